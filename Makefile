@@ -1,0 +1,20 @@
+# The two commands of the README: `make run` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test setup
+
+setup:
+	@tools/setup.sh $(BUILD) $(CMAKE_ARGS)
+
+run: setup
+	ninja -C $(BUILD)
+	@if [ -x $(BUILD)/cli/zylos ]; then \
+	  $(BUILD)/cli/zylos -q "Simulator.print(\"Zylotica is ready.\");"; \
+	else \
+	  echo "Built the libraries; the zylos program is not there yet."; \
+	fi
+
+test: setup
+	ninja -C $(BUILD)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# tools/setup.sh - installs the Debian packages the build needs, then configures a build directory.
+# Usage: tools/setup.sh <build-dir> [cmake options...]
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  else
+    echo "Missing packages. Install them with:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+fi
+
+build=${1:-build}
+shift || true
+cmake -S "$(dirname "$0")/.." -B "$build" -G Ninja "$@" >/dev/null
