@@ -293,8 +293,8 @@ ParamEntry* MutableParam::removeProperty(int i) {
   return owned ? nullptr : row;
 }
 
-void MutableParam::removeEntry(ParamEntry* row) {
-  int k = entries.find(row);
+void MutableParam::removeEntry(const ParamEntry* row) {
+  int k = entries.find(const_cast<ParamEntry*>(row));
   if (k >= 0) removeProperty(FIXED_ROWS + k);
 }
 

@@ -53,7 +53,7 @@ class MutableParam : public SimpleAbstractParam, public MutableParamInterface {
   // when it was this table's (then it is freed) or when i is not a run-time index.
   ParamEntry* removeProperty(int i);
   // Removes the property whose row this is; nothing when it is not here.
-  void removeEntry(ParamEntry* row);
+  void removeEntry(const ParamEntry* row);
   // Replaces the description of run-time property i, keeping the ownership bits.
   // A null or empty name or help clears it. Storage allocated here follows a
   // change of type letter (with the new type's initial value). False, with

@@ -21,6 +21,14 @@ class Recorder {
     watch(param.onGroupChange, "groupChange");
     watch(param.onSetOrCall, "setOrCall");
   }
+  ~Recorder() {
+    for (Channel& channel : channels)
+      if (channel.list) channel.list->remove(channel.node);
+  }
+  // The watched object is gone, and its lists with our nodes.
+  void forgetLists() {
+    for (Channel& channel : channels) channel.list = nullptr;
+  }
   std::string take() {
     std::string all;
     for (const std::string& e : events) all += (all.empty() ? "" : " ") + e;
@@ -32,23 +40,21 @@ class Recorder {
   struct Channel {
     Recorder* owner;
     const char* name;
+    CallbackList* list;
+    CallbackNode* node;
   };
   static void fire(void* data, intptr_t index) {
     Channel* channel = static_cast<Channel*>(data);
     channel->owner->events.push_back(std::string(channel->name) + "(" + std::to_string(index) + ")");
   }
   void watch(CallbackList& list, const char* name) {
-    channels.push_back(new Channel{this, name});
-    list.add(new FunctionCallbackNode(fire, channels.back()));
+    Channel& channel = channels[count++];
+    channel = {this, name, &list, nullptr};
+    channel.node = list.add(new FunctionCallbackNode(fire, &channel));
   }
 
- public:
-  ~Recorder() {
-    for (Channel* c : channels) delete c;
-  }
-
- private:
-  std::vector<Channel*> channels;
+  Channel channels[7];
+  int count = 0;
   std::vector<std::string> events;
 };
 
@@ -213,20 +219,15 @@ TEST_F(ExpProperties, ClearKeepsFirstGroupButDestructorRemovesAll) {
 }
 
 TEST(MutableParam, DestructorRemovesEverythingLastFirst) {
-  std::string seen;
-  {
-    MutableParam param("ExpState", "Experiment: Status", 1);
-    param.addGroup("more");
-    param.addProperty(nullptr, "a", "d");
-    param.addProperty(nullptr, "b", "x", nullptr, nullptr, 0, 1);
-    param.addProperty(nullptr, "c", "s");
-    Recorder* events = new Recorder(param);  // its nodes die with the lists
-    param.~MutableParam();
-    seen = events->take();
-    delete events;
-    new (&param) MutableParam();  // so the scope's destructor has an object
-  }
-  EXPECT_EQ(seen, "propRemove(11) propRemove(10) propRemove(9) groupRemove(1) groupRemove(0)");
+  MutableParam* param = new MutableParam("ExpState", "Experiment: Status", 1);
+  param->addGroup("more");
+  param->addProperty(nullptr, "a", "d");
+  param->addProperty(nullptr, "b", "x", nullptr, nullptr, 0, 1);
+  param->addProperty(nullptr, "c", "s");
+  Recorder events(*param);
+  delete param;
+  events.forgetLists();
+  EXPECT_EQ(events.take(), "propRemove(11) propRemove(10) propRemove(9) groupRemove(1) groupRemove(0)");
 }
 
 TEST_F(ExpProperties, ScriptProceduresEditTheTable) {
@@ -249,14 +250,16 @@ TEST_F(ExpProperties, ScriptProceduresEditTheTable) {
   EXPECT_EQ(param.getHelp(9), nullptr);
   EXPECT_EQ(param.getFlags(9), PARAM_UNLISTED | PARAM_OWNEDTEXTS | PARAM_OWNEDSTORAGE);
   // Fixed rows and unknown ids are not changed.
-  EXPECT_TRUE(callWith(param, "_propertyChange", {ExtValue("_propertyClear"), ExtValue("d")}).isNull());
-  EXPECT_TRUE(callWith(param, "_propertyChange", {ExtValue("nothing"), ExtValue("d")}).isNull());
+  for (const char* id : {"_propertyClear", "nothing"})
+    EXPECT_TRUE(callWith(param, "_propertyChange", {ExtValue(id), ExtValue("d"), ExtValue(), ExtValue(), ExtValue()})
+                    .isNull())
+        << id;
   EXPECT_STREQ(param.getType(0), "p()");
 
   callWith(param, "_propertyRemove", {ExtValue(int32_t(9))});
   callWith(param, "_propertyRemoveGroup", {ExtValue(int32_t(1))});
   EXPECT_EQ(events.take(), "propAdd(9) groupAdd(1) propChange(9) propRemove(9) groupRemove(1)");
-  callWith(param, "_propertyAdd", {ExtValue("z"), ExtValue("d")});
+  callWith(param, "_propertyAdd", {ExtValue("z"), ExtValue("d"), ExtValue(), ExtValue(), ExtValue()});
   callWith(param, "_propertyClear", {});
   EXPECT_EQ(param.getPropCount(), 9);
   EXPECT_EQ(param.getGroupCount(), 1);
