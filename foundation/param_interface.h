@@ -9,9 +9,12 @@
 #pragma once
 
 #include "foundation/ext_value.h"
+#include "foundation/load_options.h"
 #include "foundation/param_entry.h"
 #include "foundation/sstring.h"
 #include <cstdint>
+
+class VirtFILE;
 
 class ParamInterface {
  public:
@@ -117,6 +120,22 @@ class ParamInterface {
   // Copies every writable non-procedure field that the source has (by id / by index).
   void copyFromById(ParamInterface& source);
   void copyFromByIndex(ParamInterface& source);
+
+  // --- Text object format (param_load_save.cpp) ---
+  // Multi-line form. header: null writes getName(), "" writes neither the header
+  // line nor the closing empty line. force also writes PARAM_NOTSAVED fields.
+  // True when a write failed.
+  bool save(VirtFILE* file, const char* header = nullptr, bool force = false);
+  bool saveField(VirtFILE* file, int i, const char* id, bool force = false);
+  // Appends the single-line form to out. defaults: another object of the same
+  // class (laid out by the same table); fields equal to it are left out.
+  void saveSingleLine(SString& out, void* defaults = nullptr, bool newline = true, bool allNames = false);
+  // Returns the number of fields set.
+  int load(VirtFILE* file, LoadOptions& options);
+  int loadSingleLine(const SString& text, LoadOptions& options);
+  // format 0: multi-line, 1: single-line; other formats give -1. Null options: all zero.
+  int loadFromFile(int format, VirtFILE* file, LoadOptions* options = nullptr);
+  int loadFromString(int format, const SString& text, LoadOptions* options = nullptr);
 
  protected:
   // The first letter of field i's type string ('\0' when missing).

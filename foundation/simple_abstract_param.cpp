@@ -14,6 +14,16 @@ void* SimpleAbstractParam::getTarget(int i) {
   return static_cast<char*>(object) + entry->offset;
 }
 
+void* SimpleAbstractParam::typedTarget(int i, char letter, const char* method) {
+  char actual = orEmpty(getEntry(i)->type)[0];
+  if (actual != letter) {
+    logPrintf("SimpleAbstractParam", method, LOG_ERROR, "%s is of type '%c', not '%c'",
+              describeProperty(i).c_str(), actual ? actual : '?', letter);
+    return nullptr;
+  }
+  return getTarget(i);
+}
+
 // --- Row texts ---
 
 const char* SimpleAbstractParam::getId(int i) {
@@ -74,7 +84,7 @@ SString SimpleAbstractParam::getString(int i) {
   if (!checkIndex(i, "SimpleAbstractParam", "getString")) return SString();
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getString();
-  const SString* storage = static_cast<const SString*>(getTarget(i));
+  const SString* storage = static_cast<const SString*>(typedTarget(i, 's', "getString"));
   return storage ? *storage : SString();
 }
 
@@ -82,7 +92,7 @@ int32_t SimpleAbstractParam::getInt(int i) {
   if (!checkIndex(i, "SimpleAbstractParam", "getInt")) return 0;
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getInt();
-  const int32_t* storage = static_cast<const int32_t*>(getTarget(i));
+  const int32_t* storage = static_cast<const int32_t*>(typedTarget(i, 'd', "getInt"));
   return storage ? *storage : 0;
 }
 
@@ -90,7 +100,7 @@ double SimpleAbstractParam::getDouble(int i) {
   if (!checkIndex(i, "SimpleAbstractParam", "getDouble")) return 0.0;
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getDouble();
-  const double* storage = static_cast<const double*>(getTarget(i));
+  const double* storage = static_cast<const double*>(typedTarget(i, 'f', "getDouble"));
   return storage ? *storage : 0.0;
 }
 
@@ -98,7 +108,7 @@ ExtObject SimpleAbstractParam::getObject(int i) {
   if (!checkIndex(i, "SimpleAbstractParam", "getObject")) return ExtObject();
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getObject();
-  const ExtObject* storage = static_cast<const ExtObject*>(getTarget(i));
+  const ExtObject* storage = static_cast<const ExtObject*>(typedTarget(i, 'o', "getObject"));
   return storage ? *storage : ExtObject();
 }
 
@@ -106,7 +116,7 @@ ExtValue SimpleAbstractParam::getExtValue(int i) {
   if (!checkIndex(i, "SimpleAbstractParam", "getExtValue")) return ExtValue::invalid();
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value;
-  const ExtValue* storage = static_cast<const ExtValue*>(getTarget(i));
+  const ExtValue* storage = static_cast<const ExtValue*>(typedTarget(i, 'x', "getExtValue"));
   return storage ? *storage : ExtValue();
 }
 
@@ -133,7 +143,7 @@ int SimpleAbstractParam::setInt(int i, int32_t value) {
   if (entry->setter) {
     ExtValue argument(stored);
     result |= entry->setter(object, &argument);
-  } else if (int32_t* storage = static_cast<int32_t*>(getTarget(i))) {
+  } else if (int32_t* storage = static_cast<int32_t*>(typedTarget(i, 'd', "setInt"))) {
     if (settingDefaults || *storage != stored) result |= PSET_CHANGED;
     *storage = stored;
   }
@@ -162,7 +172,7 @@ int SimpleAbstractParam::setDouble(int i, double value) {
   if (entry->setter) {
     ExtValue argument(stored);
     result |= entry->setter(object, &argument);
-  } else if (double* storage = static_cast<double*>(getTarget(i))) {
+  } else if (double* storage = static_cast<double*>(typedTarget(i, 'f', "setDouble"))) {
     if (settingDefaults || std::isnan(*storage) || std::isnan(stored) || *storage != stored) result |= PSET_CHANGED;
     *storage = stored;
   }
@@ -184,7 +194,7 @@ int SimpleAbstractParam::setString(int i, const SString& value) {
   if (entry->setter) {
     ExtValue argument(stored);
     result |= entry->setter(object, &argument);
-  } else if (SString* storage = static_cast<SString*>(getTarget(i))) {
+  } else if (SString* storage = static_cast<SString*>(typedTarget(i, 's', "setString"))) {
     if (settingDefaults || *storage != stored) {
       *storage = stored;
       result |= PSET_CHANGED;
@@ -221,7 +231,7 @@ int SimpleAbstractParam::setObject(int i, const ExtObject& value) {
     if (result & (PSET_RAISED | PSET_LOWERED)) reportOutOfRange(i, result, argument);
     return result;
   }
-  ExtObject* storage = static_cast<ExtObject*>(getTarget(i));
+  ExtObject* storage = static_cast<ExtObject*>(typedTarget(i, 'o', "setObject"));
   if (!storage) return 0;
   *storage = value;
   return PSET_CHANGED;
@@ -237,7 +247,7 @@ int SimpleAbstractParam::setExtValue(int i, const ExtValue& value) {
     if (result & (PSET_RAISED | PSET_LOWERED)) reportOutOfRange(i, result, requested);
     return result;
   }
-  ExtValue* storage = static_cast<ExtValue*>(getTarget(i));
+  ExtValue* storage = static_cast<ExtValue*>(typedTarget(i, 'x', "setExtValue"));
   if (!storage) return 0;
   *storage = value;
   return PSET_CHANGED;

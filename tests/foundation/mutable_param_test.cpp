@@ -2,6 +2,7 @@
 #include "foundation/mutable_param.h"
 
 #include "foundation/function_callback_node.h"
+#include "foundation/log.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -36,6 +37,7 @@ class Recorder {
     return all;
   }
 
+#include "foundation/log.h"
  private:
   struct Channel {
     Recorder* owner;
@@ -58,6 +60,7 @@ class Recorder {
   std::vector<std::string> events;
 };
 
+#include "foundation/log.h"
 // Calls a procedure the way the virtual machine does: arguments last first.
 ExtValue callWith(ParamInterface& param, const char* id, std::vector<ExtValue> argumentsFirstToLast) {
   std::vector<ExtValue> lastFirst(argumentsFirstToLast.rbegin(), argumentsFirstToLast.rend());
@@ -67,13 +70,13 @@ ExtValue callWith(ParamInterface& param, const char* id, std::vector<ExtValue> a
   return result;
 }
 
-struct ExpProperties : ::testing::Test {
+struct MutableParamExp : ::testing::Test {
   MutableParam param{"ExpProperties", "Experiment: Parameters", 1};
 };
 
 }  // namespace
 
-TEST_F(ExpProperties, StartsWithOneGroupAndTheFixedRows) {
+TEST_F(MutableParamExp, StartsWithOneGroupAndTheFixedRows) {
   EXPECT_EQ(param.getGroupCount(), 1);
   EXPECT_STREQ(param.getGroupName(0), "Experiment: Parameters");
   EXPECT_EQ(param.getGroupName(1), nullptr);
@@ -104,7 +107,8 @@ TEST_F(ExpProperties, StartsWithOneGroupAndTheFixedRows) {
   EXPECT_EQ(param.getHelp(7), nullptr);
 }
 
-TEST_F(ExpProperties, AddPropertyStoresZeroUntilDefaults) {
+#include "foundation/log.h"
+TEST_F(MutableParamExp, AddPropertyStoresZeroUntilDefaults) {
   Recorder events(param);
   EXPECT_EQ(param.addProperty(nullptr, "speed", "f 0 10 1", "Speed", nullptr, 0, 0, -1), 9);
   EXPECT_EQ(events.take(), "propAdd(9)");
@@ -115,7 +119,7 @@ TEST_F(ExpProperties, AddPropertyStoresZeroUntilDefaults) {
   EXPECT_EQ(param.getDouble(9), 1.0);
 }
 
-TEST_F(ExpProperties, RefusesBadDefinitionsWithoutNotifying) {
+TEST_F(MutableParamExp, RefusesBadDefinitionsWithoutNotifying) {
   Recorder events(param);
   const struct {
     const char* id;
@@ -126,7 +130,8 @@ TEST_F(ExpProperties, RefusesBadDefinitionsWithoutNotifying) {
   EXPECT_EQ(param.getPropCount(), 9);
 }
 
-TEST_F(ExpProperties, NewStorageByTypeLetter) {
+#include "foundation/log.h"
+TEST_F(MutableParamExp, NewStorageByTypeLetter) {
   param.addProperty(nullptr, "i", "d");
   param.addProperty(nullptr, "t", "s 0 0 hello");
   param.addProperty(nullptr, "o", "oGeno");
@@ -142,7 +147,8 @@ TEST_F(ExpProperties, NewStorageByTypeLetter) {
   EXPECT_EQ(param.getString(10), "hello");
 }
 
-TEST_F(ExpProperties, GroupsTakeThePrefix) {
+#include "foundation/log.h"
+TEST_F(MutableParamExp, GroupsTakeThePrefix) {
   Recorder events(param);
   EXPECT_EQ(param.addGroup("Advanced"), 1);
   EXPECT_EQ(events.take(), "groupAdd(1)");
@@ -159,7 +165,7 @@ TEST_F(ExpProperties, GroupsTakeThePrefix) {
   EXPECT_EQ(unnamed.findGroup("extra", true), 1);
 }
 
-TEST_F(ExpProperties, ChangedValueNotifiesAndIsRecorded) {
+TEST_F(MutableParamExp, ChangedValueNotifiesAndIsRecorded) {
   param.addProperty(nullptr, "speed", "f 0 10 1");
   Recorder events(param);
   EXPECT_EQ(param.setDouble(9, 2.5), PSET_CHANGED);
@@ -177,7 +183,7 @@ TEST_F(ExpProperties, ChangedValueNotifiesAndIsRecorded) {
   EXPECT_EQ(param.getInt(7), 9);
 }
 
-TEST_F(ExpProperties, CallingRunTimeProcedureOnlyNotifies) {
+TEST_F(MutableParamExp, CallingRunTimeProcedureOnlyNotifies) {
   param.addProperty(nullptr, "restart", "p()");
   Recorder events(param);
   ExtValue result(int32_t(42));
@@ -187,7 +193,7 @@ TEST_F(ExpProperties, CallingRunTimeProcedureOnlyNotifies) {
   EXPECT_EQ(param.getStringById("_property_changed_id"), "restart");
 }
 
-TEST_F(ExpProperties, RemoveGroupTakesOnlyItsProperties) {
+TEST_F(MutableParamExp, RemoveGroupTakesOnlyItsProperties) {
   param.addGroup("A");
   param.addProperty(nullptr, "a0", "d", nullptr, nullptr, 0, 0);
   param.addProperty(nullptr, "a1", "d", nullptr, nullptr, 0, 1);
@@ -206,7 +212,8 @@ TEST_F(ExpProperties, RemoveGroupTakesOnlyItsProperties) {
   EXPECT_EQ(events.take(), "");
 }
 
-TEST_F(ExpProperties, ClearKeepsFirstGroupButDestructorRemovesAll) {
+#include "foundation/log.h"
+TEST_F(MutableParamExp, ClearKeepsFirstGroupButDestructorRemovesAll) {
   Recorder events(param);
   param.addGroup("A");
   param.addProperty(nullptr, "a", "d");
@@ -218,6 +225,7 @@ TEST_F(ExpProperties, ClearKeepsFirstGroupButDestructorRemovesAll) {
   EXPECT_EQ(param.getPropCount(), 9);
 }
 
+#include "foundation/log.h"
 TEST(MutableParam, DestructorRemovesEverythingLastFirst) {
   MutableParam* param = new MutableParam("ExpState", "Experiment: Status", 1);
   param->addGroup("more");
@@ -230,7 +238,8 @@ TEST(MutableParam, DestructorRemovesEverythingLastFirst) {
   EXPECT_EQ(events.take(), "propRemove(11) propRemove(10) propRemove(9) groupRemove(1) groupRemove(0)");
 }
 
-TEST_F(ExpProperties, ScriptProceduresEditTheTable) {
+#include "foundation/log.h"
+TEST_F(MutableParamExp, ScriptProceduresEditTheTable) {
   Recorder events(param);
   ExtValue added = callWith(param, "_propertyAdd", {ExtValue("gain"), ExtValue("d 0 5 2"), ExtValue("Gain"),
                                                     ExtValue(int32_t(0)), ExtValue("how much")});
@@ -242,6 +251,7 @@ TEST_F(ExpProperties, ScriptProceduresEditTheTable) {
   EXPECT_EQ(callWith(param, "_propertyAddGroup", {ExtValue("G")}), ExtValue(int32_t(1)));
   EXPECT_STREQ(param.getGroupName(1), "Experiment: Parameters: G");
 
+#include "foundation/log.h"
   ExtValue changed = callWith(param, "_propertyChange", {ExtValue("gain"), ExtValue("f 0 1"), ExtValue(""),
                                                          ExtValue(int32_t(PARAM_UNLISTED)), ExtValue("")});
   EXPECT_EQ(changed, ExtValue(int32_t(9)));
@@ -256,6 +266,7 @@ TEST_F(ExpProperties, ScriptProceduresEditTheTable) {
         << id;
   EXPECT_STREQ(param.getType(0), "p()");
 
+#include "foundation/log.h"
   callWith(param, "_propertyRemove", {ExtValue(int32_t(9))});
   callWith(param, "_propertyRemoveGroup", {ExtValue(int32_t(1))});
   EXPECT_EQ(events.take(), "propAdd(9) groupAdd(1) propChange(9) propRemove(9) groupRemove(1)");
@@ -265,7 +276,7 @@ TEST_F(ExpProperties, ScriptProceduresEditTheTable) {
   EXPECT_EQ(param.getGroupCount(), 1);
 }
 
-TEST_F(ExpProperties, ChangingTheTypeLetterGivesMatchingStorage) {
+TEST_F(MutableParamExp, ChangingTheTypeLetterGivesMatchingStorage) {
   param.addProperty(nullptr, "v", "d");
   param.setInt(9, 7);
   EXPECT_TRUE(param.changeProperty(9, "v", "s 0 5", "V", nullptr, 0, 0));
@@ -279,7 +290,7 @@ TEST_F(ExpProperties, ChangingTheTypeLetterGivesMatchingStorage) {
   EXPECT_EQ(param.getExtValue(9), ExtValue("t"));
 }
 
-TEST_F(ExpProperties, RefusedChangesLeaveThePropertyAlone) {
+TEST_F(MutableParamExp, RefusedChangesLeaveThePropertyAlone) {
   int32_t callerInt = 5;
   ParamEntry callerRow{"static", 0, 0, "Static", "d", 0, nullptr, nullptr, nullptr};
   param.addProperty(&callerInt, "mine", "d");
@@ -300,7 +311,8 @@ TEST_F(ExpProperties, RefusedChangesLeaveThePropertyAlone) {
   EXPECT_STREQ(callerRow.id, "static");
 }
 
-TEST_F(ExpProperties, CallerStorageAndRowsStayTheCallers) {
+#include "foundation/log.h"
+TEST_F(MutableParamExp, CallerStorageAndRowsStayTheCallers) {
   int32_t callerInt = 5;
   ParamEntry callerRow{"static", 0, PARAM_OWNEDSTORAGE, "Static", "f", 0, nullptr, nullptr, nullptr};
   EXPECT_EQ(param.addProperty(&callerInt, "mine", "d 0 100"), 9);
@@ -317,7 +329,7 @@ TEST_F(ExpProperties, CallerStorageAndRowsStayTheCallers) {
   EXPECT_EQ(callerInt, 12);
 }
 
-TEST_F(ExpProperties, InsertPositions) {
+TEST_F(MutableParamExp, InsertPositions) {
   param.addProperty(nullptr, "a", "d");
   param.addProperty(nullptr, "b", "d");
   Recorder events(param);
@@ -334,7 +346,8 @@ TEST_F(ExpProperties, InsertPositions) {
   EXPECT_EQ(param.findId("a"), -1);
 }
 
-TEST_F(ExpProperties, IndicesOutsideTheTableAreRefused) {
+#include "foundation/log.h"
+TEST_F(MutableParamExp, IndicesOutsideTheTableAreRefused) {
   param.addProperty(nullptr, "n", "d");
   Recorder events(param);
   LogCapture log;
@@ -355,7 +368,7 @@ TEST_F(ExpProperties, IndicesOutsideTheTableAreRefused) {
   EXPECT_EQ(param.getPropCount(), 10);
 }
 
-TEST_F(ExpProperties, AccessOfTheWrongTypeIsRefused) {
+TEST_F(MutableParamExp, AccessOfTheWrongTypeIsRefused) {
   param.addProperty(nullptr, "n", "d");
   param.setInt(9, 3);
   LogCapture log;

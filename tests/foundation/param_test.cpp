@@ -236,3 +236,17 @@ TEST(ParamObjectSet, AssignsIntoTheHeldObject) {
 }
 
 }  // namespace
+
+TEST_F(SampleParam, TypedAccessToAFieldOfAnotherTypeIsRefused) {
+  // Writing an ExtValue over an int, or an int over a procedure row, would
+  // overwrite memory laid out for something else.
+  LogCapture log;
+  sample.x = 3;
+  EXPECT_EQ(param.setExtValue(index("x"), ExtValue(SString("long text"))), 0);
+  EXPECT_EQ(param.setInt(index("sum"), 7), 0);
+  EXPECT_EQ(param.setString(index("ratio"), SString("q")), 0);
+  EXPECT_EQ(param.getExtValue(index("x")).getType(), TypeNull);
+  EXPECT_EQ(sample.x, 3);
+  EXPECT_EQ(log.getErrorCount(), 4);
+  EXPECT_TRUE(log.has("SimpleAbstractParam", "setExtValue", LOG_ERROR, "is of type 'd', not 'x'"));
+}
