@@ -1,0 +1,90 @@
+#include "model/neuro_class.h"
+
+#include "foundation/param.h"
+#include "foundation/param_object.h"
+
+namespace {
+
+ParamEntry emptyClassTable[] = {
+    {"Empty", 1, 0, "Empty", nullptr, 0, nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
+NeuroClass::NeuroClass()
+    : ownsIcon(false),
+      name("Invalid"),
+      properties(emptyClassTable),
+      preferredInputs(0),
+      preferredOutput(0),
+      preferredLocation(0),
+      supportedShapeTypes(0),
+      supportedJointShapes(0),
+      icon(nullptr),
+      visualHints(0) {}
+
+NeuroClass::NeuroClass(ParamEntry* properties, const SString& description, int preferredInputs,
+                       int preferredOutput, int preferredLocation, int32_t* icon, bool ownsIcon, int visualHints,
+                       int supportedShapeTypes, int supportedJointShapes)
+    : ownsIcon(ownsIcon),
+      name(properties ? properties[0].name : nullptr),
+      longName(properties ? properties[0].id : nullptr),
+      description(description),
+      properties(properties),
+      preferredInputs(preferredInputs),
+      preferredOutput(preferredOutput),
+      preferredLocation(preferredLocation),
+      supportedShapeTypes(supportedShapeTypes),
+      supportedJointShapes(supportedJointShapes),
+      icon(icon),
+      visualHints(visualHints) {}
+
+NeuroClass::~NeuroClass() {
+  if (ownsIcon) delete[] icon;
+  if (ownsProperties) ParamObject::freeTable(properties);
+}
+
+SString NeuroClass::getSummary() const {
+  SString text = description;
+  if (text.len() > 0) text += "\n\n";
+  text += "Characteristics:\n";
+  if (preferredInputs == 0) {
+    text += "   does not use inputs\n";
+  } else if (preferredInputs < 0) {
+    text += "   supports any number of inputs\n";
+  } else if (preferredInputs == 1) {
+    text += "   uses single input\n";
+  } else {
+    SString line;
+    line.sprintf("   uses %d inputs\n", (int)preferredInputs);
+    text += line;
+  }
+  text += preferredOutput ? "   provides output value\n" : "   does not provide output value\n";
+  switch (preferredLocation) {
+    case 0: text += "   does not require location in body\n"; break;
+    case 1: text += "   should be located on a Part\n"; break;
+    case 2: text += "   should be located on a Joint\n"; break;
+    default: break;
+  }
+  Param table(properties);
+  int count = table.getPropCount();
+  if (count > 0) {
+    text += "\n\nProperties:\n";
+    for (int i = 0; i < count; i++) {
+      if (i > 0) text += "\n";
+      text += "   ";
+      text += table.getFieldName(i);
+      text += " (";
+      text += table.getId(i);
+      text += ") ";
+      text += ParamInterface::describeType(table.getType(i));
+      const char* help = table.getHelp(i);
+      if (help && help[0]) {
+        text += " - ";
+        text += help;
+      }
+    }
+  }
+  return text;
+}

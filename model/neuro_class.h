@@ -1,0 +1,69 @@
+// model/neuro_class.h - NeuroClass, the descriptor of one kind of neuron.
+//
+// The short name and the long name come from the property table's header:
+// its class name and its first group name. Icons are integer vectors: N (the
+// count of numbers after it), the polyline count, then per polyline its segment
+// count NL and NL+1 points, all within a 100x100 square (inputs at x=25, the
+// output at 75,50).
+#pragma once
+
+#include "foundation/param_entry.h"
+#include "foundation/sstring.h"
+#include <cstdint>
+
+class NeuroClass {
+ public:
+  // "Invalid", with an empty table named "Empty".
+  NeuroClass();
+  // An owned icon is freed with delete[]. The table is not owned (see setOwnsProperties).
+  NeuroClass(ParamEntry* properties, const SString& description, int preferredInputs, int preferredOutput,
+             int preferredLocation, int32_t* icon, bool ownsIcon, int visualHints, int supportedShapeTypes,
+             int supportedJointShapes);
+  ~NeuroClass();
+  NeuroClass(const NeuroClass&) = delete;
+  NeuroClass& operator=(const NeuroClass&) = delete;
+
+  const SString& getName() const { return name; }
+  const SString& getLongName() const { return longName; }
+  const SString& getDescription() const { return description; }
+  ParamEntry* getProperties() const { return properties; }
+  bool getOwnsProperties() const { return ownsProperties; }
+  // An owned table is released with ParamObject::freeTable (tables built at run time).
+  void setOwnsProperties(bool owned) { ownsProperties = owned; }
+  int getPreferredInputs() const { return preferredInputs; }  // -1: any number
+  int getPreferredOutput() const { return preferredOutput; }  // 1 provides an output value
+  int getPreferredLocation() const { return preferredLocation; }  // 0 none, 1 Part, 2 Joint
+  int getSupportedShapeTypes() const { return supportedShapeTypes; }  // bit 1 << Model shape type
+  int getSupportedJointShapes() const { return supportedJointShapes; }  // bit 1 << Joint shape
+  const int32_t* getIcon() const { return icon; }
+  bool getOwnsIcon() const { return ownsIcon; }
+  int getVisualHints() const { return visualHints; }
+
+  int getImplementationCount() const { return implementationCount; }
+  void setImplementationCount(int count) { implementationCount = count; }
+  bool isActive() const { return active; }  // usable in simulation
+  void setActive(bool a) { active = a; }
+  bool isGenActive() const { return genactive; }  // may be added by genetic operators
+  void setGenActive(bool a) { genactive = a; }
+
+  // Description, characteristics (inputs, output, location) and the properties.
+  SString getSummary() const;
+
+ private:
+  bool ownsIcon;
+  SString name;
+  SString longName;
+  SString description;
+  ParamEntry* properties;
+  bool ownsProperties = false;
+  int32_t preferredInputs;
+  int32_t preferredOutput;
+  int32_t preferredLocation;
+  int32_t supportedShapeTypes;
+  int32_t supportedJointShapes;
+  int32_t* icon;
+  int32_t visualHints;
+  int32_t implementationCount = 0;
+  bool active = true;
+  bool genactive = false;
+};

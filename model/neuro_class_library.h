@@ -1,0 +1,46 @@
+// model/neuro_class_library.h - NeuroClassLibrary, the ordered list of neuron classes.
+//
+// Owns its classes; a class's position is its class index. Changes fire the
+// AdvList callbacks (added, before remove, changed, removed). The process-wide
+// library (global()) is changed on the main thread only and has no lock.
+#pragma once
+
+#include "foundation/adv_list.h"
+#include "foundation/sstring.h"
+#include "model/neuro_class.h"
+
+class NeuroClassLibrary : public AdvList {
+ public:
+  // Holds the 25 built-in classes.
+  NeuroClassLibrary();
+  // Deletes every class still held.
+  ~NeuroClassLibrary() override;
+
+  // The one library of the process, made on first use.
+  static NeuroClassLibrary& global();
+
+  // Index of the first class of that name (skipping inactive ones when asked), -1 when none.
+  int findClassIndex(const SString& name, bool activeOnly) const;
+  NeuroClass* findClass(const SString& name, bool activeOnly) const;
+  int getClassCount() const { return size(); }
+  NeuroClass* getClass(int index) const { return static_cast<NeuroClass*>(get(index)); }
+  // "" when out of range.
+  SString getClassName(int index) const;
+
+  // No active class of that name: appends, returns null. With one: when replace
+  // is set, removes it (the caller owns it now), appends the new class and
+  // returns the old one; otherwise returns the old one and does not take the new.
+  NeuroClass* addClass(NeuroClass* neuroClass, bool replace);
+  // Takes the class at index out; the caller owns it. Null out of range.
+  NeuroClass* removeClass(int index);
+  // Removes and deletes every class, last first.
+  void clear();
+
+  // Every class active and not genactive.
+  void resetActiveFlags();
+  // Marks genactive each active class named in the null-terminated list; unknown names are skipped.
+  void setGenActive(const char* const* names);
+
+  // N, G, Gpart, T, S, *, |, @, M and the null end: what mutations may add by default.
+  static const char* const defaultGenActive[];
+};
