@@ -1,0 +1,71 @@
+// Instructions per second of the virtual machine, and allocations per native call.
+#include "foundation/param.h"
+#include "script/asm_compiler.h"
+#include "script/vm_code.h"
+#include "script/vmachine.h"
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+void p_sin(void*, ExtValue* arguments, ExtValue* result) { result->setDouble(std::sin(arguments[0].getDouble())); }
+
+const ParamEntry mathTable[] = {
+    {"Math", 1, 1, "Math", nullptr, 0, nullptr, nullptr, nullptr},
+    {"sin", 0, PARAM_READONLY, "Sine", "p f(f)", 0, p_sin, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+const int LOOPS = 10000;
+
+struct Case {
+  const char* name;
+  const char* body;  // one loop iteration, before "inc m1" and the branch
+  int instructions;  // per iteration, the loop's two included
+};
+
+const Case cases[] = {
+    {"TightLoop", "", 2},
+    {"NativeCall", "push 0.5\ncall Math.sin\npop m2\n", 5},
+    {"ScriptCall", "call :f\n", 4},
+};
+
+void runCase(benchmark::State& state, const Case& c) {
+  Param math(mathTable);
+  AsmCompiler compiler;
+  VMCode code;
+  code.compiler = &compiler;
+  code.addObject(&math);
+  SString text;
+  text.sprintf("move 0,m1\n:_loop\n%sinc m1\nif m1,<,%d,:_loop\nreturn\n:f\nreturn", c.body, LOOPS);
+  code.setSource(text);
+  VMachine vm;
+  if (!vm.execute(&code)) state.SkipWithError("the code does not run");
+  long before = allocations.load();
+  for (auto _ : state) vm.execute(&code);
+  long after = allocations.load();
+  state.SetItemsProcessed(state.iterations() * LOOPS * c.instructions);
+  state.counters["allocs_per_loop"] =
+      benchmark::Counter((double)(after - before) / ((double)state.iterations() * LOOPS));
+}
+
+[[maybe_unused]] const bool registered = [] {
+  for (const Case& c : cases) benchmark::RegisterBenchmark(c.name, runCase, c);
+  return true;
+}();
+
+}  // namespace
+
+// Counts every allocation of the process.
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  void* p = std::malloc(size ? size : 1);
+  if (!p) std::abort();
+  return p;
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }

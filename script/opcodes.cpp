@@ -1,0 +1,24 @@
+#include "script/opcodes.h"
+
+// ORDER OPCODES
+const OpcodeInfo vmOpcodes[OPCODE_COUNT] = {
+    {"nop", 0, 0},    {"move", 2, 2},  {"jump", 1, 1}, {"call", 1, 4},  {"return", 0, 0},
+    {"clr", 1, 1},    {"inc", 1, 1},   {"dec", 1, 1},  {"add", 2, 2},   {"sub", 2, 2},
+    {"mul", 2, 2},    {"div", 2, 2},   {"cmp", 3, 3},  {"if", 3, 4},    {"and", 2, 2},
+    {"or", 2, 2},     {"xor", 2, 2},   {"shift", 2, 2}, {"setif", 3, 4}, {"type", 2, 2},
+    {"neg", 1, 1},    {"mod", 2, 2},   {"xmove", 2, 2}, {"uniq", 1, 1},  {"conv", 2, 2},
+};
+
+const char* const vmConditionTexts[8] = {"==", "!=", ">=", "<=", ">", "<", "~=", "!~"};
+
+int operandWordCount(int mode) {
+  static const int8_t words[MODE_COUNT] = {
+      0, 1, 1,        // none, immediate, constant
+      1, 1, 2, 1, 1,  // cells
+      3, 2, 5, 4, 3, 2,  // members: index, name, dynamic (fixed object / register)
+      1, 3,           // local label, function
+      0, 0, 0, 0, 0, 0, 0, 0,  // conditions
+      1,              // &K
+  };
+  return mode >= 0 && mode < MODE_COUNT ? words[mode] : -1;
+}

@@ -1,0 +1,63 @@
+// script/translator_symbols.h - TranslatorSymbols, the compile-time model of the stack and the names of one translation.
+//
+// depth follows the machine's stack pointer m0 relative to its value when the
+// code starts: a push lowers it, a pop raises it. A local variable is the cell
+// at its recorded position, addressed as "s" + (position - depth).
+#pragma once
+
+#include "foundation/ext_value.h"
+#include "foundation/sstring.h"
+#include <map>
+#include <string>
+#include <vector>
+
+// One enclosing loop or switch.
+struct LoopRecord {
+  int labelId;
+  int depth;        // at the start of the construct
+  int caseCounter;  // switch only
+};
+
+using LoopStack = std::vector<LoopRecord>;
+
+class TranslatorSymbols {
+ public:
+  static constexpr int NOT_FOUND = 999999;
+  enum DefinitionKind { DEFINE_VAR = 1, DEFINE_GLOBAL = 2, DEFINE_CONST = 3 };
+
+  // The one instance of the process (used under the translator lock).
+  static TranslatorSymbols& instance();
+
+  void clear();
+
+  // Pushes a cell for the name; returns its position.
+  int addLocal(const SString& name);
+  // The newest entry with the name, or NOT_FOUND.
+  int findLocal(const SString& name) const;
+  // findLocal, but inside a function the locals of the code around it are not visible.
+  int visibleLocalPosition(const SString& name) const;
+  // Drops the locals below d and sets depth to d.
+  void dropLocals(int d);
+
+  const ExtValue* findConstant(const SString& name) const;
+  void setConstant(const SString& name, const ExtValue& value);
+
+  // Declared with "global" in this translation, or a global of the code being compiled.
+  bool isGlobalName(const SString& name) const;
+  void addUnitGlobal(const SString& name) { unitGlobals.push_back(name); }
+  // False (with the message written to the error output) when the name already
+  // has a meaning that the new definition may not hide.
+  bool checkDefinition(const SString& name, DefinitionKind kind) const;
+
+  int depth = 0;
+  LoopStack loops;
+
+ private:
+  struct Local {
+    SString name;
+    int position;
+  };
+  std::vector<Local> locals;
+  std::vector<SString> unitGlobals;
+  std::map<std::string, ExtValue> constants;
+};

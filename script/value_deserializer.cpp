@@ -1,0 +1,248 @@
+#include "script/value_deserializer.h"
+
+#include "foundation/ext_value.h"
+#include "foundation/log.h"
+#include "foundation/param_interface.h"
+#include "script/dictionary_object.h"
+#include "script/serialization_thread_state.h"
+#include "script/vector_object.h"
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+const char* readValue(const char* p, ExtValue& out, SerializationThreadState& state);
+
+const char* skipSpace(const char* p) {
+  while (isspace((unsigned char)*p)) p++;
+  return p;
+}
+
+void fail(const char* format, const char* text = "") {
+  logPrintf("ExtValue", "deserialize", LOG_ERROR, format, text);
+}
+
+// string -> '"' characters '"'; a backslash escapes the character after it.
+const char* readString(const char* p, ExtValue& out) {
+  const char* start = p + 1;
+  const char* stopped = start;  // where the last unescaped run began
+  const char* q = start;
+  while (*q && *q != '"') {
+    if (*q == '\\') {
+      if (!q[1]) {
+        q++;
+        break;
+      }
+      q += 2;
+      stopped = q;
+    } else {
+      q++;
+    }
+  }
+  if (*q != '"') {
+    fail("Missing '\"' in string: '%s'", stopped);
+    return nullptr;
+  }
+  SString text(start, (int)(q - start));
+  text.unescapeC();
+  out.setString(text);
+  return q + 1;
+}
+
+// vector -> '[' [value {',' value}] ']'
+const char* readVector(const char* p, ExtValue& out, SerializationThreadState& state) {
+  VectorObject* vector = new VectorObject();
+  out.setObject(VectorObject::makeDynamicObject(vector));
+  state.add(out.asObject());
+  p++;
+  const char* previous = nullptr;
+  bool afterComma = false;
+  while (true) {
+    p = skipSpace(p);
+    if (!*p) {
+      fail("Missing ']' in Vector");
+      return nullptr;
+    }
+    if (*p == ']') {
+      if (afterComma) {
+        fail("No element after ',' in Vector");
+        return nullptr;
+      }
+      return p + 1;
+    }
+    if (previous && !afterComma) {
+      fail("Missing ',' in Vector: '%s'", previous);
+      return nullptr;
+    }
+    previous = p;
+    ExtValue element;
+    p = readValue(p, element, state);
+    if (!p) return nullptr;
+    if (vector->add(element) < 0) return nullptr;  // over the size limit, logged
+    afterComma = *p == ',';
+    if (afterComma) p++;
+  }
+}
+
+// dictionary -> '{' [string ':' value {',' string ':' value}] '}'
+const char* readDictionary(const char* p, ExtValue& out, SerializationThreadState& state) {
+  DictionaryObject* dictionary = new DictionaryObject();
+  out.setObject(DictionaryObject::makeDynamicObject(dictionary));
+  state.add(out.asObject());
+  p++;
+  const char* previous = nullptr;
+  bool afterComma = false;
+  while (true) {
+    p = skipSpace(p);
+    if (!*p) {
+      fail("Missing '}' in Dictionary");
+      return nullptr;
+    }
+    if (*p == '}') {
+      if (afterComma) {
+        fail("No element after ',' in Dictionary");
+        return nullptr;
+      }
+      return p + 1;
+    }
+    if (previous && !afterComma) {
+      fail("Missing ',' in Dictionary: '%s'", previous);
+      return nullptr;
+    }
+    previous = p;
+    ExtValue key;
+    p = readValue(p, key, state);
+    if (!p || key.getType() != TypeString) return nullptr;
+    if (*p != ':') {
+      fail("Missing ':' in Dictionary: '%s'", p);
+      return nullptr;
+    }
+    ExtValue value;
+    p = readValue(p + 1, value, state);
+    if (!p) return nullptr;
+    dictionary->set(key.asString(), value);
+    afterComma = *p == ',';
+    if (afterComma) p++;
+  }
+}
+
+const char* readPlaceholder(const char* p, ExtValue& out) {
+  const char* close = strchr(p + 1, '>');
+  if (!close) {
+    fail("Missing '>'");
+    return nullptr;
+  }
+  SString message("Unserializable class: ");
+  message += SString(p + 1, (int)(close - p - 1));
+  out.setError(message);
+  return close + 1;
+}
+
+const char* readReference(const char* p, ExtValue& out, SerializationThreadState& state) {
+  ExtValue number;
+  const char* end = number.parseNumber(p + 1, TypeInt);
+  if (!end || number.getType() != TypeInt || number.asInt() < 0 || number.asInt() >= state.size()) {
+    fail("Invalid reference: '%s'", p);
+    return nullptr;
+  }
+  out.setObject(state.at(number.asInt()));
+  return end;
+}
+
+// The member of class that rebuilds an object from data, or -1.
+int findRebuilder(ParamInterface* objectClass, const ExtValue& data) {
+  if (!objectClass) return -1;
+  if (data.getType() == TypeObject) {
+    if (VectorObject::fromObject(data.asObject(), false)) return objectClass->findId("newFromVector");
+    if (DictionaryObject::fromObject(data.asObject(), false)) return objectClass->findId("newFromDictionary");
+    return -1;
+  }
+  return data.getType() == TypeString ? objectClass->findId("newFromString") : -1;
+}
+
+// classed -> name value, the value rebuilt by the class's newFrom... member
+const char* readClassed(const char* p, ExtValue& out, SerializationThreadState& state) {
+  const char* nameEnd = p;
+  while (isalpha((unsigned char)*nameEnd) || *nameEnd == '_') nameEnd++;
+  if (nameEnd == p) {
+    fail("Bad syntax: '%s'", p);
+    out.setNull();
+    return nullptr;
+  }
+  SString className(p, (int)(nameEnd - p));
+  int reserved = state.add(ExtObject());
+  const char* dataStart = skipSpace(nameEnd);
+  ExtValue data;
+  const char* end = readValue(dataStart, data, state);
+  if (!end) return nullptr;
+  ParamInterface* objectClass = ExtValue::findSerializableClass(className.c_str());
+  int member = findRebuilder(objectClass, data);
+  if (member < 0) {
+    logPrintf("ExtValue", "deserialize", LOG_WARN, "object of class \"%s\" could not be deserialized",
+              className.c_str());
+    out.setNull();
+    // A placeholder takes no number of its own, so the reserved one is given back.
+    if (*dataStart == '<' && reserved == state.size() - 1) state.removeLast();
+    return end;
+  }
+  ExtValue arguments[1] = {data};
+  ExtValue result;
+  objectClass->call(member, arguments, &result);
+  state.set(reserved, result.getObject());
+  out = result;
+  return end;
+}
+
+const char* readWord(const char* p, ExtValue& out) {
+  struct Word {
+    const char* text;
+    int kind;  // 0 null, 1 true, 2 false, 3 invalid
+  };
+  static const Word words[] = {{"null", 0}, {"true", 1}, {"false", 2}, {"invalid", 3}};
+  for (const Word& word : words) {
+    size_t length = strlen(word.text);
+    if (strncmp(p, word.text, length) != 0) continue;
+    switch (word.kind) {
+      case 0: out.setNull(); break;
+      case 1: out.setInt(1); break;
+      case 2: out.setInt(0); break;
+      default: out.setInvalid(); break;
+    }
+    return p + length;
+  }
+  return nullptr;
+}
+
+const char* readContents(const char* p, ExtValue& out, SerializationThreadState& state) {
+  if (isdigit((unsigned char)*p) || *p == '-' || *p == '+' || *p == '.') {
+    if (const char* end = out.parseNumber(p, TypeNull)) return end;
+  }
+  switch (*p) {
+    case '"': return readString(p, out);
+    case '[': return readVector(p, out, state);
+    case '{': return readDictionary(p, out, state);
+    case '<': return readPlaceholder(p, out);
+    case '^': return readReference(p, out, state);
+    default: break;
+  }
+  if (const char* end = readWord(p, out)) return end;
+  return readClassed(p, out, state);
+}
+
+const char* readValue(const char* p, ExtValue& out, SerializationThreadState& state) {
+  state.begin();
+  const char* end = nullptr;
+  if (state.getDepth() > ValueDeserializer::kMaxDepth)
+    logPrintf("ExtValue", "deserialize", LOG_ERROR, "Nesting deeper than %d levels", ValueDeserializer::kMaxDepth);
+  else
+    end = readContents(skipSpace(p), out, state);
+  state.end();
+  return end ? skipSpace(end) : nullptr;
+}
+
+}  // namespace
+
+const char* ValueDeserializer::deserialize(const char* text, ExtValue& result) {
+  if (!text) return nullptr;
+  return readValue(text, result, SerializationThreadState::get());
+}

@@ -1,0 +1,14 @@
+#include "script/vm_launch_code.h"
+
+#include "script/vm_launch_compiler.h"
+
+VMLaunchCode::VMLaunchCode(VMCode* parent, const SString& functionName) : VMCode(parent, functionName) {
+  compiler = &VMLaunchCompiler::instance();
+  hidePosition = true;
+}
+
+bool VMLaunchCode::isDefined() {
+  if (getStatus() == NOT_COMPILED) ensureCompiled();
+  if (getStatus() != COMPILED || size() < 4) return false;
+  return resolveJumpTarget(JumpTarget(begin() + 1), getParent());
+}

@@ -1,0 +1,292 @@
+#include "script/vmachine.h"
+
+#include "foundation/clock.h"
+#include "foundation/log.h"
+#include "script/function_reference.h"
+#include "script/vm_code.h"
+
+VMachine::VMachine() { reset(); }
+
+VMachine::~VMachine() = default;
+
+void VMachine::reset() {
+  for (ExtValue& cell : cells) cell.setNull();
+  position.pc = nullptr;
+  position.code = nullptr;
+  position.functionName = "";
+  callDepth = 0;
+  setStackPointer(STACK_SIZE - 1);
+  trace = 0;
+  window = Window();
+}
+
+ExtValue* VMachine::stackCell(int64_t index) {
+  if (index < 0) index = 0;
+  if (index > STACK_SIZE - 1) index = STACK_SIZE - 1;
+  return &cells[index];
+}
+
+int32_t VMachine::getStackPointer() const {
+  return cells[0].getType() == TypeInt ? cells[0].asInt() : cells[0].getInt();
+}
+
+// --- Thread guard ---
+
+bool VMachine::enter() {
+  std::thread::id me = std::this_thread::get_id();
+  if (owner.load(std::memory_order_acquire) == me) {
+    ownerDepth++;
+    return true;
+  }
+  std::thread::id none;
+  if (owner.compare_exchange_strong(none, me, std::memory_order_acq_rel)) {
+    ownerDepth = 1;
+    return true;
+  }
+  // The other thread's call trace cannot be read safely while it runs.
+  logPrintf("VMachine", "execute", LOG_CRITICAL, "unexpected multithreaded access%s", "");
+  return false;
+}
+
+void VMachine::leave() {
+  if (--ownerDepth == 0) owner.store(std::thread::id(), std::memory_order_release);
+}
+
+// --- Runs ---
+
+bool VMachine::execute(VMCode* code, const SString* functionName) {
+  if (!code || code->getStatus() == VMCode::INVALID) return false;
+  if (!enter()) return false;
+  bool ok = code->ensureCompiled() == VMCode::COMPILED;
+  VMWord* start = nullptr;
+  VMCode* owner = code;
+  if (ok) start = functionName ? code->findLabel(*functionName, &owner) : code->begin();
+  ok = ok && (start || !functionName);
+  if (ok) {
+    pushCallRecord();
+    setPosition(start, owner, functionName ? *functionName : SString::empty());
+    run();
+    popCallRecord();
+  }
+  leave();
+  return ok;
+}
+
+bool VMachine::invoke(VMCode* code) { return invokeFunction(code, SString::empty()); }
+
+bool VMachine::invokeFunction(VMCode* code, const SString& functionName) {
+  if (!enter()) return false;
+  int32_t sp = getStackPointer() - 1;
+  setStackPointer(sp);
+  stackCell(sp)->setInvalid();
+  bool ok = execute(code, functionName.len() ? &functionName : nullptr);
+  setStackPointer(getStackPointer() + 1);
+  leave();
+  return ok;
+}
+
+bool VMachine::callFunction(const JumpTargetObject& function, const ExtValue* const* arguments, int count,
+                            ExtValue& result) {
+  if (!function.isCurrent() || !enter()) return false;
+  JumpTarget target = function.getTarget();
+  bool ok = VMCode::resolveJumpTarget(target, function.getCode());
+  if (ok) {
+    int32_t sp = getStackPointer();
+    int32_t top = sp;
+    for (int i = 0; i < count; i++) *stackCell(--top) = *arguments[i];
+    if (count == 0) stackCell(--top)->setInvalid();
+    setStackPointer(top);
+    pushCallRecord();
+    ok = jumpTo(target);
+    if (ok)
+      run();
+    else
+      popCallRecord();  // the empty record that run would have consumed
+    popCallRecord();
+    if (ok) result = *stackCell(getStackPointer());
+    setStackPointer(sp);
+  }
+  leave();
+  return ok;
+}
+
+void VMachine::run() {
+  Window saved = window;
+  stopped = false;
+  window = Window();
+  window.stepLimit = limits.stepLimit;
+  window.warnSteps = limits.warnSteps;
+  window.start = getWallTime();
+  if (limits.timeoutSeconds > 0) window.deadline = window.start + limits.timeoutSeconds;
+  if (limits.warnSeconds > 0) window.warnAt = window.start + limits.warnSeconds;
+  window.nextClockCheck = (window.deadline > 0 || window.warnAt > 0) ? 1 : 0;
+  bool anyLimit = limits.stepLimit || limits.warnSteps || limits.timeoutSeconds > 0 || limits.warnSeconds > 0;
+  window.counter = anyLimit ? 1 : 0;
+  int32_t sp = getStackPointer();
+  int depth = callDepth;
+
+  VMLogger* previous = loggerDepth > 0 ? loggers[loggerDepth - 1].get() : nullptr;
+  if (previous) previous->pause();
+  if (loggerDepth == (int)loggers.size()) loggers.push_back(std::make_unique<VMLogger>(this));
+  VMLogger* logger = loggers[loggerDepth++].get();
+  logger->resume();
+  logger->enable();
+  while (step()) {
+  }
+  logger->disable();
+  loggerDepth--;
+  if (previous) previous->resume();
+
+  if (getStackPointer() != sp) {
+    if (!stopped) logPrintf("VM", "run", LOG_ERROR, "Incorrect stack detected");
+    setStackPointer(sp);
+  }
+  window = saved;
+  if (stopped) stackCell(getStackPointer())->setInvalid();
+  while (callDepth > 0 && callDepth >= depth) popCallRecord();
+}
+
+bool VMachine::checkLimits() {
+  window.counter++;
+  if (window.counter == window.warnSteps)
+    logPrintf("VM", "step", LOG_WARN, "Reached warning limit: %d steps", window.counter);
+  if (window.counter == window.stepLimit) {
+    logPrintf("VM", "step", LOG_ERROR, "Timeout: %d steps", window.counter);
+    return false;
+  }
+  if (window.nextClockCheck > 0 && window.counter >= window.nextClockCheck) {
+    window.nextClockCheck = window.counter + 1000;
+    double now = getWallTime();
+    if (window.warnAt > 0 && now > window.warnAt) {
+      logPrintf("VM", "step", LOG_WARN, "Reached warning limit: %s",
+                ExtValue::formatTime('i', window.warnAt - window.start).c_str());
+      window.warnAt = 0;
+    }
+    if (window.deadline > 0 && now > window.deadline) {
+      logPrintf("VM", "step", LOG_ERROR, "Timeout: %s", ExtValue::formatTime('i', window.deadline - window.start).c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// --- Call records ---
+
+void VMachine::setPosition(VMWord* pc, VMCode* code, const SString& functionName) {
+  position.pc = pc;
+  position.code = code;
+  position.generation = code ? code->getGeneration() : 0;
+  position.functionName = functionName;
+}
+
+bool VMachine::pushRecord(VMWord* returnAddress) {
+  if (callDepth >= MAX_CALL_DEPTH) {
+    logPrintf("VM", "step", LOG_ERROR, "Too many nested calls (%d)", callDepth);
+    stopped = true;
+    return false;
+  }
+  if (callDepth == (int)callStack.size()) callStack.emplace_back();
+  Position& record = callStack[callDepth++];
+  record.pc = returnAddress;
+  record.code = position.code;
+  record.generation = position.generation;
+  record.functionName = position.functionName;
+  return true;
+}
+
+void VMachine::pushCallRecord() {
+  if (callDepth == (int)callStack.size()) callStack.emplace_back();
+  callStack[callDepth++] = position;
+  if (callDepth == (int)callStack.size()) callStack.emplace_back();
+  Position& empty = callStack[callDepth++];
+  empty.pc = nullptr;
+  empty.code = nullptr;
+  empty.generation = 0;
+  empty.functionName = "";
+}
+
+void VMachine::popCallRecord() {
+  if (callDepth == 0) {
+    setPosition(nullptr, nullptr, SString::empty());
+    return;
+  }
+  const Position& record = callStack[--callDepth];
+  position.pc = record.pc;
+  position.code = record.code;
+  position.generation = record.generation;
+  position.functionName = record.functionName;
+}
+
+bool VMachine::jumpTo(JumpTarget target) {
+  VMCode* code = target.getCode();
+  VMWord* address = target.getAddress();
+  if (!code || target.isFailed() || !code->contains(address)) {
+    logPrintf("VM", "step", LOG_ERROR, "Call target outside its code");
+    stopped = true;
+    return false;
+  }
+  const SString* targetName = target.getNameConstant()->getStringPtr();
+  setPosition(address, code, targetName ? *targetName : SString::empty());
+  return true;
+}
+
+// --- Call trace ---
+
+namespace {
+
+// One "function()  <file:line>" description; empty when there is nothing to say.
+SString describe(const SString& functionName, VMCode* code, uint32_t generation, const VMWord* address) {
+  SString text;
+  if (functionName.len()) {
+    text = functionName;
+    text += "()";
+  }
+  if (!code || !code->name || code->hidePosition) return text;
+  SString file;
+  int line = 0;
+  if (address && code->getGeneration() == generation && code->contains(address - 1))
+    code->debugInfo.lookup((int)(address - 1 - code->begin()), file, line);
+  SString where;
+  if (line > 0)
+    where.sprintf("<%s:%d>", file.c_str(), line);
+  else if (text.len() || !code->hideName)
+    where.sprintf("<%s>", code->name);
+  if (where.len() && text.len()) text += "  ";
+  text += where;
+  return text;
+}
+
+}  // namespace
+
+SString VMachine::getCallTrace() {
+  static const char separator[] = "\n called from ";
+  SString joined;
+  int described = 0;
+  SString d = describe(position.functionName, position.code, position.generation, position.pc);
+  if (d.len()) {
+    joined = d;
+    described++;
+  }
+  for (int i = callDepth - 1; i >= 0 && described < 4; i--) {
+    const Position& record = callStack[i];
+    d = describe(record.functionName, record.code, record.generation, record.pc);
+    if (!d.len()) continue;
+    if (described) joined += separator;
+    joined += d;
+    described++;
+  }
+  if (!described) return SString();
+  return SString(separator) + joined;
+}
+
+void VMachine::VMLogger::handle(const char* object, const char* method, int level, const char* text) {
+  pause();
+  if (level == LOG_INFO) {
+    logMessage(object, method, level, text);
+  } else {
+    SString full(text);
+    full += vm->getCallTrace();
+    logMessage(object, method, level, full.c_str());
+  }
+  resume();
+}

@@ -1,0 +1,156 @@
+// script/vmachine.h - VMachine, the stack machine that runs the words of a VMCode.
+//
+// 512 ExtValue cells; cell 0 is m0, the stack pointer (pushes decrement it).
+// Every cell index is clamped to 0..511. Members of the program's objects are
+// reached through ParamInterface: a read is a get, a write a set, a call a
+// procedure call whose arguments are the top cells (the last one on top) and
+// whose result replaces the top cell.
+//
+// Code may come from anywhere (scripts, experiment files, network clients), so
+// a run never trusts it: member indices are checked against the object at run
+// time, code addresses must lie inside the running code, and a code changed
+// under a run stops it. Bad code is logged and stops or skips, never crashes.
+//
+// A machine serves one thread at a time. execute may be re-entered on the same
+// thread (a procedure calling back into scripts); another thread entering a
+// machine in use is refused with a critical message. Each run puts a VMLogger
+// on the thread's logger stack, which appends the call trace to messages.
+#pragma once
+
+#include "foundation/ext_value.h"
+#include "foundation/logger_base.h"
+#include "foundation/sstring.h"
+#include "script/jump_target.h"
+#include "script/opcodes.h"
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class Param;
+class ParamInterface;
+class VMCode;
+
+class VMachine {
+ public:
+  static constexpr int STACK_SIZE = 512;
+  // A run stops past this many nested calls, before the call records exhaust memory.
+  static constexpr int MAX_CALL_DEPTH = 10000;
+
+  struct VMLimits {
+    int stepLimit = 0;  // 0: none
+    int warnSteps = 0;
+    double timeoutSeconds = 0;
+    double warnSeconds = 0;
+  };
+
+  // Appends the machine's call trace to every message but information ones.
+  class VMLogger : public LoggerBase {
+   public:
+    explicit VMLogger(VMachine* vm) : LoggerBase(0), vm(vm) {}
+    void handle(const char* object, const char* method, int level, const char* text) override;
+
+   private:
+    VMachine* vm;
+  };
+
+  class JumpTargetObject;  // script class FunctionReference, function_reference.h
+
+  VMachine();
+  ~VMachine();
+  VMachine(const VMachine&) = delete;
+  VMachine& operator=(const VMachine&) = delete;
+
+  // Runs the code from its first word, or the named function (a label of the
+  // code or its parents). False when the code is invalid or does not compile,
+  // the function is missing, or another thread is using this machine.
+  bool execute(VMCode* code, const SString* functionName = nullptr);
+  // Runs a function reference from native code: copies of arguments[0..count-1]
+  // pushed first to last (an invalid result cell when count is 0), the
+  // function run to its return, the top cell copied into result, the stack
+  // restored. False when the target does not resolve or another thread uses
+  // the machine.
+  bool callFunction(const JumpTargetObject& function, const ExtValue* const* arguments, int count, ExtValue& result);
+  // Push an invalid result cell, execute, pop it.
+  bool invoke(VMCode* code);
+  bool invokeFunction(VMCode* code, const SString& functionName);
+
+  // Steps until the run ends; restores the stack pointer and unwinds a stopped run.
+  void run();
+  // One instruction; false ends the run.
+  bool step();
+
+  void pushCallRecord();
+  void popCallRecord();
+  // Continues at a resolved target; false (logged) when its address is not in its code.
+  bool jumpTo(JumpTarget target);
+
+  // The cell at index clamped to 0..511.
+  ExtValue* stackCell(int64_t index);
+  int32_t getStackPointer() const;
+  void setStackPointer(int32_t value) { cells[0].setInt(value); }
+
+  void reset();
+  // "\n called from ..." or empty.
+  SString getCallTrace();
+  bool isStopped() const { return stopped; }
+  bool isRunning() const { return position.pc != nullptr; }
+
+  VMLimits limits;
+  int trace = 0;
+
+ private:
+  struct Position {
+    VMWord* pc = nullptr;
+    VMCode* code = nullptr;
+    uint32_t generation = 0;  // of code, when pc was set
+    SString functionName;
+  };
+  struct Window {
+    int counter = 0;  // 0: no limit active
+    int stepLimit = 0;
+    int warnSteps = 0;
+    double start = 0;
+    double deadline = 0;
+    double warnAt = 0;
+    int nextClockCheck = 0;
+  };
+
+  // Claims the machine for the calling thread (nesting on the same thread).
+  bool enter();
+  void leave();
+
+  bool checkLimits();
+  bool checkPosition();
+  void setPosition(VMWord* pc, VMCode* code, const SString& functionName);
+  bool pushRecord(VMWord* returnAddress);
+
+  ExtValue* getOperand(int mode, bool quiet, ExtValue& temp);
+  void setOperand(int mode, const ExtValue& value);
+  ExtValue* addressCell(int mode);
+  // Member index (or -1) of the object named by the operand words; holder keeps
+  // an object taken from a register alive while it is used.
+  int getObject(int mode, ParamInterface*& object, Param& temp, bool& readOnly, ExtObject& holder);
+  int checkedIndex(ParamInterface* object, int64_t index);
+  void warnIfDeprecated(ParamInterface* object, int index);
+  void callParamInterface(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result, bool readOnly);
+
+  // Instructions; false stops the run.
+  bool execCall(const int modes[4], VMWord* instructionEnd);
+  bool branch(VMWord* target);
+
+  std::vector<Position> callStack;  // records 0..callDepth-1 in use; kept to reuse their texts
+  int callDepth = 0;
+  // The stack cells, then guard cells that procedures reading past the top of
+  // the stack may touch; no operand addresses them.
+  ExtValue cells[STACK_SIZE + 64];
+  Position position;
+  Window window;
+  bool stopped = false;
+  std::atomic<std::thread::id> owner{};
+  int ownerDepth = 0;  // nested entries of the owner thread
+  std::vector<std::unique_ptr<VMLogger>> loggers;  // one per nesting level, reused
+  int loggerDepth = 0;
+  const ExtValue zero{0};
+};

@@ -1,0 +1,498 @@
+// VMachine::step and the operand access of the instructions.
+#include "script/vmachine.h"
+
+#include "foundation/int32_arithmetic.h"
+#include "foundation/log.h"
+#include "foundation/param.h"
+#include "script/function_reference.h"
+#include "script/ref_object.h"
+#include "script/vm_code.h"
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Room for the inline arguments of a call (at most three) and for procedures
+// that read more arguments than were given.
+const int INLINE_ARGUMENTS = 16;
+
+int32_t intOf(const ExtValue& value) { return value.getType() == TypeInt ? value.asInt() : value.getInt(); }
+
+const char* nameOf(ParamInterface* object) {
+  const char* name = object ? object->getName() : nullptr;
+  return name ? name : "?";
+}
+
+const char* idOf(ParamInterface* object, int index) {
+  const char* id = object->getId(index);
+  return id ? id : "?";
+}
+
+bool isCondition(int mode) { return mode >= MODE_CONDITION && mode < MODE_CONDITION + 8; }
+
+}  // namespace
+
+// --- Operands ---
+
+ExtValue* VMachine::addressCell(int mode) {
+  int64_t n = *position.pc++;
+  ExtValue* reg = stackCell(n);
+  switch (mode) {
+    case MODE_REGISTER: return reg;
+    case MODE_INDIRECT: return stackCell(intOf(*reg));
+    case MODE_OFFSET: {
+      int64_t offset = *position.pc++;
+      return stackCell(intOf(*reg) + offset);
+    }
+    case MODE_PUSH: {
+      int32_t index = wrapDecrement(intOf(*reg));
+      reg->setInt(index);
+      return stackCell(index);
+    }
+    default: {  // MODE_POP
+      int32_t index = intOf(*reg);
+      ExtValue* cell = stackCell(index);
+      reg->setInt(wrapIncrement(index));
+      return cell;
+    }
+  }
+}
+
+int VMachine::checkedIndex(ParamInterface* object, int64_t index) {
+  int count = object->getPropCount();
+  if (index >= 0 && index < count) return (int)index;
+  logPrintf("VMachine", "getObject", LOG_ERROR, "Member index %lld out of range for '%s' (0..%d)", (long long)index,
+            nameOf(object), count - 1);
+  return -1;
+}
+
+void VMachine::warnIfDeprecated(ParamInterface* object, int index) {
+  if (object->getFlags(index) & PARAM_DEPRECATED)
+    logPrintf("VMachine", "getObject", LOG_WARN, "'%s.%s' is deprecated", nameOf(object), idOf(object, index));
+}
+
+int VMachine::getObject(int mode, ParamInterface*& object, Param& temp, bool& readOnly, ExtObject& holder) {
+  object = nullptr;
+  readOnly = false;
+  if (mode & 1) {
+    ExtValue* cell = stackCell(*position.pc++);
+    if (cell->getType() == TypeObject) {
+      holder = cell->asObject();
+      object = holder.getParamInterface(temp);
+      readOnly = holder.isReadOnly();
+    }
+  } else {
+    object = reinterpret_cast<ParamInterface*>(*position.pc++);
+    readOnly = *position.pc++ != 0;
+  }
+  switch ((mode - MODE_MEMBER_INDEX) / 2) {
+    case 0: {
+      VMWord index = *position.pc++;
+      return object ? checkedIndex(object, index) : -1;
+    }
+    case 1: {
+      const SString* member = reinterpret_cast<const ExtValue*>(*position.pc++)->getStringPtr();
+      VMWord* cache = position.pc;
+      position.pc += 2;
+      const char* memberName = member ? member->c_str() : "";
+      if (!object) {
+        logPrintf("VMachine", "getObject", LOG_ERROR, "accessing '%s' in null object", memberName);
+        return -1;
+      }
+      const ParamEntry* table = object->getParamTable();
+      VMWord key = table ? reinterpret_cast<VMWord>(table) : reinterpret_cast<VMWord>(object);
+      // Tables built at run time change under the same key: the id must still match.
+      if (cache[0] == key && cache[1] >= 0 && cache[1] < object->getPropCount()) {
+        const char* id = object->getId((int)cache[1]);
+        if (id && strcmp(id, memberName) == 0) return (int)cache[1];
+      }
+      int index = object->findId(memberName);
+      if (index < 0) {
+        logPrintf("VMachine", "getObject", LOG_ERROR, "unknown member '%s.%s'", nameOf(object), memberName);
+        return -1;
+      }
+      cache[0] = key;
+      cache[1] = index;
+      warnIfDeprecated(object, index);
+      return index;
+    }
+    default: {
+      ExtValue* selector = stackCell(*position.pc++);
+      if (!object) return -1;
+      if (selector->getType() == TypeInt) return checkedIndex(object, selector->asInt());
+      if (selector->getType() != TypeString) return -1;
+      int index = object->findId(selector->asString().c_str());
+      if (index >= 0) warnIfDeprecated(object, index);
+      return index;
+    }
+  }
+}
+
+ExtValue* VMachine::getOperand(int mode, bool quiet, ExtValue& temp) {
+  switch (mode) {
+    case MODE_IMMEDIATE: temp.setInt((int32_t)*position.pc++); return &temp;
+    case MODE_CONSTANT: return reinterpret_cast<ExtValue*>(*position.pc++);
+    case MODE_REGISTER:
+    case MODE_INDIRECT:
+    case MODE_OFFSET:
+    case MODE_PUSH:
+    case MODE_POP: {
+      ExtValue* cell = addressCell(mode);
+      if (trace) printf("\t\t\t# m[%d]=%s\n", (int)(cell - cells), cell->getString().c_str());
+      if (!quiet && cell->isInvalid())
+        logPrintf("VMachine", "getOperand", LOG_ERROR, "uninitialized or invalid value");
+      return cell;
+    }
+    case MODE_MEMBER_INDEX:
+    case MODE_MEMBER_INDEX + 1:
+    case MODE_MEMBER_NAME:
+    case MODE_MEMBER_NAME + 1:
+    case MODE_MEMBER_DYNAMIC:
+    case MODE_MEMBER_DYNAMIC + 1: {
+      ParamInterface* object;
+      Param access;
+      bool readOnly;
+      ExtObject holder;
+      int index = getObject(mode, object, access, readOnly, holder);
+      temp.setNull();
+      if (index < 0) {
+        temp.setInvalid();
+      } else {
+        object->get(index, temp);
+        if (readOnly && temp.getType() == TypeObject) {
+          ExtObject value = temp.asObject();
+          value.setReadOnly(true);
+          temp.setObject(value);
+        }
+      }
+      if (trace) printf("\t\t\t# o=%s\n", temp.getString().c_str());
+      return &temp;
+    }
+    case MODE_FUNCTION: {
+      auto* reference = new JumpTargetObject(this, position.code, position.pc);
+      position.pc += 3;
+      temp.setObject(JumpTargetObject::makeDynamicObject(reference));
+      return &temp;
+    }
+    case MODE_CELL_REF: {
+      int64_t k = *position.pc++;
+      temp.setObject(ReferenceObj::makeDynamicObject(new ReferenceObj(stackCell(getStackPointer() + k))));
+      return &temp;
+    }
+    default: temp.setNull(); return &temp;
+  }
+}
+
+void VMachine::setOperand(int mode, const ExtValue& value) {
+  if (mode >= MODE_REGISTER && mode <= MODE_POP) {
+    *addressCell(mode) = value;
+    return;
+  }
+  if (mode < MODE_MEMBER_INDEX || mode > MODE_MEMBER_DYNAMIC + 1) return;
+  ParamInterface* object;
+  Param access;
+  bool readOnly;
+  ExtObject holder;
+  int index = getObject(mode, object, access, readOnly, holder);
+  if (index < 0) return;
+  if (readOnly) {
+    logPrintf("VMachine", "setOperand", LOG_WARN, "Attempt to set a field in a read-only object '%s.%s'",
+              nameOf(object), idOf(object, index));
+    return;
+  }
+  if (object->set(index, value) & PSET_READONLY)
+    logPrintf("VMachine", "setOperand", LOG_WARN, "Attempt to set a read-only field '%s.%s'", nameOf(object),
+              idOf(object, index));
+}
+
+void VMachine::callParamInterface(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result,
+                                  bool readOnly) {
+  if (!readOnly) {
+    object->call(index, arguments, result);
+    return;
+  }
+  if (!(object->getFlags(index) & PARAM_READONLY)) {
+    logPrintf("VMachine", "callParamInterface", LOG_WARN,
+              "Attempt to call a non-read-only function in a read-only object '%s.%s()'", nameOf(object),
+              idOf(object, index));
+    return;
+  }
+  object->call(index, arguments, result);
+  if (result->getType() == TypeObject) {
+    ExtObject value = result->asObject();
+    value.setReadOnly(true);
+    result->setObject(value);
+  }
+}
+
+// --- Instructions ---
+
+bool VMachine::branch(VMWord* target) {
+  if (!position.code->contains(target)) {
+    logPrintf("VM", "step", LOG_ERROR, "Jump outside the code");
+    stopped = true;
+    return false;
+  }
+  position.pc = target;
+  return true;
+}
+
+bool VMachine::execCall(const int modes[4], VMWord* instructionEnd) {
+  int mode = modes[0];
+  if (mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBER_DYNAMIC + 1) {
+    ParamInterface* object;
+    Param access;
+    bool readOnly;
+    ExtObject holder;
+    int index = getObject(mode, object, access, readOnly, holder);
+    if (modes[1] == MODE_NONE) {
+      ExtValue* top = stackCell(getStackPointer());
+      if (index < 0)
+        top->setInvalid();
+      else
+        callParamInterface(object, index, top, top, readOnly);
+    } else {
+      ExtValue arguments[INLINE_ARGUMENTS];
+      int count = modes[3] ? 3 : modes[2] ? 2 : 1;
+      for (int i = 0; i < count; i++) {
+        ExtValue temp;
+        arguments[count - 1 - i] = *getOperand(modes[1 + i], false, temp);
+      }
+      ExtValue* top = stackCell(getStackPointer());
+      if (index < 0)
+        top->setInvalid();
+      else
+        callParamInterface(object, index, arguments, top, readOnly);
+    }
+    position.pc = instructionEnd;
+    return true;
+  }
+  if (mode == MODE_LOCAL_LABEL) {
+    VMWord* target = reinterpret_cast<VMWord*>(*position.pc);
+    return pushRecord(instructionEnd) && branch(target);
+  }
+  if (mode == MODE_FUNCTION) {
+    JumpTarget target(position.pc);
+    position.pc = instructionEnd;
+    if (VMCode::resolveJumpTarget(target, position.code)) return pushRecord(instructionEnd) && jumpTo(target);
+    const SString* targetName = target.getNameConstant()->getStringPtr();
+    logPrintf("VMachine", "call", LOG_ERROR, "Unresolved function or label: '%s'",
+              targetName ? targetName->c_str() : "");
+    return true;
+  }
+  ExtValue temp;
+  JumpTargetObject* reference = JumpTargetObject::fromObject(*getOperand(mode, false, temp));
+  position.pc = instructionEnd;
+  if (!reference) return true;
+  if (reference->isCurrent()) {
+    JumpTarget target = reference->getTarget();
+    if (VMCode::resolveJumpTarget(target, reference->getCode())) return pushRecord(instructionEnd) && jumpTo(target);
+  }
+  const SString* targetName =
+      reference->isCurrent() ? reference->getTarget().getNameConstant()->getStringPtr() : nullptr;
+  logPrintf("VMachine", "call", LOG_ERROR, "unresolved label '%s'", targetName ? targetName->c_str() : "");
+  return true;
+}
+
+bool VMachine::checkPosition() {
+  VMCode* code = position.code;
+  if (!code || code->getGeneration() != position.generation) {
+    logPrintf("VM", "step", LOG_ERROR, "The code was changed or removed while running");
+    return false;
+  }
+  if (!code->contains(position.pc)) {
+    logPrintf("VM", "step", LOG_ERROR, "Code address outside the code");
+    return false;
+  }
+  return true;
+}
+
+bool VMachine::step() {
+  if (!position.pc) return false;
+  if (getStackPointer() <= 9) {
+    logPrintf("VM", "step", LOG_ERROR, "Stack overflow");
+    stopped = true;
+    return false;
+  }
+  if (window.counter && !checkLimits()) {
+    stopped = true;
+    return false;
+  }
+  if (!checkPosition()) {
+    stopped = true;
+    return false;
+  }
+  VMCode* code = position.code;
+  if (trace) code->printInstruction(position.pc);
+  VMWord word = *position.pc++;
+  int op = instructionOpcode(word);
+  if (op < 0 || op >= OPCODE_COUNT || word != (int32_t)word) {
+    logPrintf("VM", "step", LOG_ERROR, "Unknown opcode!");
+    return true;
+  }
+  int modes[4];
+  int64_t words = 0;
+  for (int n = 0; n < 4; n++) {
+    modes[n] = instructionMode(word, n);
+    int count = operandWordCount(modes[n]);
+    if (count < 0) {
+      logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", modes[n]);
+      stopped = true;
+      return false;
+    }
+    words += count;
+  }
+  if (words > code->end() - position.pc) {
+    logPrintf("VM", "step", LOG_ERROR, "Instruction runs past the end of the code");
+    stopped = true;
+    return false;
+  }
+  VMWord* next = position.pc + words;
+  ExtValue t1, t2, t3;
+
+  // Read-modify-write: the destination is evaluated again for the store.
+  auto modify = [&](int mode, auto change) {
+    VMWord* at = position.pc;
+    ExtValue value(*getOperand(mode, false, t2));
+    bool store = change(value);
+    position.pc = at;
+    if (store) setOperand(mode, value);
+  };
+
+  switch (op) {
+    case OP_NOP: break;
+    case OP_MOVE:
+    case OP_XMOVE: {
+      const ExtValue* source = getOperand(modes[0], op == OP_XMOVE, t1);
+      setOperand(modes[1], *source);
+      break;
+    }
+    case OP_JUMP:
+      if (modes[0] != MODE_LOCAL_LABEL) {
+        logPrintf("VM", "step", LOG_ERROR, "Jump target is not a code address");
+        stopped = true;
+        return false;
+      }
+      return branch(reinterpret_cast<VMWord*>(*position.pc));
+    case OP_CALL: return execCall(modes, next);
+    case OP_RETURN: popCallRecord(); return true;
+    case OP_CLR: setOperand(modes[0], ExtValue()); break;
+    case OP_INC:
+    case OP_DEC:
+      modify(modes[0], [op](ExtValue& v) {
+        if (v.getType() == TypeInt)
+          v.setInt(op == OP_INC ? wrapIncrement(v.asInt()) : wrapDecrement(v.asInt()));
+        else if (v.getType() == TypeFloat)
+          v.setDouble(v.asDouble() + (op == OP_INC ? 1.0 : -1.0));
+        return true;
+      });
+      break;
+    case OP_ADD:
+    case OP_SUB:
+    case OP_MUL:
+    case OP_DIV:
+    case OP_MOD: {
+      const ExtValue* a = getOperand(modes[0], false, t1);
+      modify(modes[1], [op, a](ExtValue& w) {
+        switch (op) {
+          case OP_ADD: w.add(*a); break;
+          case OP_SUB: w.subtract(*a); break;
+          case OP_MUL: w.multiply(*a); break;
+          case OP_DIV: w.divide(*a); break;
+          default: w.modulo(*a); break;
+        }
+        return true;
+      });
+      break;
+    }
+    case OP_AND:
+    case OP_OR:
+    case OP_XOR:
+    case OP_SHIFT: {
+      int32_t a = intOf(*getOperand(modes[0], false, t1));
+      modify(modes[1], [op, a](ExtValue& w) {
+        int32_t x = intOf(w);
+        switch (op) {
+          case OP_AND: x &= a; break;
+          case OP_OR: x |= a; break;
+          case OP_XOR: x ^= a; break;
+          default: x = a > 0 ? shiftLeft(x, a) : shiftRight(x, (int32_t)(-(int64_t)a & 31)); break;
+        }
+        w.setInt(x);
+        return true;
+      });
+      break;
+    }
+    case OP_CMP: {
+      const ExtValue* a = getOperand(modes[0], false, t1);
+      const ExtValue* b = getOperand(modes[1], false, t2);
+      setOperand(modes[2], ExtValue((int32_t)a->compare(*b)));
+      break;
+    }
+    case OP_IF:
+    case OP_SETIF: {
+      bool four = modes[3] != MODE_NONE;
+      int conditionMode = four ? modes[1] : modes[0];
+      const ExtValue* left;
+      const ExtValue* right;
+      if (four) {
+        left = getOperand(modes[0], false, t1);
+        getOperand(modes[1], false, t2);
+        right = getOperand(modes[2], false, t3);
+      } else {
+        getOperand(modes[0], false, t1);
+        left = getOperand(modes[1], false, t2);
+        right = &zero;
+      }
+      int last = modes[four ? 3 : 2];
+      int result = -1;
+      if (isCondition(conditionMode))
+        result = ExtValue::interpretCompare(conditionMode - MODE_CONDITION, left->compare(*right), left, right);
+      else
+        logPrintf("VM", "step", LOG_ERROR, "Operand %d of %s is not a condition", four ? 2 : 1, vmOpcodes[op].mnemonic);
+      if (op == OP_SETIF) {
+        setOperand(last, result < 0 ? ExtValue() : ExtValue((int32_t)result));
+        break;
+      }
+      if (last != MODE_LOCAL_LABEL) {
+        logPrintf("VM", "step", LOG_ERROR, "Jump target is not a code address");
+        stopped = true;
+        return false;
+      }
+      if (result == 1) return branch(reinterpret_cast<VMWord*>(*position.pc));
+      break;
+    }
+    case OP_TYPE: {
+      const ExtValue* a = getOperand(modes[0], false, t1);
+      setOperand(modes[1], a->typeOf());
+      break;
+    }
+    case OP_NEG:
+      modify(modes[0], [](ExtValue& v) {
+        if (v.getType() == TypeFloat)
+          v.setDouble(-v.asDouble());
+        else
+          v.setInt(wrapNegate(v.getInt()));
+        return true;
+      });
+      break;
+    case OP_UNIQ:
+      modify(modes[0], [](ExtValue& v) { return v.getType() == TypeObject && v.makeUnique(); });
+      break;
+    case OP_CONV: {
+      int32_t type = intOf(*getOperand(modes[0], false, t1));
+      modify(modes[1], [type](ExtValue& v) {
+        if (type == 1)
+          v.setInt(v.getInt());
+        else if (type == 2)
+          v.setDouble(v.getDouble());
+        else if (type == 3)
+          v.setString(v.getString());
+        return true;
+      });
+      break;
+    }
+  }
+  position.pc = next;
+  return true;
+}

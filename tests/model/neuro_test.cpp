@@ -1,0 +1,104 @@
+#include "model/neuro.h"
+
+#include "model/model.h"
+#include "model/neuro_class.h"
+#include "tests/test_support.h"
+#include <gtest/gtest.h>
+
+TEST(Neuro, Details) {
+  struct Case {
+    const char* details;
+    const char* className;
+    const char* params;
+    const char* back;
+  };
+  const Case cases[] = {
+      {"N", "N", "", "N"},
+      {"|:p=0.25,r=1", "|", "p=0.25,r=1", "|:p=0.25,r=1"},
+      {":x=1", "", "x=1", "N:x=1"},
+      {"", "", "", ""},
+      {"G:a:b", "G", "a:b", "G:a:b"},
+  };
+  for (const Case& c : cases) {
+    Neuro n;
+    n.setDetails(c.details);
+    EXPECT_EQ(n.getClassName(), c.className) << c.details;
+    EXPECT_EQ(n.getClassParams(), c.params) << c.details;
+    EXPECT_EQ(n.getDetails(), c.back) << c.details;
+  }
+}
+
+TEST(Neuro, ClassComesFromTheLibrary) {
+  Neuro n;
+  n.setDetails("|:p=0.5");
+  ASSERT_NE(n.getClass(), nullptr);
+  EXPECT_EQ(n.getClass()->getName(), "|");
+  n.setClassName("NoSuchClass");
+  EXPECT_EQ(n.getClass(), nullptr);
+}
+
+TEST(Neuro, InputsCountOutputs) {
+  Neuro source, a, b;
+  a.addInput(&source);
+  b.addInput(&source, 0.5);
+  EXPECT_EQ(source.childCount, 2);
+  EXPECT_EQ(source.child, &a);
+  b.removeInput(0);
+  EXPECT_EQ(source.childCount, 1);
+  EXPECT_EQ(source.child, &a);
+  a.removeInput(&source);
+  EXPECT_EQ(source.childCount, 0);
+  EXPECT_EQ(source.child, nullptr);
+  EXPECT_EQ(a.removeInput(&source), -1);
+}
+
+TEST(Neuro, InputInfo) {
+  Neuro source, n;
+  SString info("a=1,b=2");
+  n.addInput(&source, 1.0, &info);
+  n.addInput(&source);
+  EXPECT_EQ(n.getInputInfo(0, "b"), "2");
+  n.setInputInfo(0, "b", SString());
+  EXPECT_EQ(n.getInputInfo(0), "a=1");
+  n.setInputInfo(1, "w", 3);
+  EXPECT_EQ(n.getInputInfo(1), "w=3");
+  n.setInputInfo(7, "x", 1);  // out of range: nothing
+  EXPECT_EQ(n.getInputInfo(7), "");
+  double w = -1;
+  EXPECT_EQ(n.getInput(9, w), nullptr);
+  EXPECT_EQ(w, -1);
+}
+
+TEST(Neuro, CopyTakesTheDefinitionOnly) {
+  Neuro source, n;
+  n.setDetails("|:p=1");
+  n.addInput(&source);
+  n.info = "k=1";
+  n.vis_style = "odd";
+  n.state = 0.5;
+  Neuro copy(n);
+  EXPECT_EQ(copy.getDetails(), "|:p=1");
+  EXPECT_EQ(copy.state, 0.5);
+  EXPECT_EQ(copy.getInputCount(), 0);
+  EXPECT_EQ(copy.info, "");
+  EXPECT_EQ(copy.vis_style, "neuro");
+}
+
+TEST(Neuro, FindInputsAndOutputs) {
+  Model m;
+  m.open();
+  Part* p = m.addPart(new Part);
+  Neuro* a = m.addNeuro(new Neuro);
+  Neuro* b = m.addNeuro(new Neuro);
+  Neuro* c = m.addNeuro(new Neuro);
+  b->setDetails("T");
+  b->attachToPart(0);
+  c->addInput(a);
+  c->addInput(b);
+  SListTempl<Neuro*> found;
+  EXPECT_EQ(c->findInputs(found, nullptr, p), 1);
+  EXPECT_EQ(found[0], b);
+  EXPECT_EQ(a->findOutputs(found), 1);
+  EXPECT_EQ(found[1], c);
+  EXPECT_EQ(a->getOutputsCount(), 1);
+}

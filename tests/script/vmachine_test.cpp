@@ -1,0 +1,433 @@
+#include "script/vmachine.h"
+
+#include "foundation/error_object.h"
+#include "foundation/mutable_param.h"
+#include "foundation/param.h"
+#include "script/asm_compiler.h"
+#include "script/opcodes.h"
+#include "script/ref_object.h"
+#include "script/vm_code.h"
+#include "script/vm_launch_code.h"
+#include "tests/test_support.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+struct Thing {
+  int32_t f = 1;
+  int32_t x = 0;
+  int32_t old = 0;
+};
+
+// What the "hook" procedure runs; set by a test.
+std::function<void()> hook;
+
+void p_double(void*, ExtValue* arguments, ExtValue* result) { result->setInt(arguments[0].getInt() * 2); }
+void p_sum(void*, ExtValue* arguments, ExtValue* result) {
+  result->setInt(arguments[0].getInt() + arguments[1].getInt());
+}
+void p_hook(void*, ExtValue*, ExtValue* result) {
+  if (hook) hook();
+  result->setInt(1);
+}
+void get_obj(void*, ExtValue* result) { result->setObject(ErrorObject::makeDynamicObject(new ErrorObject())); }
+
+const ParamEntry thingTable[] = {
+    {"T", 1, 8, "T", nullptr, 0, nullptr, nullptr, nullptr},
+    {"f", 0, PARAM_READONLY, "F", "d", static_cast<intptr_t>(offsetof(Thing, f)), nullptr, nullptr, nullptr},
+    {"x", 0, 0, "X", "d", static_cast<intptr_t>(offsetof(Thing, x)), nullptr, nullptr, nullptr},
+    {"old", 0, PARAM_DEPRECATED, "Old", "d", static_cast<intptr_t>(offsetof(Thing, old)), nullptr, nullptr, nullptr},
+    {"double", 0, 0, "Double", "p d(d)", 0, p_double, nullptr, nullptr},
+    {"sum", 0, PARAM_READONLY, "Sum", "p d(d,d)", 0, p_sum, nullptr, nullptr},
+    {"hook", 0, PARAM_READONLY, "Hook", "p d()", 0, p_hook, nullptr, nullptr},
+    {"obj", 0, PARAM_READONLY, "Obj", "oError", 0, get_obj, nullptr, nullptr},
+    {"oldproc", 0, PARAM_DEPRECATED, "Old procedure", "p d(d)", 0, p_double, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+// A machine running assembler text, with the object T (and Ref) known to the code.
+class Machine : public ::testing::Test {
+ protected:
+  Machine() : thing(thingTable, &target) {
+    code.compiler = &compiler;
+    code.addObject(&thing);
+    code.addObject(&ReferenceObj::getStaticParam());
+  }
+  ~Machine() override { hook = nullptr; }
+
+  bool run(const char* text) {
+    code.setSource(SString(text));
+    return vm.execute(&code);
+  }
+  ExtValue& cell(int i) { return *vm.stackCell(i); }
+
+  Thing target;
+  Param thing;
+  AsmCompiler compiler;
+  VMCode code;
+  VMachine vm;
+};
+
+TEST_F(Machine, InvokeOfAnEmptyCodeKeepsTheInvalidResult) {
+  code.setSource(SString(""));
+  EXPECT_TRUE(vm.invoke(&code));
+  EXPECT_EQ(vm.getStackPointer(), 511);
+  EXPECT_TRUE(cell(510).isInvalid());
+}
+
+TEST_F(Machine, InvalidCodeIsRefused) {
+  LogCapture log;
+  code.setSource(SString("bogus"));
+  EXPECT_FALSE(vm.execute(&code));
+  EXPECT_EQ(code.getStatus(), VMCode::INVALID);
+  EXPECT_FALSE(vm.execute(&code));
+  SString missing("nothere");
+  code.setSource(SString("nop"));
+  EXPECT_FALSE(vm.execute(&code, &missing));
+}
+
+TEST_F(Machine, ArithmeticOnCells) {
+  struct Case {
+    const char* text;
+    ExtValue expected;  // in m1
+  };
+  const Case cases[] = {
+      {"move \"a\",m1\nadd 1,m1", ExtValue("a1")},
+      {"move 2,m1\nadd 1,m1", ExtValue(3)},
+      {"move 10,m1\nsub 3,m1", ExtValue(7)},
+      {"move 2.5,m1\nmul 2,m1", ExtValue(5.0)},
+      {"move 7,m1\nmod 4,m1", ExtValue(3)},
+      {"move \"a\",m1\ninc m1", ExtValue("a")},
+      {"move 1.5,m1\ndec m1", ExtValue(0.5)},
+      {"move \"5\",m1\nneg m1", ExtValue(-5)},
+      {"move 2.0,m1\nneg m1", ExtValue(-2.0)},
+      {"move -8,m1\nshift -1,m1", ExtValue(-4)},
+      {"move 1,m1\nshift 33,m1", ExtValue(2)},
+      {"move 7,m1\nshift 0,m1", ExtValue(7)},
+      {"move 12,m1\nand 10,m1", ExtValue(8)},
+      {"move 12,m1\nor 3,m1", ExtValue(15)},
+      {"move 12,m1\nxor 4,m1", ExtValue(8)},
+      {"cmp 1,2,m1", ExtValue(-1)},
+      {"type 5,m1", ExtValue("int")},
+      {"move \"12\",m1\nconv 1,m1", ExtValue(12)},
+      {"move 3,m1\nconv 2,m1", ExtValue(3.0)},
+      {"move 3,m1\nconv 3,m1", ExtValue("3")},
+      {"move 3,m1\nclr m1", ExtValue()},
+      {"setif 2,>,1,m1", ExtValue(1)},
+      {"move 0,m2\nsetif ==,m2,m1", ExtValue(1)},
+      {"move 5,m1\nif 1,<,2,:_skip\nmove 6,m1\n:_skip", ExtValue(5)},
+      {"move 5,m1\nif 1,>,2,:_skip\nmove 6,m1\n:_skip", ExtValue(6)},
+      {"move 5,m1\nmove 0,m2\nif !=,m2,:_skip\nmove 6,m1\n:_skip", ExtValue(6)},
+      {"move 5,m1\njump :_skip\nmove 6,m1\n:_skip", ExtValue(5)},
+  };
+  for (const Case& c : cases) {
+    vm.reset();
+    ASSERT_TRUE(run(c.text)) << c.text;
+    EXPECT_EQ(cell(1), c.expected) << c.text << " gave " << cell(1).getString().c_str();
+  }
+}
+
+TEST_F(Machine, SetifWithATypeMismatchStoresNull) {
+  LogCapture log;
+  ASSERT_TRUE(run("move 1,m1\nsetif 1,>,T.*,m1"));
+  EXPECT_TRUE(cell(1).isNull());
+  EXPECT_TRUE(log.has("ExtValue", "interpretCompare", LOG_ERROR, "Type mismatch"));
+}
+
+TEST_F(Machine, InvalidValuesAreReportedExceptByXmove) {
+  LogCapture log;
+  cell(5).setInvalid();
+  ASSERT_TRUE(run("xmove m5,m1"));
+  EXPECT_EQ(log.entries().size(), 0u);
+  ASSERT_TRUE(run("move m5,m1"));
+  EXPECT_TRUE(log.has("VMachine", "getOperand", LOG_ERROR, "uninitialized or invalid value"));
+  EXPECT_TRUE(cell(1).isInvalid());
+}
+
+TEST_F(Machine, CellIndicesAreClamped) {
+  ASSERT_TRUE(run("move 600,m1\nmove 5,m[m1-50]\nmove 6,m99999\nmove &1000,m2\nmove 7,[m2].value"));
+  EXPECT_EQ(cell(511), ExtValue(7));  // &1000 clamps to the last cell too
+  ASSERT_TRUE(run("move 600,m1\nmove 5,m[m1-50]"));
+  EXPECT_EQ(cell(511), ExtValue(5));
+}
+
+TEST_F(Machine, StackOverflowStopsBeforeTheFirstInstruction) {
+  LogCapture log;
+  vm.setStackPointer(9);
+  EXPECT_TRUE(run("move 1,m1"));
+  EXPECT_TRUE(cell(1).isNull());
+  EXPECT_TRUE(vm.isStopped());
+  EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Stack overflow"));
+  EXPECT_EQ(vm.getStackPointer(), 9);
+}
+
+TEST_F(Machine, StepLimitStopsAndUnwinds) {
+  LogCapture log;
+  vm.limits.stepLimit = 3;
+  EXPECT_TRUE(run("move 1,m1\nmove 2,m2\nmove 3,m3"));
+  EXPECT_EQ(cell(1), ExtValue(1));
+  EXPECT_TRUE(cell(2).isNull());
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_EQ(log.text(), "[ERROR] VM.step: Timeout: 3 steps");
+
+  vm.limits.stepLimit = 0;
+  vm.limits.warnSteps = 2;
+  EXPECT_TRUE(run("nop\nnop\nnop"));
+  EXPECT_TRUE(log.has("VM", "step", LOG_WARN, "Reached warning limit: 2 steps"));
+}
+
+TEST_F(Machine, UnbalancedPushIsReportedAndRepaired) {
+  LogCapture log;
+  EXPECT_TRUE(run("push 1"));
+  EXPECT_EQ(vm.getStackPointer(), 511);
+  EXPECT_EQ(log.text(), "[ERROR] VM.run: Incorrect stack detected");
+}
+
+TEST_F(Machine, ProcedureCalls) {
+  ASSERT_TRUE(run("push 21\ncall T.double\npop m1\npush invalid\ncall T.sum,3,4\npop m2\npush 5\ncall T.3\npop m3"));
+  EXPECT_EQ(cell(1), ExtValue(42));
+  EXPECT_EQ(cell(2), ExtValue(7));
+  EXPECT_EQ(cell(3), ExtValue(10));
+}
+
+TEST_F(Machine, FieldsByIndexNameAndRegister) {
+  ASSERT_TRUE(run("move 4,T.x\nmove T.1,m1\nmove \"x\",m3\nmove T.[m3],m2\nmove T.*,m4\nmove 9,[m4].x"));
+  EXPECT_EQ(cell(1), ExtValue(4));
+  EXPECT_EQ(cell(2), ExtValue(4));
+  EXPECT_EQ(target.x, 9);
+}
+
+TEST_F(Machine, ReadOnlyFieldsAndObjects) {
+  LogCapture log;
+  ASSERT_TRUE(run("move 5,T.f"));
+  EXPECT_EQ(target.f, 1);
+  EXPECT_TRUE(log.has("VMachine", "setOperand", LOG_WARN, "Attempt to set a read-only field 'T.f'"));
+
+  code.removeObject(&thing);
+  code.addObject(&thing, true);
+  ASSERT_TRUE(run("move 5,T.x\npush 8\ncall T.double\npop m1\npush 1\ncall T.sum,2,3\npop m2\nmove T.obj,m3"));
+  EXPECT_EQ(target.x, 0);
+  EXPECT_TRUE(log.has("VMachine", "setOperand", LOG_WARN, "Attempt to set a field in a read-only object 'T.x'"));
+  EXPECT_EQ(cell(1), ExtValue(8));  // the result cell was left as it was
+  EXPECT_TRUE(log.has("VMachine", "callParamInterface", LOG_WARN,
+                      "Attempt to call a non-read-only function in a read-only object 'T.double()'"));
+  EXPECT_EQ(cell(2), ExtValue(5));  // read-only procedures still run
+  ASSERT_EQ(cell(3).getType(), TypeObject);
+  EXPECT_TRUE(cell(3).asObject().isReadOnly());
+}
+
+TEST_F(Machine, DeprecatedMembersWarnWhenLookedUpByName) {
+  struct Case {
+    const char* text;
+    bool warns;
+  };
+  const Case cases[] = {
+      {"move T.old,m1", true},         {"move 3,T.old", true},
+      {"push 1\ncall T.oldproc\npop m1", true},
+      {"move \"old\",m2\nmove T.[m2],m1", true},
+      {"move T.2,m1", false},          {"push 1\ncall T.7\npop m1", false},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    ASSERT_TRUE(run(c.text)) << c.text;
+    EXPECT_EQ(log.has("VMachine", "getObject", LOG_WARN, "'T.old"), c.warns) << c.text << "\n" << log.text();
+  }
+}
+
+TEST_F(Machine, MemberErrorsAreLoggedAndTheRunGoesOn) {
+  LogCapture log;
+  ASSERT_TRUE(run("move T.nothing,m1\nmove [m5].x,m2\nmove T.*,m4\nmove [m4].40,m3\nmove 1,m6"));
+  EXPECT_TRUE(cell(1).isInvalid());
+  EXPECT_TRUE(cell(2).isInvalid());
+  EXPECT_TRUE(cell(3).isInvalid());
+  EXPECT_EQ(cell(6), ExtValue(1));
+  EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "unknown member 'T.nothing'"));
+  EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "accessing 'x' in null object"));
+  EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "Member index 40 out of range for 'T' (0..7)"));
+}
+
+TEST_F(Machine, MemberIndicesAreCheckedAgainstATableThatShrank) {
+  MutableParam table("M");
+  int index = table.addProperty(nullptr, "p", "d");
+  code.addObject(&table);
+  code.setSource(SString("move 3,M.p\nmove M.9,m1\nmove 2,m2"));
+  ASSERT_EQ(code.ensureCompiled(), VMCode::COMPILED);
+  ASSERT_EQ(index, 9);
+  ASSERT_TRUE(vm.execute(&code));
+  EXPECT_EQ(cell(1), ExtValue(3));
+  table.removeProperty(9);
+  LogCapture log;
+  ASSERT_TRUE(vm.execute(&code));
+  EXPECT_TRUE(cell(1).isInvalid());
+  EXPECT_EQ(cell(2), ExtValue(2));
+  EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "Member index 9 out of range for 'M'"));
+  EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "unknown member 'M.p'"));
+}
+
+TEST_F(Machine, ScriptCallsAndFunctionReferences) {
+  ASSERT_TRUE(run("call :f\nmove :g,m2\ncall m2\njump :_end\n:f\nmove 5,m1\nreturn\n:g\nmove 6,m3\nreturn\n:_end"));
+  EXPECT_EQ(cell(1), ExtValue(5));
+  EXPECT_EQ(cell(3), ExtValue(6));
+  EXPECT_EQ(cell(2).typeOf(), ExtValue("FunctionReference"));
+
+  SString g("g");
+  ASSERT_TRUE(vm.execute(&code, &g));
+  EXPECT_EQ(cell(3), ExtValue(6));
+}
+
+TEST_F(Machine, UnresolvedCallsAreLogged) {
+  LogCapture log;
+  ASSERT_TRUE(run("call :nosuch\nmove 1,m1\nmove 5,m2\ncall m2"));
+  EXPECT_EQ(cell(1), ExtValue(1));
+  EXPECT_TRUE(log.has("VMachine", "call", LOG_ERROR, "Unresolved function or label: 'nosuch'"));
+  EXPECT_TRUE(log.has("ExtValue", "getObjectTarget", LOG_WARN, "FunctionReference object expected"));
+}
+
+TEST_F(Machine, FunctionReferenceToAMissingFunction) {
+  LogCapture log;
+  ASSERT_TRUE(run("move :missing,m2\ncall m2"));
+  EXPECT_TRUE(log.has("VMachine", "call", LOG_ERROR, "unresolved label 'missing'"));
+}
+
+TEST_F(Machine, RefsToCellsAndFields) {
+  ASSERT_TRUE(run("push 1\nmove &0,m1\nmove 9,[m1].value\npop m2"));
+  EXPECT_EQ(cell(2), ExtValue(9));
+  EXPECT_EQ(cell(1).getString(), SString("(9)"));
+
+  ASSERT_TRUE(run("push T.*\npush \"x\"\ncall Ref.newO\npop m1\npop m2\nmove 4,[m1].value\nmove [m1].value,m3"));
+  EXPECT_EQ(target.x, 4);
+  EXPECT_EQ(cell(3), ExtValue(4));
+
+  LogCapture log;
+  ASSERT_TRUE(run("push T.*\npush \"nothing\"\ncall Ref.newO\npop m1\npop m2\nmove [m1].value,m3"));
+  EXPECT_TRUE(cell(3).isInvalid());
+  EXPECT_TRUE(log.has("Ref", "get", LOG_ERROR, "missing field"));
+}
+
+TEST_F(Machine, RefThatReachesItselfPrintsDots) {
+  ASSERT_TRUE(run("push 1\nmove &0,m1\nmove m1,[m1].value\npop m2"));
+  EXPECT_EQ(cell(1).getString(), SString("((...))"));
+  cell(1).setNull();  // the Ref holds itself through its cell: break the cycle
+  cell(2).setNull();
+}
+
+TEST_F(Machine, DeepRecursionStopsTheRun) {
+  LogCapture log;
+  EXPECT_TRUE(run(":f\ncall :f"));
+  EXPECT_TRUE(vm.isStopped());
+  EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Too many nested calls"));
+  ASSERT_TRUE(run("move 3,m1"));
+  EXPECT_EQ(cell(1), ExtValue(3));
+}
+
+// Codes built word by word, as no assembler would make them.
+TEST_F(Machine, MalformedCodeIsRefusedWithoutACrash) {
+  struct Case {
+    std::vector<VMWord> words;
+    const char* message;
+    bool stops;
+  };
+  const Case cases[] = {
+      {{makeInstruction(OP_JUMP, MODE_CONSTANT, 0, 0, 0), 12345}, "Jump target is not a code address", true},
+      {{makeInstruction(OP_JUMP, MODE_LOCAL_LABEL, 0, 0, 0), 16}, "Jump outside the code", true},
+      {{makeInstruction(OP_CALL, MODE_LOCAL_LABEL, 0, 0, 0), 16}, "Jump outside the code", true},
+      {{makeInstruction(OP_MOVE, MODE_OFFSET, MODE_REGISTER, 0, 0), 1}, "Instruction runs past the end", true},
+      {{makeInstruction(OP_MOVE, 40, 0, 0, 0)}, "Unknown operand mode 40", true},
+      {{30 << 24, makeInstruction(OP_RETURN, 0, 0, 0, 0)}, "Unknown opcode!", false},
+      {{makeInstruction(OP_NOP, 0, 0, 0, 0)}, "Code address outside the code", true},
+      {{makeInstruction(OP_IF, MODE_REGISTER, MODE_REGISTER, MODE_LOCAL_LABEL, 0), 1, 1, 0},
+       "Operand 1 of if is not a condition", false},
+  };
+  for (const Case& c : cases) {
+    VMCode raw;
+    for (VMWord w : c.words) raw.push(w);
+    if (c.words[0] == makeInstruction(OP_IF, MODE_REGISTER, MODE_REGISTER, MODE_LOCAL_LABEL, 0)) {
+      raw.push(makeInstruction(OP_RETURN, 0, 0, 0, 0));
+      raw[3] = reinterpret_cast<VMWord>(raw.begin() + 4);
+    }
+    raw.setStatus(VMCode::COMPILED);
+    LogCapture log;
+    vm.reset();
+    EXPECT_TRUE(vm.execute(&raw)) << c.message;
+    EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, c.message)) << log.text();
+    EXPECT_EQ(vm.isStopped(), c.stops) << c.message;
+    EXPECT_EQ(vm.getStackPointer(), 511);
+    EXPECT_FALSE(vm.isRunning());
+  }
+}
+
+TEST_F(Machine, CodeChangedDuringTheRunStopsIt) {
+  LogCapture log;
+  hook = [this] { code.setSource(SString("nop")); };
+  EXPECT_TRUE(run("push 1\ncall T.hook\npop m1\nmove 1,m2"));
+  EXPECT_TRUE(vm.isStopped());
+  EXPECT_TRUE(cell(2).isNull());
+  EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "changed or removed while running"));
+}
+
+TEST_F(Machine, NestedRunsKeepTheirOwnStack) {
+  VMCode inner(nullptr, SString("move 8,m7"));
+  inner.compiler = &compiler;
+  hook = [&] { EXPECT_TRUE(vm.execute(&inner)); };
+  ASSERT_TRUE(run("push 1\ncall T.hook\npop m1"));
+  EXPECT_EQ(cell(7), ExtValue(8));
+  EXPECT_EQ(cell(1), ExtValue(1));
+}
+
+// execute from another thread while this one is inside the machine.
+bool executeOnAnotherThread(VMachine& vm, VMCode& code, bool& logged) {
+  bool result = true;
+  std::thread other([&] {
+    LogCapture log;
+    result = vm.execute(&code);
+    logged = log.has("VMachine", "execute", LOG_CRITICAL, "unexpected multithreaded access");
+  });
+  other.join();
+  return result;
+}
+
+TEST_F(Machine, ASecondThreadIsRefused) {
+  VMCode inner(nullptr, SString("move 8,m7"));
+  inner.compiler = &compiler;
+  bool refused = false, logged = false, afterInner = false, loggedAfterInner = false;
+  hook = [&] {
+    refused = !executeOnAnotherThread(vm, inner, logged);
+    EXPECT_TRUE(vm.execute(&inner));  // the same thread may come in again
+    afterInner = !executeOnAnotherThread(vm, inner, loggedAfterInner);
+  };
+  ASSERT_TRUE(run("push 1\ncall T.hook\npop m1"));
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(logged);
+  EXPECT_TRUE(afterInner);  // an inner execute returning does not free the machine
+  EXPECT_TRUE(loggedAfterInner);
+  bool unused = false;
+  EXPECT_TRUE(executeOnAnotherThread(vm, inner, unused));  // free once the outer run is over
+}
+
+TEST_F(Machine, LaunchCodeRunsItsParentsHandler) {
+  code.setSource(SString(":onStep\nmove 4,m1\nreturn"));
+  VMLaunchCode launch(&code, SString("onStep"));
+  ASSERT_TRUE(vm.execute(&launch));
+  EXPECT_EQ(cell(1), ExtValue(4));
+}
+
+TEST_F(Machine, CallTraceNamesFunctionsAndPositions) {
+  code.name = "test";
+  LogCapture log;
+  ASSERT_TRUE(run("#file a.zs\n#line 2\ncall :f\n#line 3\nreturn\n:f\n#line 5\ncall :nosuch\n#line 6\nreturn"));
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_EQ(log.entries()[0].text,
+            "Unresolved function or label: 'nosuch'\n called from f()  <a.zs:5>\n called from <a.zs:2>");
+
+  LogCapture plain;
+  ASSERT_TRUE(run("call :nosuch"));
+  EXPECT_EQ(plain.entries()[0].text, "Unresolved function or label: 'nosuch'\n called from <test>");
+  code.hideName = true;
+  LogCapture hidden;
+  ASSERT_TRUE(run("call :nosuch"));
+  EXPECT_EQ(hidden.entries()[0].text, "Unresolved function or label: 'nosuch'");
+}
+
+}  // namespace
