@@ -5,7 +5,7 @@
 
 namespace {
 
-std::atomic<ValueSerializer> installedSerializer{nullptr};
+std::atomic<ValueSerializerFunction> installedSerializer{nullptr};
 
 SString serializePlain(const ExtValue& value, int mode) {
   switch (value.getType()) {
@@ -32,9 +32,9 @@ SString serializePlain(const ExtValue& value, int mode) {
 
 }  // namespace
 
-void setValueSerializer(ValueSerializer serializer) { installedSerializer.store(serializer); }
+void setValueSerializer(ValueSerializerFunction serializer) { installedSerializer.store(serializer); }
 
 SString serializeValue(const ExtValue& value, int mode) {
-  ValueSerializer serializer = installedSerializer.load();
+  ValueSerializerFunction serializer = installedSerializer.load();
   return serializer ? serializer(value, mode) : serializePlain(value, mode);
 }

@@ -11,7 +11,7 @@
 #include "foundation/sstring.h"
 
 // mode 0: serialized text, 1: JSON.
-using ValueSerializer = SString (*)(const ExtValue& value, int mode);
+using ValueSerializerFunction = SString (*)(const ExtValue& value, int mode);
 
-void setValueSerializer(ValueSerializer serializer);
+void setValueSerializer(ValueSerializerFunction serializer);
 SString serializeValue(const ExtValue& value, int mode = 0);

@@ -1,7 +1,11 @@
 #include "script/vector_object.h"
 
 #include "foundation/param.h"
+#include "script/asm_compiler.h"
 #include "script/function_reference_caller.h"
+#include "script/vm_code.h"
+#include "script/vm_function_reference_caller.h"
+#include "script/vmachine.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <algorithm>
@@ -208,6 +212,24 @@ TEST_F(VectorSortTest, HostileComparatorCannotBreakTheSort) {
   ASSERT_EQ(values.size(), 201u);
   EXPECT_EQ(values[0], -1);
   for (int k = 0; k < 200; k++) EXPECT_EQ(values[k + 1], k);
+}
+
+// The same order from a function run on the virtual machine: (a%10)<(b%10).
+TEST_F(VectorObjectTest, SortRunsAScriptComparatorOnTheMachine) {
+  AsmCompiler compiler;
+  VMCode code;
+  VMachine vm;
+  code.compiler = &compiler;
+  code.setSource(SString("move :lastDigit,m1\nreturn\n"
+                         ":lastDigit\nmod 10,s1\nmod 10,s0\nsetif s1,<,s0,s0\nreturn"));
+  ASSERT_TRUE(vm.execute(&code));
+  setFunctionReferenceCaller(&VMFunctionReferenceCaller::instance());
+  ExtValue v = vectorOf({i(16), i(23), i(35), i(42), i(54), i(61)});
+  LogCapture log;
+  member(v, "sort", {*vm.stackCell(1)});
+  setFunctionReferenceCaller(nullptr);
+  EXPECT_EQ(v.getString(), "[61,42,23,54,35,16]");
+  EXPECT_EQ(log.entries().size(), 0u) << log.text();
 }
 
 TEST_F(VectorObjectTest, CloneSharesObjectsAndCopiesSlots) {

@@ -1,0 +1,200 @@
+// tests/script/zyloscript_compiler_test.cpp - the ZyloScript compiler driver: includes, errors, and compiled code that runs.
+#include "script/zyloscript_compiler.h"
+
+#include "foundation/log.h"
+#include "foundation/param.h"
+#include "foundation/stdio_file_system.h"
+#include "foundation/virt_file.h"
+#include "script/dictionary_object.h"
+#include "script/ref_object.h"
+#include "script/vector_object.h"
+#include "script/vm_code.h"
+#include "script/vmachine.h"
+#include "tests/test_support.h"
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// A temporary include directory on the standard file system.
+class IncludeFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = VirtFILE::vfs;
+    VirtFILE::selectFileSystem(&stdio);
+    const char* base = getenv("ZYLO_TEST_TMP");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/zsincXXXXXX";
+    std::filesystem::create_directories(std::filesystem::path(pattern).parent_path());
+    dir = mkdtemp(pattern.data());
+  }
+  void TearDown() override {
+    VirtFILE::selectFileSystem(saved);
+    std::filesystem::remove_all(dir);
+  }
+  void write(const std::string& name, const std::string& text) {
+    std::filesystem::path path = std::filesystem::path(dir) / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+  // Preprocesses src of the file "main"; "FAILED" when it fails.
+  std::string preprocess(const char* src) {
+    SString text(src);
+    if (!ZyloScriptCompiler::preprocess(text, "main", nullptr, dir.c_str())) return "FAILED";
+    return text.c_str();
+  }
+
+  StdioFileSystem stdio;
+  VirtFileSystem* saved = nullptr;
+  std::string dir;
+};
+
+TEST_F(IncludeFiles, IncludesAreFramedByMarkers) {
+  write("a.zs", "x;\r\ny;\n");
+  EXPECT_EQ(preprocess("f();\n@include \"a.zs\" g();\nh();"),
+            "f();\n@file a.zs\n@line 1\nx;\ny;\n@file main\n@line 2\n g();\nh();");
+  // Comments and strings are not recognised: a directive there is expanded too.
+  EXPECT_EQ(preprocess("// @include \"a.zs\""), "// @file a.zs\n@line 1\nx;\ny;\n@file main\n@line 1\n");
+}
+
+TEST_F(IncludeFiles, NestedIncludesKeepTheirLineNumbers) {
+  write("b.zs", "b;\n");
+  write("a.zs", "a1;\n@include \"b.zs\"\na2;\n");
+  EXPECT_EQ(preprocess("@include \"a.zs\""),
+            "@file a.zs\n@line 1\na1;\n@file b.zs\n@line 1\nb;\n@file a.zs\n@line 2\n\na2;\n"
+            "@file main\n@line 1\n");
+}
+
+TEST_F(IncludeFiles, LookupMovesUpOneDirectoryAtATime) {
+  write("sub/x.zs", "sub;\n");
+  write("y.zs", "top;\n");
+  EXPECT_EQ(preprocess("@include \"sub\\dir\\x.zs\""),
+            "@file sub/dir/x.zs\n@line 1\nsub;\n@file main\n@line 1\n");
+  EXPECT_EQ(preprocess("@include \"a/b/y.zs\""), "@file a/b/y.zs\n@line 1\ntop;\n@file main\n@line 1\n");
+  SString path((dir + "/lib/a/b/x.inc").c_str()), content;
+  write("lib/x.inc", "lib;\n");
+  EXPECT_TRUE(loadIncludeFile(path, content));
+  EXPECT_STREQ(content.c_str(), "lib;\n");
+}
+
+TEST_F(IncludeFiles, Failures) {
+  LogCapture log;
+  EXPECT_EQ(preprocess("@include \"x.zs\""), "FAILED");
+  EXPECT_TRUE(log.has("ZyloScriptCompiler", "compile", LOG_ERROR,
+                      "compile error in main: file not found: \"x.zs\""));
+  EXPECT_EQ(preprocess("@include \"x.zs"), "FAILED");
+  EXPECT_TRUE(log.has("ZyloScriptCompiler", "compile", LOG_ERROR,
+                      "compile error in main: bad include filename"));
+  SString text("@include \"x.zs");
+  EXPECT_FALSE(ZyloScriptCompiler::preprocess(text, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(log.has("ZyloScriptCompiler", "compile", LOG_ERROR, "compile error : bad include filename"));
+}
+
+TEST_F(IncludeFiles, CircularIncludesAreDroppedWithAWarning) {
+  write("A", "a;\n@include \"B\"\n");
+  write("B", "b;\n@include \"A\" z;\n");
+  LogCapture log;
+  EXPECT_EQ(preprocess("@include \"A\""),
+            "@file A\n@line 1\na;\n@file B\n@line 1\nb;\n z;\n@file A\n@line 2\n\n@file main\n@line 1\n");
+  EXPECT_TRUE(log.has("ZyloScriptCompiler", "compile", LOG_WARN, "circular @include \"A\" ignored in B"));
+}
+
+// Codes compiled by ZyloScriptCompiler, with Vector, Dictionary and Ref known.
+class CompiledCode : public IncludeFiles {
+ protected:
+  void SetUp() override {
+    IncludeFiles::SetUp();
+    code.compiler = &compiler;
+    code.name = "main";
+    code.inheritedText = dir.c_str();
+    code.addObject(&VectorObject::getStaticParam());
+    code.addObject(&DictionaryObject::getStaticParam());
+    code.addObject(&ReferenceObj::getStaticParam());
+  }
+  int compile(const char* src) {
+    code.setSource(SString(src));
+    return code.ensureCompiled();
+  }
+  // The value that the script returns.
+  ExtValue run(const char* src) {
+    if (compile(src) != VMCode::COMPILED) return ExtValue::invalid();
+    if (!vm.invoke(&code)) return ExtValue::invalid();
+    return *vm.stackCell(510);
+  }
+
+  ZyloScriptCompiler compiler;
+  VMCode code;
+  VMachine vm;
+};
+
+TEST_F(CompiledCode, EmptyAndAssemblerSources) {
+  EXPECT_EQ(compile(""), VMCode::COMPILED);
+  EXPECT_EQ(code.size(), 1);  // the final return
+  EXPECT_EQ(run("#asm\nmove 5,s0\n"), ExtValue(5));
+  LogCapture log;
+  EXPECT_EQ(compile("# @include \"missing.zs\"\nmove 1,m1"), VMCode::INVALID);
+  EXPECT_TRUE(log.has("ZyloScriptCompiler", "compile", LOG_ERROR, "file not found: \"missing.zs\""));
+}
+
+TEST_F(CompiledCode, ErrorsInIncludedFilesNameTheFile) {
+  write("inc/a.zs", "var ok;\n\n}\n");
+  LogCapture log;
+  EXPECT_EQ(compile("var x;\n@include \"inc/a.zs\"\n"), VMCode::INVALID);
+  EXPECT_TRUE(log.has("ZyloScriptCompiler", "compile", LOG_ERROR,
+                      "compile error in 'inc/a.zs' near line 3: syntax error, unexpected '}'"))
+      << log.text();
+  EXPECT_EQ(code.size(), 0);
+}
+
+TEST_F(CompiledCode, AssemblyErrorsAreReported) {
+  LogCapture log;
+  EXPECT_EQ(compile("var x; while (1) { continue; } switch (x) { case 1: continue; }"), VMCode::INVALID);
+  EXPECT_TRUE(log.has("VM", "AsmCompiler", LOG_WARN, "Bad label: _loop_1"));
+  EXPECT_TRUE(log.has("ZyloScriptCompiler", "compile", LOG_ERROR, "assembly error in main"));
+}
+
+TEST_F(CompiledCode, ScriptsRun) {
+  struct RunCase {
+    const char* src;
+    ExtValue result;
+  };
+  const RunCase cases[] = {
+      {"return 1 + 2 * 3;", ExtValue(7)},
+      {"var a = 2, b = 5; return a * b - 1;", ExtValue(9)},
+      {"function sq(x) { return x * x; } return sq(4) + sq(1);", ExtValue(17)},
+      {"function add3(a, b, c) { return a + b + c; } return add3(1, 2, 3);", ExtValue(6)},
+      {"var s = 0; for (var i = 0; i < 5; i++) s += i; return s;", ExtValue(10)},
+      {"var s = 0, i = 0; while (i < 4) { i++; if (i == 2) continue; s += i; } return s;", ExtValue(8)},
+      {"var i = 0; do { i++; } while (i < 3) return i;", ExtValue(3)},
+      {"var r = \"\"; switch (1) { case 1: r += \"a\"; case 2: r += \"b\"; break; case 3: r += \"c\"; }"
+       " return r;",
+       ExtValue("ab")},
+      // A default before other cases runs whenever no earlier case matched, and
+      // the tests of the later cases still run after its body.
+      {"var r = 0; switch (7) { case 1: r = 1; default: r += 10; case 2: r += 100; } return r;",
+       ExtValue(10)},
+      {"var r = 0; switch (2) { case 1: r = 1; default: r += 10; case 2: r += 100; } return r;",
+       ExtValue(110)},
+      {"var s = 0; for (var x in [1, 2, 3]) s += x; return s;", ExtValue(6)},
+      {"var v = [4, 5]; v[1] = 7; return v[0] + v[1];", ExtValue(11)},
+      {"var d = {\"k\": 2}; d->k += 3; return d[\"k\"];", ExtValue(5)},
+      {"var n = 0; for (var i = 0; i < 3; i++) for (var j = 0; j < 3; j++) { if (j == 1) break; n++; }"
+       " return n;",
+       ExtValue(3)},
+      {"var x = 0; return x || 4;", ExtValue(4)},
+      {"var x = 3; return x > 2 ? \"big\" : \"small\";", ExtValue("big")},
+      {"var f = function g; return call (f)(5); function g(a) { return a + 1; }", ExtValue(6)},
+      {"global g; g = 2; g += 3; return g;", ExtValue(5)},
+      {"var x = 1; var r = &x; return typeof(r);", ExtValue("Ref")},
+      {"return typeof(1);", ExtValue("int")},
+      {"return 1 << 33;", ExtValue(2)},
+  };
+  for (const RunCase& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(run(c.src), c.result) << c.src << "\n" << log.text();
+  }
+}
+
+}  // namespace
