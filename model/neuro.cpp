@@ -63,6 +63,19 @@ NeuroClass* Neuro::getClass() {
   return myClass;
 }
 
+namespace {
+const ParamEntry undefinedNeuroTable[] = {
+    {"Undefined Neuro", 1, 0, "?", nullptr, 0, nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+}  // namespace
+
+SyntParam Neuro::getClassPropertiesParam(bool handleDefaults) {
+  NeuroClass* cls = getClass();
+  const ParamEntry* table = (cls && cls->getProperties()) ? cls->getProperties() : undefinedNeuroTable;
+  return SyntParam(table, &myClassParams, handleDefaults);
+}
+
 void Neuro::setClass(NeuroClass* cls) {
   myClass = cls;
   knownClass = true;

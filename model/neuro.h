@@ -8,6 +8,7 @@
 
 #include "foundation/pt3d.h"
 #include "foundation/slist.h"
+#include "foundation/synt_param.h"
 #include "model/model_element.h"
 
 class Part;
@@ -42,6 +43,10 @@ class Neuro : public ModelElement {
   // The active library class of that name (cached, null when none).
   NeuroClass* getClass();
   void setClass(NeuroClass* cls);
+  // The class properties text seen through the class's table (the empty
+  // "Undefined Neuro" table when the class is unknown); changes are written
+  // back into the text when the view is destroyed.
+  SyntParam getClassPropertiesParam(bool handleDefaults = true);
 
   // Owner's Part / Joint of that index (null for a negative or bad one); the other link is dropped.
   void attachToPart(int refno);

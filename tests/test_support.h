@@ -2,6 +2,8 @@
 #pragma once
 
 #include "foundation/logger_to_memory.h"
+#include "foundation/sstring.h"
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,3 +33,6 @@ class LogCapture : public LoggerToMemory {
  private:
   std::vector<Entry> kept;
 };
+
+// Lets test failures show SString values as text.
+inline void PrintTo(const SString& text, std::ostream* out) { *out << '"' << text.c_str() << '"'; }

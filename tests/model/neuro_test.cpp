@@ -102,3 +102,20 @@ TEST(Neuro, FindInputsAndOutputs) {
   EXPECT_EQ(found[1], c);
   EXPECT_EQ(a->getOutputsCount(), 1);
 }
+
+TEST(Neuro, ClassPropertiesAreEditedThroughTheClassTable) {
+  Neuro n;
+  n.setDetails("Sin:f0=0.5");
+  {
+    SyntParam props = n.getClassPropertiesParam();
+    EXPECT_DOUBLE_EQ(props.getDouble(props.findId("f0")), 0.5);
+    props.setDouble(props.findId("t"), 1.25);
+  }
+  EXPECT_EQ(n.getClassParams(), "f0=0.5, t=1.25");
+
+  Neuro unknown;
+  unknown.setDetails("NoSuchClass:a=1");
+  SyntParam none = unknown.getClassPropertiesParam();
+  EXPECT_STREQ(none.getName(), "?");
+  EXPECT_EQ(none.getPropCount(), 0);
+}
