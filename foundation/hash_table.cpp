@@ -32,7 +32,7 @@ void HashTable::init(int newSize, float newLoadFactor) {
   loadFactor = newLoadFactor;
   threshold = thresholdFor(size, loadFactor);
   count = 0;
-  sync = 0;
+  sync++;
 }
 
 HashEntry** HashTable::findLink(const SString& key, unsigned int h) const {

@@ -49,7 +49,7 @@ class HashTable {
   int getSize() const { return size; }
   int getCount() const { return count; }
   int getThreshold() const { return threshold; }
-  int getSync() const { return sync; }
+  uint32_t getSync() const { return sync; }
 
  private:
   friend class HashEnumerator;
@@ -62,7 +62,7 @@ class HashTable {
   int32_t count = 0;
   int32_t threshold = 0;
   float loadFactor = kDefaultLoadFactor;
-  int32_t sync = 0;
+  uint32_t sync = 0;  // wraps; never reset, so a stale enumerator cannot look valid again
 };
 
 // Walks the entries in bucket order, each chain from its head. Valid while
@@ -85,5 +85,5 @@ class HashEnumerator {
   const HashTable* table;
   int bucket = 0;
   HashEntry* current = nullptr;
-  int sync;
+  uint32_t sync;
 };

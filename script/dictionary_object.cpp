@@ -77,8 +77,8 @@ const ParamEntry dictionaryTable[] = {
      "Returns the key of the indexed element (0 <= index < size)."},
     {"hasKey", 0, 0x100 | PARAM_READONLY, "Check if key exists", "p d(s key)", 0, p_hasKey, nullptr, nullptr},
     {"set", 0, 0x100, "Set element", "p x(x key,x value)", 0, p_set, nullptr,
-     "Set element value for the specified key or index (depending on the argument type: string or int).\n"
-     "Returns the value previously associated with the given key (or index).\n"
+     "Set element value for the specified key. The key is always taken as text: set(3,x) sets the key \"3\".\n"
+     "Returns the value previously associated with the given key.\n"
      "object.set(key,value) can be shortened to object[key]=value. Literal string keys can use even shorter "
      "notation: object->key=value instead of object.set(\"key\",value)\n"
      "Note the difference in the returned value:\n"

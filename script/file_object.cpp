@@ -12,6 +12,7 @@
 #include "foundation/virt_file_system.h"
 #include "script/dictionary_object.h"
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -473,12 +474,18 @@ ExtObject FileObject::makeURLResult(const SString& url, const RefCounted* respon
   DictionaryObject* dictionary = new DictionaryObject;
   ExtObject reference = DictionaryObject::makeDynamicObject(dictionary);
   dictionary->set(SString("url"), ExtValue(url));
-  if (response) {
+  bool ok = response != nullptr;
+  if (ok && response->data.size() > static_cast<size_t>(INT32_MAX)) {
+    logPrintf("FileObject", "callURL", LOG_ERROR, "Response of %zu bytes is too long for a text",
+              response->data.size());
+    ok = false;
+  }
+  if (ok) {
     SString content(response->data.data(), static_cast<int>(response->data.size()));
     dictionary->set(SString("content"), ExtValue(content));
   }
-  dictionary->set(SString("ok"), ExtValue(response ? 1 : 0));
-  dictionary->set(SString("status"), ExtValue(response ? 200 : -1));
+  dictionary->set(SString("ok"), ExtValue(ok ? 1 : 0));
+  dictionary->set(SString("status"), ExtValue(ok ? 200 : -1));
   return reference;
 }
 

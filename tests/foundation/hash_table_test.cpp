@@ -47,7 +47,8 @@ TEST(HashTableTest, GrowsToTwiceAndOneAtThreeQuarters) {
 TEST(HashTableTest, PutOfAnExistingKeyReplacesTheValueOnly) {
   HashTable table;
   table.put("a", value(1));
-  int count = table.getCount(), sync = table.getSync();
+  int count = table.getCount();
+  uint32_t sync = table.getSync();
   EXPECT_EQ(table.put("a", value(2)), value(1));
   EXPECT_EQ(table.get("a"), value(2));
   EXPECT_EQ(table.getCount(), count);
@@ -67,7 +68,7 @@ TEST(HashTableTest, FoundFlagTellsAStoredNullFromAbsence) {
 TEST(HashTableTest, RemoveUnlinksOneEntry) {
   HashTable table;
   for (int i = 0; i < 30; i++) table.put(key(i), value(i));
-  int sync = table.getSync();
+  uint32_t sync = table.getSync();
   EXPECT_EQ(table.remove(key(7)), value(7));
   EXPECT_EQ(table.remove(key(7)), nullptr);
   EXPECT_EQ(table.getCount(), 29);
@@ -92,6 +93,14 @@ TEST(HashTableTest, EnumeratorGoesStaleOnChange) {
   EXPECT_TRUE(e.isValid());
   table.put("b", value(2));
   EXPECT_FALSE(e.isValid());
+
+  // Clearing sets the table up anew; an old enumerator must stay stale however
+  // many changes follow, or it would walk freed entries.
+  HashEnumerator old(table);
+  table.clear();
+  table.put("c", value(3));
+  table.put("d", value(4));
+  EXPECT_FALSE(old.isValid());
 }
 
 TEST(HashTableTest, RemoveCurrentKeepsTheEnumeratorValid) {
@@ -130,7 +139,7 @@ TEST(HashTableTest, RemoveCurrentRefusesAStaleEnumerator) {
 TEST(HashTableTest, ResizeKeepsEveryEntry) {
   HashTable table;
   for (int i = 0; i < 20; i++) table.put(key(i), value(i));
-  int sync = table.getSync();
+  uint32_t sync = table.getSync();
   table.resize(5);
   EXPECT_EQ(table.getSize(), 5);
   EXPECT_EQ(table.getThreshold(), 3);

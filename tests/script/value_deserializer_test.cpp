@@ -1,6 +1,8 @@
 #include "script/value_deserializer.h"
 
 #include "foundation/param.h"
+#include "foundation/string_file.h"
+#include "foundation/value_serializer_hook.h"
 #include "script/serialization_thread_state.h"
 #include "script/value_serializer.h"
 #include "tests/script/script_values.h"
@@ -198,6 +200,23 @@ TEST_F(ValueDeserializerTest, ParamFieldReadsSerializedText) {
   EXPECT_TRUE(holder.value.isNull());
   EXPECT_TRUE(log.has("ParamInterface", "set", LOG_ERROR, "serialization format mismatch in Holder.value"))
       << log.text();
+}
+
+TEST_F(ValueDeserializerTest, ParamFieldWritesSerializedTextThatReadsBack) {
+  Holder holder;
+  holder.value = vectorOf({ExtValue(1), dictionaryOf({{"k", ExtValue("v")}})});
+  EXPECT_EQ(serializeValue(holder.value, ValueSerializer::Json), "[1,{\"k\":\"v\"}]");
+  Param param(holderTable, &holder);
+  std::string saved;
+  StringFILE file(saved);
+  EXPECT_FALSE(param.save(&file));
+  EXPECT_NE(saved.find("value:@Serialized:[1,{\"k\":\"v\"}]\n"), std::string::npos) << saved;
+  size_t at = saved.find('@');
+  ASSERT_NE(at, std::string::npos);
+  Holder back;
+  Param backParam(holderTable, &back);
+  backParam.set(0, SString(saved.c_str() + at, (int)(saved.find('\n', at) - at)), false);
+  EXPECT_EQ(back.value.getString(), "[1,{k:v}]");
 }
 
 }  // namespace
