@@ -10,7 +10,7 @@ setup:
 run: setup
 	ninja -C $(BUILD)
 	@if [ -x $(BUILD)/cli/zylos ]; then \
-	  $(BUILD)/cli/zylos -q "Simulator.print(\"Zylotica is ready.\");"; \
+	  $(BUILD)/cli/zylos "go 100" "CLI.println(\"Ran \" + Simulator.stepNumber + \" steps of '\" + Simulator.expdef_title + \"'.\");" -q; \
 	else \
 	  echo "Built the libraries; the zylos program is not there yet."; \
 	fi

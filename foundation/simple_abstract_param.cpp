@@ -122,63 +122,59 @@ ExtValue SimpleAbstractParam::getExtValue(int i) {
 
 // --- Writing ---
 
-int SimpleAbstractParam::setInt(int i, int32_t value) {
-  if (!checkIndex(i, "SimpleAbstractParam", "setInt")) return PSET_NOPROPERTY;
+namespace {
+
+// Clamps value into [min, max] when the type string gave both (found >= 2) and
+// they make a range; returns PSET_RAISED / PSET_LOWERED when it had to.
+template <typename T>
+int clampToRange(int found, T min, T max, T value, T& stored) {
+  stored = value;
+  if (found < 2 || max < min) return 0;
+  if (value < min) {
+    stored = min;
+    return PSET_RAISED;
+  }
+  if (value > max) {
+    stored = max;
+    return PSET_LOWERED;
+  }
+  return 0;
+}
+
+int rangeFromType(const char* type, int32_t& min, int32_t& max, int32_t& def) {
+  return ParamInterface::getMinMaxIntFromTypeDef(type, min, max, def);
+}
+int rangeFromType(const char* type, double& min, double& max, double& def) {
+  return ParamInterface::getMinMaxDoubleFromTypeDef(type, min, max, def);
+}
+
+bool differs(int32_t a, int32_t b) { return a != b; }
+bool differs(double a, double b) { return std::isnan(a) || std::isnan(b) || a != b; }
+
+}  // namespace
+
+template <typename T>
+int SimpleAbstractParam::setNumber(int i, T value, char letter, const char* method) {
+  if (!checkIndex(i, "SimpleAbstractParam", method)) return PSET_NOPROPERTY;
   const ParamEntry* entry = getEntry(i);
   if (entry->flags & PARAM_READONLY) return PSET_READONLY;
-  int32_t min = 0, max = 0, def = 0;
-  int found = getMinMaxIntFromTypeDef(entry->type, min, max, def);
-  int32_t stored = value;
-  int clamp = 0;
-  if (found >= 2 && max >= min) {
-    if (value < min) {
-      stored = min;
-      clamp = PSET_RAISED;
-    } else if (value > max) {
-      stored = max;
-      clamp = PSET_LOWERED;
-    }
-  }
-  int result = clamp;
+  T min = 0, max = 0, def = 0, stored = 0;
+  int found = rangeFromType(entry->type, min, max, def);
+  int result = clampToRange(found, min, max, value, stored);
   if (entry->setter) {
     ExtValue argument(stored);
     result |= entry->setter(object, &argument);
-  } else if (int32_t* storage = static_cast<int32_t*>(typedTarget(i, 'd', "setInt"))) {
-    if (settingDefaults || *storage != stored) result |= PSET_CHANGED;
+  } else if (T* storage = static_cast<T*>(typedTarget(i, letter, method))) {
+    if (settingDefaults || differs(*storage, stored)) result |= PSET_CHANGED;
     *storage = stored;
   }
   if (result & (PSET_RAISED | PSET_LOWERED)) reportOutOfRange(i, result, ExtValue(value));
   return result;
 }
 
-int SimpleAbstractParam::setDouble(int i, double value) {
-  if (!checkIndex(i, "SimpleAbstractParam", "setDouble")) return PSET_NOPROPERTY;
-  const ParamEntry* entry = getEntry(i);
-  if (entry->flags & PARAM_READONLY) return PSET_READONLY;
-  double min = 0, max = 0, def = 0;
-  int found = getMinMaxDoubleFromTypeDef(entry->type, min, max, def);
-  double stored = value;
-  int clamp = 0;
-  if (found >= 2 && max >= min) {
-    if (value < min) {
-      stored = min;
-      clamp = PSET_RAISED;
-    } else if (value > max) {
-      stored = max;
-      clamp = PSET_LOWERED;
-    }
-  }
-  int result = clamp;
-  if (entry->setter) {
-    ExtValue argument(stored);
-    result |= entry->setter(object, &argument);
-  } else if (double* storage = static_cast<double*>(typedTarget(i, 'f', "setDouble"))) {
-    if (settingDefaults || std::isnan(*storage) || std::isnan(stored) || *storage != stored) result |= PSET_CHANGED;
-    *storage = stored;
-  }
-  if (result & (PSET_RAISED | PSET_LOWERED)) reportOutOfRange(i, result, ExtValue(value));
-  return result;
-}
+int SimpleAbstractParam::setInt(int i, int32_t value) { return setNumber(i, value, 'd', "setInt"); }
+
+int SimpleAbstractParam::setDouble(int i, double value) { return setNumber(i, value, 'f', "setDouble"); }
 
 int SimpleAbstractParam::setString(int i, const SString& value) {
   if (!checkIndex(i, "SimpleAbstractParam", "setString")) return PSET_NOPROPERTY;

@@ -60,6 +60,9 @@ class SimpleAbstractParam : public virtual ParamInterface {
  protected:
   // Logs "Setting %s = %s exceeded allowed range (too %s). %s to %s."
   void reportOutOfRange(int i, int result, const ExtValue& requested);
+  // setInt and setDouble: clamping to the type string's range, then the setter or the storage.
+  template <typename T>
+  int setNumber(int i, T value, char letter, const char* method);
   // Storage of field i when its type letter is the one the access is for; a
   // field of another type is laid out differently, so it is refused (logged).
   void* typedTarget(int i, char letter, const char* method);

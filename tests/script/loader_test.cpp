@@ -180,6 +180,17 @@ TEST_F(LoaderClass, LoadObjectAtABreak) {
   EXPECT_EQ(Loader("go"), ExtValue(0));
 }
 
+TEST_F(LoaderClass, ObjectNameCanBeRewritten) {
+  setText("b:\nv:5\n");
+  Loader("setBreak", {ExtValue(4)});
+  EXPECT_EQ(Loader("go"), ExtValue(4));
+  EXPECT_EQ(loader.param.setStringById("objectName", SString("renamed")), PSET_CHANGED);
+  EXPECT_EQ(Loader("objectName"), ExtValue("renamed"));
+  LogCapture log;
+  EXPECT_EQ(Loader("go"), ExtValue(0));
+  EXPECT_TRUE(log.has("MultiParamLoader", "go", LOG_WARN, "Skipping object 'renamed'")) << log.text();
+}
+
 TEST_F(LoaderClass, ALabelMayReplaceItself) {
   registerItems();
   setText(kTwoObjects);

@@ -1,0 +1,35 @@
+// cli/console_shell.h - the terminal side of zylos: feeding lines to the console interface, the shells, SIGINT.
+//
+// Everything runs on the main thread and talks to the console interface and
+// simulator given to setConsole. Between command lines the simulation is not
+// stepped; a command line steps it itself (Simulator.step).
+#pragma once
+
+class CommandLineInterface;
+class Simulator;
+
+// Both outlive the shell; null detaches (the interrupt handler then ends the program).
+void setConsole(CommandLineInterface* cli, Simulator* simulator);
+
+// Queues the text on the console interface (split: cut into lines, the last
+// one closed even when empty; otherwise as one line), runs it as a user
+// command and prints the complete output lines.
+void runConsoleText(const char* text, int length, bool split);
+// Runs what waits in the console's input queue as a user command, then prints
+// the complete output lines.
+void runConsoleInput();
+
+// Reads standard input line by line until its end (which also asks the
+// console to quit) or until the console quits; prints the prompt unless quiet.
+void runStdinShell();
+
+// The line editor's start: switches standard input to raw input. On failure
+// prints perror's "tcgetattr" and "setrawterm() failed - can't use extended
+// shell" and returns false; the caller then runs the plain shell.
+bool lineEditor();
+
+// SIGINT: the first interrupt asks a running simulation to stop; with nothing
+// running (or a stop already pending) the default action ends the program.
+// Async-signal-safe.
+void onInterrupt(int signal);
+void installInterruptHandler();

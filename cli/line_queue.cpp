@@ -1,0 +1,80 @@
+#include "cli/line_queue.h"
+
+#include <cstdio>
+#include <cstring>
+
+LineQueue::LineQueue() : partial(new TextBuffer()) {}
+
+LineQueue::~LineQueue() {
+  clear();
+  delete partial;
+}
+
+void LineQueue::append(const char* text, int length) {
+  if (!text)
+    return;
+  if (length < 0)
+    length = (int)strlen(text);
+  const char* end = text + length;
+  while (text < end) {
+    const char* newline = (const char*)memchr(text, '\n', (size_t)(end - text));
+    if (!newline) {
+      partial->append(text, (int)(end - text));
+      return;
+    }
+    const char* pieceEnd = newline;
+    if (pieceEnd > text && pieceEnd[-1] == '\r')
+      pieceEnd--;
+    else if (pieceEnd == text && partial->used > 0 && partial->data[partial->used - 1] == '\r')
+      partial->used--;  // the "\r" came in the previous append
+    partial->append(text, (int)(pieceEnd - text));
+    closeLine();
+    text = newline + 1;
+  }
+}
+
+void LineQueue::appendLine(const char* text, int length) {
+  if (text) {
+    if (length < 0)
+      length = (int)strlen(text);
+    partial->append(text, length);
+  }
+  closeLine();
+}
+
+void LineQueue::closeLine() {
+  lines.append(partial);
+  partial = new TextBuffer();
+}
+
+void LineQueue::flushPartialLine() {
+  if (partial->used > 0)
+    closeLine();
+}
+
+TextBuffer* LineQueue::popLine() {
+  if (lines.size() == 0)
+    return nullptr;
+  TextBuffer* line = lines.get(0);
+  lines.remove(0);
+  return line;
+}
+
+void LineQueue::clear() {
+  for (int i = 0; i < lines.size(); i++)
+    delete lines.get(i);
+  lines.clear();
+  delete partial;
+  partial = new TextBuffer();
+}
+
+void LineQueue::printPending(bool flushPartial) {
+  if (flushPartial)
+    flushPartialLine();
+  while (TextBuffer* line = popLine()) {
+    fwrite(line->data, 1, (size_t)line->used, stdout);
+    fputc('\n', stdout);
+    delete line;
+  }
+  fflush(stdout);
+}

@@ -1,0 +1,39 @@
+// cli/line_queue.h - LineQueue, complete text lines waiting in order, and the line being written.
+#pragma once
+
+#include "cli/text_buffer.h"
+#include "foundation/slist.h"
+
+class LineQueue {
+ public:
+  LineQueue();
+  ~LineQueue();
+  LineQueue(const LineQueue&) = delete;
+  LineQueue& operator=(const LineQueue&) = delete;
+
+  // Cuts the text at each "\n" (a "\r" just before it is dropped), closing a
+  // line at each; what follows the last "\n" stays partial. length -1: up to
+  // the terminating zero.
+  void append(const char* text, int length = -1);
+  // Appends the text unsplit to the partial line and closes it; an embedded
+  // "\n" stays inside that one line.
+  void appendLine(const char* text, int length = -1);
+  // Moves the partial line, even an empty one, to the complete lines.
+  void closeLine();
+  // Closes the partial line when it is not empty.
+  void flushPartialLine();
+  // The first complete line, taken out (the caller deletes it); null when none.
+  TextBuffer* popLine();
+  // The first complete line, left in place; null when none.
+  TextBuffer* firstLine() const { return lines.get(0); }
+  int lineCount() const { return lines.size(); }
+  const TextBuffer& partialLine() const { return *partial; }
+  void clear();
+  // Writes every complete line to standard output, each with "\n", and frees
+  // them; flushPartial first closes a non-empty partial line.
+  void printPending(bool flushPartial);
+
+ private:
+  PtrListTempl<TextBuffer*> lines;
+  TextBuffer* partial;
+};

@@ -1,0 +1,409 @@
+#include "genetics/f0/geno_oper_f0.h"
+
+#include "foundation/logger_to_memory.h"
+#include "genetics/f0/f0_crossover.h"
+#include "genetics/f0/f0_style.h"
+#include "model/neuro_class.h"
+#include <cstddef>
+
+// offsetof on a polymorphic class is conditionally supported; GCC and Clang
+// give the expected offsets.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
+#define F0_FIELD(member) static_cast<intptr_t>(offsetof(Geno_f0, member))
+#define F0_PROB(method) static_cast<intptr_t>(offsetof(Geno_f0, probs) + sizeof(double) * Geno_f0::method)
+
+namespace {
+const char* const kAssimilationHelp =
+    "The interpretation and influence of this property must be implemented by the experiment definition";
+
+const ParamEntry f0GeneticsTable[] = {
+    {"Genetics: f0", 5, 24, "Geno_f0", nullptr, 0, nullptr, nullptr, nullptr},
+    {"Genetics: f0: Parts", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    {"Genetics: f0: Joints", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    {"Genetics: f0: Neurons", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    {"Genetics: f0: Connections", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    {"f0_nodel_tag", 0, 0, "Respect the 'delete inhibit' tag", "d 0 1 1", F0_FIELD(f0_nodel_tag), nullptr, nullptr,
+     "Elements can be tagged in their 'i' field with i=\"mi=d\".\n"
+     "Mutations will not delete such elements.\n"
+     "The combination i=\"mi=dm\" is allowed."},
+    {"f0_nomod_tag", 0, 0, "Respect the 'modify inhibit' tag", "d 0 1 1", F0_FIELD(f0_nomod_tag), nullptr, nullptr,
+     "Elements can be tagged in their 'i' field with i=\"mi=m\".\n"
+     "Mutations will not modify properties of such elements.\n"
+     "The combination i=\"mi=md\" is allowed."},
+    {"f0_p_new", 1, 0, "New part", "f 0 100 5", F0_PROB(F0_ADD_PART), nullptr, nullptr, nullptr},
+    {"f0_p_del", 1, 0, "Delete part", "f 0 100 5", F0_PROB(F0_DEL_PART), nullptr, nullptr, nullptr},
+    {"f0_p_swp", 1, 0, "Swap parts", "f 0 100 10", F0_PROB(F0_SWAP_PARTS), nullptr, nullptr, nullptr},
+    {"f0_p_pos", 1, 0, "Position", "f 0 100 10", F0_PROB(F0_PART_POSITION), nullptr, nullptr, nullptr},
+    {"f0_p_den", 1, 0, "Density", "f 0 100 0", F0_PROB(F0_PART_DENSITY), nullptr, nullptr,
+     "Density only has an influence under water"},
+    {"f0_p_frc", 1, 0, "Friction", "f 0 100 10", F0_PROB(F0_PART_FRICTION), nullptr, nullptr, nullptr},
+    {"f0_p_ing", 1, 0, "Ingestion", "f 0 100 10", F0_PROB(F0_PART_INGESTION), nullptr, nullptr, nullptr},
+    {"f0_p_asm", 1, 0, "Assimilation", "f 0 100 0", F0_PROB(F0_PART_ASSIMILATION), nullptr, nullptr,
+     kAssimilationHelp},
+    {"f0_j_new", 2, 0, "New joint", "f 0 100 5", F0_PROB(F0_ADD_JOINT), nullptr, nullptr, nullptr},
+    {"f0_j_del", 2, 0, "Delete joint", "f 0 100 5", F0_PROB(F0_DEL_JOINT), nullptr, nullptr, nullptr},
+    {"f0_j_stm", 2, 0, "Stamina", "f 0 100 0", F0_PROB(F0_JOINT_STAMINA), nullptr, nullptr, kAssimilationHelp},
+    {"f0_j_stf", 2, 0, "Stiffness", "f 0 100 10", F0_PROB(F0_JOINT_STIFFNESS), nullptr, nullptr, nullptr},
+    {"f0_j_rsf", 2, 0, "Rotational stiffness", "f 0 100 10", F0_PROB(F0_JOINT_ROTSTIFFNESS), nullptr, nullptr,
+     nullptr},
+    {"f0_j_vred", 2, 0, "Visual: red", "f 0 100 0", F0_PROB(F0_JOINT_RED), nullptr, nullptr, nullptr},
+    {"f0_j_vgrn", 2, 0, "Visual: green", "f 0 100 0", F0_PROB(F0_JOINT_GREEN), nullptr, nullptr, nullptr},
+    {"f0_j_vblu", 2, 0, "Visual: blue", "f 0 100 0", F0_PROB(F0_JOINT_BLUE), nullptr, nullptr, nullptr},
+    {"f0_n_new", 3, 0, "New neuron", "f 0 100 5", F0_PROB(F0_ADD_NEURO), nullptr, nullptr, nullptr},
+    {"f0_n_del", 3, 0, "Delete neuron", "f 0 100 5", F0_PROB(F0_DEL_NEURO), nullptr, nullptr, nullptr},
+    {"f0_n_prp", 3, 0, "Change properties", "f 0 100 10", F0_PROB(F0_NEURO_PROPERTY), nullptr, nullptr, nullptr},
+    {"f0_c_new", 4, 0, "New connection", "f 0 100 5", F0_PROB(F0_ADD_CONNECTION), nullptr, nullptr, nullptr},
+    {"f0_c_del", 4, 0, "Delete connection", "f 0 100 5", F0_PROB(F0_DEL_CONNECTION), nullptr, nullptr, nullptr},
+    {"f0_c_wei", 4, 0, "Change weight", "f 0 100 10", F0_PROB(F0_CONNECTION_WEIGHT), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+// ORDER: Geno_f0::Method
+const char* const kMethodNames[Geno_f0::F0_MUTATION_COUNT] = {
+    "added Part",
+    "removed Part",
+    "swapped Part",
+    "changed Part position",
+    "changed Part density",
+    "changed Part friction",
+    "changed Part ingestion",
+    "changed Part assimilation",
+    "added Joint",
+    "removed Joint",
+    "changed Joint stamina",
+    "changed Joint stiffness",
+    "changed Joint rotational stiffness",
+    "changed Joint visual: red",
+    "changed Joint visual: green",
+    "changed Joint visual: blue",
+    "added Neuron",
+    "removed Neuron",
+    "changed Neuron property",
+    "added neural connection",
+    "removed neural connection",
+    "changed neural connection weight",
+};
+
+const char* const kSimplest = "p:\np:1\nj:0,1";
+}  // namespace
+
+#pragma GCC diagnostic pop
+
+Geno_f0::Geno_f0() {
+  supported_format = "0";
+  par.setup(f0GeneticsTable, this);
+  par.setDefaults();
+  for (const char* methodName : kMethodNames) mutation_method_names.push_back(SString(methodName));
+}
+
+// --- Slots ---
+
+int Geno_f0::checkValidity(const char* geno, const char* genoname) {
+  Model m(Geno(geno, "0", genoname, nullptr), Model::SHAPETYPE_BALL_AND_STICK);
+  if (m.isValid()) return GENOPER_OK;
+  int position = m.getErrorPosition(true);
+  return position >= 0 ? position + 1 : 1;
+}
+
+int Geno_f0::validate(char*& geno, const char* genoname) {
+  LoggerToMemory quiet(LOGGER_ENABLE);  // reading and checking a broken text says nothing
+  Model m(Geno(geno, "0", genoname, nullptr), Model::SHAPETYPE_BALL_AND_STICK);
+  m.open();
+  fixLongJoints(m);
+  removeInvalidConnections(m);
+  m.close();
+  replaceText(geno, m.getGeno().getRawGenotype().c_str());
+  return GENOPER_OK;
+}
+
+int Geno_f0::mutate(char*& geno, float& chg, int& method) {
+  Model m(Geno(geno, "0", nullptr, nullptr), Model::SHAPETYPE_BALL_AND_STICK);
+  m.open();
+  float change = 0;
+  if (!mutateModel(m, change, method)) return GENOPER_OPFAIL;
+  bool valid;
+  {
+    LoggerToMemory quiet(LOGGER_ENABLE);
+    valid = m.close();
+  }
+  if (!valid) return GENOPER_OPFAIL;
+  replaceText(geno, m.getGeno().getRawGenotype().c_str());
+  chg = change;
+  return GENOPER_OK;
+}
+
+int Geno_f0::crossOver(char*& g1, char*& g2, float& chg1, float&) {
+  F0Crossover::Settings settings{"0", Model::SHAPETYPE_BALL_AND_STICK, f0_nodel_tag, &Geno_f0::fixLongJoints};
+  return F0Crossover::crossOver(settings, g1, g2, chg1);
+}
+
+const char* Geno_f0::getSimplest() { return kSimplest; }
+
+uint32_t Geno_f0::style(const char* geno, int pos) { return f0CharacterStyle(geno, pos); }
+
+// --- Mutation ---
+
+bool Geno_f0::mutateModel(Model& m, float& chg, int& method) {
+  int size = f0ModelSize(m, change_weights);
+  method = m.getPartCount() == 0 ? F0_ADD_PART : pickWeightedIndex(probs, F0_MUTATION_COUNT);
+  if (method < 0) return false;
+  int change = 0;
+  if (!runMethod(m, method, change)) return false;
+  switch (method) {
+    case F0_ADD_PART:
+    case F0_DEL_PART:
+    case F0_SWAP_PARTS:
+    case F0_PART_POSITION:
+    case F0_ADD_JOINT:
+    case F0_DEL_JOINT:
+      fixLongJoints(m);
+      break;
+    default:
+      break;
+  }
+  chg = size == 0 ? (float)change : (float)change / (float)size;
+  return true;
+}
+
+bool Geno_f0::runMethod(Model& m, int method, int& change) {
+  change = 1;  // the property changes
+  switch (method) {
+    case F0_ADD_PART: return addPart(m, change);
+    case F0_DEL_PART: return deletePart(m, change);
+    case F0_SWAP_PARTS: return swapParts(m, change);
+    case F0_PART_POSITION: return movePart(m, change);
+    case F0_PART_DENSITY: return mutatePartField(m, [](Part& p) -> double& { return p.density; });
+    case F0_PART_FRICTION: return mutatePartField(m, [](Part& p) -> double& { return p.friction; });
+    case F0_PART_INGESTION: return mutatePartField(m, [](Part& p) -> double& { return p.ingest; });
+    case F0_PART_ASSIMILATION: return mutatePartField(m, [](Part& p) -> double& { return p.assim; });
+    case F0_ADD_JOINT: return addJoint(m, change);
+    case F0_DEL_JOINT: return deleteJoint(m, change);
+    case F0_JOINT_STAMINA: return mutateJointField(m, [](Joint& j) -> double& { return j.stamina; });
+    case F0_JOINT_STIFFNESS: return mutateJointField(m, [](Joint& j) -> double& { return j.stif; });
+    case F0_JOINT_ROTSTIFFNESS: return mutateJointField(m, [](Joint& j) -> double& { return j.rotstif; });
+    case F0_JOINT_RED: return mutateJointField(m, [](Joint& j) -> double& { return j.vcolor.x; });
+    case F0_JOINT_GREEN: return mutateJointField(m, [](Joint& j) -> double& { return j.vcolor.y; });
+    case F0_JOINT_BLUE: return mutateJointField(m, [](Joint& j) -> double& { return j.vcolor.z; });
+    case F0_ADD_NEURO: return addNeuro(m, change);
+    case F0_DEL_NEURO: return deleteNeuro(m, change);
+    case F0_NEURO_PROPERTY: return mutateNeuroProperty(m);
+    case F0_ADD_CONNECTION: return m.getNeuroCount() > 0 && addRandomConnection(m, nullptr);
+    case F0_DEL_CONNECTION: return deleteConnection(m);
+    case F0_CONNECTION_WEIGHT: return mutateConnectionWeight(m);
+    default: return false;
+  }
+}
+
+int Geno_f0::randomCandidate(const Model& m, bool modifying, int kind) {
+  std::vector<int> candidates;
+  collectMutationCandidates(m, modifying, kind, f0_nodel_tag, f0_nomod_tag, candidates);
+  if (candidates.empty()) return -1;
+  return candidates[(size_t)randomIndex((int)candidates.size())];
+}
+
+bool Geno_f0::addPart(Model& m, int& change) {
+  Part* partner = m.getPartCount() > 0 ? m.getPart(randomIndex(m.getPartCount())) : nullptr;
+  Part* p = m.addPart(new Part(Part::SHAPE_BALL_AND_STICK));
+  change = change_weights.part;
+  if (!partner) return true;
+  p->p = partner->p;
+  movePartRandomly(p, Model::getMinimalJoint().d.x, Model::getMaximalJoint().d.x);
+  Joint* j = m.addJoint(new Joint());
+  j->shape = Joint::SHAPE_STICK;
+  j->attachToParts(p, partner);
+  j->p1_refno = m.findPart(p);
+  j->p2_refno = m.findPart(partner);
+  change += change_weights.joint;
+  return true;
+}
+
+bool Geno_f0::deletePart(Model& m, int& change) {
+  if (m.getPartCount() < 2) return false;
+  int index = randomCandidate(m, false, F0_KIND_PART);
+  if (index < 0) return false;
+  Part* p = m.getPart(index);
+  SListTempl<Joint*> joints;
+  m.findJoints(joints, p);
+  change = f0PartRemovalWeight(m, p, change_weights);
+  for (const Joint* j : joints) change += f0JointRemovalWeight(m, j, change_weights);
+  m.removePart(index, true, true);
+  return true;
+}
+
+bool Geno_f0::swapParts(Model& m, int& change) {
+  std::vector<int> candidates;
+  collectMutationCandidates(m, true, F0_KIND_PART, f0_nodel_tag, f0_nomod_tag, candidates);
+  int n = (int)candidates.size();
+  if (n < 3) return false;
+  m.resetJointDeltas();
+  int i = randomIndex(n);
+  int k = (i + 1 + randomIndex(n - 1)) % n;
+  Part* a = m.getPart(candidates[(size_t)i]);
+  Part* b = m.getPart(candidates[(size_t)k]);
+  auto swapped = [a, b](Part* p) { return p == a ? b : (p == b ? a : p); };
+  change = 0;
+  for (int index = 0; index < m.getJointCount(); index++) {
+    Joint* j = m.getJoint(index);
+    bool end1 = j->part1 == a || j->part1 == b, end2 = j->part2 == a || j->part2 == b;
+    if (end1 != end2) change += change_weights.joint;
+    j->part1 = swapped(j->part1);
+    j->part2 = swapped(j->part2);
+    j->p1_refno = m.findPart(j->part1);
+    j->p2_refno = m.findPart(j->part2);
+  }
+  return true;
+}
+
+bool Geno_f0::movePart(Model& m, int& change) {
+  m.resetJointDeltas();
+  int index = randomCandidate(m, true, F0_KIND_PART);
+  if (index < 0) return false;
+  movePartRandomly(m.getPart(index), 0.05, 0.5 * Model::getMaximalJoint().d.x);
+  change = 3;
+  return true;
+}
+
+bool Geno_f0::mutatePartField(Model& m, double& (*field)(Part&)) {
+  int index = randomCandidate(m, true, F0_KIND_PART);
+  if (index < 0) return false;
+  double& value = field(*m.getPart(index));
+  Part lo(Model::getMinimalPart()), hi(Model::getMaximalPart());
+  double min = field(lo), max = field(hi);
+  value = mutateValueInRangeDefault('f', true, value, min, max);
+  return true;
+}
+
+bool Geno_f0::addJoint(Model& m, int& change) {
+  int count = m.getPartCount();
+  if (count < 2) return false;
+  Part* a = m.getPart(randomIndex(count));
+  Part* b;
+  do b = m.getPart(randomIndex(count));
+  while (b == a);
+  if (m.findJoint(a, b) >= 0 || m.findJoint(b, a) >= 0) return false;
+  Joint* j = m.addJoint(new Joint());
+  j->shape = Joint::SHAPE_STICK;
+  j->attachToParts(a, b);
+  j->p1_refno = m.findPart(a);
+  j->p2_refno = m.findPart(b);
+  change = change_weights.joint;
+  return true;
+}
+
+bool Geno_f0::deleteJoint(Model& m, int& change) {
+  if (m.getJointCount() == 1 && m.getPartCount() == 2) return false;
+  int index = randomCandidate(m, false, F0_KIND_JOINT);
+  if (index < 0) return false;
+  Joint* j = m.getJoint(index);
+  Part* ends[2] = {j->part1, j->part2};
+  change = f0JointRemovalWeight(m, j, change_weights);
+  m.removeJoint(index, true);
+  for (Part* p : ends) {
+    int partIndex = m.findPart(p);
+    if (partIndex < 0) continue;
+    SListTempl<Joint*> left;
+    if (m.findJoints(left, p) > 0) continue;
+    change += f0PartRemovalWeight(m, p, change_weights);
+    m.removePart(partIndex, true, true);
+  }
+  return true;
+}
+
+bool Geno_f0::mutateJointField(Model& m, double& (*field)(Joint&)) {
+  int index = randomCandidate(m, true, F0_KIND_JOINT);
+  if (index < 0) return false;
+  double& value = field(*m.getJoint(index));
+  Joint lo(Model::getMinimalJoint()), hi(Model::getMaximalJoint());
+  double min = field(lo), max = field(hi);
+  value = mutateValueInRangeDefault('f', true, value, min, max);
+  return true;
+}
+
+bool Geno_f0::addNeuro(Model& m, int& change) {
+  NeuroClass* cls = getRandomNeuroClass(Model::SHAPETYPE_BALL_AND_STICK);
+  if (!cls) return false;
+  std::vector<Joint*> joints;
+  switch (cls->getPreferredLocation()) {
+    case 1:
+      if (m.getPartCount() == 0) return false;
+      break;
+    case 2:
+      for (int i = 0; i < m.getJointCount(); i++)
+        if (cls->getSupportedJointShapes() & (1 << m.getJoint(i)->shape)) joints.push_back(m.getJoint(i));
+      if (joints.empty()) return false;
+      break;
+    default:
+      break;
+  }
+  Neuro* n = new Neuro();
+  n->setClass(cls);
+  m.addNeuro(n);
+  if (cls->getPreferredLocation() == 1)
+    n->attachToPart(randomIndex(m.getPartCount()));
+  else if (cls->getPreferredLocation() == 2)
+    n->attachToJoint(joints[(size_t)randomIndex((int)joints.size())]);
+  change = change_weights.neuro;
+  if (probs[F0_ADD_CONNECTION] > 0 && addRandomConnection(m, n)) change += change_weights.connection;
+  return true;
+}
+
+bool Geno_f0::deleteNeuro(Model& m, int& change) {
+  int index = randomCandidate(m, false, F0_KIND_NEURO);
+  if (index < 0) return false;
+  change = f0NeuroRemovalWeight(*m.getNeuro(index), change_weights);
+  m.removeNeuro(index, true);
+  return true;
+}
+
+bool Geno_f0::mutateNeuroProperty(Model& m) {
+  int index = randomCandidate(m, true, F0_KIND_NEURO);
+  if (index < 0) return false;
+  return mutateRandomNeuronProperty(m.getNeuro(index));
+}
+
+bool Geno_f0::deleteConnection(Model& m) {
+  int neuro, input;
+  if (!connectionAt(m, randomCandidate(m, false, F0_KIND_CONNECTION), neuro, input)) return false;
+  m.getNeuro(neuro)->removeInput(input);
+  return true;
+}
+
+bool Geno_f0::mutateConnectionWeight(Model& m) {
+  int neuro, input;
+  if (!connectionAt(m, randomCandidate(m, true, F0_KIND_CONNECTION), neuro, input)) return false;
+  Neuro* n = m.getNeuro(neuro);
+  n->setInputWeight(input, getMutatedNeuronConnectionWeight(n->getInputWeight(input)));
+  return true;
+}
+
+// --- Repair ---
+
+void Geno_f0::fixLongJoints(Model& m) {
+  const double allowed = Model::getMaximalJoint().d.x;
+  int limit = m.getPartCount() / 3 + 1;
+  int shortened = 0;
+  while (shortened < limit) {
+    Joint* longest = nullptr;
+    double longestDistance = 0;
+    for (int i = 0; i < m.getJointCount(); i++) {
+      Joint* j = m.getJoint(i);
+      if (!j->part1 || !j->part2) continue;
+      double distance = j->part1->p.distanceTo(j->part2->p);
+      // distance > 0 as well: the scale below divides by it.
+      if (distance > allowed && distance > 0 && (!longest || distance > longestDistance)) {
+        longest = j;
+        longestDistance = distance;
+      }
+    }
+    if (!longest) break;
+    SListTempl<Joint*> at1, at2;
+    int joints1 = m.findJoints(at1, longest->part1), joints2 = m.findJoints(at2, longest->part2);
+    Part* moving = joints1 < joints2 ? longest->part1 : longest->part2;
+    Part* anchor = moving == longest->part1 ? longest->part2 : longest->part1;
+    moving->p = anchor->p + (moving->p - anchor->p) * (0.9999 * allowed / longestDistance);
+    shortened++;
+  }
+  if (shortened > 0) m.resetJointDeltas();
+}

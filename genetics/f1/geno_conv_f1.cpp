@@ -1,0 +1,422 @@
+#include "genetics/f1/geno_conv_f1.h"
+
+#include "foundation/ext_value.h"
+#include "foundation/log.h"
+#include "foundation/synt_param.h"
+#include "genetics/modifier_props.h"
+#include "model/f0_line.h"
+#include "model/model.h"
+#include "model/neuro_class.h"
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kStickRotation = 0.7853;  // what R and r add: not quite pi/4
+constexpr double kPi = 3.141592653589793;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// An input of bracket neuron `receiver` from bracket neuron `source`, resolved
+// once all neurons are known.
+struct Connection {
+  int32_t receiver;
+  int32_t source;
+  double weight;
+};
+
+// A chain waiting to be read: where it starts and what it starts with.
+struct ChainStart {
+  int part;           // the Part it grows from, -1: the first Part
+  int position;       // in the text
+  Pt3D rotation;      // of its first stick
+  int branchingPart;  // where the enclosing branching started, -1 at the top
+  ModifierProps props;
+};
+
+// Where the branches of a branching start. A branching scan counts '(' and
+// '[' up and ')' and ']' down, splits at commas at its own level and ends where
+// the count would go below 0. Keeping every comma and closer by the depth it
+// stands at makes each scan a lookup instead of a walk over the rest of the
+// text, so deeply nested genotypes stay linear.
+class BranchIndex {
+ public:
+  BranchIndex(const char* text, int length) : text(text), depthBefore((size_t)length + 1) {
+    int depth = 0;
+    for (int i = 0; i < length; i++) {
+      depthBefore[(size_t)i] = depth;
+      char c = text[i];
+      if (c == ',' || c == ')' || c == ']') marks.emplace_back(depth, i);
+      if (c == '(' || c == '[') depth++;
+      if (c == ')' || c == ']') depth--;
+    }
+    depthBefore[(size_t)length] = depth;
+    std::sort(marks.begin(), marks.end());
+  }
+
+  // The start of every branch of the branching whose first branch starts at `from`.
+  std::vector<int> branchStarts(int from) const {
+    std::vector<int> starts{from};
+    int depth = depthBefore[(size_t)from];
+    auto it = std::lower_bound(marks.begin(), marks.end(), std::make_pair(depth, from));
+    for (; it != marks.end() && it->first == depth && text[it->second] == ','; ++it) starts.push_back(it->second + 1);
+    return starts;
+  }
+
+ private:
+  const char* text;
+  std::vector<int> depthBefore;             // depth before each character
+  std::vector<std::pair<int, int>> marks;  // (depth, position) of ',' ')' ']'
+};
+
+// One conversion: reads the f1 text and builds its Model.
+class F1Reader {
+ public:
+  F1Reader(const SString& genes, bool mapping, bool checkpoints)
+      : text(genes.c_str()), length((int)std::strlen(genes.c_str())), mapping(mapping),
+        model(Model::SHAPETYPE_UNKNOWN) {
+    model.open(checkpoints, false);
+  }
+
+  SString convert(MultiMap* map);
+
+ private:
+  // Reads one chain; the branches of a branching at its end go to the work list.
+  void grow(ChainStart start);
+  // Makes the stick of the 'X' at position; returns the index of its end Part (-1 after an error).
+  int makeStick(int part, int position, const Pt3D& rotation, ModifierProps& props);
+  void makeBranching(int part, int position, const Pt3D& rotation, ModifierProps& props);
+  // Reads the neuron of the '[' at position; returns where the chain goes on, or -1 when it ends.
+  int readNeuron(int position, const ModifierProps& props);
+  void readItem(int begin, int colon, int end, Joint* lastJoint, const ModifierProps& props);
+  void takeClassName(const SString& name, Joint* lastJoint, const ModifierProps& props);
+  // Attaches n where its class wants to be; nothing for an unknown class.
+  void placeByClass(Neuro* n, Joint* lastJoint);
+  // Class properties of the current neuron; dropped unless its class is known.
+  void setProperty(const char* id, double value);
+  void setProperty(const char* id, const SString& value);
+  SyntParam* editor();
+  void resolveConnections();
+
+  void mapTo(int part, int position);
+  void mapTo(ModelElement* element, int from, int to) {
+    if (mapping) element->addMapping(from, to);
+  }
+  int buildPart(const ModifierProps& props, int position);
+  SString textBetween(int from, int to) const { return SString(text + from, to - from); }
+
+  const char* text;
+  int length;
+  bool mapping;
+  Model model;
+  bool error = false;
+  std::vector<ChainStart> work;
+  std::unique_ptr<BranchIndex> branches;  // made at the first branching
+  std::vector<int> partSticks;            // sticks grown from or to each Part
+  std::vector<Neuro*> bracketNeurons;
+  Neuro* current = nullptr;
+  std::unique_ptr<SyntParam> propertyEditor;  // of current, made on first use
+  std::vector<Connection> connections;
+  MultiRange pending;  // mapped before the first Part existed
+  double lastMuscleStrength = ModifierProps::standard().muscle_strength;
+  double energySum = 0;
+  int stickCount = 0;
+};
+
+SString F1Reader::convert(MultiMap* map) {
+  work.push_back({-1, 0, Pt3D(0), -1, ModifierProps::standard()});
+  while (!work.empty() && !error) {
+    ChainStart next = std::move(work.back());
+    work.pop_back();
+    grow(std::move(next));
+  }
+  if (error) return SString();
+  resolveConnections();
+  model.startenergy = stickCount > 0 ? energySum / stickCount : 1.0;
+  model.close(false);
+  if (map) model.getGenoToF0Map(*map);
+  return model.getGeno().getRawGenotype();
+}
+
+void F1Reader::grow(ChainStart start) {
+  int part = start.part;
+  int pos = start.position;
+  Pt3D rotation = start.rotation;
+  ModifierProps& props = start.props;
+  // Curvedness and twist bend the chain as it starts; letters read later in it
+  // reach the next chain through propagateToChild.
+  rotation.x += props.twist;
+  rotation.z += props.curvedness;
+  while (pos < length) {
+    char c = text[pos];
+    if (props.applyModifier(c) == 0) {
+      mapTo(part, pos++);
+      continue;
+    }
+    switch (c) {
+      case ' ': case '\t': case '\n': case '\r':
+        pos++;
+        break;
+      case 'R':
+      case 'r':
+        rotation.x += c == 'R' ? kStickRotation : -kStickRotation;
+        mapTo(part, pos++);
+        break;
+      case 'X':
+        // The rest of the text is the chain of the new end Part.
+        part = makeStick(part, pos++, rotation, props);
+        if (part < 0) return;
+        rotation = Pt3D(props.twist, 0, props.curvedness);
+        break;
+      case '(':
+        makeBranching(part, pos, rotation, props);
+        return;
+      case ')':
+      case ',':
+        mapTo(start.branchingPart, pos);
+        return;
+      case '[':
+        pos = readNeuron(pos, props);
+        if (pos < 0) return;
+        break;
+      default:
+        error = true;
+        return;
+    }
+  }
+}
+
+int F1Reader::buildPart(const ModifierProps& props, int position) {
+  SString line;
+  line.sprintf("dn=%lg,fr=%lg,ing=%lg,as=%lg,vr=%g,vg=%g,vb=%g", 1 / props.weight, props.friction, props.ingestion,
+               props.assimilation, props.red, props.green, props.blue);
+  MultiRange range(position, position);
+  int index = model.build(F0_PART, line, mapping ? &range : nullptr);
+  if (index < 0) {
+    error = true;
+    return -1;
+  }
+  partSticks.push_back(1);
+  return index;
+}
+
+int F1Reader::makeStick(int part, int position, const Pt3D& rotation, ModifierProps& props) {
+  if (part < 0 && model.getPartCount() > 0) part = 0;
+  if (part < 0) {
+    part = buildPart(props, position);
+    if (part < 0) return -1;
+    if (mapping && !pending.isEmpty()) {
+      model.getPart(part)->setMapping(pending);
+      pending.clear();
+    }
+  } else {
+    Part* start = model.getPart(part);
+    int& m = partSticks[(size_t)part];
+    start->density = (m * start->density + 1 / props.weight) / (m + 1);
+    m++;
+  }
+  stickCount++;
+  energySum += 0.9 * props.energy + 0.1;
+  int end = buildPart(props, position);
+  if (end < 0) return -1;
+  SString line;
+  line.sprintf("p1=%d,p2=%d,dx=%lg,rx=%lg,ry=%lg,rz=%lg,stam=%lg,vr=%g,vg=%g,vb=%g", part, end,
+               std::min(props.length, 2.0), rotation.x, rotation.y, rotation.z, props.stamina, props.red, props.green,
+               props.blue);
+  MultiRange range(position, position);
+  if (model.build(F0_JOINT, line, mapping ? &range : nullptr) < 0) {
+    error = true;
+    return -1;
+  }
+  lastMuscleStrength = props.muscle_strength;
+  props.propagateToChild(true);
+  model.checkpoint();
+  return end;
+}
+
+void F1Reader::makeBranching(int part, int position, const Pt3D& rotation, ModifierProps& props) {
+  mapTo(part, position);
+  if (!branches) branches = std::make_unique<BranchIndex>(text, length);
+  std::vector<int> starts = branches->branchStarts(position + 1);
+  int g = (int)starts.size();
+  // A bend muscle on the first stick of each branch gets range 1/g.
+  props.muscle_range = 1.0 / g;
+  props.keep_range = false;
+  // Pushed last first, so that branch 0 (and all that grows from it) is read
+  // before branch 1, as in a nested reading.
+  for (int i = g - 1; i >= 0; i--) {
+    double fan = (i + 1) * 2 * kPi / (g + 1) - kPi;
+    work.push_back({part, starts[(size_t)i], rotation + Pt3D(0, 0, fan), part, props});
+  }
+}
+
+int F1Reader::readNeuron(int position, const ModifierProps& props) {
+  int end = position + 1;
+  while (end < length && text[end] != ']' && text[end] != ')') end++;
+  if (model.getJointCount() == 0) {
+    logPrintf("GenoConv_F1", "grow", LOG_WARN, "Illegal neuron position (ignored)");
+    return (end < length && text[end] == ']') ? end + 1 : end;
+  }
+  Joint* lastJoint = model.getJoint(model.getJointCount() - 1);
+  Neuro* n = model.addNeuro(new Neuro);
+  n->attachToPart(lastJoint->part2);
+  mapTo(n, position, std::min(end, length - 1));
+  bracketNeurons.push_back(n);
+  current = n;
+
+  bool classNameTaken = false;
+  int p = position + 1;
+  while (p < end && isBlank(text[p])) p++;
+  if (p < end && (text[p] == '@' || text[p] == '|') && text[p + 1] != ':') {
+    int q = p + 1;
+    while (q < length && isBlank(text[q])) q++;
+    if (q >= length || (text[q] != ']' && text[q] != ',')) {
+      // "[|..." or "[@...": a muscle driven by this neuron, which stays an N.
+      Neuro* muscle = model.addNeuro(new Neuro);
+      SString details;
+      if (text[p] == '@')
+        details.sprintf("@:p=%lg", lastMuscleStrength);
+      else
+        details.sprintf("|:p=%lg,r=%lg", lastMuscleStrength, props.muscle_range);
+      muscle->setDetails(details);
+      muscle->addInput(n, 1.0);
+      muscle->attachToJoint(lastJoint);
+      mapTo(muscle, p, p);
+      classNameTaken = true;
+      p++;
+    }
+  }
+
+  while (p < end) {
+    while (p < end && isBlank(text[p])) p++;
+    int itemEnd = p;
+    while (itemEnd < end && text[itemEnd] != ',') itemEnd++;
+    int colon = -1;
+    for (int i = p; i < itemEnd; i++)
+      if (text[i] == ':') colon = i;
+    if (colon < 0) {
+      SString name = textBetween(p, itemEnd).trim();
+      if (!classNameTaken && name.len() > 0) {
+        takeClassName(name, lastJoint, props);
+        classNameTaken = true;
+      }
+    } else if (colon != p && colon != itemEnd - 1) {
+      readItem(p, colon, itemEnd, lastJoint, props);
+    }
+    p = itemEnd + 1;
+  }
+  propertyEditor.reset();  // writes the class properties back
+  current = nullptr;
+  return end < length ? end + 1 : -1;
+}
+
+void F1Reader::takeClassName(const SString& name, Joint* lastJoint, const ModifierProps& props) {
+  current->setClassName(name);
+  if (!current->getClass()) return;
+  placeByClass(current, lastJoint);
+  if (name == "|") {
+    setProperty("p", lastMuscleStrength);
+    setProperty("r", props.muscle_range);
+  } else if (name == "@") {
+    setProperty("p", lastMuscleStrength);
+  }
+}
+
+void F1Reader::readItem(int begin, int colon, int end, Joint* lastJoint, const ModifierProps& props) {
+  SString key = textBetween(begin, colon);
+  SString value = textBetween(colon + 1, end).trim();
+  char k = text[begin];
+  if ((k >= '0' && k <= '9') || k == '-') {
+    int32_t offset = ExtValue::textToInt(key.trim().c_str(), true);
+    double weight = ExtValue::textToDouble(value.c_str());
+    int32_t receiver = (int32_t)bracketNeurons.size() - 1;
+    int64_t source = std::clamp<int64_t>((int64_t)receiver + offset, INT32_MIN, INT32_MAX);
+    connections.push_back({receiver, (int32_t)source, weight});
+  } else if ((k >= 'A' && k <= 'Z') || k == '*' || k == '|' || k == '@') {
+    Neuro* input = model.addNeuro(new Neuro);
+    input->setClassName(key.trim());
+    placeByClass(input, lastJoint);
+    current->addInput(input, ExtValue::textToDouble(value.c_str()));
+    mapTo(input, begin, end - 1);
+  } else if (k == '!' || k == '=' || k == '/') {
+    setProperty(k == '!' ? "fo" : (k == '=' ? "in" : "si"), ExtValue::textToDouble(value.c_str()));
+  } else if (k == '>') {
+    Neuro* output = model.addNeuro(new Neuro);
+    output->addInput(current, ExtValue::textToDouble(value.c_str()));
+    SString className = key.substr(1);
+    output->setClassName(className);
+    SString params;
+    if (className.startsWith("@"))
+      params.sprintf("p=%lg", lastMuscleStrength);
+    else if (className.startsWith("|"))
+      params.sprintf("p=%lg,r=%lg", lastMuscleStrength, props.muscle_range);
+    output->setClassParams(params);
+    placeByClass(output, lastJoint);
+    mapTo(output, begin, end - 1);
+  } else if (k >= 'a' && k <= 'z') {
+    setProperty(key.c_str(), value);
+  }
+}
+
+void F1Reader::placeByClass(Neuro* n, Joint* lastJoint) {
+  NeuroClass* cls = n->getClass();
+  if (!cls) return;
+  if (cls->getPreferredLocation() == 2)
+    n->attachToJoint(lastJoint);
+  else if (cls->getPreferredLocation() == 1)
+    n->attachToPart(lastJoint->part2);
+}
+
+SyntParam* F1Reader::editor() {
+  if (!current->getClass()) return nullptr;
+  if (!propertyEditor) propertyEditor.reset(new SyntParam(current->getClassPropertiesParam()));
+  return propertyEditor.get();
+}
+
+void F1Reader::setProperty(const char* id, double value) {
+  if (SyntParam* e = editor()) e->setDoubleById(id, value);
+}
+
+void F1Reader::setProperty(const char* id, const SString& value) {
+  SyntParam* e = editor();
+  int index = e ? e->findId(id) : -1;
+  if (index >= 0) e->set(index, value, false);
+}
+
+void F1Reader::resolveConnections() {
+  int count = (int)bracketNeurons.size();
+  for (const Connection& c : connections) {
+    if (c.receiver < 0 || c.source < 0 || std::max(c.receiver, c.source) >= count) {
+      logPrintf("GenoConvF1", "addInput", LOG_WARN, "illegal neuron connection %d <- %d (ignored)", c.receiver,
+                c.source);
+      continue;
+    }
+    bracketNeurons[(size_t)c.receiver]->addInput(bracketNeurons[(size_t)c.source], c.weight);
+  }
+}
+
+void F1Reader::mapTo(int part, int position) {
+  if (!mapping) return;
+  if (part < 0 && model.getPartCount() == 0)
+    pending.add(position, position);
+  else
+    model.getPart(part < 0 ? 0 : part)->addMapping(position, position);
+}
+
+}  // namespace
+
+GenoConv_f1::GenoConv_f1() {
+  name = "Recursive encoding";
+  inFormat = "1";
+  outFormat = "0";
+  mapSupport = 1;
+}
+
+SString GenoConv_f1::convert(const SString& genes, MultiMap* map, bool checkpoints) {
+  F1Reader reader(genes, map != nullptr, checkpoints);
+  return reader.convert(map);
+}

@@ -1,0 +1,14 @@
+#include "model/joint_object.h"
+
+#include "foundation/param.h"
+#include "model/f0_tables.h"
+#include "model/joint.h"
+#include "model/script_table_internal.h"
+
+Param& JointObject::getStaticParam() {
+  static const std::vector<ParamEntry> table = renamedTable(f0JointTable, "Joint");
+  static Param param(table.data());
+  return param;
+}
+
+ExtObject JointObject::wrap(Joint* joint) { return ExtObject(ExtObject::FlagBoundObject, joint, &getStaticParam()); }

@@ -1,0 +1,30 @@
+// model/model_object.h - ModelObject, the script class Model: a body-and-brain Model seen by scripts.
+//
+// A Model made by a script (or by an operation that makes a new Model) is
+// reference counted: the script object keeps it alive. A Model owned
+// elsewhere (a creature's, a checkpoint) is wrapped without counting, and its
+// owner must outlive the reference. Parts, Joints and NeuroDefs handed out
+// are plain references into their Model.
+#pragma once
+
+#include "foundation/ext_object.h"
+
+class ExtValue;
+class Model;
+class Param;
+class ParamInterface;
+
+class ModelObject {
+ public:
+  // The class description, made on first use.
+  static Param& getStaticParam();
+  static ParamInterface& getStaticParamInterface();
+
+  // A plain (uncounted) reference to a Model owned elsewhere.
+  static ExtObject wrapModel(Model* model);
+  // A counted reference; the Model gains one reference (a new Model becomes
+  // owned by its script objects).
+  static ExtObject makeObject(Model* model);
+  // The Model behind a value of class Model, else null (warning when asked).
+  static Model* fromObject(const ExtValue& value, bool warn = true);
+};

@@ -1,0 +1,33 @@
+#include "model/neuro_class_object.h"
+
+#include "foundation/ext_value.h"
+#include "foundation/param.h"
+#include "model/neuro_class.h"
+
+namespace {
+
+NeuroClass* self(void* object) { return static_cast<NeuroClass*>(object); }
+
+void get_name(void* object, ExtValue* result) { result->setString(self(object)->getName()); }
+void get_longname(void* object, ExtValue* result) { result->setString(self(object)->getLongName()); }
+void get_description(void* object, ExtValue* result) { result->setString(self(object)->getDescription()); }
+
+const ParamEntry neuroClassTable[] = {
+    {"NeuroClass", 1, 3, "NeuroClass", "Neuron class", 0, nullptr, nullptr, nullptr},
+    {"name", 0, 0x103, "Name", "s", 0, get_name, nullptr, "Short name, as used in neuron details"},
+    {"longname", 0, 0x103, "Long name", "s", 0, get_longname, nullptr, nullptr},
+    {"description", 0, 0x103, "Description", "s", 0, get_description, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
+Param& NeuroClassObject::getStaticParam() {
+  static Param param(neuroClassTable);
+  return param;
+}
+
+ExtObject NeuroClassObject::wrap(NeuroClass* neuroClass) {
+  if (!neuroClass) return ExtObject();
+  return ExtObject(ExtObject::FlagBoundObject, neuroClass, &getStaticParam());
+}

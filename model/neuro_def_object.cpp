@@ -1,0 +1,71 @@
+#include "model/neuro_def_object.h"
+
+#include "foundation/ext_value.h"
+#include "foundation/param.h"
+#include "model/f0_tables.h"
+#include "model/neuro.h"
+#include "model/neuro_class_object.h"
+#include "model/script_table_internal.h"
+
+namespace {
+
+Neuro* self(void* object) { return static_cast<Neuro*>(object); }
+
+// The source of input a[0] (null outside 0..count-1), with its weight.
+Neuro* inputAt(void* object, const ExtValue* a, double& weight) {
+  int i = a[0].getInt();
+  Neuro* n = self(object);
+  if (i < 0 || i >= n->getInputCount()) return nullptr;
+  return n->getInput(i, weight);
+}
+
+void get_getInputCount(void* object, ExtValue* result) { result->setInt(self(object)->getInputCount()); }
+
+void p_getInputNeuroDef(void* object, ExtValue* a, ExtValue* result) {
+  double weight = 0;
+  Neuro* source = inputAt(object, a, weight);
+  if (source)
+    result->setObject(NeuroDefObject::wrap(source));
+  else
+    result->setNull();
+}
+
+void p_getInputNeuroIndex(void* object, ExtValue* a, ExtValue* result) {
+  double weight = 0;
+  Neuro* source = inputAt(object, a, weight);
+  result->setInt(source ? source->refno : -1);
+}
+
+void p_getInputWeight(void* object, ExtValue* a, ExtValue* result) {
+  int i = a[0].getInt();
+  Neuro* n = self(object);
+  if (i >= 0 && i < n->getInputCount())
+    result->setDouble(n->getInputWeight(i));
+  else
+    result->setNull();
+}
+
+void get_classObject(void* object, ExtValue* result) {
+  result->setObject(NeuroClassObject::wrap(self(object)->getClass()));
+}
+
+}  // namespace
+
+Param& NeuroDefObject::getStaticParam() {
+  static const std::vector<ParamEntry> table = renamedTable(
+      f0NeuroTable, "NeuroDef",
+      {
+          {"getInputCount", 0, 0x3, "input count", "d", 0, get_getInputCount, nullptr, nullptr},
+          {"getInputNeuroDef", 0, 0, "get input neuron", "p oNeuroDef(d)", 0, p_getInputNeuroDef, nullptr, nullptr},
+          {"getInputNeuroIndex", 0, 0, "get input neuron index", "p d(d)", 0, p_getInputNeuroIndex, nullptr,
+           nullptr},
+          {"getInputWeight", 0, 0, "get input weight", "p f(d)", 0, p_getInputWeight, nullptr, nullptr},
+          {"classObject", 0, 0x3, "neuron class", "oNeuroClass", 0, get_classObject, nullptr, nullptr},
+      });
+  static Param param(table.data());
+  return param;
+}
+
+ExtObject NeuroDefObject::wrap(Neuro* neuro) {
+  return ExtObject(ExtObject::FlagBoundObject, neuro, &getStaticParam());
+}

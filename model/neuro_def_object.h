@@ -1,0 +1,17 @@
+// model/neuro_def_object.h - NeuroDefObject, the script class NeuroDef: the f0 fields and inputs of one Neuro.
+//
+// NeuroDef objects are plain references into their Model (never counted).
+// Member "d" reads and writes the details ("class:properties").
+#pragma once
+
+#include "foundation/ext_object.h"
+
+class Neuro;
+class Param;
+
+class NeuroDefObject {
+ public:
+  // The class description named "NeuroDef", made on first use.
+  static Param& getStaticParam();
+  static ExtObject wrap(Neuro* neuro);
+};

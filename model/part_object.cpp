@@ -1,0 +1,14 @@
+#include "model/part_object.h"
+
+#include "foundation/param.h"
+#include "model/f0_tables.h"
+#include "model/part.h"
+#include "model/script_table_internal.h"
+
+Param& PartObject::getStaticParam() {
+  static const std::vector<ParamEntry> table = renamedTable(f0PartTable, "Part");
+  static Param param(table.data());
+  return param;
+}
+
+ExtObject PartObject::wrap(Part* part) { return ExtObject(ExtObject::FlagBoundObject, part, &getStaticParam()); }

@@ -1,0 +1,18 @@
+// model/part_object.h - PartObject, the script class Part: the f0 Part fields of one Part of a Model.
+//
+// Part objects are plain references into their Model (never counted): they
+// are valid as long as the Part exists. Fields are read and written directly;
+// writing a rotation does not recompute the orientation.
+#pragma once
+
+#include "foundation/ext_object.h"
+
+class Param;
+class Part;
+
+class PartObject {
+ public:
+  // The class description named "Part", made on first use.
+  static Param& getStaticParam();
+  static ExtObject wrap(Part* part);
+};

@@ -1,0 +1,105 @@
+#include "neuro/neuro_factory.h"
+
+#include "foundation/log.h"
+#include "model/neuro_class.h"
+#include "model/neuro_class_library.h"
+#include "neuro/neuro_impl.h"
+#include "neuro/ni_channel.h"
+#include "neuro/ni_simple.h"
+#include "neuro/ni_standard.h"
+
+namespace {
+struct StandardImplementation {
+  const char* className;
+  NeuroImpl* (*makePrototype)();
+};
+
+template <class T>
+NeuroImpl* make() {
+  return new T;
+}
+
+// In library order.
+const StandardImplementation standardImplementations[] = {
+    {"N", make<NI_StdNeuron>},    {"Nu", make<NI_StdUNeuron>},    {"*", make<NI_Const>},
+    {"D", make<NI_Diff>},         {"Ch", make<NI_Channelize>},    {"ChMux", make<NI_ChMux>},
+    {"ChSel", make<NI_ChSel>},    {"Rnd", make<NI_Random>},       {"Sin", make<NI_Sinus>},
+};
+}  // namespace
+
+NeuroFactory::NeuroFactory(NeuroClassLibrary* library)
+    : library(library ? library : &NeuroClassLibrary::global()) {}
+
+NeuroFactory::~NeuroFactory() {
+  for (auto& entry : prototypes) delete entry.second;
+}
+
+NeuroImpl* NeuroFactory::getImplementation(NeuroClass* neuroClass) const {
+  auto it = prototypes.find(neuroClass);
+  return it == prototypes.end() ? nullptr : it->second;
+}
+
+NeuroImpl* NeuroFactory::setImplementation(NeuroClass* neuroClass, NeuroImpl* prototype, bool deleteOld) {
+  if (!neuroClass) return nullptr;
+  NeuroImpl* old = nullptr;
+  auto it = prototypes.find(neuroClass);
+  if (it != prototypes.end()) {
+    old = it->second;
+    if (prototype)
+      it->second = prototype;
+    else
+      prototypes.erase(it);
+  } else if (prototype) {
+    prototypes[neuroClass] = prototype;
+  }
+  neuroClass->setImplementationCount(prototype ? 1 : 0);
+  if (!deleteOld) return old;
+  if (old != prototype) delete old;
+  return nullptr;
+}
+
+NeuroImpl* NeuroFactory::setImplementation(const SString& className, NeuroImpl* prototype, bool deleteOld) {
+  NeuroClass* neuroClass = library->findClass(className, true);
+  if (!neuroClass) return prototype;
+  return setImplementation(neuroClass, prototype, deleteOld);
+}
+
+NeuroImpl* NeuroFactory::createNeuroImpl(NeuroClass* neuroClass, int shapeType) const {
+  if (!neuroClass || !neuroClass->isActive()) return nullptr;
+  bool supported = shapeType >= 0 && shapeType < 31 && (neuroClass->getSupportedShapeTypes() & (1 << shapeType));
+  if (!supported) {
+    logPrintf("NeuroFactory", "createNeuroImpl", LOG_WARN, "Neuro class '%s' does not support shape type '%d'",
+              neuroClass->getName().c_str(), shapeType);
+    return nullptr;
+  }
+  NeuroImpl* prototype = getImplementation(neuroClass);
+  if (!prototype) return nullptr;
+  NeuroImpl* impl = prototype->makeNew();
+  if (impl) impl->neuroClass = neuroClass;
+  return impl;
+}
+
+void NeuroFactory::registerStandardImplementations() {
+  for (const StandardImplementation& s : standardImplementations)
+    delete setImplementation(SString(s.className), s.makePrototype(), true);
+}
+
+void NeuroFactory::removeImplementations() {
+  for (int i = 0; i < library->getClassCount(); i++) setImplementation(library->getClass(i), nullptr, true);
+}
+
+void NeuroFactory::removeUninmplemented() {
+  SString removed;
+  for (int i = 0; i < library->getClassCount();) {
+    NeuroClass* neuroClass = library->getClass(i);
+    if (neuroClass->getImplementationCount() != 0) {
+      i++;
+      continue;
+    }
+    removed += neuroClass->getName();
+    removed += " ";
+    delete library->removeClass(i);
+  }
+  if (removed.len() > 0)
+    logPrintf("NeuroFactory", "removeUninmplemented", LOG_INFO, "Removed Neuro classes: %s", removed.c_str());
+}

@@ -1,0 +1,272 @@
+#include "sim/simulator.h"
+
+#include "foundation/log.h"
+#include "foundation/logger_to_memory.h"
+#include "genetics/model_geno_validator.h"
+#include "genetics/standard_converters.h"
+#include "model/geno_object.h"
+#include "script/file_object.h"
+#include "script/function_reference.h"
+#include "script/function_reference_caller.h"
+#include "script/vm_function_reference_caller.h"
+#include "script/zyloscript_compiler.h"
+#include "sim/simulator_running_interface.h"
+#include "sim/standard_script_objects.h"
+#include <ctime>
+
+namespace {
+
+const char* const handlerNames[Simulator::HANDLER_COUNT] = {  // ORDER HANDLERS
+    "onStep",      "onStart",     "onStop",       "onKill",        "onDied",
+    "onBorn",      "onUpdate",    "onExpDefLoad", "onExpInit",     "onExpSave",
+    "onExpLoad",   "onSlaveStart", "onSlaveStop", "onSlaveMsg",    "onSlaveCheckpoint",
+};
+
+// An experiment definition without it still saves, with a warning.
+const char* const globalContextSource =
+    "function onExpSave()\n{\nSimulator.message(\"The experiment cannot be saved without the experiment "
+    "definition\",1);\n}\n";
+
+const char* const simParamsHelp =
+    "This object groups all simulator parameters so they can be loaded or saved with a single call (see "
+    "scripts/standard_loadsave.inc). For other purposes please use specific objects, like Simulator, World, "
+    "Populations, etc.";
+
+thread_local Simulator* currentSimulator = nullptr;
+
+}  // namespace
+
+Simulator::Simulator()
+    : expProperties("ExpProperties", "Experiment: Parameters", 1),
+      expState("ExpState", "Experiment: Status", 1),
+      compiler(std::make_unique<ZyloScriptCompiler>()),
+      globalCode(nullptr, SString(globalContextSource)),
+      expdefCode(&globalCode),
+      userCode(&expdefCode),
+      changeHandlers(&vm, &expdefCode, &expProperties),
+      param(getParamTable(), this),
+      userScripts(&vm, &expdefCode),
+      simParams("sim_params", simParamsHelp),
+      errorHandler(*this) {
+  listExpdefChoices();
+  setFunctionReferenceCaller(&VMFunctionReferenceCaller::instance());
+  registerStandardConverters(convManager);
+  validators.push(&ModelGenoValidator::global());
+  globalCode.name = "Global context";
+  globalCode.inheritedText = "scripts";  // include directory of every level
+  globalCode.compiler = compiler.get();
+  expdefCode.name = "Experiment definition";
+  userCode.name = "Simulator.usercode";
+  for (int h = 0; h < HANDLER_COUNT; h++) {
+    handlers[h] = std::make_unique<VMLaunchCode>(&userCode, SString(handlerNames[h]));
+    handlers[h]->name = handlerNames[h];
+  }
+
+  simParams.add(param);
+  simParams.addMutable(expProperties);
+  simParams.addMutable(expState);
+  simParams.add(convManager.getParam());
+  simParams.addMutable(userScripts.getParam());
+
+  globalCode.addObject(&param);
+  globalCode.addObject(&VMachine::JumpTargetObject::getStaticParam());
+  globalCode.addObject(&GenoObject::getStaticParamInterface());
+  globalCode.addObject(&fileObject.param);
+  globalCode.addObject(&simParams);
+  globalCode.addObject(&userScripts.getParam());
+  registerStandardScriptObjects(globalCode);
+  expdefCode.addObject(&expProperties);
+  expdefCode.addObject(&expState);
+}
+
+Simulator::~Simulator() {
+  errorHandler.disable();
+  changeHandlers.attach(nullptr);
+  if (currentSimulator == this) currentSimulator = nullptr;
+  if (Geno::getThreadConvManager() == &convManager) Geno::setThreadConvManager(nullptr);
+  if (Geno::getThreadValidators() == &validators) Geno::setThreadValidators(nullptr);
+  simParams.clear();
+}
+
+Simulator* Simulator::getCurrent() { return currentSimulator; }
+
+void Simulator::setCurrent(Simulator* simulator) { currentSimulator = simulator; }
+
+void Simulator::init() {
+  Geno::setThreadConvManager(&convManager);
+  Geno::setThreadValidators(&validators);
+  FileObject::installStandardHooks();
+  userScripts.autoload("scripts", ".script");
+  resetToDefaults(true);
+}
+
+void Simulator::resetToDefaults(bool useStandardExpdef) {
+  if (useStandardExpdef && !(expdefName == "standard")) {
+    expdefName = "standard";
+    expdefLoaded = false;
+  }
+  expdefLoadHandled = false;
+  lastCheckpoint.setNull();
+
+  bool previous = resettingDefaults;
+  resettingDefaults = true;
+  param.setDefaults();
+  resettingDefaults = previous;
+
+  if (!expdefLoaded)
+    reloadexpdef();
+  else if (!expdefLoadHandled)
+    runExpdefLoadSequence();
+}
+
+void Simulator::runExpdefLoadSequence() {
+  changeHandlers.attach(nullptr);
+  expProperties.setDefaults();
+  expState.setDefaults();
+  changeHandlers.attach(&expProperties);
+  runHandler(ON_EXPDEF_LOAD);
+  expdefLoadHandled = true;
+}
+
+bool Simulator::hasHandler(Handler handler) { return handlers[handler]->isDefined(); }
+
+bool Simulator::runHandler(Handler handler) {
+  if (!hasHandler(handler)) return false;
+  return vm.invoke(handlers[handler].get());
+}
+
+void Simulator::start() {
+  if (stopOn > 0) errorHandler.resume();
+  running.set(1);
+  pendingStop = 0;
+  runHandler(ON_START);
+  if (runningInterface) runningInterface->simulationStarted();
+  statusCallbacks.action(reinterpret_cast<intptr_t>(this));
+}
+
+void Simulator::startIfIdle() {
+  if (isIdle()) start();
+}
+
+void Simulator::stop() {
+  errorHandler.pause();
+  if (running.isRunning()) {
+    running.set(0);
+    pendingStop = 0;
+    runHandler(ON_STOP);
+    if (runningInterface) runningInterface->simulationStopped();
+  }
+  statusCallbacks.action(reinterpret_cast<intptr_t>(this));
+}
+
+void Simulator::step() {
+  inStep = true;
+  runHandler(ON_STEP);
+  stepCallbacks.action(0);
+  stepNumber++;
+  updateSimspeed();
+  bool backupDue = autosaveRequested;
+  inStep = false;
+  // The automatic backup belongs with experiment files; until they exist a request is only cleared.
+  if (backupDue) autosaveRequested = false;
+  int32_t stopKind = pendingStop;
+  if (stopKind) {
+    if (stopKind != 2) logPrintf("Simulator", "doSingleStep", LOG_INFO, "stopping simulation...");
+    pendingStop = 0;
+    stop();
+  }
+}
+
+void Simulator::updateSimspeed() {
+  stepsThisSecond++;
+  int64_t second = static_cast<int64_t>(time(nullptr));
+  if (second > lastSecond) {
+    simspeed = stepsThisSecond;
+    stepsThisSecond = 0;
+    lastSecond = second;
+    statusCallbacks.action(reinterpret_cast<intptr_t>(this));
+  }
+}
+
+void Simulator::doSingleStep() {
+  if (!running.isRunning())
+    logPrintf("Simulator", "doSingleStep", LOG_WARN, "performing step() while not running");
+  if (!inStep) step();
+}
+
+// The interrupt handler calls requestStop: only lock-free atomics are async-signal-safe.
+static_assert(std::atomic<int32_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+int Simulator::requestStop(bool silent) {
+  if (!running.isRunning()) return 0;
+  int32_t expected = 0;
+  return pendingStop.compare_exchange_strong(expected, silent ? 2 : 1) ? 1 : 0;
+}
+
+void Simulator::checkpoint(const ExtValue& data) {
+  lastCheckpoint = data;
+  checkpointCallbacks.action(0);
+  if (identity != -1 || autosaveperiod <= 0) return;
+  if (checkpointCounter + 1 < autosaveperiod) {
+    checkpointCounter++;
+    return;
+  }
+  checkpointCounter = 0;
+  if (inStep) autosaveRequested = true;
+}
+
+int Simulator::setStopOn(int level) {
+  if (level == stopOn) return 0;
+  stopOn = level;
+  if (identity != -1) return PSET_CHANGED;
+  if (level == 0) {
+    errorHandler.disable();
+  } else {
+    // Re-attaching moves the handler to the top of this thread's stack.
+    errorHandler.disable();
+    errorHandler.enable();
+    errorHandler.resume();
+  }
+  return PSET_CHANGED;
+}
+
+void Simulator::ErrorHandler::handleSingleLine(const char*, const char*, int level, const char* line) {
+  if (level < simulator.stopOn || !simulator.running.isRunning() || !simulator.inStep) return;
+  pause();  // its own message and the rest of this one are not examined again
+  passDownPrintf("Simulator", "ErrorHandler", LOG_ERROR,
+                 "Stopping the simulation as requested in the error level settings due to '%s%s'",
+                 logLevelPrefix(level), line);
+  int32_t expected = 0;
+  if (simulator.running.isRunning()) simulator.pendingStop.compare_exchange_strong(expected, 2);
+}
+
+int Simulator::setUserCode(const SString& source) {
+  if (source == userCode.getSource()) return 0;
+  userCode.setSource(source);
+  return PSET_CHANGED;
+}
+
+void Simulator::initExperiment() {
+  lastCheckpoint.setNull();
+  if (!runHandler(ON_EXP_INIT))
+    logPrintf("Simulator", "expinit", LOG_INFO,
+              "Experiment initialization function onExpInit() not defined in %s.expdef", expdefName.c_str());
+}
+
+ExtValue Simulator::eval(const SString& statement) {
+  VMCode code(&userCode, statement);
+  code.name = "Simulator.eval()";
+  int status;
+  {
+    LoggerToMemory messages(LOGGER_ENABLE | MEMORY_KEEP_ALL);
+    status = code.ensureCompiled();
+    if (status != VMCode::COMPILED) {
+      ExtValue error;
+      error.setError(messages.getMessages());
+      return error;
+    }
+  }
+  int32_t sp = vm.getStackPointer();
+  vm.invoke(&code);
+  return *vm.stackCell(sp - 1);
+}

@@ -1,0 +1,215 @@
+// sim/simulator.h - Simulator, one experiment: its settings, its scripts and the start, stop and step cycle.
+//
+// Life of a simulator: construct, then init() once (loads the "scripts"
+// directory and resets, which loads the standard experiment definition);
+// afterwards it is idle until start(). The program's master simulator has no
+// thread of its own: whoever owns it drives the steps (script calls of
+// Simulator.step, the server loop through doSingleStep).
+//
+// Script code is layered: the global context (root; every object scripts may
+// name), the experiment definition's code under it, and the user code
+// (Simulator.usercode) under that, so user code overrides the definition's
+// functions and reaches them with "super_". Everything that runs scripts for
+// this simulator (command lines, eval, handlers, user scripts) compiles under
+// the user code level and runs on getVM(). Command-line interfaces make their
+// own code a child of getUserCode(); program objects that every script sees go
+// into getGlobalCode() with addObject.
+//
+// A simulator is used by one thread at a time. requestStop() alone may also
+// be called from a signal handler: it only touches lock-free atomics.
+#pragma once
+
+#include "foundation/callback_list.h"
+#include "foundation/ext_value.h"
+#include "foundation/logger_base.h"
+#include "foundation/mutable_param.h"
+#include "foundation/mutable_param_list.h"
+#include "foundation/param.h"
+#include "foundation/running_state.h"
+#include "foundation/sstring.h"
+#include "model/gen_conv_manager.h"
+#include "model/geno_validator.h"
+#include "script/file_object.h"
+#include "script/script_change_handlers.h"
+#include "script/vm_code.h"
+#include "script/vm_launch_code.h"
+#include "script/vmachine.h"
+#include "sim/expdef_file.h"
+#include "sim/user_scripts.h"
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+class SimulatorRunningInterface;
+class ZyloScriptCompiler;
+
+class Simulator {
+ public:
+  // Experiment definition functions the simulator calls by name. ORDER HANDLERS
+  enum Handler {
+    ON_STEP,
+    ON_START,
+    ON_STOP,
+    ON_KILL,
+    ON_DIED,
+    ON_BORN,
+    ON_UPDATE,
+    ON_EXPDEF_LOAD,
+    ON_EXP_INIT,
+    ON_EXP_SAVE,
+    ON_EXP_LOAD,
+    ON_SLAVE_START,
+    ON_SLAVE_STOP,
+    ON_SLAVE_MSG,
+    ON_SLAVE_CHECKPOINT,
+    HANDLER_COUNT
+  };
+
+  // Stops a running simulation at the end of the step in which a message of
+  // level stop_on or above was logged. Sits on the logger stack of the thread
+  // that set stop_on and passes every message on.
+  class ErrorHandler : public LoggerBase {
+   public:
+    explicit ErrorHandler(Simulator& simulator) : LoggerBase(LOGGER_PASSTHROUGH), simulator(simulator) {}
+    void handleSingleLine(const char* object, const char* method, int level, const char* line) override;
+
+   private:
+    Simulator& simulator;
+  };
+
+  static constexpr const char* VERSION_STRING = "5.0rc22";
+  static constexpr int32_t VERSION_INT = 14;
+
+  Simulator();
+  ~Simulator();
+  Simulator(const Simulator&) = delete;
+  Simulator& operator=(const Simulator&) = delete;
+
+  // Completes set-up; call once after construction, on the thread that will use the simulator.
+  void init();
+  // Stops, returns every setting to its default and reloads the experiment
+  // definition when it is not loaded ("standard" first when useStandardExpdef).
+  void resetToDefaults(bool useStandardExpdef);
+
+  // Callers check isIdle() first (startIfIdle does).
+  void start();
+  void stop();
+  void startIfIdle();
+  bool isIdle() const { return !running.isRunning() && !inStep; }
+  // One step: onStep, the step callbacks, counters, then a pending stop.
+  void step();
+  // A step asked for from outside: warns when not running; never nests.
+  void doSingleStep();
+  // Records a stop for the end of the current or next step; 1 when recorded,
+  // 0 when idle or a stop is already pending. Async-signal-safe.
+  int requestStop(bool silent);
+  void checkpoint(const ExtValue& data);
+
+  // Loads and compiles the definition named by the expdef name.
+  void reloadexpdef();
+  // Simulator.loadexpdef: loads the named definition again and resets.
+  void loadexpdef();
+  // Setter of Simulator.expdef: PSET_CHANGED when it switched definitions.
+  int setExpdef(const SString& name);
+  // Setter of Simulator.usercode: PSET_CHANGED when the source changed.
+  int setUserCode(const SString& source);
+  // Simulator.init: runs onExpInit.
+  void initExperiment();
+  // Compiles the statement under the user code and runs it; the value it
+  // returns, or an Error object holding the compiler's messages (which are
+  // not logged).
+  ExtValue eval(const SString& statement);
+
+  // Runs the handler when the definition (or the user code) has it; true when it ran.
+  bool runHandler(Handler handler);
+  bool hasHandler(Handler handler);
+
+  // Sets the stop level: 0 takes the error handler off the logger stack,
+  // other levels put it on top of the calling thread's stack.
+  int setStopOn(int level);
+  int getStopOn() const { return stopOn; }
+
+  VMachine& getVM() { return vm; }
+  VMCode& getGlobalCode() { return globalCode; }
+  VMCode& getExpdefCode() { return expdefCode; }
+  VMCode& getUserCode() { return userCode; }
+  // The script object "Simulator".
+  Param& getParam() { return param; }
+  MutableParam& getExpProperties() { return expProperties; }
+  MutableParam& getExpState() { return expState; }
+  MutableParamList& getSimParams() { return simParams; }
+  UserScripts& getUserScripts() { return userScripts; }
+  GenConvManager& getConvManager() { return convManager; }
+  ErrorHandler& getErrorHandler() { return errorHandler; }
+
+  const SString& getExpdefName() const { return expdefName; }
+  const ExpdefFile& getExpdef() const { return expdefTexts; }
+  bool isExpdefLoaded() const { return expdefLoaded; }
+
+  // The simulator that the calling thread works for (set by its owner), or null.
+  static Simulator* getCurrent();
+  static void setCurrent(Simulator* simulator);
+
+  static const ParamEntry* getParamTable();
+  // Offers the definitions found in "scripts" as the choices of the expdef
+  // field; the table is shared, so the first simulator of the process does it.
+  static void listExpdefChoices();
+
+  // --- Read and written by the script table (simulator_param.cpp) and the program ---
+  RunningState running;
+  std::atomic<bool> inStep{false};
+  std::atomic<int32_t> pendingStop{0};  // 0 none, 1 with a message, 2 silent
+  int64_t stepNumber = 0;
+  int32_t simspeed = 0;  // steps in the last whole wall-clock second
+  int32_t identity = -1;  // -1 for a master
+  int32_t userCommandActive = 0;  // set by the shell around each user command
+  SimulatorRunningInterface* runningInterface = nullptr;  // not owned
+  ExtValue lastCheckpoint;
+  ExtValue userdata;
+  SString experimentFileName{"untitled.expt"};
+  int32_t backupCounter = 0;
+  int32_t checkpointCounter = 0;
+  int32_t autosaveperiod = 0;
+  int32_t filecomm = 1;
+  int32_t overwrite = 0;
+  int32_t createrr = 1;
+  int32_t creatwarnfail = 0;
+  int32_t groupchk = 1;
+  bool resettingDefaults = false;
+
+  CallbackList stepCallbacks;        // fired with 0 in every step
+  CallbackList checkpointCallbacks;  // fired with 0
+  CallbackList expdefLoadedCallbacks;  // fired with 0
+  CallbackList statusCallbacks;      // fired with the simulator
+
+ private:
+  // ExpProperties and ExpState to their defaults without the change handlers, then onExpDefLoad.
+  void runExpdefLoadSequence();
+  void updateSimspeed();
+
+  GenConvManager convManager;
+  GenoValidatorList validators;
+  MutableParam expProperties;
+  MutableParam expState;
+  VMachine vm;
+  std::unique_ptr<ZyloScriptCompiler> compiler;
+  VMCode globalCode;
+  VMCode expdefCode;
+  VMCode userCode;
+  ScriptChangeHandlers changeHandlers;
+  SString expdefName;
+  ExpdefFile expdefTexts;
+  Param param;  // the Simulator table bound to this
+  FileObject fileObject;  // the script object File of this simulator
+  UserScripts userScripts;
+  std::unique_ptr<VMLaunchCode> handlers[HANDLER_COUNT];
+  MutableParamList simParams;
+  int32_t stopOn = 0;
+  int32_t stepsThisSecond = 0;
+  int64_t lastSecond = 0;
+  bool expdefChangedDuringLoad = false;
+  bool expdefLoaded = false;
+  bool expdefLoadHandled = false;
+  bool autosaveRequested = false;
+  ErrorHandler errorHandler;
+};

@@ -1,0 +1,263 @@
+// sim/simulator_param.cpp - the script class Simulator: the property table over a Simulator.
+#include "sim/simulator.h"
+
+#include "foundation/dir_listing.h"
+#include "foundation/log.h"
+#include "foundation/param_entry.h"
+#include "foundation/platform.h"
+#include "foundation/platform_sound.h"
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+Simulator* sim(void* object) { return static_cast<Simulator*>(object); }
+
+void p_print(void*, ExtValue* a, ExtValue* result) {
+  logPrintf("Script", "Message", LOG_INFO, "%s", a[0].getString().c_str());
+  result->setNull();
+}
+
+void p_message(void*, ExtValue* a, ExtValue* result) {
+  logPrintf("Script", "Message", a[0].getInt(), "%s", a[1].getString().c_str());
+  result->setNull();
+}
+
+void p_sleep(void*, ExtValue* a, ExtValue* result) {
+  int32_t milliseconds = a[0].getInt();
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  result->setNull();
+}
+
+void p_beep(void*, ExtValue*, ExtValue* result) {
+  platformBeep();
+  result->setNull();
+}
+
+void p_sound(void*, ExtValue* a, ExtValue* result) {
+  platformSound(a[1].getInt(), a[0].getInt());
+  result->setNull();
+}
+
+void p_eval(void* object, ExtValue* a, ExtValue* result) { *result = sim(object)->eval(a[0].getString()); }
+
+void p_start(void* object, ExtValue*, ExtValue* result) {
+  sim(object)->startIfIdle();
+  result->setNull();
+}
+
+void p_stop(void* object, ExtValue*, ExtValue* result) {
+  sim(object)->stop();
+  result->setNull();
+}
+
+void p_step(void* object, ExtValue*, ExtValue* result) {
+  sim(object)->doSingleStep();
+  result->setNull();
+}
+
+void p_init(void* object, ExtValue*, ExtValue* result) {
+  sim(object)->initExperiment();
+  result->setNull();
+}
+
+void p_loadexpdef(void* object, ExtValue*, ExtValue* result) {
+  sim(object)->loadexpdef();
+  result->setNull();
+}
+
+void p_checkpoint(void* object, ExtValue*, ExtValue* result) {
+  sim(object)->checkpoint(ExtValue());
+  result->setNull();
+}
+
+void p_checkpointData(void* object, ExtValue* a, ExtValue* result) {
+  sim(object)->checkpoint(a[0]);
+  result->setNull();
+}
+
+void p_resetToDefaults(void* object, ExtValue*, ExtValue* result) {
+  sim(object)->resetToDefaults(false);
+  result->setNull();
+}
+
+void get_running(void* object, ExtValue* result) { result->setInt(sim(object)->running.get()); }
+
+int set_running(void* object, const ExtValue* value) {
+  Simulator* s = sim(object);
+  bool wasRunning = s->running.isRunning();
+  if (value->getInt())
+    s->startIfIdle();
+  else
+    s->stop();
+  return s->running.isRunning() != wasRunning ? PSET_CHANGED : 0;
+}
+
+void get_stop_on(void* object, ExtValue* result) { result->setInt(sim(object)->getStopOn()); }
+int set_stop_on(void* object, const ExtValue* value) { return sim(object)->setStopOn(value->getInt()); }
+
+// Scripts see the low 32 bits; a write is sign-extended.
+void get_stepNumber(void* object, ExtValue* result) { result->setInt(static_cast<int32_t>(sim(object)->stepNumber)); }
+
+int set_stepNumber(void* object, const ExtValue* value) {
+  sim(object)->stepNumber = value->getInt();
+  return PSET_CHANGED;
+}
+
+void get_simspeed(void* object, ExtValue* result) { result->setInt(sim(object)->simspeed); }
+
+void get_expdef(void* object, ExtValue* result) { result->setString(sim(object)->getExpdefName()); }
+int set_expdef(void* object, const ExtValue* value) { return sim(object)->setExpdef(value->getString()); }
+void get_expdef_title(void* object, ExtValue* result) { result->setString(sim(object)->getExpdef().title); }
+void get_expdef_info(void* object, ExtValue* result) { result->setString(sim(object)->getExpdef().info); }
+
+void get_usercode(void* object, ExtValue* result) { result->setString(sim(object)->getUserCode().getSource()); }
+int set_usercode(void* object, const ExtValue* value) { return sim(object)->setUserCode(value->getString()); }
+
+template <int32_t Simulator::*field>
+void getField(void* object, ExtValue* result) {
+  result->setInt(sim(object)->*field);
+}
+
+template <int32_t Simulator::*field>
+int setField(void* object, const ExtValue* value) {
+  int32_t v = value->getInt();
+  if (sim(object)->*field == v) return 0;
+  sim(object)->*field = v;
+  return PSET_CHANGED;
+}
+
+void get_lastCheckpoint(void* object, ExtValue* result) { *result = sim(object)->lastCheckpoint; }
+
+template <int VMachine::VMLimits::*limit>
+void getIntLimit(void* object, ExtValue* result) {
+  result->setInt(sim(object)->getVM().limits.*limit);
+}
+
+template <int VMachine::VMLimits::*limit>
+int setIntLimit(void* object, const ExtValue* value) {
+  int v = value->getInt();
+  int& stored = sim(object)->getVM().limits.*limit;
+  if (stored == v) return 0;
+  stored = v;
+  return PSET_CHANGED;
+}
+
+template <double VMachine::VMLimits::*limit>
+void getTimeLimit(void* object, ExtValue* result) {
+  result->setDouble(sim(object)->getVM().limits.*limit);
+}
+
+template <double VMachine::VMLimits::*limit>
+int setTimeLimit(void* object, const ExtValue* value) {
+  double v = value->getDouble();
+  double& stored = sim(object)->getVM().limits.*limit;
+  if (stored == v) return 0;
+  stored = v;
+  return PSET_CHANGED;
+}
+
+void get_cpus(void*, ExtValue* result) { result->setInt(getProcessorCount()); }
+
+void get_expproperties(void* object, ExtValue* result) {
+  MutableParam& properties = sim(object)->getExpProperties();
+  result->setObject(ExtObject::uncounted(&properties, &properties));
+}
+
+void get_expstate(void* object, ExtValue* result) {
+  MutableParam& state = sim(object)->getExpState();
+  result->setObject(ExtObject::uncounted(&state, &state));
+}
+
+void get_userdata(void* object, ExtValue* result) { *result = sim(object)->userdata; }
+
+int set_userdata(void* object, const ExtValue* value) {
+  sim(object)->userdata = *value;
+  return PSET_CHANGED;
+}
+
+void get_identity(void* object, ExtValue* result) { result->setInt(sim(object)->identity); }
+void get_version_string(void*, ExtValue* result) { result->setString(SString(Simulator::VERSION_STRING)); }
+void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSION_INT); }
+
+// Not const: the expdef row's type gains the available definitions once (listExpdefChoices).
+ParamEntry simulatorTable[] = {
+    {"Experiment", 4, 41, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    {"print", 0, 0x20, "Print information message", "p(s text)", 0, p_print, nullptr, nullptr},
+    {"message", 0, 0x20, "Print message", "p(s text,d level)", 0, p_message, nullptr, nullptr},
+    {"sleep", 0, 0x20, "Sleep", "p(d milliseconds)", 0, p_sleep, nullptr, nullptr},
+    {"beep", 0, 0x20, "Beep", "p()", 0, p_beep, nullptr, nullptr},
+    {"sound", 0, 0x20, "Sound", "p(d freqency in Hz,d length in milliseconds)", 0, p_sound, nullptr, nullptr},
+    {"eval", 0, 0x20, "Evaluate a statement", "p(s script statement)", 0, p_eval, nullptr, nullptr},
+    {"start", 0, 0x1000, "Start simulation", "p()", 0, p_start, nullptr, nullptr},
+    {"stop", 0, 0x1000, "Stop simulation", "p()", 0, p_stop, nullptr, nullptr},
+    {"running", 0, 0x1022, "Is the simulation running?", "d 0 1", 0, get_running, set_running, nullptr},
+    {"stop_on", 3, 0, "Error level to stop running simulation",
+     "d 0 3 2 ~Don't stop~On warnings~On errors~On critical errors", 0, get_stop_on, set_stop_on, nullptr},
+    {"step", 0, 0x20, "Do a single simulation step", "p()", 0, p_step, nullptr, nullptr},
+    {"time", 0, 0x2022, "Number of steps", "d", 0, get_stepNumber, set_stepNumber,
+     "Simulator.time will be removed because of its misleading name, please use Simulator.stepNumber instead."},
+    {"stepNumber", 0, 0x22, "Number of simulation steps", "d", 0, get_stepNumber, set_stepNumber, nullptr},
+    {"simspeed", 0, 0x1023, "Simulation speed", "d", 0, get_simspeed, nullptr, "steps/second"},
+    {"expdef", 0, 0, "Experiment definition", "s 0", 0, get_expdef, set_expdef, nullptr},
+    {"expdef_title", 0, 0x3, "Title", "s 0", 0, get_expdef_title, nullptr, nullptr},
+    {"expdef_info", 0, 0x3, "Description", "s 1", 0, get_expdef_info, nullptr, nullptr},
+    {"init", 0, 0, "Initialize experiment", "p()", 0, p_init, nullptr, nullptr},
+    {"loadexpdef", 0, 0, "Reload experiment definition", "p()", 0, p_loadexpdef, nullptr, nullptr},
+    {"usercode", 2, 0, "Script override", "s 1 0", 0, get_usercode, set_usercode, nullptr},
+    {"autosaveperiod", 1, 0, "Save backup", "d 0 100000", 0, getField<&Simulator::autosaveperiod>,
+     setField<&Simulator::autosaveperiod>, nullptr},
+    {"overwrite", 1, 0, "Overwrite files?", "d 0 1 0", 0, getField<&Simulator::overwrite>,
+     setField<&Simulator::overwrite>, nullptr},
+    {"filecomm", 1, 0, "Show file comments", "d 0 1 1", 0, getField<&Simulator::filecomm>,
+     setField<&Simulator::filecomm>, nullptr},
+    {"checkpoint", 1, 0x20, "Notify that the experiment state was significantly updated.", "p()", 0, p_checkpoint,
+     nullptr, "This function was previously called \"autosave\"."},
+    {"checkpointData", 1, 0x20, "Notify that the experiment state was significantly updated + pass data.",
+     "p(x any_data)", 0, p_checkpointData, nullptr, nullptr},
+    {"lastCheckpoint", 0, 0x23, "Last checkpoint", "x", 0, get_lastCheckpoint, nullptr, nullptr},
+    {"resetToDefaults", 1, 0, "Reset the simulator state", "p()", 0, p_resetToDefaults, nullptr, nullptr},
+    {"createrr", 3, 0, "Object creation errors", "d 0 2 1 ~Don't print (mute)~Print summary~Print details", 0,
+     getField<&Simulator::createrr>, setField<&Simulator::createrr>, nullptr},
+    {"groupchk", 3, 0, "Warn on adding invalid genotypes", "d 0 1 1", 0, getField<&Simulator::groupchk>,
+     setField<&Simulator::groupchk>, nullptr},
+    {"creatwarnfail", 3, 0, "Don't simulate genotypes with warnings", "d 0 1", 0,
+     getField<&Simulator::creatwarnfail>, setField<&Simulator::creatwarnfail>, nullptr},
+    {"vm_step_limit", 2, 0, "VM step limit", "d 0 1000000000 0", 0, getIntLimit<&VMachine::VMLimits::stepLimit>,
+     setIntLimit<&VMachine::VMLimits::stepLimit>, nullptr},
+    {"vm_step_warning", 2, 0, "VM step warning", "d 0 1000000000 0", 0, getIntLimit<&VMachine::VMLimits::warnSteps>,
+     setIntLimit<&VMachine::VMLimits::warnSteps>, nullptr},
+    {"vm_time_limit", 2, 0, "VM time limit", "fi 0 1000000000 0", 0,
+     getTimeLimit<&VMachine::VMLimits::timeoutSeconds>, setTimeLimit<&VMachine::VMLimits::timeoutSeconds>, nullptr},
+    {"vm_time_warning", 2, 0, "VM time warning", "fi 0 1000000000 0", 0,
+     getTimeLimit<&VMachine::VMLimits::warnSeconds>, setTimeLimit<&VMachine::VMLimits::warnSeconds>, nullptr},
+    {"cpus", 0, 0x23, "Number of detected CPUs (\"cores\") on this machine", "d", 0, get_cpus, nullptr, nullptr},
+    {"expproperties", 0, 0x23, "ExpProperties", "oExpProperties", 0, get_expproperties, nullptr, nullptr},
+    {"expstate", 0, 0x23, "ExpState", "oExpState", 0, get_expstate, nullptr, nullptr},
+    {"userdata", 0, 0x22, "User field", "x", 0, get_userdata, set_userdata, nullptr},
+    {"identity", 0, 0x23, "Identity", "d", 0, get_identity, nullptr, "-1 for master simulator, 0...count-1 for slaves"},
+    {"version_string", 0, 0x23, "Version string", "s", 0, get_version_string, nullptr,
+     "Current application version as a string (human-friendly)."},
+    {"version_int", 0, 0x21, "Version integer", "d", 0, get_version_int, nullptr,
+     "Current application version as an integer."},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
+const ParamEntry* Simulator::getParamTable() { return simulatorTable; }
+
+void Simulator::listExpdefChoices() {
+  static std::once_flag once;
+  static SString type;
+  std::call_once(once, [] {
+    type = SString("s 0 ") + listDirectoryNames("scripts", ".expdef", nullptr, SString("*"), SString());
+    for (ParamEntry* row = simulatorTable; row->id; row++)
+      if (row->type && !strcmp(row->id, "expdef")) row->type = type.c_str();
+  });
+}

@@ -1,0 +1,234 @@
+// tests/cli/zylos_program_test.cpp - the zylos program run as a user runs it: arguments, standard input, output and exit status.
+#include "tests/foundation/temp_dir.h"
+#include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Result {
+  std::string out;
+  std::string err;
+  int status = -1;  // exit status, or -1 when it did not exit normally
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A home, a resources directory and a HOME of the test's own. The resources
+// directory starts empty: no zylos.ini, no scripts.
+class Zylos : public ::testing::Test {
+ protected:
+  Zylos() {
+    std::filesystem::create_directories(resources());
+    std::filesystem::create_directories(temp / "user");
+  }
+  std::string home() const { return temp / "home"; }
+  std::string resources() const { return temp / "res"; }
+  void writeResource(const std::string& name, const std::string& content) { temp.write("res/" + name, content); }
+  // A standard experiment definition that does nothing, so start-up says nothing.
+  void writeQuietStandard() { writeResource("scripts/standard.expdef", "expdef:\nname:Quiet\ncode:\n"); }
+
+  // Runs zylos with -d and -D, then the arguments, standard input from input.
+  Result run(const std::vector<std::string>& arguments, const std::string& input = "") {
+    std::string in = temp.write("stdin.txt", input), out = temp / "stdout.txt", err = temp / "stderr.txt";
+    std::vector<std::string> all = {ZYLOS_PATH, "-d" + home(), "-D" + resources()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string user = temp / "user";
+    fflush(stdout);
+    pid_t child = fork();
+    if (child == 0) {
+      int fdIn = open(in.c_str(), O_RDONLY), fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+          fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(fdIn, 0);
+      dup2(fdOut, 1);
+      dup2(fdErr, 2);
+      setenv("HOME", user.c_str(), 1);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    Result result;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    result.out = readFile(out);
+    result.err = readFile(err);
+    return result;
+  }
+  // Quiet, without an initialization script, stopping after the arguments.
+  Result runLines(std::vector<std::string> lines) {
+    lines.insert(lines.begin(), {"-Q", "-i"});
+    lines.push_back("-q");
+    return run(lines);
+  }
+
+  TempDir temp;
+};
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(Zylos, VersionEndsWithTheVersionNumber) {
+  for (auto arguments : {std::vector<std::string>{"-V"}, {"-Q", "-V"}, {"-V", "-Q", "CLI.println(1);"}}) {
+    Result r = run(arguments);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(endsWith(r.out, "5.0rc22\n")) << r.out;
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
+  }
+}
+
+TEST_F(Zylos, HelpTextForEveryWayOfAsking) {
+  const std::string help =
+      "Zylotica command line parameters:\n anystring: pass to the interpreter\n"
+      " -dDIRECTORY: change writable working directory (default is '" + home() +
+      "', empty -d means current directory)\n"
+      " -DDIRECTORY: change resources directory (default is '" + resources() +
+      "', empty -D means current directory)\n"
+      " -fFILENAME: execute file contents\n"
+      " -s: don't use extended shell (disabling history and tab-completion)\n"
+      " -c: disable color console\n"
+      " -C: disable changing console title\n"
+      " -e: no standard error handler (like the server)\n"
+      " -n: network server (-N special mode: quit after all clients disconnect)\n"
+      " -pNNN: alternative network port NNN (implies -n)\n"
+      " -iFILENAME: use alternative initialization file (default is 'zylos.ini' in normal mode, 'net.ini' in "
+      "server mode)\n"
+      " -V: show version\n"
+      " -Q: quiet mode\n"
+      " -q: quit\n";
+  for (const char* ask : {"-h", "-?", "--help", "-hx"}) {
+    Result r = run({"-Q", ask, "CLI.println(1);"});
+    EXPECT_EQ(r.status, 0) << ask;
+    EXPECT_EQ(r.out, help) << ask;
+  }
+}
+
+TEST_F(Zylos, MissingInitializationScriptEndsWithStatusOne) {
+  writeQuietStandard();
+  Result r = run({"-Q", "-inothere.ini", "-q"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "\"nothere.ini\" not found.\n");
+  // The default name is looked up the same way; with -i a later name wins.
+  r = run({"-Q", "-q"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "\"zylos.ini\" not found.\n");
+  writeResource("other.ini", "");
+  r = run({"-Q", "-ixx.ini", "-iother.ini", "CLI.println(\"ran\");", "-q"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "ran\n");
+}
+
+TEST_F(Zylos, ArgumentsRunAsCommandLines) {
+  writeQuietStandard();
+  Result r = runLines({"CLI.println(Simulator.eval(\"return 2+2;\"));",
+                       "var e = Simulator.eval(\"2+2\"); CLI.println(typeof(e));",
+                       "CLI.addMacro(\"m\",2,\"CLI.println($1+$2);\",\"adds\");", "m 3 4", "CLI.println(1+\\",
+                       "2);", "CLI.println(\"one\nline\");"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "4\nError\n7\n3\none\nline\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Zylos, QuitStopsTheArgumentsAndSkipsTheShell) {
+  writeQuietStandard();
+  Result r = run({"-i", "CLI.println(\"first\");", "-q", "CLI.println(\"never\");"}, "CLI.println(\"stdin\");\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(endsWith(r.out, "first\n")) << r.out;
+  EXPECT_FALSE(contains(r.out, "never") || contains(r.out, "stdin") || contains(r.out, "Shell closed.")) << r.out;
+}
+
+TEST_F(Zylos, FilesRunLineByLine) {
+  writeQuietStandard();
+  writeResource("lines.txt", "CLI.println(\"a\");\nCLI.println(1+\\\n2);\nCLI.println(\"b\");\\\n");
+  Result r = runLines({"-flines.txt", "CLI.println(\"c\");", "-fmissing.txt"});
+  // The file's last, empty line completes the joined text, so the next argument is not joined.
+  EXPECT_EQ(r.out, "a\n3\nb\nc\n[WARN] Zylos.loadSString: Can't open file \"missing.txt\"\n");
+}
+
+TEST_F(Zylos, InitializationScriptRunsItsInitFirst) {
+  writeQuietStandard();
+  writeResource("my.ini", "function init() { CLI.println(\"init\"); }\nfunction twice(x) { return 2*x; }\n");
+  writeResource("bad.ini", "function init() {\n  CLI.println(;\n}\n");
+  Result r = run({"-Q", "-imy.ini", "CLI.println(twice(21));", "-q"});
+  EXPECT_EQ(r.out, "init\n42\n");
+  // A broken script is reported with its name and line; the console goes on without it.
+  r = run({"-Q", "-ibad.ini", "CLI.println(\"still\");", "-q"});
+  EXPECT_TRUE(contains(r.out, "compile error in 'bad.ini' near line 2")) << r.out;
+  EXPECT_TRUE(contains(r.out, "[WARN] Zylos.init: ")) << r.out;
+  EXPECT_TRUE(endsWith(r.out, "still\n")) << r.out;
+}
+
+TEST_F(Zylos, WithoutScriptsTheStandardDefinitionIsMissing) {
+  Result r = runLines({"CLI.println(Simulator.expdef_title);"});
+  EXPECT_TRUE(contains(r.out, "[WARN] Simulator.reloadexpdef: Experiment definition 'standard' not found\n")) << r.out;
+  EXPECT_TRUE(endsWith(r.out, "\nNo experiment definition\n")) << r.out;
+}
+
+TEST_F(Zylos, ExperimentDefinitionHandlersAndUserCode) {
+  writeQuietStandard();
+  writeResource("scripts/t.expdef",
+                "expdef:\nname:Test\ncode:~\nfunction onStep() { ExpState.n = ExpState.n + 1; }\n~\n\n"
+                "state:\nid:n\ntype:d\n");
+  Result r = runLines({"Simulator.expdef=\"t\"; CLI.println(Simulator.expdef_title);",
+                       "Simulator.step(); CLI.println(ExpState.n);",
+                       "Simulator.usercode=\"function onStep() { super_onStep(); ExpState.n = ExpState.n + 10; }\";",
+                       "Simulator.step(); CLI.println(ExpState.n);"});
+  EXPECT_EQ(r.out,
+            "Test\n[WARN] Simulator.doSingleStep: performing step() while not running\n1\n"
+            "[WARN] Simulator.doSingleStep: performing step() while not running\n12\n");
+}
+
+TEST_F(Zylos, ErrorLevelStopOnlyWhileRunning) {
+  writeResource("scripts/standard.expdef",
+                "expdef:\nname:Warns\ncode:~\nfunction onStep() { Simulator.message(\"x\", 1); }\n~\n");
+  Result r = runLines({"Simulator.stop_on = 1; Simulator.start(); Simulator.step(); CLI.println(Simulator.running);",
+                       "Simulator.step(); CLI.println(\"still \" + Simulator.stepNumber);"});
+  const std::string stopping =
+      "[ERROR] Simulator.ErrorHandler: Stopping the simulation as requested in the error level settings due to "
+      "'[WARN] x'\n";
+  size_t first = r.out.find(stopping);
+  ASSERT_NE(first, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(stopping, first + 1), std::string::npos) << r.out;
+  EXPECT_TRUE(contains(r.out, "\n0\n[WARN] Simulator.doSingleStep: performing step() while not running\n")) << r.out;
+  EXPECT_TRUE(endsWith(r.out, "still 2\n")) << r.out;
+}
+
+TEST_F(Zylos, PipedStandardInputRunsThePlainShell) {
+  writeQuietStandard();
+  writeResource("zylos.ini", "");
+  Result r = run({}, "CLI.println(\"a\");\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err.rfind("tcgetattr: ", 0), 0u) << r.err;
+  EXPECT_TRUE(contains(r.out, "5.0rc22\nSupported features: ")) << r.out;
+  EXPECT_TRUE(endsWith(r.out, "setrawterm() failed - can't use extended shell\n> a\n> Shell closed.\n")) << r.out;
+
+  r = run({"-Q"}, "CLI.println(\"a\");\nCLI.println(1+\\\n2);\nCLI.println(\"no newline\");");
+  EXPECT_EQ(r.out, "setrawterm() failed - can't use extended shell\na\n3\nno newline\n");
+  // -s: the plain shell at once; CLI.quit ends it before the end of input.
+  r = run({"-s", "-Q"}, "CLI.println(\"b\"); CLI.quit();\nCLI.println(\"never\");\n");
+  EXPECT_EQ(r.out, "b\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Zylos, ConsoleObjects) {
+  writeQuietStandard();
+  Result r = runLines({"Server.simulation = 1; CLI.println(\"\" + Server.simulation + \" \" + CLI.quiet);"});
+  EXPECT_EQ(r.out, "1 1\n");
+}
+
+TEST_F(Zylos, NoStdoutLoggerWithE) {
+  Result r = run({"-e", "-Q", "-i", "CLI.println(\"quiet\");", "-q"});
+  EXPECT_EQ(r.out, "quiet\n");
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// tests/sim/simulator_files.h - SimulatorFiles, a fixture with its own resources and home folders for simulators.
+#pragma once
+
+#include "foundation/app_filesystem.h"
+#include "sim/simulator.h"
+#include "tests/foundation/temp_dir.h"
+#include "tests/test_support.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Files written with write() appear under the program's names ("scripts/x.expdef").
+// The log capture is made before any simulator, so a simulator's error handler
+// sits above it and passes messages down to it.
+class SimulatorFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> args = {"zylos", "-d" + tmp / "home", "-D" + tmp / "resources"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    app.parseOptions(static_cast<int>(argv.size()), argv.data());
+    std::filesystem::create_directories(tmp / "resources");
+    app.setup();
+  }
+
+  void write(const std::string& name, const std::string& content) { tmp.write("resources/" + name, content); }
+
+  // An expdef file "scripts/<name>.expdef" with this code (and more objects after it).
+  void writeExpdef(const std::string& name, const std::string& code, const std::string& more = "") {
+    write("scripts/" + name + ".expdef", "expdef:\nname:Test " + name + "\ninfo:about " + name + "\ncode:~\n" + code +
+                                             "~\n\n" + more);
+  }
+
+  // Constructed and initialised, as start-up does.
+  Simulator& makeSimulator() {
+    simulator = std::make_unique<Simulator>();
+    simulator->init();
+    return *simulator;
+  }
+
+  // The value of a script statement run by the simulator.
+  ExtValue eval(const char* statement) { return simulator->eval(SString(statement)); }
+
+  TempDir tmp;
+  AppFilesystem app;
+  LogCapture log;
+  std::unique_ptr<Simulator> simulator;
+};
