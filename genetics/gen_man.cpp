@@ -186,11 +186,8 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
   setDefaults();
 }
 
-GenMan::~GenMan() {
-  // The script object lists the operators' settings: empty it before they go.
-  scriptObject.clear();
-  operatorSets.clear();
-}
+// Members go in reverse order: the script object before what it lists.
+GenMan::~GenMan() = default;
 
 void GenMan::setDefaults() {
   for (const auto& set : operatorSets) {

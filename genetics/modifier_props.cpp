@@ -1,6 +1,5 @@
 #include "genetics/modifier_props.h"
 
-#include "model/joint.h"
 #include "model/model.h"
 #include <algorithm>
 

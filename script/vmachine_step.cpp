@@ -278,12 +278,16 @@ bool VMachine::execCall(const int modes[4], VMWord* instructionEnd) {
     const SString* targetName = target.getNameConstant()->getStringPtr();
     logPrintf("VMachine", "call", LOG_ERROR, "Unresolved function or label: '%s'",
               targetName ? targetName->c_str() : "");
+    stackCell(getStackPointer())->setInvalid();  // the result cell, or a stale value would pass as the result
     return true;
   }
   ExtValue temp;
   JumpTargetObject* reference = JumpTargetObject::fromObject(*getOperand(mode, false, temp));
   position.pc = instructionEnd;
-  if (!reference) return true;
+  if (!reference) {
+    stackCell(getStackPointer())->setInvalid();
+    return true;
+  }
   if (reference->isCurrent()) {
     JumpTarget target = reference->getTarget();
     if (VMCode::resolveJumpTarget(target, reference->getCode())) return pushRecord(instructionEnd) && jumpTo(target);
@@ -291,6 +295,7 @@ bool VMachine::execCall(const int modes[4], VMWord* instructionEnd) {
   const SString* targetName =
       reference->isCurrent() ? reference->getTarget().getNameConstant()->getStringPtr() : nullptr;
   logPrintf("VMachine", "call", LOG_ERROR, "unresolved label '%s'", targetName ? targetName->c_str() : "");
+  stackCell(getStackPointer())->setInvalid();
   return true;
 }
 

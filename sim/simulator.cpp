@@ -8,6 +8,7 @@
 #include "script/file_object.h"
 #include "script/function_reference.h"
 #include "script/function_reference_caller.h"
+#include "script/value_hooks.h"
 #include "script/vm_function_reference_caller.h"
 #include "script/zyloscript_compiler.h"
 #include "sim/simulator_running_interface.h"
@@ -50,6 +51,7 @@ Simulator::Simulator()
       errorHandler(*this) {
   listExpdefChoices();
   setFunctionReferenceCaller(&VMFunctionReferenceCaller::instance());
+  installValueHooks();  // vector arithmetic and "@Serialized:" values
   registerStandardConverters(convManager);
   validators.push(&ModelGenoValidator::global());
   globalCode.name = "Global context";

@@ -1,6 +1,7 @@
 #include "genetics/f1/geno_oper_f1.h"
 
 #include "foundation/log.h"
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -421,7 +422,7 @@ double Geno_f1::StructSim(const char* g1, const char* g2) {
 }
 
 uint32_t Geno_f1::style(const char* geno, int pos) {
-  if (!geno || pos < 0 || pos >= (int)strlen(geno)) return 0;
+  if (!geno || pos < 0 || strnlen(geno, (size_t)pos + 1) <= (size_t)pos) return 0;
   char c = geno[pos];
   bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   bool digit = c >= '0' && c <= '9';

@@ -285,6 +285,15 @@ TEST_F(Machine, UnresolvedCallsAreLogged) {
   EXPECT_TRUE(log.has("ExtValue", "getObjectTarget", LOG_WARN, "FunctionReference object expected"));
 }
 
+TEST_F(Machine, FailedCallsLeaveAnInvalidResult) {
+  // The callee would write the result into the top cell; a call that never
+  // happens must not leave the value that was there before.
+  LogCapture log;
+  ASSERT_TRUE(run("move 7,s0\ncall :nosuch\nmove s0,m1\nmove 5,m2\nmove 7,s0\ncall m2\nmove s0,m3"));
+  EXPECT_TRUE(cell(1).isInvalid());
+  EXPECT_TRUE(cell(3).isInvalid());
+}
+
 TEST_F(Machine, FunctionReferenceToAMissingFunction) {
   LogCapture log;
   ASSERT_TRUE(run("move :missing,m2\ncall m2"));

@@ -38,6 +38,13 @@ TEST_F(SimulatorCore, EvalReturnsTheValueOrAnErrorWithoutLogging) {
   EXPECT_TRUE(log.has("VMachine", "call", LOG_ERROR, "Unresolved function or label: 'f'")) << log.text();
 }
 
+TEST_F(SimulatorCore, ScriptsSeeVectorArithmeticAndSerializedValues) {
+  makeSimulator();
+  EXPECT_STREQ(eval("return [1,2]+[3];").getString().c_str(), "[1,2,3]");
+  EXPECT_STREQ(eval("return String.serialize([1,\"a\"]);").getString().c_str(), "[1,\"a\"]");
+  EXPECT_STREQ(eval("return String.deserialize(\"[4,5]\")[1];").getString().c_str(), "5");
+}
+
 TEST_F(SimulatorCore, WithoutScriptsTheStandardDefinitionIsMissing) {
   Simulator& sim = makeSimulator();
   EXPECT_TRUE(log.has("Simulator", "reloadexpdef", LOG_WARN, "Experiment definition 'standard' not found"));

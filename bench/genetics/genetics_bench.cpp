@@ -1,0 +1,82 @@
+// bench/genetics/genetics_bench.cpp - mutations and crossovers through GenMan (offspring validated), by body size.
+#include "foundation/random_generator.h"
+#include "genetics/gen_man.h"
+#include "genetics/model_geno_validator.h"
+#include "genetics/standard_converters.h"
+#include "model/gen_conv_manager.h"
+#include "model/neuro_class_library.h"
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+// A chain of n Parts with a sensor on every Part and a muscle on every Joint.
+std::string f0Body(int n) {
+  std::string f0;
+  for (int i = 0; i < n; i++) f0 += "p:" + std::to_string(i) + ", fr=0.5\n";
+  for (int i = 0; i + 1 < n; i++) f0 += "j:" + std::to_string(i) + ", " + std::to_string(i + 1) + "\n";
+  for (int i = 0; i < n; i++) f0 += "n:p=" + std::to_string(i) + ", d=T\n";
+  for (int i = 0; i + 1 < n; i++) f0 += "n:j=" + std::to_string(i) + ", d=\"|:p=0.25,r=1\"\n";
+  for (int i = 0; i + 1 < n; i++) f0 += "c:" + std::to_string(n + i) + ", " + std::to_string(i) + ", 0.5\n";
+  return f0;
+}
+
+// n Parts: a chain of n - 1 sticks that forks every fourth stick, with a
+// neuron on every other stick, each connected to the one before.
+std::string f1Body(int n) {
+  std::string f1;
+  int open = 0;
+  for (int stick = 0; stick < n - 1; stick++) {
+    if (stick % 4 == 3) {
+      f1 += "(X,";
+      open++;
+      continue;
+    }
+    f1 += stick % 2 ? "LX[N,-1:0.5]" : "X[N]";
+  }
+  return f1 + std::string(open, ')');
+}
+
+// The calling thread's genotype machinery, as a simulator installs it.
+struct Genetics {
+  Genetics() {
+    getRandomGenerator().setSeed(12345);
+    NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+    registerStandardConverters(converters);
+    validators.push(&man);
+    validators.push(&ModelGenoValidator::global());
+    Geno::setThreadValidators(&validators);
+    Geno::setThreadConvManager(&converters);
+  }
+  ~Genetics() {
+    Geno::setThreadValidators(nullptr);
+    Geno::setThreadConvManager(nullptr);
+  }
+  GenMan man;
+  GenConvManager converters;
+  GenoValidatorList validators;
+};
+
+enum Operation { MUTATE, CROSSOVER };
+
+void geneticOperation(benchmark::State& state, const char* format, std::string (*body)(int), Operation op) {
+  Genetics genetics;
+  int parts = (int)state.range(0);
+  Geno parent(SString(body(parts).c_str()), SString(format), SString("parent"), SString());
+  if (genetics.man.checkGeno(parent) != 1) state.SkipWithError("the benchmark body must be valid");
+  Geno other = genetics.man.Mutate(parent);
+  for (auto _ : state) {
+    Geno child = op == MUTATE ? genetics.man.Mutate(parent) : genetics.man.CrossOver(parent, other);
+    benchmark::DoNotOptimize(child.getRawGenotype().len());
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["tries_per_op"] =
+      benchmark::Counter((double)genetics.man.gen_count / (double)(state.iterations() + 1));
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(geneticOperation, f0_mutate, "0", f0Body, MUTATE)->Arg(5)->Arg(20)->Arg(50);
+BENCHMARK_CAPTURE(geneticOperation, f0_crossover, "0", f0Body, CROSSOVER)->Arg(5)->Arg(20)->Arg(50);
+BENCHMARK_CAPTURE(geneticOperation, f1_mutate, "1", f1Body, MUTATE)->Arg(5)->Arg(20)->Arg(50);
+BENCHMARK_CAPTURE(geneticOperation, f1_crossover, "1", f1Body, CROSSOVER)->Arg(5)->Arg(20)->Arg(50);
