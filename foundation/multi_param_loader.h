@@ -72,6 +72,7 @@ class MultiParamLoader {
 
   int getStatus() const { return status; }
   const SString& getObjectName() const { return objectName; }
+  void setObjectName(const SString& name) { objectName = name; }
   const ExtObject& getCurrentObject() const { return currentObject; }
   void setCurrentObject(const ExtObject& object) { currentObject = object; }
   const SString& getComment() const { return comment; }

@@ -404,10 +404,11 @@ NeuroClass* GenoOperators::matchNeuroClassPrefix(const char*& cursor) {
 
 int GenoOperators::matchNeuroPropertyPrefix(const char*& cursor, NeuroClass* cls, bool alias) {
   if (!cursor) return -1;
-  int remaining = (int)strlen(cursor);
   int bestLength = 0, result = -1;
+  // strncmp stops at the cursor's terminator, so the text need not be measured
+  // (measuring it at every property would make reading long genotypes quadratic).
   auto matches = [&](const char* id, int length) {
-    return length > bestLength && length <= remaining && strncmp(cursor, id, (size_t)length) == 0;
+    return length > bestLength && strncmp(cursor, id, (size_t)length) == 0;
   };
   if (cls) {
     static const char* const aliases[][2] = {{"si", "/"}, {"in", "="}, {"fo", "!"}};

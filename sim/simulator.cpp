@@ -3,6 +3,8 @@
 #include "foundation/log.h"
 #include "foundation/logger_to_memory.h"
 #include "genetics/model_geno_validator.h"
+#include "model/genetic_neuro_param.h"
+#include "model/neuro_class_library.h"
 #include "genetics/standard_converters.h"
 #include "model/geno_object.h"
 #include "script/file_object.h"
@@ -26,7 +28,7 @@ const char* const handlerNames[Simulator::HANDLER_COUNT] = {  // ORDER HANDLERS
 // An experiment definition without it still saves, with a warning.
 const char* const globalContextSource =
     "function onExpSave()\n{\nSimulator.message(\"The experiment cannot be saved without the experiment "
-    "definition\",1);\n}\n";
+    "definition\",1);\n}\nfunction onExpLoad()\n{\nLoader.addClass(sim_params.*);\nLoader.run();\n}\n";
 
 const char* const simParamsHelp =
     "This object groups all simulator parameters so they can be loaded or saved with a single call (see "
@@ -38,7 +40,8 @@ thread_local Simulator* currentSimulator = nullptr;
 }  // namespace
 
 Simulator::Simulator()
-    : expProperties("ExpProperties", "Experiment: Parameters", 1),
+    : genman(std::make_unique<GeneticNeuroParam>()),
+      expProperties("ExpProperties", "Experiment: Parameters", 1),
       expState("ExpState", "Experiment: Status", 1),
       compiler(std::make_unique<ZyloScriptCompiler>()),
       globalCode(nullptr, SString(globalContextSource)),
@@ -46,6 +49,7 @@ Simulator::Simulator()
       userCode(&expdefCode),
       changeHandlers(&vm, &expdefCode, &expProperties),
       param(getParamTable(), this),
+      loader(&vm, &userCode),
       userScripts(&vm, &expdefCode),
       simParams("sim_params", simParamsHelp),
       errorHandler(*this) {
@@ -53,6 +57,7 @@ Simulator::Simulator()
   setFunctionReferenceCaller(&VMFunctionReferenceCaller::instance());
   installValueHooks();  // vector arithmetic and "@Serialized:" values
   registerStandardConverters(convManager);
+  validators.push(&genman);
   validators.push(&ModelGenoValidator::global());
   globalCode.name = "Global context";
   globalCode.inheritedText = "scripts";  // include directory of every level
@@ -67,15 +72,21 @@ Simulator::Simulator()
   simParams.add(param);
   simParams.addMutable(expProperties);
   simParams.addMutable(expState);
+  simParams.addMutable(genman.getScriptObject());
   simParams.add(convManager.getParam());
+  simParams.addMutable(neuronsEnabled);
   simParams.addMutable(userScripts.getParam());
 
   globalCode.addObject(&param);
   globalCode.addObject(&VMachine::JumpTargetObject::getStaticParam());
   globalCode.addObject(&GenoObject::getStaticParamInterface());
   globalCode.addObject(&fileObject.param);
+  globalCode.addObject(&loader.param);
+  globalCode.addObject(&genman.getStatsObject());
   globalCode.addObject(&simParams);
+  globalCode.addObject(&genman.getScriptObject());
   globalCode.addObject(&userScripts.getParam());
+  globalCode.addObject(&neuronsEnabled);
   registerStandardScriptObjects(globalCode);
   expdefCode.addObject(&expProperties);
   expdefCode.addObject(&expState);
@@ -114,6 +125,9 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   resettingDefaults = true;
   param.setDefaults();
   resettingDefaults = previous;
+  genman.setDefaults();
+  NeuroClassLibrary::global().resetActiveFlags();
+  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
 
   if (!expdefLoaded)
     reloadexpdef();

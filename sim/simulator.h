@@ -27,9 +27,12 @@
 #include "foundation/param.h"
 #include "foundation/running_state.h"
 #include "foundation/sstring.h"
+#include "genetics/gen_man.h"
 #include "model/gen_conv_manager.h"
+#include "model/neuro_factory_param.h"
 #include "model/geno_validator.h"
 #include "script/file_object.h"
+#include "script/loader.h"
 #include "script/script_change_handlers.h"
 #include "script/vm_code.h"
 #include "script/vm_launch_code.h"
@@ -137,6 +140,7 @@ class Simulator {
   Param& getParam() { return param; }
   MutableParam& getExpProperties() { return expProperties; }
   MutableParam& getExpState() { return expState; }
+  GenMan& getGenMan() { return genman; }
   MutableParamList& getSimParams() { return simParams; }
   UserScripts& getUserScripts() { return userScripts; }
   GenConvManager& getConvManager() { return convManager; }
@@ -188,6 +192,8 @@ class Simulator {
   void updateSimspeed();
 
   GenConvManager convManager;
+  GenMan genman;
+  NeuroFactoryParam neuronsEnabled;  // neuron classes enabled in simulation
   GenoValidatorList validators;
   MutableParam expProperties;
   MutableParam expState;
@@ -201,6 +207,7 @@ class Simulator {
   ExpdefFile expdefTexts;
   Param param;  // the Simulator table bound to this
   FileObject fileObject;  // the script object File of this simulator
+  Loader loader;          // the script object Loader of this simulator
   UserScripts userScripts;
   std::unique_ptr<VMLaunchCode> handlers[HANDLER_COUNT];
   MutableParamList simParams;

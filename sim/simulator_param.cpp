@@ -171,6 +171,11 @@ void get_expstate(void* object, ExtValue* result) {
   result->setObject(ExtObject::uncounted(&state, &state));
 }
 
+void get_genman(void* object, ExtValue* result) {
+  MutableParamList& genman = sim(object)->getGenMan().getScriptObject();
+  result->setObject(ExtObject::uncounted(&genman, &genman));
+}
+
 void get_userdata(void* object, ExtValue* result) { *result = sim(object)->userdata; }
 
 int set_userdata(void* object, const ExtValue* value) {
@@ -184,7 +189,7 @@ void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSIO
 
 // Not const: the expdef row's type gains the available definitions once (listExpdefChoices).
 ParamEntry simulatorTable[] = {
-    {"Experiment", 4, 41, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Experiment", 4, 42, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -239,6 +244,7 @@ ParamEntry simulatorTable[] = {
     {"cpus", 0, 0x23, "Number of detected CPUs (\"cores\") on this machine", "d", 0, get_cpus, nullptr, nullptr},
     {"expproperties", 0, 0x23, "ExpProperties", "oExpProperties", 0, get_expproperties, nullptr, nullptr},
     {"expstate", 0, 0x23, "ExpState", "oExpState", 0, get_expstate, nullptr, nullptr},
+    {"genman", 0, 0x23, "GenMan object", "oGenMan", 0, get_genman, nullptr, nullptr},
     {"userdata", 0, 0x22, "User field", "x", 0, get_userdata, set_userdata, nullptr},
     {"identity", 0, 0x23, "Identity", "d", 0, get_identity, nullptr, "-1 for master simulator, 0...count-1 for slaves"},
     {"version_string", 0, 0x23, "Version string", "s", 0, get_version_string, nullptr,

@@ -45,6 +45,18 @@ TEST_F(SimulatorCore, ScriptsSeeVectorArithmeticAndSerializedValues) {
   EXPECT_STREQ(eval("return String.deserialize(\"[4,5]\")[1];").getString().c_str(), "5");
 }
 
+TEST_F(SimulatorCore, ScriptsReachTheGeneticsManagerAndTheLoader) {
+  makeSimulator();
+  EXPECT_STREQ(eval("return GenMan.getSimplest(\"0\").genotype;").getString().c_str(), "//0\np:\np:1\nj:0,1");
+  EXPECT_EQ(eval("return Simulator.genman.f1_xo_propor;").getInt(), 1);
+  EXPECT_EQ(eval("GenMan.mutate(Geno.newFromString(\"XX\")); return GenManStats.gen_count;").getInt(), 1);
+  // GenMan judges genotypes first: an f1 genotype is valid through its own test.
+  EXPECT_EQ(eval("return Geno.newFromString(\"X(X\").is_valid;").getInt(), 0);
+  EXPECT_EQ(eval("Loader.clearClasses(); return 1;").getInt(), 1);
+  // Genetic operators may add the default neuron classes.
+  EXPECT_EQ(eval("return GenMan.neuadd_N;").getInt(), 1);
+}
+
 TEST_F(SimulatorCore, WithoutScriptsTheStandardDefinitionIsMissing) {
   Simulator& sim = makeSimulator();
   EXPECT_TRUE(log.has("Simulator", "reloadexpdef", LOG_WARN, "Experiment definition 'standard' not found"));
