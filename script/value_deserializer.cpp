@@ -7,6 +7,7 @@
 #include "script/serialization_thread_state.h"
 #include "script/vector_object.h"
 #include <cctype>
+#include <cstdarg>
 #include <cstring>
 
 namespace {
@@ -18,8 +19,11 @@ const char* skipSpace(const char* p) {
   return p;
 }
 
-void fail(const char* format, const char* text = "") {
-  logPrintf("ExtValue", "deserialize", LOG_ERROR, format, text);
+__attribute__((format(printf, 1, 2))) void fail(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  logPrintfV("ExtValue", "deserialize", LOG_ERROR, format, args);
+  va_end(args);
 }
 
 // string -> '"' characters '"'; a backslash escapes the character after it.
@@ -49,81 +53,70 @@ const char* readString(const char* p, ExtValue& out) {
   return q + 1;
 }
 
-// vector -> '[' [value {',' value}] ']'
-const char* readVector(const char* p, ExtValue& out, SerializationThreadState& state) {
-  VectorObject* vector = new VectorObject();
-  out.setObject(VectorObject::makeDynamicObject(vector));
-  state.add(out.asObject());
-  p++;
+// items -> [item {',' item}] closing; p is just after the opening bracket.
+// readItem reads one item and returns the position after it, or null on failure.
+template <typename ReadItem>
+const char* readItems(const char* p, char closing, const char* className, ReadItem readItem) {
   const char* previous = nullptr;
   bool afterComma = false;
   while (true) {
     p = skipSpace(p);
     if (!*p) {
-      fail("Missing ']' in Vector");
+      fail("Missing '%c' in %s", closing, className);
       return nullptr;
     }
-    if (*p == ']') {
+    if (*p == closing) {
       if (afterComma) {
-        fail("No element after ',' in Vector");
+        fail("No element after ',' in %s", className);
         return nullptr;
       }
       return p + 1;
     }
     if (previous && !afterComma) {
-      fail("Missing ',' in Vector: '%s'", previous);
+      fail("Missing ',' in %s: '%s'", className, previous);
       return nullptr;
     }
     previous = p;
-    ExtValue element;
-    p = readValue(p, element, state);
+    p = readItem(p);
     if (!p) return nullptr;
-    if (vector->add(element) < 0) return nullptr;  // over the size limit, logged
     afterComma = *p == ',';
     if (afterComma) p++;
   }
 }
 
-// dictionary -> '{' [string ':' value {',' string ':' value}] '}'
+// vector -> '[' items ']'
+const char* readVector(const char* p, ExtValue& out, SerializationThreadState& state) {
+  VectorObject* vector = new VectorObject();
+  out.setObject(VectorObject::makeDynamicObject(vector));
+  state.add(out.asObject());
+  return readItems(p + 1, ']', "Vector", [&](const char* item) -> const char* {
+    ExtValue element;
+    item = readValue(item, element, state);
+    if (!item) return nullptr;
+    if (vector->add(element) < 0) return nullptr;  // over the size limit, logged
+    return item;
+  });
+}
+
+// dictionary -> '{' items '}', each item string ':' value
 const char* readDictionary(const char* p, ExtValue& out, SerializationThreadState& state) {
   DictionaryObject* dictionary = new DictionaryObject();
   out.setObject(DictionaryObject::makeDynamicObject(dictionary));
   state.add(out.asObject());
-  p++;
-  const char* previous = nullptr;
-  bool afterComma = false;
-  while (true) {
-    p = skipSpace(p);
-    if (!*p) {
-      fail("Missing '}' in Dictionary");
-      return nullptr;
-    }
-    if (*p == '}') {
-      if (afterComma) {
-        fail("No element after ',' in Dictionary");
-        return nullptr;
-      }
-      return p + 1;
-    }
-    if (previous && !afterComma) {
-      fail("Missing ',' in Dictionary: '%s'", previous);
-      return nullptr;
-    }
-    previous = p;
+  return readItems(p + 1, '}', "Dictionary", [&](const char* item) -> const char* {
     ExtValue key;
-    p = readValue(p, key, state);
-    if (!p || key.getType() != TypeString) return nullptr;
-    if (*p != ':') {
-      fail("Missing ':' in Dictionary: '%s'", p);
+    item = readValue(item, key, state);
+    if (!item || key.getType() != TypeString) return nullptr;
+    if (*item != ':') {
+      fail("Missing ':' in Dictionary: '%s'", item);
       return nullptr;
     }
     ExtValue value;
-    p = readValue(p + 1, value, state);
-    if (!p) return nullptr;
+    item = readValue(item + 1, value, state);
+    if (!item) return nullptr;
     dictionary->set(key.asString(), value);
-    afterComma = *p == ',';
-    if (afterComma) p++;
-  }
+    return item;
+  });
 }
 
 const char* readPlaceholder(const char* p, ExtValue& out) {
