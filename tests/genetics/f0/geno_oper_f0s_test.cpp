@@ -1,0 +1,324 @@
+#include "genetics/f0/geno_oper_f0s.h"
+
+#include "foundation/random_generator.h"
+#include "model/geometry_utils.h"
+#include "model/neuro_class_library.h"
+#include "tests/test_support.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+class GenoF0sTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    getRandomGenerator().setSeed(31);
+    NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  }
+  void TearDown() override { NeuroClassLibrary::global().resetActiveFlags(); }
+
+  void only(int method) {
+    for (double& w : ops.probs) w = 0;
+    ops.probs[method] = 1;
+  }
+
+  struct Result {
+    int code;
+    std::string text;
+    float chg;
+    int method;
+  };
+  Result mutate(const std::string& text) {
+    char* g = GenoOperators::newText(text.c_str());
+    float chg = -7;
+    int method = -7;
+    int code = ops.mutate(g, chg, method);
+    Result r{code, g, chg, method};
+    GenoOperators::freeText(g);
+    return r;
+  }
+  std::string validated(const std::string& text) {
+    char* g = GenoOperators::newText(text.c_str());
+    EXPECT_EQ(ops.validate(g, "test"), GENOPER_OK);
+    std::string out = g;
+    GenoOperators::freeText(g);
+    return out;
+  }
+
+  // An open solid-shape Model read from f0s text.
+  static std::unique_ptr<Model> openModel(const std::string& text) {
+    auto m = std::make_unique<Model>(Geno(text.c_str(), "0s", nullptr, nullptr), Model::SHAPETYPE_SOLIDS);
+    m->open();
+    return m;
+  }
+  static std::unique_ptr<Model> closedModel(const std::string& text) {
+    return std::make_unique<Model>(Geno(text.c_str(), "0s", nullptr, nullptr), Model::SHAPETYPE_SOLIDS);
+  }
+
+  // How far a pair is from just touching.
+  static double touchError(const Part& a, const Part& b) {
+    return std::fabs(a.p.distanceTo(b.p) - Geno_f0s::getTouchingDistance(a, b));
+  }
+
+  Geno_f0s ops;
+};
+
+}  // namespace
+
+TEST_F(GenoF0sTest, SettingsAndSimplest) {
+  EXPECT_EQ(ops.supported_format, "0s");
+  EXPECT_STREQ(ops.getSimplest(), "p:sh=1");
+  EXPECT_EQ(ops.checkValidity(ops.getSimplest(), ""), GENOPER_OK);
+  ASSERT_EQ(ops.mutation_method_names.size(), 21u);
+  EXPECT_EQ(ops.mutation_method_names[Geno_f0s::F0S_PART_SCALE], "changed Part scale");
+  EXPECT_EQ(ops.mutation_method_names[20], "changed neural connection weight");
+  EXPECT_EQ(ops.par.getPropCount(), 27);
+  EXPECT_EQ(ops.par.getGroupCount(), 5);
+  EXPECT_STREQ(ops.par.getGroupName(0), "Genetics: f0s");
+  EXPECT_STREQ(ops.par.getGroupName(4), "Genetics: f0s: Connections");
+  EXPECT_EQ(ops.par.getIntById("f0s_circle_section"), 1);
+  EXPECT_EQ(ops.par.getDoubleById("f0s_p_rot"), 10);
+  EXPECT_EQ(ops.par.getDoubleById("f0s_p_asm"), 0);
+  ops.par.setIntById("f0s_use_cyl", 0);
+  EXPECT_EQ(ops.f0s_use_cyl, 0);
+  ops.par.setDoubleById("f0s_c_wei", 42);
+  EXPECT_EQ(ops.probs[Geno_f0s::F0S_CONNECTION_WEIGHT], 42);
+}
+
+TEST_F(GenoF0sTest, CheckValidityAndValidate) {
+  EXPECT_GT(ops.checkValidity("p:sh=1\nj:0,5", ""), 0);
+  LogCapture log;
+  EXPECT_EQ(validated("j:0,9\nzz"), "");
+  EXPECT_TRUE(log.entries().empty()) << log.text();
+
+  // Joined spheres 3 apart are pulled together until they touch.
+  std::string repaired = validated("p:sh=1\np:3,sh=1\nj:0,1,sh=1");
+  auto m = closedModel(repaired);
+  ASSERT_TRUE(m->isValid()) << repaired;
+  EXPECT_LT(touchError(*m->getPart(0), *m->getPart(1)), 0.06);
+  EXPECT_NEAR(m->getPart(0)->p.x, 0.5, 0.05);  // both moved half way
+}
+
+TEST_F(GenoF0sTest, MethodsThatNeedMoreThanOnePartFailOnTheSimplest) {
+  for (int method : {Geno_f0s::F0S_DEL_PART, Geno_f0s::F0S_SWAP_PARTS, Geno_f0s::F0S_ADD_JOINT,
+                     Geno_f0s::F0S_DEL_JOINT}) {
+    only(method);
+    Result r = mutate("p:sh=1");
+    EXPECT_EQ(r.code, GENOPER_OPFAIL) << method;
+    EXPECT_EQ(r.method, method);
+  }
+}
+
+TEST_F(GenoF0sTest, NewPartIsJoinedAndTouchesItsPartner) {
+  only(Geno_f0s::F0S_ADD_PART);
+  for (uint32_t seed = 1; seed <= 12; seed++) {
+    getRandomGenerator().setSeed(seed);
+    Result r = mutate("p:sh=1");
+    ASSERT_EQ(r.code, GENOPER_OK) << seed;
+    EXPECT_FLOAT_EQ(r.chg, 9.0f / 5);
+    auto m = closedModel(r.text);
+    ASSERT_TRUE(m->isValid()) << r.text;
+    ASSERT_EQ(m->getPartCount(), 2);
+    ASSERT_EQ(m->getJointCount(), 1);
+    const Joint* j = m->getJoint(0);
+    EXPECT_TRUE(j->shape >= Joint::SHAPE_FIXED && j->shape <= Joint::SHAPE_HINGE_XY) << j->shape;
+    EXPECT_EQ(j->part1, m->getPart(1));
+    EXPECT_EQ(j->part2, m->getPart(0));
+    EXPECT_GE(m->getPart(1)->shape, Part::SHAPE_ELLIPSOID);
+    EXPECT_LE(touchError(*m->getPart(0), *m->getPart(1)), 0.06) << r.text;
+  }
+}
+
+TEST_F(GenoF0sTest, NewPartBeforeRepairLiesInTheDrawnRange) {
+  // The repair moves both Parts by the same amount in opposite directions, so
+  // their midpoint tells where the new Part was placed: |p0 + p1| from a partner at the origin.
+  only(Geno_f0s::F0S_ADD_PART);
+  double nearest = 9, farthest = 0;
+  for (uint32_t seed = 1; seed <= 40; seed++) {
+    getRandomGenerator().setSeed(seed);
+    auto m = openModel("p:sh=1");
+    float chg;
+    int method;
+    ASSERT_TRUE(ops.mutateModel(*m, chg, method));
+    double placed = (m->getPart(0)->p + m->getPart(1)->p).length();
+    nearest = std::min(nearest, placed);
+    farthest = std::max(farthest, placed);
+  }
+  EXPECT_GE(nearest, 0.10001 - 0.001);
+  EXPECT_LT(farthest, 1.9998 + 0.001);
+  EXPECT_GT(farthest - nearest, 0.8);  // spread over the range, not pinned
+}
+
+TEST_F(GenoF0sTest, WithNoShapeSwitchNewPartsAreCuboids) {
+  only(Geno_f0s::F0S_ADD_PART);
+  ops.f0s_use_elli = ops.f0s_use_cub = ops.f0s_use_cyl = 0;
+  for (int k = 0; k < 5; k++) {
+    Result r = mutate("p:sh=1");
+    ASSERT_EQ(r.code, GENOPER_OK);
+    auto m = closedModel(r.text);
+    EXPECT_EQ(m->getPart(1)->shape, Part::SHAPE_CUBOID) << r.text;
+  }
+  ops.f0s_use_cyl = 1;
+  Result r = mutate("p:sh=1");
+  EXPECT_EQ(closedModel(r.text)->getPart(1)->shape, Part::SHAPE_CYLINDER);
+}
+
+TEST_F(GenoF0sTest, ScaleKeepsCircleSectionAndCapsTheVolume) {
+  only(Geno_f0s::F0S_PART_SCALE);
+  const double maxVolume = Model::getMaximalPart().volume;
+  bool capped = false;
+  for (int k = 0; k < 20; k++) {
+    auto m = openModel("p:sh=1,sx=1.65,sy=1.65,sz=1.65");
+    float chg;
+    int method;
+    ASSERT_TRUE(ops.mutateModel(*m, chg, method));
+    EXPECT_FLOAT_EQ(chg, 3.0f / 5);
+    const Part& p = *m->getPart(0);
+    EXPECT_DOUBLE_EQ(p.scale.x, p.scale.y);
+    EXPECT_DOUBLE_EQ(p.scale.y, p.scale.z);
+    double v = GeometryUtils::calculateSolidVolume(p);
+    EXPECT_LE(v, maxVolume * (1 + 1e-12));
+    if (std::fabs(v - maxVolume) < 1e-9) capped = true;
+  }
+  EXPECT_TRUE(capped);
+  EXPECT_NEAR(maxVolume, 20.94395, 1e-9);
+
+  // Without the switch an ellipsoid's components change independently; cuboids never are evened.
+  ops.f0s_circle_section = 0;
+  auto m = openModel("p:sh=2,sx=1,sy=1,sz=1");
+  float chg;
+  int method;
+  ASSERT_TRUE(ops.mutateModel(*m, chg, method));
+  EXPECT_NE(m->getPart(0)->scale.x, m->getPart(0)->scale.y);
+}
+
+TEST_F(GenoF0sTest, CylinderCircleSectionAndLowerVolumeLimit) {
+  only(Geno_f0s::F0S_PART_SCALE);
+  const double minVolume = Model::getMinimalPart().volume;
+  for (int k = 0; k < 10; k++) {
+    auto m = openModel("p:sh=3,sx=0.3,sy=0.7,sz=0.65");  // volume 0.858, just above the minimum
+    float chg;
+    int method;
+    ASSERT_TRUE(ops.mutateModel(*m, chg, method));
+    const Part& p = *m->getPart(0);
+    EXPECT_DOUBLE_EQ(p.scale.y, p.scale.z);
+    EXPECT_GE(GeometryUtils::calculateSolidVolume(p), minVolume * (1 - 1e-12));
+  }
+}
+
+TEST_F(GenoF0sTest, RotationIsNeitherWrappedNorLimited) {
+  only(Geno_f0s::F0S_PART_ROTATION);
+  bool outside = false;
+  auto m = openModel("p:sh=2,sx=0.5,sy=1,sz=2");
+  for (int k = 0; k < 30; k++) {
+    float chg;
+    int method;
+    ASSERT_TRUE(ops.mutateModel(*m, chg, method));
+    const Part& p = *m->getPart(0);
+    EXPECT_EQ(p.o, Orient(p.rot));
+    for (double a : {p.rot.x, p.rot.y, p.rot.z})
+      if (a < 0 || a > 6.283185307179586) outside = true;
+  }
+  EXPECT_TRUE(outside);
+}
+
+TEST_F(GenoF0sTest, NewJointHasASolidShape) {
+  only(Geno_f0s::F0S_ADD_JOINT);
+  Result r;
+  do r = mutate("p:sh=1\np:2,sh=1\np:4,sh=1\nj:0,1,sh=1\nj:1,2,sh=1");
+  while (r.code != GENOPER_OK);
+  auto m = closedModel(r.text);
+  ASSERT_EQ(m->getJointCount(), 3) << r.text;
+  EXPECT_GE(m->getJoint(2)->shape, Joint::SHAPE_FIXED);
+  // Only Parts 0 and 2 were not joined yet.
+  EXPECT_NE(m->getJoint(2)->part1, m->getPart(1));
+  EXPECT_NE(m->getJoint(2)->part2, m->getPart(1));
+}
+
+TEST_F(GenoF0sTest, UnjoinedPartsMoveOnlyWhenTheyOverlapTooMuch) {
+  struct Case {
+    double x;
+    bool joined;
+    double expectedX;
+    const char* note;
+  };
+  const Case cases[] = {
+      {1.97, false, 1.97, "overlap within the tolerance"},
+      {1.0, false, 2.0, "overlap pushed apart"},
+      {3.0, false, 3.0, "apart and unjoined: left"},
+      {3.0, true, 2.0, "apart and joined: pulled together"},
+  };
+  for (const Case& c : cases) {
+    std::string text = "p:sh=1\np:" + std::to_string(c.x) + ",sh=1";
+    if (c.joined) text += "\nj:0,1,sh=1";
+    auto m = openModel(text);
+    Geno_f0s::fixPartDistances(*m);
+    EXPECT_NEAR(m->getPart(1)->p.x - m->getPart(0)->p.x, c.expectedX, 0.05) << c.note;
+    EXPECT_NEAR(m->getPart(0)->p.x + m->getPart(1)->p.x, c.x, 1e-9) << c.note << ": both move half way";
+  }
+}
+
+TEST_F(GenoF0sTest, RepairSurvivesTheCheckOfDeltaJoints) {
+  // Part 1 is placed by the Joint's delta, overlapping Part 0.
+  auto m = openModel("p:sh=1\np:sh=1\nj:0,1,sh=1,dx=0.5");
+  ASSERT_NEAR(m->getPart(1)->p.x, 0.5, 1e-9);
+  Geno_f0s::fixPartDistances(*m);
+  ASSERT_TRUE(m->close());
+  EXPECT_LT(touchError(*m->getPart(0), *m->getPart(1)), 0.06);
+}
+
+TEST_F(GenoF0sTest, TouchingDistanceLeavesThePartsAlone) {
+  Part a(Part::SHAPE_ELLIPSOID), b(Part::SHAPE_ELLIPSOID);
+  a.p = Pt3D(5, 0, 0);
+  EXPECT_NEAR(Geno_f0s::getTouchingDistance(a, b), 2, 0.05);
+  EXPECT_EQ(a.p, Pt3D(5, 0, 0));
+}
+
+TEST_F(GenoF0sTest, CrossOverUsesTheSolidFormatAndRepairsDistances) {
+  char* g1 = GenoOperators::newText("p:sh=1\np:2,sh=1\nj:0,1,sh=1");
+  char* g2 = GenoOperators::newText("p:sh=2\np:2,sh=2\nj:0,1,sh=2");
+  float chg1 = -1, chg2 = -1;
+  ASSERT_EQ(ops.crossOver(g1, g2, chg1, chg2), GENOPER_OK);
+  EXPECT_EQ(chg1, 0.5f);  // same body sizes: the neural crossover
+  EXPECT_EQ(chg2, -1);
+  EXPECT_STREQ(g2, "");
+  EXPECT_EQ(ops.checkValidity(g1, ""), GENOPER_OK) << g1;
+  GenoOperators::freeText(g1);
+  GenoOperators::freeText(g2);
+
+  int ok = 0;
+  for (uint32_t seed = 1; seed <= 30 && ok < 3; seed++) {
+    getRandomGenerator().setSeed(seed);
+    g1 = GenoOperators::newText("p:sh=1\np:2,sh=1\np:4,sh=1\nj:0,1,sh=1\nj:1,2,sh=1");
+    g2 = GenoOperators::newText("p:1,1,sh=2\np:1,3,sh=2\nj:0,1,sh=1");
+    if (ops.crossOver(g1, g2, chg1, chg2) == GENOPER_OK) {
+      ok++;
+      auto m = closedModel(g1);
+      ASSERT_TRUE(m->isValid()) << g1;
+      for (int i = 0; i < m->getJointCount(); i++)
+        EXPECT_LT(touchError(*m->getJoint(i)->part1, *m->getJoint(i)->part2), 0.06) << g1;
+    }
+    GenoOperators::freeText(g1);
+    GenoOperators::freeText(g2);
+  }
+  EXPECT_GT(ok, 0);
+}
+
+TEST_F(GenoF0sTest, ManyMutationsStayValidSolids) {
+  std::string g = ops.getSimplest();
+  int done = 0;
+  for (int k = 0; k < 150; k++) {
+    Result r = mutate(g);
+    if (r.code != GENOPER_OK) continue;
+    done++;
+    g = r.text;
+    ASSERT_EQ(ops.checkValidity(g.c_str(), ""), GENOPER_OK) << g;
+  }
+  EXPECT_GT(done, 50);
+  auto m = closedModel(g);
+  EXPECT_EQ(m->getShapeType(), Model::SHAPETYPE_SOLIDS);
+  EXPECT_GT(m->getPartCount(), 1);
+}
