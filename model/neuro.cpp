@@ -15,6 +15,7 @@ Neuro& Neuro::operator=(const Neuro& other) {
   myClassParams = other.myClassParams;
   myClass = other.myClass;
   knownClass = other.knownClass;
+  classChangeCount = other.classChangeCount;
   refno = other.refno;
   state = other.state;
   pos = other.pos;
@@ -56,9 +57,13 @@ void Neuro::setClassName(const SString& name) {
 }
 
 NeuroClass* Neuro::getClass() {
-  if (!knownClass) {
-    myClass = NeuroClassLibrary::global().findClass(myClassName, true);
+  // A class added to or removed from the library since the lookup may change
+  // the answer, and a removed class must not be used at all.
+  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  if (!knownClass || classChangeCount != library.getChangeCount()) {
+    myClass = library.findClass(myClassName, true);
     knownClass = true;
+    classChangeCount = library.getChangeCount();
   }
   return myClass;
 }
@@ -79,6 +84,7 @@ SyntParam Neuro::getClassPropertiesParam(bool handleDefaults) {
 void Neuro::setClass(NeuroClass* cls) {
   myClass = cls;
   knownClass = true;
+  classChangeCount = NeuroClassLibrary::global().getChangeCount();
   if (cls) myClassName = cls->getName();
 }
 

@@ -106,6 +106,7 @@ class Neuro : public ModelElement {
   SListTempl<NeuroInput> inputs;
   NeuroClass* myClass = nullptr;
   bool knownClass = false;
+  uint32_t classChangeCount = 0;  // the library's change count when myClass was looked up
   SString myClassName{"N"};
   SString myClassParams;
 };

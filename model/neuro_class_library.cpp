@@ -33,11 +33,13 @@ SString NeuroClassLibrary::getClassName(int index) const {
 NeuroClass* NeuroClassLibrary::addClass(NeuroClass* neuroClass, bool replace) {
   int existing = findClassIndex(neuroClass->getName(), true);
   if (existing < 0) {
+    changeCount++;
     add(neuroClass);
     return nullptr;
   }
   NeuroClass* old = getClass(existing);
   if (!replace) return old;
+  changeCount++;
   remove(existing);
   add(neuroClass);
   return old;
@@ -45,7 +47,10 @@ NeuroClass* NeuroClassLibrary::addClass(NeuroClass* neuroClass, bool replace) {
 
 NeuroClass* NeuroClassLibrary::removeClass(int index) {
   NeuroClass* c = getClass(index);
-  if (c) remove(index);
+  if (c) {
+    changeCount++;
+    remove(index);
+  }
   return c;
 }
 

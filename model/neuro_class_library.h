@@ -33,6 +33,8 @@ class NeuroClassLibrary : public AdvList {
   NeuroClass* addClass(NeuroClass* neuroClass, bool replace);
   // Takes the class at index out; the caller owns it. Null out of range.
   NeuroClass* removeClass(int index);
+  // Grows with every class added or removed, so cached lookups know to look again.
+  uint32_t getChangeCount() const { return changeCount; }
   // Removes and deletes every class, last first.
   void clear();
 
@@ -43,4 +45,7 @@ class NeuroClassLibrary : public AdvList {
 
   // N, G, Gpart, T, S, *, |, @, M and the null end: what mutations may add by default.
   static const char* const defaultGenActive[];
+
+ private:
+  uint32_t changeCount = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "model/model.h"
 #include "model/neuro_class.h"
+#include "model/neuro_class_library.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 
@@ -35,6 +36,20 @@ TEST(Neuro, ClassComesFromTheLibrary) {
   EXPECT_EQ(n.getClass()->getName(), "|");
   n.setClassName("NoSuchClass");
   EXPECT_EQ(n.getClass(), nullptr);
+}
+
+TEST(Neuro, CachedClassFollowsLibraryChanges) {
+  static ParamEntry table[] = {{"Late neuron", 1, 0, "Late", nullptr, 0, nullptr, nullptr, nullptr},
+                               {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr}};
+  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  Neuro n;
+  n.setClassName("Late");
+  EXPECT_EQ(n.getClass(), nullptr);
+  NeuroClass* late = new NeuroClass(table, "", -1, 1, 0, nullptr, false, 0, 3, 15);
+  library.addClass(late, false);
+  EXPECT_EQ(n.getClass(), late) << "a class added later is found";
+  delete library.removeClass(library.findClassIndex(SString("Late"), false));
+  EXPECT_EQ(n.getClass(), nullptr) << "a removed class is never used again";
 }
 
 TEST(Neuro, InputsCountOutputs) {
