@@ -2,6 +2,7 @@
 
 #include "foundation/big_number.h"
 #include "foundation/log.h"
+#include "foundation/shortest_digits.h"
 
 #include <cassert>
 #include <cmath>
@@ -186,12 +187,28 @@ BinaryValue splitBinary(uint64_t bits, int fractionBits, int exponentBits) {
   return v;
 }
 
+// The digits of v for generateDigits' cut-off. Shortest digits that fit come
+// from the fast path when it can decide; when they don't fit, the cut-off
+// rounds them, and that is left to Dragon4.
+unsigned valueDigits(const BinaryValue& v, int cutoffMode, unsigned cutoffNumber, char* buffer, unsigned room,
+                     int* decimalExponent) {
+  if (cutoffMode == CUTOFF_NONE && v.mantissa != 0) {
+    char digits[SHORTEST_DIGITS_MAX];
+    unsigned n = shortestDigits(v.mantissa, v.exponent, v.unequalMargins, digits, decimalExponent);
+    if (n > 0 && n <= room) {
+      memcpy(buffer, digits, n);
+      return n;
+    }
+  }
+  return generateDigits(v.mantissa, v.exponent, v.highBit, v.unequalMargins, cutoffMode, cutoffNumber, buffer,
+                        room, decimalExponent);
+}
+
 // d1 d2 ... with the decimal exponent E of d1, as 0.00125, 12.5 or 100.
 unsigned writePositional(char* buffer, unsigned room, const BinaryValue& v, int precision) {
   int e;
-  unsigned n = generateDigits(v.mantissa, v.exponent, v.highBit, v.unequalMargins,
-                              precision < 0 ? CUTOFF_NONE : CUTOFF_FRACTION_LENGTH,
-                              precision < 0 ? 0 : unsigned(precision), buffer, room, &e);
+  unsigned n = valueDigits(v, precision < 0 ? CUTOFF_NONE : CUTOFF_FRACTION_LENGTH,
+                           precision < 0 ? 0 : unsigned(precision), buffer, room, &e);
   unsigned fractionDigits = 0;
   bool hasPoint = false;
   if (e >= 0) {
@@ -242,9 +259,8 @@ unsigned writePositional(char* buffer, unsigned room, const BinaryValue& v, int 
 // d1.d2...e+X, the exponent without leading zeros: 1e+20, 1.5e-5.
 unsigned writeScientific(char* buffer, unsigned room, const BinaryValue& v, int precision) {
   int e;
-  unsigned n = generateDigits(v.mantissa, v.exponent, v.highBit, v.unequalMargins,
-                              precision < 0 ? CUTOFF_NONE : CUTOFF_TOTAL_LENGTH,
-                              precision < 0 ? 0 : unsigned(precision) + 1, buffer, room, &e);
+  unsigned n = valueDigits(v, precision < 0 ? CUTOFF_NONE : CUTOFF_TOTAL_LENGTH,
+                           precision < 0 ? 0 : unsigned(precision) + 1, buffer, room, &e);
   unsigned fractionDigits = n - 1;
   unsigned fractionRoom = room >= 2 ? room - 2 : 0;
   if (fractionDigits > fractionRoom) fractionDigits = fractionRoom;

@@ -4,6 +4,7 @@
 #include "foundation/log.h"
 #include "foundation/logger_to_memory.h"
 #include "genetics/f0/geno_oper_f0.h"
+#include "genetics/f0/geno_oper_f0s.h"
 #include "genetics/f1/geno_oper_f1.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
@@ -151,6 +152,7 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
       scriptObject("GenMan", GENMAN_DESCRIPTION) {
   // The operator sets of the encodings, in this order; an encoding joins the list once it is built.
   operatorSets.push_back(std::make_unique<Geno_f0>());
+  operatorSets.push_back(std::make_unique<Geno_f0s>());
   operatorSets.push_back(std::make_unique<Geno_f1>());
 
   std::vector<std::vector<SString>> setNames;  // per format

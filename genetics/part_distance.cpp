@@ -23,6 +23,10 @@ bool overlapsAt(const SListTempl<Pt3D>& samples, const Pt3D& direction, double d
 
 }  // namespace
 
+double partDistanceUpperBound(const Part& a, const Part& b) {
+  return kCubeRootOf3 * (b.scale.maxComponent() + a.scale.maxComponent());
+}
+
 void samplePartSurface(SListTempl<Pt3D>& out, const Part& p, double resolution) {
   out.clear();
   double largest = p.scale.maxComponent();
@@ -47,7 +51,7 @@ double estimatePartDistance(Part& a, Part& b, double precision, double resolutio
   samplePartSurface(samples, a, resolution);
 
   double lo = b.scale.minComponent() + a.scale.minComponent();
-  double hi = kCubeRootOf3 * (b.scale.maxComponent() + a.scale.maxComponent());
+  double hi = partDistanceUpperBound(a, b);
   double radius = kCubeRootOf3 * b.scale.maxComponent();
   if (!(precision > 0))
     logPrintf("PartDistance", "estimatePartDistance", LOG_ERROR, "Precision %g is not positive", precision);

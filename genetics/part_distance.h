@@ -20,6 +20,10 @@ class Part;
 // logged and the search runs to the limit of double precision.
 double estimatePartDistance(Part& a, Part& b, double precision, double resolution);
 
+// The upper end of the search, cbrt(3) * (the largest scale components of a
+// and b added): no estimate for the pair exceeds it.
+double partDistanceUpperBound(const Part& a, const Part& b);
+
 // out := the surface points of p (world coordinates) at resolution samples
 // along its largest semi-axis. A Part without a positive scale logs an error
 // and gives none.

@@ -203,26 +203,19 @@ void GeometryUtils::cuboidFaceCorners(const Part& part, int face, Pt3D& a, Pt3D&
     a = b = c = d = part.p;
     return;
   }
+  // Signs of A, B, C, D on the positive face of each axis; the negative face negates them.
+  static const double kSigns[3][4][3] = {
+      {{1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {1, -1, -1}},
+      {{1, 1, 1}, {-1, 1, 1}, {1, 1, -1}, {-1, 1, -1}},
+      {{1, 1, 1}, {1, -1, 1}, {-1, 1, 1}, {-1, -1, 1}},
+  };
   const Pt3D& s = part.scale;
-  Pt3D local[4];
-  switch (face / 2) {
-    case 0:
-      local[0] = Pt3D(s.x, s.y, s.z), local[1] = Pt3D(s.x, s.y, -s.z);
-      local[2] = Pt3D(s.x, -s.y, s.z), local[3] = Pt3D(s.x, -s.y, -s.z);
-      break;
-    case 1:
-      local[0] = Pt3D(s.x, s.y, s.z), local[1] = Pt3D(-s.x, s.y, s.z);
-      local[2] = Pt3D(s.x, s.y, -s.z), local[3] = Pt3D(-s.x, s.y, -s.z);
-      break;
-    default:
-      local[0] = Pt3D(s.x, s.y, s.z), local[1] = Pt3D(s.x, -s.y, s.z);
-      local[2] = Pt3D(-s.x, s.y, s.z), local[3] = Pt3D(-s.x, -s.y, s.z);
-      break;
-  }
+  double side = (face % 2) ? 1 : -1;
   Pt3D* out[4] = {&a, &b, &c, &d};
   for (int k = 0; k < 4; k++) {
-    Pt3D l = (face % 2) ? local[k] : -local[k];
-    *out[k] = part.o.transform(l) + part.p;
+    const double* sign = kSigns[face / 2][k];
+    Pt3D local(side * sign[0] * s.x, side * sign[1] * s.y, side * sign[2] * s.z);
+    *out[k] = part.o.transform(local) + part.p;
   }
 }
 

@@ -167,40 +167,37 @@ bool Geno_f0::mutateModel(Model& m, float& chg, int& method) {
   return true;
 }
 
+F0MutationContext Geno_f0::context() const { return {f0_nodel_tag, f0_nomod_tag, change_weights}; }
+
 bool Geno_f0::runMethod(Model& m, int method, int& change) {
   change = 1;  // the property changes
+  const F0MutationContext ctx = context();
   switch (method) {
     case F0_ADD_PART: return addPart(m, change);
-    case F0_DEL_PART: return deletePart(m, change);
-    case F0_SWAP_PARTS: return swapParts(m, change);
+    case F0_DEL_PART: return f0DeletePart(m, ctx, change);
+    case F0_SWAP_PARTS: return f0SwapParts(m, ctx, change);
     case F0_PART_POSITION: return movePart(m, change);
-    case F0_PART_DENSITY: return mutatePartField(m, [](Part& p) -> double& { return p.density; });
-    case F0_PART_FRICTION: return mutatePartField(m, [](Part& p) -> double& { return p.friction; });
-    case F0_PART_INGESTION: return mutatePartField(m, [](Part& p) -> double& { return p.ingest; });
-    case F0_PART_ASSIMILATION: return mutatePartField(m, [](Part& p) -> double& { return p.assim; });
+    case F0_PART_DENSITY: return f0MutatePartField(m, ctx, [](Part& p) -> double& { return p.density; });
+    case F0_PART_FRICTION: return f0MutatePartField(m, ctx, [](Part& p) -> double& { return p.friction; });
+    case F0_PART_INGESTION: return f0MutatePartField(m, ctx, [](Part& p) -> double& { return p.ingest; });
+    case F0_PART_ASSIMILATION: return f0MutatePartField(m, ctx, [](Part& p) -> double& { return p.assim; });
     case F0_ADD_JOINT: return addJoint(m, change);
-    case F0_DEL_JOINT: return deleteJoint(m, change);
-    case F0_JOINT_STAMINA: return mutateJointField(m, [](Joint& j) -> double& { return j.stamina; });
-    case F0_JOINT_STIFFNESS: return mutateJointField(m, [](Joint& j) -> double& { return j.stif; });
-    case F0_JOINT_ROTSTIFFNESS: return mutateJointField(m, [](Joint& j) -> double& { return j.rotstif; });
-    case F0_JOINT_RED: return mutateJointField(m, [](Joint& j) -> double& { return j.vcolor.x; });
-    case F0_JOINT_GREEN: return mutateJointField(m, [](Joint& j) -> double& { return j.vcolor.y; });
-    case F0_JOINT_BLUE: return mutateJointField(m, [](Joint& j) -> double& { return j.vcolor.z; });
-    case F0_ADD_NEURO: return addNeuro(m, change);
-    case F0_DEL_NEURO: return deleteNeuro(m, change);
-    case F0_NEURO_PROPERTY: return mutateNeuroProperty(m);
+    case F0_DEL_JOINT: return f0DeleteJoint(m, ctx, change);
+    case F0_JOINT_STAMINA: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.stamina; });
+    case F0_JOINT_STIFFNESS: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.stif; });
+    case F0_JOINT_ROTSTIFFNESS: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.rotstif; });
+    case F0_JOINT_RED: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.vcolor.x; });
+    case F0_JOINT_GREEN: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.vcolor.y; });
+    case F0_JOINT_BLUE: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.vcolor.z; });
+    case F0_ADD_NEURO:
+      return f0AddNeuro(m, ctx, Model::SHAPETYPE_BALL_AND_STICK, probs[F0_ADD_CONNECTION] > 0, change);
+    case F0_DEL_NEURO: return f0DeleteNeuro(m, ctx, change);
+    case F0_NEURO_PROPERTY: return f0MutateNeuroProperty(m, ctx);
     case F0_ADD_CONNECTION: return m.getNeuroCount() > 0 && addRandomConnection(m, nullptr);
-    case F0_DEL_CONNECTION: return deleteConnection(m);
-    case F0_CONNECTION_WEIGHT: return mutateConnectionWeight(m);
+    case F0_DEL_CONNECTION: return f0DeleteConnection(m, ctx);
+    case F0_CONNECTION_WEIGHT: return f0MutateConnectionWeight(m, ctx);
     default: return false;
   }
-}
-
-int Geno_f0::randomCandidate(const Model& m, bool modifying, int kind) {
-  std::vector<int> candidates;
-  collectMutationCandidates(m, modifying, kind, f0_nodel_tag, f0_nomod_tag, candidates);
-  if (candidates.empty()) return -1;
-  return candidates[(size_t)randomIndex((int)candidates.size())];
 }
 
 bool Geno_f0::addPart(Model& m, int& change) {
@@ -219,59 +216,12 @@ bool Geno_f0::addPart(Model& m, int& change) {
   return true;
 }
 
-bool Geno_f0::deletePart(Model& m, int& change) {
-  if (m.getPartCount() < 2) return false;
-  int index = randomCandidate(m, false, F0_KIND_PART);
-  if (index < 0) return false;
-  Part* p = m.getPart(index);
-  SListTempl<Joint*> joints;
-  m.findJoints(joints, p);
-  change = f0PartRemovalWeight(m, p, change_weights);
-  for (const Joint* j : joints) change += f0JointRemovalWeight(m, j, change_weights);
-  m.removePart(index, true, true);
-  return true;
-}
-
-bool Geno_f0::swapParts(Model& m, int& change) {
-  std::vector<int> candidates;
-  collectMutationCandidates(m, true, F0_KIND_PART, f0_nodel_tag, f0_nomod_tag, candidates);
-  int n = (int)candidates.size();
-  if (n < 3) return false;
-  m.resetJointDeltas();
-  int i = randomIndex(n);
-  int k = (i + 1 + randomIndex(n - 1)) % n;
-  Part* a = m.getPart(candidates[(size_t)i]);
-  Part* b = m.getPart(candidates[(size_t)k]);
-  auto swapped = [a, b](Part* p) { return p == a ? b : (p == b ? a : p); };
-  change = 0;
-  for (int index = 0; index < m.getJointCount(); index++) {
-    Joint* j = m.getJoint(index);
-    bool end1 = j->part1 == a || j->part1 == b, end2 = j->part2 == a || j->part2 == b;
-    if (end1 != end2) change += change_weights.joint;
-    j->part1 = swapped(j->part1);
-    j->part2 = swapped(j->part2);
-    j->p1_refno = m.findPart(j->part1);
-    j->p2_refno = m.findPart(j->part2);
-  }
-  return true;
-}
-
 bool Geno_f0::movePart(Model& m, int& change) {
   m.resetJointDeltas();
-  int index = randomCandidate(m, true, F0_KIND_PART);
+  int index = f0RandomCandidate(m, context(), true, F0_KIND_PART);
   if (index < 0) return false;
   movePartRandomly(m.getPart(index), 0.05, 0.5 * Model::getMaximalJoint().d.x);
   change = 3;
-  return true;
-}
-
-bool Geno_f0::mutatePartField(Model& m, double& (*field)(Part&)) {
-  int index = randomCandidate(m, true, F0_KIND_PART);
-  if (index < 0) return false;
-  double& value = field(*m.getPart(index));
-  Part lo(Model::getMinimalPart()), hi(Model::getMaximalPart());
-  double min = field(lo), max = field(hi);
-  value = mutateValueInRangeDefault('f', true, value, min, max);
   return true;
 }
 
@@ -289,92 +239,6 @@ bool Geno_f0::addJoint(Model& m, int& change) {
   j->p1_refno = m.findPart(a);
   j->p2_refno = m.findPart(b);
   change = change_weights.joint;
-  return true;
-}
-
-bool Geno_f0::deleteJoint(Model& m, int& change) {
-  if (m.getJointCount() == 1 && m.getPartCount() == 2) return false;
-  int index = randomCandidate(m, false, F0_KIND_JOINT);
-  if (index < 0) return false;
-  Joint* j = m.getJoint(index);
-  Part* ends[2] = {j->part1, j->part2};
-  change = f0JointRemovalWeight(m, j, change_weights);
-  m.removeJoint(index, true);
-  for (Part* p : ends) {
-    int partIndex = m.findPart(p);
-    if (partIndex < 0) continue;
-    SListTempl<Joint*> left;
-    if (m.findJoints(left, p) > 0) continue;
-    change += f0PartRemovalWeight(m, p, change_weights);
-    m.removePart(partIndex, true, true);
-  }
-  return true;
-}
-
-bool Geno_f0::mutateJointField(Model& m, double& (*field)(Joint&)) {
-  int index = randomCandidate(m, true, F0_KIND_JOINT);
-  if (index < 0) return false;
-  double& value = field(*m.getJoint(index));
-  Joint lo(Model::getMinimalJoint()), hi(Model::getMaximalJoint());
-  double min = field(lo), max = field(hi);
-  value = mutateValueInRangeDefault('f', true, value, min, max);
-  return true;
-}
-
-bool Geno_f0::addNeuro(Model& m, int& change) {
-  NeuroClass* cls = getRandomNeuroClass(Model::SHAPETYPE_BALL_AND_STICK);
-  if (!cls) return false;
-  std::vector<Joint*> joints;
-  switch (cls->getPreferredLocation()) {
-    case 1:
-      if (m.getPartCount() == 0) return false;
-      break;
-    case 2:
-      for (int i = 0; i < m.getJointCount(); i++)
-        if (cls->getSupportedJointShapes() & (1 << m.getJoint(i)->shape)) joints.push_back(m.getJoint(i));
-      if (joints.empty()) return false;
-      break;
-    default:
-      break;
-  }
-  Neuro* n = new Neuro();
-  n->setClass(cls);
-  m.addNeuro(n);
-  if (cls->getPreferredLocation() == 1)
-    n->attachToPart(randomIndex(m.getPartCount()));
-  else if (cls->getPreferredLocation() == 2)
-    n->attachToJoint(joints[(size_t)randomIndex((int)joints.size())]);
-  change = change_weights.neuro;
-  if (probs[F0_ADD_CONNECTION] > 0 && addRandomConnection(m, n)) change += change_weights.connection;
-  return true;
-}
-
-bool Geno_f0::deleteNeuro(Model& m, int& change) {
-  int index = randomCandidate(m, false, F0_KIND_NEURO);
-  if (index < 0) return false;
-  change = f0NeuroRemovalWeight(*m.getNeuro(index), change_weights);
-  m.removeNeuro(index, true);
-  return true;
-}
-
-bool Geno_f0::mutateNeuroProperty(Model& m) {
-  int index = randomCandidate(m, true, F0_KIND_NEURO);
-  if (index < 0) return false;
-  return mutateRandomNeuronProperty(m.getNeuro(index));
-}
-
-bool Geno_f0::deleteConnection(Model& m) {
-  int neuro, input;
-  if (!connectionAt(m, randomCandidate(m, false, F0_KIND_CONNECTION), neuro, input)) return false;
-  m.getNeuro(neuro)->removeInput(input);
-  return true;
-}
-
-bool Geno_f0::mutateConnectionWeight(Model& m) {
-  int neuro, input;
-  if (!connectionAt(m, randomCandidate(m, true, F0_KIND_CONNECTION), neuro, input)) return false;
-  Neuro* n = m.getNeuro(neuro);
-  n->setInputWeight(input, getMutatedNeuronConnectionWeight(n->getInputWeight(input)));
   return true;
 }
 

@@ -6,6 +6,8 @@
 // weights and two inhibit switches) form the table "Genetics: f0".
 #pragma once
 
+#include "genetics/f0/f0_mutations.h"
+
 #include "genetics/f0/f0_model_edits.h"
 #include "genetics/geno_operators.h"
 #include <cstdint>
@@ -65,20 +67,9 @@ class Geno_f0 : public GenoOperators {
  private:
   // Method m on the open Model; false when it found nothing to work on.
   bool runMethod(Model& m, int method, int& change);
+  // The switches and weights the shared mutation methods read.
+  F0MutationContext context() const;
   bool addPart(Model& m, int& change);
-  bool deletePart(Model& m, int& change);
-  bool swapParts(Model& m, int& change);
   bool movePart(Model& m, int& change);
-  // field gives the value in a Part (and so the limits in the minimal and maximal Part).
-  bool mutatePartField(Model& m, double& (*field)(Part&));
   bool addJoint(Model& m, int& change);
-  bool deleteJoint(Model& m, int& change);
-  bool mutateJointField(Model& m, double& (*field)(Joint&));
-  bool addNeuro(Model& m, int& change);
-  bool deleteNeuro(Model& m, int& change);
-  bool mutateNeuroProperty(Model& m);
-  bool deleteConnection(Model& m);
-  bool mutateConnectionWeight(Model& m);
-  // A random candidate of the kind, or -1 when there is none.
-  int randomCandidate(const Model& m, bool modifying, int kind);
 };

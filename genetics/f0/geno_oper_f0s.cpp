@@ -331,8 +331,11 @@ void Geno_f0s::fixPartDistances(Model& m) {
         Part* a = m.getPart(i);
         Part* b = m.getPart(k);
         bool joined = m.findJoint(a, b) >= 0 || m.findJoint(b, a) >= 0;
-        double touching = getTouchingDistance(*a, *b);
         double distance = a->p.distanceTo(b->p);
+        // Unjoined Parts beyond the largest possible estimate cannot overlap; most
+        // pairs of a large body are such, and need no estimation.
+        if (!joined && distance >= partDistanceUpperBound(*a, *b)) continue;
+        double touching = getTouchingDistance(*a, *b);
         bool correct = joined ? std::fabs(distance - touching) > kTouchTolerance
                               : touching > distance + kTouchTolerance;
         if (!correct) continue;

@@ -36,6 +36,7 @@ TEST_F(GenManTest, SimplestGenotypes) {
   EXPECT_EQ(f0.getName(), "Root");
   EXPECT_EQ(f0.getInfo(), "The simplest genotype of format f0 for operators 'Default'.");
   EXPECT_EQ(man.getSimplest("1").getRawGenotype(), "X");
+  EXPECT_EQ(man.getSimplest("0s").getRawGenotype(), "p:sh=1");
   Geno none = man.getSimplest("7");
   EXPECT_EQ(none.getRawGenotype(), "");
   EXPECT_EQ(none.getFormat(), "1");

@@ -322,3 +322,33 @@ TEST_F(GenoF0sTest, ManyMutationsStayValidSolids) {
   EXPECT_EQ(m->getShapeType(), Model::SHAPETYPE_SOLIDS);
   EXPECT_GT(m->getPartCount(), 1);
 }
+
+TEST_F(GenoF0sTest, InhibitTagsFollowTheF0sSwitches) {
+  const std::string body = "p:sh=1,i=\"mi=d\"\np:2,sh=1\np:4,sh=1,i=\"mi=m\"\nj:0,1,sh=1\nj:1,2,sh=1";
+  only(Geno_f0s::F0S_DEL_PART);
+  for (int k = 0; k < 20; k++) {
+    auto m = openModel(body);
+    float chg;
+    int method;
+    if (!ops.mutateModel(*m, chg, method)) continue;
+    EXPECT_EQ(m->getPart(0)->getInfo("mi"), "d") << "the tagged Part was deleted";
+  }
+  only(Geno_f0s::F0S_PART_SCALE);
+  for (int k = 0; k < 20; k++) {
+    auto m = openModel(body);
+    float chg;
+    int method;
+    ASSERT_TRUE(ops.mutateModel(*m, chg, method));
+    EXPECT_EQ(m->getPart(2)->scale, Pt3D(1)) << "the modify-inhibited Part was scaled";
+  }
+  ops.f0s_nomod_tag = 0;
+  bool scaled = false;
+  for (int k = 0; k < 20 && !scaled; k++) {
+    auto m = openModel(body);
+    float chg;
+    int method;
+    ASSERT_TRUE(ops.mutateModel(*m, chg, method));
+    scaled = m->getPart(2)->scale != Pt3D(1);
+  }
+  EXPECT_TRUE(scaled);
+}
