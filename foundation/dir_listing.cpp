@@ -28,8 +28,11 @@ SString listDirectoryNames(const char* directory, const char* suffix, const char
     if (name[0] == '.' || length <= suffixLength || !endsWith(name, length, suffix, suffixLength))
       continue;
     if (markerSuffix) {
-      std::string marker = std::string(directory) + "/" + name + markerSuffix;
-      if (entry->d_type != DT_DIR || !Vfexists(marker.c_str()))
+      std::string path = std::string(directory) + "/" + name;
+      // Some file systems do not fill in the entry type; ask them then.
+      bool isDirectory =
+          entry->d_type == DT_DIR || (entry->d_type == DT_UNKNOWN && Vdirexists(path.c_str(), false));
+      if (!isDirectory || !Vfexists((path + markerSuffix).c_str()))
         continue;
     }
     SString candidate(name, static_cast<int>(length - suffixLength));

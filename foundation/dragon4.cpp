@@ -193,10 +193,11 @@ BinaryValue splitBinary(uint64_t bits, int fractionBits, int exponentBits) {
 unsigned valueDigits(const BinaryValue& v, int cutoffMode, unsigned cutoffNumber, char* buffer, unsigned room,
                      int* decimalExponent) {
   if (cutoffMode == CUTOFF_NONE && v.mantissa != 0) {
-    char digits[SHORTEST_DIGITS_MAX];
+    char local[SHORTEST_DIGITS_MAX];
+    char* digits = room >= SHORTEST_DIGITS_MAX ? buffer : local;
     unsigned n = shortestDigits(v.mantissa, v.exponent, v.unequalMargins, digits, decimalExponent);
     if (n > 0 && n <= room) {
-      memcpy(buffer, digits, n);
+      if (digits == local) memcpy(buffer, local, n);
       return n;
     }
   }

@@ -3,7 +3,9 @@
 // With precision -1 the digits are the shortest that read back to the same
 // binary value; with precision n >= 0 they are correctly rounded to n digits
 // after the point (positional) or n + 1 significant digits (scientific).
-// All arithmetic is on stack big integers; nothing allocates.
+// All arithmetic is on stack big integers; nothing allocates. The formatters
+// take shortest digits from shortestDigits (shortest_digits.h) when it can
+// decide: the same digits, in 128-bit arithmetic.
 #pragma once
 
 #include <cstdint>

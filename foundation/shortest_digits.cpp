@@ -3,14 +3,16 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <cstring>
 
 // The value and the bounds of its rounding interval are X * 2^(exponent-2)
-// for the integers X = 4m (value), 4m-2 or 4m-1 (lower) and 4m+2 (upper).
-// They are scaled by 10^-k, with k chosen so that the interval is more than
-// ten units wide and below 2^63 units: the floors of the three scaled numbers
-// then fix every digit but the last two, and dropping decimal digits while
-// the interval still holds a multiple of the next power of ten finds the
-// shortest length, exactly as the big-integer generator does digit by digit.
+// for the integers X = 4m (value), 4m-2 or 4m-1 (lower, exclusive) and 4m+2
+// (upper, exclusive). All three are scaled by 10^-k, with k chosen so that
+// the interval is more than ten units wide and the scaled numbers stay below
+// 2^63. From their floors, dropping decimal digits while the interval still
+// holds a multiple of the next power of ten gives the shortest length; the
+// last dropped digit and whether anything below it was nonzero decide the
+// rounding. That is what the big-integer generator finds digit by digit.
 
 namespace {
 
@@ -93,7 +95,7 @@ constexpr std::array<Power, K_MAX - K_MIN + 1> makePowers() {
 
 constexpr std::array<Power, K_MAX - K_MIN + 1> POWERS = makePowers();
 
-// floor(e * log10(2)) for |e| <= 1100.
+// floor(e * log10(2)), exact for every exponent of a double.
 int floorLog10Pow2(int e) {
   return (e * 1262611) >> 22;
 }
@@ -114,10 +116,11 @@ struct ScaledFloor {
   bool exact;  // the scaled number is this integer
 };
 
-// floor(x * 2^(exponent-2) * 10^-k) through the rounded-down power: the
-// product is below the true one by less than 2^-63, and so is its fraction,
-// taken to 64 bits. Only a fraction just below one can hide the true floor;
-// false when that happens and the number is not an integer.
+// floor(x * 2^(exponent-2) * 10^-k) through the rounded-down power. The
+// product, its fraction cut to 64 bits, is below the true number by less than
+// 2^-63 (the number is below 2^63 and the power has 128 bits), so only a
+// fraction just below one can hide the true floor: then the number must be
+// that next integer, else the result is false (undecided).
 bool scaledFloor(uint64_t x, int exponent, int k, const Power& power, unsigned shift, ScaledFloor* result) {
   uint128 low = uint128(x) * power.low;
   uint128 high = uint128(x) * power.high + uint64_t(low >> 64);
@@ -134,6 +137,54 @@ bool scaledFloor(uint64_t x, int exponent, int k, const Power& power, unsigned s
   return true;
 }
 
+// 10^0 .. 10^19.
+constexpr std::array<uint64_t, 20> POW10 = [] {
+  std::array<uint64_t, 20> p{};
+  p[0] = 1;
+  for (int i = 1; i < 20; i++) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// Number of decimal digits of d >= 1: the bit length gives it or one less.
+unsigned decimalLength(uint64_t d) {
+  unsigned guess = (unsigned(std::bit_width(d)) * 1233) >> 12;
+  return guess + (d >= POW10[guess]);
+}
+
+// The rounding interval in units of 10^j: it holds the integers from low + 1
+// to high - upperExact, and value is the floor of the value. lastDigit is the
+// value's last dropped digit; restZero tells that nothing nonzero lies below it.
+struct Interval {
+  uint64_t low, value, high;
+  bool upperExact, restZero;
+  unsigned lastDigit;
+  int j;
+
+  // Drops the lowest COUNT digits when the interval still holds a multiple
+  // of 10^COUNT and the value keeps a digit; false otherwise.
+  template <int COUNT>
+  bool dropDigits() {
+    constexpr uint64_t divisor = POW10[COUNT], unit = POW10[COUNT - 1];
+    uint64_t high2 = high / divisor;
+    bool upperExact2 = upperExact && high % divisor == 0;
+    if (value < divisor || low / divisor >= high2 - upperExact2) return false;
+    uint64_t dropped = value % divisor;
+    restZero = restZero && lastDigit == 0 && dropped % unit == 0;
+    lastDigit = unsigned(dropped / unit);
+    value /= divisor;
+    low /= divisor;
+    high = high2;
+    upperExact = upperExact2;
+    j += COUNT;
+    return true;
+  }
+};
+
+constexpr char DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 }  // namespace
 
 unsigned shortestDigits(uint64_t mantissa, int exponent, bool unequalMargins, char* digits, int* decimalExponent) {
@@ -148,46 +199,37 @@ unsigned shortestDigits(uint64_t mantissa, int exponent, bool unequalMargins, ch
       !scaledFloor(x + 2, exponent, k, power, shift, &upper))
     return 0;
 
-  // In units of 10^j: the interval (lower, upper) holds the integers from
-  // low + 1 to high - upperExact. A digit is dropped while a multiple of ten
-  // stays inside and the value keeps a digit. lastDigit is the last dropped
-  // digit of the value, restZero tells that nothing nonzero lies below it.
-  uint64_t low = lower.value, v = value.value, high = upper.value;
-  bool upperExact = upper.exact, restZero = value.exact;
-  unsigned lastDigit = 0;
-  int j = k;
-  while (v >= 10) {
-    uint64_t high10 = high / 10;
-    bool upperExact10 = upperExact && high % 10 == 0;
-    if (low / 10 >= high10 - upperExact10) break;
-    restZero = restZero && lastDigit == 0;
-    lastDigit = unsigned(v % 10);
-    v /= 10;
-    low /= 10;
-    high = high10;
-    upperExact = upperExact10;
-    j++;
+  Interval interval{lower.value, value.value, upper.value, upper.exact, value.exact, 0, k};
+  // The longest drop is found as a sum of 4s, then a 2 and a 1.
+  while (interval.dropDigits<4>()) {
   }
-  // Without a dropped digit the rounding of v would need its fraction.
-  if (j == k) return 0;
+  interval.dropDigits<2>();
+  interval.dropDigits<1>();
+  // Without a dropped digit the rounding of the value would need its fraction.
+  if (interval.j == k) return 0;
 
-  bool downInside = low < v;
-  bool upInside = v + 1 + upperExact <= high;
+  bool downInside = interval.low < interval.value;
+  bool upInside = interval.value + 1 + interval.upperExact <= interval.high;
   assert(downInside || upInside);
   bool up = upInside;
-  if (downInside && upInside) up = lastDigit > 5 || (lastDigit == 5 && (!restZero || (v & 1) != 0));
-  uint64_t d = v + up;
+  if (downInside && upInside) {
+    unsigned last = interval.lastDigit;
+    up = last > 5 || (last == 5 && (!interval.restZero || (interval.value & 1) != 0));
+  }
+  uint64_t d = interval.value + up;
+  int j = interval.j;
   while (d % 10 == 0) {  // a carry into a new leading digit
     d /= 10;
     j++;
   }
 
-  unsigned count = 0;
-  for (uint64_t rest = d; rest != 0; rest /= 10) count++;
-  for (unsigned i = count; i > 0; i--) {
-    digits[i - 1] = char('0' + d % 10);
-    d /= 10;
+  unsigned count = decimalLength(d);
+  unsigned i = count;
+  for (; i >= 2; i -= 2) {
+    memcpy(digits + i - 2, DIGIT_PAIRS + 2 * (d % 100), 2);
+    d /= 100;
   }
+  if (i == 1) digits[0] = char('0' + d);
   *decimalExponent = j + int(count) - 1;
   return count;
 }

@@ -5,6 +5,7 @@
 #include "foundation/number_format.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,9 +109,13 @@ void SString::append(const void* data, int n) {
     logPrintf("SString", "append", LOG_ERROR, "Impossible size %lld", (long long)length + n);
     return;
   }
+  // A piece of our own text must be found again after the buffer moves.
+  const char* from = (const char*)data;
+  bool own = buffer != nullptr && from >= buffer && from < buffer + allocated;
+  ptrdiff_t offset = own ? from - buffer : 0;
   reserve(length + n);
   if (length + n >= allocated) return;  // reserve failed and logged
-  memmove(buffer + length, data, n);
+  memmove(buffer + length, own ? buffer + offset : from, n);
   length += n;
   buffer[length] = 0;
 }
@@ -121,13 +126,7 @@ SString& SString::operator+=(const char* text) {
 }
 
 SString& SString::operator+=(const SString& other) {
-  // Appending a string to itself must read the text before the buffer moves.
-  if (&other == this) {
-    SString copy(other);
-    append(copy.c_str(), copy.length);
-  } else {
-    append(other.c_str(), other.length);
-  }
+  append(other.c_str(), other.length);
   return *this;
 }
 

@@ -39,7 +39,7 @@ class SString {
   SString& operator+=(const char* text);
   SString& operator+=(const SString& other);
   SString& operator+=(char c);
-  // Copies n bytes, zero bytes included.
+  // Copies n bytes, zero bytes included; data may lie inside this text.
   void append(const void* data, int n);
   // Replaces the text; n = -1 means up to the terminator. An empty result keeps the buffer.
   void copyFrom(const char* text, int n = -1);
@@ -68,7 +68,8 @@ class SString {
   // Shortest text that reads back to the same double; always has '.' or 'e'.
   static SString valueOf(double value);
   static SString valueOf(const SString& text) { return text; }
-  // An impossible size logs an error and leaves the text unchanged.
+  // An impossible size logs an error and leaves the text unchanged. The
+  // arguments must not point into this string's own text.
   void sprintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   // --- Text helpers (sstring_text.cpp) ---

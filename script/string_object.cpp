@@ -77,15 +77,20 @@ void p_indexOfStart(void*, ExtValue* a, ExtValue* result) {
   result->setInt(arg(a, 3, 0).getString().indexOf(arg(a, 3, 1).getString(), arg(a, 3, 2).getInt()));
 }
 
-// Two rows share the id substr; each gets its own procedure so that the
-// argument count never has to be guessed from the argument types.
-void p_substr(void*, ExtValue* a, ExtValue* result) {
-  result->setString(substring(arg(a, 3, 0).getString(), arg(a, 3, 1).getInt(), arg(a, 3, 2).getInt()));
-}
-
 void p_substrToEnd(void*, ExtValue* a, ExtValue* result) {
   SString text = arg(a, 2, 0).getString();
   result->setString(substring(text, arg(a, 2, 1).getInt(), text.len()));
+}
+
+// Two rows share the id substr, and a script call by id always reaches this
+// first one, with two arguments or three: the machine does not say how many.
+// A string before the last argument marks the two-argument form (text, first).
+void p_substr(void* object, ExtValue* a, ExtValue* result) {
+  if (a[1].getType() == TypeString) {
+    p_substrToEnd(object, a, result);
+    return;
+  }
+  result->setString(substring(arg(a, 3, 0).getString(), arg(a, 3, 1).getInt(), arg(a, 3, 2).getInt()));
 }
 
 void p_left(void*, ExtValue* a, ExtValue* result) {

@@ -11,6 +11,9 @@ class MutableParam;
 struct ParamEntry;
 
 struct ExpdefFile {
+  // The neuron list of a definition that names none: the built-in classes and every ".neuro" file.
+  static constexpr const char* kDefaultNeurons = "std,*.neuro";
+
   SString title;    // field "name"
   SString info;
   SString code;

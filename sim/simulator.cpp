@@ -7,6 +7,11 @@
 #include "model/neuro_class_library.h"
 #include "genetics/standard_converters.h"
 #include "model/geno_object.h"
+#include "model/joint_object.h"
+#include "model/model_object.h"
+#include "model/neuro_class_object.h"
+#include "model/neuro_def_object.h"
+#include "model/part_object.h"
 #include "script/file_object.h"
 #include "script/function_reference.h"
 #include "script/function_reference_caller.h"
@@ -52,6 +57,7 @@ Simulator::Simulator()
       loader(&vm, &userCode),
       userScripts(&vm, &expdefCode),
       simParams("sim_params", simParamsHelp),
+      creatureSettings("CreatureSettings", "Creature building parameters"),
       errorHandler(*this) {
   listExpdefChoices();
   setFunctionReferenceCaller(&VMFunctionReferenceCaller::instance());
@@ -74,18 +80,26 @@ Simulator::Simulator()
   simParams.addMutable(expState);
   simParams.addMutable(genman.getScriptObject());
   simParams.add(convManager.getParam());
+  simParams.add(nnsim);
   simParams.addMutable(neuronsEnabled);
   simParams.addMutable(userScripts.getParam());
+  creatureSettings.add(nnsim);
 
   globalCode.addObject(&param);
   globalCode.addObject(&VMachine::JumpTargetObject::getStaticParam());
   globalCode.addObject(&GenoObject::getStaticParamInterface());
+  globalCode.addObject(&ModelObject::getStaticParamInterface());
   globalCode.addObject(&fileObject.param);
   globalCode.addObject(&loader.param);
+  globalCode.addObject(&NeuroClassObject::getStaticParam());
+  globalCode.addObject(&PartObject::getStaticParam());
+  globalCode.addObject(&JointObject::getStaticParam());
+  globalCode.addObject(&NeuroDefObject::getStaticParam());
   globalCode.addObject(&genman.getStatsObject());
   globalCode.addObject(&simParams);
   globalCode.addObject(&genman.getScriptObject());
   globalCode.addObject(&userScripts.getParam());
+  globalCode.addObject(&creatureSettings);
   globalCode.addObject(&neuronsEnabled);
   registerStandardScriptObjects(globalCode);
   expdefCode.addObject(&expProperties);
@@ -99,6 +113,8 @@ Simulator::~Simulator() {
   if (Geno::getThreadConvManager() == &convManager) Geno::setThreadConvManager(nullptr);
   if (Geno::getThreadValidators() == &validators) Geno::setThreadValidators(nullptr);
   simParams.clear();
+  creatureSettings.clear();
+  neuroFactory.removeImplementations();
 }
 
 Simulator* Simulator::getCurrent() { return currentSimulator; }
@@ -106,10 +122,14 @@ Simulator* Simulator::getCurrent() { return currentSimulator; }
 void Simulator::setCurrent(Simulator* simulator) { currentSimulator = simulator; }
 
 void Simulator::init() {
+  neuroFactory.registerStandardImplementations();
   Geno::setThreadConvManager(&convManager);
   Geno::setThreadValidators(&validators);
   FileObject::installStandardHooks();
   userScripts.autoload("scripts", ".script");
+  // The built-in implementations registered above are what the default list
+  // asks for, so a definition with that list has nothing more to load.
+  neuronsLastLoaded = ExpdefFile::kDefaultNeurons;
   resetToDefaults(true);
 }
 
@@ -125,14 +145,19 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   resettingDefaults = true;
   param.setDefaults();
   resettingDefaults = previous;
+  nnsim.setDefaults();
   genman.setDefaults();
-  NeuroClassLibrary::global().resetActiveFlags();
-  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  resetNeuronFlags();
 
   if (!expdefLoaded)
     reloadexpdef();
   else if (!expdefLoadHandled)
     runExpdefLoadSequence();
+}
+
+void Simulator::resetNeuronFlags() {
+  NeuroClassLibrary::global().resetActiveFlags();
+  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
 }
 
 void Simulator::runExpdefLoadSequence() {

@@ -31,6 +31,8 @@
 #include "model/gen_conv_manager.h"
 #include "model/neuro_factory_param.h"
 #include "model/geno_validator.h"
+#include "neuro/neuro_factory.h"
+#include "neuro/neuro_net_config.h"
 #include "script/file_object.h"
 #include "script/loader.h"
 #include "script/script_change_handlers.h"
@@ -110,6 +112,11 @@ class Simulator {
 
   // Loads and compiles the definition named by the expdef name.
   void reloadexpdef();
+  // Gives the neuron classes of the definition's neuron list their
+  // implementations, unless that list is the one loaded last.
+  void loadexpdefneurons();
+  // Simulator.reloadNeurons: loads the definition's neuron list again.
+  void reloadNeurons();
   // Simulator.loadexpdef: loads the named definition again and resets.
   void loadexpdef();
   // Setter of Simulator.expdef: PSET_CHANGED when it switched definitions.
@@ -144,6 +151,9 @@ class Simulator {
   MutableParamList& getSimParams() { return simParams; }
   UserScripts& getUserScripts() { return userScripts; }
   GenConvManager& getConvManager() { return convManager; }
+  NeuroFactory& getNeuroFactory() { return neuroFactory; }
+  // "nnsim": the settings every neural network of this simulator is built with.
+  NeuroNetConfig& getNeuroNetConfig() { return nnsim; }
   ErrorHandler& getErrorHandler() { return errorHandler; }
 
   const SString& getExpdefName() const { return expdefName; }
@@ -189,8 +199,12 @@ class Simulator {
  private:
   // ExpProperties and ExpState to their defaults without the change handlers, then onExpDefLoad.
   void runExpdefLoadSequence();
+  // Every neuron class active in simulation, the default ones for genetics.
+  static void resetNeuronFlags();
   void updateSimspeed();
 
+  NeuroFactory neuroFactory;
+  NeuroNetConfig nnsim{&neuroFactory};
   GenConvManager convManager;
   GenMan genman;
   NeuroFactoryParam neuronsEnabled;  // neuron classes enabled in simulation
@@ -205,12 +219,14 @@ class Simulator {
   ScriptChangeHandlers changeHandlers;
   SString expdefName;
   ExpdefFile expdefTexts;
+  SString neuronsLastLoaded;  // the neuron list loadexpdefneurons worked on last
   Param param;  // the Simulator table bound to this
   FileObject fileObject;  // the script object File of this simulator
   Loader loader;          // the script object Loader of this simulator
   UserScripts userScripts;
   std::unique_ptr<VMLaunchCode> handlers[HANDLER_COUNT];
   MutableParamList simParams;
+  MutableParamList creatureSettings;
   int32_t stopOn = 0;
   int32_t stepsThisSecond = 0;
   int64_t lastSecond = 0;

@@ -8,7 +8,7 @@ void Simulator::reloadexpdef() {
   expProperties.clear();
   expState.clear();
   expdefTexts = ExpdefFile();
-  expdefTexts.neurons = "std,*.neuro";
+  expdefTexts.neurons = ExpdefFile::kDefaultNeurons;
   expdefLoaded = false;
   expdefLoadHandled = false;
 
@@ -19,6 +19,8 @@ void Simulator::reloadexpdef() {
       expdefTexts.title = "Invalid experiment definition";
       logPrintf("Simulator", "reloadexpdef", LOG_WARN, "Experiment definition '%s' is invalid", expdefName.c_str());
     } else {
+      loadexpdefneurons();
+      resetNeuronFlags();
       runExpdefLoadSequence();
       expdefLoaded = true;
       expdefLoadedCallbacks.action(0);
@@ -27,8 +29,40 @@ void Simulator::reloadexpdef() {
     expdefCode.setSource(SString());
     expdefTexts.title = "No experiment definition";
     logPrintf("Simulator", "reloadexpdef", LOG_WARN, "Experiment definition '%s' not found", expdefName.c_str());
+    loadexpdefneurons();
+    resetNeuronFlags();
   }
   expdefChangedDuringLoad = false;
+}
+
+void Simulator::loadexpdefneurons() {
+  const SString& list = expdefTexts.neurons;
+  if (list == neuronsLastLoaded) return;
+  neuronsLastLoaded = list;
+  bool standard = false;
+  int position = 0;
+  SString token;
+  while (list.getNextToken(position, token, ','))
+    if (token == "std") standard = true;
+  // Other entries name ".neuro" files of script-defined classes, which need
+  // their class loader; without it they give no classes.
+
+  neuroFactory.removeImplementations();
+  SString report;
+  if (standard) {
+    report = "(std) ";
+    neuroFactory.registerStandardImplementations();
+  }
+  if (report.len() == 0) report = "(none)";
+  logPrintf("Simulator", "loadexpdefneurons", LOG_INFO, "Expdef Neuro classes: %s", report.c_str());
+  // Classes left without implementation are not removed from the library yet:
+  // the sensors and muscles have none so far, and removing G, T, |, @ ... would
+  // make every genotype that uses them invalid for the rest of the process.
+}
+
+void Simulator::reloadNeurons() {
+  neuronsLastLoaded += "different";
+  loadexpdefneurons();
 }
 
 void Simulator::loadexpdef() {

@@ -83,6 +83,11 @@ void p_resetToDefaults(void* object, ExtValue*, ExtValue* result) {
   result->setNull();
 }
 
+void p_reloadNeurons(void* object, ExtValue*, ExtValue* result) {
+  sim(object)->reloadNeurons();
+  result->setNull();
+}
+
 void get_running(void* object, ExtValue* result) { result->setInt(sim(object)->running.get()); }
 
 int set_running(void* object, const ExtValue* value) {
@@ -189,7 +194,7 @@ void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSIO
 
 // Not const: the expdef row's type gains the available definitions once (listExpdefChoices).
 ParamEntry simulatorTable[] = {
-    {"Experiment", 4, 42, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Experiment", 4, 43, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -245,6 +250,7 @@ ParamEntry simulatorTable[] = {
     {"expproperties", 0, 0x23, "ExpProperties", "oExpProperties", 0, get_expproperties, nullptr, nullptr},
     {"expstate", 0, 0x23, "ExpState", "oExpState", 0, get_expstate, nullptr, nullptr},
     {"genman", 0, 0x23, "GenMan object", "oGenMan", 0, get_genman, nullptr, nullptr},
+    {"reloadNeurons", 0, 0x20, "Reload neuron definitions", "p()", 0, p_reloadNeurons, nullptr, nullptr},
     {"userdata", 0, 0x22, "User field", "x", 0, get_userdata, set_userdata, nullptr},
     {"identity", 0, 0x23, "Identity", "d", 0, get_identity, nullptr, "-1 for master simulator, 0...count-1 for slaves"},
     {"version_string", 0, 0x23, "Version string", "s", 0, get_version_string, nullptr,

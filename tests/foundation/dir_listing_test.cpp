@@ -6,6 +6,7 @@
 
 #include "foundation/stdio_file_system.h"
 #include "foundation/string_list.h"
+#include "foundation/virt_dir.h"
 #include "foundation/virt_file.h"
 #include "tests/foundation/temp_dir.h"
 
@@ -47,6 +48,37 @@ TEST_F(ListingDir, TheBasicExample) {
 TEST_F(ListingDir, MarkerFileSelectsSubdirectories) {
   std::filesystem::create_directories(tmp / "demo");
   std::filesystem::create_directories(tmp / "nomarker");
+  tmp.write("demo.ini", "");
+  tmp.write("plain", "");
+  tmp.write("plain.ini", "");
+  EXPECT_STREQ(listDirectoryNames(tmp.path().c_str(), "", ".ini", "*", "").c_str(), "~demo");
+}
+
+// Disk listings whose entries do not say their type, as some file systems deliver them.
+class UntypedEntries : public StdioFileSystem {
+ public:
+  VirtDIR* Vopendir(const char* path) override {
+    VirtDIR* dir = StdioFileSystem::Vopendir(path);
+    return dir ? new Untyped(dir) : nullptr;
+  }
+
+ private:
+  struct Untyped : VirtDIR {
+    explicit Untyped(VirtDIR* dir) : dir(dir) {}
+    ~Untyped() override { delete dir; }
+    dirent* Vreaddir() override {
+      dirent* entry = dir->Vreaddir();
+      if (entry) entry->d_type = DT_UNKNOWN;
+      return entry;
+    }
+    VirtDIR* dir;
+  };
+};
+
+TEST_F(ListingDir, MarkerTestAsksTheFileSystemWhenTheEntryTypeIsUnknown) {
+  UntypedEntries untyped;
+  VirtFILE::selectFileSystem(&untyped);
+  std::filesystem::create_directories(tmp / "demo");
   tmp.write("demo.ini", "");
   tmp.write("plain", "");
   tmp.write("plain.ini", "");

@@ -37,7 +37,6 @@ class Recorder {
     return all;
   }
 
-#include "foundation/log.h"
  private:
   struct Channel {
     Recorder* owner;

@@ -1,6 +1,8 @@
 // tests/foundation/sstring_test.cpp - SString growth, direct writing, slicing, search and number texts.
 #include "foundation/sstring.h"
 
+#include "foundation/log.h"
+
 #include "tests/test_support.h"
 
 #include <cmath>
@@ -47,6 +49,17 @@ TEST(SStringTest, SelfAppendAndSelfAssignment) {
   EXPECT_STREQ(s.c_str(), "abab");
   s.copyFrom(s.c_str() + 1, 2);
   EXPECT_STREQ(s.c_str(), "ba");
+}
+
+// Each append below outgrows the buffer, so the source moves while it is read.
+TEST(SStringTest, AppendingAPieceOfItselfSurvivesGrowth) {
+  SString s("abc");
+  s += s.c_str();
+  EXPECT_STREQ(s.c_str(), "abcabc");
+  SString t("0123456789");
+  t.append(t.c_str() + 7, 3);
+  t.append(t.c_str() + 1, t.len() - 1);
+  EXPECT_STREQ(t.c_str(), "0123456789789123456789789");
 }
 
 TEST(SStringTest, CopyFromEmptyKeepsBuffer) {
@@ -157,4 +170,26 @@ TEST(SStringTest, SprintfGrowsToFit) {
   EXPECT_EQ(std::string(s.c_str()), hundred);
   s.sprintf("%d-%d", 1, 2);
   EXPECT_STREQ(s.c_str(), "1-2");
+}
+
+// Sizes past the 32-bit limit are refused before anything is allocated or written.
+TEST(SStringTest, ImpossibleSizesAreLoggedAndLeaveTheTextAlone) {
+  SString s("abc");
+  LogCapture log;
+  s.reserve(1610612736);  // grows by half beyond INT32_MAX
+  s.append("x", INT32_MAX - 2);
+  s += s;
+  EXPECT_STREQ(s.c_str(), "abcabc");
+  EXPECT_TRUE(log.has("SString", "reserve", LOG_ERROR, "Impossible size")) << log.text();
+  EXPECT_TRUE(log.has("SString", "append", LOG_ERROR, "Impossible size")) << log.text();
+  EXPECT_EQ(log.getStoredCount(), 2);
+}
+
+TEST(SStringTest, SprintfGivesUpOnAFormatterThatKeepsFailing) {
+  SString s("keep");
+  LogCapture log;
+  // A wide character the "C" locale cannot encode: every attempt reports an error.
+  s.sprintf("abc%ls", L"\u00e9");
+  EXPECT_STREQ(s.c_str(), "keep");
+  EXPECT_TRUE(log.has("SString", "sprintf", LOG_ERROR, "Formatting failed")) << log.text();
 }

@@ -4,8 +4,10 @@
 #include "foundation/param.h"
 #include "foundation/string_file.h"
 #include "script/asm_compiler.h"
+#include "script/vector_object.h"
 #include "script/vm_code.h"
 #include "script/vmachine.h"
+#include "script/zyloscript_compiler.h"
 #include "tests/script/param_call.h"
 #include "tests/test_support.h"
 #include <functional>
@@ -250,6 +252,42 @@ TEST_F(LoaderClass, NewFileDropsLabelsAndBreaksButKeepsClasses) {
   Loader("setBreak", {ExtValue(4)});
   EXPECT_EQ(Loader("go"), ExtValue(4));
   EXPECT_EQ(Loader("objectName"), ExtValue("a"));
+}
+
+// The same loader driven by a ZyloScript text, as an experiment definition's load handler drives it.
+TEST(LoaderScript, LabelsAreScriptFunctionsAndAbortEndsRunWithSuccess) {
+  ZyloScriptCompiler compiler;
+  VMCode code;
+  VMachine vm;
+  ::Loader loader(&vm, &code);
+  Item a, b;
+  Param aParam(aTable, &a), bParam(bTable, &b);
+  code.compiler = &compiler;
+  code.addObject(&VectorObject::getStaticParam());
+  code.addObject(&loader.param);
+  code.addObject(&aParam);
+  code.addObject(&bParam);
+  std::string text(kTwoObjects);
+  StringFILE file(text);
+  loader.setFile(&file);
+  code.setSource(SString(
+      "global seen;\n"
+      "function before() { seen.add(Loader.objectName); }\n"
+      "function after() { seen.add(Loader.status); Loader.abort(); }\n"
+      "seen = [];\n"
+      "Loader.addClass(a.*); Loader.addClass(b.*);\n"
+      "Loader.setBreakLabel(Loader.BeforeObject, \"before\");\n"
+      "Loader.setBreakLabel(Loader.AfterObject, \"after\");\n"
+      "var ok = Loader.run();\n"
+      "return [ok, seen, Loader.go()];\n"));
+  LogCapture log;
+  ASSERT_EQ(code.ensureCompiled(), VMCode::COMPILED) << log.text();
+  ASSERT_TRUE(vm.invoke(&code)) << log.text();
+  // a announced, a loaded, then the abort: b is never read.
+  EXPECT_EQ(vm.stackCell(510)->getString(), SString("[1,[a,2],0]")) << log.text();
+  EXPECT_EQ(a.v, 1);
+  EXPECT_EQ(b.v, 0);
+  EXPECT_TRUE(log.entries().empty()) << log.text();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "sim/simulator.h"
 
 #include "foundation/log.h"
+#include "model/neuro_class_library.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 
@@ -116,6 +117,75 @@ TEST_F(SimulatorExpdef, OnlyExistingHandlersAreReported) {
   EXPECT_TRUE(sim.runHandler(Simulator::ON_EXP_SAVE));
   EXPECT_TRUE(log.has("Script", "Message", LOG_WARN,
                       "The experiment cannot be saved without the experiment definition"));
+}
+
+// How many "Expdef Neuro classes" reports the log has seen (with this text, or any when null).
+int neuronReports(const LogCapture& log, const char* text = nullptr) {
+  int n = 0;
+  for (const LogCapture::Entry& e : log.entries())
+    n += e.method == "loadexpdefneurons" && e.level == LOG_INFO && (!text || e.text == text);
+  return n;
+}
+
+// Whether the simulator's factory has an implementation for the class N.
+bool hasStandardNeuron(Simulator& sim) {
+  return sim.getNeuroFactory().getImplementation(NeuroClassLibrary::global().findClass(SString("N"), false));
+}
+
+TEST_F(SimulatorExpdef, TheNeuronListChoosesTheImplementations) {
+  struct Case {
+    const char* neurons;  // the expdef's neurons line, null for none
+    const char* report;   // null: nothing to load, nothing logged
+    bool standard;
+  };
+  const Case cases[] = {
+      {"neurons:\n", "Expdef Neuro classes: (none)", false},
+      {"neurons:std\n", "Expdef Neuro classes: (std) ", true},
+      {"neurons:std,mine.neuro\n", "Expdef Neuro classes: (std) ", true},
+      {"neurons:x.neuro,std\n", "Expdef Neuro classes: (std) ", true},
+      {"neurons:stdx\n", "Expdef Neuro classes: (none)", false},
+      {nullptr, nullptr, true},  // the default list is what start-up loaded
+  };
+  for (const Case& c : cases) {
+    write("scripts/n.expdef", std::string("expdef:\nname:N\n") + (c.neurons ? c.neurons : "") + "\n");
+    Simulator& sim = makeSimulator();
+    ASSERT_TRUE(hasStandardNeuron(sim));
+    int before = neuronReports(log, c.report);
+    eval("Simulator.expdef = \"n\";");
+    EXPECT_TRUE(sim.isExpdefLoaded()) << log.text();
+    EXPECT_EQ(neuronReports(log, c.report), before + (c.report ? 1 : 0)) << log.text();
+    EXPECT_EQ(hasStandardNeuron(sim), c.standard) << (c.neurons ? c.neurons : "default");
+    // Classes keep their flags whatever the list gave them.
+    EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_N;").getInt(), 1);
+  }
+}
+
+TEST_F(SimulatorExpdef, ReloadNeuronsLoadsTheSameListAgain) {
+  write("scripts/n.expdef", "expdef:\nname:N\nneurons:\n\n");
+  Simulator& sim = makeSimulator();
+  eval("Simulator.expdef = \"n\";");
+  ASSERT_FALSE(hasStandardNeuron(sim));
+  sim.getNeuroFactory().registerStandardImplementations();
+  int reports = neuronReports(log);
+  eval("Simulator.loadexpdef();");
+  EXPECT_TRUE(hasStandardNeuron(sim)) << "an unchanged list is not loaded again";
+  EXPECT_EQ(neuronReports(log), reports);
+  eval("Simulator.reloadNeurons();");
+  EXPECT_EQ(neuronReports(log, "Expdef Neuro classes: (none)"), reports + 1) << log.text();
+  EXPECT_FALSE(hasStandardNeuron(sim));
+}
+
+TEST_F(SimulatorExpdef, AMissingDefinitionGetsTheDefaultNeurons) {
+  write("scripts/n.expdef", "expdef:\nname:N\nneurons:\n\n");
+  Simulator& sim = makeSimulator();
+  eval("Simulator.expdef = \"n\";");
+  eval("NeuronsSimEnabled.ncl_N = 0;");
+  int reports = neuronReports(log, "Expdef Neuro classes: (std) ");
+  eval("Simulator.expdef = \"gone\";");
+  EXPECT_TRUE(log.has("Simulator", "reloadexpdef", LOG_WARN, "Experiment definition 'gone' not found"));
+  EXPECT_EQ(neuronReports(log, "Expdef Neuro classes: (std) "), reports + 1) << log.text();
+  EXPECT_TRUE(hasStandardNeuron(sim));
+  EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_N;").getInt(), 1);
 }
 
 }  // namespace

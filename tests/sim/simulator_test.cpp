@@ -4,6 +4,8 @@
 #include "foundation/error_object.h"
 #include "foundation/function_callback_node.h"
 #include "foundation/log.h"
+#include "model/neuro_class_library.h"
+#include "neuro/neuro_impl.h"
 #include "sim/simulator_running_interface.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
@@ -236,6 +238,51 @@ TEST_F(SimulatorCore, StandardScriptObjectsAreVisible) {
                 .getInt(),
             1);
   EXPECT_FALSE(log.has("Script", "Message", LOG_WARN, "m"));
+}
+
+TEST_F(SimulatorCore, NeuralNetworkSettingsAreScriptVisibleAndReset) {
+  Simulator& sim = makeSimulator();
+  EXPECT_DOUBLE_EQ(eval("return CreatureSettings.randinit;").getDouble(), 0.01);
+  eval("CreatureSettings.nnoise = 0.25; sim_params.touchrange = 7;");
+  EXPECT_DOUBLE_EQ(sim.getNeuroNetConfig().nnoise, 0.25);
+  EXPECT_DOUBLE_EQ(eval("return sim_params.nnoise;").getDouble(), 0.25);
+  EXPECT_DOUBLE_EQ(sim.getNeuroNetConfig().touchrange, 7);
+  EXPECT_EQ(sim.getNeuroNetConfig().factory, &sim.getNeuroFactory());
+  eval("Simulator.resetToDefaults();");
+  EXPECT_EQ(sim.getNeuroNetConfig().nnoise, 0.0);
+  EXPECT_EQ(sim.getNeuroNetConfig().touchrange, 1.0);
+}
+
+TEST_F(SimulatorCore, NeuronClassFlagsReachTheFactory) {
+  Simulator& sim = makeSimulator();
+  NeuroClass* n = NeuroClassLibrary::global().findClass(SString("N"), false);
+  std::unique_ptr<NeuroImpl> impl(sim.getNeuroFactory().createNeuroImpl(n, 0));
+  EXPECT_NE(impl, nullptr) << "start-up registers the built-in implementations";
+  eval("NeuronsSimEnabled.ncl_N = 0;");
+  EXPECT_EQ(sim.getNeuroFactory().createNeuroImpl(n, 0), nullptr);
+  EXPECT_EQ(eval("return sim_params.ncl_N;").getInt(), 0);
+  eval("Simulator.resetToDefaults();");
+  EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_N;").getInt(), 1) << "a reset makes every class active again";
+}
+
+TEST_F(SimulatorCore, ModelScriptClassesAreVisible) {
+  Simulator& sim = makeSimulator();
+  EXPECT_EQ(eval("var m = Model.newFromString(\"//0\\np:\\np:1\\nj:0,1\\nn:p=0,d=N\\n\");"
+                 "return m.numparts * 10 + m.numneurons;")
+                .getInt(),
+            21);
+  EXPECT_STREQ(eval("var m = Model.newFromString(\"//0\\np:\\nn:p=0,d=N\\n\");"
+                    "return m.getNeuroDef(0).classObject.longname;")
+                   .getString()
+                   .c_str(),
+               "Neuron");
+  // The class objects themselves are in the global context.
+  for (const char* name : {"Model", "Part", "Joint", "NeuroDef", "NeuroClass", "CreatureSettings"}) {
+    int readOnly;
+    ParamInterface* object = sim.getGlobalCode().findObject(name, static_cast<int>(strlen(name)), &readOnly);
+    ASSERT_NE(object, nullptr) << name;
+    EXPECT_STREQ(object->getName(), name);
+  }
 }
 
 }  // namespace
