@@ -1,5 +1,7 @@
 #include "model/joint_object.h"
 
+#include "model/model_element_ref.h"
+
 #include "foundation/param.h"
 #include "model/f0_tables.h"
 #include "model/joint.h"
@@ -11,4 +13,4 @@ Param& JointObject::getStaticParam() {
   return param;
 }
 
-ExtObject JointObject::wrap(Joint* joint) { return ExtObject(ExtObject::FlagBoundObject, joint, &getStaticParam()); }
+ExtObject JointObject::wrap(Joint* joint) { return ModelElementRef::refer(joint, getStaticParam(), joint->owner); }

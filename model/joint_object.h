@@ -1,6 +1,6 @@
 // model/joint_object.h - JointObject, the script class Joint: the f0 Joint fields (with delta) of one Joint.
 //
-// Joint objects are plain references into their Model (never counted).
+// Joint objects refer into their Model and keep a script-owned Model alive (model_element_ref.h).
 #pragma once
 
 #include "foundation/ext_object.h"

@@ -1,5 +1,7 @@
 #include "model/model_object.h"
 
+#include "model/model_element_ref.h"
+
 #include "foundation/ext_value.h"
 #include "foundation/log.h"
 #include "foundation/param.h"
@@ -123,7 +125,8 @@ void p_getCheckpoint(void* object, ExtValue* a, ExtValue* result) {
   Model* model = self(object);
   int i = indexArgument(a, model->getCheckpointCount());
   if (i >= 0)
-    result->setObject(ModelObject::wrapModel(model->getCheckpoint(i)));
+    result->setObject(
+        ModelElementRef::refer(static_cast<DestrBase*>(model->getCheckpoint(i)), ModelObject::getStaticParam(), model));
   else
     result->setNull();
 }
@@ -219,5 +222,9 @@ ExtObject ModelObject::wrapModel(Model* model) {
 ExtObject ModelObject::makeObject(Model* model) { return ExtObject::refCounted(model, &getStaticParam()); }
 
 Model* ModelObject::fromObject(const ExtValue& value, bool warn) {
-  return self(value.getObjectTarget("Model", warn));
+  void* target = value.getObjectTarget("Model", warn);
+  // A checkpoint is referred to through the reference that keeps its Model alive.
+  if (const ModelElementRef* ref = target ? dynamic_cast<const ModelElementRef*>(static_cast<DestrBase*>(target)) : nullptr)
+    return self(ref->getElement());
+  return self(target);
 }

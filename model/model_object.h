@@ -2,9 +2,9 @@
 //
 // A Model made by a script (or by an operation that makes a new Model) is
 // reference counted: the script object keeps it alive. A Model owned
-// elsewhere (a creature's, a checkpoint) is wrapped without counting, and its
-// owner must outlive the reference. Parts, Joints and NeuroDefs handed out
-// are plain references into their Model.
+// elsewhere (a creature's) is wrapped without counting, and its owner must
+// outlive the reference. Parts, Joints, NeuroDefs and checkpoints handed out
+// keep a script-owned Model alive (model_element_ref.h).
 #pragma once
 
 #include "foundation/ext_object.h"

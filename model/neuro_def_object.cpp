@@ -1,5 +1,7 @@
 #include "model/neuro_def_object.h"
 
+#include "model/model_element_ref.h"
+
 #include "foundation/ext_value.h"
 #include "foundation/param.h"
 #include "model/f0_tables.h"
@@ -66,6 +68,4 @@ Param& NeuroDefObject::getStaticParam() {
   return param;
 }
 
-ExtObject NeuroDefObject::wrap(Neuro* neuro) {
-  return ExtObject(ExtObject::FlagBoundObject, neuro, &getStaticParam());
-}
+ExtObject NeuroDefObject::wrap(Neuro* neuro) { return ModelElementRef::refer(neuro, getStaticParam(), neuro->owner); }

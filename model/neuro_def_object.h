@@ -1,6 +1,6 @@
 // model/neuro_def_object.h - NeuroDefObject, the script class NeuroDef: the f0 fields and inputs of one Neuro.
 //
-// NeuroDef objects are plain references into their Model (never counted).
+// NeuroDef objects refer into their Model and keep a script-owned Model alive (model_element_ref.h).
 // Member "d" reads and writes the details ("class:properties").
 #pragma once
 

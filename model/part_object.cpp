@@ -1,5 +1,7 @@
 #include "model/part_object.h"
 
+#include "model/model_element_ref.h"
+
 #include "foundation/param.h"
 #include "model/f0_tables.h"
 #include "model/part.h"
@@ -11,4 +13,4 @@ Param& PartObject::getStaticParam() {
   return param;
 }
 
-ExtObject PartObject::wrap(Part* part) { return ExtObject(ExtObject::FlagBoundObject, part, &getStaticParam()); }
+ExtObject PartObject::wrap(Part* part) { return ModelElementRef::refer(part, getStaticParam(), part->owner); }

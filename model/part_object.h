@@ -1,8 +1,8 @@
 // model/part_object.h - PartObject, the script class Part: the f0 Part fields of one Part of a Model.
 //
-// Part objects are plain references into their Model (never counted): they
-// are valid as long as the Part exists. Fields are read and written directly;
-// writing a rotation does not recompute the orientation.
+// Part objects refer into their Model and keep a script-owned Model alive
+// (model_element_ref.h). Fields are read and written directly; writing a
+// rotation does not recompute the orientation.
 #pragma once
 
 #include "foundation/ext_object.h"

@@ -134,6 +134,101 @@ void emitCollectionStart(const char* className) {
   sym().depth -= 2;
 }
 
+// The reads and calls that both an expression and the object of a prefix
+// increment (++o.x) can be made of. Each leaves its result pushed.
+
+// name '(' arguments ')': the function stores its result in the last argument's cell.
+void emitFunctionCall(const TranslatorValue& function, int n) {
+  position();
+  if (n == 0) {
+    emit("dec m0\n");
+    sym().depth--;
+  }
+  emit("call :%s\n", text(function));
+  if (n > 1) {
+    emit("add %d,m0\nxmove s%d,s0\n", n - 1, 1 - n);
+    sym().depth += n - 1;
+  }
+}
+
+void emitFixedMemberRead(const TranslatorValue& object, const TranslatorValue& member) {
+  position();
+  if (member.isConstant) {
+    emit("push %s.%s\n", text(object), text(member));
+    sym().depth--;
+  } else {
+    emit("move s0,m1\nmove %s.[m1],s0\n", text(object));
+  }
+}
+
+void emitFixedMemberCall(const TranslatorValue& object, const TranslatorValue& member, int n) {
+  position();
+  int e = emptyResultCell(n);
+  int c = 0;
+  if (member.isConstant) {
+    emit("call %s.%s\n", text(object), text(member));
+  } else {
+    emit("move s%d,m1\ncall %s.[m1]\n", n + e, text(object));
+    c = 1;
+  }
+  dropCallCells(c + n + e - 1);
+}
+
+void emitFixedArrowGet(const TranslatorValue& object, const TranslatorValue& identifier) {
+  position();
+  emit("dec m0\ncall %s.\"get\",%s\n", text(object), arrowKey(identifier).c_str());
+  sym().depth--;
+}
+
+void emitFixedKeyGet(const TranslatorValue& object, const TranslatorValue& key) {
+  position();
+  if (key.isConstant) {
+    emit("dec m0\ncall %s.get,%s\n", text(object), ct(key).c_str());
+    sym().depth--;
+  } else {
+    emit("call %s.get\n", text(object));
+  }
+}
+
+void emitMemberRead(const TranslatorValue& member) {
+  position();
+  if (member.isConstant) {
+    emit("move s0,m1\nmove [m1].%s,s0\n", text(member));
+  } else {
+    emit("move s1,m1\nmove m[m0++],m2\nmove [m1].[m2],s0\n");
+    sym().depth++;
+  }
+}
+
+void emitMemberCall(const TranslatorValue& member, int n) {
+  position();
+  int e = emptyResultCell(n);
+  int a;
+  if (member.isConstant) {
+    emit("move s%d,m1\ncall [m1].%s\n", n + e, text(member));
+    a = e + 1;
+  } else {
+    emit("move s%d,m2\nmove s%d,m1\ncall [m2].[m1]\n", n + e + 1, n + e);
+    a = e + 2;
+  }
+  if (a + n > 1) dropCallCells(n + a - 1);
+}
+
+void emitArrowGet(const TranslatorValue& identifier) {
+  position();
+  emit("move s0,m1\ncall [m1].\"get\",%s\n", arrowKey(identifier).c_str());
+}
+
+void emitKeyGet(const TranslatorValue& key) {
+  position();
+  if (key.isConstant) {
+    emit("move s0,m1\ncall [m1].\"get\",%s\n", ct(key).c_str());
+  } else {
+    emit("move s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\n");
+    sym().depth++;
+  }
+}
+
 }  // namespace
 }
 
@@ -710,6 +805,79 @@ plusminus: PLUSPLUS { $$.labelId = 1; }
 | MINUSMINUS { $$.labelId = 0; }
 ;
 
+/* The object whose member a prefix ++ or -- changes (++o.x, ++v[i], ++d->k):
+   names, calls and member reads only, so that an operator after a complete
+   target ends the increment (++i + 1 is (++i) + 1). Listed before
+   expr_special_ident so that '.', '[' and "->" after a name continue the
+   target instead of ending an increment of the name. */
+incobject: IDENT
+  {
+    const ExtValue* constant = sym().findConstant(name($1));
+    if (constant) {
+      emit("push %s\n", constantText(*constant).c_str());
+      sym().depth--;
+    } else if (!emitPushVariable($$, name($1))) {
+      YYABORT;
+    }
+    position();
+    pushedResult($$);
+  }
+| '(' expr ')'
+  {
+    position();
+    if ($2.isConstant) {
+      emit("push %s\n", ct($2).c_str());
+      sym().depth--;
+    }
+    pushedResult($$);
+  }
+| IDENT '(' arguments ')'
+  {
+    emitFunctionCall($1, $3.labelId);
+    pushedResult($$);
+  }
+| OBJNAME '.' member
+  {
+    emitFixedMemberRead($1, $3);
+    pushedResult($$);
+  }
+| OBJNAME '.' member '(' arguments ')'
+  {
+    emitFixedMemberCall($1, $3, $5.labelId);
+    pushedResult($$);
+  }
+| OBJNAME ARROW IDENT
+  {
+    emitFixedArrowGet($1, $3);
+    pushedResult($$);
+  }
+| OBJNAME '[' expr ']'
+  {
+    emitFixedKeyGet($1, $3);
+    pushedResult($$);
+  }
+| incobject '.' member
+  {
+    emitMemberRead($3);
+    pushedResult($$);
+  }
+| incobject '.' member '(' arguments ')'
+  {
+    emitMemberCall($3, $5.labelId);
+    pushedResult($$);
+  }
+| incobject ARROW IDENT
+  {
+    emitArrowGet($3);
+    pushedResult($$);
+  }
+| incobject '[' expr ']'
+  {
+    emitKeyGet($3);
+    pushedResult($$);
+  }
+;
+
 expr: expr_special_ident
   {
     if ($1.isBareName) {
@@ -992,17 +1160,7 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
   }
 | IDENT '(' arguments ')'
   {
-    position();
-    int n = $3.labelId;
-    if (n == 0) {
-      emit("dec m0\n");
-      sym().depth--;
-    }
-    emit("call :%s\n", text($1));
-    if (n > 1) {
-      emit("add %d,m0\nxmove s%d,s0\n", n - 1, 1 - n);
-      sym().depth += n - 1;
-    }
+    emitFunctionCall($1, $3.labelId);
     pushedResult($$);
   }
 | "call" expr '(' arguments ')'
@@ -1066,13 +1224,7 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
 /* Members of fixed objects (class names of the code's object context). */
 | OBJNAME '.' member
   {
-    position();
-    if ($3.isConstant) {
-      emit("push %s.%s\n", text($1), text($3));
-      sym().depth--;
-    } else {
-      emit("move s0,m1\nmove %s.[m1],s0\n", text($1));
-    }
+    emitFixedMemberRead($1, $3);
     pushedResult($$);
   }
 | OBJNAME '.' member assign_op expr
@@ -1142,35 +1294,17 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
   }
 | OBJNAME '.' member '(' arguments ')'
   {
-    position();
-    int n = $5.labelId;
-    int e = emptyResultCell(n);
-    int c = 0;
-    if ($3.isConstant) {
-      emit("call %s.%s\n", text($1), text($3));
-    } else {
-      emit("move s%d,m1\ncall %s.[m1]\n", n + e, text($1));
-      c = 1;
-    }
-    dropCallCells(c + n + e - 1);
+    emitFixedMemberCall($1, $3, $5.labelId);
     pushedResult($$);
   }
 | OBJNAME ARROW IDENT
   {
-    position();
-    emit("dec m0\ncall %s.\"get\",%s\n", text($1), arrowKey($3).c_str());
-    sym().depth--;
+    emitFixedArrowGet($1, $3);
     pushedResult($$);
   }
 | OBJNAME '[' expr ']'
   {
-    position();
-    if ($3.isConstant) {
-      emit("dec m0\ncall %s.get,%s\n", text($1), ct($3).c_str());
-      sym().depth--;
-    } else {
-      emit("call %s.get\n", text($1));
-    }
+    emitFixedKeyGet($1, $3);
     pushedResult($$);
   }
 | '&' OBJNAME '.' member
@@ -1188,13 +1322,7 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
 /* Members of object values on the stack. */
 | stackexpr '.' member
   {
-    position();
-    if ($3.isConstant) {
-      emit("move s0,m1\nmove [m1].%s,s0\n", text($3));
-    } else {
-      emit("move s1,m1\nmove m[m0++],m2\nmove [m1].[m2],s0\n");
-      sym().depth++;
-    }
+    emitMemberRead($3);
     pushedResult($$);
   }
 | stackexpr '.' member assign_op expr
@@ -1225,7 +1353,7 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
     }
     pushedResult($$);
   }
-| plusminus stackexpr '.' member
+| plusminus incobject '.' member
   {
     position();
     const char* ins = incrementInstruction($1.labelId);
@@ -1263,18 +1391,7 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
   }
 | stackexpr '.' member '(' arguments ')'
   {
-    position();
-    int n = $5.labelId;
-    int e = emptyResultCell(n);
-    int a;
-    if ($3.isConstant) {
-      emit("move s%d,m1\ncall [m1].%s\n", n + e, text($3));
-      a = e + 1;
-    } else {
-      emit("move s%d,m2\nmove s%d,m1\ncall [m2].[m1]\n", n + e + 1, n + e);
-      a = e + 2;
-    }
-    if (a + n > 1) dropCallCells(n + a - 1);
+    emitMemberCall($3, $5.labelId);
     pushedResult($$);
   }
 | '&' '(' stackexpr ')' '.' member
@@ -1292,22 +1409,15 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
 /* Key access through the object's "get" and "set". */
 | stackexpr ARROW IDENT
   {
-    position();
-    emit("move s0,m1\ncall [m1].\"get\",%s\n", arrowKey($3).c_str());
+    emitArrowGet($3);
     pushedResult($$);
   }
 | stackexpr '[' expr ']'
   {
-    position();
-    if ($3.isConstant) {
-      emit("move s0,m1\ncall [m1].\"get\",%s\n", ct($3).c_str());
-    } else {
-      emit("move s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\n");
-      sym().depth++;
-    }
+    emitKeyGet($3);
     pushedResult($$);
   }
-| plusminus stackexpr ARROW IDENT
+| plusminus incobject ARROW IDENT
   {
     position();
     TranslatorValue key;
@@ -1315,7 +1425,7 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
     emitKeyIncrement(key, incrementInstruction($1.labelId), false);
     pushedResult($$);
   }
-| plusminus stackexpr '[' expr ']'
+| plusminus incobject '[' expr ']'
   {
     position();
     emitKeyIncrement($4, incrementInstruction($1.labelId), false);

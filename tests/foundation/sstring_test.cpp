@@ -2,7 +2,6 @@
 #include "foundation/sstring.h"
 
 #include "foundation/log.h"
-
 #include "tests/test_support.h"
 
 #include <cmath>

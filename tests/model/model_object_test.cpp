@@ -5,6 +5,7 @@
 #include "model/geno.h"
 #include "model/geno_object.h"
 #include "model/model.h"
+#include "model/part_object.h"
 #include "script/vector_object.h"
 #include "tests/script/param_call.h"
 #include "tests/test_support.h"
@@ -73,7 +74,8 @@ TEST(ModelObject, Elements) {
   ModelHandle h(newModel("newFromString", ExtValue(SString("//0\np:\np:1,m=2\nj:0,1\nn:p=1\nn:j=0,d=|\nc:1,0,2.5\n"))));
   ExtValue part = h.call("getPart", {ExtValue(1)});
   ASSERT_EQ(part.getType(), TypeObject);
-  EXPECT_EQ(part.getObject().getFlags(), ExtObject::FlagBoundObject);
+  // Counted: the reference keeps the script-owned Model alive.
+  EXPECT_EQ(part.getObject().getFlags(), ExtObject::FlagRefCounted);
   EXPECT_STREQ(part.getObject().getClassName(), "Part");
   Param temp;
   ParamInterface* pp = part.getObject().getParamInterface(temp);
@@ -152,4 +154,31 @@ TEST(ModelObject, WrappedModelsAreNotCounted) {
   LogCapture log;
   EXPECT_EQ(ModelObject::fromObject(ExtValue(3), true), nullptr);
   EXPECT_FALSE(log.entries().empty());
+}
+
+TEST(ModelObject, ElementsKeepAScriptOwnedModelAlive) {
+  // The Model is released while its Part, NeuroDef and checkpoint are still
+  // referenced; reading them must not touch freed memory.
+  ExtValue part, neuro, checkpoint;
+  {
+    ExtValue m = newModel("newFromString", ExtValue(SString("//0\np:\np:1.5\nj:0,1\nn:p=1\n")));
+    ModelHandle h(m);
+    part = h.call("getPart", {ExtValue(1)});
+    neuro = h.call("getNeuroDef", {ExtValue(0)});
+    ExtValue staged =
+        newModel("newWithCheckpoints", ExtValue(SString("//0\np:\np:1\nj:0,1\ncheckpoint:\np:\ncheckpoint:\np:\np:1\nj:0,1\n")));
+    checkpoint = ModelHandle(staged).call("getCheckpoint", {ExtValue(0)});
+  }
+  ModelHandle p(part);
+  EXPECT_DOUBLE_EQ(p.get("x").getDouble(), 1.5);
+  EXPECT_EQ(ModelHandle(neuro).get("p").getInt(), 1);
+  Model* staged = ModelObject::fromObject(checkpoint);
+  ASSERT_NE(staged, nullptr);
+  EXPECT_EQ(ModelHandle(checkpoint).get("numparts").getInt(), staged->getPartCount());
+
+  // An element of a Model owned natively is a plain reference, as before.
+  Model native(Geno(SString(kTwoParts)), Model::SHAPETYPE_UNKNOWN, false, false, false);
+  ExtObject plain = PartObject::wrap(native.getPart(0));
+  EXPECT_EQ(plain.getFlags(), ExtObject::FlagBoundObject);
+  EXPECT_EQ(plain.getObject(), native.getPart(0));
 }

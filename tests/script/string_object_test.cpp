@@ -42,6 +42,7 @@ TEST_F(StringTest, Substrings) {
   const Case cases[] = {
       {call(strings, "substr", {s("abcdef"), i(3), i(2)}), "de"},
       {callRow(strings, substrToEnd, {s("abcdef"), i(3)}), "def"},
+      {call(strings, "substr", {s("abcdef"), i(3)}), "def"},  // scripts reach the first row with two too
       {callRow(strings, substrToEnd, {i(12345), i(3)}), "45"},  // a number is used through its text
       {call(strings, "left", {s("abcdef"), i(3)}), "abc"},
       {call(strings, "right", {s("abcdef"), i(3)}), "def"},

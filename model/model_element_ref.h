@@ -1,0 +1,29 @@
+// model/model_element_ref.h - script references to the elements and checkpoints of a Model.
+//
+// A Part, Joint, NeuroDef or checkpoint object lives inside its Model. When
+// the Model is itself a counted script object, the reference keeps it alive,
+// so `Model.newFromString("X").getPart(0).x` never reads freed memory. An
+// element of a natively owned Model (refcount 0) is referred to plainly: its
+// owner outlives the reference.
+#pragma once
+
+#include "foundation/destr_base.h"
+#include "foundation/ext_object.h"
+#include "foundation/param.h"
+
+class Model;
+
+class ModelElementRef : public DestrBase {
+ public:
+  ModelElementRef(void* element, Param& classParam, Model* owner);
+
+  void* getElement() const { return element; }
+
+  // The reference to element (described by classParam) inside owner.
+  static ExtObject refer(void* element, Param& classParam, Model* owner);
+
+ private:
+  void* element;
+  Param access;     // the element class's table bound to the element
+  ExtObject owner;  // one unit of the owner Model's count
+};
