@@ -2,6 +2,7 @@
 #include "script/zyloscript_compiler.h"
 
 #include "foundation/log.h"
+#include "foundation/mutable_param.h"
 #include "foundation/param.h"
 #include "foundation/stdio_file_system.h"
 #include "foundation/virt_file.h"
@@ -190,6 +191,68 @@ TEST_F(CompiledCode, ScriptsRun) {
       {"var x = 1; var r = &x; return typeof(r);", ExtValue("Ref")},
       {"return typeof(1);", ExtValue("int")},
       {"return 1 << 33;", ExtValue(2)},
+  };
+  for (const RunCase& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(run(c.src), c.result) << c.src << "\n" << log.text();
+  }
+}
+
+// Statement and expression forms whose stack bookkeeping is easy to get wrong:
+// locals dropped by multi-level jumps, increments and compound assignments of
+// every kind of target, short circuits with side effects.
+TEST_F(CompiledCode, ControlFlowAndUpdatesRun) {
+  struct RunCase {
+    const char* src;
+    ExtValue result;
+  };
+  MutableParam fixed("O");
+  fixed.addProperty(nullptr, "f", "d");
+  code.addObject(&fixed);
+  const RunCase cases[] = {
+      {"var n = 0; for (var i = 0; i < 3; i++) { var k = 5; for (var j = 0; j < 3; j++) { var z = 1;"
+       " if (j == 1) break 2; n++; } } return n;",
+       ExtValue(1)},
+      {"var n = 0; for (var i = 0; i < 3; i++) for (var j = 0; j < 3; j++) { if (j == 1) continue 2;"
+       " n++; } return n;",
+       ExtValue(3)},
+      {"var n = 0, i = 0; while (i < 5) { i++; switch (i) { case 2: continue 2; case 4: break 2; }"
+       " n += i; } return n;",
+       ExtValue(4)},
+      {"var i = 0, n = 0; do { i++; if (i == 2) continue; n += i; } while (i < 4) return n;", ExtValue(8)},
+      {"var x; var s = 0; for (x in [1, 2]) s += x; return s + x;", ExtValue(5)},
+      {"var s = 0; for (var x in []) s += 1; return s;", ExtValue(0)},
+      {"var x; var s = 0; for (x = 0; x < 3; x++) s += x; return s;", ExtValue(3)},
+      {"var s = \"\"; switch (\"b\") { case \"a\": s = \"A\"; break; case \"b\": s = \"B\"; break; }"
+       " return s;",
+       ExtValue("B")},
+      {"function fact(n) { if (n <= 1) return 1; return n * fact(n - 1); } return fact(5);", ExtValue(120)},
+      {"global g; function f() { g = 7; return g; } return f() + g;", ExtValue(14)},
+      {"function f(a, b) { return a - b; } var r = function f; return call (r)(5, 2);", ExtValue(3)},
+      {"O.f = 2; O.f += 3; ++O.f; O.f++; return O.f;", ExtValue(7)},
+      {"O.f = 2; var a = O.f++; return a * 10 + O.f;", ExtValue(23)},
+      {"O.f = 1; var r = &O.f; r.value = 3; return O.f;", ExtValue(3)},
+      {"global g; g = 1; var r = &g; r.value = 5; return g;", ExtValue(5)},
+      {"var x = 1; var r = &x; r.value = 9; return x;", ExtValue(9)},
+      {"var v = [1, 2]; ++v[0]; v[1]++; v[0] += 10; return v[0] * 10 + v[1];", ExtValue(123)},
+      {"var v = [1, 2]; var a = v[1]++; return a * 10 + v[1];", ExtValue(23)},
+      {"var v = [5]; var i = 0; v[i] += 2; ++v[i]; return v[i];", ExtValue(8)},
+      {"var v = [[1, 2], [3]]; return v[0][1] + v[1].size;", ExtValue(3)},
+      {"var d = {\"k\": 1}; ++d->k; d->k++; d->k *= 3; return d->k;", ExtValue(9)},
+      {"var d = {}; d->a = 1; d[\"b\"] = 2; return d.size;", ExtValue(2)},
+      {"var i = 5; var a = i++ + ++i; return a * 100 + i;", ExtValue(1207)},
+      {"var i = 2; return ++i + 1;", ExtValue(4)},
+      {"var i = 2; return --i * 3;", ExtValue(3)},
+      {"var d = {\"x\": 1}; return ++d->x + 10;", ExtValue(12)},
+      {"var v = [{\"x\": 1}]; ++v[0]->x; return v[0]->x;", ExtValue(2)},
+      {"var i = 5; i -= 2; i *= 4; i /= 3; i %= 3; return i;", ExtValue(1)},
+      {"return 0 ? 1 : 2 ? 3 : 4;", ExtValue(3)},
+      {"var x = 2; var y = (x = 3) + x; return y;", ExtValue(6)},
+      {"var a = 0; var b = (a++ && a++); return a * 10 + b;", ExtValue(10)},
+      {"var a = 1; var b = (a++ || a++); return a * 10 + b;", ExtValue(21)},
+      {"return \"a\\tb\\n\\\"\";", ExtValue("a\tb\n\"")},
+      {"return \"\"\"a\"b\\c\"\"\";", ExtValue("a\"b\\c")},
+      {"var x = 5; return x << 2 | x >> 1;", ExtValue(22)},
   };
   for (const RunCase& c : cases) {
     LogCapture log;

@@ -259,6 +259,32 @@ TEST(ZyloScriptTranslation, ObjectValueMembers) {
   expectTranslations(cases, std::size(cases));
 }
 
+// An operator after a complete ++ target ends the increment; '.', '[' and
+// "->" continue the target.
+TEST(ZyloScriptTranslation, PrefixIncrementTargets) {
+  const Case cases[] = {
+      {"var i; ++i + 1;", "push invalid\ninc s0\npush s0\nuniq s0\nadd 1,s0\ninc m0\nadd 1,m0\n"},
+      {"var i; --i * i;", "push invalid\ndec s0\npush s0\npush s1\nuniq s1\nmul s0,s1\ninc m0\ninc m0\nadd 1,m0\n"},
+      {"var o; ++o.x + 1;",
+       "push invalid\npush s0\nmove s0,m1\ninc [m1].x\nmove [m1].x,s0\nuniq s0\nadd 1,s0\ninc m0\nadd 1,m0\n"},
+      {"var o; ++o.a.b;",
+       "push invalid\npush s0\nmove s0,m1\nmove [m1].a,s0\nmove s0,m1\ninc [m1].b\nmove [m1].b,s0\ninc m0\nadd 1,m0\n"},
+      {"var v; ++v[0].x;",
+       "push invalid\npush s0\nmove s0,m1\ncall [m1].\"get\",0\nmove s0,m1\ninc [m1].x\nmove [m1].x,s0\ninc m0\n"
+       "add 1,m0\n"},
+      {"var d; ++d->k < 2;",
+       "push invalid\npush s0\nmove s0,m1\ncall [m1].\"get\",\"k\"\nmove s0,m2\ninc m2\ncall [m1].\"set\",\"k\",m2\n"
+       "move m2,s0\nsetif s0,<,2,s0\ninc m0\nadd 1,m0\n"},
+      {"var o; ++(o).x;", "push invalid\npush s0\nmove s0,m1\ninc [m1].x\nmove [m1].x,s0\ninc m0\nadd 1,m0\n"},
+      {"++f().x;", "dec m0\ncall :f\nmove s0,m1\ninc [m1].x\nmove [m1].x,s0\ninc m0\n"},
+      {"var o; ++o.f(1).x;",
+       "push invalid\npush s0\npush 1\nmove s1,m1\ncall [m1].f\nadd 1,m0\nxmove s-1,s0\nmove s0,m1\ninc [m1].x\n"
+       "move [m1].x,s0\ninc m0\nadd 1,m0\n"},
+      {"var i; ++i++;", "FAILED"},
+  };
+  expectTranslations(cases, std::size(cases));
+}
+
 TEST(ZyloScriptTranslation, KeyAccess) {
   const Case cases[] = {
       {"var v; v->name; v[f()];",
