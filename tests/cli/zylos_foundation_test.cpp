@@ -1,27 +1,16 @@
 // tests/cli/zylos_foundation_test.cpp - the foundation as the zylos program shows it: log lines,
 // number and text conversions, the home and resources directories.
+#include "tests/cli/program_runner.h"
 #include "tests/foundation/temp_dir.h"
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct Output {
-  std::string out;
-  std::string err;
-  int status = -1;  // exit status, or -1 when it did not exit normally
-};
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using Output = ProgramOutput;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -45,32 +34,14 @@ class ZylosFoundation : public ::testing::Test {
   // Runs the program with exactly these arguments; PATH is replaced when path is given.
   Output run(const std::vector<std::string>& arguments, const std::string& path = "",
              const std::string& program = ZYLOS_PATH) {
-    std::vector<std::string> all = {program};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::string out = temp / "stdout.txt", err = temp / "stderr.txt", user = temp / "user";
-    fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
-      int fdIn = open("/dev/null", O_RDONLY), fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
-          fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(fdIn, 0);
-      dup2(fdOut, 1);
-      dup2(fdErr, 2);
-      if (chdir(temp.path().c_str()) != 0) _exit(126);
-      setenv("HOME", user.c_str(), 1);
-      if (!path.empty()) setenv("PATH", path.c_str(), 1);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    Output result;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    result.out = readFile(out);
-    result.err = readFile(err);
-    return result;
+    ProgramRun r;
+    r.argv = {program};
+    r.argv.insert(r.argv.end(), arguments.begin(), arguments.end());
+    r.outputDir = temp.path();
+    r.home = temp / "user";
+    r.workingDir = temp.path();
+    r.path = path;
+    return runProgram(r);
   }
 
   // Quiet, with absolute -d and -D, no initialization script, the lines, then quit.

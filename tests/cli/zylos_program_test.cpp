@@ -1,25 +1,14 @@
 // tests/cli/zylos_program_test.cpp - the zylos program run as a user runs it: arguments, standard input, output and exit status.
+#include "tests/cli/program_runner.h"
 #include "tests/foundation/temp_dir.h"
 #include <cstring>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct Result {
-  std::string out;
-  std::string err;
-  int status = -1;  // exit status, or -1 when it did not exit normally
-};
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using Result = ProgramOutput;
 
 // A home, a resources directory and a HOME of the test's own. The resources
 // directory starts empty: no zylos.ini, no scripts.
@@ -37,31 +26,13 @@ class Zylos : public ::testing::Test {
 
   // Runs zylos with -d and -D, then the arguments, standard input from input.
   Result run(const std::vector<std::string>& arguments, const std::string& input = "") {
-    std::string in = temp.write("stdin.txt", input), out = temp / "stdout.txt", err = temp / "stderr.txt";
-    std::vector<std::string> all = {ZYLOS_PATH, "-d" + home(), "-D" + resources()};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::string user = temp / "user";
-    fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
-      int fdIn = open(in.c_str(), O_RDONLY), fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
-          fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(fdIn, 0);
-      dup2(fdOut, 1);
-      dup2(fdErr, 2);
-      setenv("HOME", user.c_str(), 1);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    Result result;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    result.out = readFile(out);
-    result.err = readFile(err);
-    return result;
+    ProgramRun r;
+    r.argv = {ZYLOS_PATH, "-d" + home(), "-D" + resources()};
+    r.argv.insert(r.argv.end(), arguments.begin(), arguments.end());
+    r.input = temp.write("stdin.txt", input);
+    r.outputDir = temp.path();
+    r.home = temp / "user";
+    return runProgram(r);
   }
   // Quiet, without an initialization script, stopping after the arguments.
   Result runLines(std::vector<std::string> lines) {
