@@ -1,7 +1,7 @@
 #include "genetics/f0/geno_oper_f0.h"
 
-#include "foundation/logger_to_memory.h"
 #include "genetics/f0/f0_crossover.h"
+#include "genetics/f0/f0_operator_slots.h"
 #include "genetics/f0/f0_style.h"
 #include "model/neuro_class.h"
 #include <cstddef>
@@ -100,42 +100,20 @@ Geno_f0::Geno_f0() {
 
 // --- Slots ---
 
-int Geno_f0::checkValidity(const char* geno, const char* genoname) {
-  Model m(Geno(geno, "0", genoname, nullptr), Model::SHAPETYPE_BALL_AND_STICK);
-  if (m.isValid()) return GENOPER_OK;
-  int position = m.getErrorPosition(true);
-  return position >= 0 ? position + 1 : 1;
-}
+namespace {
+const F0Family kFamily{"0", Model::SHAPETYPE_BALL_AND_STICK, &Geno_f0::fixLongJoints};
+}  // namespace
 
-int Geno_f0::validate(char*& geno, const char* genoname) {
-  LoggerToMemory quiet(LOGGER_ENABLE);  // reading and checking a broken text says nothing
-  Model m(Geno(geno, "0", genoname, nullptr), Model::SHAPETYPE_BALL_AND_STICK);
-  m.open();
-  fixLongJoints(m);
-  removeInvalidConnections(m);
-  m.close();
-  replaceText(geno, m.getGeno().getRawGenotype().c_str());
-  return GENOPER_OK;
-}
+int Geno_f0::checkValidity(const char* geno, const char* genoname) { return f0CheckValidity(kFamily, geno, genoname); }
+
+int Geno_f0::validate(char*& geno, const char* genoname) { return f0Validate(kFamily, geno, genoname); }
 
 int Geno_f0::mutate(char*& geno, float& chg, int& method) {
-  Model m(Geno(geno, "0", nullptr, nullptr), Model::SHAPETYPE_BALL_AND_STICK);
-  m.open();
-  float change = 0;
-  if (!mutateModel(m, change, method)) return GENOPER_OPFAIL;
-  bool valid;
-  {
-    LoggerToMemory quiet(LOGGER_ENABLE);
-    valid = m.close();
-  }
-  if (!valid) return GENOPER_OPFAIL;
-  replaceText(geno, m.getGeno().getRawGenotype().c_str());
-  chg = change;
-  return GENOPER_OK;
+  return f0Mutate(kFamily, geno, chg, [&](Model& m, float& change) { return mutateModel(m, change, method); });
 }
 
 int Geno_f0::crossOver(char*& g1, char*& g2, float& chg1, float&) {
-  F0Crossover::Settings settings{"0", Model::SHAPETYPE_BALL_AND_STICK, f0_nodel_tag, &Geno_f0::fixLongJoints};
+  F0Crossover::Settings settings{kFamily.format, kFamily.shapeType, f0_nodel_tag, kFamily.repair};
   return F0Crossover::crossOver(settings, g1, g2, chg1);
 }
 
