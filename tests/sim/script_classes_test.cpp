@@ -46,8 +46,10 @@ TEST_F(ScriptClasses, VectorsAndDictionariesPrintGrowAndReportBadAccess) {
       {"var v=[]; v.set(3,7); return v;", "[null,null,null,7]"},
       {"return {\"a\":1};", "{a:1}"},
       {"return \"\"+[1,2,4].avg;", "2.3333333333333335"},
-      {"var v=[]; v.add(v); return v;", "[[...]]"},
-      {"var d={}; d[\"x\"]=d; return d;", "{x:{...}}"},
+      // Self-containing values; each breaks its cycle afterwards, since counted
+      // references alone never free a cycle.
+      {"var v=[]; v.add(v); var t=\"\"+v; v.clear(); return t;", "[[...]]"},
+      {"var d={}; d[\"x\"]=d; var t=\"\"+d; d.clear(); return t;", "{x:{...}}"},
       {"var v=[16,23,35,42,54,61]; v.sort(function lastDigit); return v;\n"
        "function lastDigit(a,b) { return (a%10)<(b%10); }",
        "[61,42,23,54,35,16]"},
@@ -65,9 +67,9 @@ TEST_F(ScriptClasses, VectorsAndDictionariesPrintGrowAndReportBadAccess) {
 
 TEST_F(ScriptClasses, SerializedTextsAndTheirErrors) {
   expectTexts({
-      {"var v=[]; v.add(v); return String.serialize(v);", "[^0]"},
-      {"var v=[]; v.add(v); return String.toJSON(v);", "[null]"},
-      {"var v=String.deserialize(\"[^0]\"); return v[0]==v;", "1"},
+      {"var v=[]; v.add(v); var t=String.serialize(v); v.clear(); return t;", "[^0]"},
+      {"var v=[]; v.add(v); var t=String.toJSON(v); v.clear(); return t;", "[null]"},
+      {"var v=String.deserialize(\"[^0]\"); var same=v[0]==v; v.clear(); return same;", "1"},
       {"var d={\"a\":1}; return String.serialize([d,d]);", "[{\"a\":1},^1]"},
       {"return typeof(String.deserialize(\"Foo[1]\"));", "null"},
   });
