@@ -9,11 +9,7 @@ setup:
 
 run: setup
 	ninja -C $(BUILD)
-	@if [ -x $(BUILD)/cli/zylos ]; then \
-	  $(BUILD)/cli/zylos "go 100" "CLI.println(\"Ran \" + Simulator.stepNumber + \" steps of '\" + Simulator.expdef_title + \"'.\");" -q; \
-	else \
-	  echo "Built the libraries; the zylos program is not there yet."; \
-	fi
+	$(BUILD)/cli/zylos "go 100" "CLI.println(\"Ran \" + Simulator.stepNumber + \" steps of '\" + Simulator.expdef_title + \"'.\");" -q
 
 test: setup
 	ninja -C $(BUILD)
