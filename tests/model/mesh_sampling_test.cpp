@@ -6,8 +6,25 @@
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+// Counts the heap allocations of this test program, to show that walking points allocates nothing.
+namespace {
+std::atomic<long> heapAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  heapAllocations++;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  std::abort();  // out of memory in a test
+}
+// Out of line, so that the compiler does not pair a new expression with free.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace MeshBuilder;
 
@@ -238,6 +255,56 @@ TEST(MeshSampling, CylinderSamplersStayOnTheirSurfaces) {
   }
 }
 
+TEST(MeshSampling, SamplersWalkInTheirDocumentedOrder) {
+  // An Ellipse starts at the end of its y semi-axis, signs (-,-), (-,+), (+,-), (+,+) of (z, y).
+  Ellipse e(4);
+  e.initialize(Pt3D(0, 0, 1), Orient::identity, 2, 1);
+  std::vector<Pt3D> ring = pointsOf(e);
+  ASSERT_GT(ring.size(), 8u);
+  const Pt3D firstFour[] = {Pt3D(0, -2, 1), Pt3D(0, 2, 1), Pt3D(0, -2, 1), Pt3D(0, 2, 1)};
+  for (int k = 0; k < 4; k++) EXPECT_EQ(countNear({ring[(size_t)k]}, firstFour[k]), 1) << k;
+  EXPECT_LT(ring[4].z, 1);  // the next position steps z away from 0, negative sign first
+  EXPECT_LT(ring[4].y, 0);
+
+  // A cylinder: the wall (each line from e + h to e - h), then the disc at -sx, then the disc at +sx.
+  Part cyl = solid(Part::SHAPE_CYLINDER, Pt3D(1.5, 1, 0.5), Pt3D(1, 2, 3), Pt3D(0.3, 0.2, 0.1));
+  CylinderWallSurface wall(3);
+  wall.initialize(cyl);
+  EllipseSurface disc0(3), disc1(3);
+  disc0.initialize(cyl, 0);
+  disc1.initialize(cyl, 1);
+  std::vector<Pt3D> expected = pointsOf(wall);
+  for (Iterator* disc : {(Iterator*)&disc0, (Iterator*)&disc1})
+    for (const Pt3D& q : pointsOf(*disc)) expected.push_back(q);
+  CylinderSurface surface(3);
+  surface.initialize(cyl);
+  EXPECT_EQ(pointsOf(surface), expected);
+  Ellipse middle(3);
+  middle.initialize(cyl.p, cyl.o, 1, 0.5);
+  Pt3D firstRim;
+  ASSERT_TRUE(middle.tryGetNext(firstRim));
+  Pt3D h = cyl.o.transform(Pt3D(1.5, 0, 0));
+  EXPECT_LT(expected[0].distanceTo(firstRim + h), 1e-12);
+  // The first line runs down local x to -sx; the next starts again at +sx.
+  auto localX = [&cyl](const Pt3D& q) { return cyl.o.revTransform(q - cyl.p).x; };
+  size_t i = 1;
+  while (i < expected.size() && localX(expected[i]) < localX(expected[i - 1])) i++;
+  ASSERT_LT(i, expected.size());
+  EXPECT_GE(i, 10u);  // at least ceil(3 * 3) + 1 points along a length of 3
+  EXPECT_NEAR(localX(expected[i - 1]), -1.5, 1e-9);
+  EXPECT_NEAR(localX(expected[i]), 1.5, 1e-9);
+
+  // An ellipsoid starts at its x poles, the negative one first, each once.
+  Part elli = solid(Part::SHAPE_ELLIPSOID, Pt3D(2, 1, 0.5));
+  EllipsoidSurface shell(4);
+  shell.initialize(elli);
+  std::vector<Pt3D> shellPoints = pointsOf(shell);
+  ASSERT_GT(shellPoints.size(), 3u);
+  EXPECT_EQ(shellPoints[0], Pt3D(-2, 0, 0));
+  EXPECT_EQ(shellPoints[1], Pt3D(2, 0, 0));
+  EXPECT_NE(std::fabs(shellPoints[2].x), 2);
+}
+
 TEST(MeshSampling, EllipsoidSurfaceOfABallHasEachPoleOnce) {
   Part ball = solid(Part::SHAPE_ELLIPSOID, Pt3D(1));
   EllipsoidSurface s(5);
@@ -317,6 +384,35 @@ TEST(MeshSampling, ModelSurfaceDropsCoveredPointsAndKeepsSharedOnesOnce) {
   CuboidSurface one(2);
   one.initialize(*m.getPart(0));
   EXPECT_EQ(pointsOf(s).size(), pointsOf(one).size());
+}
+
+TEST(MeshSampling, SamplersAllocateNothing) {
+  Model m;
+  m.open();
+  const int shapes[] = {Part::SHAPE_ELLIPSOID, Part::SHAPE_CUBOID, Part::SHAPE_CYLINDER};
+  for (int k = 0; k < 3; k++) {
+    Part* p = m.addPart(new Part(shapes[k]));
+    p->p = Pt3D(1.5 * k, 0, 0);
+    p->setRot(Pt3D(0.3, 0.2, 0.1));
+  }
+  ModelSurface surface(20);
+  ModelApices apices(20);
+  BoundingBoxVolume box(10);
+  long before = heapAllocations.load();
+  ASSERT_GT(before, 0);  // the counter sees the Model's allocations
+  long points = 0;
+  Pt3D q;
+  for (int round = 0; round < 2; round++) {  // re-initialising allocates nothing either
+    surface.initialize(m);
+    apices.initialize(m);
+    box.initialize(m);
+    while (surface.tryGetNext(q)) points++;
+    while (apices.tryGetNext(q)) points++;
+    while (box.tryGetNext(q)) points++;
+  }
+  long allocations = heapAllocations.load() - before;
+  EXPECT_GT(points, 10000);
+  EXPECT_EQ(allocations, 0);
 }
 
 TEST(MeshSampling, BoundingBoxVolumeGrid) {

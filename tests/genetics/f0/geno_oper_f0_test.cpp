@@ -154,6 +154,51 @@ TEST_F(GenoF0Test, SwapInTriangleCountsOnlyJointsWithOneEndMoved) {
   }
 }
 
+// The change of each method is its weight in the body: Part 5, Joint 4,
+// Neuro 2, connection 1; removals add what goes with the element.
+TEST_F(GenoF0Test, ChangeMeasuresOfTheMethods) {
+  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  for (int i = 0; i < library.getClassCount(); i++) library.getClass(i)->setGenActive(false);
+  const char* const onlyN[] = {"N", nullptr};
+  library.setGenActive(onlyN);
+
+  const char* chain = "p:\np:1\np:2\nj:0,1\nj:1,2";                      // size 23
+  const char* brain = "p:\np:1\nj:0,1\nn:p=0,d=N\nn:p=1,d=N\nc:1,0";  // size 19
+  struct Case {
+    int method;
+    bool connectNew;  // f0_c_new above 0
+    const char* parent;
+    float chg;
+    int parts;
+  };
+  const Case cases[] = {
+      {Geno_f0::F0_DEL_JOINT, false, chain, 9 / 23.f, 2},  // the Joint and the Part left without Joints
+      {Geno_f0::F0_ADD_JOINT, false, chain, 4 / 23.f, 3},  // only between Parts 0 and 2
+      {Geno_f0::F0_DEL_PART, false, brain, 12 / 19.f, 1},  // Part, its Joint, its Neuro with one connection
+      {Geno_f0::F0_DEL_NEURO, false, brain, 3 / 19.f, 2},
+      {Geno_f0::F0_ADD_NEURO, false, brain, 2 / 19.f, 2},
+      {Geno_f0::F0_ADD_NEURO, true, brain, 3 / 19.f, 2},  // an N always finds a partner
+      {Geno_f0::F0_ADD_CONNECTION, false, brain, 1 / 19.f, 2},
+      {Geno_f0::F0_DEL_CONNECTION, false, brain, 1 / 19.f, 2},
+      {Geno_f0::F0_CONNECTION_WEIGHT, false, brain, 1 / 19.f, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    only(c.method);
+    if (c.connectNew) ops.probs[Geno_f0::F0_ADD_CONNECTION] = 1e-12;  // never drawn
+    int successes = 0;
+    for (int i = 0; i < 20; i++) {
+      Result r = mutate(c.parent);
+      ASSERT_EQ(r.method, c.method);
+      if (r.code != GENOPER_OK) continue;
+      successes++;
+      EXPECT_FLOAT_EQ(r.chg, c.chg) << r.text;
+      EXPECT_EQ(lines(r.text, "p:"), c.parts) << r.text;
+    }
+    EXPECT_GT(successes, 0);
+  }
+}
+
 TEST_F(GenoF0Test, DeleteInhibitTag) {
   only(Geno_f0::F0_DEL_PART);
   const char* tagged = "p:i=\"mi=md\"\np:1\nj:0,1";

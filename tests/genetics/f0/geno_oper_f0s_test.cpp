@@ -88,6 +88,74 @@ TEST_F(GenoF0sTest, SettingsAndSimplest) {
   EXPECT_EQ(ops.probs[Geno_f0s::F0S_CONNECTION_WEIGHT], 42);
 }
 
+TEST_F(GenoF0sTest, SettingsTableFieldByField) {
+  const char* const asm_help =
+      "The interpretation and influence of this property must be implemented by the experiment definition";
+  const struct {
+    const char* id;
+    int group;
+    const char* type;
+    const char* name;
+    const char* help;  // nullptr: no help
+  } fields[] = {
+      {"f0s_nodel_tag", 0, "d 0 1 1", "Respect the 'delete inhibit' tag",
+       "Elements can be tagged in their 'i' field with i=\"mi=d\".\nMutations will not delete such elements.\n"
+       "The combination i=\"mi=dm\" is allowed."},
+      {"f0s_nomod_tag", 0, "d 0 1 1", "Respect the 'modify inhibit' tag",
+       "Elements can be tagged in their 'i' field with i=\"mi=m\".\nMutations will not modify properties of such "
+       "elements.\nThe combination i=\"mi=md\" is allowed."},
+      {"f0s_circle_section", 1, "d 0 1 1", "Ensure circle section",
+       "Ensure that ellipsoids and cylinders have circle cross-section"},
+      {"f0s_use_elli", 1, "d 0 1 1", "Use ellipsoids in mutations", "Use ellipsoids in mutations"},
+      {"f0s_use_cub", 1, "d 0 1 1", "Use cuboids in mutations", "Use cuboids in mutations"},
+      {"f0s_use_cyl", 1, "d 0 1 1", "Use cylinders in mutations", "Use cylinders in mutations"},
+      {"f0s_p_new", 1, "f 0 100 5", "New part", nullptr},
+      {"f0s_p_del", 1, "f 0 100 5", "Delete part", nullptr},
+      {"f0s_p_swp", 1, "f 0 100 10", "Swap parts", nullptr},
+      {"f0s_p_pos", 1, "f 0 100 10", "Position", nullptr},
+      {"f0s_p_rot", 1, "f 0 100 10", "Rotation", nullptr},
+      {"f0s_p_scale", 1, "f 0 100 10", "Size (precisely, \"scale\")", nullptr},
+      {"f0s_p_frc", 1, "f 0 100 10", "Friction", nullptr},
+      {"f0s_p_ing", 1, "f 0 100 10", "Ingestion", nullptr},
+      {"f0s_p_asm", 1, "f 0 100 0", "Assimilation", asm_help},
+      {"f0s_j_new", 2, "f 0 100 5", "New joint", nullptr},
+      {"f0s_j_del", 2, "f 0 100 5", "Delete joint", nullptr},
+      {"f0s_j_stm", 2, "f 0 100 0", "Stamina", asm_help},
+      {"f0s_j_vred", 2, "f 0 100 0", "Visual: red", nullptr},
+      {"f0s_j_vgrn", 2, "f 0 100 0", "Visual: green", nullptr},
+      {"f0s_j_vblu", 2, "f 0 100 0", "Visual: blue", nullptr},
+      {"f0s_n_new", 3, "f 0 100 5", "New neuron", nullptr},
+      {"f0s_n_del", 3, "f 0 100 5", "Delete neuron", nullptr},
+      {"f0s_n_prp", 3, "f 0 100 10", "Change properties", nullptr},
+      {"f0s_c_new", 4, "f 0 100 5", "New connection", nullptr},
+      {"f0s_c_del", 4, "f 0 100 5", "Delete connection", nullptr},
+      {"f0s_c_wei", 4, "f 0 100 10", "Change weight", nullptr},
+  };
+  ASSERT_EQ(ops.par.getPropCount(), (int)(sizeof(fields) / sizeof(fields[0])));
+  const char* const groups[] = {"Genetics: f0s", "Genetics: f0s: Parts", "Genetics: f0s: Joints",
+                                "Genetics: f0s: Neurons", "Genetics: f0s: Connections"};
+  for (int g = 0; g < 5; g++) EXPECT_STREQ(ops.par.getGroupName(g), groups[g]);
+  for (int i = 0; i < ops.par.getPropCount(); i++) {
+    const auto& f = fields[i];
+    SCOPED_TRACE(f.id);
+    EXPECT_STREQ(ops.par.getId(i), f.id);
+    EXPECT_EQ(ops.par.getGroup(i), f.group);
+    EXPECT_STREQ(ops.par.getType(i), f.type);
+    EXPECT_STREQ(ops.par.getFieldName(i), f.name);
+    EXPECT_EQ(ops.par.getFlags(i), 0);
+    const char* help = ops.par.getHelp(i);
+    EXPECT_EQ(std::string(help ? help : ""), std::string(f.help ? f.help : ""));
+    // The default is the last number of the type.
+    double def = std::stod(std::string(f.type).substr(std::string(f.type).rfind(' ') + 1));
+    EXPECT_EQ(ops.par.get(i).getDouble(), def);
+  }
+  // Method i is weighted by field 6 + i: the weights follow the method order.
+  for (int method = 0; method < Geno_f0s::F0S_MUTATION_COUNT; method++) {
+    ops.par.setDouble(6 + method, 50 + method);
+    EXPECT_EQ(ops.probs[method], 50 + method) << method;
+  }
+}
+
 TEST_F(GenoF0sTest, CheckValidityAndValidate) {
   EXPECT_GT(ops.checkValidity("p:sh=1\nj:0,5", ""), 0);
   LogCapture log;
@@ -225,6 +293,78 @@ TEST_F(GenoF0sTest, RotationIsNeitherWrappedNorLimited) {
   EXPECT_TRUE(outside);
 }
 
+TEST_F(GenoF0sTest, FieldMethodsChangeTheirOwnFieldOnly) {
+  // Every field a field method may touch, read from a Part or a Joint.
+  struct Field {
+    const char* name;
+    double (*read)(const Model& m);
+  };
+  const Field fields[] = {
+      {"fr", [](const Model& m) { return m.getPart(0)->friction + m.getPart(1)->friction; }},
+      {"ing", [](const Model& m) { return m.getPart(0)->ingest + m.getPart(1)->ingest; }},
+      {"as", [](const Model& m) { return m.getPart(0)->assim + m.getPart(1)->assim; }},
+      {"stam", [](const Model& m) { return m.getJoint(0)->stamina; }},
+      {"vr", [](const Model& m) { return m.getJoint(0)->vcolor.x; }},
+      {"vg", [](const Model& m) { return m.getJoint(0)->vcolor.y; }},
+      {"vb", [](const Model& m) { return m.getJoint(0)->vcolor.z; }},
+  };
+  const struct {
+    int method;
+    const char* field;
+  } cases[] = {
+      {Geno_f0s::F0S_PART_FRICTION, "fr"},  {Geno_f0s::F0S_PART_INGESTION, "ing"},
+      {Geno_f0s::F0S_PART_ASSIMILATION, "as"}, {Geno_f0s::F0S_JOINT_STAMINA, "stam"},
+      {Geno_f0s::F0S_JOINT_RED, "vr"},      {Geno_f0s::F0S_JOINT_GREEN, "vg"},
+      {Geno_f0s::F0S_JOINT_BLUE, "vb"},
+  };
+  const char* const text = "p:sh=1\np:2,sh=1\nj:0,1,sh=1";
+  auto original = openModel(text);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    only(c.method);
+    bool changed = false;
+    for (int k = 0; k < 5; k++) {
+      auto m = openModel(text);
+      float chg;
+      int method;
+      ASSERT_TRUE(ops.mutateModel(*m, chg, method));
+      EXPECT_EQ(method, c.method);
+      EXPECT_FLOAT_EQ(chg, 1.0f / 14);  // two Parts and a Joint
+      for (const Field& f : fields) {
+        bool differs = f.read(*m) != f.read(*original);
+        if (f.name == std::string(c.field))
+          changed = changed || differs;
+        else
+          EXPECT_FALSE(differs) << f.name;
+      }
+      EXPECT_EQ(m->getPart(1)->p, original->getPart(1)->p);  // no repair after a field change
+    }
+    EXPECT_TRUE(changed);
+  }
+}
+
+TEST_F(GenoF0sTest, NeuronMethodsUseSolidClassesAndNeedNeurons) {
+  only(Geno_f0s::F0S_ADD_CONNECTION);
+  auto bare = openModel("p:sh=1\np:2,sh=1\nj:0,1,sh=1");
+  float chg;
+  int method;
+  EXPECT_FALSE(ops.mutateModel(*bare, chg, method));
+  EXPECT_EQ(method, Geno_f0s::F0S_ADD_CONNECTION);
+
+  only(Geno_f0s::F0S_ADD_NEURO);
+  int added = 0;
+  for (int k = 0; k < 20; k++) {
+    auto m = openModel("p:sh=1\np:2,sh=1\nj:0,1,sh=1");
+    if (!ops.mutateModel(*m, chg, method)) continue;
+    added++;
+    ASSERT_EQ(m->getNeuroCount(), 1);
+    const NeuroClass* cls = m->getNeuro(0)->getClass();
+    ASSERT_NE(cls, nullptr);
+    EXPECT_TRUE(cls->getSupportedShapeTypes() & (1 << Model::SHAPETYPE_SOLIDS)) << cls->getName().c_str();
+  }
+  EXPECT_GT(added, 10);
+}
+
 TEST_F(GenoF0sTest, NewJointHasASolidShape) {
   only(Geno_f0s::F0S_ADD_JOINT);
   Result r;
@@ -259,6 +399,23 @@ TEST_F(GenoF0sTest, UnjoinedPartsMoveOnlyWhenTheyOverlapTooMuch) {
     EXPECT_NEAR(m->getPart(1)->p.x - m->getPart(0)->p.x, c.expectedX, 0.05) << c.note;
     EXPECT_NEAR(m->getPart(0)->p.x + m->getPart(1)->p.x, c.x, 1e-9) << c.note << ": both move half way";
   }
+}
+
+TEST_F(GenoF0sTest, RepairMakesTwoPassesOverPairsMovedInTurn) {
+  // A chain of unit balls along x: every pair touches at the same estimated distance c.
+  auto m = openModel("p:sh=1\np:3,sh=1\np:6,sh=1\nj:0,1,sh=1\nj:1,2,sh=1");
+  const double c = Geno_f0s::getTouchingDistance(*m->getPart(0), *m->getPart(1));
+  double x[3] = {0, 3, 6};
+  for (int pass = 0; pass < 2; pass++)
+    for (int i = 0; i < 2; i++) {  // the joined pairs (0, 1) then (1, 2); the pair (0, 2) stays apart
+      double e = c - (x[i + 1] - x[i]);
+      x[i] -= e / 2;
+      x[i + 1] += e / 2;
+    }
+  Geno_f0s::fixPartDistances(*m);
+  for (int i = 0; i < 3; i++) EXPECT_NEAR(m->getPart(i)->p.x, x[i], 1e-9) << i;
+  // Two passes only: the first pair is still off by more than the tolerance.
+  EXPECT_GT(std::fabs(m->getPart(1)->p.x - m->getPart(0)->p.x - c), 0.05);
 }
 
 TEST_F(GenoF0sTest, RepairSurvivesTheCheckOfDeltaJoints) {

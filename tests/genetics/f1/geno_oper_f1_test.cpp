@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -187,6 +188,61 @@ TEST_F(GenoF1Test, DeletingANeuronKeepsKeysOnTheirNeurons) {
     seen.insert(out);
   }
   EXPECT_EQ(seen, expected);
+}
+
+// Every mutant one kind can make of a small text, each with its change
+// fraction (characters changed / old length).
+TEST_F(GenoF1Test, EachKindMakesExactlyItsCandidates) {
+  GenActiveClasses onlyN(ONLY_N);
+  struct Case {
+    int kind;
+    bool connectNew;  // f1_nmConn above 0
+    const char* parent;
+    std::map<std::string, float> mutants;
+  };
+  const Case cases[] = {
+      {F1Reader::KIND_STICK, false, "X(X,X)",
+       {{"XX(X,X)", 1 / 6.f}, {"X(XX,X)", 1 / 6.f}, {"X(X,XX)", 1 / 6.f},
+        {"(X,X)", 1 / 6.f}, {"X(,X)", 1 / 6.f}, {"X(X,)", 1 / 6.f}}},
+      // Pairs only: '(' before ')', never around nothing but a ')' or after a '('.
+      {F1Reader::KIND_BRANCHING, false, "X(X,X)",
+       {{"X((X),X)", 2 / 6.f}, {"X((X,)X)", 2 / 6.f}, {"X((X,X))", 2 / 6.f}, {"X(X(,)X)", 2 / 6.f},
+        {"X(X(,X))", 2 / 6.f}, {"X(X,(X))", 2 / 6.f}, {"XX,X", 2 / 6.f}}},
+      {F1Reader::KIND_COMMA, false, "X(X,X)",
+       {{"X,(X,X)", 1 / 6.f}, {"X(,X,X)", 1 / 6.f}, {"X(X,,X)", 1 / 6.f}, {"X(X,X,)", 1 / 6.f},
+        {"X(XX)", 1 / 6.f}}},
+      // New neurons without connections when f1_nmConn is 0.
+      {F1Reader::KIND_NEURON, false, "XX[N]", {{"XX[N][N]", 3 / 5.f}, {"X[N]X[N]", 3 / 5.f}, {"XX", 3 / 5.f}}},
+      // With it: an input from a neuron with an output, and a neuron taking
+      // inputs gets one from the new neuron; old keys follow their neurons.
+      {F1Reader::KIND_NEURON, true, "XX[N]",
+       {{"XX[N,1:1][N,-1:1]", 7 / 5.f}, {"X[N,1:1]X[N,-1:1]", 7 / 5.f}, {"XX", 3 / 5.f}}},
+      // * takes no inputs: no connection is appended to it.
+      {F1Reader::KIND_CONNECTION, false, "X[N,0:1][*]", {{"X[N][*]", 4 / 11.f}, {"X[N,0:1,0:1][*]", 4 / 11.f},
+                                                        {"X[N,0:1,1:1][*]", 4 / 11.f}}},
+      {F1Reader::KIND_PROPERTY, false, "X[N,fo:0.5][*]",
+       {{"X[N][*]", 7 / 14.f}, {"X[N,fo:0.5,fo:0.04][*]", 8 / 14.f}, {"X[N,fo:0.5,in:0.8][*]", 7 / 14.f},
+        {"X[N,fo:0.5,si:2][*]", 5 / 14.f}, {"X[N,fo:0.5,s:0][*]", 4 / 14.f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parent);
+    onlyKind(c.kind);
+    if (c.connectNew) op.settings.probabilities[F1Reader::KIND_CONNECTION] = 1e-12;  // never drawn
+    std::map<std::string, float> seen;
+    for (int i = 0; i < 300; i++) {
+      std::string out;
+      float chg;
+      int method;
+      ASSERT_EQ(mutated(c.parent, out, chg, method), GENOPER_OK);
+      EXPECT_EQ(method, c.kind);
+      seen[out] = chg;
+    }
+    ASSERT_EQ(seen.size(), c.mutants.size());
+    for (const auto& [text, chg] : c.mutants) {
+      ASSERT_TRUE(seen.count(text)) << text;
+      EXPECT_FLOAT_EQ(seen[text], chg) << text;
+    }
+  }
 }
 
 TEST_F(GenoF1Test, InsertedNeuronsAreConnectedAndKeepTheGenotypeValid) {
