@@ -1,6 +1,6 @@
 // bench/foundation/param_bench.cpp - field access by index through Param (with allocations per access)
 // and script value arithmetic.
-#include "bench/foundation/allocation_counter.h"
+#include "bench/allocation_counter.h"
 #include "foundation/ext_value.h"
 #include "foundation/param.h"
 #include <benchmark/benchmark.h>

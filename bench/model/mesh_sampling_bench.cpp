@@ -1,5 +1,5 @@
 // bench/model/mesh_sampling_bench.cpp - points per second of each MeshBuilder sampler, with no allocation per point.
-#include "bench/foundation/allocation_counter.h"
+#include "bench/allocation_counter.h"
 #include "model/mesh_sampling.h"
 #include "model/model.h"
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // bench/neuro/neuro_net_impl_bench.cpp - neural steps of networks of standard neurons, with and without noise.
-#include "bench/neuro/allocation_counter.h"
+#include "bench/allocation_counter.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_net_config.h"
 #include "neuro/neuro_net_impl.h"
@@ -31,7 +31,7 @@ void neuronSteps(benchmark::State& state) {
   auto model = modelFromF0(ring(n));
   NeuroNetImpl* net = new NeuroNetImpl(*model, config);
   net->simulateStep();
-  long before = allocationCount();
+  uint64_t before = allocationCount();
   for (auto _ : state) net->simulateStep();
   state.counters["allocs_per_step"] =
       benchmark::Counter((double)(allocationCount() - before) / (double)state.iterations());

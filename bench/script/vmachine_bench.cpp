@@ -1,16 +1,14 @@
 // Instructions per second of the virtual machine, and allocations per native call.
+#include "bench/allocation_counter.h"
 #include "foundation/param.h"
 #include "script/asm_compiler.h"
 #include "script/vm_code.h"
 #include "script/vmachine.h"
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 void p_sin(void*, ExtValue* arguments, ExtValue* result) { result->setDouble(std::sin(arguments[0].getDouble())); }
 
@@ -45,9 +43,9 @@ void runCase(benchmark::State& state, const Case& c) {
   code.setSource(text);
   VMachine vm;
   if (!vm.execute(&code)) state.SkipWithError("the code does not run");
-  long before = allocations.load();
+  uint64_t before = allocationCount();
   for (auto _ : state) vm.execute(&code);
-  long after = allocations.load();
+  uint64_t after = allocationCount();
   state.SetItemsProcessed(state.iterations() * LOOPS * c.instructions);
   state.counters["allocs_per_loop"] =
       benchmark::Counter((double)(after - before) / ((double)state.iterations() * LOOPS));
@@ -59,13 +57,3 @@ void runCase(benchmark::State& state, const Case& c) {
 }();
 
 }  // namespace
-
-// Counts every allocation of the process.
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  void* p = std::malloc(size ? size : 1);
-  if (!p) std::abort();
-  return p;
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -1,4 +1,4 @@
-// bench/foundation/allocation_counter.h - counts operator new calls of the calling thread, for benchmarks.
+// bench/allocation_counter.h - counts operator new calls of the calling thread, for benchmarks.
 #pragma once
 
 #include <cstdint>

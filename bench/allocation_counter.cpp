@@ -1,5 +1,5 @@
 // The benchmark binary's global operator new, counting per thread.
-#include "bench/foundation/allocation_counter.h"
+#include "bench/allocation_counter.h"
 
 #include <cstdlib>
 #include <new>
@@ -16,9 +16,16 @@ void* operator new(std::size_t size) {
   std::abort();  // out of memory in a benchmark: nothing sensible to go on with
 }
 
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  allocations++;
+  return std::malloc(size ? size : 1);
+}
 void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
 
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
