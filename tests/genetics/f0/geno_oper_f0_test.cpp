@@ -1,8 +1,8 @@
 #include "genetics/f0/geno_oper_f0.h"
 
-#include "foundation/random_generator.h"
 #include "model/neuro_class_library.h"
 #include "tests/model/model_test_support.h"
+#include "tests/genetics/f0/f0_operator_test_fixture.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -10,36 +10,8 @@
 
 namespace {
 
-// One mutation method at a time, on a heap text as GenMan hands it over.
-class GenoF0Test : public ::testing::Test {
+class GenoF0Test : public F0OperatorTest<Geno_f0, 77> {
  protected:
-  void SetUp() override {
-    getRandomGenerator().setSeed(77);
-    NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
-  }
-  void TearDown() override { NeuroClassLibrary::global().resetActiveFlags(); }
-
-  void only(int method) {
-    for (double& w : ops.probs) w = 0;
-    ops.probs[method] = 1;
-  }
-
-  struct Result {
-    int code;
-    std::string text;
-    float chg;
-    int method;
-  };
-  Result mutate(const std::string& text) {
-    char* g = GenoOperators::newText(text.c_str());
-    float chg = -7;
-    int method = -7;
-    int code = ops.mutate(g, chg, method);
-    Result r{code, g, chg, method};
-    GenoOperators::freeText(g);
-    return r;
-  }
-
   static int lines(const std::string& text, const char* prefix) {
     int count = 0;
     size_t pos = 0;
@@ -51,8 +23,6 @@ class GenoF0Test : public ::testing::Test {
     }
     return count;
   }
-
-  Geno_f0 ops;
 };
 
 const char* const kSimplest = "p:\np:1\nj:0,1";

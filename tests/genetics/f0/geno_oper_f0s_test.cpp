@@ -1,8 +1,8 @@
 #include "genetics/f0/geno_oper_f0s.h"
 
-#include "foundation/random_generator.h"
 #include "model/geometry_utils.h"
 #include "model/neuro_class_library.h"
+#include "tests/genetics/f0/f0_operator_test_fixture.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -12,35 +12,8 @@
 
 namespace {
 
-class GenoF0sTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    getRandomGenerator().setSeed(31);
-    NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
-  }
-  void TearDown() override { NeuroClassLibrary::global().resetActiveFlags(); }
-
-  void only(int method) {
-    for (double& w : ops.probs) w = 0;
-    ops.probs[method] = 1;
-  }
-
-  struct Result {
-    int code;
-    std::string text;
-    float chg;
-    int method;
-  };
-  Result mutate(const std::string& text) {
-    char* g = GenoOperators::newText(text.c_str());
-    float chg = -7;
-    int method = -7;
-    int code = ops.mutate(g, chg, method);
-    Result r{code, g, chg, method};
-    GenoOperators::freeText(g);
-    return r;
-  }
-  std::string validated(const std::string& text) {
+class GenoF0sTest : public F0OperatorTest<Geno_f0s, 31> {
+ protected:  std::string validated(const std::string& text) {
     char* g = GenoOperators::newText(text.c_str());
     EXPECT_EQ(ops.validate(g, "test"), GENOPER_OK);
     std::string out = g;
@@ -62,8 +35,6 @@ class GenoF0sTest : public ::testing::Test {
   static double touchError(const Part& a, const Part& b) {
     return std::fabs(a.p.distanceTo(b.p) - Geno_f0s::getTouchingDistance(a, b));
   }
-
-  Geno_f0s ops;
 };
 
 }  // namespace
