@@ -1,11 +1,11 @@
 #include "cli/command_line_interface.h"
 
-#include "foundation/ext_object.h"
-#include "foundation/ext_value.h"
-#include "foundation/log.h"
-#include "foundation/param_entry.h"
-#include "foundation/stdio_file.h"
-#include "script/file_object.h"
+#include "foundation/value/ext_object.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param_entry.h"
+#include "foundation/files/stdio_file.h"
+#include "script/classes/file_object.h"
 #include "script/vmachine.h"
 #include <cstdio>
 

@@ -9,8 +9,8 @@
 
 #include "cli/cli_base.h"
 #include "cli/macro_list.h"
-#include "foundation/param.h"
-#include "foundation/sstring.h"
+#include "foundation/param/param.h"
+#include "foundation/text/sstring.h"
 #include "script/vm_code.h"
 #include "script/vm_launch_code.h"
 

@@ -1,8 +1,8 @@
 #include "cli/console_shell.h"
 
 #include "cli/command_line_interface.h"
-#include "foundation/sstring.h"
-#include "foundation/stdio_file.h"
+#include "foundation/text/sstring.h"
+#include "foundation/files/stdio_file.h"
 #include "sim/simulator.h"
 #include <atomic>
 #include <csignal>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli/text_buffer.h"
-#include "foundation/slist.h"
+#include "foundation/containers/slist.h"
 
 class LineQueue {
  public:

@@ -6,7 +6,7 @@
 // argument words, "$$" for one "$".
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 #include <vector>
 
 struct Macro {

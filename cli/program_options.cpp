@@ -1,8 +1,8 @@
 #include "cli/program_options.h"
 
 #include "cli/zylos_banner.h"
-#include "foundation/app_filesystem.h"
-#include "foundation/log.h"
+#include "foundation/files/app_filesystem.h"
+#include "foundation/log/log.h"
 #include "sim/simulator.h"
 #include <climits>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // not options (and -f, -q, -d, -D, unknown letters) are left to others.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 
 class AppFilesystem;
 

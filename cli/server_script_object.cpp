@@ -1,7 +1,7 @@
 #include "cli/server_script_object.h"
 
-#include "foundation/param.h"
-#include "foundation/param_entry.h"
+#include "foundation/param/param.h"
+#include "foundation/param/param_entry.h"
 #include <cstdint>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/text_buffer.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include <climits>
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 // cli/zylos_banner.h - the two start-up texts of zylos, kept scrambled in the program's data.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 
 // Printed right before the version ("5.0rc22").
 SString getBannerTitle();

@@ -1,8 +1,8 @@
 #include "genetics/gen_man.h"
 
-#include "foundation/ext_value.h"
-#include "foundation/log.h"
-#include "foundation/logger_to_memory.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/log/log.h"
+#include "foundation/log/logger_to_memory.h"
 #include "genetics/f0/geno_oper_f0.h"
 #include "genetics/f0/geno_oper_f0s.h"
 #include "genetics/f1/geno_oper_f1.h"

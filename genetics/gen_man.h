@@ -13,10 +13,10 @@
 // members. The operators themselves read the classes' genactive flags.
 #pragma once
 
-#include "foundation/mutable_param.h"
-#include "foundation/mutable_param_list.h"
-#include "foundation/param.h"
-#include "foundation/sstring.h"
+#include "foundation/param/mutable_param.h"
+#include "foundation/param/mutable_param_list.h"
+#include "foundation/param/param.h"
+#include "foundation/text/sstring.h"
 #include "genetics/geno_operators.h"
 #include "model/geno.h"
 #include "model/geno_validator.h"

@@ -12,8 +12,8 @@
 // process-wide generator.
 #pragma once
 
-#include "foundation/param.h"
-#include "foundation/sstring.h"
+#include "foundation/param/param.h"
+#include "foundation/text/sstring.h"
 #include "model/model.h"
 #include <cstdint>
 #include <vector>

@@ -6,7 +6,7 @@
 // escaped, so any genotype text gives well-formed output.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 #include "genetics/geno_operators.h"
 #include <cstdint>
 

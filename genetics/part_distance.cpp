@@ -1,6 +1,6 @@
 #include "genetics/part_distance.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "model/geometry_utils.h"
 #include "model/mesh_sampling.h"
 #include "model/part.h"

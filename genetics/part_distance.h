@@ -8,8 +8,8 @@
 // corner come out somewhat too close.
 #pragma once
 
-#include "foundation/pt3d.h"
-#include "foundation/slist.h"
+#include "foundation/math/pt3d.h"
+#include "foundation/containers/slist.h"
 
 class Part;
 

@@ -1,7 +1,7 @@
 // model/auto_name.h - pronounceable names made from genotypes, with a body-and-brain suffix.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 
 class Model;
 

@@ -1,7 +1,7 @@
 // model/f0_line.h - the line kinds of the f0 text and how one line splits into kind and value.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 
 // ORDER F0 LINE KINDS: the numbers are also Model::build's kind argument.
 enum F0LineKind {

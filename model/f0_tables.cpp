@@ -1,6 +1,6 @@
 #include "model/f0_tables.h"
 
-#include "foundation/ext_value.h"
+#include "foundation/value/ext_value.h"
 #include "model/model.h"
 #include <cstddef>
 

@@ -6,9 +6,9 @@
 // without their id right after the field before them.
 #pragma once
 
-#include "foundation/param.h"
-#include "foundation/param_entry.h"
-#include "foundation/sstring.h"
+#include "foundation/param/param.h"
+#include "foundation/param/param_entry.h"
+#include "foundation/text/sstring.h"
 
 class Part;
 class Joint;

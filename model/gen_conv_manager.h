@@ -6,9 +6,9 @@
 // every step supports it, composes their position maps.
 #pragma once
 
-#include "foundation/multi_map.h"
-#include "foundation/slist.h"
-#include "foundation/sstring.h"
+#include "foundation/containers/multi_map.h"
+#include "foundation/containers/slist.h"
+#include "foundation/text/sstring.h"
 #include "model/geno.h"
 #include "model/geno_conv_param.h"
 #include "model/geno_converter.h"

@@ -1,7 +1,7 @@
 #include "model/geno.h"
 
-#include "foundation/log.h"
-#include "foundation/logger_to_memory.h"
+#include "foundation/log/log.h"
+#include "foundation/log/logger_to_memory.h"
 #include "model/gen_conv_manager.h"
 
 namespace {

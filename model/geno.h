@@ -7,9 +7,9 @@
 // registry that the calling thread installed (each thread starts with none).
 #pragma once
 
-#include "foundation/destr_base.h"
-#include "foundation/multi_map.h"
-#include "foundation/sstring.h"
+#include "foundation/value/destr_base.h"
+#include "foundation/containers/multi_map.h"
+#include "foundation/text/sstring.h"
 #include "model/geno_validator.h"
 
 class GenConvManager;

@@ -5,9 +5,9 @@
 // rebuild, so the registry rebuilds it after every change of the list.
 #pragma once
 
-#include "foundation/param.h"
-#include "foundation/slist.h"
-#include "foundation/sstring.h"
+#include "foundation/param/param.h"
+#include "foundation/containers/slist.h"
+#include "foundation/text/sstring.h"
 #include "model/geno_converter.h"
 #include <vector>
 

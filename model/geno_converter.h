@@ -1,8 +1,8 @@
 // model/geno_converter.h - GenoConverter, the base of every converter between genetic formats.
 #pragma once
 
-#include "foundation/multi_map.h"
-#include "foundation/sstring.h"
+#include "foundation/containers/multi_map.h"
+#include "foundation/text/sstring.h"
 
 class GenoConverter {
  public:

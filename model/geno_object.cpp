@@ -1,11 +1,11 @@
 #include "model/geno_object.h"
 
-#include "foundation/ext_value.h"
-#include "foundation/param.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/param/param.h"
 #include "model/auto_name.h"
 #include "model/geno.h"
 #include "model/model.h"
-#include "script/vector_object.h"
+#include "script/classes/vector_object.h"
 
 namespace {
 

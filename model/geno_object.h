@@ -6,7 +6,7 @@
 // whose owner must outlive it.
 #pragma once
 
-#include "foundation/ext_object.h"
+#include "foundation/value/ext_object.h"
 
 class ExtValue;
 class Geno;

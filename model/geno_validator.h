@@ -1,7 +1,7 @@
 // model/geno_validator.h - GenoValidator, the interface of genotype validators, and their per-thread list.
 #pragma once
 
-#include "foundation/slist.h"
+#include "foundation/containers/slist.h"
 
 class Geno;
 

@@ -1,6 +1,6 @@
 #include "model/geometry_utils.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "model/model.h"
 #include <cmath>
 #include <cstdlib>

@@ -11,9 +11,9 @@
 // not the shared generator, so they never disturb a seeded run.
 #pragma once
 
-#include "foundation/orient.h"
-#include "foundation/pt3d.h"
-#include "foundation/slist.h"
+#include "foundation/math/orient.h"
+#include "foundation/math/pt3d.h"
+#include "foundation/containers/slist.h"
 
 class Model;
 class Part;

@@ -6,8 +6,8 @@
 // delta from where the Parts already are (done by the model check).
 #pragma once
 
-#include "foundation/orient.h"
-#include "foundation/pt3d.h"
+#include "foundation/math/orient.h"
+#include "foundation/math/pt3d.h"
 #include "model/model_element.h"
 
 class Part;

@@ -3,7 +3,7 @@
 // Joint objects refer into their Model and keep a script-owned Model alive (model_element_ref.h).
 #pragma once
 
-#include "foundation/ext_object.h"
+#include "foundation/value/ext_object.h"
 
 class Joint;
 class Param;

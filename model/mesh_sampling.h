@@ -16,9 +16,9 @@
 // a cylinder lies along local x. Points come in world coordinates.
 #pragma once
 
-#include "foundation/orient.h"
-#include "foundation/pt3d.h"
-#include "foundation/slist.h"
+#include "foundation/math/orient.h"
+#include "foundation/math/pt3d.h"
+#include "foundation/containers/slist.h"
 
 class Model;
 class Part;

@@ -1,7 +1,7 @@
 #include "model/model.h"
 
-#include "foundation/log.h"
-#include "foundation/random_generator.h"
+#include "foundation/log/log.h"
+#include "foundation/math/random_generator.h"
 
 // --- Construction ---
 

@@ -14,13 +14,13 @@
 // the body at development stages).
 #pragma once
 
-#include "foundation/callback_list.h"
-#include "foundation/destr_base.h"
-#include "foundation/multi_map.h"
-#include "foundation/orient.h"
-#include "foundation/pt3d.h"
-#include "foundation/slist.h"
-#include "foundation/sstring.h"
+#include "foundation/containers/callback_list.h"
+#include "foundation/value/destr_base.h"
+#include "foundation/containers/multi_map.h"
+#include "foundation/math/orient.h"
+#include "foundation/math/pt3d.h"
+#include "foundation/containers/slist.h"
+#include "foundation/text/sstring.h"
 #include "model/geno.h"
 #include "model/joint.h"
 #include "model/neuro.h"

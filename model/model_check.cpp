@@ -7,7 +7,7 @@
 // later duplicate, up to the first self connection.
 #include "model/model.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include <algorithm>
 #include <cstdint>
 #include <utility>

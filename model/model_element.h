@@ -1,8 +1,8 @@
 // model/model_element.h - ModelElement, the common base of Part, Joint and Neuro.
 #pragma once
 
-#include "foundation/multi_range.h"
-#include "foundation/sstring.h"
+#include "foundation/containers/multi_range.h"
+#include "foundation/text/sstring.h"
 #include <cstdint>
 
 class Model;

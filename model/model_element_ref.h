@@ -7,9 +7,9 @@
 // owner outlives the reference.
 #pragma once
 
-#include "foundation/destr_base.h"
-#include "foundation/ext_object.h"
-#include "foundation/param.h"
+#include "foundation/value/destr_base.h"
+#include "foundation/value/ext_object.h"
+#include "foundation/param/param.h"
 
 class Model;
 

@@ -1,10 +1,10 @@
 // Reading f0 text into a Model: the line loop and one element per line.
 #include "model/model.h"
 
-#include "foundation/load_options.h"
-#include "foundation/log.h"
-#include "foundation/logger_to_memory.h"
-#include "foundation/param.h"
+#include "foundation/param/load_options.h"
+#include "foundation/log/log.h"
+#include "foundation/log/logger_to_memory.h"
+#include "foundation/param/param.h"
 #include "model/f0_line.h"
 #include "model/f0_tables.h"
 

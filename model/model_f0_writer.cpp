@@ -1,7 +1,7 @@
 // Writing a Model as f0 text, with the optional map from written lines to element codes.
 #include "model/model.h"
 
-#include "foundation/param.h"
+#include "foundation/param/param.h"
 #include "model/f0_tables.h"
 
 namespace {

@@ -2,16 +2,16 @@
 
 #include "model/model_element_ref.h"
 
-#include "foundation/ext_value.h"
-#include "foundation/log.h"
-#include "foundation/param.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param.h"
 #include "model/geno.h"
 #include "model/geno_object.h"
 #include "model/joint_object.h"
 #include "model/model.h"
 #include "model/neuro_def_object.h"
 #include "model/part_object.h"
-#include "script/vector_object.h"
+#include "script/classes/vector_object.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // keep a script-owned Model alive (model_element_ref.h).
 #pragma once
 
-#include "foundation/ext_object.h"
+#include "foundation/value/ext_object.h"
 
 class ExtValue;
 class Model;

@@ -1,7 +1,7 @@
 // The reference elements: minimum, maximum and default of every f0 field.
 #include "model/model.h"
 
-#include "foundation/param.h"
+#include "foundation/param/param.h"
 #include "model/f0_tables.h"
 #include <memory>
 

@@ -6,9 +6,9 @@
 // Neuros of the same Model; each source counts its outputs.
 #pragma once
 
-#include "foundation/pt3d.h"
-#include "foundation/slist.h"
-#include "foundation/synt_param.h"
+#include "foundation/math/pt3d.h"
+#include "foundation/containers/slist.h"
+#include "foundation/param/synt_param.h"
 #include "model/model_element.h"
 
 class Part;

@@ -1,7 +1,7 @@
 #include "model/neuro_class.h"
 
-#include "foundation/param.h"
-#include "foundation/param_object.h"
+#include "foundation/param/param.h"
+#include "foundation/param/param_object.h"
 
 namespace {
 

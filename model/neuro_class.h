@@ -7,8 +7,8 @@
 // output at 75,50).
 #pragma once
 
-#include "foundation/param_entry.h"
-#include "foundation/sstring.h"
+#include "foundation/param/param_entry.h"
+#include "foundation/text/sstring.h"
 #include <cstdint>
 
 class NeuroClass {

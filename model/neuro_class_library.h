@@ -5,8 +5,8 @@
 // library (global()) is changed on the main thread only and has no lock.
 #pragma once
 
-#include "foundation/adv_list.h"
-#include "foundation/sstring.h"
+#include "foundation/containers/adv_list.h"
+#include "foundation/text/sstring.h"
 #include "model/neuro_class.h"
 
 class NeuroClassLibrary : public AdvList {

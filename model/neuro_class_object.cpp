@@ -1,7 +1,7 @@
 #include "model/neuro_class_object.h"
 
-#include "foundation/ext_value.h"
-#include "foundation/param.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/param/param.h"
 #include "model/neuro_class.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // in the process-wide library, so references are never counted.
 #pragma once
 
-#include "foundation/ext_object.h"
+#include "foundation/value/ext_object.h"
 
 class NeuroClass;
 class Param;

@@ -2,8 +2,8 @@
 
 #include "model/model_element_ref.h"
 
-#include "foundation/ext_value.h"
-#include "foundation/param.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/param/param.h"
 #include "model/f0_tables.h"
 #include "model/neuro.h"
 #include "model/neuro_class_object.h"

@@ -4,7 +4,7 @@
 // Member "d" reads and writes the details ("class:properties").
 #pragma once
 
-#include "foundation/ext_object.h"
+#include "foundation/value/ext_object.h"
 
 class Neuro;
 class Param;

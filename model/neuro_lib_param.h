@@ -9,8 +9,8 @@
 // until the next call of the same operation.
 #pragma once
 
-#include "foundation/mutable_param_interface.h"
-#include "foundation/sstring.h"
+#include "foundation/param/mutable_param_interface.h"
+#include "foundation/text/sstring.h"
 
 class CallbackNode;
 class NeuroClass;

@@ -1,8 +1,8 @@
 // model/part.h - Part, one rigid body piece of a Model.
 #pragma once
 
-#include "foundation/orient.h"
-#include "foundation/pt3d.h"
+#include "foundation/math/orient.h"
+#include "foundation/math/pt3d.h"
 #include "model/model_element.h"
 
 class Part : public ModelElement {

@@ -2,7 +2,7 @@
 
 #include "model/model_element_ref.h"
 
-#include "foundation/param.h"
+#include "foundation/param/param.h"
 #include "model/f0_tables.h"
 #include "model/part.h"
 #include "model/script_table_internal.h"

@@ -5,7 +5,7 @@
 // rotation does not recompute the orientation.
 #pragma once
 
-#include "foundation/ext_object.h"
+#include "foundation/value/ext_object.h"
 
 class Param;
 class Part;

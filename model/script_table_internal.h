@@ -1,7 +1,7 @@
 // model/script_table_internal.h - script class tables made from the f0 line tables under another class name.
 #pragma once
 
-#include "foundation/param_entry.h"
+#include "foundation/param/param_entry.h"
 #include <vector>
 
 // The rows of source (header, groups, fields) followed by extra field rows and

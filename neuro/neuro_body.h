@@ -5,7 +5,7 @@
 // A network without a body (tests, brains simulated alone) sees no positions.
 #pragma once
 
-#include "foundation/pt3d.h"
+#include "foundation/math/pt3d.h"
 
 class Part;
 

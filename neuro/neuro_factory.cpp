@@ -1,6 +1,6 @@
 #include "neuro/neuro_factory.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "model/neuro_class.h"
 #include "model/neuro_class_library.h"
 #include "neuro/neuro_impl.h"

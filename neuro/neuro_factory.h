@@ -7,7 +7,7 @@
 // Used on the main thread only.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 #include <map>
 
 class NeuroClass;

@@ -1,6 +1,6 @@
 #include "neuro/neuro_impl.h"
 
-#include "foundation/gaussian_generator.h"
+#include "foundation/math/gaussian_generator.h"
 #include "model/joint.h"
 #include "model/neuro.h"
 #include "model/neuro_class.h"

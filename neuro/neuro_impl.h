@@ -11,10 +11,10 @@
 // mean channel 0. Every state written is clamped to -1e10..1e10 (NaN becomes 0).
 #pragma once
 
-#include "foundation/ext_object.h"
-#include "foundation/orient.h"
-#include "foundation/param.h"
-#include "foundation/pt3d.h"
+#include "foundation/value/ext_object.h"
+#include "foundation/math/orient.h"
+#include "foundation/param/param.h"
+#include "foundation/math/pt3d.h"
 #include <cstdint>
 #include <vector>
 

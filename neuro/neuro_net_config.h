@@ -4,7 +4,7 @@
 // values, plus the factory that creates the neuron implementations.
 #pragma once
 
-#include "foundation/param.h"
+#include "foundation/param/param.h"
 
 class NeuroFactory;
 

@@ -1,8 +1,8 @@
 #include "neuro/neuro_net_impl.h"
 
-#include "foundation/function_callback_node.h"
-#include "foundation/log.h"
-#include "foundation/random_generator.h"
+#include "foundation/containers/function_callback_node.h"
+#include "foundation/log/log.h"
+#include "foundation/math/random_generator.h"
 #include "model/model.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_impl.h"

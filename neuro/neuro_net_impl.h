@@ -12,7 +12,7 @@
 // is only made with new and never deleted by its user.
 #pragma once
 
-#include "foundation/slist.h"
+#include "foundation/containers/slist.h"
 
 class CallbackNode;
 class Model;

@@ -1,6 +1,6 @@
 #include "neuro/ni_simple.h"
 
-#include "foundation/random_generator.h"
+#include "foundation/math/random_generator.h"
 #include "model/neuro.h"
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "script/asm_compiler.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/opcodes.h"
 #include "script/vm_code.h"
 #include <cstdlib>

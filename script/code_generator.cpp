@@ -1,8 +1,8 @@
 // script/code_generator.cpp - shared code generation of the ZyloScript translator.
 #include "script/code_generator.h"
 
-#include "foundation/log.h"
-#include "foundation/virt_file.h"
+#include "foundation/log/log.h"
+#include "foundation/files/virt_file.h"
 #include "script/translator_context.h"
 #include "script/translator_symbols.h"
 #include <cstdarg>

@@ -6,8 +6,8 @@
 // bool return false after an error that aborts the translation.
 #pragma once
 
-#include "foundation/ext_value.h"
-#include "foundation/sstring.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/text/sstring.h"
 #include "script/translator_value.h"
 
 void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,7 +1,7 @@
 // script/preprocessor.cpp - "@include" expansion.
 #include "script/preprocessor.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include <cstdlib>
 #include <cstring>
 

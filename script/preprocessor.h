@@ -1,7 +1,7 @@
 // script/preprocessor.h - the ZyloScript preprocessor: "@include" expansion with "@file"/"@line" markers.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 
 // One level of the include recursion; the top-level source has no record.
 struct IncludeChain {

@@ -1,6 +1,6 @@
-#include "script/printing_list.h"
+#include "script/printing_list_internal.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include <algorithm>
 #include <vector>
 

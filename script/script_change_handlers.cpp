@@ -1,8 +1,8 @@
 #include "script/script_change_handlers.h"
 
-#include "foundation/mutable_param.h"
-#include "foundation/sstring.h"
-#include "foundation/statrick_callback_node.h"
+#include "foundation/param/mutable_param.h"
+#include "foundation/text/sstring.h"
+#include "foundation/containers/statrick_callback_node.h"
 #include "script/vm_code.h"
 #include "script/vmachine.h"
 

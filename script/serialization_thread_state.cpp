@@ -1,4 +1,4 @@
-#include "script/serialization_thread_state.h"
+#include "script/serialization_thread_state_internal.h"
 
 #include <cassert>
 #include <utility>

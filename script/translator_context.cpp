@@ -1,8 +1,8 @@
 // script/translator_context.cpp - the translator's shared state and its position-adding logger.
 #include "script/translator_context.h"
 
-#include "foundation/log.h"
-#include "foundation/string_file.h"
+#include "foundation/log/log.h"
+#include "foundation/files/string_file.h"
 
 TranslatorContext::TranslatorContext() : LoggerBase(0) { reset(); }
 

@@ -7,8 +7,8 @@
 // to every message logged during the parse.
 #pragma once
 
-#include "foundation/logger_base.h"
-#include "foundation/sstring.h"
+#include "foundation/log/logger_base.h"
+#include "foundation/text/sstring.h"
 #include <cstdint>
 #include <string>
 

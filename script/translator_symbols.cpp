@@ -1,7 +1,7 @@
 // script/translator_symbols.cpp - locals, constants, globals and loops of one translation.
 #include "script/translator_symbols.h"
 
-#include "foundation/virt_file.h"
+#include "foundation/files/virt_file.h"
 #include "script/translator_context.h"
 #include "script/zyloscript_scanner.h"
 

@@ -5,8 +5,8 @@
 // at its recorded position, addressed as "s" + (position - depth).
 #pragma once
 
-#include "foundation/ext_value.h"
-#include "foundation/sstring.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/text/sstring.h"
 #include <map>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // script/translator_value.h - TranslatorValue, the semantic value of every ZyloScript grammar symbol.
 #pragma once
 
-#include "foundation/ext_value.h"
+#include "foundation/value/ext_value.h"
 #include <cstdint>
 
 // Where an expression's value is: isConstant means "value, nothing written";

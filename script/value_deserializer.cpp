@@ -1,11 +1,11 @@
 #include "script/value_deserializer.h"
 
-#include "foundation/ext_value.h"
-#include "foundation/log.h"
-#include "foundation/param_interface.h"
-#include "script/dictionary_object.h"
-#include "script/serialization_thread_state.h"
-#include "script/vector_object.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param_interface.h"
+#include "script/classes/dictionary_object.h"
+#include "script/serialization_thread_state_internal.h"
+#include "script/classes/vector_object.h"
 #include <cctype>
 #include <cstdarg>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "script/value_releaser.h"
+#include "script/value_releaser_internal.h"
 
-#include "foundation/ext_value.h"
+#include "foundation/value/ext_value.h"
 #include <vector>
 
 namespace {

@@ -1,12 +1,12 @@
 #include "script/value_serializer.h"
 
-#include "foundation/ext_value.h"
-#include "foundation/hash_table.h"
-#include "foundation/log.h"
-#include "foundation/param.h"
-#include "script/dictionary_object.h"
-#include "script/serialization_thread_state.h"
-#include "script/vector_object.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/containers/hash_table.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param.h"
+#include "script/classes/dictionary_object.h"
+#include "script/serialization_thread_state_internal.h"
+#include "script/classes/vector_object.h"
 #include <cassert>
 
 namespace {

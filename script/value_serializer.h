@@ -8,7 +8,7 @@
 // objects is written as null, with one error per top-level call.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 
 class ExtObject;
 class ExtValue;

@@ -1,7 +1,7 @@
-#include "script/vector_element_comparator.h"
+#include "script/vector_element_comparator_internal.h"
 
-#include "foundation/ext_value.h"
-#include "foundation/log.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/log/log.h"
 #include "script/function_reference_caller.h"
 
 int VectorElementComparator::compare(const ExtValue* a, const ExtValue* b) const {

@@ -1,7 +1,7 @@
 #include "script/vector_value_operations.h"
 
-#include "foundation/ext_value.h"
-#include "script/vector_object.h"
+#include "foundation/value/ext_value.h"
+#include "script/classes/vector_object.h"
 #include <vector>
 
 bool VectorValueOperations::isVector(const ExtObject& object) const {

@@ -4,7 +4,7 @@
 // vector * n, "%" with a Vector and ExtValue::makeUnique work on VectorObjects.
 #pragma once
 
-#include "foundation/vector_operations.h"
+#include "foundation/value/vector_operations.h"
 
 class VectorValueOperations : public VectorOperations {
  public:

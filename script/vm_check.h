@@ -5,7 +5,7 @@
 // held it, if any) goes to standard output.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 
 class VMCheck {
  public:

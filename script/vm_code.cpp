@@ -1,9 +1,9 @@
 #include "script/vm_code.h"
 
-#include "foundation/hash_table.h"
-#include "foundation/log.h"
-#include "foundation/mutable_param.h"
-#include "foundation/param_interface.h"
+#include "foundation/containers/hash_table.h"
+#include "foundation/log/log.h"
+#include "foundation/param/mutable_param.h"
+#include "foundation/param/param_interface.h"
 #include "script/vm_compiler.h"
 #include <cstdio>
 #include <cstring>

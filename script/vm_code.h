@@ -14,10 +14,10 @@
 // that a stale address is never followed.
 #pragma once
 
-#include "foundation/ext_value.h"
-#include "foundation/slist.h"
-#include "foundation/sstring.h"
-#include "script/jump_target.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/containers/slist.h"
+#include "foundation/text/sstring.h"
+#include "script/jump_target_internal.h"
 #include "script/opcodes.h"
 #include <cstdint>
 #include <vector>

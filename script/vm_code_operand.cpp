@@ -1,7 +1,7 @@
 // VMCode::assembleOperand: one operand of assembler text into code words.
 #include "script/vm_code.h"
 
-#include "foundation/param_interface.h"
+#include "foundation/param/param_interface.h"
 #include <cctype>
 #include <cstdlib>
 #include <cstring>

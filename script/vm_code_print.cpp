@@ -1,7 +1,7 @@
 // VMCode's trace printer: instructions back as assembler-like text on standard output.
 #include "script/vm_code.h"
 
-#include "foundation/param_interface.h"
+#include "foundation/param/param_interface.h"
 #include <cstdio>
 
 namespace {

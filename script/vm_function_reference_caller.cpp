@@ -1,7 +1,7 @@
 #include "script/vm_function_reference_caller.h"
 
-#include "foundation/ext_object.h"
-#include "script/function_reference.h"
+#include "foundation/value/ext_object.h"
+#include "script/classes/function_reference_object.h"
 
 bool VMFunctionReferenceCaller::call(const ExtObject& reference, const ExtValue* const* arguments, int count,
                                      ExtValue& result) const {

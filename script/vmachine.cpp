@@ -1,8 +1,8 @@
 #include "script/vmachine.h"
 
-#include "foundation/clock.h"
-#include "foundation/log.h"
-#include "script/function_reference.h"
+#include "foundation/platform/clock.h"
+#include "foundation/log/log.h"
+#include "script/classes/function_reference_object.h"
 #include "script/vm_code.h"
 
 VMachine::VMachine() { reset(); }

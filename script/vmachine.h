@@ -17,10 +17,10 @@
 // on the thread's logger stack, which appends the call trace to messages.
 #pragma once
 
-#include "foundation/ext_value.h"
-#include "foundation/logger_base.h"
-#include "foundation/sstring.h"
-#include "script/jump_target.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/log/logger_base.h"
+#include "foundation/text/sstring.h"
+#include "script/jump_target_internal.h"
 #include "script/opcodes.h"
 #include <atomic>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // VMachine::step and the operand access of the instructions.
 #include "script/vmachine.h"
 
-#include "foundation/int32_arithmetic.h"
-#include "foundation/log.h"
-#include "foundation/param.h"
-#include "script/function_reference.h"
-#include "script/ref_object.h"
+#include "foundation/value/int32_arithmetic.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param.h"
+#include "script/classes/function_reference_object.h"
+#include "script/classes/ref_object.h"
 #include "script/vm_code.h"
 #include <cstdio>
 #include <cstring>

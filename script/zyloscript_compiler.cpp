@@ -1,8 +1,8 @@
 // script/zyloscript_compiler.cpp - the ZyloScript compiler driver.
 #include "script/zyloscript_compiler.h"
 
-#include "foundation/log.h"
-#include "foundation/string_file.h"
+#include "foundation/log/log.h"
+#include "foundation/files/string_file.h"
 #include "script/translator_context.h"
 #include "script/translator_symbols.h"
 #include "script/vm_code.h"

@@ -7,7 +7,7 @@
 // "#asm" are assembler already. One instance serves every code that names it.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 #include "script/asm_compiler.h"
 #include "script/preprocessor.h"
 #include "script/vm_compiler.h"

@@ -5,8 +5,8 @@
 // machine's stack position at that point of the generated code.
 #include "script/zyloscript_parser.h"
 
-#include "foundation/log.h"
-#include "foundation/virt_file.h"
+#include "foundation/log/log.h"
+#include "foundation/files/virt_file.h"
 #include "script/code_generator.h"
 #include "script/translator_context.h"
 #include "script/translator_symbols.h"

@@ -1,9 +1,9 @@
 #include "sim/expdef_file.h"
 
-#include "foundation/ext_object.h"
-#include "foundation/param.h"
-#include "foundation/param_entry.h"
-#include "foundation/property_loader.h"
+#include "foundation/value/ext_object.h"
+#include "foundation/param/param.h"
+#include "foundation/param/param_entry.h"
+#include "foundation/param/property_loader.h"
 #include <cstddef>
 
 namespace {

@@ -5,7 +5,7 @@
 // defining one field of ExpProperties or ExpState.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 
 class MutableParam;
 struct ParamEntry;

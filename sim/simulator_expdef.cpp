@@ -1,7 +1,7 @@
 // sim/simulator_expdef.cpp - Simulator: loading experiment definitions and switching between them.
 #include "sim/simulator.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 void Simulator::reloadexpdef() {
   SString path = SString("scripts/") + expdefName + ".expdef";

@@ -1,11 +1,11 @@
 // sim/simulator_param.cpp - the script class Simulator: the property table over a Simulator.
 #include "sim/simulator.h"
 
-#include "foundation/dir_listing.h"
-#include "foundation/log.h"
-#include "foundation/param_entry.h"
-#include "foundation/platform.h"
-#include "foundation/platform_sound.h"
+#include "foundation/files/dir_listing.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param_entry.h"
+#include "foundation/platform/platform.h"
+#include "foundation/platform/platform_sound.h"
 #include <chrono>
 #include <cstring>
 #include <mutex>

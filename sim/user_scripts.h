@@ -9,9 +9,9 @@
 // registry only grows: loading a file again adds its scripts under new ids.
 #pragma once
 
-#include "foundation/mutable_param.h"
-#include "foundation/slist.h"
-#include "foundation/sstring.h"
+#include "foundation/param/mutable_param.h"
+#include "foundation/containers/slist.h"
+#include "foundation/text/sstring.h"
 
 class CallbackNode;
 class VMachine;

@@ -1,5 +1,5 @@
 // tests/test_main.cpp - test entry point: the programs run with the divide-by-zero trap on, so do the tests.
-#include "foundation/platform.h"
+#include "foundation/platform/platform.h"
 
 #include <gtest/gtest.h>
 

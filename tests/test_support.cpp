@@ -1,7 +1,7 @@
 // tests/test_support.cpp - LogCapture.
 #include "tests/test_support.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 LogCapture::LogCapture(int extraOptions)
     : LoggerToMemory(LOGGER_ENABLE | MEMORY_KEEP_ALL | extraOptions, LOG_DEBUG) {}

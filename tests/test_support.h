@@ -1,8 +1,8 @@
 // tests/test_support.h - LogCapture, which catches the log messages of a test.
 #pragma once
 
-#include "foundation/logger_to_memory.h"
-#include "foundation/sstring.h"
+#include "foundation/log/logger_to_memory.h"
+#include "foundation/text/sstring.h"
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // bench/foundation/log_bench.cpp - logPrintf into a LoggerToMemory: messages per second.
-#include "foundation/log.h"
-#include "foundation/logger_to_memory.h"
+#include "foundation/log/log.h"
+#include "foundation/log/logger_to_memory.h"
 #include <benchmark/benchmark.h>
 
 namespace {

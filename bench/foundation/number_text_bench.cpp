@@ -1,6 +1,6 @@
 // bench/foundation/number_text_bench.cpp - double to shortest text and back, against std::to_chars and strtod.
-#include "foundation/dragon4.h"
-#include "foundation/number_format.h"
+#include "foundation/text/dragon4.h"
+#include "foundation/text/number_format.h"
 
 #include <benchmark/benchmark.h>
 #include <charconv>

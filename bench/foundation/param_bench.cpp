@@ -1,8 +1,8 @@
 // bench/foundation/param_bench.cpp - field access by index through Param (with allocations per access)
 // and script value arithmetic.
 #include "bench/allocation_counter.h"
-#include "foundation/ext_value.h"
-#include "foundation/param.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/param/param.h"
 #include <benchmark/benchmark.h>
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 // bench/foundation/text_object_format_bench.cpp - saving and loading a file of 10^5 genotype records, in lines per second.
-#include "foundation/multi_param_loader.h"
-#include "foundation/param.h"
-#include "foundation/string_file.h"
+#include "foundation/param/multi_param_loader.h"
+#include "foundation/param/param.h"
+#include "foundation/files/string_file.h"
 #include <benchmark/benchmark.h>
 #include <cstddef>
 #include <string>

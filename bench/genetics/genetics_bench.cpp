@@ -1,5 +1,5 @@
 // bench/genetics/genetics_bench.cpp - mutations and crossovers through GenMan (offspring validated), by body size.
-#include "foundation/random_generator.h"
+#include "foundation/math/random_generator.h"
 #include "genetics/gen_man.h"
 #include "genetics/model_geno_validator.h"
 #include "genetics/standard_converters.h"

@@ -1,10 +1,10 @@
 // bench/script/value_serialization_bench.cpp - serialized text of many nested objects, written and read back,
 // and Dictionary get/set.
-#include "foundation/ext_value.h"
-#include "script/dictionary_object.h"
+#include "foundation/value/ext_value.h"
+#include "script/classes/dictionary_object.h"
 #include "script/value_deserializer.h"
 #include "script/value_serializer.h"
-#include "script/vector_object.h"
+#include "script/classes/vector_object.h"
 #include <benchmark/benchmark.h>
 #include <vector>
 

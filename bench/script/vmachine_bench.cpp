@@ -1,6 +1,6 @@
 // Instructions per second of the virtual machine, and allocations per native call.
 #include "bench/allocation_counter.h"
-#include "foundation/param.h"
+#include "foundation/param/param.h"
 #include "script/asm_compiler.h"
 #include "script/vm_code.h"
 #include "script/vmachine.h"

@@ -1,6 +1,6 @@
 // bench/script/zyloscript_compiler_bench.cpp - compile throughput of ZyloScript: one-line commands and a 5,000-line script.
-#include "foundation/param.h"
-#include "script/vector_object.h"
+#include "foundation/param/param.h"
+#include "script/classes/vector_object.h"
 #include "script/vm_code.h"
 #include "script/zyloscript_compiler.h"
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #include "genetics/f0/f0_crossover.h"
 
-#include "foundation/logger_to_memory.h"
-#include "foundation/pt3d.h"
-#include "foundation/random_generator.h"
+#include "foundation/log/logger_to_memory.h"
+#include "foundation/math/pt3d.h"
+#include "foundation/math/random_generator.h"
 #include "genetics/f0/f0_model_edits.h"
 #include "genetics/geno_operators.h"
 #include <algorithm>

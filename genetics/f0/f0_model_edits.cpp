@@ -1,9 +1,9 @@
 #include "genetics/f0/f0_model_edits.h"
 
-#include "foundation/gaussian_generator.h"
-#include "foundation/number_format.h"
-#include "foundation/pt3d.h"
-#include "foundation/random_generator.h"
+#include "foundation/math/gaussian_generator.h"
+#include "foundation/text/number_format.h"
+#include "foundation/math/pt3d.h"
+#include "foundation/math/random_generator.h"
 #include "genetics/geno_operators.h"
 #include "model/neuro_class.h"
 

@@ -1,6 +1,6 @@
 #include "genetics/f0/f0_operator_slots.h"
 
-#include "foundation/logger_to_memory.h"
+#include "foundation/log/logger_to_memory.h"
 #include "genetics/f0/f0_model_edits.h"
 #include "genetics/geno_operators.h"
 #include "model/geno.h"

@@ -1,6 +1,6 @@
 #include "genetics/f0/geno_oper_f0s.h"
 
-#include "foundation/random_generator.h"
+#include "foundation/math/random_generator.h"
 #include "genetics/f0/f0_crossover.h"
 #include "genetics/f0/f0_operator_slots.h"
 #include "genetics/f0/f0_style.h"

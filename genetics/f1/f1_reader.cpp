@@ -1,6 +1,6 @@
 #include "genetics/f1/f1_reader.h"
 
-#include "foundation/param.h"
+#include "foundation/param/param.h"
 #include "genetics/geno_operators.h"
 #include "model/neuro.h"
 #include "model/neuro_class_library.h"

@@ -9,7 +9,7 @@
 // stack, so nesting depth is limited by memory only.
 #pragma once
 
-#include "foundation/sstring.h"
+#include "foundation/text/sstring.h"
 #include <cstdint>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "genetics/f1/geno_conv_f1.h"
 
-#include "foundation/ext_value.h"
-#include "foundation/log.h"
-#include "foundation/synt_param.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/log/log.h"
+#include "foundation/param/synt_param.h"
 #include "genetics/modifier_props.h"
 #include "model/f0_line.h"
 #include "model/model.h"

@@ -1,6 +1,6 @@
 #include "genetics/f1/geno_oper_f1.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include <cctype>
 #include <cmath>
 #include <cstddef>

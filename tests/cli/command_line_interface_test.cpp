@@ -1,7 +1,7 @@
 // tests/cli/command_line_interface_test.cpp - CommandLineInterface: line joining, command handler, macros and the CLI object.
 #include "cli/command_line_interface.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/vmachine.h"
 #include "script/zyloscript_compiler.h"
 #include "tests/test_support.h"

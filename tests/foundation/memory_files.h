@@ -1,8 +1,8 @@
 // tests/foundation/memory_files.h - files in memory that carry a path, and a file system serving them.
 #pragma once
 
-#include "foundation/string_file.h"
-#include "foundation/virt_file_system.h"
+#include "foundation/files/string_file.h"
+#include "foundation/files/virt_file_system.h"
 #include <map>
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "genetics/gen_man.h"
 
-#include "foundation/ext_value.h"
-#include "foundation/random_generator.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/math/random_generator.h"
 #include "genetics/f0/geno_oper_f0.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"

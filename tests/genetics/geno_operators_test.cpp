@@ -1,9 +1,9 @@
 #include "genetics/geno_operators.h"
 
-#include "foundation/log.h"
-#include "foundation/number_format.h"
-#include "foundation/param.h"
-#include "foundation/random_generator.h"
+#include "foundation/log/log.h"
+#include "foundation/text/number_format.h"
+#include "foundation/param/param.h"
+#include "foundation/math/random_generator.h"
 #include "model/neuro.h"
 #include "model/neuro_class.h"
 #include "model/neuro_class_library.h"

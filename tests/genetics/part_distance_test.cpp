@@ -1,6 +1,6 @@
 #include "genetics/part_distance.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "model/part.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "genetics/standard_converters.h"
 
 #include "genetics/f1/geno_conv_f1.h"
-#include "foundation/param.h"
+#include "foundation/param/param.h"
 #include "model/gen_conv_manager.h"
 #include "model/model.h"
 #include "model/model_object.h"

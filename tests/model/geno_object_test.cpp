@@ -1,6 +1,6 @@
 #include "model/geno_object.h"
 
-#include "foundation/param.h"
+#include "foundation/param/param.h"
 #include "model/auto_name.h"
 #include "model/gen_conv_manager.h"
 #include "model/geno.h"

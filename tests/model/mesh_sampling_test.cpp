@@ -1,6 +1,6 @@
 #include "model/mesh_sampling.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "model/geometry_utils.h"
 #include "model/model.h"
 #include "tests/test_support.h"

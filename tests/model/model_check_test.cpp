@@ -1,6 +1,6 @@
 #include "model/model.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "tests/model/model_test_support.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>

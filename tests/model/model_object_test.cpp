@@ -1,12 +1,12 @@
 #include "model/model_object.h"
 
-#include "foundation/log.h"
-#include "foundation/param.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param.h"
 #include "model/geno.h"
 #include "model/geno_object.h"
 #include "model/model.h"
 #include "model/part_object.h"
-#include "script/vector_object.h"
+#include "script/classes/vector_object.h"
 #include "tests/script/param_call.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "model/model.h"
 
-#include "foundation/function_callback_node.h"
-#include "foundation/log.h"
+#include "foundation/containers/function_callback_node.h"
+#include "foundation/log/log.h"
 #include "tests/model/model_test_support.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>

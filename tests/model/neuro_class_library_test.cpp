@@ -1,7 +1,7 @@
 #include "model/neuro_class_library.h"
 
-#include "foundation/function_callback_node.h"
-#include "foundation/param.h"
+#include "foundation/containers/function_callback_node.h"
+#include "foundation/param/param.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

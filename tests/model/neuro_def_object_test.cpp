@@ -1,6 +1,6 @@
 #include "model/neuro_def_object.h"
 
-#include "foundation/param.h"
+#include "foundation/param/param.h"
 #include "model/neuro_class_object.h"
 #include "tests/model/model_test_support.h"
 #include "tests/script/param_call.h"

@@ -1,6 +1,6 @@
 #include "model/neuro_lib_param.h"
 
-#include "foundation/function_callback_node.h"
+#include "foundation/containers/function_callback_node.h"
 #include "model/neuro_class_library.h"
 #include "model/genetic_neuro_param.h"
 #include "model/neuro_factory_param.h"

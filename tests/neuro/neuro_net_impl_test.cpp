@@ -1,6 +1,6 @@
 #include "neuro/neuro_net_impl.h"
 
-#include "foundation/function_callback_node.h"
+#include "foundation/containers/function_callback_node.h"
 #include "model/neuro_factory_param.h"
 #include "tests/neuro/neuro_test_support.h"
 #include "tests/test_support.h"

@@ -1,6 +1,6 @@
 #include "neuro/ni_simple.h"
 
-#include "foundation/random_generator.h"
+#include "foundation/math/random_generator.h"
 #include "tests/neuro/neuro_test_support.h"
 #include <gtest/gtest.h>
 #include <cmath>

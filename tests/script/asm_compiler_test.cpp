@@ -1,7 +1,7 @@
 #include "script/asm_compiler.h"
 
-#include "foundation/mutable_param.h"
-#include "foundation/param.h"
+#include "foundation/param/mutable_param.h"
+#include "foundation/param/param.h"
 #include "script/opcodes.h"
 #include "script/vm_code.h"
 #include "tests/test_support.h"

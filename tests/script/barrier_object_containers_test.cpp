@@ -1,12 +1,12 @@
 // tests/script/barrier_object_containers_test.cpp - Vector and Dictionary values crossing a BarrierObject.
-#include "foundation/barrier_object.h"
+#include "foundation/value/barrier_object.h"
 
-#include "foundation/running_state.h"
-#include "foundation/value_serializer_hook.h"
-#include "script/dictionary_object.h"
+#include "foundation/platform/running_state.h"
+#include "foundation/value/value_serializer_hook.h"
+#include "script/classes/dictionary_object.h"
 #include "script/value_hooks.h"
 #include "script/value_serializer.h"
-#include "script/vector_object.h"
+#include "script/classes/vector_object.h"
 #include <gtest/gtest.h>
 
 

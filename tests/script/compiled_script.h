@@ -1,9 +1,9 @@
 // tests/script/compiled_script.h - CompiledScript, which compiles and runs short ZyloScript texts in tests.
 #pragma once
 
-#include "foundation/ext_value.h"
-#include "foundation/param_interface.h"
-#include "script/vector_object.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/param/param_interface.h"
+#include "script/classes/vector_object.h"
 #include "script/vm_code.h"
 #include "script/vmachine.h"
 #include "script/zyloscript_compiler.h"

@@ -1,8 +1,8 @@
 // Value conversions, operators, formatting and clamped fields as scripts see them.
-#include "foundation/ext_value.h"
+#include "foundation/value/ext_value.h"
 
-#include "foundation/log.h"
-#include "foundation/param.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param.h"
 #include "tests/script/compiled_script.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"

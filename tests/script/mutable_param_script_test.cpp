@@ -1,8 +1,8 @@
 // Run-time property tables edited and set by scripts.
-#include "foundation/mutable_param.h"
+#include "foundation/param/mutable_param.h"
 
-#include "foundation/function_callback_node.h"
-#include "foundation/param.h"
+#include "foundation/containers/function_callback_node.h"
+#include "foundation/param/param.h"
 #include "tests/script/compiled_script.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"

@@ -1,8 +1,8 @@
 // tests/script/param_call.h - calling a script class's members from tests, arguments in script order.
 #pragma once
 
-#include "foundation/ext_value.h"
-#include "foundation/param_interface.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/param/param_interface.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>

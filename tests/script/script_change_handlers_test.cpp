@@ -1,8 +1,8 @@
 // tests/script/script_change_handlers_test.cpp - script functions called when an observed property changes.
 #include "script/script_change_handlers.h"
 
-#include "foundation/mutable_param.h"
-#include "foundation/param.h"
+#include "foundation/param/mutable_param.h"
+#include "foundation/param/param.h"
 #include "script/asm_compiler.h"
 #include "script/vm_code.h"
 #include "script/vmachine.h"

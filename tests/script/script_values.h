@@ -1,11 +1,11 @@
 // tests/script/script_values.h - building Vector and Dictionary values and calling their members in tests.
 #pragma once
 
-#include "foundation/ext_value.h"
-#include "foundation/param.h"
-#include "script/dictionary_object.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/param/param.h"
+#include "script/classes/dictionary_object.h"
 #include "script/value_hooks.h"
-#include "script/vector_object.h"
+#include "script/classes/vector_object.h"
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>

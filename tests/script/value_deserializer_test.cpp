@@ -1,9 +1,9 @@
 #include "script/value_deserializer.h"
 
-#include "foundation/param.h"
-#include "foundation/string_file.h"
-#include "foundation/value_serializer_hook.h"
-#include "script/serialization_thread_state.h"
+#include "foundation/param/param.h"
+#include "foundation/files/string_file.h"
+#include "foundation/value/value_serializer_hook.h"
+#include "script/serialization_thread_state_internal.h"
 #include "script/value_serializer.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"

@@ -1,6 +1,6 @@
 #include "script/value_serializer.h"
 
-#include "script/serialization_thread_state.h"
+#include "script/serialization_thread_state_internal.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>

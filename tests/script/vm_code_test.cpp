@@ -1,6 +1,6 @@
 #include "script/vm_code.h"
 
-#include "foundation/param.h"
+#include "foundation/param/param.h"
 #include "script/asm_compiler.h"
 #include "script/vm_launch_code.h"
 #include "tests/test_support.h"

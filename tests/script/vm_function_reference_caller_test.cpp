@@ -1,6 +1,6 @@
 #include "script/vm_function_reference_caller.h"
 
-#include "foundation/error_object.h"
+#include "foundation/value/error_object.h"
 #include "script/asm_compiler.h"
 #include "script/vm_code.h"
 #include "script/vmachine.h"

@@ -1,7 +1,7 @@
 // tests/script/zyloscript_scanner_test.cpp - token dumps of the ZyloScript scanner.
 #include "script/zyloscript_scanner.h"
 
-#include "foundation/string_file.h"
+#include "foundation/files/string_file.h"
 #include "script/translator_context.h"
 #include "script/zyloscript_parser.h"
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // tests/script/zyloscript_translation_test.cpp - ZyloScript to assembler text, rule by rule.
 #include "script/zyloscript_compiler.h"
 
-#include "foundation/log.h"
-#include "foundation/mutable_param.h"
+#include "foundation/log/log.h"
+#include "foundation/param/mutable_param.h"
 #include "script/vm_code.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // tests/sim/genetics_script_test.cpp - genotypes, Models and GenMan as scripts see them in a simulator.
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <string>

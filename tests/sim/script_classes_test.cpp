@@ -1,9 +1,9 @@
 // tests/sim/script_classes_test.cpp - the standard script classes as scripts run by a simulator see them.
 #include "sim/simulator.h"
 
-#include "foundation/error_object.h"
-#include "foundation/log.h"
-#include "tests/foundation/loopback_http_server.h"
+#include "foundation/value/error_object.h"
+#include "foundation/log/log.h"
+#include "tests/script/loopback_http_server.h"
 #include "tests/sim/simulator_files.h"
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // tests/sim/simulator_expdef_test.cpp - Simulator: experiment definitions, their handlers, properties and the user code.
 #include "sim/simulator.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "model/neuro_class_library.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // tests/sim/simulator_files.h - SimulatorFiles, a fixture with its own resources and home folders for simulators.
 #pragma once
 
-#include "foundation/app_filesystem.h"
+#include "foundation/files/app_filesystem.h"
 #include "sim/simulator.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"

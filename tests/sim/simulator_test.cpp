@@ -1,9 +1,9 @@
 // tests/sim/simulator_test.cpp - Simulator: eval, start, stop and step, stop requests, checkpoints and reset.
 #include "sim/simulator.h"
 
-#include "foundation/error_object.h"
-#include "foundation/function_callback_node.h"
-#include "foundation/log.h"
+#include "foundation/value/error_object.h"
+#include "foundation/containers/function_callback_node.h"
+#include "foundation/log/log.h"
 #include "model/neuro_class_library.h"
 #include "neuro/neuro_impl.h"
 #include "sim/simulator_running_interface.h"

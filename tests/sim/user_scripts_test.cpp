@@ -1,7 +1,7 @@
 // tests/sim/user_scripts_test.cpp - UserScripts: ids, procedures, groups and the loading order of ".script" files.
 #include "sim/user_scripts.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "genetics/f0/f0_crossover.h"
 
-#include "foundation/random_generator.h"
+#include "foundation/math/random_generator.h"
 #include "genetics/f0/geno_oper_f0.h"
 #include "tests/model/model_test_support.h"
 #include "tests/test_support.h"

@@ -1,7 +1,7 @@
 // tests/genetics/f0/f0_operator_test_fixture.h - F0OperatorTest, one mutation method at a time on an f0-family operator set.
 #pragma once
 
-#include "foundation/random_generator.h"
+#include "foundation/math/random_generator.h"
 #include "genetics/geno_operators.h"
 #include "model/neuro_class_library.h"
 #include <cstdint>

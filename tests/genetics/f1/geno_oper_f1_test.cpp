@@ -1,6 +1,6 @@
 #include "genetics/f1/geno_oper_f1.h"
 
-#include "foundation/random_generator.h"
+#include "foundation/math/random_generator.h"
 #include "model/neuro_class_library.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>

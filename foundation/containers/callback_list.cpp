@@ -1,0 +1,52 @@
+#include "foundation/containers/callback_list.h"
+
+CallbackList::~CallbackList() {
+  for (int i = nodes.size() - 1; i >= 0; i--) delete nodes[i];
+  for (CallbackNode* node : removed) delete node;
+}
+
+CallbackNode* CallbackList::add(CallbackNode* node) {
+  if (!node) return nullptr;
+  if (nodes.push(node) < 0) {
+    delete node;  // the list owns what it is given, even when it cannot keep it
+    return nullptr;
+  }
+  return node;
+}
+
+void CallbackList::remove(CallbackNode* node) {
+  if (!node) return;
+  int index = nodes.find(node);
+  if (index >= 0) nodes.remove(index);
+  if (passDepth == 0) {
+    delete node;
+  } else if (!removedDuringPass(node) && removed.push(node) < 0) {
+    // Cannot defer the deletion: leaking the node is safer than freeing one the pass may call.
+    logPrintf("CallbackList", "remove", LOG_CRITICAL, "A node removed during a pass was not freed");
+  }
+}
+
+void CallbackList::removeMatching(CallbackNode* pattern) {
+  if (!pattern) return;
+  for (CallbackNode* node : nodes) {
+    if (!node) break;
+    if (pattern->equals(node)) {
+      if (node != pattern) remove(node);
+      break;
+    }
+  }
+  remove(pattern);
+}
+
+void CallbackList::action(intptr_t argument) {
+  if (nodes.size() == 0) return;
+  PtrListTempl<CallbackNode*> pass(nodes);
+  passDepth++;
+  for (CallbackNode* node : pass)
+    if (!removedDuringPass(node)) node->action(argument);
+  passDepth--;
+  if (passDepth == 0) {
+    for (CallbackNode* node : removed) delete node;
+    removed.clear();
+  }
+}

@@ -1,0 +1,35 @@
+#include "foundation/files/path_utils.h"
+
+namespace {
+// Index of the extension's dot, or npos.
+size_t extensionStart(std::string_view path) {
+  size_t dot = path.rfind('.');
+  size_t slash = path.rfind('/');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return std::string_view::npos;
+  return dot;
+}
+}  // namespace
+
+bool isAbsolutePath(const char* path) {
+  return path && path[0] == '/';
+}
+
+std::string getDirectory(std::string_view path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
+}
+
+std::string getFileName(std::string_view path) {
+  size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string getExtension(std::string_view path) {
+  size_t dot = extensionStart(path);
+  return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot));
+}
+
+std::string removeExtension(std::string_view path) {
+  return std::string(path.substr(0, extensionStart(path)));
+}

@@ -1,0 +1,16 @@
+// foundation/files/path_utils.h - splitting "/"-separated paths into directory, file name and extension.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Not null and starting with "/".
+bool isAbsolutePath(const char* path);
+// Before the last "/"; "" without one (a/b/c -> a/b, /x -> "", name -> "").
+std::string getDirectory(std::string_view path);
+// After the last "/", or the whole path.
+std::string getFileName(std::string_view path);
+// From the last "." of the file name, dot included (a/b.txt -> .txt, dir.d/file -> "").
+std::string getExtension(std::string_view path);
+// The path without getExtension's part.
+std::string removeExtension(std::string_view path);

@@ -1,0 +1,33 @@
+#include "foundation/files/stdio_file_system.h"
+
+#include "foundation/files/stdio_files.h"
+#include "foundation/files/stdio_dir.h"
+#include "foundation/files/stdio_file.h"
+#include <cstdio>
+#include <dirent.h>
+
+VirtFILE* StdioFileSystem::Vfopen(const char* path, const char* mode) {
+  if (!path || !mode)
+    return nullptr;
+  FILE* file = fopen(path, mode);
+  return file ? new StdioFILE(file, path) : nullptr;
+}
+
+bool StdioFileSystem::Vfexists(const char* path) {
+  return fileExists(path);
+}
+
+VirtDIR* StdioFileSystem::Vopendir(const char* path) {
+  if (!path)
+    return nullptr;
+  DIR* dir = opendir(path);
+  return dir ? new StdioDIR(dir) : nullptr;
+}
+
+bool StdioFileSystem::Vmkdir(const char* path) {
+  return makeDirectory(path);
+}
+
+bool StdioFileSystem::Vdirexists(const char* path, bool writable) {
+  return directoryExists(path, writable);
+}

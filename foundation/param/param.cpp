@@ -1,0 +1,43 @@
+#include "foundation/param/param.h"
+
+namespace {
+const char* tableClassName(const ParamEntry* table) { return table ? table[0].name : nullptr; }
+}  // namespace
+
+Param::Param(const ParamEntry* table, void* object, const char* name)
+    : SimpleAbstractParam(object, name ? name : tableClassName(table)), table(table) {}
+
+void Param::setup(const ParamEntry* newTable, void* target, const char* newName) {
+  table = newTable;
+  object = target;
+  name = newName ? newName : tableClassName(newTable);
+}
+
+int Param::getGroupCount() { return table ? table[0].group : 0; }
+
+int Param::getPropCount() { return table ? table[0].flags : 0; }
+
+const char* Param::getLongName() {
+  if (table && table[0].help) return table[0].help;
+  return SimpleAbstractParam::getLongName();
+}
+
+const char* Param::getDescription() { return table ? table[0].type : nullptr; }
+
+const char* Param::getGroupName(int g) { return g >= 0 && g < getGroupCount() ? table[g].id : nullptr; }
+
+int Param::getGroupMember(int g, int n) {
+  int count = getPropCount();
+  if (g == 0 && getGroupCount() <= 1) return n >= 0 && n < count ? n : -9999;
+  for (int i = 0; i < count; i++) {
+    const ParamEntry* entry = getEntry(i);
+    if (!entry->id) break;
+    if (entry->group == g && n-- == 0) return i;
+  }
+  return -9999;
+}
+
+const ParamEntry* Param::getEntry(int i) {
+  if (!table || i < 0 || i >= getPropCount()) return nullptr;
+  return &table[table[0].group + i];
+}

@@ -1,0 +1,32 @@
+// foundation/param/param.h - Param, a SimpleAbstractParam over one static property table.
+//
+// Owns nothing: the table is static (or owned by its builder) and the target
+// belongs to its owner. Making one is free (no allocation), so code that serves
+// many objects of a class keeps one Param and select()s each object in turn,
+// and script references build a temporary one per use.
+#pragma once
+
+#include "foundation/param/simple_abstract_param.h"
+
+class Param : public SimpleAbstractParam {
+ public:
+  // A null name takes the table's class name.
+  explicit Param(const ParamEntry* table = nullptr, void* object = nullptr, const char* name = nullptr);
+
+  // Rebinds to another table and target; a null name takes the table's class name.
+  void setup(const ParamEntry* newTable, void* target, const char* newName = nullptr);
+  void setParamTable(const ParamEntry* newTable) { table = newTable; }
+
+  int getGroupCount() override;
+  int getPropCount() override;
+  const char* getLongName() override;
+  const char* getDescription() override;
+  const ParamEntry* getParamTable() override { return table; }
+  const char* getGroupName(int g) override;
+  int getGroupMember(int g, int n) override;
+
+  const ParamEntry* getEntry(int i) override;
+
+ private:
+  const ParamEntry* table;
+};

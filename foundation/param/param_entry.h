@@ -1,0 +1,72 @@
+// foundation/param/param_entry.h - ParamEntry, one row of a property table, with the flag and set-result bits.
+//
+// Table layout for G groups and N fields:
+//   row 0          header: id = name of group 0, group = G, flags = N, name = class name,
+//                  type = class description, help = class long name (may be null)
+//   rows 1..G-1    the other groups; only id (the group name) is used
+//   rows G..G+N-1  fields and procedures: field index i is row G + i
+//   row G+N        end marker: id null
+// Type strings: "d [min [max [default]]] [~name0~name1...]", "f [min [max [default]]]",
+// "s [multiline [maxlength [default]]]", "oClass", "x", "p[ ][result](arguments)".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class ExtValue;
+
+enum ParamFlags : int32_t {
+  PARAM_READONLY = 0x1,
+  PARAM_NOTSAVED = 0x2,
+  PARAM_USERREADONLY = 0x10,
+  PARAM_UNLISTED = 0x20,
+  PARAM_OWNEDTEXTS = 0x40,
+  PARAM_OWNEDSTORAGE = 0x80,
+  PARAM_NAMEOPTIONAL = 0x400,
+  PARAM_NOTLOADED = 0x800,
+  PARAM_BARRIERFREE = 0x1000,
+  PARAM_DEPRECATED = 0x2000,
+  PARAM_SCRIPTTEXT = 0x4000,
+  PARAM_OBJECTSET = 0x8000,
+};
+
+// Set-result bits, OR-combined.
+enum ParamSetResult : int {
+  PSET_READONLY = 1,
+  PSET_CHANGED = 2,
+  PSET_RAISED = 4,
+  PSET_LOWERED = 8,
+  PSET_NOPROPERTY = 16,
+  PSET_PARSEFAILED = 32,
+};
+
+// Every row function receives the target object first.
+using ParamGetter = void (*)(void* object, ExtValue* result);  // result starts null
+// arguments: the last argument first.
+using ParamProcedure = void (*)(void* object, ExtValue* arguments, ExtValue* result);
+using ParamSetter = int (*)(void* object, const ExtValue* value);  // returns PSET_ bits
+
+// The row's function: a getter for fields, the procedure for "p" rows. Kept as
+// two members so that reading the wrong kind can never call through a bad type.
+struct ParamFunction {
+  ParamGetter getter = nullptr;
+  ParamProcedure procedure = nullptr;
+
+  constexpr ParamFunction() = default;
+  constexpr ParamFunction(std::nullptr_t) {}
+  constexpr ParamFunction(ParamGetter g) : getter(g) {}
+  constexpr ParamFunction(ParamProcedure p) : procedure(p) {}
+  constexpr bool isSet() const { return getter != nullptr || procedure != nullptr; }
+};
+
+struct ParamEntry {
+  const char* id;
+  int32_t group;
+  int32_t flags;
+  const char* name;
+  const char* type;
+  intptr_t offset;  // byte position of the field in the target (0 with functions)
+  ParamFunction function;
+  ParamSetter setter;
+  const char* help;
+};

@@ -1,0 +1,544 @@
+#include "foundation/param/param_interface.h"
+
+#include "foundation/log/log.h"
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char* orEmpty(const char* text) { return text ? text : ""; }
+
+// The numbers of a type string start after its first word.
+const char* afterFirstWord(const char* type) {
+  const char* p = orEmpty(type);
+  while (*p && !isspace(static_cast<unsigned char>(*p))) p++;
+  return p;
+}
+
+// sscanf("%d %d %d")-like reading without its undefined behaviour on overflow
+// (values saturate): the count of numbers read, -1 when only blanks remain.
+int scanInts(const char* p, int32_t* out[], int wanted) {
+  for (int n = 0; n < wanted; n++) {
+    while (isspace(static_cast<unsigned char>(*p))) p++;
+    if (!*p) return n == 0 ? -1 : n;
+    errno = 0;
+    char* end = nullptr;
+    long long value = strtoll(p, &end, 10);
+    if (end == p) return n;
+    if (value > INT32_MAX) value = INT32_MAX;
+    if (value < INT32_MIN) value = INT32_MIN;
+    *out[n] = static_cast<int32_t>(value);
+    p = end;
+  }
+  return wanted;
+}
+
+int scanDoubles(const char* p, double* out[], int wanted) {
+  for (int n = 0; n < wanted; n++) {
+    while (isspace(static_cast<unsigned char>(*p))) p++;
+    if (!*p) return n == 0 ? -1 : n;
+    char* end = nullptr;
+    double value = strtod(p, &end);
+    if (end == p) return n;
+    *out[n] = value;
+    p = end;
+  }
+  return wanted;
+}
+
+}  // namespace
+
+// --- Defaults ---
+
+void ParamInterface::setDefaults() {
+  int count = getPropCount();
+  for (int i = 0; i < count; i++) setDefault(i);
+}
+
+void ParamInterface::setDefault(int i) {
+  switch (typeLetter(i)) {
+    case 'd': {
+      int32_t min = 0, max = 0, def = 0;
+      int n = getMinMaxInt(i, min, max, def);
+      setInt(i, n >= 3 ? def : min);
+      break;
+    }
+    case 'f': {
+      double min = 0, max = 0, def = 0;
+      int n = getMinMaxDouble(i, min, max, def);
+      setDouble(i, n >= 3 ? def : min);
+      break;
+    }
+    case 'o': setObject(i, ExtObject()); break;
+    case 's': {
+      int32_t multiline = 0, maxLength = 0;
+      SString def;
+      getMinMaxString(i, multiline, maxLength, def);
+      setString(i, def);
+      break;
+    }
+    case 'x': {
+      int32_t multiline = 0, maxLength = 0;
+      SString def;
+      getMinMaxString(i, multiline, maxLength, def);
+      setExtValue(i, def.len() > 0 ? ExtValue(def) : ExtValue());
+      break;
+    }
+    default: break;
+  }
+}
+
+// --- Lookup ---
+
+int ParamInterface::findId(const char* id) {
+  if (!id) return -1;
+  int count = getPropCount();
+  for (int i = 0; i < count; i++) {
+    const char* candidate = getId(i);
+    if (!candidate) break;
+    if (strcmp(candidate, id) == 0) return i;
+  }
+  return -1;
+}
+
+int ParamInterface::findIdN(const char* text, int n) {
+  if (!text || n < 0) return -1;
+  int count = getPropCount();
+  for (int i = 0; i < count; i++) {
+    const char* candidate = getId(i);
+    if (!candidate) break;
+    if (strnlen(candidate, n + 1) == static_cast<size_t>(n) && strncmp(candidate, text, n) == 0) return i;
+  }
+  return -1;
+}
+
+int ParamInterface::findGroupId(const char* name) {
+  if (!name) return -1;
+  int count = getGroupCount();
+  for (int g = 0; g < count; g++) {
+    const char* candidate = getGroupName(g);
+    if (candidate && strcmp(candidate, name) == 0) return g;
+  }
+  return -1;
+}
+
+// --- By id ---
+
+SString ParamInterface::getStringById(const char* id) {
+  int i = findId(id);
+  return i >= 0 ? getString(i) : SString();
+}
+
+int32_t ParamInterface::getIntById(const char* id) {
+  int i = findId(id);
+  return i >= 0 ? getInt(i) : 0;
+}
+
+double ParamInterface::getDoubleById(const char* id) {
+  int i = findId(id);
+  return i >= 0 ? getDouble(i) : 0.0;
+}
+
+ExtObject ParamInterface::getObjectById(const char* id) {
+  int i = findId(id);
+  return i >= 0 ? getObject(i) : ExtObject();
+}
+
+ExtValue ParamInterface::getExtValueById(const char* id) {
+  int i = findId(id);
+  return i >= 0 ? getExtValue(i) : ExtValue();
+}
+
+int ParamInterface::setIntById(const char* id, int32_t value) {
+  int i = findId(id);
+  return i >= 0 ? setInt(i, value) : PSET_NOPROPERTY;
+}
+
+int ParamInterface::setDoubleById(const char* id, double value) {
+  int i = findId(id);
+  return i >= 0 ? setDouble(i, value) : PSET_NOPROPERTY;
+}
+
+int ParamInterface::setStringById(const char* id, const SString& value) {
+  int i = findId(id);
+  return i >= 0 ? setString(i, value) : PSET_NOPROPERTY;
+}
+
+int ParamInterface::setObjectById(const char* id, const ExtObject& value) {
+  int i = findId(id);
+  return i >= 0 ? setObject(i, value) : PSET_NOPROPERTY;
+}
+
+int ParamInterface::setExtValueById(const char* id, const ExtValue& value) {
+  int i = findId(id);
+  return i >= 0 ? setExtValue(i, value) : PSET_NOPROPERTY;
+}
+
+int ParamInterface::setById(const char* id, const ExtValue& value) {
+  int i = findId(id);
+  return i >= 0 ? set(i, value) : PSET_NOPROPERTY;
+}
+
+// --- Typed access ---
+
+char ParamInterface::typeLetter(int i) { return orEmpty(getType(i))[0]; }
+
+bool ParamInterface::checkIndex(int i, const char* className, const char* method) {
+  int count = getPropCount();
+  if (i >= 0 && i < count) return true;
+  logPrintf(className, method, LOG_ERROR, "Property index %d out of range for '%s' (%d properties)", i,
+            orEmpty(getName()), count);
+  return false;
+}
+
+void ParamInterface::get(int i, ExtValue& out) {
+  if (!checkIndex(i, "ParamInterface", "get")) return;
+  switch (typeLetter(i)) {
+    case 'd': out.setInt(getInt(i)); break;
+    case 'f': out.setDouble(getDouble(i)); break;
+    case 'o': out.setObject(getObject(i)); break;
+    case 's': out.setString(getString(i)); break;
+    case 'x': out = getExtValue(i); break;
+    default:
+      logPrintf("ParamInterface", "get", LOG_ERROR, "%s is not a property", describeProperty(i).c_str());
+      break;
+  }
+}
+
+ExtValue ParamInterface::get(int i) {
+  ExtValue value;
+  get(i, value);
+  return value;
+}
+
+int ParamInterface::set(int i, const ExtValue& value) {
+  if (!checkIndex(i, "ParamInterface", "set")) return PSET_NOPROPERTY;
+  switch (typeLetter(i)) {
+    case 'd':
+      if (value.getType() == TypeInt || value.getType() == TypeFloat) return setInt(i, value.getInt());
+      if (value.getType() == TypeObject) {
+        logPrintf("ParamInterface", "set", LOG_ERROR, "Setting int %s from object reference (%s)",
+                  describeProperty(i).c_str(), value.getString().c_str());
+        return 0;
+      }
+      return setIntFromText(i, value.getString().c_str(), false);
+    case 'f':
+      if (value.getType() == TypeInt || value.getType() == TypeFloat) return setDouble(i, value.getDouble());
+      if (value.getType() == TypeObject) {
+        logPrintf("ParamInterface", "set", LOG_ERROR, "Setting float %s from object reference (%s)",
+                  describeProperty(i).c_str(), value.getString().c_str());
+        return 0;
+      }
+      return setDoubleFromText(i, value.getString().c_str());
+    case 'o':
+      if (value.getType() == TypeNull || value.getType() == TypeObject) return setObject(i, value.getObject());
+      logPrintf("ParamInterface", "set", LOG_ERROR, "Setting object %s from %s", describeProperty(i).c_str(),
+                value.typeDescription().c_str());
+      return 0;
+    case 's': return setString(i, value.getString());
+    case 'x': return setExtValue(i, value);
+    default:
+      logPrintf("ParamInterface", "set", LOG_ERROR, "%s is not a property", describeProperty(i).c_str());
+      return 0;
+  }
+}
+
+int ParamInterface::set(int i, const SString& text, bool strict) {
+  if (!checkIndex(i, "ParamInterface", "set")) return PSET_NOPROPERTY;
+  char letter = typeLetter(i);
+  switch (letter) {
+    case 'd': return setIntFromText(i, text.c_str(), strict);
+    case 'f': return setDoubleFromText(i, text.c_str());
+    case 's': return setString(i, text);
+    case 'o':
+    case 'x': {
+      static const char serializedPrefix[] = "@Serialized:";
+      ExtValue value;
+      if (text.startsWith(serializedPrefix)) {
+        const char* end = value.deserialize(text.c_str() + sizeof(serializedPrefix) - 1);
+        if (!end || *end) {
+          const char* objectName = getName();
+          logPrintf("ParamInterface", "set", LOG_ERROR, "serialization format mismatch in %s.%s",
+                    objectName ? objectName : "<Unknown>", orEmpty(getId(i)));
+          value.setNull();
+        }
+      } else {
+        const char* end = value.parseNumber(text.c_str());
+        if (!end || *end) value.setString(text);
+      }
+      return letter == 'x' ? setExtValue(i, value) : setObject(i, value.getObject());
+    }
+    default: return 0;
+  }
+}
+
+int ParamInterface::setIntFromText(int i, const char* text, bool strict) {
+  int32_t number = 0;
+  if (ExtValue::parseInt(text, number, strict, true)) return setInt(i, number);
+  int32_t min = 0, max = 0, def = 0;
+  int found = getMinMaxInt(i, min, max, def);
+  return setInt(i, found >= 3 ? def : 0) | PSET_PARSEFAILED;
+}
+
+int ParamInterface::setDoubleFromText(int i, const char* text) {
+  double number = 0;
+  if (ExtValue::parseDouble(text, number, true)) return setDouble(i, number);
+  double min = 0, max = 0, def = 0;
+  int found = getMinMaxDouble(i, min, max, def);
+  return setDouble(i, found >= 3 ? def : 0.0) | PSET_PARSEFAILED;
+}
+
+void ParamInterface::setMin(int i) {
+  switch (typeLetter(i)) {
+    case 'd': {
+      int32_t min = 0, max = 0, def = 0;
+      getMinMaxInt(i, min, max, def);
+      setInt(i, min);
+      break;
+    }
+    case 'f': {
+      double min = 0, max = 0, def = 0;
+      getMinMaxDouble(i, min, max, def);
+      setDouble(i, min);
+      break;
+    }
+    default: set(i, SString(), false); break;
+  }
+}
+
+void ParamInterface::setMax(int i) {
+  switch (typeLetter(i)) {
+    case 'd': {
+      int32_t min = 0, max = 0, def = 0;
+      getMinMaxInt(i, min, max, def);
+      setInt(i, max);
+      break;
+    }
+    case 'f': {
+      double min = 0, max = 0, def = 0;
+      getMinMaxDouble(i, min, max, def);
+      setDouble(i, max);
+      break;
+    }
+    default: set(i, SString(), false); break;
+  }
+}
+
+void ParamInterface::setMin() {
+  int count = getPropCount();
+  for (int i = 0; i < count; i++) setMin(i);
+}
+
+void ParamInterface::setMax() {
+  int count = getPropCount();
+  for (int i = 0; i < count; i++) setMax(i);
+}
+
+// --- Texts ---
+
+SString ParamInterface::getText(int i) {
+  switch (typeLetter(i)) {
+    case 'f': return SString::valueOf(getDouble(i));
+    case 's': return getString(i);
+    case 'd': return SString::valueOf(getInt(i));
+    default: return get(i).getString();
+  }
+}
+
+SString ParamInterface::getTextWithEnum(int i) {
+  const char* type = getType(i);
+  if (typeLetter(i) != 'd' || !strchr(type, '~')) return getText(i);
+  int64_t n = getInt(i);  // wide, so that n - min cannot overflow
+  int32_t min = 0, max = 0, def = 0;
+  int found = getMinMaxInt(i, min, max, def);
+  if (found >= 2) {
+    if (n > max) return getText(i);
+    n -= min;
+  }
+  if (n < 0) return getText(i);
+  const char* name = strchr(type, '~');
+  for (int64_t k = 0; k < n && name; k++) name = strchr(name + 1, '~');
+  if (!name) return getText(i);
+  name++;
+  const char* end = strchr(name, '~');
+  return SString(name, end ? static_cast<int>(end - name) : -1);
+}
+
+int ParamInterface::getMinMaxInt(int i, int32_t& min, int32_t& max, int32_t& def) {
+  return getMinMaxIntFromTypeDef(getType(i), min, max, def);
+}
+
+int ParamInterface::getMinMaxDouble(int i, double& min, double& max, double& def) {
+  return getMinMaxDoubleFromTypeDef(getType(i), min, max, def);
+}
+
+int ParamInterface::getMinMaxString(int i, int32_t& multiline, int32_t& maxLength, SString& def) {
+  return getMinMaxStringFromTypeDef(getType(i), multiline, maxLength, def);
+}
+
+int ParamInterface::getMinMaxIntFromTypeDef(const char* type, int32_t& min, int32_t& max, int32_t& def) {
+  int32_t* out[] = {&min, &max, &def};
+  return scanInts(afterFirstWord(type), out, 3);
+}
+
+int ParamInterface::getMinMaxDoubleFromTypeDef(const char* type, double& min, double& max, double& def) {
+  double* out[] = {&min, &max, &def};
+  return scanDoubles(afterFirstWord(type), out, 3);
+}
+
+int ParamInterface::getMinMaxStringFromTypeDef(const char* type, int32_t& multiline, int32_t& maxLength,
+                                               SString& def) {
+  def = SString();
+  const char* p = afterFirstWord(type);
+  int32_t* out[] = {&multiline, &maxLength};
+  int found = scanInts(p, out, 2);
+  if (found < 2) return found;
+  for (int word = 0; word < 2; word++) {
+    while (isspace(static_cast<unsigned char>(*p))) p++;
+    while (*p && !isspace(static_cast<unsigned char>(*p))) p++;
+  }
+  while (isspace(static_cast<unsigned char>(*p))) p++;
+  const char* end = strchr(p, '~');
+  if (!end) end = p + strlen(p);
+  while (end > p && isspace(static_cast<unsigned char>(end[-1]))) end--;
+  def = SString(p, static_cast<int>(end - p));
+  return 3;
+}
+
+SString ParamInterface::describeType(const char* type) {
+  SString text;
+  SString part;
+  switch (orEmpty(type)[0]) {
+    case 'd': {
+      int32_t min = 0, max = 0, def = 0;
+      int found = getMinMaxIntFromTypeDef(type, min, max, def);
+      text = "integer";
+      if (found >= 2 && max >= min) {
+        part.sprintf(" %d..%d", min, max);
+        text += part;
+      }
+      if (found >= 3) {
+        part.sprintf(" (default %d)", def);
+        text += part;
+      }
+      break;
+    }
+    case 'f': {
+      double min = 0, max = 0, def = 0;
+      int found = getMinMaxDoubleFromTypeDef(type, min, max, def);
+      text = "float";
+      if (found >= 2 && max >= min) {
+        part.sprintf(" %g..%g", min, max);
+        text += part;
+      }
+      if (found >= 3) {
+        part.sprintf(" (default %g)", def);
+        text += part;
+      }
+      break;
+    }
+    case 'o':
+      text = "object";
+      if (type[1]) {
+        text += " of class ";
+        text += type + 1;
+      }
+      break;
+    case 'p': text = "function"; break;
+    case 'x': text = "untyped value"; break;
+    case 's': {
+      int32_t multiline = 0, maxLength = 0;
+      SString def;
+      text = "string";
+      if (getMinMaxStringFromTypeDef(type, multiline, maxLength, def) >= 2) {
+        if (maxLength > 0) {
+          part.sprintf(", max %d chars", maxLength);
+          text += part;
+        }
+        text += " (default \"";
+        text += def;
+        text += "\")";
+      }
+      break;
+    }
+    default: text = "unknown type"; break;
+  }
+  return text;
+}
+
+bool ParamInterface::isValidTypeDescription(const char* type) {
+  if (!type || !*type || !strchr("dfsoxp", type[0])) return false;
+  switch (type[0]) {
+    case 'f': {
+      double min = 0, max = 0, def = 0;
+      int found = getMinMaxDoubleFromTypeDef(type, min, max, def);
+      if (found == 1) return false;
+      return !(found >= 2 && min > max && min != 0.0 && max != -1.0);
+    }
+    case 'd': {
+      int32_t min = 0, max = 0, def = 0;
+      int found = getMinMaxIntFromTypeDef(type, min, max, def);
+      if (found == 1) return false;
+      return !(found >= 2 && max < min && min != 0 && max != -1);
+    }
+    case 's': {
+      int32_t multiline = 0, maxLength = 0;
+      SString def;
+      int found = getMinMaxStringFromTypeDef(type, multiline, maxLength, def);
+      if (found >= 1 && multiline != 0 && multiline != 1) return false;
+      return !(found >= 2 && maxLength < 0);
+    }
+    default: return true;
+  }
+}
+
+SString ParamInterface::nameDotId(int i) {
+  SString text(orEmpty(getName()));
+  text += '.';
+  text += orEmpty(getId(i));
+  return text;
+}
+
+SString ParamInterface::describeProperty(int i) {
+  const char* name = orEmpty(getName());
+  const char* longName = orEmpty(getLongName());
+  const char* fieldName = orEmpty(getFieldName(i));
+  SString text;
+  if (strcmp(name, longName) != 0) {
+    text += "'";
+    text += fieldName;
+    text += "' in '";
+    text += longName;
+    text += "': ";
+  } else if (strcmp(fieldName, orEmpty(getId(i))) != 0) {
+    text += "'";
+    text += fieldName;
+    text += "': ";
+  }
+  text += nameDotId(i);
+  return text;
+}
+
+void ParamInterface::copyFromById(ParamInterface& source) {
+  int count = getPropCount();
+  for (int i = 0; i < count; i++) {
+    const char* id = getId(i);
+    if (!id) break;
+    if ((getFlags(i) & PARAM_READONLY) || typeLetter(i) == 'p') continue;
+    int j = source.findId(id);
+    if (j >= 0) set(i, source.get(j));
+  }
+}
+
+void ParamInterface::copyFromByIndex(ParamInterface& source) {
+  int count = getPropCount();
+  int sourceCount = source.getPropCount();
+  for (int i = 0; i < count && i < sourceCount; i++) {
+    if (!getId(i)) break;
+    if ((getFlags(i) & PARAM_READONLY) || typeLetter(i) == 'p') continue;
+    set(i, source.get(i));
+  }
+}

@@ -1,0 +1,145 @@
+// foundation/param/param_interface.h - ParamInterface, the abstract access to an object's fields and procedures.
+//
+// Every script-visible, saved or edited object is reached through this
+// interface: count and enumerate fields (index 0..getPropCount()-1) and groups,
+// read their ids, names, type strings (see param_entry.h), flags and help, get
+// and set values, call procedures. The non-virtual operations are built on the
+// virtual ones and serve every implementation. Unknown ids give neutral results
+// (0, "", null, -1) or PSET_NOPROPERTY; set operations return PSET_ bits.
+#pragma once
+
+#include "foundation/value/ext_value.h"
+#include "foundation/param/load_options.h"
+#include "foundation/param/param_entry.h"
+#include "foundation/text/sstring.h"
+#include <cstdint>
+
+class VirtFILE;
+
+class ParamInterface {
+ public:
+  virtual ~ParamInterface() = default;
+
+  virtual int getGroupCount() = 0;
+  virtual int getPropCount() = 0;
+  virtual const char* getName() = 0;
+  virtual const char* getLongName() { return getName(); }
+  virtual const char* getDescription() { return nullptr; }
+  virtual const ParamEntry* getParamTable() { return nullptr; }
+
+  virtual const char* getId(int i) = 0;
+  virtual const char* getFieldName(int i) = 0;
+  virtual const char* getType(int i) = 0;
+  virtual const char* getHelp(int i) = 0;
+  virtual int getFlags(int i) = 0;
+  virtual int getGroup(int i) = 0;
+  virtual const char* getGroupName(int g) = 0;
+  // Index of the n-th field of group g, or -9999.
+  virtual int getGroupMember(int g, int n) = 0;
+
+  // arguments: the last argument first.
+  virtual void call(int i, ExtValue* arguments, ExtValue* result) = 0;
+
+  virtual SString getString(int i) = 0;
+  virtual int32_t getInt(int i) = 0;
+  virtual double getDouble(int i) = 0;
+  virtual ExtObject getObject(int i) = 0;
+  virtual ExtValue getExtValue(int i) = 0;
+
+  virtual int setInt(int i, int32_t value) = 0;
+  virtual int setDouble(int i, double value) = 0;
+  virtual int setString(int i, const SString& value) = 0;
+  virtual int setObject(int i, const ExtObject& value) = 0;
+  virtual int setExtValue(int i, const ExtValue& value) = 0;
+
+  // Every field's setDefault, in index order.
+  virtual void setDefaults();
+  // From the type string: third number, else first, else 0; "" or the default text; null.
+  virtual void setDefault(int i);
+
+  // --- Lookup ---
+  // First field with that id, or -1; stops at getPropCount or a null id.
+  int findId(const char* id);
+  // Field whose id is exactly the first n characters of text, or -1.
+  int findIdN(const char* text, int n);
+  int findGroupId(const char* name);
+
+  // --- By id ---
+  SString getStringById(const char* id);
+  int32_t getIntById(const char* id);
+  double getDoubleById(const char* id);
+  ExtObject getObjectById(const char* id);
+  ExtValue getExtValueById(const char* id);
+  int setIntById(const char* id, int32_t value);
+  int setDoubleById(const char* id, double value);
+  int setStringById(const char* id, const SString& value);
+  int setObjectById(const char* id, const ExtObject& value);
+  int setExtValueById(const char* id, const ExtValue& value);
+  int setById(const char* id, const ExtValue& value);
+
+  // --- Typed access by the field's type letter ---
+  // Fills out (left unchanged for procedures, with an error).
+  void get(int i, ExtValue& out);
+  ExtValue get(int i);
+  int set(int i, const ExtValue& value);
+  // From the field's text form; strict only affects integer fields.
+  int set(int i, const SString& text, bool strict = false);
+  int setIntFromText(int i, const char* text, bool strict = false);
+  int setDoubleFromText(int i, const char* text);
+
+  void setMin(int i);
+  void setMax(int i);
+  void setMin();
+  void setMax();
+
+  // The value as text: shortest exact double, the string, "%d", else the ExtValue's text.
+  SString getText(int i);
+  // For "d" fields with "~" names, the name of the value.
+  SString getTextWithEnum(int i);
+
+  // Each returns the count sscanf reports for the numbers after the first word
+  // (-1 when nothing follows it); numbers not found keep the caller's values.
+  int getMinMaxInt(int i, int32_t& min, int32_t& max, int32_t& def);
+  int getMinMaxDouble(int i, double& min, double& max, double& def);
+  int getMinMaxString(int i, int32_t& multiline, int32_t& maxLength, SString& def);
+  static int getMinMaxIntFromTypeDef(const char* type, int32_t& min, int32_t& max, int32_t& def);
+  static int getMinMaxDoubleFromTypeDef(const char* type, double& min, double& max, double& def);
+  // The default text is always reset to "" first.
+  static int getMinMaxStringFromTypeDef(const char* type, int32_t& multiline, int32_t& maxLength,
+                                        SString& def);
+
+  // "integer 0..10 (default 5)", "float (default 0)", "object of class Geno", ...
+  static SString describeType(const char* type);
+  static bool isValidTypeDescription(const char* type);
+
+  // Name.id
+  SString nameDotId(int i);
+  // How messages name field i.
+  SString describeProperty(int i);
+
+  // Copies every writable non-procedure field that the source has (by id / by index).
+  void copyFromById(ParamInterface& source);
+  void copyFromByIndex(ParamInterface& source);
+
+  // --- Text object format (param_load_save.cpp) ---
+  // Multi-line form. header: null writes getName(), "" writes neither the header
+  // line nor the closing empty line. force also writes PARAM_NOTSAVED fields.
+  // True when a write failed.
+  bool save(VirtFILE* file, const char* header = nullptr, bool force = false);
+  bool saveField(VirtFILE* file, int i, const char* id, bool force = false);
+  // Appends the single-line form to out. defaults: another object of the same
+  // class (laid out by the same table); fields equal to it are left out.
+  void saveSingleLine(SString& out, void* defaults = nullptr, bool newline = true, bool allNames = false);
+  // Returns the number of fields set.
+  int load(VirtFILE* file, LoadOptions& options);
+  int loadSingleLine(const SString& text, LoadOptions& options);
+  // format 0: multi-line, 1: single-line; other formats give -1. Null options: all zero.
+  int loadFromFile(int format, VirtFILE* file, LoadOptions* options = nullptr);
+  int loadFromString(int format, const SString& text, LoadOptions* options = nullptr);
+
+ protected:
+  // The first letter of field i's type string ('\0' when missing).
+  char typeLetter(int i);
+  // True for 0 <= i < getPropCount(); otherwise logs an error as className.method.
+  bool checkIndex(int i, const char* className, const char* method);
+};

@@ -1,0 +1,76 @@
+// foundation/param/simple_abstract_param.h - SimpleAbstractParam, ParamInterface over rows bound to one target object.
+//
+// Fields are read and written in the target's memory at the row's offset, or
+// through the row's getter and setter. Numbers and strings are clamped to their
+// type strings' limits; every adjustment is stored, returned as PSET_RAISED /
+// PSET_LOWERED and logged as a warning (Param.set). An index outside
+// 0..getPropCount()-1 gives a neutral or invalid result and an error instead of
+// reading past the table.
+#pragma once
+
+#include "foundation/param/param_interface.h"
+
+class SimpleAbstractParam : public virtual ParamInterface {
+ public:
+  SimpleAbstractParam(void* object = nullptr, const char* name = nullptr)
+      : name(name), object(object) {}
+
+  // Row of field i (0 <= i < getPropCount()).
+  virtual const ParamEntry* getEntry(int i) = 0;
+  // Storage of field i inside the target.
+  virtual void* getTarget(int i);
+
+  void select(void* target) { object = target; }
+  void* getSelected() const { return object; }
+  void setName(const char* newName) { name = newName; }
+  void setLongName(const char* newLongName) { longName = newLongName; }
+
+  const char* getName() override { return name; }
+  const char* getLongName() override { return longName ? longName : name; }
+
+  // Null past the end (so loops over ids stop there).
+  const char* getId(int i) override;
+  const char* getFieldName(int i) override;
+  const char* getType(int i) override;
+  const char* getHelp(int i) override;
+  int getFlags(int i) override;
+  int getGroup(int i) override;
+
+  void call(int i, ExtValue* arguments, ExtValue* result) override;
+
+  SString getString(int i) override;
+  int32_t getInt(int i) override;
+  double getDouble(int i) override;
+  ExtObject getObject(int i) override;
+  ExtValue getExtValue(int i) override;
+
+  int setInt(int i, int32_t value) override;
+  int setDouble(int i, double value) override;
+  int setString(int i, const SString& value) override;
+  int setObject(int i, const ExtObject& value) override;
+  int setExtValue(int i, const ExtValue& value) override;
+
+  // Write every value (even equal ones, reporting PSET_CHANGED).
+  void setDefaults() override;
+  void setDefault(int i) override;
+
+  // Field i of the target equals field i of other (same class); NaN is never equal.
+  bool isEqual(int i, void* other);
+
+ protected:
+  // Logs "Setting %s = %s exceeded allowed range (too %s). %s to %s."
+  void reportOutOfRange(int i, int result, const ExtValue& requested);
+  // setInt and setDouble: clamping to the type string's range, then the setter or the storage.
+  template <typename T>
+  int setNumber(int i, T value, char letter, const char* method);
+  // Storage of field i when its type letter is the one the access is for; a
+  // field of another type is laid out differently, so it is refused (logged).
+  void* typedTarget(int i, char letter, const char* method);
+  // Calls the getter of a function-served field into result (null first).
+  bool readThroughGetter(const ParamEntry* entry, ExtValue& result);
+
+  const char* name;                // not owned
+  const char* longName = nullptr;  // not owned
+  bool settingDefaults = false;
+  void* object;                    // the target, not owned
+};

@@ -1,0 +1,5 @@
+#include "foundation/platform/platform_sound.h"
+
+void platformBeep() {}
+
+void platformSound(int, int) {}

@@ -1,5 +1,0 @@
-#include "foundation/platform_sound.h"
-
-void platformBeep() {}
-
-void platformSound(int, int) {}

@@ -1,8 +1,0 @@
-// foundation/stdio_dir.cpp - StdioDIR.
-#include "foundation/stdio_dir.h"
-
-StdioDIR::~StdioDIR() {
-  if (dir) ::closedir(dir);
-}
-
-dirent* StdioDIR::Vreaddir() { return ::readdir(dir); }

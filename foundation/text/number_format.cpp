@@ -1,0 +1,37 @@
+#include "foundation/text/number_format.h"
+
+#include "foundation/text/dragon4.h"
+#include "foundation/text/string_printf.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+std::string doubleToString(int digits, double x) {
+  if (!(fabs(x) < 1e8)) return stringPrintf("%g", x);
+  std::string text = stringPrintf("%.*f", digits, x);
+  if (text.find('.') != std::string::npos) {
+    size_t end = text.find_last_not_of('0');
+    if (text[end] == '.') end--;
+    text.resize(end + 1);
+  }
+  return text;
+}
+
+int formatDouble(int digits, char* buffer, int size, double x) {
+  if (!buffer || size <= 0) return 0;
+  if (digits < 0) {
+    double magnitude = fabs(x);
+    int format = magnitude > 1e17 || (x != 0 && magnitude < 1e-4) ? DECIMAL_SCIENTIFIC : DECIMAL_POSITIONAL;
+    return int(doubleToDecimal(buffer, unsigned(size), x, format, -1));
+  }
+  std::string text = doubleToString(digits, x);
+  size_t length = text.size() < size_t(size) ? text.size() : size_t(size) - 1;
+  memcpy(buffer, text.data(), length);
+  buffer[length] = 0;
+  return int(length);
+}
+
+double roundToDigits(int digits, double x) {
+  return strtod(doubleToString(digits, x).c_str(), nullptr);
+}

@@ -1,0 +1,21 @@
+#include "foundation/value/destr_base.h"
+
+#include <mutex>
+
+namespace {
+// Guards every refcount change and nothing else.
+std::mutex& refcountMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+}  // namespace
+
+void DestrBase::incref() {
+  std::lock_guard<std::mutex> lock(refcountMutex());
+  refcount++;
+}
+
+bool DestrBase::decref() {
+  std::lock_guard<std::mutex> lock(refcountMutex());
+  return refcount-- == 1;
+}

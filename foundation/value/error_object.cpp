@@ -1,0 +1,50 @@
+#include "foundation/value/error_object.h"
+
+#include "foundation/value/ext_value.h"
+#include "foundation/param/param.h"
+#include <cstddef>
+
+namespace {
+
+const char errorPrefix[] = "Error: ";
+
+void p_newFromString(void*, ExtValue* arguments, ExtValue* result) {
+  SString text = arguments[0].getString();
+  if (text.startsWith(errorPrefix)) text = text.substr(static_cast<int>(sizeof(errorPrefix) - 1));
+  result->setObject(ErrorObject::makeDynamicObject(new ErrorObject(text)));
+}
+
+void get_toString(void* object, ExtValue* result) {
+  SString text(errorPrefix);
+  text += static_cast<ErrorObject*>(object)->message;
+  result->setString(text);
+}
+
+// offsetof on a polymorphic class is conditionally supported; GCC and Clang
+// give the plain byte position, which is all the table needs.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+const ParamEntry errorTable[] = {
+    {"Error", 1, 3, "Error", nullptr, 0, nullptr, nullptr, nullptr},
+    {"message", 0, 0, "Message", "s", static_cast<intptr_t>(offsetof(ErrorObject, message)), nullptr, nullptr, nullptr},
+    {"newFromString", 0, 0, "Create an error object", "p oError(s message)", 0, p_newFromString, nullptr, nullptr},
+    {"toString", 0, PARAM_READONLY | 0x100, "Textual form", "s", 0, get_toString, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+#pragma GCC diagnostic pop
+
+// Error values must be readable back from serialized text.
+[[maybe_unused]] const bool registered = (ExtValue::getSerializableClasses().push_back(&ErrorObject::getStaticParam()), true);
+
+}  // namespace
+
+const ParamEntry* ErrorObject::getParamTable() { return errorTable; }
+
+Param& ErrorObject::getStaticParam() {
+  static Param param(errorTable);
+  return param;
+}
+
+ExtObject ErrorObject::makeDynamicObject(ErrorObject* object) {
+  return ExtObject::refCounted(object, &getStaticParam());
+}

@@ -1,0 +1,81 @@
+// foundation/value/ext_object.h - ExtObject, a reference to a native object and the ParamInterface that describes it.
+//
+// Flags decide how the pair is used:
+//   FlagRefCounted  object is a DestrBase and this reference holds one unit of its count;
+//   FlagBoundObject param is a class description shared by all objects of the class:
+//                   access goes through a temporary Param over param's table bound to object;
+//   FlagReadOnly    only read-only-flagged members may be used (enforced by the VM).
+// A reference-counted object is stored by its DestrBase address, so classes keep
+// DestrBase as their first base and native code may cast the target back.
+// A reference without param is empty (null) wherever values are compared or printed.
+#pragma once
+
+#include "foundation/text/sstring.h"
+#include <cstdint>
+
+class DestrBase;
+class ExtValue;
+class Param;
+class ParamInterface;
+
+class ExtObject {
+ public:
+  enum Flags : int32_t {
+    FlagRefCounted = 1,
+    FlagBoundObject = 2,
+    FlagReadOnly = 4,
+  };
+
+  ExtObject() = default;
+  // A reference with explicit flags; FlagRefCounted takes a unit of object's count.
+  ExtObject(int32_t flags, void* object, ParamInterface* param);
+  ExtObject(const ExtObject& other);
+  ExtObject(ExtObject&& other) noexcept;
+  ExtObject& operator=(const ExtObject& other);
+  ExtObject& operator=(ExtObject&& other) noexcept;
+  ~ExtObject() { decref(); }
+
+  // An object created by a script: counted, described by its class's shared Param.
+  static ExtObject refCounted(DestrBase* object, ParamInterface* classParam);
+  // An object owned elsewhere (must outlive the reference), param used directly.
+  static ExtObject uncounted(void* object, ParamInterface* param);
+
+  int32_t getFlags() const { return flags; }
+  void* getObject() const { return object; }
+  ParamInterface* getParam() const { return param; }
+  bool isEmpty() const { return param == nullptr; }
+  bool isReadOnly() const { return (flags & FlagReadOnly) != 0; }
+  void setReadOnly(bool readOnly);
+  // Releases the reference and empties this one.
+  void reset();
+
+  void incref() const;
+  void decref() const;
+
+  // Same object pointer and same class name ("Empty" standing for no param).
+  bool operator==(const ExtObject& other) const;
+  bool operator!=(const ExtObject& other) const { return !(*this == other); }
+
+  // The interface to use for access: for FlagBoundObject, temp rebound to this
+  // object over param's table; otherwise param itself (may be null).
+  ParamInterface* getParamInterface(Param& temp) const;
+
+  // param's getName, or "Empty" when there is none.
+  const char* getClassName() const;
+
+  // "null", the class's "toString" field, or "<Class object at %p>".
+  SString toString() const;
+
+  // object when the class name matches; through wrappers (class names starting
+  // with "_") when asked; else null with the warning "%s object expected, %s found".
+  void* getTarget(const char* className, bool throughWrappers, bool warn) const;
+
+  // Calls member id with the arguments (last argument first); false with an
+  // error when there is no param or no such member.
+  bool callDelegate(const char* id, ExtValue* arguments, ExtValue* result) const;
+
+ private:
+  int32_t flags = 0;
+  void* object = nullptr;
+  ParamInterface* param = nullptr;
+};

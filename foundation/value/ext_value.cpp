@@ -1,0 +1,430 @@
+#include "foundation/value/ext_value.h"
+
+#include "foundation/value/error_object.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param_interface.h"
+#include <atomic>
+#include <cassert>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <time.h>
+
+// --- Payload lifetime ---
+
+ExtValue::ExtValue(const SString& text) : type(TypeString) { new (&stringValue) SString(text); }
+
+ExtValue::ExtValue(const char* text) : type(TypeString) { new (&stringValue) SString(text); }
+
+ExtValue::ExtValue(const ExtObject& object) : type(TypeObject) { new (&objectValue) ExtObject(object); }
+
+ExtValue::ExtValue(const ExtValue& other) : type(TypeNull) { copyPayload(other); }
+
+ExtValue::ExtValue(ExtValue&& other) noexcept : type(TypeNull) { movePayload(other); }
+
+ExtValue& ExtValue::operator=(const ExtValue& other) {
+  if (this == &other) return *this;
+  if (type == other.type && type == TypeString) {
+    stringValue = other.stringValue;  // reuses the buffer
+  } else if (type == other.type && type == TypeObject) {
+    objectValue = other.objectValue;  // takes the new reference first
+  } else {
+    // Copy first: other may be owned by the object this value releases.
+    ExtValue copy(other);
+    releasePayload();
+    movePayload(copy);
+  }
+  return *this;
+}
+
+ExtValue& ExtValue::operator=(ExtValue&& other) noexcept {
+  if (this != &other) {
+    ExtValue taken(std::move(other));
+    releasePayload();
+    movePayload(taken);
+  }
+  return *this;
+}
+
+ExtValue ExtValue::invalid() {
+  ExtValue value;
+  value.type = TypeInvalid;
+  return value;
+}
+
+void ExtValue::releasePayload() {
+  if (type == TypeString)
+    stringValue.~SString();
+  else if (type == TypeObject)
+    objectValue.~ExtObject();
+  type = TypeNull;
+}
+
+void ExtValue::copyPayload(const ExtValue& other) {
+  switch (other.type) {
+    case TypeInt: intValue = other.intValue; break;
+    case TypeFloat: doubleValue = other.doubleValue; break;
+    case TypeString: new (&stringValue) SString(other.stringValue); break;
+    case TypeObject: new (&objectValue) ExtObject(other.objectValue); break;
+    default: break;
+  }
+  type = other.type;
+}
+
+void ExtValue::movePayload(ExtValue& other) {
+  switch (other.type) {
+    case TypeInt: intValue = other.intValue; break;
+    case TypeFloat: doubleValue = other.doubleValue; break;
+    case TypeString: new (&stringValue) SString(std::move(other.stringValue)); break;
+    case TypeObject: new (&objectValue) ExtObject(std::move(other.objectValue)); break;
+    default: break;
+  }
+  type = other.type;
+  other.releasePayload();
+}
+
+int32_t ExtValue::asInt() const {
+  assert(type == TypeInt);
+  return intValue;
+}
+
+double ExtValue::asDouble() const {
+  assert(type == TypeFloat);
+  return doubleValue;
+}
+
+const SString& ExtValue::asString() const {
+  assert(type == TypeString);
+  return stringValue;
+}
+
+const ExtObject& ExtValue::asObject() const {
+  assert(type == TypeObject);
+  return objectValue;
+}
+
+// --- Setters ---
+
+void ExtValue::setInt(int32_t value) {
+  releasePayload();
+  type = TypeInt;
+  intValue = value;
+}
+
+void ExtValue::setDouble(double value) {
+  releasePayload();
+  type = TypeFloat;
+  doubleValue = value;
+}
+
+void ExtValue::setString(const SString& text) {
+  if (type == TypeString) {
+    stringValue = text;
+    return;
+  }
+  SString copy(text);  // text may live inside the object released below
+  releasePayload();
+  new (&stringValue) SString(std::move(copy));
+  type = TypeString;
+}
+
+void ExtValue::setObject(const ExtObject& object) {
+  if (type == TypeObject) {
+    objectValue = object;
+    return;
+  }
+  ExtObject copy(object);
+  releasePayload();
+  new (&objectValue) ExtObject(std::move(copy));
+  type = TypeObject;
+}
+
+void ExtValue::setNull() { releasePayload(); }
+
+void ExtValue::setInvalid() {
+  releasePayload();
+  type = TypeInvalid;
+}
+
+void ExtValue::setError(const SString& message) { setObject(ErrorObject::makeDynamicObject(new ErrorObject(message))); }
+
+// --- Conversions ---
+
+int32_t ExtValue::getInt() const {
+  switch (type) {
+    case TypeInt: return intValue;
+    case TypeFloat: {
+      double d = doubleValue;
+      if (d > 2147483647.0 || d < -2147483648.0) {
+        bool tooBig = d > 0;
+        int32_t used = tooBig ? INT32_MAX : INT32_MIN;
+        logPrintf("ExtValue", "getInt", LOG_ERROR,
+                  "Overflow when converting floating point value to integer; using %s allowed integer '%d' instead of '%s'",
+                  tooBig ? "maximal" : "minimal", used, getString().c_str());
+        return used;
+      }
+      if (std::isnan(d)) return 0;  // neither above nor below: no integer means it
+      return static_cast<int32_t>(d);
+    }
+    case TypeString: {
+      int32_t result = 0;
+      return parseInt(stringValue.c_str(), result, false, true) ? result : 0;
+    }
+    case TypeObject:
+      logPrintf("ExtValue", "getInt", LOG_ERROR, "Getting integer value from object reference (%s)",
+                getString().c_str());
+      // Meaningless but stable: the low bits of the object's address.
+      return static_cast<int32_t>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(objectValue.getObject())));
+    default:
+      logPrintf("ExtValue", "getInt", LOG_ERROR, "Getting integer value from %s", getString().c_str());
+      return 0;
+  }
+}
+
+double ExtValue::getDouble() const {
+  switch (type) {
+    case TypeInt: return intValue;
+    case TypeFloat: return doubleValue;
+    case TypeString: {
+      double result = 0;
+      return parseDouble(stringValue.c_str(), result, true) ? result : 0.0;
+    }
+    case TypeObject:
+      logPrintf("ExtValue", "getDouble", LOG_ERROR, "Getting floating point value from object reference (%s)",
+                getString().c_str());
+      return static_cast<double>(reinterpret_cast<uintptr_t>(objectValue.getObject()));
+    default:
+      logPrintf("ExtValue", "getDouble", LOG_ERROR, "Getting floating point value from %s", getString().c_str());
+      return 0.0;
+  }
+}
+
+SString ExtValue::getString() const {
+  switch (type) {
+    case TypeInt: return SString::valueOf(intValue);
+    case TypeFloat: return SString::valueOf(doubleValue);
+    case TypeString: return stringValue;
+    case TypeObject: return objectValue.toString();
+    case TypeInvalid: return SString("invalid");
+    default: return SString("null");
+  }
+}
+
+ExtObject ExtValue::getObject() const { return type == TypeObject ? objectValue : ExtObject(); }
+
+const SString* ExtValue::getStringPtr() const { return type == TypeString ? &stringValue : nullptr; }
+
+void* ExtValue::getObjectTarget(const char* className, bool warn) const {
+  if (type == TypeObject) return objectValue.getTarget(className, true, warn);
+  if (warn) {
+    SString text = getString();
+    SString shown;
+    if (type == TypeString) shown += '"';
+    shown += text.len() > 30 ? text.substr(0, 30) + SString("...") : text;
+    if (type == TypeString) shown += '"';
+    logPrintf("ExtValue", "getObjectTarget", LOG_WARN, "%s object expected, %s found", className, shown.c_str());
+  }
+  return nullptr;
+}
+
+// --- Parsing ---
+
+const char* ExtValue::parseNumber(const char* text, ExtValueType kind) {
+  if (!text || !*text) return nullptr;
+  const char* p = text;
+  while (isspace(static_cast<unsigned char>(*p))) p++;
+
+  const char* hex = p;
+  bool negative = false;
+  if (*hex == '+' || *hex == '-') negative = *hex++ == '-';
+  if (hex[0] == '0' && (hex[1] == 'x' || hex[1] == 'X')) {
+    const char* digits = hex + 2;
+    // strtoul would also take blanks, a sign or a second "0x" here
+    if (!isxdigit(static_cast<unsigned char>(*digits))) return nullptr;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long number = strtoull(digits, &end, 16);
+    if (end == digits || errno == ERANGE || number > 4294967295ULL) return nullptr;
+    if (kind == TypeFloat) {
+      setDouble(negative ? -static_cast<double>(number) : static_cast<double>(number));
+    } else {
+      uint32_t bits = static_cast<uint32_t>(number);
+      if (negative) bits = 0u - bits;
+      setInt(static_cast<int32_t>(bits));  // low 32 bits: eight F digits give -1
+    }
+    return end;
+  }
+
+  errno = 0;
+  char* end = nullptr;
+  double number = strtod(p, &end);
+  if (end == p) return nullptr;
+  if (errno == ERANGE) {
+    logPrintf("ExtValue", "parseNumber", LOG_WARN,
+              "Unrepresentable number and strtod() signalled ERANGE: parsed %d chars of '%s' and returned '%f'",
+              static_cast<int>(end - p), p, number);
+    if (!(std::fabs(number) < 2.2250738585072014e-308)) return nullptr;  // overflow; underflow reads as ~0
+  }
+  if (kind != TypeFloat) {
+    bool looksIntegral = true;
+    for (const char* c = p; c < end; c++)
+      if (*c == '.' || *c == 'e' || *c == 'E') looksIntegral = false;
+    if (looksIntegral && number >= -2147483648.0 && number <= 2147483647.0 && number == std::trunc(number)) {
+      setInt(static_cast<int32_t>(number));
+      return end;
+    }
+    if (kind == TypeInt) return nullptr;
+  }
+  setDouble(number);
+  return end;
+}
+
+bool ExtValue::parseInt(const char* text, int32_t& result, bool strict, bool warn) {
+  ExtValue value;
+  const char* end = value.parseNumber(text, strict ? TypeInt : TypeNull);
+  if (end && *end == 0) {
+    result = value.getInt();
+    return true;
+  }
+  if (warn)
+    logPrintf("ExtValue", "parseInt", LOG_ERROR, "Could not parse '%s'%s", text ? text : "", strict ? " (strict)" : "");
+  return false;
+}
+
+bool ExtValue::parseDouble(const char* text, double& result, bool warn) {
+  ExtValue value;
+  const char* end = value.parseNumber(text, TypeFloat);
+  if (end && *end == 0) {
+    result = value.asDouble();
+    return true;
+  }
+  if (warn) logPrintf("ExtValue", "parseDouble", LOG_ERROR, "Could not parse '%s'", text ? text : "");
+  return false;
+}
+
+int32_t ExtValue::textToInt(const char* text, bool strict) {
+  int32_t result = 0;
+  return parseInt(text, result, strict, true) ? result : 0;
+}
+
+double ExtValue::textToDouble(const char* text) {
+  double result = 0;
+  return parseDouble(text, result, true) ? result : 0.0;
+}
+
+// --- Type texts ---
+
+SString ExtValue::typeName() const {
+  switch (type) {
+    case TypeInt: return SString("int");
+    case TypeFloat: return SString("float");
+    case TypeString: return SString("string");
+    case TypeObject: {
+      const char* className = objectValue.getParam() ? objectValue.getParam()->getName() : nullptr;
+      return SString(className ? className : "null");
+    }
+    case TypeInvalid: return SString("invalid");
+    default: return SString("null");
+  }
+}
+
+ExtValue ExtValue::typeOf() const {
+  if (type == TypeObject && !objectValue.getParam()) return ExtValue(SString());
+  return ExtValue(typeName());
+}
+
+SString ExtValue::typeDescription() const {
+  SString description = typeName();
+  if (type == TypeInt || type == TypeFloat || type == TypeString || type == TypeObject) {
+    bool isText = type == TypeString;
+    SString quote(isText ? "\"" : "'");
+    description += ' ';
+    description += SString::quoteForMessage(getString(), 50, isText, quote, quote);
+  }
+  return description;
+}
+
+bool ExtValue::operator==(const ExtValue& other) const {
+  if (type != other.type) return false;
+  switch (type) {
+    case TypeInt: return intValue == other.intValue;
+    case TypeFloat: return doubleValue == other.doubleValue;
+    case TypeString: return stringValue == other.stringValue;
+    case TypeObject: return objectValue == other.objectValue;
+    default: return true;
+  }
+}
+
+// --- Times ---
+
+SString ExtValue::formatTime(char kind, double seconds) {
+  SString text;
+  if (kind == 'i') {
+    // Durations beyond the int range clamp rather than overflow.
+    double clamped = std::fmax(-2147483648.0, std::fmin(2147483647.0, std::isnan(seconds) ? 0.0 : seconds));
+    int32_t whole = static_cast<int32_t>(clamped);
+    int milliseconds = static_cast<int>((clamped - whole) * 1000);
+    int days = whole / 86400, rest = whole % 86400;
+    if (whole > 86399) text.sprintf("%dd ", days);
+    if (rest > 3599) {
+      SString hours;
+      hours.sprintf("%d:", rest / 3600);
+      text += hours;
+    }
+    SString clock;
+    clock.sprintf("%02d:%02d.%03d", (rest % 3600) / 60, rest % 60, milliseconds);
+    text += clock;
+    return text;
+  }
+  if (kind == 0 || !strchr("tyTm", kind)) return text;
+  time_t whole = static_cast<time_t>(std::isfinite(seconds) ? seconds : 0.0);
+  struct tm parts;
+  if (!localtime_r(&whole, &parts)) return text;
+  switch (kind) {
+    case 't': {
+      char buffer[64];
+      if (asctime_r(&parts, buffer)) text = SString(buffer, static_cast<int>(strnlen(buffer, 24)));
+      break;
+    }
+    case 'y': text.sprintf("%04d-%02d-%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday); break;
+    case 'T':
+      text.sprintf("%04d-%02d-%02d %02d:%02d:%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                   parts.tm_hour, parts.tm_min, parts.tm_sec);
+      break;
+    case 'm':
+      text.sprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                   parts.tm_hour, parts.tm_min, parts.tm_sec,
+                   static_cast<int>((seconds - static_cast<double>(whole)) * 1000));
+      break;
+  }
+  return text;
+}
+
+// --- Serialized text ---
+
+namespace {
+std::atomic<ExtValue::Deserializer> installedDeserializer{nullptr};
+}
+
+void ExtValue::setDeserializer(Deserializer deserializer) { installedDeserializer.store(deserializer); }
+
+const char* ExtValue::deserialize(const char* text) {
+  Deserializer deserializer = installedDeserializer.load();
+  return deserializer && text ? deserializer(text, *this) : nullptr;
+}
+
+std::vector<ParamInterface*>& ExtValue::getSerializableClasses() {
+  static std::vector<ParamInterface*> classes;
+  return classes;
+}
+
+ParamInterface* ExtValue::findSerializableClass(const char* className) {
+  for (ParamInterface* candidate : getSerializableClasses()) {
+    const char* name = candidate->getName();
+    if (name && className && strcmp(name, className) == 0) return candidate;
+  }
+  return nullptr;
+}

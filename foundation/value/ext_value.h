@@ -1,0 +1,161 @@
+// foundation/value/ext_value.h - ExtValue, the dynamic value that scripts and native code exchange.
+//
+// A tag and one payload: nothing, an int32, a double, an SString, an ExtObject
+// or the marker "invalid". A value owns its payload: copying duplicates the text
+// and takes one more object reference; overwriting releases the old payload.
+// Conversions never fail hard: they log (object "ExtValue") and fall back to
+// 0, 0.0, "" or null. Arithmetic, comparison and "%" formatting are in
+// ext_value_arithmetic.cpp and value_format.cpp.
+#pragma once
+
+#include "foundation/value/ext_object.h"
+#include "foundation/text/sstring.h"
+#include <cstdint>
+#include <vector>
+
+class ParamInterface;
+
+enum ExtValueType : int32_t {
+  TypeNull = 0,
+  TypeInt = 1,
+  TypeFloat = 2,
+  TypeString = 3,
+  TypeObject = 4,
+  TypeInvalid = 5,
+};
+
+// Result of ExtValue::compare.
+enum ExtValueCompareResult : int {
+  CompareLess = -1,
+  CompareEqual = 0,
+  CompareGreater = 1,
+  CompareSame = 2,           // equal without order: null/null, invalid/invalid, same object
+  CompareNullLikeZero = 3,   // null or invalid against the int 0: loosely equal
+  CompareDifferent = 4,      // unequal without order
+  CompareMismatchZero = 5,   // incomparable types, one side the int 0
+  CompareMismatch = 6,       // incomparable types
+};
+
+// Operator codes of ExtValue::interpretCompare.
+enum ExtValueOperator : int {
+  OperatorEqual = 0,       // ==
+  OperatorNotEqual = 1,    // !=
+  OperatorGreaterEq = 2,   // >=
+  OperatorLessEq = 3,      // <=
+  OperatorGreater = 4,     // >
+  OperatorLess = 5,        // <
+  OperatorLooseEqual = 6,  // ~=
+  OperatorLooseNotEq = 7,  // !~
+};
+
+class ExtValue {
+ public:
+  ExtValue() : type(TypeNull) {}
+  explicit ExtValue(int32_t value) : type(TypeInt), intValue(value) {}
+  explicit ExtValue(double value) : type(TypeFloat), doubleValue(value) {}
+  explicit ExtValue(const SString& text);
+  explicit ExtValue(const char* text);
+  explicit ExtValue(const ExtObject& object);
+  ExtValue(const ExtValue& other);
+  ExtValue(ExtValue&& other) noexcept;
+  ExtValue& operator=(const ExtValue& other);
+  ExtValue& operator=(ExtValue&& other) noexcept;
+  ~ExtValue() { releasePayload(); }
+
+  static ExtValue invalid();
+
+  ExtValueType getType() const { return type; }
+  bool isNull() const { return type == TypeNull; }
+  bool isInvalid() const { return type == TypeInvalid; }
+
+  // Payload access without conversion; the tag must match.
+  int32_t asInt() const;
+  double asDouble() const;
+  const SString& asString() const;
+  const ExtObject& asObject() const;
+
+  void setInt(int32_t value);
+  void setDouble(double value);
+  void setString(const SString& text);
+  void setObject(const ExtObject& object);  // takes the new reference before releasing the old
+  void setNull();
+  void setInvalid();
+  // A new Error object carrying the message.
+  void setError(const SString& message);
+
+  // Conversions with the exact warnings of the system.
+  int32_t getInt() const;
+  double getDouble() const;
+  SString getString() const;
+  ExtObject getObject() const;  // a new reference; empty unless TypeObject
+  // The held SString, or null unless TypeString.
+  const SString* getStringPtr() const;
+  // The native object when this refers to an object of the class (through wrappers).
+  void* getObjectTarget(const char* className, bool warn) const;
+
+  // Reads a number at text into this value. kind: TypeNull = int or float,
+  // TypeInt = integer only, TypeFloat = always float. Returns the position after
+  // the number, or null (value untouched) when there is none.
+  const char* parseNumber(const char* text, ExtValueType kind = TypeNull);
+  // The whole text must be the number (trailing blanks refused).
+  static bool parseInt(const char* text, int32_t& result, bool strict, bool warn);
+  static bool parseDouble(const char* text, double& result, bool warn);
+  static int32_t textToInt(const char* text, bool strict);
+  static double textToDouble(const char* text);
+
+  // "null", "int", "float", "string", the class name, "invalid".
+  SString typeName() const;
+  // The script's typeof: like typeName, but an object without param gives "".
+  ExtValue typeOf() const;
+  // Type and value for messages: int '5', string "abc", null.
+  SString typeDescription() const;
+
+  // Same tag and same value; objects as ExtObject ==.
+  bool operator==(const ExtValue& other) const;
+  bool operator!=(const ExtValue& other) const { return !(*this == other); }
+
+  // --- Script operators (ext_value_arithmetic.cpp) ---
+  // Each changes this value in place; type errors log and leave it unchanged.
+  void add(const ExtValue& right);
+  void subtract(const ExtValue& right);
+  void multiply(const ExtValue& right);
+  void divide(const ExtValue& right);
+  void modulo(const ExtValue& right);
+  ExtValueCompareResult compare(const ExtValue& right) const;
+  // 1 true, 0 false, -1 type mismatch (logged, naming the operands when given).
+  static int interpretCompare(int op, ExtValueCompareResult result,
+                              const ExtValue* left = nullptr, const ExtValue* right = nullptr);
+  // Replaces a shared Vector by a private copy; true when it did.
+  bool makeUnique();
+
+  // --- "%" formatting (value_format.cpp) ---
+  // A null pointer in values stands for a missing value.
+  static SString format(const SString& format, const ExtValue* const* values, int count);
+
+  // kind 'i' duration, 't' local time, 'y' date, 'T' date and time, 'm' with milliseconds.
+  static SString formatTime(char kind, double seconds);
+
+  // --- Serialized text, filled in by the serialization layer ---
+  // Reads a serialized value at text into this value; returns the position after
+  // it, or null when it cannot (always null until a deserializer is installed).
+  const char* deserialize(const char* text);
+  using Deserializer = const char* (*)(const char* text, ExtValue& result);
+  static void setDeserializer(Deserializer deserializer);
+
+  // Class descriptions that serialized text may name, in registration order.
+  static std::vector<ParamInterface*>& getSerializableClasses();
+  static ParamInterface* findSerializableClass(const char* className);
+
+ private:
+  void releasePayload();
+  void copyPayload(const ExtValue& other);
+  void movePayload(ExtValue& other);
+
+  ExtValueType type;
+  union {
+    int32_t intValue;
+    double doubleValue;
+    SString stringValue;
+    ExtObject objectValue;
+  };
+};

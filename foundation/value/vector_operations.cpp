@@ -1,0 +1,11 @@
+#include "foundation/value/vector_operations.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<const VectorOperations*> installed{nullptr};
+}
+
+void setVectorOperations(const VectorOperations* operations) { installed.store(operations); }
+
+const VectorOperations* getVectorOperations() { return installed.load(); }

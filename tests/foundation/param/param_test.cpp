@@ -1,0 +1,252 @@
+#include "foundation/param/param.h"
+
+#include "foundation/value/error_object.h"
+#include "foundation/log/log.h"
+#include "tests/test_support.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+struct Sample {
+  int32_t x = 0;
+  int32_t free = 0;
+  double ratio = 0;
+  SString shortText;
+  SString longText;
+  ExtObject held;
+  ExtValue any;
+  int32_t viaSetter = 0;
+  int32_t locked = 4;
+};
+
+int set_viaSetter(void* object, const ExtValue* value) {
+  static_cast<Sample*>(object)->viaSetter = value->getInt();
+  return PSET_CHANGED;
+}
+
+void get_doubled(void* object, ExtValue* result) { result->setInt(static_cast<Sample*>(object)->x * 2); }
+
+void p_sum(void*, ExtValue* arguments, ExtValue* result) {
+  // arguments[0] is the last argument
+  result->setInt(arguments[1].getInt() * 10 + arguments[0].getInt());
+}
+
+const ParamEntry sampleTable[] = {
+    {"Main", 2, 12, "Sample", "A sample class", 0, nullptr, nullptr, nullptr},
+    {"Extra", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    {"x", 0, 0, "x", "d 0 10 5", offsetof(Sample, x), nullptr, nullptr, nullptr},
+    {"free", 1, 0, "Free", "d 5 1", offsetof(Sample, free), nullptr, nullptr, nullptr},
+    {"ratio", 0, 0, "ratio", "f -1 1 0.5", offsetof(Sample, ratio), nullptr, nullptr, nullptr},
+    {"shortText", 1, 0, "shortText", "s 0 3", offsetof(Sample, shortText), nullptr, nullptr, nullptr},
+    {"longText", 0, 0, "longText", "s 1", offsetof(Sample, longText), nullptr, nullptr, nullptr},
+    {"held", 0, 0, "held", "o", offsetof(Sample, held), nullptr, nullptr, nullptr},
+    {"any", 0, 0, "any", "x", offsetof(Sample, any), nullptr, nullptr, nullptr},
+    {"viaSetter", 0, 0, "viaSetter", "d 0 100", 0, nullptr, set_viaSetter, nullptr},
+    {"doubled", 0, PARAM_READONLY, "doubled", "d", 0, get_doubled, nullptr, nullptr},
+    {"sum", 0, 0, "sum", "p d(d a,d b)", 0, p_sum, nullptr, nullptr},
+    {"broken", 0, 0, "broken", "p()", 0, nullptr, nullptr, nullptr},
+    {"locked", 0, PARAM_READONLY, "locked", "d", offsetof(Sample, locked), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+class SampleParam : public ::testing::Test {
+ protected:
+  Sample sample;
+  Param param{sampleTable, &sample, "Obj"};
+  int index(const char* id) { return param.findId(id); }
+};
+
+TEST_F(SampleParam, TableShape) {
+  EXPECT_EQ(param.getPropCount(), 12);
+  EXPECT_EQ(param.getGroupCount(), 2);
+  EXPECT_STREQ(param.getGroupName(1), "Extra");
+  EXPECT_EQ(param.getGroupName(2), nullptr);
+  EXPECT_STREQ(param.getDescription(), "A sample class");
+  EXPECT_STREQ(Param(sampleTable).getName(), "Sample");
+  EXPECT_EQ(param.getGroupMember(1, 0), index("free"));
+  EXPECT_EQ(param.getGroupMember(1, 1), index("shortText"));
+  EXPECT_EQ(param.getGroupMember(1, 2), -9999);
+  EXPECT_EQ(ErrorObject::getStaticParam().getGroupMember(0, 2), 2);
+  EXPECT_EQ(ErrorObject::getStaticParam().getGroupMember(0, 5), -9999);
+}
+
+TEST_F(SampleParam, IntClampsStoresAndReports) {
+  LogCapture log;
+  int x = index("x");
+  EXPECT_EQ(param.setInt(x, 15), PSET_LOWERED | PSET_CHANGED);
+  EXPECT_EQ(sample.x, 10);
+  EXPECT_NE(log.text().find("[WARN] Param.set: Setting Obj.x = '15' exceeded allowed range (too big). Adjusted to '10'."),
+            std::string::npos)
+      << log.text();
+  EXPECT_EQ(param.setInt(x, -3), PSET_RAISED | PSET_CHANGED);
+  EXPECT_EQ(sample.x, 0);
+  EXPECT_TRUE(log.has("Param", "set", LOG_WARN, "(too small). Adjusted to '0'."));
+  EXPECT_EQ(param.setInt(x, 7), PSET_CHANGED);
+  EXPECT_EQ(param.setInt(x, 7), 0);
+  EXPECT_EQ(param.setInt(index("free"), -100), PSET_CHANGED);  // min > max: no limits
+  EXPECT_EQ(sample.free, -100);
+  EXPECT_EQ(log.entries().size(), 2u);
+}
+
+TEST_F(SampleParam, DefaultsAlwaysCountAsChanges) {
+  int x = index("x");
+  sample.x = 5;
+  EXPECT_EQ(param.setInt(x, 5), 0);
+  param.setDefault(x);
+  EXPECT_EQ(sample.x, 5);
+  param.setDefaults();
+  EXPECT_EQ(sample.ratio, 0.5);
+  EXPECT_EQ(sample.free, 5);  // no default: the first number
+  EXPECT_EQ(sample.any.getType(), TypeNull);
+  EXPECT_EQ(param.setInt(x, 5), 0);  // flag restored afterwards
+}
+
+TEST_F(SampleParam, DoubleNanAlwaysChanges) {
+  int ratio = index("ratio");
+  EXPECT_EQ(param.setDouble(ratio, std::nan("")), PSET_CHANGED);
+  EXPECT_EQ(param.setDouble(ratio, std::nan("")), PSET_CHANGED);
+  EXPECT_EQ(param.setDouble(ratio, 0.25), PSET_CHANGED);
+  EXPECT_EQ(param.setDouble(ratio, 0.25), 0);
+  LogCapture log;
+  EXPECT_EQ(param.setDouble(ratio, 2.0), PSET_LOWERED | PSET_CHANGED);
+  EXPECT_TRUE(log.has("Param", "set", LOG_WARN, "Setting Obj.ratio = '2.0' exceeded allowed range (too big). Adjusted to '1.0'."));
+}
+
+TEST_F(SampleParam, StringTruncates) {
+  LogCapture log;
+  EXPECT_EQ(param.setString(index("shortText"), "abcdef"), PSET_LOWERED | PSET_CHANGED);
+  EXPECT_EQ(sample.shortText, "abc");
+  EXPECT_TRUE(log.has("Param", "set", LOG_WARN,
+                      "Setting Obj.shortText = \"abcdef\" exceeded allowed range (too long). "
+                      "Truncated to \"abc\"."))
+      << log.text();
+  EXPECT_EQ(param.setString(index("shortText"), "abc"), 0);
+  std::string many(100, 'z');
+  EXPECT_EQ(param.setString(index("longText"), many.c_str()), PSET_CHANGED);
+  EXPECT_EQ(sample.longText.len(), 100);
+}
+
+TEST_F(SampleParam, ReadOnlyAndSetters) {
+  EXPECT_EQ(param.setInt(index("locked"), 1), PSET_READONLY);
+  EXPECT_EQ(sample.locked, 4);
+  EXPECT_EQ(param.setInt(index("viaSetter"), 42), PSET_CHANGED);
+  EXPECT_EQ(sample.viaSetter, 42);
+  LogCapture log;
+  EXPECT_EQ(param.setInt(index("viaSetter"), 420), PSET_CHANGED | PSET_LOWERED);
+  EXPECT_EQ(sample.viaSetter, 100);
+  sample.x = 4;
+  EXPECT_EQ(param.getInt(index("doubled")), 8);
+  EXPECT_EQ(param.getString(index("doubled")), "8");
+}
+
+TEST_F(SampleParam, ObjectsAndValues) {
+  ExtValue e;
+  e.setError("m");
+  ErrorObject* error = static_cast<ErrorObject*>(e.getObjectTarget("Error", false));
+  EXPECT_EQ(param.setObject(index("held"), e.asObject()), PSET_CHANGED);
+  EXPECT_EQ(error->getRefCount(), 2);
+  EXPECT_EQ(param.getObject(index("held")), e.asObject());
+  EXPECT_EQ(param.setObject(index("held"), ExtObject()), PSET_CHANGED);
+  EXPECT_EQ(error->getRefCount(), 1);
+  EXPECT_EQ(param.setExtValue(index("any"), ExtValue("v")), PSET_CHANGED);
+  EXPECT_EQ(param.getExtValue(index("any")), ExtValue("v"));
+}
+
+TEST_F(SampleParam, Calls) {
+  LogCapture log;
+  ExtValue arguments[2] = {ExtValue(2), ExtValue(1)};  // sum(1, 2)
+  ExtValue result;
+  param.call(index("sum"), arguments, &result);
+  EXPECT_EQ(result, ExtValue(12));
+  param.call(index("x"), arguments, &result);
+  EXPECT_TRUE(result.isInvalid());
+  EXPECT_TRUE(log.has("SimpleAbstractParam", "call", LOG_ERROR, "Obj.x is not a function"));
+  result.setNull();
+  param.call(index("broken"), arguments, &result);
+  EXPECT_TRUE(result.isInvalid());
+  EXPECT_TRUE(log.has("SimpleAbstractParam", "call", LOG_ERROR, "Internal error - undefined function pointer for "));
+}
+
+TEST_F(SampleParam, IndexesOutsideTheTableAreRefused) {
+  LogCapture log;
+  for (int i : {-1, 12, 1000}) {
+    EXPECT_EQ(param.getId(i), nullptr);
+    EXPECT_EQ(param.getInt(i), 0);
+    EXPECT_EQ(param.getString(i), "");
+    EXPECT_TRUE(param.getExtValue(i).isInvalid());
+    EXPECT_EQ(param.setInt(i, 1), PSET_NOPROPERTY);
+    EXPECT_EQ(param.set(i, ExtValue(1)), PSET_NOPROPERTY);
+    ExtValue result;
+    param.call(i, nullptr, &result);
+    EXPECT_TRUE(result.isInvalid());
+    EXPECT_EQ(param.getType(i), nullptr);
+  }
+  EXPECT_TRUE(log.has("SimpleAbstractParam", "getInt", LOG_ERROR, "Property index 12 out of range for 'Obj' (12 properties)"));
+  EXPECT_TRUE(log.has("SimpleAbstractParam", "call", LOG_ERROR, "Property index -1 out of range"));
+  EXPECT_TRUE(log.has("ParamInterface", "set", LOG_ERROR, "Property index 1000 out of range"));
+}
+
+TEST_F(SampleParam, IsEqualComparesAnotherObject) {
+  Sample other = sample;
+  EXPECT_TRUE(param.isEqual(index("x"), &other));
+  other.x = 3;
+  EXPECT_FALSE(param.isEqual(index("x"), &other));
+  sample.ratio = other.ratio = std::nan("");
+  EXPECT_FALSE(param.isEqual(index("ratio"), &other));
+  EXPECT_TRUE(param.isEqual(index("held"), &other));
+  EXPECT_EQ(param.getSelected(), &sample);
+}
+
+// An object field kept in place and told to "assign" the new value.
+struct Keeper : DestrBase {
+  int assigned = 0;
+};
+void p_assign(void* object, ExtValue*, ExtValue*) { static_cast<Keeper*>(object)->assigned++; }
+const ParamEntry keeperTable[] = {
+    {"Keeper", 1, 1, "Keeper", nullptr, 0, nullptr, nullptr, nullptr},
+    {"assign", 0, 0, "assign", "p(x)", 0, p_assign, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+Param keeperParam(keeperTable);
+
+struct Owner {
+  ExtObject kept;
+};
+const ParamEntry ownerTable[] = {
+    {"Owner", 1, 1, "Owner", nullptr, 0, nullptr, nullptr, nullptr},
+    {"kept", 0, PARAM_OBJECTSET, "kept", "oKeeper", offsetof(Owner, kept), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+TEST(ParamObjectSet, AssignsIntoTheHeldObject) {
+  LogCapture log;
+  Owner owner;
+  Param param(ownerTable, &owner);
+  ExtValue e;
+  e.setError("x");
+  EXPECT_EQ(param.setObject(0, e.asObject()), PSET_CHANGED);
+  EXPECT_TRUE(log.has("SimpleAbstractParam", "setObject", LOG_ERROR, "Owner.kept is PARAM_OBJECTSET but no 'assign()' in Empty"));
+  Keeper* keeper = new Keeper;
+  owner.kept = ExtObject::refCounted(keeper, &keeperParam);
+  EXPECT_EQ(param.setObject(0, e.asObject()), PSET_CHANGED);
+  EXPECT_EQ(keeper->assigned, 1);
+  EXPECT_EQ(owner.kept.getObject(), keeper);
+}
+
+}  // namespace
+
+TEST_F(SampleParam, TypedAccessToAFieldOfAnotherTypeIsRefused) {
+  // Writing an ExtValue over an int, or an int over a procedure row, would
+  // overwrite memory laid out for something else.
+  LogCapture log;
+  sample.x = 3;
+  EXPECT_EQ(param.setExtValue(index("x"), ExtValue(SString("long text"))), 0);
+  EXPECT_EQ(param.setInt(index("sum"), 7), 0);
+  EXPECT_EQ(param.setString(index("ratio"), SString("q")), 0);
+  EXPECT_EQ(param.getExtValue(index("x")).getType(), TypeNull);
+  EXPECT_EQ(sample.x, 3);
+  EXPECT_EQ(log.getErrorCount(), 4);
+  EXPECT_TRUE(log.has("SimpleAbstractParam", "setExtValue", LOG_ERROR, "is of type 'd', not 'x'"));
+}

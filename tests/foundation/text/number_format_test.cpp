@@ -1,0 +1,72 @@
+// tests/foundation/text/number_format_test.cpp - doubles as text with decimals or as the shortest exact text.
+#include "foundation/text/number_format.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+
+TEST(NumberFormat, DoubleToStringDropsTrailingZeros) {
+  const struct { int digits; double x; const char* text; } cases[] = {
+      {3, 123456789.0, "1.23457e+08"},
+      {0, 2.7, "3"},
+      {3, 2.5, "2.5"},
+      {3, 2.0, "2"},
+      {2, 100.0, "100"},
+      {2, -0.001, "-0"},
+      {4, 99999999.5, "99999999.5"},
+      {2, -1e8, "-1e+08"},
+      {2, std::numeric_limits<double>::infinity(), "inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(doubleToString(c.digits, c.x), c.text) << c.digits << " " << c.x;
+}
+
+TEST(NumberFormat, RoundToDigits) {
+  EXPECT_EQ(roundToDigits(2, 3.14159), 3.14);
+  EXPECT_EQ(roundToDigits(0, -2.5), -2.0) << "C library rounding: ties to even";
+  EXPECT_EQ(roundToDigits(2, 123456789.0), 123457000.0);
+  EXPECT_TRUE(std::isnan(roundToDigits(2, std::nan(""))));
+}
+
+TEST(NumberFormat, ShortestTextChoosesItsForm) {
+  const struct { double x; const char* text; } cases[] = {
+      {0.1, "0.1"},
+      {1e17, "100000000000000000"},
+      {1.0000000000000002e17, "1.0000000000000002e+17"},
+      {1e-4, "0.0001"},
+      {9.999999999999999e-5, "9.999999999999999e-5"},
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {-1.5e300, "-1.5e+300"},
+      {5e-324, "5e-324"},
+      {std::numeric_limits<double>::infinity(), "Inf"},
+  };
+  char buffer[30];
+  for (const auto& c : cases) {
+    int n = formatDouble(-1, buffer, sizeof buffer, c.x);
+    EXPECT_STREQ(buffer, c.text);
+    EXPECT_EQ(n, int(strlen(c.text)));
+  }
+}
+
+TEST(NumberFormat, ShortestTextInThirtyBytesReadsBack) {
+  // The string class formats every double this way: nothing may be lost.
+  const double values[] = {-1.7976931348623157e308, -2.2250738585072014e-308, -1.2345678901234567e-5,
+                           -0.00012345678901234567, -99999999999999984.0, 4.9406564584124654e-324};
+  char buffer[30];
+  for (double x : values) {
+    formatDouble(-1, buffer, sizeof buffer, x);
+    EXPECT_EQ(strtod(buffer, nullptr), x) << buffer;
+  }
+}
+
+TEST(NumberFormat, FixedDigitsAreCutToTheBuffer) {
+  char buffer[4];
+  memset(buffer, '#', sizeof buffer);
+  EXPECT_EQ(formatDouble(2, buffer, sizeof buffer, 3.14159), 3);
+  EXPECT_STREQ(buffer, "3.1");
+  EXPECT_EQ(formatDouble(2, buffer, sizeof buffer, 2.5), 3);
+  EXPECT_STREQ(buffer, "2.5");
+  EXPECT_EQ(formatDouble(2, buffer, 0, 2.5), 0);
+}

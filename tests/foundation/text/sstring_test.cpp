@@ -1,0 +1,194 @@
+// tests/foundation/text/sstring_test.cpp - SString growth, direct writing, slicing, search and number texts.
+#include "foundation/text/sstring.h"
+
+#include "foundation/log/log.h"
+#include "tests/test_support.h"
+
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+TEST(SStringTest, EmptyFormsHaveNoBuffer) {
+  EXPECT_FALSE(SString("").hasBuffer());
+  EXPECT_FALSE(SString((const char*)nullptr).hasBuffer());
+  EXPECT_FALSE(SString("abc", 0).hasBuffer());
+  EXPECT_STREQ(SString().c_str(), "");
+  SString x('x');
+  EXPECT_EQ(x.getAllocated(), 2);
+  EXPECT_EQ(x.len(), 1);
+  SString zero('\0');
+  EXPECT_EQ(zero.len(), 1);
+}
+
+TEST(SStringTest, GrowthIsExactThenByHalf) {
+  SString s;
+  s += "abc";
+  EXPECT_EQ(s.getAllocated(), 4);
+  s += "d";
+  EXPECT_EQ(s.getAllocated(), 7);
+  EXPECT_STREQ(s.c_str(), "abcd");
+  SString copy(s);
+  EXPECT_EQ(copy.getAllocated(), 5);  // copies are exact
+}
+
+TEST(SStringTest, AppendKeepsZeroBytes) {
+  SString s("a");
+  s.append("\0b", 2);
+  EXPECT_EQ(s.len(), 3);
+  EXPECT_EQ(memcmp(s.c_str(), "a\0b", 4), 0);
+}
+
+TEST(SStringTest, SelfAppendAndSelfAssignment) {
+  SString s("ab");
+  s += s;
+  EXPECT_STREQ(s.c_str(), "abab");
+  s = s;
+  EXPECT_STREQ(s.c_str(), "abab");
+  s.copyFrom(s.c_str() + 1, 2);
+  EXPECT_STREQ(s.c_str(), "ba");
+}
+
+// Each append below outgrows the buffer, so the source moves while it is read.
+TEST(SStringTest, AppendingAPieceOfItselfSurvivesGrowth) {
+  SString s("abc");
+  s += s.c_str();
+  EXPECT_STREQ(s.c_str(), "abcabc");
+  SString t("0123456789");
+  t.append(t.c_str() + 7, 3);
+  t.append(t.c_str() + 1, t.len() - 1);
+  EXPECT_STREQ(t.c_str(), "0123456789789123456789789");
+}
+
+TEST(SStringTest, CopyFromEmptyKeepsBuffer) {
+  SString s("hello");
+  s.copyFrom(nullptr);
+  EXPECT_TRUE(s.hasBuffer());
+  EXPECT_EQ(s.len(), 0);
+  EXPECT_STREQ(s.c_str(), "");
+}
+
+TEST(SStringTest, MoveLeavesSourceEmpty) {
+  SString a("text");
+  SString b(std::move(a));
+  EXPECT_STREQ(b.c_str(), "text");
+  EXPECT_FALSE(a.hasBuffer());
+  EXPECT_EQ(a.len(), 0);
+}
+
+TEST(SStringTest, DirectWriteProtocol) {
+  SString s;
+  char* p = s.beginWrite(10);
+  strcpy(p, "hello");
+  s.endWrite();
+  EXPECT_EQ(s.len(), 5);
+  p = s.beginAppend(3);
+  memcpy(p, "xyz", 3);
+  s.endAppend(3);
+  EXPECT_STREQ(s.c_str(), "helloxyz");
+  p = s.beginAppend(5);
+  strcpy(p, "!!");
+  s.endAppend();
+  EXPECT_STREQ(s.c_str(), "helloxyz!!");
+}
+
+TEST(SStringTest, EndWriteBeyondBufferIsClampedAndCritical) {
+  LogCapture log;
+  SString s;
+  s.beginWrite(5);
+  int allocated = s.getAllocated();
+  s.endWrite(allocated);
+  EXPECT_EQ(s.len(), allocated - 1);
+  EXPECT_EQ(log.text(), "[CRITICAL] SString.endWrite: newlength >= allocated");
+
+  SString none;
+  none.endWrite(3);  // no buffer: only the message
+  EXPECT_EQ(none.len(), 0);
+}
+
+TEST(SStringTest, Substr) {
+  struct Case { int pos, n; const char* expected; bool buffer; };
+  const Case cases[] = {
+      {-2, 5, "abc", true}, {4, 10, "ef", true}, {6, 1, "", false},
+      {0, 1 << 30, "abcdef", true}, {-10, 3, "", false}, {2, 0, "", false},
+  };
+  SString s("abcdef");
+  for (const Case& c : cases) {
+    SString r = s.substr(c.pos, c.n);
+    EXPECT_STREQ(r.c_str(), c.expected) << c.pos << "," << c.n;
+    EXPECT_EQ(r.hasBuffer(), c.buffer) << c.pos << "," << c.n;
+  }
+}
+
+TEST(SStringTest, CompareAndSearch) {
+  SString s("abcabc");
+  EXPECT_TRUE(s == SString("abcabc"));
+  EXPECT_FALSE(s == SString("abcab"));
+  EXPECT_TRUE(SString() == SString(""));
+  EXPECT_EQ(SString("abc").indexOf('x', 0), -1);
+  EXPECT_EQ(s.indexOf('c', 3), 5);
+  EXPECT_EQ(s.indexOf("bc", 2), 4);
+  EXPECT_EQ(s.indexOf(SString("ca")), 2);
+  EXPECT_EQ(s.indexOf('a', 6), -1);
+  EXPECT_TRUE(s.startsWith(""));
+  EXPECT_TRUE(s.startsWith("abca"));
+  EXPECT_FALSE(SString("ab").startsWith("abc"));
+}
+
+TEST(SStringTest, ConcatenationReservesBothAndTerminator) {
+  SString r = SString("ab") + SString("cd");
+  EXPECT_STREQ(r.c_str(), "abcd");
+  EXPECT_EQ(r.getAllocated(), 6);
+}
+
+TEST(SStringTest, HashIsFnv1a) {
+  EXPECT_EQ(SString().hash(), 0x811c9dc5u);
+  EXPECT_EQ(SString("a").hash(), 0xe40c292cu);
+  EXPECT_EQ(SString("foobar").hash(), 0xbf9cf968u);
+}
+
+TEST(SStringTest, ValueOfDouble) {
+  struct Case { double value; const char* text; };
+  const Case cases[] = {
+      {1.0, "1.0"}, {0.5, "0.5"}, {1e20, "1e+20"}, {1e17, "100000000000000000.0"},
+      {1.5e-5, "1.5e-5"}, {-0.0, "-0.0"}, {0.3, "0.3"}, {3.0, "3.0"}, {1e-5, "1e-5"},
+      {123456789012345680000.0, "1.2345678901234568e+20"},
+      {std::numeric_limits<double>::infinity(), "Inf.0"},
+      {-std::numeric_limits<double>::infinity(), "-Inf.0"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(SString::valueOf(c.value).c_str(), c.text);
+  EXPECT_STREQ(SString::valueOf(-42).c_str(), "-42");
+}
+
+TEST(SStringTest, SprintfGrowsToFit) {
+  std::string hundred(100, 'q');
+  SString s;
+  s.sprintf("%s", hundred.c_str());
+  EXPECT_EQ(s.len(), 100);
+  EXPECT_EQ(std::string(s.c_str()), hundred);
+  s.sprintf("%d-%d", 1, 2);
+  EXPECT_STREQ(s.c_str(), "1-2");
+}
+
+// Sizes past the 32-bit limit are refused before anything is allocated or written.
+TEST(SStringTest, ImpossibleSizesAreLoggedAndLeaveTheTextAlone) {
+  SString s("abc");
+  LogCapture log;
+  s.reserve(1610612736);  // grows by half beyond INT32_MAX
+  s.append("x", INT32_MAX - 2);
+  s += s;
+  EXPECT_STREQ(s.c_str(), "abcabc");
+  EXPECT_TRUE(log.has("SString", "reserve", LOG_ERROR, "Impossible size")) << log.text();
+  EXPECT_TRUE(log.has("SString", "append", LOG_ERROR, "Impossible size")) << log.text();
+  EXPECT_EQ(log.getStoredCount(), 2);
+}
+
+TEST(SStringTest, SprintfGivesUpOnAFormatterThatKeepsFailing) {
+  SString s("keep");
+  LogCapture log;
+  // A wide character the "C" locale cannot encode: every attempt reports an error.
+  s.sprintf("abc%ls", L"\u00e9");
+  EXPECT_STREQ(s.c_str(), "keep");
+  EXPECT_TRUE(log.has("SString", "sprintf", LOG_ERROR, "Formatting failed")) << log.text();
+}

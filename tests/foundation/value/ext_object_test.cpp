@@ -1,0 +1,102 @@
+#include "foundation/value/ext_object.h"
+
+#include "foundation/value/ext_value.h"
+#include "foundation/log/log.h"
+#include "foundation/value/object_wrapper.h"
+#include "foundation/param/param.h"
+#include "tests/test_support.h"
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Named : DestrBase {
+  SString label;
+  int calls = 0;
+};
+
+void get_toString(void* object, ExtValue* result) {
+  result->setString(SString("named ") + static_cast<Named*>(object)->label);
+}
+
+void p_touch(void* object, ExtValue* arguments, ExtValue* result) {
+  static_cast<Named*>(object)->calls++;
+  result->setInt(arguments[0].getInt() * 2);
+}
+
+const ParamEntry namedTable[] = {
+    {"Named", 1, 2, "Named", nullptr, 0, nullptr, nullptr, nullptr},
+    {"toString", 0, PARAM_READONLY, "text", "s", 0, get_toString, nullptr, nullptr},
+    {"touch", 0, 0, "touch", "p d(d)", 0, p_touch, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+Param namedParam(namedTable);
+
+const ParamEntry wrapperTable[] = {
+    {"_Named", 1, 0, "_Named", nullptr, 0, nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+Param wrapperParam(wrapperTable);
+
+TEST(ExtObject, ToStringUsesTheClassMember) {
+  Named* n = new Named;
+  n->label = "bob";
+  ExtObject o = ExtObject::refCounted(n, &namedParam);
+  EXPECT_EQ(o.toString(), "named bob");
+  EXPECT_EQ(ExtObject().toString(), "null");
+}
+
+TEST(ExtObject, EqualityBySameObjectAndClass) {
+  Named* n = new Named;
+  ExtObject a = ExtObject::refCounted(n, &namedParam);
+  ExtObject b = a;
+  EXPECT_TRUE(a == b);
+  EXPECT_FALSE(a == ExtObject::uncounted(n, &wrapperParam));
+  EXPECT_TRUE(ExtObject() == ExtObject());
+}
+
+TEST(ExtObject, TargetThroughWrappers) {
+  LogCapture log;
+  Named* n = new Named;
+  ObjectWrapper* w = new ObjectWrapper;
+  w->wrapped = ExtObject::refCounted(n, &namedParam);
+  ExtObject outer = ExtObject::refCounted(w, &wrapperParam);
+  EXPECT_EQ(outer.getTarget("Named", true, true), n);
+  EXPECT_EQ(outer.getTarget("Named", false, true), nullptr);
+  EXPECT_TRUE(log.has("ExtValue", "getObjectTarget", LOG_WARN, "Named object expected, _Named found"));
+  // Not counted, so not known to be a wrapper: refused instead of read as one.
+  int plain = 0;
+  EXPECT_EQ(ExtObject::uncounted(&plain, &wrapperParam).getTarget("Named", true, false), nullptr);
+}
+
+TEST(ExtObject, CallDelegate) {
+  LogCapture log;
+  Named* n = new Named;
+  ExtObject o = ExtObject::refCounted(n, &namedParam);
+  ExtValue arguments[1] = {ExtValue(21)};
+  ExtValue result;
+  EXPECT_TRUE(o.callDelegate("touch", arguments, &result));
+  EXPECT_EQ(result.getInt(), 42);
+  EXPECT_EQ(n->calls, 1);
+  EXPECT_FALSE(o.callDelegate("missing", arguments, &result));
+  EXPECT_TRUE(log.has("Genotype", "get", LOG_ERROR, "Could not call delegate 'Named.missing'"));
+  EXPECT_FALSE(ExtObject().callDelegate("touch", arguments, &result));
+  EXPECT_TRUE(log.has("Genotype", "get", LOG_ERROR, "Could not call delegate 'NULL.touch'"));
+}
+
+TEST(ExtObject, CountsStayExactAcrossThreads) {
+  Named* n = new Named;
+  ExtObject root = ExtObject::refCounted(n, &namedParam);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; t++)
+    threads.emplace_back([&root] {
+      for (int k = 0; k < 10000; k++) {
+        ExtObject copy = root;
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(n->getRefCount(), 1);
+}
+
+}  // namespace

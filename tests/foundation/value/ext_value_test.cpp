@@ -1,0 +1,255 @@
+#include "foundation/value/ext_value.h"
+
+#include "foundation/value/error_object.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param.h"
+#include "tests/test_support.h"
+#include <gtest/gtest.h>
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct Holder : DestrBase {
+  static int deleted;
+  ~Holder() override { deleted++; }
+};
+int Holder::deleted = 0;
+
+const ParamEntry holderTable[] = {
+    {"Holder", 1, 0, "Holder", nullptr, 0, nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+Param holderParam(holderTable);
+
+TEST(ExtValueConversion, IntFromFloatClampsWithOverflowError) {
+  LogCapture log;
+  EXPECT_EQ(ExtValue(3e9).getInt(), INT_MAX);
+  EXPECT_EQ(ExtValue(-3e9).getInt(), INT_MIN);
+  EXPECT_EQ(ExtValue(-2.9).getInt(), -2);
+  ASSERT_EQ(log.entries().size(), 2u);
+  EXPECT_EQ(log.entries()[0].text,
+            "Overflow when converting floating point value to integer; using maximal allowed integer "
+            "'2147483647' instead of '3000000000.0'");
+  EXPECT_TRUE(log.has("ExtValue", "getInt", LOG_ERROR, "using minimal allowed integer '-2147483648'"));
+}
+
+TEST(ExtValueConversion, IntFromNanIsZeroWithoutTrap) {
+  LogCapture log;
+  EXPECT_EQ(ExtValue(std::nan("")).getInt(), 0);
+  EXPECT_EQ(ExtValue(INFINITY).getInt(), INT_MAX);
+}
+
+TEST(ExtValueConversion, FromStringsNullAndInvalid) {
+  LogCapture log;
+  EXPECT_EQ(ExtValue("12.7").getInt(), 12);
+  EXPECT_DOUBLE_EQ(ExtValue("2.5").getDouble(), 2.5);
+  EXPECT_EQ(log.entries().size(), 0u);
+  EXPECT_EQ(ExtValue("abc").getInt(), 0);
+  EXPECT_TRUE(log.has("ExtValue", "parseInt", LOG_ERROR, "Could not parse 'abc'"));
+  EXPECT_EQ(ExtValue().getInt(), 0);
+  EXPECT_TRUE(log.has("ExtValue", "getInt", LOG_ERROR, "Getting integer value from null"));
+  EXPECT_EQ(ExtValue::invalid().getDouble(), 0.0);
+  EXPECT_TRUE(log.has("ExtValue", "getDouble", LOG_ERROR, "Getting floating point value from invalid"));
+}
+
+TEST(ExtValueConversion, Strings) {
+  EXPECT_EQ(ExtValue(2.0).getString(), "2.0");
+  EXPECT_EQ(ExtValue(-5).getString(), "-5");
+  EXPECT_EQ(ExtValue().getString(), "null");
+  EXPECT_EQ(ExtValue::invalid().getString(), "invalid");
+  Holder* h = new Holder;
+  ExtValue v(ExtObject::refCounted(h, &holderParam));
+  std::string text = v.getString().c_str();
+  EXPECT_EQ(text.rfind("<Holder object at 0x", 0), 0u) << text;
+  EXPECT_EQ(text.back(), '>');
+}
+
+TEST(ExtValueConversion, ObjectToNumberLogs) {
+  LogCapture log;
+  Holder* h = new Holder;
+  ExtValue v(ExtObject::refCounted(h, &holderParam));
+  v.getInt();
+  v.getDouble();
+  EXPECT_TRUE(log.has("ExtValue", "getInt", LOG_ERROR, "Getting integer value from object reference (<Holder"));
+  EXPECT_TRUE(log.has("ExtValue", "getDouble", LOG_ERROR, "Getting floating point value from object reference (<Holder"));
+}
+
+TEST(ExtValueParse, NumberKinds) {
+  struct Case {
+    const char* text;
+    ExtValueType kind;
+    bool ok;
+    ExtValueType type;
+    double value;
+    int consumed;
+  };
+  const Case cases[] = {
+      {" 42", TypeNull, true, TypeInt, 42, 3},
+      {"42.0", TypeNull, true, TypeFloat, 42, 4},
+      {"4e1", TypeNull, true, TypeFloat, 40, 3},
+      {"3000000000", TypeNull, true, TypeFloat, 3e9, 10},
+      {"3000000000", TypeInt, false, TypeNull, 0, 0},
+      {"0x1F", TypeNull, true, TypeInt, 31, 4},
+      {"-0x10", TypeNull, true, TypeInt, -16, 5},
+      {"0xFFFFFFFF", TypeNull, true, TypeInt, -1, 10},
+      {"0xFFFFFFFF", TypeFloat, true, TypeFloat, 4294967295.0, 10},
+      {"0x100000000", TypeNull, false, TypeNull, 0, 0},
+      {"0x 5", TypeNull, false, TypeNull, 0, 0},
+      {"0x-5", TypeNull, false, TypeNull, 0, 0},
+      {"12abc", TypeNull, true, TypeInt, 12, 2},
+      {"7", TypeFloat, true, TypeFloat, 7, 1},
+      {"abc", TypeNull, false, TypeNull, 0, 0},
+      {"", TypeNull, false, TypeNull, 0, 0},
+      {"-2147483648", TypeInt, true, TypeInt, INT_MIN, 11},
+  };
+  for (const Case& c : cases) {
+    ExtValue v;
+    const char* end = v.parseNumber(c.text, c.kind);
+    EXPECT_EQ(end != nullptr, c.ok) << c.text;
+    if (!end) continue;
+    EXPECT_EQ(end - c.text, c.consumed) << c.text;
+    EXPECT_EQ(v.getType(), c.type) << c.text;
+    EXPECT_EQ(v.getDouble(), c.value) << c.text;
+  }
+  EXPECT_EQ(ExtValue().parseNumber(nullptr), nullptr);
+}
+
+TEST(ExtValueParse, OutOfRangeDecimals) {
+  LogCapture log;
+  ExtValue big;
+  EXPECT_EQ(big.parseNumber("1e999"), nullptr);
+  EXPECT_TRUE(log.has("ExtValue", "parseNumber", LOG_WARN,
+                      "Unrepresentable number and strtod() signalled ERANGE: parsed 5 chars of '1e999' and returned 'inf'"));
+  ExtValue tiny;
+  EXPECT_NE(tiny.parseNumber("1e-400"), nullptr);
+  EXPECT_EQ(tiny.getType(), TypeFloat);
+  EXPECT_EQ(tiny.asDouble(), 0.0);
+  EXPECT_EQ(log.entries().size(), 2u);
+}
+
+TEST(ExtValueParse, WholeText) {
+  LogCapture log;
+  int32_t n = 0;
+  EXPECT_TRUE(ExtValue::parseInt("3.7", n, false, true));
+  EXPECT_EQ(n, 3);
+  EXPECT_FALSE(ExtValue::parseInt("3.7", n, true, true));
+  EXPECT_TRUE(log.has("ExtValue", "parseInt", LOG_ERROR, "Could not parse '3.7' (strict)"));
+  EXPECT_FALSE(ExtValue::parseInt("12 ", n, false, false));
+  double d = 0;
+  EXPECT_FALSE(ExtValue::parseDouble("12 ", d, true));
+  EXPECT_TRUE(log.has("ExtValue", "parseDouble", LOG_ERROR, "Could not parse '12 '"));
+  EXPECT_EQ(ExtValue::textToInt("12.7", true), 0);
+  EXPECT_EQ(ExtValue::textToDouble("0x10"), 16.0);
+  EXPECT_FALSE(ExtValue::parseInt(nullptr, n, false, true));
+}
+
+TEST(ExtValueTypes, NamesAndDescriptions) {
+  EXPECT_EQ(ExtValue().typeName(), "null");
+  EXPECT_EQ(ExtValue(1).typeName(), "int");
+  EXPECT_EQ(ExtValue(1.0).typeName(), "float");
+  EXPECT_EQ(ExtValue("a").typeName(), "string");
+  EXPECT_EQ(ExtValue::invalid().typeName(), "invalid");
+  ExtValue noClass(ExtObject::uncounted(nullptr, nullptr));
+  EXPECT_EQ(noClass.typeName(), "null");
+  EXPECT_EQ(noClass.typeOf().getString(), "");
+  EXPECT_EQ(ExtValue(1).typeOf().getString(), "int");
+
+  EXPECT_EQ(ExtValue(5).typeDescription(), "int '5'");
+  EXPECT_EQ(ExtValue("abc").typeDescription(), "string \"abc\"");
+  EXPECT_EQ(ExtValue().typeDescription(), "null");
+  EXPECT_EQ(ExtValue("a\nb").typeDescription(), "string \"a\\nb\"");
+  std::string longText(60, 'x');
+  longText[0] = 'A';
+  std::string expected = "string \"A" + std::string(24, 'x') + "..." + std::string(25, 'x') + "\" (length 60)";
+  EXPECT_EQ(ExtValue(longText.c_str()).typeDescription(), expected.c_str());
+}
+
+TEST(ExtValueEquality, ByTagAndValue) {
+  EXPECT_EQ(ExtValue(1), ExtValue(1));
+  EXPECT_NE(ExtValue(1), ExtValue(1.0));
+  EXPECT_EQ(ExtValue("ab"), ExtValue("ab"));
+  EXPECT_NE(ExtValue("ab"), ExtValue("abc"));
+  EXPECT_EQ(ExtValue(), ExtValue());
+  EXPECT_EQ(ExtValue::invalid(), ExtValue::invalid());
+  EXPECT_NE(ExtValue(std::nan("")), ExtValue(std::nan("")));
+}
+
+TEST(ExtValueObjects, ReferenceCounting) {
+  Holder::deleted = 0;
+  {
+    Holder* h = new Holder;
+    ExtValue a(ExtObject::refCounted(h, &holderParam));
+    EXPECT_EQ(h->getRefCount(), 1);
+    ExtValue b(a);
+    EXPECT_EQ(h->getRefCount(), 2);
+    a = a;  // self-assignment keeps the object
+    b.setObject(b.asObject());
+    EXPECT_EQ(h->getRefCount(), 2);
+    a.setInt(3);
+    EXPECT_EQ(h->getRefCount(), 1);
+    EXPECT_EQ(Holder::deleted, 0);
+    ExtValue moved(std::move(b));
+    EXPECT_EQ(h->getRefCount(), 1);
+  }
+  EXPECT_EQ(Holder::deleted, 1);
+}
+
+TEST(ExtValueObjects, AssigningAValueHeldByTheReleasedObject) {
+  // The new value lives inside the object the assignment releases.
+  struct Box : DestrBase {
+    ExtValue inside{"kept text"};
+  };
+  Box* box = new Box;
+  ExtValue v(ExtObject::refCounted(box, &holderParam));
+  v = box->inside;
+  EXPECT_EQ(v.getString(), "kept text");
+}
+
+TEST(ExtValueObjects, TargetByClass) {
+  LogCapture log;
+  Holder* h = new Holder;
+  ExtValue v(ExtObject::refCounted(h, &holderParam));
+  EXPECT_EQ(v.getObjectTarget("Holder", true), h);
+  EXPECT_EQ(v.getObjectTarget("Vector", true), nullptr);
+  EXPECT_TRUE(log.has("ExtValue", "getObjectTarget", LOG_WARN, "Vector object expected, Holder found"));
+  std::string forty(40, 'q');
+  EXPECT_EQ(ExtValue(forty.c_str()).getObjectTarget("Vector", true), nullptr);
+  std::string expected = "Vector object expected, \"" + std::string(30, 'q') + "...\" found";
+  EXPECT_TRUE(log.has("ExtValue", "getObjectTarget", LOG_WARN, expected.c_str()));
+  EXPECT_EQ(ExtValue(5).getObjectTarget("Vector", false), nullptr);
+  EXPECT_EQ(log.entries().size(), 2u);
+}
+
+TEST(ExtValueTimes, Texts) {
+  EXPECT_EQ(ExtValue::formatTime('i', 3725.5), "1:02:05.500");
+  EXPECT_EQ(ExtValue::formatTime('i', 90061.25), "1d 1:01:01.250");
+  EXPECT_EQ(ExtValue::formatTime('i', 5.0), "00:05.000");
+  EXPECT_EQ(ExtValue::formatTime('q', 5.0), "");
+  EXPECT_EQ(ExtValue::formatTime('t', 0).len(), 24);
+  EXPECT_EQ(ExtValue::formatTime('y', 1e9).len(), 10);
+  EXPECT_EQ(ExtValue::formatTime('T', 1e9).len(), 19);
+  std::string m = ExtValue::formatTime('m', 1e9 + 0.25).c_str();
+  EXPECT_EQ(m.substr(m.size() - 4), ".250");
+  EXPECT_EQ(ExtValue::formatTime('i', 1e300), ExtValue::formatTime('i', 2147483647.0));
+}
+
+TEST(ExtValueSerialized, DeserializerHook) {
+  ExtValue v;
+  EXPECT_EQ(v.deserialize("[1]"), nullptr);  // nothing installed
+  ExtValue::setDeserializer([](const char* text, ExtValue& out) -> const char* {
+    out.setInt(7);
+    return text + 1;
+  });
+  EXPECT_NE(v.deserialize("x"), nullptr);
+  EXPECT_EQ(v.getInt(), 7);
+  ExtValue::setDeserializer(nullptr);
+}
+
+TEST(ExtValueSerialized, ErrorClassRegistered) {
+  EXPECT_EQ(ExtValue::findSerializableClass("Error"), &ErrorObject::getStaticParam());
+  EXPECT_EQ(ExtValue::findSerializableClass("Nothing"), nullptr);
+}
+
+}  // namespace

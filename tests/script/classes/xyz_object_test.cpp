@@ -1,0 +1,150 @@
+#include "script/classes/xyz_object.h"
+
+#include "foundation/param/param.h"
+#include "script/classes/orient_object.h"
+#include "script/value_deserializer.h"
+#include "script/value_serializer.h"
+#include "tests/script/compiled_script.h"
+#include "tests/script/param_call.h"
+#include "tests/script/script_values.h"
+#include "tests/test_support.h"
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+class XYZTest : public ScriptValuesTest {
+ protected:
+  ExtValue xyz(double x, double y, double z) { return ExtValue(Pt3D_Ext::newObject(Pt3D(x, y, z))); }
+  Pt3D pointIn(const ExtValue& value) { return Pt3D_Ext::fromObject(value, false)->point; }
+
+  Param& classParam = Pt3D_Ext::getStaticParam();
+};
+
+TEST_F(XYZTest, TableShapeAndText) {
+  EXPECT_STREQ(classParam.getName(), "XYZ");
+  EXPECT_EQ(classParam.getPropCount(), 18);
+  EXPECT_STREQ(classParam.getDescription(), "3D vector");
+  ExtValue v = call(classParam, "new", {ExtValue(1), ExtValue(2), ExtValue(3)});
+  EXPECT_EQ(v.getString(), "(1.0,2.0,3.0)");
+  EXPECT_EQ(v.asObject().getFlags(), ExtObject::FlagRefCounted | ExtObject::FlagBoundObject);
+  EXPECT_EQ(member(xyz(0.5, -2, 1e300), "toString").getString(), "(0.5,-2.0,1e+300)");
+}
+
+TEST_F(XYZTest, VectorFormRoundTrips) {
+  ExtValue v = xyz(1, 2, 3);
+  ExtValue list = member(v, "toVector");
+  VectorObject* vector = vectorIn(list);
+  ASSERT_NE(vector, nullptr);
+  ASSERT_EQ(vector->size(), 3);
+  EXPECT_EQ(*vector->element(2), ExtValue(3.0));
+  EXPECT_EQ(pointIn(call(classParam, "newFromVector", {list})), Pt3D(1, 2, 3));
+  EXPECT_EQ(pointIn(call(classParam, "newFromVector", {vectorOf({ExtValue(5)})})), Pt3D(5, 0, 0));
+  EXPECT_EQ(pointIn(call(classParam, "newFromVector", {vectorOf({ExtValue(), ExtValue("7"), ExtValue(8), ExtValue(9)})})),
+            Pt3D(0, 7, 8));
+
+  LogCapture log;
+  EXPECT_TRUE(call(classParam, "newFromVector", {ExtValue(5)}).isNull());
+  EXPECT_TRUE(log.has("ExtValue", "getObjectTarget", LOG_WARN, "Vector object expected"));
+
+  // Serialized text names the class and reads back through newFromVector.
+  SString text = ValueSerializer::serialize(v, ValueSerializer::Serialization);
+  ExtValue back;
+  ASSERT_NE(ValueDeserializer::deserialize(text.c_str(), back), nullptr) << text.c_str();
+  EXPECT_EQ(pointIn(back), Pt3D(1, 2, 3));
+}
+
+TEST_F(XYZTest, GetByIndex) {
+  ExtValue v = xyz(4, 5, 6);
+  LogCapture log;
+  EXPECT_EQ(member(v, "get", {ExtValue(0)}), ExtValue(4.0));
+  EXPECT_EQ(member(v, "get", {ExtValue(1)}), ExtValue(5.0));
+  EXPECT_EQ(member(v, "get", {ExtValue(2)}), ExtValue(6.0));
+  EXPECT_TRUE(member(v, "get", {ExtValue(3)}).isNull());
+  EXPECT_TRUE(member(v, "get", {ExtValue(-1)}).isNull());
+  EXPECT_EQ(log.entries().size(), 0u) << log.text();
+}
+
+TEST_F(XYZTest, InPlaceArithmetic) {
+  ExtValue v = xyz(1, 2, 3);
+  ExtValue copy = member(v, "clone");
+  EXPECT_TRUE(member(v, "add", {xyz(1, 1, 1)}).isNull());
+  EXPECT_EQ(pointIn(v), Pt3D(2, 3, 4));
+  member(v, "sub", {xyz(2, 0, 0)});
+  EXPECT_EQ(pointIn(v), Pt3D(0, 3, 4));
+  EXPECT_EQ(member(v, "length"), ExtValue(5.0));
+  member(v, "scale", {ExtValue(2)});
+  EXPECT_EQ(pointIn(v), Pt3D(0, 6, 8));
+  member(v, "set3", {ExtValue(7), ExtValue(8), ExtValue(9)});
+  EXPECT_EQ(pointIn(v), Pt3D(7, 8, 9));
+  member(v, "set", {copy});
+  EXPECT_EQ(pointIn(v), Pt3D(1, 2, 3));
+  member(copy, "add", {copy});  // an argument that is the object itself
+  EXPECT_EQ(pointIn(copy), Pt3D(2, 4, 6));
+  EXPECT_EQ(pointIn(v), Pt3D(1, 2, 3));  // clone made a separate object
+
+  LogCapture log;
+  for (const char* id : {"add", "sub", "set"}) member(v, id, {ExtValue(5)});
+  member(v, "rotate", {v});
+  EXPECT_EQ(pointIn(v), Pt3D(1, 2, 3));
+  EXPECT_TRUE(log.has("ExtValue", "getObjectTarget", LOG_WARN, "XYZ object expected")) << log.text();
+  EXPECT_TRUE(log.has("ExtValue", "getObjectTarget", LOG_WARN, "Orient object expected, XYZ found")) << log.text();
+}
+
+TEST_F(XYZTest, RotateFollowsOrient) {
+  ExtValue quarter(Orient_Ext::newObject(Orient(Pt3D(0, 0, M_PI / 2))));
+  ExtValue v = xyz(1, 0, 0);
+  member(v, "rotate", {quarter});
+  EXPECT_NEAR(pointIn(v).x, 0, 1e-12);
+  EXPECT_NEAR(pointIn(v).y, 1, 1e-12);
+  member(v, "revRotate", {quarter});
+  EXPECT_NEAR(pointIn(v).x, 1, 1e-12);
+  EXPECT_NEAR(pointIn(v).y, 0, 1e-12);
+}
+
+TEST_F(XYZTest, ZeroVectorNormalizesWithWarning) {
+  ExtValue v = xyz(0, 0, 0);
+  LogCapture log;
+  EXPECT_TRUE(member(v, "normalize").isNull());
+  EXPECT_EQ(pointIn(v), Pt3D(1, 0, 0));
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_TRUE(log.has("Pt3D", "normalize()", LOG_WARN, "vector[0,0,0] too small"));
+}
+
+TEST_F(XYZTest, ViewWritesThroughToNativeStorage) {
+  Pt3D native(1, 2, 3);
+  ExtValue view;
+  Pt3D_Ext::wrapPointValue(view, &native);
+  EXPECT_EQ(view.getString(), "(1.0,2.0,3.0)");
+  Param temp;
+  ParamInterface* access = view.asObject().getParamInterface(temp);
+  EXPECT_EQ(access->setDoubleById("y", 20), PSET_CHANGED);
+  EXPECT_EQ(access->setDoubleById("y", 20), 0);
+  member(view, "scale", {ExtValue(2)});
+  EXPECT_EQ(native, Pt3D(2, 40, 6));
+}
+
+TEST_F(XYZTest, Scripts) {
+  CompiledScript script({&Pt3D_Ext::getStaticParam(), &Orient_Ext::getStaticParam()});
+  struct Case {
+    const char* src;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"return XYZ.new(1,2,3);", "(1.0,2.0,3.0)"},
+      {"return (1,2,3);", "(1.0,2.0,3.0)"},
+      {"var v=(3,4,0); var r=v.normalize(); return [r, v];", "[null,(0.6,0.8,0.0)]"},
+      {"var v=(1,2,3); var w=v; var c=v.clone(); v.y=9; return [w, c];", "[(1.0,9.0,3.0),(1.0,2.0,3.0)]"},
+      {"var v=(4,5,6); return v[1];", "5.0"},
+      {"return (1,2,3).toVector;", "[1.0,2.0,3.0]"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(script.run(c.src).getString(), c.printed) << c.src << "\n" << log.text();
+  }
+  LogCapture log;
+  EXPECT_EQ(script.run("var v=(0,0,0); v.normalize(); return v;").getString(), "(1.0,0.0,0.0)");
+  EXPECT_TRUE(log.has("Pt3D", "normalize()", LOG_WARN, "vector[0,0,0] too small")) << log.text();
+}
+
+}  // namespace
