@@ -1,3 +1,4 @@
+// script/value_hooks.cpp - the value hooks of foundation, filled with the script layer's Vector and serializer.
 #include "script/value_hooks.h"
 
 #include "foundation/value/ext_value.h"
@@ -9,7 +10,12 @@
 
 void installValueHooks() {
   static const VectorValueOperations vectorOperations;
-  setVectorOperations(&vectorOperations);
-  setValueSerializer(&ValueSerializer::serialize);
-  ExtValue::setDeserializer(&ValueDeserializer::deserialize);
+  // A function-local static is initialised once, thread-safely.
+  static const bool installed = [] {
+    setVectorOperations(&vectorOperations);
+    setValueSerializer(&ValueSerializer::serialize);
+    ExtValue::setDeserializer(&ValueDeserializer::deserialize);
+    return true;
+  }();
+  (void)installed;
 }

@@ -4,8 +4,9 @@
 // calls them through hooks: vector arithmetic and makeUnique
 // (VectorValueOperations), the "@Serialized:" writer of ParamInterface::save
 // (ValueSerializer) and the reader of ParamInterface::set (ValueDeserializer).
-// Program start-up calls this once, before scripts or objects are loaded;
-// calling it again changes nothing.
+// Every VMachine calls this when it is built, so a program or a test that runs
+// scripts cannot forget it; code that loads values without a machine calls it
+// itself. The hooks are set once, whoever calls first.
 #pragma once
 
 void installValueHooks();

@@ -2,15 +2,13 @@
 
 #include "foundation/value/ext_value.h"
 #include "foundation/log/log.h"
-#include "script/function_reference_caller.h"
+#include "script/vmachine.h"
 
 int VectorElementComparator::compare(const ExtValue* a, const ExtValue* b) const {
-  const FunctionReferenceCaller* caller = getFunctionReferenceCaller();
-  if (!caller) return 0;
   const ExtValue null;
   const ExtValue* arguments[2] = {a ? a : &null, b ? b : &null};
   ExtValue result;
-  if (!caller->call(function, arguments, 2, result)) return 0;
+  if (!VMachine::callFunctionReference(function, arguments, 2, result)) return 0;
   if (result.isInvalid()) {
     logPrintf("VectorElementComparator", "", LOG_ERROR, "Comparison function returned no value");
     return 0;

@@ -3,9 +3,13 @@
 #include "foundation/platform/clock.h"
 #include "foundation/log/log.h"
 #include "script/classes/function_reference_object.h"
+#include "script/value_hooks.h"
 #include "script/vm_code.h"
 
-VMachine::VMachine() { reset(); }
+VMachine::VMachine() {
+  installValueHooks();
+  reset();
+}
 
 VMachine::~VMachine() = default;
 
@@ -83,6 +87,15 @@ bool VMachine::invokeFunction(VMCode* code, const SString& functionName) {
   setStackPointer(getStackPointer() + 1);
   leave();
   return ok;
+}
+
+bool VMachine::callFunctionReference(const ExtObject& reference, const ExtValue* const* arguments, int count,
+                                     ExtValue& result) {
+  void* target = reference.getTarget("FunctionReference", true, false);
+  if (!target) return false;
+  auto* function = static_cast<JumpTargetObject*>(static_cast<DestrBase*>(target));
+  VMachine* vm = function->getMachine();
+  return vm && vm->callFunction(*function, arguments, count, result);
 }
 
 bool VMachine::callFunction(const JumpTargetObject& function, const ExtValue* const* arguments, int count,

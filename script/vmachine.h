@@ -72,6 +72,11 @@ class VMachine {
   // restored. False when the target does not resolve or another thread uses
   // the machine.
   bool callFunction(const JumpTargetObject& function, const ExtValue* const* arguments, int count, ExtValue& result);
+  // The same for a FunctionReference value, on the machine stored in it: how
+  // native code (Vector.sort's comparator, callbacks) runs a script function.
+  // False, result untouched, when reference is not a current function reference.
+  static bool callFunctionReference(const ExtObject& reference, const ExtValue* const* arguments, int count,
+                                    ExtValue& result);
   // Push an invalid result cell, execute, pop it.
   bool invoke(VMCode* code);
   bool invokeFunction(VMCode* code, const SString& functionName);

@@ -14,9 +14,6 @@
 #include "model/part_object.h"
 #include "script/classes/file_object.h"
 #include "script/classes/function_reference_object.h"
-#include "script/function_reference_caller.h"
-#include "script/value_hooks.h"
-#include "script/vm_function_reference_caller.h"
 #include "script/zyloscript_compiler.h"
 #include "sim/simulator_running_interface.h"
 #include "sim/standard_script_objects.h"
@@ -60,8 +57,6 @@ Simulator::Simulator()
       creatureSettings("CreatureSettings", "Creature building parameters"),
       errorHandler(*this) {
   listExpdefChoices();
-  setFunctionReferenceCaller(&VMFunctionReferenceCaller::instance());
-  installValueHooks();  // vector arithmetic and "@Serialized:" values
   registerStandardConverters(convManager);
   validators.push(&genman);
   validators.push(&ModelGenoValidator::global());

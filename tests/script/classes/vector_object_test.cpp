@@ -2,15 +2,13 @@
 
 #include "foundation/param/param.h"
 #include "script/asm_compiler.h"
-#include "script/function_reference_caller.h"
 #include "script/vm_code.h"
-#include "script/vm_function_reference_caller.h"
 #include "script/vmachine.h"
+#include "tests/script/compiled_script.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,80 +122,66 @@ TEST_F(VectorObjectTest, NaturalSortOrdersNumbersAndTexts) {
   EXPECT_EQ(texts.getString(), "[a,ab,b]");
 }
 
-// A stand-in for the virtual machine: "calls" a FunctionReference by running a C++ function.
-class FakeCaller : public FunctionReferenceCaller {
- public:
-  std::function<bool(const ExtValue&, const ExtValue&, ExtValue&)> function;
-  int calls = 0;
-  bool call(const ExtObject&, const ExtValue* const* arguments, int count, ExtValue& result) const override {
-    EXPECT_EQ(count, 2);
-    const_cast<FakeCaller*>(this)->calls++;
-    return function(*arguments[0], *arguments[1], result);
-  }
-};
-
-const ParamEntry functionReferenceTable[] = {
-    {"FunctionReference", 1, 0, "FunctionReference", nullptr, 0, nullptr, nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-
+// Sorts run comparators written in ZyloScript on the machine, as scripts do.
 class VectorSortTest : public VectorObjectTest {
  protected:
-  void SetUp() override { setFunctionReferenceCaller(&caller); }
-  void TearDown() override { setFunctionReferenceCaller(nullptr); }
-  ExtValue comparator() { return ExtValue(ExtObject::uncounted(&caller, &functionClass)); }
-
-  FakeCaller caller;
-  Param functionClass{functionReferenceTable};
+  ExtValue run(const char* src) { return script.run(src); }
+  CompiledScript script{{}};
 };
 
 TEST_F(VectorSortTest, ComparatorDecidesTheOrder) {
-  caller.function = [](const ExtValue& a, const ExtValue& b, ExtValue& result) {
-    result.setInt(a.getInt() % 10 < b.getInt() % 10);
-    return true;
-  };
-  ExtValue v = vectorOf({i(16), i(23), i(35), i(42), i(54), i(61)});
-  EXPECT_TRUE(member(v, "sort", {comparator()}).isNull());
-  EXPECT_EQ(v.getString(), "[61,42,23,54,35,16]");
+  LogCapture log;
+  ExtValue result = run(
+      "function lastDigit(a, b) { return a % 10 < b % 10; }"
+      "var v = [16, 23, 35, 42, 54, 61]; var r = v.sort(function lastDigit); return [r, v];");
+  EXPECT_EQ(result.getString(), "[null,[61,42,23,54,35,16]]");
+  EXPECT_EQ(log.entries().size(), 0u) << log.text();
 }
 
 TEST_F(VectorSortTest, ComparatorWithoutResultLogsEachTimeAndKeepsAllValues) {
-  caller.function = [](const ExtValue&, const ExtValue&, ExtValue& result) {
-    result.setInvalid();
-    return true;
-  };
-  ExtValue v = vectorOf({i(3), i(1), i(2)});
   LogCapture log;
-  member(v, "sort", {comparator()});
-  EXPECT_GT(caller.calls, 0);
-  EXPECT_EQ((int)log.entries().size(), caller.calls);
+  ExtValue result = run(
+      "global calls; calls = 0;"
+      "function none(a, b) { calls++; }"
+      "var v = [3, 1, 2]; v.sort(function none); return [calls, v];");
+  VectorObject* out = vectorIn(result);
+  ASSERT_NE(out, nullptr);
+  int calls = out->element(0)->getInt();
+  EXPECT_GT(calls, 0);
+  EXPECT_EQ((int)log.entries().size(), calls);
   EXPECT_TRUE(log.has("VectorElementComparator", "", LOG_ERROR, "Comparison function returned no value"));
-  EXPECT_EQ(v.getString(), "[3,1,2]");
+  EXPECT_EQ(out->element(1)->getString(), "[3,1,2]");
 }
 
 TEST_F(VectorSortTest, UnresolvedFunctionComparesEqual) {
-  caller.function = [](const ExtValue&, const ExtValue&, ExtValue&) { return false; };
+  AsmCompiler compiler;
+  VMCode code;
+  VMachine vm;
+  code.compiler = &compiler;
+  code.setSource(SString("move :nothing,m1\nreturn"));
+  ASSERT_TRUE(vm.execute(&code));
   ExtValue v = vectorOf({i(3), i(1), i(2)});
-  member(v, "sort", {comparator()});
+  member(v, "sort", {*vm.stackCell(1)});
   EXPECT_EQ(v.getString(), "[3,1,2]");
 }
 
 // A comparator that answers at random and empties or grows the vector while it
 // runs: the sort stays in bounds and writes back exactly the values it started with.
 TEST_F(VectorSortTest, HostileComparatorCannotBreakTheSort) {
-  ExtValue v = vectorOf({});
-  for (int k = 0; k < 200; k++) vectorIn(v)->add(i(k));
-  member(v, "set", {i(250), i(-1)});  // with empty slots too
-  unsigned state = 12345;
-  caller.function = [&](const ExtValue&, const ExtValue&, ExtValue& result) {
-    state = state * 1103515245u + 12345u;
-    if (state % 7 == 0) vectorIn(v)->clear();
-    if (state % 5 == 0) vectorIn(v)->add(ExtValue("intruder"));
-    result.setInt((int)(state >> 16) % 2);
-    return true;
-  };
-  member(v, "sort", {comparator()});
-  VectorObject* sorted = vectorIn(v);
+  ExtValue result = run(
+      "global v, state; state = 12345; v = [];"
+      "for (var k = 0; k < 200; k++) v.add(k);"
+      "v.set(250, -1);"  // with empty slots too
+      "function hostile(a, b) {"
+      "  state = state * 1103515245 + 12345;"
+      "  var s = state & 0x7fffffff;"
+      "  if (s % 7 == 0) v.clear();"
+      "  if (s % 5 == 0) v.add(\"intruder\");"
+      "  return (s >> 16) % 2;"
+      "}"
+      "v.sort(function hostile); return v;");
+  VectorObject* sorted = vectorIn(result);
+  ASSERT_NE(sorted, nullptr);
   ASSERT_EQ(sorted->size(), 251);
   std::vector<int> values;
   int empty = 0;
@@ -214,7 +198,7 @@ TEST_F(VectorSortTest, HostileComparatorCannotBreakTheSort) {
   for (int k = 0; k < 200; k++) EXPECT_EQ(values[k + 1], k);
 }
 
-// The same order from a function run on the virtual machine: (a%10)<(b%10).
+// The same order from a function written in assembler text: (a%10)<(b%10).
 TEST_F(VectorObjectTest, SortRunsAScriptComparatorOnTheMachine) {
   AsmCompiler compiler;
   VMCode code;
@@ -223,11 +207,9 @@ TEST_F(VectorObjectTest, SortRunsAScriptComparatorOnTheMachine) {
   code.setSource(SString("move :lastDigit,m1\nreturn\n"
                          ":lastDigit\nmod 10,s1\nmod 10,s0\nsetif s1,<,s0,s0\nreturn"));
   ASSERT_TRUE(vm.execute(&code));
-  setFunctionReferenceCaller(&VMFunctionReferenceCaller::instance());
   ExtValue v = vectorOf({i(16), i(23), i(35), i(42), i(54), i(61)});
   LogCapture log;
   member(v, "sort", {*vm.stackCell(1)});
-  setFunctionReferenceCaller(nullptr);
   EXPECT_EQ(v.getString(), "[61,42,23,54,35,16]");
   EXPECT_EQ(log.entries().size(), 0u) << log.text();
 }
