@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup
+.PHONY: run test setup bench
 
 setup:
 	@tools/setup.sh $(BUILD) $(CMAKE_ARGS)
@@ -14,3 +14,9 @@ run: setup
 test: setup
 	ninja -C $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The peer table: ZyloScript against Lua 5.4 and CPython on the same programs.
+bench:
+	@tools/setup.sh build-bench -DZYLO_BENCH=ON -DZYLO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+	ninja -C build-bench
+	build-bench/bench/peers/peer_bench
