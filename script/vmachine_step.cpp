@@ -355,10 +355,19 @@ bool VMachine::step() {
   VMWord* next = position.pc + words;
   ExtValue t1, t2, t3;
 
-  // Read-modify-write: the destination is evaluated again for the store.
+  // Read-modify-write: the destination is evaluated again for the store. A
+  // stack cell whose address the change cannot move is changed where it lies,
+  // so s += "x" appends to the text instead of copying it twice.
   auto modify = [&](int mode, auto change) {
     VMWord* at = position.pc;
-    ExtValue value(*getOperand(mode, false, t2));
+    ExtValue* current = getOperand(mode, false, t2);
+    bool fixedCell = mode == MODE_REGISTER ||
+                     ((mode == MODE_INDIRECT || mode == MODE_OFFSET) && current != stackCell(*at));
+    if (fixedCell) {
+      change(*current);
+      return;
+    }
+    ExtValue value(*current);
     bool store = change(value);
     position.pc = at;
     if (store) setOperand(mode, value);
