@@ -78,24 +78,12 @@ void get_time(void*, ExtValue* result) { result->setDouble(getWallTime()); }
 
 template <double (*function)(double)>
 void p_function(void*, ExtValue* a, ExtValue* result) {
-  double x = a[0].getDouble();
-  double y;
-  {
-    FPTrapGuard guard;
-    y = function(x);
-  }
-  result->setDouble(y);
+  result->setDouble(function(a[0].getDouble()));
 }
 
 template <double (*function)(double, double)>
 void p_function2(void*, ExtValue* a, ExtValue* result) {
-  double x = a[1].getDouble(), y = a[0].getDouble();
-  double z;
-  {
-    FPTrapGuard guard;
-    z = function(x, y);
-  }
-  result->setDouble(z);
+  result->setDouble(function(a[1].getDouble(), a[0].getDouble()));
 }
 
 // Plain function pointers: the <cmath> names are overloaded.
@@ -107,10 +95,20 @@ double arcSine(double x) { return std::asin(x); }
 double arcCosine(double x) { return std::acos(x); }
 double arcTangent(double x) { return std::atan(x); }
 double exponent(double x) { return std::exp(x); }
-double logarithm(double x) { return std::log(x); }
+// Only the poles raise divide-by-zero, so only they hold the trap off: the
+// common path pays for no change of the floating-point environment.
+double logarithm(double x) {
+  if (x != 0) return std::log(x);
+  FPTrapGuard guard;
+  return std::log(x);
+}
 double squareRoot(double x) { return std::sqrt(x); }
 double arcTangent2(double y, double x) { return std::atan2(y, x); }
-double power(double a, double b) { return std::pow(a, b); }
+double power(double a, double b) {
+  if (a != 0 || !(b < 0)) return std::pow(a, b);
+  FPTrapGuard guard;
+  return std::pow(a, b);
+}
 
 void p_sign(void*, ExtValue* a, ExtValue* result) {
   double x = a[0].getDouble();
