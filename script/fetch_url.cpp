@@ -2,7 +2,7 @@
 
 #include "foundation/log/log.h"
 #include "foundation/value/ref_counted.h"
-#include <curl/curl.h>
+#include "script/curl_library_internal.h"
 #include <mutex>
 #include <new>
 
@@ -17,15 +17,17 @@ constexpr const char* kAllowedProtocols = "http,https";
 class SharedHandle {
  public:
   ~SharedHandle() {
-    if (handle) curl_easy_cleanup(handle);
+    if (handle) curl->easyCleanup(handle);
   }
   // Made on first use, and tried again after a failed attempt. Call under lock.
   CURL* get() {
-    if (!handle) handle = curl_easy_init();
+    if (!curl) curl = CurlLibrary::get();
+    if (curl && !handle) handle = curl->easyInit();
     return handle;
   }
 
   std::mutex lock;
+  const CurlLibrary* curl = nullptr;  // set once the library is loaded
 
  private:
   CURL* handle = nullptr;
@@ -50,22 +52,22 @@ size_t collect(char* data, size_t size, size_t count, void* userData) {
 }
 
 // Options of one request on a freshly reset handle; false when one is refused.
-bool setUp(CURL* handle, const char* url, const char* body, size_t bodyLength, curl_slist* headers,
-           RefCounted* response) {
-  bool ok = curl_easy_setopt(handle, CURLOPT_URL, url) == CURLE_OK &&
-            curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
-            curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
-            curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-            curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
-            curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
-            curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-            curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect) == CURLE_OK &&
-            curl_easy_setopt(handle, CURLOPT_WRITEDATA, response) == CURLE_OK;
+bool setUp(const CurlLibrary& curl, CURL* handle, const char* url, const char* body, size_t bodyLength,
+           curl_slist* headers, RefCounted* response) {
+  bool ok = curl.easySetopt(handle, CURLOPT_URL, url) == CURLE_OK &&
+            curl.easySetopt(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
+            curl.easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
+            curl.easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+            curl.easySetopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
+            curl.easySetopt(handle, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
+            curl.easySetopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+            curl.easySetopt(handle, CURLOPT_WRITEFUNCTION, collect) == CURLE_OK &&
+            curl.easySetopt(handle, CURLOPT_WRITEDATA, response) == CURLE_OK;
   if (ok && body)
-    ok = curl_easy_setopt(handle, CURLOPT_POST, 1L) == CURLE_OK &&
-         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodyLength)) == CURLE_OK &&
-         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body) == CURLE_OK &&
-         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers) == CURLE_OK;
+    ok = curl.easySetopt(handle, CURLOPT_POST, 1L) == CURLE_OK &&
+         curl.easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodyLength)) == CURLE_OK &&
+         curl.easySetopt(handle, CURLOPT_POSTFIELDS, body) == CURLE_OK &&
+         curl.easySetopt(handle, CURLOPT_HTTPHEADER, headers) == CURLE_OK;
   return ok;
 }
 
@@ -75,30 +77,32 @@ RefCounted* fetchURL(const char* url, const char* body, size_t bodyLength) {
   SharedHandle& shared = sharedHandle();
   std::lock_guard<std::mutex> guard(shared.lock);
   CURL* handle = shared.get();
+  if (!shared.curl) return nullptr;
   if (!handle) {
     logPrintf("HTTP", "fetchURL", LOG_ERROR, "Can't create the transfer handle");
     return nullptr;
   }
-  curl_easy_reset(handle);  // nothing of the previous request carries over
+  const CurlLibrary& curl = *shared.curl;
+  curl.easyReset(handle);  // nothing of the previous request carries over
   curl_slist* headers = nullptr;
   if (body) {
-    headers = curl_slist_append(nullptr, "Content-Type:application/octet-stream");
+    headers = curl.slistAppend(nullptr, "Content-Type:application/octet-stream");
     // Without this, curl waits for a "100 Continue" that many servers never send.
-    curl_slist* withExpect = headers ? curl_slist_append(headers, "Expect:") : nullptr;
+    curl_slist* withExpect = headers ? curl.slistAppend(headers, "Expect:") : nullptr;
     if (!withExpect) {
-      curl_slist_free_all(headers);
+      curl.slistFreeAll(headers);
       logPrintf("HTTP", "fetchURL", LOG_ERROR, "Can't set up the request headers");
       return nullptr;
     }
     headers = withExpect;
   }
   RefCounted* response = new RefCounted;
-  bool ok = setUp(handle, url, body, bodyLength, headers, response);
+  bool ok = setUp(curl, handle, url, body, bodyLength, headers, response);
   if (!ok) logPrintf("HTTP", "fetchURL", LOG_ERROR, "Can't set up the transfer");
-  ok = ok && curl_easy_perform(handle) == CURLE_OK;
+  ok = ok && curl.easyPerform(handle) == CURLE_OK;
   // The handle must not keep pointers into this call's data.
-  curl_easy_reset(handle);
-  curl_slist_free_all(headers);
+  curl.easyReset(handle);
+  curl.slistFreeAll(headers);
   if (!ok) {
     response->decref();
     return nullptr;
