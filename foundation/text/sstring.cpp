@@ -268,7 +268,9 @@ void SString::sprintf(const char* format, ...) {
 void SString::vsprintf(const char* format, va_list args) {
   // A formatter that keeps failing (negative result) is given up after this bound.
   constexpr int kMaxRetryBound = 1 << 26;
-  char first[31];
+  // Most texts (model lines with several numbers among them) fit here, so
+  // they are formatted once.
+  char first[512];
   va_list copy;
   va_copy(copy, args);
   int n = vsnprintf(first, sizeof first, format, copy);
