@@ -1,5 +1,7 @@
 #include "foundation/param/param.h"
 
+#include <cstring>
+
 namespace {
 const char* tableClassName(const ParamEntry* table) { return table ? table[0].name : nullptr; }
 }  // namespace
@@ -40,4 +42,16 @@ int Param::getGroupMember(int g, int n) {
 const ParamEntry* Param::getEntry(int i) {
   if (!table || i < 0 || i >= getPropCount()) return nullptr;
   return &table[table[0].group + i];
+}
+
+int Param::findIdN(const char* text, int n) {
+  if (!table || !text || n <= 0) return ParamInterface::findIdN(text, n);
+  const ParamEntry* rows = &table[table[0].group];
+  int count = getPropCount();
+  for (int i = 0; i < count; i++) {
+    const char* id = rows[i].id;
+    if (!id) break;
+    if (id[0] == text[0] && strncmp(id, text, n) == 0 && id[n] == 0) return i;
+  }
+  return -1;
 }

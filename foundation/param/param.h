@@ -26,6 +26,8 @@ class Param : public SimpleAbstractParam {
   int getGroupMember(int g, int n) override;
 
   const ParamEntry* getEntry(int i) override;
+  // Scans the rows directly: loaders call this for every "id=value" item.
+  int findIdN(const char* text, int n) override;
 
  private:
   const ParamEntry* table;

@@ -61,7 +61,7 @@ class ParamInterface {
   // First field with that id, or -1; stops at getPropCount or a null id.
   int findId(const char* id);
   // Field whose id is exactly the first n characters of text, or -1.
-  int findIdN(const char* text, int n);
+  virtual int findIdN(const char* text, int n);
   int findGroupId(const char* name);
 
   // --- By id ---
