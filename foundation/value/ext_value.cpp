@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -232,6 +233,29 @@ void* ExtValue::getObjectTarget(const char* className, bool warn) const {
 
 // --- Parsing ---
 
+namespace {
+
+// A plain decimal number (sign, digits, point, exponent) read with
+// from_chars, which rounds exactly as strtod does at a fraction of its cost;
+// null for anything else (blanks, "inf", hexadecimal, out of range), which
+// strtod reads with its own messages.
+const char* readDecimal(const char* p, double& number) {
+  const char* s = (*p == '+' || *p == '-') ? p + 1 : p;
+  if (!(isdigit(static_cast<unsigned char>(*s)) || (*s == '.' && isdigit(static_cast<unsigned char>(s[1])))))
+    return nullptr;
+  const char* start = *p == '+' ? p + 1 : p;
+  const char* bound = s;
+  while (isdigit(static_cast<unsigned char>(*bound)) || *bound == '.' || *bound == 'e' || *bound == 'E' ||
+         ((*bound == '+' || *bound == '-') && (bound[-1] == 'e' || bound[-1] == 'E')))
+    bound++;
+  auto [end, error] = std::from_chars(start, bound, number);
+  if (error != std::errc()) return nullptr;
+  errno = 0;
+  return end;
+}
+
+}  // namespace
+
 const char* ExtValue::parseNumber(const char* text, ExtValueType kind) {
   if (!text || !*text) return nullptr;
   const char* p = text;
@@ -258,9 +282,14 @@ const char* ExtValue::parseNumber(const char* text, ExtValueType kind) {
     return end;
   }
 
-  errno = 0;
-  char* end = nullptr;
-  double number = strtod(p, &end);
+  double number = 0;
+  const char* end = readDecimal(p, number);
+  if (!end) {
+    errno = 0;
+    char* strtodEnd = nullptr;
+    number = strtod(p, &strtodEnd);
+    end = strtodEnd;
+  }
   if (end == p) return nullptr;
   if (errno == ERANGE) {
     logPrintf("ExtValue", "parseNumber", LOG_WARN,

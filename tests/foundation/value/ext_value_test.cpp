@@ -4,6 +4,10 @@
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
 #include "tests/test_support.h"
+#include <cstring>
+#include <vector>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <climits>
 #include <cmath>
@@ -114,6 +118,42 @@ TEST(ExtValueParse, NumberKinds) {
     EXPECT_EQ(v.getDouble(), c.value) << c.text;
   }
   EXPECT_EQ(ExtValue().parseNumber(nullptr), nullptr);
+}
+
+// Every decimal text reads to the very double strtod gives, and ends where strtod ends.
+TEST(ExtValueParse, DecimalsReadAsStrtodReadsThem) {
+  std::vector<std::string> texts = {"1e",   "1e+",  "1e-5x", ".5",    "5.",     "-0",    "+.5",   "+-5",  "-",
+                                    "1.5.2", "2e3e4", "-.e1", "00012", "1E+308", "4.9e-324", "+", "1,5", "7e-",
+                                    "0.1000000000000000055511151231257827021181583404541015625"};
+  uint64_t state = 88172645463325252ull;
+  const char* formats[] = {"%.17g", "%g", "%.3f", "%e", "%.0f", "%.25g"};
+  for (int k = 0; k < 3000; k++) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    double x;
+    uint64_t bits = state;
+    memcpy(&x, &bits, sizeof x);
+    if (!std::isfinite(x)) continue;
+    if (k % 2) x = (double)(state % 100000) / (1 + state % 977);  // everyday sizes
+    char text[400];
+    snprintf(text, sizeof text, formats[k % 6], x);
+    texts.push_back(text);
+  }
+  for (const std::string& t : texts) {
+    char* strtodEnd = nullptr;
+    double expected = strtod(t.c_str(), &strtodEnd);
+    ExtValue v;
+    const char* end = v.parseNumber(t.c_str(), TypeFloat);
+    if (strtodEnd == t.c_str()) {
+      EXPECT_EQ(end, nullptr) << t;
+      continue;
+    }
+    ASSERT_NE(end, nullptr) << t;
+    EXPECT_EQ(end, strtodEnd) << t;
+    double got = v.asDouble();
+    EXPECT_EQ(memcmp(&got, &expected, sizeof got), 0) << t;
+  }
 }
 
 TEST(ExtValueParse, OutOfRangeDecimals) {
