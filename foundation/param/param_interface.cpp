@@ -1,5 +1,7 @@
 #include "foundation/param/param_interface.h"
 
+#include "foundation/param/type_range_cache_internal.h"
+
 #include "foundation/log/log.h"
 #include <cctype>
 #include <cerrno>
@@ -20,7 +22,7 @@ const char* afterFirstWord(const char* type) {
 
 // sscanf("%d %d %d")-like reading without its undefined behaviour on overflow
 // (values saturate): the count of numbers read, -1 when only blanks remain.
-int scanInts(const char* p, int32_t* out[], int wanted) {
+int scanInts(const char* p, int32_t* const out[], int wanted) {
   for (int n = 0; n < wanted; n++) {
     while (isspace(static_cast<unsigned char>(*p))) p++;
     if (!*p) return n == 0 ? -1 : n;
@@ -36,7 +38,7 @@ int scanInts(const char* p, int32_t* out[], int wanted) {
   return wanted;
 }
 
-int scanDoubles(const char* p, double* out[], int wanted) {
+int scanDoubles(const char* p, double* const out[], int wanted) {
   for (int n = 0; n < wanted; n++) {
     while (isspace(static_cast<unsigned char>(*p))) p++;
     if (!*p) return n == 0 ? -1 : n;
@@ -380,13 +382,15 @@ int ParamInterface::getMinMaxString(int i, int32_t& multiline, int32_t& maxLengt
 }
 
 int ParamInterface::getMinMaxIntFromTypeDef(const char* type, int32_t& min, int32_t& max, int32_t& def) {
-  int32_t* out[] = {&min, &max, &def};
-  return scanInts(afterFirstWord(type), out, 3);
+  int32_t* const out[] = {&min, &max, &def};
+  return TypeRangeCache<int32_t>::get(
+      type, out, [](const char* text, int32_t* const numbers[3]) { return scanInts(afterFirstWord(text), numbers, 3); });
 }
 
 int ParamInterface::getMinMaxDoubleFromTypeDef(const char* type, double& min, double& max, double& def) {
-  double* out[] = {&min, &max, &def};
-  return scanDoubles(afterFirstWord(type), out, 3);
+  double* const out[] = {&min, &max, &def};
+  return TypeRangeCache<double>::get(
+      type, out, [](const char* text, double* const numbers[3]) { return scanDoubles(afterFirstWord(text), numbers, 3); });
 }
 
 int ParamInterface::getMinMaxStringFromTypeDef(const char* type, int32_t& multiline, int32_t& maxLength,

@@ -66,6 +66,28 @@ TEST(ParamTypeString, MinMaxCounts) {
   EXPECT_EQ(maxLength, 5);
 }
 
+// Ranges are remembered per text: a text rewritten at the same address is read
+// anew, and a second read gives the same numbers and leaves unread outputs alone.
+TEST(ParamTypeString, RangesOfATextRewrittenInPlace) {
+  char type[32] = "f 0 10 5";
+  for (int pass = 0; pass < 2; pass++) {
+    double min = -1, max = -1, def = -1;
+    EXPECT_EQ(ParamInterface::getMinMaxDoubleFromTypeDef(type, min, max, def), 3);
+    EXPECT_EQ(max, 10);
+    EXPECT_EQ(def, 5);
+  }
+  strcpy(type, "f 2 3");
+  double min = -1, max = -1, def = -1;
+  EXPECT_EQ(ParamInterface::getMinMaxDoubleFromTypeDef(type, min, max, def), 2);
+  EXPECT_EQ(min, 2);
+  EXPECT_EQ(max, 3);
+  EXPECT_EQ(def, -1);
+  strcpy(type, "d 4 8 6");
+  int32_t low = 0, high = 0, start = 0;
+  EXPECT_EQ(ParamInterface::getMinMaxIntFromTypeDef(type, low, high, start), 3);
+  EXPECT_EQ(start, 6);
+}
+
 struct Fields {
   int32_t width = 0;
   int32_t mode = 0;
