@@ -278,9 +278,23 @@ void SimpleAbstractParam::setDefault(int i) {
 
 bool SimpleAbstractParam::isEqual(int i, void* other) {
   if (!checkIndex(i, "SimpleAbstractParam", "isEqual")) return false;
+  const ParamEntry* entry = getEntry(i);
+  char letter = orEmpty(entry->type)[0];
+  // Writers compare every field with a default object: plain fields are
+  // compared where they lie, without the typed reads.
+  if (!entry->function.getter && object && other) {
+    const char* a = static_cast<const char*>(object) + entry->offset;
+    const char* b = static_cast<const char*>(other) + entry->offset;
+    switch (letter) {
+      case 'f': return *reinterpret_cast<const double*>(a) == *reinterpret_cast<const double*>(b);
+      case 'd': return *reinterpret_cast<const int32_t*>(a) == *reinterpret_cast<const int32_t*>(b);
+      case 's': return *reinterpret_cast<const SString*>(a) == *reinterpret_cast<const SString*>(b);
+      default: return true;
+    }
+  }
   void* own = object;
   bool equal = true;
-  switch (orEmpty(getType(i))[0]) {
+  switch (letter) {
     case 'f': {
       double a = getDouble(i);
       object = other;
