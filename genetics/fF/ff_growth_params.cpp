@@ -35,7 +35,7 @@ bool fF_growth_params::load(const char* text) {
   param.setDefaults();
   SString genes(text ? text : "");
   LoadOptions options;
-  int set = param.loadSingleLine(genes, options);
+  int set = param.loadFromString(1, genes, &options);
   return set == kFieldCount && options.offset >= genes.len();
 }
 
