@@ -2,8 +2,56 @@
 
 #include "foundation/log/log.h"
 #include "foundation/value/ext_value.h"
+#include "foundation/containers/hash_table.h"
+#include "script/classes/dictionary_object.h"
 #include "script/classes/vector_object.h"
 #include <cstdio>
+#include <unordered_set>
+
+namespace {
+
+// A genotype text can describe containers that hold themselves ("[^0]"; also
+// when the text breaks off after such a reference), which reference counting
+// never frees. Once the numbers are taken, every vector and dictionary reached
+// from the value read is emptied, which breaks those cycles.
+class ContainerRelease {
+ public:
+  explicit ContainerRelease(const ExtValue& root) : root(root) {}
+  ~ContainerRelease() {
+    std::vector<ExtObject> found;  // keeps each container alive until all are empty
+    std::unordered_set<const void*> seen;
+    std::vector<const ExtValue*> pending{&root};
+    while (!pending.empty()) {
+      const ExtValue* value = pending.back();
+      pending.pop_back();
+      if (!value || value->getType() != TypeObject) continue;
+      ExtObject object = value->getObject();
+      if (VectorObject* vector = VectorObject::fromObject(object, false)) {
+        if (!seen.insert(vector).second) continue;
+        found.push_back(object);
+        for (int i = 0; i < vector->size(); i++) pending.push_back(vector->element(i));
+      } else if (DictionaryObject* dictionary = DictionaryObject::fromObject(object, false)) {
+        if (!seen.insert(dictionary).second) continue;
+        found.push_back(object);
+        for (HashEnumerator e(dictionary->table); e.isValid(); e.next())
+          pending.push_back(static_cast<const ExtValue*>(e.getValue()));
+      }
+    }
+    for (const ExtObject& object : found) {
+      if (VectorObject* vector = VectorObject::fromObject(object, false))
+        vector->clear();
+      else if (DictionaryObject* dictionary = DictionaryObject::fromObject(object, false))
+        dictionary->clear();
+    }
+  }
+  ContainerRelease(const ContainerRelease&) = delete;
+  ContainerRelease& operator=(const ContainerRelease&) = delete;
+
+ private:
+  const ExtValue& root;
+};
+
+}  // namespace
 
 GenoConv_fn0::GenoConv_fn0() {
   name = "Vector of real values, no phenotype";
@@ -20,6 +68,7 @@ SString GenoConv_fn0::convert(const SString& genes, MultiMap* /*map*/, bool /*ch
 std::vector<double> GenoConv_fn0::stringToVector(const char* text) {
   if (!text) text = "";
   ExtValue value;
+  ContainerRelease release(value);
   const char* end = value.deserialize(text);
   if (!end) {
     logPrintf("GenoConv_fn0", "stringToVector", LOG_ERROR,
@@ -43,7 +92,9 @@ std::vector<double> GenoConv_fn0::stringToVector(const char* text) {
       logPrintf("GenoConv_fn0", "stringToVector", LOG_ERROR, "Expecting a real value in a vector, got NULL");
       return {};
     }
-    values.push_back(element->getDouble());
+    // getDouble warns about an object; its number would be the object's address.
+    double number = element->getDouble();
+    values.push_back(element->getType() == TypeObject ? 0.0 : number);
   }
   return values;
 }

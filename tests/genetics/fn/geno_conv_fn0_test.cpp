@@ -29,6 +29,12 @@ TEST_F(GenoConvFn0Test, ReadsVectorsOfNumbers) {
       {"{\"a\":1}", {}, "Expecting a vector of real values, got '{\"a\":1}'"},
       {"[1,", {}, "Unable to deserialize - expecting a vector of real values, got '[1,'"},
       {"", {}, "Unable to deserialize - expecting a vector of real values, got ''"},
+      // Containers that hold themselves: objects count as 0, and nothing may leak.
+      {"[^0]", {0}, nullptr},
+      {"[2, [^1]]", {2, 0}, nullptr},
+      {"[1, ^0", {}, "Unable to deserialize - expecting a vector of real values, got '[1, ^0'"},
+      {"[0, [^1, x", {}, "Unable to deserialize - expecting a vector of real values, got '[0, [^1, x'"},
+      {"{\"a\":^0}", {}, "Expecting a vector of real values, got '{\"a\":^0}'"},
   };
   for (const Case& c : cases) {
     LogCapture log;
