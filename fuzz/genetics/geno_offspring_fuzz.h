@@ -1,4 +1,5 @@
-// fuzz/genetics/geno_offspring_fuzz.h - fuzzOffspring, a mutation and a crossover by one encoding's operators on a fuzz input.
+// fuzz/genetics/geno_offspring_fuzz.h - fuzzOffspring, a mutation and a crossover by one encoding's operators on a fuzz
+// input.
 #pragma once
 
 #include "genetics/geno_operators.h"

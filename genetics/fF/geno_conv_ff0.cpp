@@ -70,6 +70,11 @@ void GenoConv_fF0::makeSurface(fF_chamber& chamber) const {
 
 void GenoConv_fF0::createSphere(int i, std::vector<fF_chamber>& chambers, double rad0x, double rad0y, double rad0z,
                                 double tr, double a1, double a2, double sx, double sy, double sz) {
+  if (i < 0 || i > (int)chambers.size()) {
+    logPrintf("GenoConv_fF0", "createSphere", LOG_ERROR, "Chamber %d asked for after %d chambers", i,
+              (int)chambers.size());
+    return;
+  }
   chambers.resize((size_t)i + 1);
   fF_chamber& chamber = chambers[(size_t)i];
   chamber.centre = Pt3D(0, 0, 0);
@@ -115,6 +120,7 @@ void GenoConv_fF0::createSphere(int i, std::vector<fF_chamber>& chambers, double
 }
 
 int GenoConv_fF0::find_hole(int i, const std::vector<fF_chamber>& chambers, const Pt3D& target) {
+  if (i < 0 || i >= (int)chambers.size()) return -1;
   const std::vector<fF_point>& points = chambers[(size_t)i].points;
   int found = -1;
   double best = 0;

@@ -43,13 +43,15 @@ class GenoConv_fF0 : public GenoConverter {
   // records one checkpoint per chamber.
   SString convert(const SString& genes, MultiMap* map, bool checkpoints) override;
 
-  // Appends chamber i (chambers 0 to i - 1 exist) with its surface points,
-  // their marks and its aperture.
+  // Makes chamber i (chambers 0 to i - 1 exist; later ones are dropped) with
+  // its surface points, their marks and its aperture. Logs an error and does
+  // nothing when chambers are missing.
   void createSphere(int i, std::vector<fF_chamber>& chambers, double rad0x, double rad0y, double rad0z, double tr,
                     double a1, double a2, double sx, double sy, double sz);
   // Index of chamber i's aperture for the target point: the unmarked surface
   // point nearest to it that lies in none of the earlier chambers (the first
-  // unmarked point when none is nearer); -1 when every point is marked.
+  // unmarked point when none is nearer); -1 when every point is marked or
+  // there is no chamber i.
   static int find_hole(int i, const std::vector<fF_chamber>& chambers, const Pt3D& target);
 
  private:

@@ -170,6 +170,11 @@ TEST(GenoConvFF0, ChamberHiddenInsideEarlierOnesOpensAtItsFirstPoint) {
   ASSERT_EQ(chambers.size(), 2u);
   EXPECT_EQ(chambers[1].aperture, chambers[1].points[0].position);
   EXPECT_EQ(GenoConv_fF0::find_hole(1, chambers, Pt3D(0, 0, 0)), -1);
+
+  converter.createSphere(3, chambers, 2, 2, 2, 0, 0, 0, 1, 1, 1);
+  EXPECT_TRUE(log.has("GenoConv_fF0", "createSphere", LOG_ERROR, "Chamber 3 asked for after 2 chambers"));
+  EXPECT_EQ(chambers.size(), 2u);
+  EXPECT_EQ(GenoConv_fF0::find_hole(2, chambers, Pt3D(0, 0, 0)), -1);
 }
 
 }  // namespace
