@@ -1,5 +1,4 @@
-// fuzz/genetics/geno_offspring_fuzz.h - fuzzOffspring, a mutation and a crossover by one encoding's operators on a fuzz
-// input.
+// fuzz/genetics/geno_offspring_fuzz.h - fuzzOffspring, one mutation and one crossover by an encoding's operators.
 #pragma once
 
 #include "genetics/geno_operators.h"
