@@ -222,6 +222,18 @@ const char* readContents(const char* p, ExtValue& out, SerializationThreadState&
   return readClassed(p, out, state);
 }
 
+// A failed read leaves its containers behind, some of them reachable from
+// nothing but the list of objects read, and a back-reference may have made one
+// hold itself: emptied, they are freed with the list.
+void emptyContainers(const SerializationThreadState& state) {
+  for (int i = 0; i < state.size(); i++) {
+    if (VectorObject* vector = VectorObject::fromObject(state.at(i), false))
+      vector->clear();
+    else if (DictionaryObject* dictionary = DictionaryObject::fromObject(state.at(i), false))
+      dictionary->clear();
+  }
+}
+
 const char* readValue(const char* p, ExtValue& out, SerializationThreadState& state) {
   state.begin();
   const char* end = nullptr;
@@ -229,6 +241,7 @@ const char* readValue(const char* p, ExtValue& out, SerializationThreadState& st
     logPrintf("ExtValue", "deserialize", LOG_ERROR, "Nesting deeper than %d levels", ValueDeserializer::kMaxDepth);
   else
     end = readContents(skipSpace(p), out, state);
+  if (!end && state.getDepth() == 1) emptyContainers(state);
   state.end();
   return end ? skipSpace(end) : nullptr;
 }

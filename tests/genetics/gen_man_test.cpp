@@ -5,6 +5,7 @@
 #include "genetics/f0/geno_oper_f0.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
+#include "script/value_hooks.h"
 #include "tests/genetics/genetics_test_support.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
@@ -202,6 +203,44 @@ TEST_F(GenManTest, StylesOfDeclaredTexts) {
   const char* bad = "//\nX";
   for (int i = 0; i < 4; i++) EXPECT_EQ(man.getStyle(bad, i), GENSTYLE_INVALID) << i;
   EXPECT_NE(man.toLaTeX("X[N]").indexOf("\\textbf{\\textcolor[rgb]{0,0,0}{X"), -1);
+}
+
+// The turtle, shell and vector encodings: their sets in creation order, their
+// settings in the script object, and each operation through GenMan.
+TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
+  installValueHooks();  // fn genotypes are read by the value deserializer
+  std::vector<std::string> formats;
+  for (int i = 0; i < man.getOperatorSetCount(); i++)
+    formats.push_back(man.getOperatorSet(i)->supported_format.c_str());
+  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "9", "F", "n"}));
+
+  MutableParamList& script = man.getScriptObject();
+  auto has = [&](const char* id) {
+    for (int i = 0; i < script.getPropCount(); i++)
+      if (script.getId(i) && std::string(script.getId(i)) == id) return true;
+    return false;
+  };
+  for (const char* id : {"f9_mut", "fF_xover", "fn_xover", "fn_mut_stddev", "genoper_f9", "genoper_fF", "genoper_fn"})
+    EXPECT_TRUE(has(id)) << id;
+
+  LogCapture log;
+  man.Report();
+  for (const char* format : {"9", "F", "n"}) {
+    std::string line =
+        std::string("format f") + format + " (Default): checkValidity validate mutate crossover getSimplest";
+    EXPECT_TRUE(log.has("GenMan", "Report", LOG_INFO, line.c_str())) << line << "\n" << log.text();
+    Geno simplest = man.getSimplest(format);
+    EXPECT_EQ(simplest.getFormat(), format);
+    EXPECT_EQ(man.checkGeno(simplest), 1) << format;
+    Geno mutant = man.Mutate(simplest);
+    EXPECT_EQ(mutant.getFormat(), format) << mutant.getInfo().c_str();
+    EXPECT_EQ(man.checkGeno(mutant), 1) << format;
+    Geno child = man.CrossOver(simplest, mutant);
+    EXPECT_EQ(child.getFormat(), format) << child.getInfo().c_str();
+    EXPECT_EQ(man.checkGeno(child), 1) << format;
+  }
+  EXPECT_EQ(man.Validate(Geno(SString("/*9*/R R"))).getRawGenotype(), "RR");
+  EXPECT_EQ(man.Validate(Geno(SString("/*n*/[]"))).getRawGenotype(), "[0]");
 }
 
 }  // namespace
