@@ -1,3 +1,4 @@
+// cli/console_shell.cpp - the terminal side of zylos: feeding lines to the console interface, the shells, SIGINT.
 #include "cli/console_shell.h"
 
 #include "cli/command_line_interface.h"

@@ -1,3 +1,4 @@
+// cli/line_queue.cpp - LineQueue, complete text lines waiting in order, and the line being written.
 #include "cli/line_queue.h"
 
 #include <cstdio>

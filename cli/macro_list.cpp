@@ -1,3 +1,4 @@
+// cli/macro_list.cpp - Macro and MacroList, the command-line shorthands expanded before a line is compiled.
 #include "cli/macro_list.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// cli/program_options.cpp - ProgramOptions, the command-line options of zylos and their help text.
 #include "cli/program_options.h"
 
 #include "cli/zylos_banner.h"

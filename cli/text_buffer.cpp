@@ -1,3 +1,4 @@
+// cli/text_buffer.cpp - TextBuffer, a growable byte buffer for lines of command-line text.
 #include "cli/text_buffer.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// cli/zylos_banner.cpp - the two start-up texts of zylos, kept scrambled in the program's data.
 #include "cli/zylos_banner.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// cli/zylos_startup.cpp - runZylos, the whole run of the zylos program from its arguments to its exit status.
 #include "cli/zylos_startup.h"
 
 #include "cli/command_line_interface.h"

@@ -1,3 +1,4 @@
+// genetics/genotype_colouring.cpp - renders a genotype text with its character styles as HTML or LaTeX.
 #include "genetics/genotype_colouring.h"
 
 namespace {

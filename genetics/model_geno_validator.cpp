@@ -1,3 +1,4 @@
+// genetics/model_geno_validator.cpp - ModelGenoValidator, which judges a genotype by building its Model.
 #include "genetics/model_geno_validator.h"
 
 #include "model/geno.h"

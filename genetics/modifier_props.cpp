@@ -1,3 +1,4 @@
+// genetics/modifier_props.cpp - ModifierProps, the stick properties that modifier letters raise and lower.
 #include "genetics/modifier_props.h"
 
 #include "model/model.h"

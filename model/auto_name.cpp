@@ -1,3 +1,4 @@
+// model/auto_name.cpp - pronounceable names made from genotypes, with a body-and-brain suffix.
 #include "model/auto_name.h"
 
 #include "model/model.h"

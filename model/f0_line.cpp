@@ -1,3 +1,4 @@
+// model/f0_line.cpp - the line kinds of the f0 text and how one line splits into kind and value.
 #include "model/f0_line.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// model/gen_conv_manager.cpp - GenConvManager, the registry of genotype converters.
 #include "model/gen_conv_manager.h"
 
 #include <cstring>

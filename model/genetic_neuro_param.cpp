@@ -1,3 +1,4 @@
+// model/genetic_neuro_param.cpp - GeneticNeuroParam, the "neuadd_" flags: which neuron classes mutations may add.
 #include "model/genetic_neuro_param.h"
 
 #include "model/neuro_class.h"

@@ -1,3 +1,4 @@
+// model/geno.cpp - Geno, a genotype: genes text, format, name and info, with validation and conversion.
 #include "model/geno.h"
 
 #include "foundation/log/log.h"

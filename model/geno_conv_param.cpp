@@ -1,3 +1,4 @@
+// model/geno_conv_param.cpp - GenoConvParam, the "Genetics: Conversions" settings: one enable flag per converter.
 #include "model/geno_conv_param.h"
 
 GenoConvParam::GenoConvParam(const PtrListTempl<GenoConverter*>& converters)

@@ -1,3 +1,4 @@
+// model/geometry_utils.cpp - GeometryUtils, geometry of solid Parts, Models and point lists.
 #include "model/geometry_utils.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// model/joint.cpp - Joint, the connection of two Parts of a Model.
 #include "model/joint.h"
 
 #include "model/model.h"

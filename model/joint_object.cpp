@@ -1,3 +1,4 @@
+// model/joint_object.cpp - JointObject, the script class Joint: the f0 Joint fields (with delta) of one Joint.
 #include "model/joint_object.h"
 
 #include "model/model_element_ref.h"

@@ -1,3 +1,4 @@
+// model/model.cpp - Model, a creature's body (Parts joined by Joints) and brain (Neuros).
 #include "model/model.h"
 
 #include "foundation/log/log.h"

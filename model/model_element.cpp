@@ -1,3 +1,4 @@
+// model/model_element.cpp - ModelElement, the common base of Part, Joint and Neuro.
 #include "model/model_element.h"
 
 #include "model/model.h"

@@ -1,3 +1,4 @@
+// model/model_element_ref.cpp - script references to the elements and checkpoints of a Model.
 #include "model/model_element_ref.h"
 
 #include "model/model.h"

@@ -1,3 +1,4 @@
+// model/neuro_class_library.cpp - NeuroClassLibrary, the ordered list of neuron classes.
 #include "model/neuro_class_library.h"
 
 #include "model/builtin_neuro_classes_internal.h"

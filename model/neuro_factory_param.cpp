@@ -1,3 +1,4 @@
+// model/neuro_factory_param.cpp - NeuroFactoryParam, the "ncl_" flags: which neuron classes may be simulated.
 #include "model/neuro_factory_param.h"
 
 #include "model/neuro_class.h"

@@ -1,3 +1,4 @@
+// model/neuro_lib_param.cpp - NeuroLibParam, one on/off property per class of the neuron class library.
 #include "model/neuro_lib_param.h"
 
 #include "foundation/containers/function_callback_node.h"

@@ -1,3 +1,4 @@
+// model/part.cpp - Part, one rigid body piece of a Model.
 #include "model/part.h"
 
 Part::Part(int shape) : ModelElement(getDefaultStyle()), o(Orient::identity), shape(shape) {}

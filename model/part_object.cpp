@@ -1,3 +1,4 @@
+// model/part_object.cpp - PartObject, the script class Part: the f0 Part fields of one Part of a Model.
 #include "model/part_object.h"
 
 #include "model/model_element_ref.h"

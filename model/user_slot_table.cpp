@@ -1,3 +1,4 @@
+// model/user_slot_table.cpp - UserSlotTable, the process-wide hand-out of element user-data slots.
 #include "model/user_slot_table.h"
 
 int UserSlotTable::claim() {

@@ -1,3 +1,4 @@
+// neuro/neuro_net_impl.cpp - NeuroNetImpl, the running neural network of one Model.
 #include "neuro/neuro_net_impl.h"
 
 #include "foundation/containers/function_callback_node.h"

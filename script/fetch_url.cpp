@@ -1,3 +1,4 @@
+// script/fetch_url.cpp - fetchURL, one synchronous HTTP(S) request through libcurl.
 #include "script/fetch_url.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// script/opcodes.cpp - the VM instruction format: opcodes, operand modes and the instruction word.
 #include "script/opcodes.h"
 
 // ORDER OPCODES

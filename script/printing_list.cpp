@@ -1,3 +1,4 @@
+// script/printing_list.cpp - PrintingGuard, the per-thread list of containers whose toString is running.
 #include "script/printing_list_internal.h"
 
 #include "foundation/log/log.h"

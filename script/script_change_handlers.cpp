@@ -1,3 +1,4 @@
+// script/script_change_handlers.cpp - ScriptChangeHandlers, which calls script functions when a MutableParam changes.
 #include "script/script_change_handlers.h"
 
 #include "foundation/param/mutable_param.h"

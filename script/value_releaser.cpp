@@ -1,3 +1,4 @@
+// script/value_releaser.cpp - deletes the values that containers own without recursing per nesting level.
 #include "script/value_releaser_internal.h"
 
 #include "foundation/value/ext_value.h"

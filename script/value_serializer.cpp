@@ -1,3 +1,4 @@
+// script/value_serializer.cpp - ValueSerializer, the one-line serialized text of values, and its JSON mode.
 #include "script/value_serializer.h"
 
 #include "foundation/value/ext_value.h"

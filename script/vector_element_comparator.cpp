@@ -1,3 +1,5 @@
+// script/vector_element_comparator.cpp - VectorElementComparator, the order of Vector.sort given by a script
+// function.
 #include "script/vector_element_comparator_internal.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,3 +1,4 @@
+// script/vector_value_operations.cpp - VectorValueOperations, what value arithmetic does with a Vector.
 #include "script/vector_value_operations.h"
 
 #include "foundation/value/ext_value.h"

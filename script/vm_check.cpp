@@ -1,3 +1,4 @@
+// script/vm_check.cpp - VMCheck, a process-wide registry of valid memory ranges for debugging.
 #include "script/vm_check.h"
 
 #include <cstdio>

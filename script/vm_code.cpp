@@ -1,3 +1,4 @@
+// script/vm_code.cpp - VMCode, one unit of compiled script code in a tree of codes.
 #include "script/vm_code.h"
 
 #include "foundation/containers/hash_table.h"

@@ -1,3 +1,4 @@
+// script/vm_launch_code.cpp - VMLaunchCode, a code whose whole content calls one function of its parent.
 #include "script/vm_launch_code.h"
 
 #include "script/vm_launch_compiler.h"

@@ -1,3 +1,4 @@
+// script/vm_launch_compiler.cpp - VMLaunchCompiler, which makes a code that calls one named function.
 #include "script/vm_launch_compiler.h"
 
 #include "script/opcodes.h"

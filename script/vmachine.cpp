@@ -1,3 +1,4 @@
+// script/vmachine.cpp - VMachine, the stack machine that runs the words of a VMCode.
 #include "script/vmachine.h"
 
 #include "foundation/platform/clock.h"

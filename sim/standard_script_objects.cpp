@@ -1,3 +1,5 @@
+// sim/standard_script_objects.cpp - registerStandardScriptObjects, which shows the standard classes to a code's
+// scripts.
 #include "sim/standard_script_objects.h"
 
 #include "foundation/param/param.h"

@@ -1,3 +1,4 @@
+// foundation/containers/adv_list.cpp - AdvList, a pointer list that announces its changes.
 #include "foundation/containers/adv_list.h"
 
 void AdvList::changed(int index) { onChange.action(index < 0 ? -1 : index); }

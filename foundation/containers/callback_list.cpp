@@ -1,3 +1,4 @@
+// foundation/containers/callback_list.cpp - CallbackList, the nodes registered for one event.
 #include "foundation/containers/callback_list.h"
 
 CallbackList::~CallbackList() {

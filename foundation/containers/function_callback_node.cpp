@@ -1,3 +1,4 @@
+// foundation/containers/function_callback_node.cpp - a callback node calling a plain function with user data.
 #include "foundation/containers/function_callback_node.h"
 
 void FunctionCallbackNode::action(intptr_t argument) {

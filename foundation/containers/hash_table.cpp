@@ -1,3 +1,4 @@
+// foundation/containers/hash_table.cpp - HashTable, chained hashing from SString keys to untyped pointers.
 #include "foundation/containers/hash_table.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// foundation/containers/multi_map.cpp - MultiMap, from integer positions to MultiRanges.
 #include "foundation/containers/multi_map.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// foundation/containers/multi_range.cpp - MultiRange, a set of integers kept as sorted, disjoint ranges.
 #include "foundation/containers/multi_range.h"
 
 #include "foundation/log/log.h"

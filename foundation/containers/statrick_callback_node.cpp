@@ -1,3 +1,5 @@
+// foundation/containers/statrick_callback_node.cpp - a callback node calling a static member function with its
+// object.
 #include "foundation/containers/statrick_callback_node.h"
 
 void StatrickCallbackNode::action(intptr_t argument) {

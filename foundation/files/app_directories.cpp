@@ -1,3 +1,4 @@
+// foundation/files/app_directories.cpp - where the program's directories are: start, documents, system resources.
 #include "foundation/files/app_directories.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// foundation/files/dir_listing.cpp - directory contents as lists of names, read through the virtual file system.
 #include "foundation/files/dir_listing.h"
 
 #include "foundation/text/string_list.h"

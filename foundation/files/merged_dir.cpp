@@ -1,3 +1,4 @@
+// foundation/files/merged_dir.cpp - MergedDIR, one listing made of several listings, each name once.
 #include "foundation/files/merged_dir.h"
 
 MergedDIR::~MergedDIR() {

@@ -1,3 +1,4 @@
+// foundation/files/path_utils.cpp - splitting "/"-separated paths into directory, file name and extension.
 #include "foundation/files/path_utils.h"
 
 namespace {

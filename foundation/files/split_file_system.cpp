@@ -1,3 +1,5 @@
+// foundation/files/split_file_system.cpp - SplitFileSystem: names read from several directories in turn, written to
+// one.
 #include "foundation/files/split_file_system.h"
 
 #include "foundation/files/delegated_file.h"

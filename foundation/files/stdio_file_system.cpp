@@ -1,3 +1,4 @@
+// foundation/files/stdio_file_system.cpp - StdioFileSystem, the operating system's own files and directories.
 #include "foundation/files/stdio_file_system.h"
 
 #include "foundation/files/stdio_files.h"

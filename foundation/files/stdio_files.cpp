@@ -1,3 +1,4 @@
+// foundation/files/stdio_files.cpp - disk files and directories through the C library (no virtual file layer).
 #include "foundation/files/stdio_files.h"
 
 #include "foundation/log/log.h"

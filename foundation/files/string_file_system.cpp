@@ -1,3 +1,5 @@
+// foundation/files/string_file_system.cpp - StringFileSystem: "string://TEXT" opened for reading is a file holding
+// TEXT.
 #include "foundation/files/string_file_system.h"
 
 #include "foundation/files/string_file.h"

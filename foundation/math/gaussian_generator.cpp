@@ -1,3 +1,4 @@
+// foundation/math/gaussian_generator.cpp - GaussianGenerator, normal random values from the shared generator.
 #include "foundation/math/gaussian_generator.h"
 
 #include "foundation/math/random_generator.h"

@@ -1,3 +1,4 @@
+// foundation/math/orient.cpp - Orient, an orientation given by three axis vectors.
 #include "foundation/math/orient.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// foundation/math/pt3d.cpp - Pt3D, a 3D point or vector in double precision.
 #include "foundation/math/pt3d.h"
 
 #include "foundation/log/log.h"

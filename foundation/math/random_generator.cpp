@@ -1,3 +1,4 @@
+// foundation/math/random_generator.cpp - RandomGenerator, the one process-wide MT19937 source of randomness.
 #include "foundation/math/random_generator.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// foundation/math/simple_random.cpp - simpleRandom, a tiny deterministic generator for repeatable terrain.
 #include "foundation/math/simple_random.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// foundation/param/auto_lib_param.cpp - AutoLibParam, a MutableParamList kept in step with a library of groups.
 #include "foundation/param/auto_lib_param.h"
 
 #include "foundation/param/group_library.h"

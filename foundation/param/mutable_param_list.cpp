@@ -1,3 +1,4 @@
+// foundation/param/mutable_param_list.cpp - MutableParamList, an ordered list of property interfaces seen as one.
 #include "foundation/param/mutable_param_list.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// foundation/param/param.cpp - Param, a SimpleAbstractParam over one static property table.
 #include "foundation/param/param.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// foundation/param/param_entry_table.cpp - ParamEntryTable, a property table that grows by appending rows.
 #include "foundation/param/param_entry_table.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// foundation/param/param_interface.cpp - ParamInterface, the abstract access to an object's fields and procedures.
 #include "foundation/param/param_interface.h"
 
 #include "foundation/param/type_range_cache_internal.h"

@@ -1,3 +1,4 @@
+// foundation/param/param_object.cpp - ParamObject, instances of classes whose property tables are built at run time.
 #include "foundation/param/param_object.h"
 
 #include "foundation/log/log.h"

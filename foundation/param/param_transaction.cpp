@@ -1,3 +1,5 @@
+// foundation/param/param_transaction.cpp - ParamTransaction, a view of a changing table with the numbering it had at
+// begin().
 #include "foundation/param/param_transaction.h"
 
 #include "foundation/containers/statrick_callback_node.h"

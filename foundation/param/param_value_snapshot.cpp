@@ -1,3 +1,4 @@
+// foundation/param/param_value_snapshot.cpp - ParamValueSnapshot, a saved set of property values by id.
 #include "foundation/param/param_value_snapshot.h"
 
 #include "foundation/param/mutable_param.h"

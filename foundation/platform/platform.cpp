@@ -1,3 +1,4 @@
+// foundation/platform/platform.cpp - process start-up hooks, floating-point traps, console and machine queries.
 #include "foundation/platform/platform.h"
 
 #include <atomic>

@@ -1,3 +1,5 @@
+// foundation/platform/process_paths.cpp - where the running program and its user live: executable path, home
+// directory.
 #include "foundation/platform/process_paths.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// foundation/platform/shell_commands.cpp - running the program's own fixed shell commands.
 #include "foundation/platform/shell_commands.h"
 
 #include <cstdio>

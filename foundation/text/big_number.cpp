@@ -1,3 +1,4 @@
+// foundation/text/big_number.cpp - fixed-size unsigned big integers for exact decimal digit generation.
 #include "foundation/text/big_number.h"
 
 #include <cassert>

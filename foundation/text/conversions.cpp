@@ -1,3 +1,4 @@
+// foundation/text/conversions.cpp - numbers, letter case and times to and from standard strings; UTF-32 to UTF-8.
 #include "foundation/text/conversions.h"
 
 #include <cctype>

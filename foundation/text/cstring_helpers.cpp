@@ -1,3 +1,4 @@
+// foundation/text/cstring_helpers.cpp - small helpers on zero-terminated texts.
 #include "foundation/text/cstring_helpers.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// foundation/text/descramble.cpp - built-in texts kept in scrambled form (xor with a fixed 128-byte table).
 #include "foundation/text/descramble.h"
 
 #include <cstdio>

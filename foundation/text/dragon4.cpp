@@ -1,3 +1,4 @@
+// foundation/text/dragon4.cpp - exact decimal text of doubles and floats (Dragon4 digit generation).
 #include "foundation/text/dragon4.h"
 
 #include "foundation/text/big_number.h"

@@ -1,3 +1,4 @@
+// foundation/text/number_format.cpp - doubles as text with a given number of decimals, or the shortest exact text.
 #include "foundation/text/number_format.h"
 
 #include "foundation/text/dragon4.h"

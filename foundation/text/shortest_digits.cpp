@@ -1,3 +1,4 @@
+// foundation/text/shortest_digits.cpp - fast shortest decimal digits of a binary value, in 64/128-bit integers.
 #include "foundation/text/shortest_digits.h"
 
 #include <array>

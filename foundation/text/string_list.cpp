@@ -1,3 +1,4 @@
+// foundation/text/string_list.cpp - StringList, a list of owned C strings.
 #include "foundation/text/string_list.h"
 
 #include <cstdlib>

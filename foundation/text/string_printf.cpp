@@ -1,3 +1,4 @@
+// foundation/text/string_printf.cpp - printf into a standard string.
 #include "foundation/text/string_printf.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// foundation/text/text_diff.cpp - character-level text difference by longest common subsequence.
 #include "foundation/text/text_diff.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// foundation/text/trim.cpp - removing whitespace (isspace in the "C" locale) from the ends of standard strings.
 #include "foundation/text/trim.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// foundation/value/barrier_object.cpp - BarrierObject, the isolation wrapper around a reference into another
+// simulator.
 #include "foundation/value/barrier_object.h"
 
 #include "foundation/log/log.h"

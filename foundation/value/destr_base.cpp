@@ -1,3 +1,4 @@
+// foundation/value/destr_base.cpp - DestrBase, the reference-counted base of every script-visible object.
 #include "foundation/value/destr_base.h"
 
 #include <mutex>

@@ -1,3 +1,4 @@
+// foundation/value/vector_operations.cpp - the script Vector's operations that value arithmetic needs.
 #include "foundation/value/vector_operations.h"
 
 #include <atomic>

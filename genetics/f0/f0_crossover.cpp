@@ -1,3 +1,4 @@
+// genetics/f0/f0_crossover.cpp - F0Crossover, the crossover of two f0-family genotypes into one child.
 #include "genetics/f0/f0_crossover.h"
 
 #include "foundation/log/logger_to_memory.h"

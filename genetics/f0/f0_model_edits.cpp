@@ -1,3 +1,4 @@
+// genetics/f0/f0_model_edits.cpp - element edits and change measures shared by the f0-family operators.
 #include "genetics/f0/f0_model_edits.h"
 
 #include "foundation/math/gaussian_generator.h"

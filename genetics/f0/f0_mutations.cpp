@@ -1,3 +1,4 @@
+// genetics/f0/f0_mutations.cpp - the mutation methods that the f0 and f0s operators share.
 #include "genetics/f0/f0_mutations.h"
 
 #include "genetics/geno_operators.h"

@@ -1,3 +1,4 @@
+// genetics/f0/f0_style.cpp - the colouring of f0 and f0s genotype characters.
 #include "genetics/f0/f0_style.h"
 
 #include "genetics/geno_operators.h"

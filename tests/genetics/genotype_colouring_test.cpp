@@ -1,3 +1,5 @@
+// tests/genetics/genotype_colouring_test.cpp - tests of genotype texts rendered with their character styles as HTML
+// and LaTeX.
 #include "genetics/genotype_colouring.h"
 
 #include <gtest/gtest.h>

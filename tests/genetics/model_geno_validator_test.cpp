@@ -1,3 +1,5 @@
+// tests/genetics/model_geno_validator_test.cpp - tests of ModelGenoValidator, which judges a genotype by building its
+// Model.
 #include "genetics/model_geno_validator.h"
 
 #include "tests/genetics/genetics_test_support.h"

@@ -1,3 +1,5 @@
+// tests/genetics/modifier_props_test.cpp - tests of ModifierProps, the stick properties that modifier letters raise
+// and lower.
 #include "genetics/modifier_props.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// tests/model/gen_conv_manager_test.cpp - tests of GenConvManager, the registry of genotype converters.
 #include "model/gen_conv_manager.h"
 
 #include "tests/test_support.h"

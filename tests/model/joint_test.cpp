@@ -1,3 +1,4 @@
+// tests/model/joint_test.cpp - tests of Joint, the connection of two Parts of a Model.
 #include "model/joint.h"
 
 #include "model/model.h"

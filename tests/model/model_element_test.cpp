@@ -1,3 +1,4 @@
+// tests/model/model_element_test.cpp - tests of ModelElement, the common base of Part, Joint and Neuro.
 #include "model/model_element.h"
 
 #include "model/model.h"

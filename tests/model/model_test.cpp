@@ -1,3 +1,4 @@
+// tests/model/model_test.cpp - tests of Model, a creature's body (Parts joined by Joints) and brain (Neuros).
 #include "model/model.h"
 
 #include "foundation/containers/function_callback_node.h"

@@ -1,3 +1,4 @@
+// tests/model/neuro_class_library_test.cpp - tests of NeuroClassLibrary, the ordered list of neuron classes.
 #include "model/neuro_class_library.h"
 
 #include "foundation/containers/function_callback_node.h"

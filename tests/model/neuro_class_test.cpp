@@ -1,3 +1,4 @@
+// tests/model/neuro_class_test.cpp - tests of NeuroClass, the descriptor of one kind of neuron.
 #include "model/neuro_class.h"
 
 #include "model/neuro_class_library.h"

@@ -1,3 +1,4 @@
+// tests/neuro/neuro_factory_test.cpp - tests of NeuroFactory, the prototype implementation of each neuron class.
 #include "neuro/neuro_factory.h"
 
 #include "model/model.h"

@@ -1,3 +1,4 @@
+// tests/neuro/neuro_impl_test.cpp - tests of NeuroImpl, the behaviour of one neuron of a running network.
 #include "neuro/neuro_impl.h"
 
 #include "model/neuro_class.h"

@@ -1,3 +1,4 @@
+// tests/neuro/neuro_net_impl_test.cpp - tests of NeuroNetImpl, the running neural network of one Model.
 #include "neuro/neuro_net_impl.h"
 
 #include "foundation/containers/function_callback_node.h"

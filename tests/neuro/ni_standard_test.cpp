@@ -1,3 +1,5 @@
+// tests/neuro/ni_standard_test.cpp - tests of NI_StdNeuron and NI_StdUNeuron, the standard neuron N and its unipolar
+// variant Nu.
 #include "neuro/ni_standard.h"
 
 #include "tests/neuro/neuro_test_support.h"

@@ -1,3 +1,4 @@
+// tests/script/fetch_url_test.cpp - tests of fetchURL, one synchronous HTTP(S) request through libcurl.
 #include "script/fetch_url.h"
 
 #include "foundation/value/ref_counted.h"

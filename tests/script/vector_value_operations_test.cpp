@@ -1,3 +1,5 @@
+// tests/script/vector_value_operations_test.cpp - tests of VectorValueOperations, what value arithmetic does with a
+// Vector.
 #include "script/vector_value_operations.h"
 
 #include "tests/script/script_values.h"

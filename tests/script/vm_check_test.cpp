@@ -1,3 +1,4 @@
+// tests/script/vm_check_test.cpp - tests of VMCheck, a process-wide registry of valid memory ranges for debugging.
 #include "script/vm_check.h"
 
 #include <gtest/gtest.h>

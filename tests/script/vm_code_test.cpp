@@ -1,3 +1,4 @@
+// tests/script/vm_code_test.cpp - tests of VMCode, one unit of compiled script code in a tree of codes.
 #include "script/vm_code.h"
 
 #include "foundation/param/param.h"

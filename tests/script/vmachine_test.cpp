@@ -1,3 +1,4 @@
+// tests/script/vmachine_test.cpp - tests of VMachine, the stack machine that runs the words of a VMCode.
 #include "script/vmachine.h"
 
 #include "foundation/value/error_object.h"

@@ -1,3 +1,4 @@
+// tests/foundation/math/orient_test.cpp - tests of Orient, an orientation given by three axis vectors.
 #include "foundation/math/orient.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// tests/foundation/math/pt3d_test.cpp - tests of Pt3D, a 3D point or vector in double precision.
 #include "foundation/math/pt3d.h"
 
 #include "foundation/log/log.h"

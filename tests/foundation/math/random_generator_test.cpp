@@ -1,3 +1,5 @@
+// tests/foundation/math/random_generator_test.cpp - tests of RandomGenerator, the one process-wide MT19937 source of
+// randomness.
 #include "foundation/math/random_generator.h"
 
 #include <algorithm>

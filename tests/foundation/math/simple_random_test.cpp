@@ -1,3 +1,5 @@
+// tests/foundation/math/simple_random_test.cpp - tests of simpleRandom, a tiny deterministic generator for repeatable
+// terrain.
 #include "foundation/math/simple_random.h"
 
 #include <gtest/gtest.h>

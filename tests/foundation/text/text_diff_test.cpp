@@ -1,3 +1,4 @@
+// tests/foundation/text/text_diff_test.cpp - tests of character-level text difference by longest common subsequence.
 #include "foundation/text/text_diff.h"
 
 #include "tests/test_support.h"

@@ -1,3 +1,4 @@
+// tests/genetics/f0/geno_oper_f0_test.cpp - tests of Geno_f0, the genetic operators of ball-and-stick f0 genotypes.
 #include "genetics/f0/geno_oper_f0.h"
 
 #include "model/neuro_class_library.h"

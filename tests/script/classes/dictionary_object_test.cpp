@@ -1,3 +1,5 @@
+// tests/script/classes/dictionary_object_test.cpp - tests of DictionaryObject, the script class Dictionary: values
+// under text keys.
 #include "script/classes/dictionary_object.h"
 
 #include "tests/script/script_values.h"

@@ -1,3 +1,5 @@
+// tests/script/classes/vector_object_test.cpp - tests of VectorObject, the script class Vector: a list of values
+// indexed from 0.
 #include "script/classes/vector_object.h"
 
 #include "foundation/param/param.h"
