@@ -1,7 +1,6 @@
-#include "neuro/ni_simple.h"
+// neuro/ni_sinus.cpp - NI_Sinus, the sine generator "Sin".
+#include "neuro/ni_sinus.h"
 
-#include "foundation/math/random_generator.h"
-#include "model/neuro.h"
 #include <cmath>
 #include <cstddef>
 
@@ -15,29 +14,9 @@ const ParamEntry sinusTable[] = {
 };
 }  // namespace
 
-bool NI_Const::lateinit() {
-  newState = 1.0;
-  neuro->state = 1.0;
-  priority = 0;
-  return true;
-}
-
-bool NI_Diff::lateinit() {
-  previous = neuro->state;
-  return true;
-}
-
-void NI_Diff::go() {
-  double sum = getWeightedInputSum(0);
-  setState(sum - previous);
-  previous = sum;
-}
-
 NI_Sinus::NI_Sinus() : props{0.06283185307, 0} { bindProperties(sinusTable, &props); }
 
 void NI_Sinus::go() {
   props.t += props.f0 + getWeightedInputSum(0);
   setState(std::sin(props.t));
 }
-
-void NI_Random::go() { setState(2 * getRandomGenerator().nextUnit() - 1); }

@@ -1,4 +1,5 @@
-#include "neuro/ni_standard.h"
+// tests/neuro/ni_std_neuron_test.cpp - the state update, saturation, sigmoid cut-off and start state of N (and the cut-off of Nu).
+#include "neuro/ni_std_neuron.h"
 
 #include "tests/neuro/neuro_test_support.h"
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-// neuro/ni_standard.h - NI_StdNeuron and NI_StdUNeuron, the standard neuron N and its unipolar variant Nu.
+// neuro/ni_std_neuron.h - NI_StdNeuron, the standard neuron N.
 //
 // The neuron keeps an internal state x driven towards the weighted input sum
 // like a damped mass: v = (sum - x) * force + inertia * v, x += v (x stays in
-// -10..10); the output is a sigmoid of x * sigmoid, in -1..1 for N and 0..1
-// for Nu.
+// -10..10); the output is a sigmoid of x * sigmoid, in -1..1 (0..1 for the
+// unipolar NI_StdUNeuron).
 #pragma once
 
 #include "neuro/neuro_impl.h"
@@ -33,11 +33,4 @@ class NI_StdNeuron : public NeuroImpl {
   Properties props;
   double x = 0;  // internal state
   double v = 0;  // its velocity
-};
-
-class NI_StdUNeuron : public NI_StdNeuron {
- public:
-  NI_StdUNeuron();
-  NeuroImpl* makeNew() override { return new NI_StdUNeuron; }
-  void calcOutput() override;
 };
