@@ -17,3 +17,12 @@ inline std::string writtenF0(Model& m) {
   m.makeGeno(g);
   return g.getRawGenotype().c_str();
 }
+
+// A solid Part of the shape with the given scale, position and rotation.
+inline Part solid(int shape, const Pt3D& scale, const Pt3D& position = Pt3D::zero, const Pt3D& rotation = Pt3D::zero) {
+  Part p(shape);
+  p.scale = scale;
+  p.p = position;
+  p.setRot(rotation);
+  return p;
+}

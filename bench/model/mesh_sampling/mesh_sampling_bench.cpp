@@ -1,17 +1,24 @@
-// bench/model/mesh_sampling_bench.cpp - points per second of each MeshBuilder sampler, with no allocation per point.
+// bench/model/mesh_sampling/mesh_sampling_bench.cpp - points per second of each MeshBuilder sampler, with no allocation per point.
 #include "bench/allocation_counter.h"
-#include "model/mesh_sampling.h"
+#include "model/mesh_sampling/bounding_box_volume.h"
+#include "model/mesh_sampling/cuboid_apices.h"
+#include "model/mesh_sampling/cuboid_surface.h"
+#include "model/mesh_sampling/cylinder_edges.h"
+#include "model/mesh_sampling/cylinder_surface.h"
+#include "model/mesh_sampling/cylinder_wall_surface.h"
+#include "model/mesh_sampling/ellipse.h"
+#include "model/mesh_sampling/ellipse_surface.h"
+#include "model/mesh_sampling/ellipsoid_surface.h"
+#include "model/mesh_sampling/model_points.h"
+#include "model/mesh_sampling/part_apices.h"
+#include "model/mesh_sampling/part_surface.h"
+#include "model/mesh_sampling/rectangle_surface.h"
+#include "model/mesh_sampling/segment.h"
 #include "model/model.h"
+#include "tests/model/model_test_support.h"
 #include <benchmark/benchmark.h>
 
 namespace {
-
-Part solid(int shape, const Pt3D& scale) {
-  Part p(shape);
-  p.scale = scale;
-  p.setRot(Pt3D(0.3, 0.5, 0.7));
-  return p;
-}
 
 // A row of five overlapping Parts of all three shapes.
 Model& fiveParts() {
@@ -25,9 +32,10 @@ Model& fiveParts() {
   return m;
 }
 
-const Part ellipsoid = solid(Part::SHAPE_ELLIPSOID, Pt3D(1, 0.7, 0.4));
-const Part cuboid = solid(Part::SHAPE_CUBOID, Pt3D(1, 0.7, 0.4));
-const Part cylinder = solid(Part::SHAPE_CYLINDER, Pt3D(1, 0.7, 0.4));
+const Pt3D kScale(1, 0.7, 0.4), kRotation(0.3, 0.5, 0.7);
+const Part ellipsoid = solid(Part::SHAPE_ELLIPSOID, kScale, Pt3D::zero, kRotation);
+const Part cuboid = solid(Part::SHAPE_CUBOID, kScale, Pt3D::zero, kRotation);
+const Part cylinder = solid(Part::SHAPE_CYLINDER, kScale, Pt3D::zero, kRotation);
 const double kDensity = 20;
 
 // One table entry: sampler Sampler at kDensity, restarted by init every iteration and walked to its end.
