@@ -6,7 +6,7 @@
 #include "model/geno.h"
 #include "model/model.h"
 #include "tests/script/compiled_script.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>

@@ -192,10 +192,7 @@ TEST_F(ScriptClasses, InterfaceOverAPropertyTable) {
 
 TEST_F(ScriptClasses, FilesAreWrittenInsideScriptsOutput) {
   eval("var f=File.create(\"notes.txt\",\"my notes\"); f.writeString(\"hi\"); f.close();");
-  std::ifstream written(tmp / "home/scripts_output/notes.txt");
-  std::stringstream contents;
-  contents << written.rdbuf();
-  EXPECT_EQ(contents.str(), "hi");
+  EXPECT_EQ(readFile(tmp / "home/scripts_output/notes.txt"), "hi");
   EXPECT_TRUE(log.has("FileObject", "write", LOG_INFO, "File 'scripts_output/notes.txt' has been saved (my notes)"))
       << log.text();
 

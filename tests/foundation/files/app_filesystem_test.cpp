@@ -12,6 +12,7 @@
 #include "foundation/files/string_file_system.h"
 #include "foundation/files/virt_file.h"
 #include "tests/foundation/run_in_child.h"
+#include "tests/foundation/files/read_and_close.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 
@@ -47,16 +48,7 @@ class AppDirs : public ::testing::Test {
       argv.push_back(a.data());
     app.parseOptions(static_cast<int>(argv.size()), argv.data());
   }
-  std::string readAll(const char* name) {
-    VirtFILE* f = Vfopen(name, "r");
-    if (!f)
-      return "<none>";
-    std::string text;
-    for (int c; (c = f->Vgetc()) >= 0;)
-      text += static_cast<char>(c);
-    fclose(f);
-    return text;
-  }
+  std::string readAll(const char* name) { return readAndClose(Vfopen(name, "r")); }
   TempDir tmp;
   std::string home = tmp / "home";
   std::string res = tmp / "res";

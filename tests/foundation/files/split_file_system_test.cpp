@@ -8,6 +8,7 @@
 #include "foundation/files/stdio_file_system.h"
 #include "foundation/files/virt_dir.h"
 #include "foundation/files/virt_file.h"
+#include "tests/foundation/files/read_and_close.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 
@@ -25,16 +26,7 @@ class HomeAndResources : public ::testing::Test {
     split.writer = {&stdio, home};
     split.readers = {{&stdio, home}, {&stdio, res}};
   }
-  std::string readAll(const char* name, const char* mode = "r") {
-    VirtFILE* f = split.Vfopen(name, mode);
-    if (!f)
-      return "<none>";
-    std::string text;
-    for (int c; (c = f->Vgetc()) >= 0;)
-      text += static_cast<char>(c);
-    fclose(f);
-    return text;
-  }
+  std::string readAll(const char* name, const char* mode = "r") { return readAndClose(split.Vfopen(name, mode)); }
   TempDir tmp;
   std::string home = tmp / "home";
   std::string res = tmp / "res";

@@ -8,7 +8,7 @@
 #include "foundation/param/param.h"
 #include "tests/script/loopback_http_server.h"
 #include "tests/foundation/temp_dir.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <cstddef>
@@ -64,18 +64,11 @@ class FileClass : public ScriptValuesTest {
 
   // A member of the class itself (File.create ...), arguments first to last.
   ExtValue File(const char* id, std::initializer_list<ExtValue> arguments = {}) {
-    Param& file = FileObject::getClassObject().param;
-    int index = file.findId(id);
-    if (index >= 0 && file.getType(index)[0] != 'p') return file.getExtValue(index);
-    return call(file, id, arguments);
+    return getOrCall(FileObject::getClassObject().param, id, arguments);
   }
   std::string home(const std::string& name) { return tmp / ("home/" + name); }
   std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "<missing>";
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::filesystem::exists(path) ? readFile(path) : "<missing>";
   }
   static bool isFile(const ExtValue& value) { return value.getObjectTarget("File", false) != nullptr; }
   // A field of a File, read by its type as scripts read it.

@@ -1,4 +1,4 @@
-// tests/script/param_call.h - calling a script class's members from tests, arguments in script order.
+// tests/foundation/param/param_call.h - calling the members of a property interface from tests, arguments in script order.
 #pragma once
 
 #include "foundation/value/ext_value.h"
@@ -22,4 +22,16 @@ inline ExtValue call(ParamInterface& param, const char* id, std::initializer_lis
   int index = param.findId(id);
   EXPECT_GE(index, 0) << id;
   return callRow(param, index, arguments);
+}
+
+// A field's value, or what procedure id returns for the arguments given first to last.
+inline ExtValue getOrCall(ParamInterface& param, const char* id, std::vector<ExtValue> arguments = {}) {
+  int index = param.findId(id);
+  EXPECT_GE(index, 0) << id;
+  if (index >= 0 && param.getType(index)[0] != 'p') return param.getExtValue(index);
+  std::vector<ExtValue> reversed(arguments.rbegin(), arguments.rend());
+  reversed.emplace_back();  // keeps data() valid for calls without arguments
+  ExtValue result;
+  param.call(index, reversed.data(), &result);
+  return result;
 }
