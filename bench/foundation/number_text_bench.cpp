@@ -3,6 +3,7 @@
 #include "foundation/text/number_format.h"
 
 #include <benchmark/benchmark.h>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -18,9 +19,7 @@ const std::vector<double>& anyDoubles() {
     std::vector<double> v;
     std::mt19937_64 random(42);
     while (v.size() < 4096) {
-      uint64_t bits = random();
-      double x;
-      memcpy(&x, &bits, sizeof x);
+      double x = std::bit_cast<double>(uint64_t(random()));
       if (std::isfinite(x)) v.push_back(x);
     }
     return v;
