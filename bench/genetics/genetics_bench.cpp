@@ -5,6 +5,7 @@
 #include "genetics/standard_converters.h"
 #include "model/gen_conv_manager.h"
 #include "model/neuro_class_library.h"
+#include "tests/model/geno_thread_scope.h"
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -45,16 +46,11 @@ struct Genetics {
     registerStandardConverters(converters);
     validators.push(&man);
     validators.push(&ModelGenoValidator::global());
-    Geno::setThreadValidators(&validators);
-    Geno::setThreadConvManager(&converters);
-  }
-  ~Genetics() {
-    Geno::setThreadValidators(nullptr);
-    Geno::setThreadConvManager(nullptr);
   }
   GenMan man;
   GenConvManager converters;
   GenoValidatorList validators;
+  GenoThreadScope scope{&validators, &converters};
 };
 
 enum Operation { MUTATE, CROSSOVER };

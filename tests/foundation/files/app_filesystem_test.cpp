@@ -13,6 +13,7 @@
 #include "foundation/files/virt_file.h"
 #include "tests/foundation/run_in_child.h"
 #include "tests/foundation/files/read_and_close.h"
+#include "tests/foundation/scoped_environment_variable.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 
@@ -26,20 +27,11 @@
 class AppDirs : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* oldHome = getenv("HOME");
-    hadHome = oldHome != nullptr;
-    if (hadHome)
-      savedHome = oldHome;
-    setenv("HOME", (tmp / "userhome").c_str(), 1);
     std::filesystem::create_directories(home);
     std::filesystem::create_directories(res);
   }
   void TearDown() override {
     VirtFILE::selectFileSystem(savedFs);
-    if (hadHome)
-      setenv("HOME", savedHome.c_str(), 1);
-    else
-      unsetenv("HOME");
   }
   void parse(AppFilesystem& app, std::vector<std::string> args) {
     args.insert(args.begin(), "zylos");
@@ -53,8 +45,7 @@ class AppDirs : public ::testing::Test {
   std::string home = tmp / "home";
   std::string res = tmp / "res";
   VirtFileSystem* savedFs = VirtFILE::vfs;
-  bool hadHome = false;
-  std::string savedHome;
+  ScopedEnvironmentVariable userHome{"HOME", tmp / "userhome"};
 };
 
 TEST_F(AppDirs, HomeCopyWinsWithWarning) {

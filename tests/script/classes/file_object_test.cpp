@@ -9,6 +9,7 @@
 #include "tests/script/loopback_http_server.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/foundation/param/param_call.h"
+#include "tests/foundation/scoped_environment_variable.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <cstddef>
@@ -41,9 +42,6 @@ const ParamEntry sampleTable[] = {
 class FileClass : public ScriptValuesTest {
  protected:
   void SetUp() override {
-    const char* oldHome = getenv("HOME");
-    if (oldHome) savedHome = oldHome;
-    setenv("HOME", (tmp / "userhome").c_str(), 1);
     std::filesystem::create_directories(tmp / "res");
     std::string homeOption = "-d" + (tmp / "home"), resOption = "-D" + (tmp / "res");
     char program[] = "zylos";
@@ -56,10 +54,6 @@ class FileClass : public ScriptValuesTest {
     FileObject::fileSaveHook = nullptr;
     FileObject::fileOpenHook = nullptr;
     app.restore();
-    if (savedHome.empty())
-      unsetenv("HOME");
-    else
-      setenv("HOME", savedHome.c_str(), 1);
   }
 
   // A member of the class itself (File.create ...), arguments first to last.
@@ -78,8 +72,8 @@ class FileClass : public ScriptValuesTest {
   }
 
   TempDir tmp;
+  ScopedEnvironmentVariable userHome{"HOME", tmp / "userhome"};
   AppFilesystem app;
-  std::string savedHome;
 };
 
 TEST_F(FileClass, BufferedFileIsSavedIntoScriptsOutputAtClose) {
