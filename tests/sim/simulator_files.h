@@ -3,6 +3,7 @@
 
 #include "foundation/files/app_filesystem.h"
 #include "sim/simulator.h"
+#include "tests/foundation/files/app_options.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
@@ -17,10 +18,7 @@
 class SimulatorFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::vector<std::string> args = {"zylos", "-d" + tmp / "home", "-D" + tmp / "resources"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    app.parseOptions(static_cast<int>(argv.size()), argv.data());
+    parseAppOptions(app, {"zylos", "-d" + tmp / "home", "-D" + tmp / "resources"});
     std::filesystem::create_directories(tmp / "resources");
     app.setup();
   }

@@ -12,7 +12,8 @@
 #include "foundation/files/string_file_system.h"
 #include "foundation/files/virt_file.h"
 #include "tests/foundation/run_in_child.h"
-#include "tests/foundation/files/read_and_close.h"
+#include "tests/foundation/files/app_options.h"
+#include "tests/foundation/files/read_back.h"
 #include "tests/foundation/scoped_environment_variable.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
@@ -35,10 +36,7 @@ class AppDirs : public ::testing::Test {
   }
   void parse(AppFilesystem& app, std::vector<std::string> args) {
     args.insert(args.begin(), "zylos");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-      argv.push_back(a.data());
-    app.parseOptions(static_cast<int>(argv.size()), argv.data());
+    parseAppOptions(app, args);
   }
   std::string readAll(const char* name) { return readAndClose(Vfopen(name, "r")); }
   TempDir tmp;

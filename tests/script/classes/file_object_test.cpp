@@ -8,6 +8,7 @@
 #include "foundation/param/param.h"
 #include "tests/script/loopback_http_server.h"
 #include "tests/foundation/temp_dir.h"
+#include "tests/foundation/files/app_options.h"
 #include "tests/foundation/param/param_call.h"
 #include "tests/foundation/scoped_environment_variable.h"
 #include "tests/script/script_values.h"
@@ -43,10 +44,7 @@ class FileClass : public ScriptValuesTest {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(tmp / "res");
-    std::string homeOption = "-d" + (tmp / "home"), resOption = "-D" + (tmp / "res");
-    char program[] = "zylos";
-    char* argv[] = {program, homeOption.data(), resOption.data()};
-    app.parseOptions(3, argv);
+    parseAppOptions(app, {"zylos", "-d" + (tmp / "home"), "-D" + (tmp / "res")});
     app.setup();
     FileObject::installStandardHooks();
   }
