@@ -8,7 +8,7 @@
 #include "foundation/text/sstring.h"
 #include "genetics/geno_operators.h"
 
-// Blanks and class-name starts follow the rules of every genotype text.
+// Blanks, class-name starts and property aliases follow the rules of every genotype text.
 inline bool isF1Blank(char c) { return GenoOperators::isWS(c); }
 inline bool canStartF1ClassName(char c) { return GenoOperators::canStartNeuroClassName(c); }
 
@@ -20,14 +20,7 @@ inline bool isF1MuscleLetter(char c) { return c == '|' || c == '@'; }
 inline bool isF1MuscleClassName(const SString& name) { return name == "|" || name == "@"; }
 
 // The property id of a one-letter alias ('!' force, '=' inertia, '/' sigmoid), or null.
-inline const char* f1PropertyOfAlias(char c) {
-  switch (c) {
-    case '!': return "fo";
-    case '=': return "in";
-    case '/': return "si";
-    default: return nullptr;
-  }
-}
+inline const char* f1PropertyOfAlias(char c) { return GenoOperators::neuroPropertyOfAlias(c); }
 
 // End of the decimal number (as strtod reads one, without hexadecimal and
 // infinity forms) starting at p; p itself when there is none.

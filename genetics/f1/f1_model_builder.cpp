@@ -1,8 +1,8 @@
 // genetics/f1/f1_model_builder.cpp - F1ModelBuilder: sticks, branchings and neurons of an f1 text as Model elements.
 #include "genetics/f1/f1_model_builder_internal.h"
 
-#include "foundation/value/ext_value.h"
 #include "foundation/log/log.h"
+#include "foundation/value/ext_value.h"
 #include "genetics/f1/f1_lexical_internal.h"
 #include "model/f0_line.h"
 #include "model/neuro_class.h"

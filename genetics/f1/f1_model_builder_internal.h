@@ -9,8 +9,8 @@
 
 #include "foundation/containers/multi_map.h"
 #include "foundation/math/pt3d.h"
-#include "foundation/text/sstring.h"
 #include "foundation/param/synt_param.h"
+#include "foundation/text/sstring.h"
 #include "genetics/modifier_props.h"
 #include "model/model.h"
 #include <cstdint>
