@@ -16,8 +16,8 @@
 // a cylinder lies along local x. Points come in world coordinates.
 #pragma once
 
-#include "foundation/math/pt3d.h"
 #include "foundation/containers/slist.h"
+#include "foundation/math/pt3d.h"
 
 namespace MeshBuilder {
 
