@@ -411,7 +411,7 @@ int GenoOperators::matchNeuroPropertyPrefix(const char*& cursor, NeuroClass* cls
     return length > bestLength && strncmp(cursor, id, (size_t)length) == 0;
   };
   if (cls) {
-    static const char* const aliases[][2] = {{"si", "/"}, {"in", "="}, {"fo", "!"}};
+    const char* aliased = alias ? neuroPropertyOfAlias(cursor[0]) : nullptr;
     Param props(cls->getProperties());
     for (int j = 0; j < props.getPropCount(); j++) {
       const char* id = props.getId(j);
@@ -421,12 +421,10 @@ int GenoOperators::matchNeuroPropertyPrefix(const char*& cursor, NeuroClass* cls
         result = kClassPropertyBase + j;
         continue;
       }
-      if (!alias || result != -1) continue;
-      for (const auto& a : aliases)
-        if (strcmp(id, a[0]) == 0 && cursor[0] == a[1][0]) {
-          bestLength = 1;
-          result = kClassPropertyBase + j;
-        }
+      if (aliased && result == -1 && strcmp(id, aliased) == 0) {
+        bestLength = 1;
+        result = kClassPropertyBase + j;
+      }
     }
   }
   Param general(f0NeuroExtraTable);
@@ -442,6 +440,15 @@ int GenoOperators::matchNeuroPropertyPrefix(const char*& cursor, NeuroClass* cls
   return result;
 }
 
+const char* GenoOperators::neuroPropertyOfAlias(char c) {
+  switch (c) {
+    case '/': return "si";
+    case '=': return "in";
+    case '!': return "fo";
+    default: return nullptr;
+  }
+}
+
 Neuro* GenoOperators::findNeuroWithClass(Model* m, NeuroClass* cls) {
   if (!m || !cls) return nullptr;
   for (int i = 0; i < m->getNeuroCount(); i++)
@@ -449,13 +456,7 @@ Neuro* GenoOperators::findNeuroWithClass(Model* m, NeuroClass* cls) {
   return nullptr;
 }
 
-bool GenoOperators::canStartNeuroClassName(char c) {
-  return (c >= 'A' && c <= 'Z') || c == '@' || c == '|' || c == '*';
-}
-
 // --- Text ---
-
-bool GenoOperators::isWS(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
 void GenoOperators::skipWS(const char*& cursor) {
   if (!cursor) {

@@ -125,11 +125,13 @@ class GenoOperators {
   // Index of the longest property id at the cursor (class properties 100 + j), -1 when none.
   // With alias: "/", "=" and "!" stand for "si", "in" and "fo".
   static int matchNeuroPropertyPrefix(const char*& cursor, NeuroClass* cls, bool alias);
+  // The property id that a one-letter alias stands for ("/" "si", "=" "in", "!" "fo"), or null.
+  static const char* neuroPropertyOfAlias(char c);
   static Neuro* findNeuroWithClass(Model* m, NeuroClass* cls);
-  static bool canStartNeuroClassName(char c);
+  static bool canStartNeuroClassName(char c) { return (c >= 'A' && c <= 'Z') || c == '@' || c == '|' || c == '*'; }
 
   // --- Text ---
-  static bool isWS(char c);
+  static bool isWS(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
   static void skipWS(const char*& cursor);
   static bool equalIgnoringWS(const char* a, const char* b);
   // Null also for c == 0.

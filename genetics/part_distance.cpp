@@ -2,7 +2,7 @@
 
 #include "foundation/log/log.h"
 #include "model/geometry_utils.h"
-#include "model/mesh_sampling.h"
+#include "model/mesh_sampling/part_surface.h"
 #include "model/part.h"
 
 namespace {

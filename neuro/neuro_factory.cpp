@@ -4,9 +4,15 @@
 #include "model/neuro_class.h"
 #include "model/neuro_class_library.h"
 #include "neuro/neuro_impl.h"
-#include "neuro/ni_channel.h"
-#include "neuro/ni_simple.h"
-#include "neuro/ni_standard.h"
+#include "neuro/ni_ch_mux.h"
+#include "neuro/ni_ch_sel.h"
+#include "neuro/ni_channelize.h"
+#include "neuro/ni_const.h"
+#include "neuro/ni_diff.h"
+#include "neuro/ni_random.h"
+#include "neuro/ni_sinus.h"
+#include "neuro/ni_std_neuron.h"
+#include "neuro/ni_std_u_neuron.h"
 
 namespace {
 struct StandardImplementation {

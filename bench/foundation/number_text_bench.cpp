@@ -3,6 +3,7 @@
 #include "foundation/text/number_format.h"
 
 #include <benchmark/benchmark.h>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -18,9 +19,7 @@ const std::vector<double>& anyDoubles() {
     std::vector<double> v;
     std::mt19937_64 random(42);
     while (v.size() < 4096) {
-      uint64_t bits = random();
-      double x;
-      memcpy(&x, &bits, sizeof x);
+      double x = std::bit_cast<double>(uint64_t(random()));
       if (std::isfinite(x)) v.push_back(x);
     }
     return v;
@@ -48,41 +47,32 @@ void labelFor(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
-void BM_FormatDoubleShortest(benchmark::State& state) {
-  const std::vector<double>& values = valuesFor(state);
-  char buffer[30];
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(formatDouble(-1, buffer, sizeof buffer, values[i++ & 4095]));
-    benchmark::ClobberMemory();
-  }
-  labelFor(state);
+// One table entry: format writes a double into a 30-byte buffer; the walk
+// takes the values of the argument's set in turn.
+template <class Format>
+void addFormatter(const char* name, Format format) {
+  benchmark::RegisterBenchmark(name, [format](benchmark::State& state) {
+    const std::vector<double>& values = valuesFor(state);
+    char buffer[30];
+    size_t i = 0;
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(format(buffer, sizeof buffer, values[i++ & 4095]));
+      benchmark::ClobberMemory();
+    }
+    labelFor(state);
+  })->Arg(0)->Arg(1);
 }
-BENCHMARK(BM_FormatDoubleShortest)->Arg(0)->Arg(1);
 
-void BM_DoubleToDecimalScientific(benchmark::State& state) {
-  const std::vector<double>& values = valuesFor(state);
-  char buffer[30];
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(doubleToDecimal(buffer, sizeof buffer, values[i++ & 4095], DECIMAL_SCIENTIFIC, -1));
-    benchmark::ClobberMemory();
-  }
-  labelFor(state);
-}
-BENCHMARK(BM_DoubleToDecimalScientific)->Arg(0)->Arg(1);
-
-void BM_StdToCharsShortest(benchmark::State& state) {
-  const std::vector<double>& values = valuesFor(state);
-  char buffer[30];
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, values[i++ & 4095]).ptr);
-    benchmark::ClobberMemory();
-  }
-  labelFor(state);
-}
-BENCHMARK(BM_StdToCharsShortest)->Arg(0)->Arg(1);
+[[maybe_unused]] const bool registeredFormatters = [] {
+  addFormatter("BM_FormatDoubleShortest",
+               [](char* buffer, unsigned size, double x) { return formatDouble(-1, buffer, size, x); });
+  addFormatter("BM_DoubleToDecimalScientific", [](char* buffer, unsigned size, double x) {
+    return doubleToDecimal(buffer, size, x, DECIMAL_SCIENTIFIC, -1);
+  });
+  addFormatter("BM_StdToCharsShortest",
+               [](char* buffer, unsigned size, double x) { return std::to_chars(buffer, buffer + size, x).ptr; });
+  return true;
+}();
 
 // Reading our texts back, against reading std::to_chars texts back.
 std::vector<std::string> texts(const std::vector<double>& values, bool ours) {

@@ -22,83 +22,58 @@ const ParamEntry bodyTable[] = {
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 
-void reportAllocations(benchmark::State& state, uint64_t before) {
-  state.counters["allocs_per_op"] =
-      benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
-  state.SetItemsProcessed(state.iterations());
+// One table entry: access touches body's fields through param, once per
+// iteration; the allocations of all iterations are reported per access.
+template <class Access>
+void addAccess(const char* name, Access access) {
+  benchmark::RegisterBenchmark(name, [access](benchmark::State& state) mutable {
+    Body body;
+    Param param(bodyTable, &body);
+    uint64_t before = allocationCount();
+    for (auto _ : state) access(body, param);
+    state.counters["allocs_per_op"] = benchmark::Counter(static_cast<double>(allocationCount() - before) /
+                                                         static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
+  });
 }
 
-// The way script member access works: a temporary Param per access.
-void paramGetInt(benchmark::State& state) {
-  Body body;
-  uint64_t before = allocationCount();
-  for (auto _ : state) {
+// One table entry: the five arithmetic operations on values of one kind, x the start.
+void addArithmetic(const char* name, ExtValue x, ExtValue a, ExtValue b) {
+  benchmark::RegisterBenchmark(name, [x, a, b](benchmark::State& state) {
+    for (auto _ : state) {
+      ExtValue v(x);
+      v.add(b);
+      v.multiply(a);
+      v.subtract(b);
+      v.divide(a);
+      v.modulo(b);
+      benchmark::DoNotOptimize(v);
+    }
+    state.SetItemsProcessed(state.iterations() * 5);
+  });
+}
+
+[[maybe_unused]] const bool registered = [] {
+  // The way script member access works: a temporary Param per access.
+  addAccess("paramGetInt", [](Body& body, Param&) {
     Param param(bodyTable, &body);
     benchmark::DoNotOptimize(param.getInt(0));
-  }
-  reportAllocations(state, before);
-}
-
-void paramGetValue(benchmark::State& state) {
-  Body body;
-  Param param(bodyTable, &body);
-  ExtValue out;
-  uint64_t before = allocationCount();
-  for (auto _ : state) {
+  });
+  addAccess("paramGetValue", [out = ExtValue()](Body&, Param& param) mutable {
     param.get(1, out);
     benchmark::DoNotOptimize(out);
-  }
-  reportAllocations(state, before);
-}
-
-void paramSetInt(benchmark::State& state) {
-  Body body;
-  Param param(bodyTable, &body);
-  int32_t v = 0;
-  uint64_t before = allocationCount();
-  for (auto _ : state) benchmark::DoNotOptimize(param.setInt(0, (v++) & 511));
-  reportAllocations(state, before);
-}
-
-void paramSetValue(benchmark::State& state) {
-  Body body;
-  Param param(bodyTable, &body);
-  ExtValue value(2.5);
-  uint64_t before = allocationCount();
-  for (auto _ : state) {
+  });
+  addAccess("paramSetInt", [v = int32_t(0)](Body&, Param& param) mutable {
+    benchmark::DoNotOptimize(param.setInt(0, (v++) & 511));
+  });
+  addAccess("paramSetValue", [value = ExtValue(2.5)](Body&, Param& param) {
     benchmark::DoNotOptimize(param.set(1, value));
     benchmark::DoNotOptimize(param.set(2, value));
-  }
-  reportAllocations(state, before);
-}
-
-void valueIntArithmetic(benchmark::State& state) {
-  ExtValue three(3), seven(7);
-  for (auto _ : state) {
-    ExtValue v(12345);
-    v.add(seven);
-    v.multiply(three);
-    v.subtract(seven);
-    v.divide(three);
-    v.modulo(seven);
-    benchmark::DoNotOptimize(v);
-  }
-  state.SetItemsProcessed(state.iterations() * 5);
-}
-
-void valueFloatArithmetic(benchmark::State& state) {
-  ExtValue half(0.5), three(3);
-  for (auto _ : state) {
-    ExtValue v(12345.5);
-    v.add(half);
-    v.multiply(three);
-    v.subtract(half);
-    v.divide(three);
-    v.modulo(half);
-    benchmark::DoNotOptimize(v);
-  }
-  state.SetItemsProcessed(state.iterations() * 5);
-}
+  });
+  addArithmetic("valueIntArithmetic", ExtValue(12345), ExtValue(3), ExtValue(7));
+  addArithmetic("valueFloatArithmetic", ExtValue(12345.5), ExtValue(3), ExtValue(0.5));
+  return true;
+}();
 
 void valueCompare(benchmark::State& state) {
   ExtValue a(2), b(2.5);
@@ -116,11 +91,5 @@ void valueFormat(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(paramGetInt);
-BENCHMARK(paramGetValue);
-BENCHMARK(paramSetInt);
-BENCHMARK(paramSetValue);
-BENCHMARK(valueIntArithmetic);
-BENCHMARK(valueFloatArithmetic);
 BENCHMARK(valueCompare);
 BENCHMARK(valueFormat);

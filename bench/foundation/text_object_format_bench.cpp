@@ -60,12 +60,16 @@ std::string saveAll(const std::vector<Record>& records) {
   return text;
 }
 
+void reportLines(benchmark::State& state, int lines) {
+  state.counters["lines_per_second"] =
+      benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void saveGenotypes(benchmark::State& state) {
   std::vector<Record> records = makeRecords();
   int lines = countLines(saveAll(records));
   for (auto _ : state) benchmark::DoNotOptimize(saveAll(records));
-  state.counters["lines_per_second"] =
-      benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  reportLines(state, lines);
 }
 
 void loadGenotypes(benchmark::State& state) {
@@ -81,8 +85,7 @@ void loadGenotypes(benchmark::State& state) {
     loader.run();
     benchmark::DoNotOptimize(record.generation);
   }
-  state.counters["lines_per_second"] =
-      benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  reportLines(state, lines);
 }
 
 BENCHMARK(saveGenotypes)->Unit(benchmark::kMillisecond);

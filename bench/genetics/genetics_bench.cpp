@@ -5,21 +5,15 @@
 #include "genetics/standard_converters.h"
 #include "model/gen_conv_manager.h"
 #include "model/neuro_class_library.h"
+#include "tests/model/geno_thread_scope.h"
+#include "tests/model/model_test_support.h"
 #include <benchmark/benchmark.h>
 #include <string>
 
 namespace {
 
 // A chain of n Parts with a sensor on every Part and a muscle on every Joint.
-std::string f0Body(int n) {
-  std::string f0;
-  for (int i = 0; i < n; i++) f0 += "p:" + std::to_string(i) + ", fr=0.5\n";
-  for (int i = 0; i + 1 < n; i++) f0 += "j:" + std::to_string(i) + ", " + std::to_string(i + 1) + "\n";
-  for (int i = 0; i < n; i++) f0 += "n:p=" + std::to_string(i) + ", d=T\n";
-  for (int i = 0; i + 1 < n; i++) f0 += "n:j=" + std::to_string(i) + ", d=\"|:p=0.25,r=1\"\n";
-  for (int i = 0; i + 1 < n; i++) f0 += "c:" + std::to_string(n + i) + ", " + std::to_string(i) + ", 0.5\n";
-  return f0;
-}
+std::string f0Body(int n) { return f0SensorMuscleChain(n); }
 
 // n Parts: a chain of n - 1 sticks that forks every fourth stick, with a
 // neuron on every other stick, each connected to the one before.
@@ -45,16 +39,11 @@ struct Genetics {
     registerStandardConverters(converters);
     validators.push(&man);
     validators.push(&ModelGenoValidator::global());
-    Geno::setThreadValidators(&validators);
-    Geno::setThreadConvManager(&converters);
-  }
-  ~Genetics() {
-    Geno::setThreadValidators(nullptr);
-    Geno::setThreadConvManager(nullptr);
   }
   GenMan man;
   GenConvManager converters;
   GenoValidatorList validators;
+  GenoThreadScope scope{&validators, &converters};
 };
 
 enum Operation { MUTATE, CROSSOVER };

@@ -1,8 +1,6 @@
+// genetics/f0/geno_oper_f0.cpp - Geno_f0: the f0 settings, mutation methods and Joint repair.
 #include "genetics/f0/geno_oper_f0.h"
 
-#include "genetics/f0/f0_crossover.h"
-#include "genetics/f0/f0_operator_slots.h"
-#include "genetics/f0/f0_style.h"
 #include "model/neuro_class.h"
 #include <cstddef>
 
@@ -86,49 +84,22 @@ const char* const kMethodNames[Geno_f0::F0_MUTATION_COUNT] = {
     "changed neural connection weight",
 };
 
-const char* const kSimplest = "p:\np:1\nj:0,1";
+static_assert(Geno_f0::F0_ADD_PART == 0, "an empty Model gets method 0");
+
+const GenoOperF0Family::Family kFamily{"0", Model::SHAPETYPE_BALL_AND_STICK, &Geno_f0::fixLongJoints,
+                                       "p:\np:1\nj:0,1"};
 }  // namespace
 
 #pragma GCC diagnostic pop
 
-Geno_f0::Geno_f0() {
-  supported_format = "0";
+Geno_f0::Geno_f0() : GenoOperF0Family(kFamily, kMethodNames, F0_MUTATION_COUNT) {
   par.setup(f0GeneticsTable, this);
   par.setDefaults();
-  for (const char* methodName : kMethodNames) mutation_method_names.push_back(SString(methodName));
 }
-
-// --- Slots ---
-
-namespace {
-const F0Family kFamily{"0", Model::SHAPETYPE_BALL_AND_STICK, &Geno_f0::fixLongJoints};
-}  // namespace
-
-int Geno_f0::checkValidity(const char* geno, const char* genoname) { return f0CheckValidity(kFamily, geno, genoname); }
-
-int Geno_f0::validate(char*& geno, const char* genoname) { return f0Validate(kFamily, geno, genoname); }
-
-int Geno_f0::mutate(char*& geno, float& chg, int& method) {
-  return f0Mutate(kFamily, geno, chg, [&](Model& m, float& change) { return mutateModel(m, change, method); });
-}
-
-int Geno_f0::crossOver(char*& g1, char*& g2, float& chg1, float&) {
-  F0Crossover::Settings settings{kFamily.format, kFamily.shapeType, f0_nodel_tag, kFamily.repair};
-  return F0Crossover::crossOver(settings, g1, g2, chg1);
-}
-
-const char* Geno_f0::getSimplest() { return kSimplest; }
-
-uint32_t Geno_f0::style(const char* geno, int pos) { return f0CharacterStyle(geno, pos); }
 
 // --- Mutation ---
 
-bool Geno_f0::mutateModel(Model& m, float& chg, int& method) {
-  int size = f0ModelSize(m, change_weights);
-  method = m.getPartCount() == 0 ? F0_ADD_PART : pickWeightedIndex(probs, F0_MUTATION_COUNT);
-  if (method < 0) return false;
-  int change = 0;
-  if (!runMethod(m, method, change)) return false;
+bool Geno_f0::movesParts(int method) const {
   switch (method) {
     case F0_ADD_PART:
     case F0_DEL_PART:
@@ -136,16 +107,11 @@ bool Geno_f0::mutateModel(Model& m, float& chg, int& method) {
     case F0_PART_POSITION:
     case F0_ADD_JOINT:
     case F0_DEL_JOINT:
-      fixLongJoints(m);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
-  chg = size == 0 ? (float)change : (float)change / (float)size;
-  return true;
 }
-
-F0MutationContext Geno_f0::context() const { return {f0_nodel_tag, f0_nomod_tag, change_weights}; }
 
 bool Geno_f0::runMethod(Model& m, int method, int& change) {
   change = 1;  // the property changes
@@ -200,23 +166,6 @@ bool Geno_f0::movePart(Model& m, int& change) {
   if (index < 0) return false;
   movePartRandomly(m.getPart(index), 0.05, 0.5 * Model::getMaximalJoint().d.x);
   change = 3;
-  return true;
-}
-
-bool Geno_f0::addJoint(Model& m, int& change) {
-  int count = m.getPartCount();
-  if (count < 2) return false;
-  Part* a = m.getPart(randomIndex(count));
-  Part* b;
-  do b = m.getPart(randomIndex(count));
-  while (b == a);
-  if (m.findJoint(a, b) >= 0 || m.findJoint(b, a) >= 0) return false;
-  Joint* j = m.addJoint(new Joint());
-  j->shape = Joint::SHAPE_STICK;
-  j->attachToParts(a, b);
-  j->p1_refno = m.findPart(a);
-  j->p2_refno = m.findPart(b);
-  change = change_weights.joint;
   return true;
 }
 

@@ -1,18 +1,16 @@
 // genetics/f0/geno_oper_f0.h - Geno_f0, the genetic operators of ball-and-stick f0 genotypes.
 //
-// Every operation but style and getSimplest reads the text into an open
-// ball-and-stick Model, edits its elements, closes it (the model check decides
-// validity) and writes it back with the f0 writer. The settings (22 mutation
-// weights and two inhibit switches) form the table "Genetics: f0".
+// The f0 member of GenoOperF0Family, on ball-and-stick Models; its repair
+// shortens too long Joints. The settings (22 mutation weights and two inhibit
+// switches) form the table "Genetics: f0".
 #pragma once
 
-#include "genetics/f0/f0_mutations.h"
-
 #include "genetics/f0/f0_model_edits.h"
-#include "genetics/geno_operators.h"
+#include "genetics/f0/f0_mutations.h"
+#include "genetics/f0/geno_oper_f0_family.h"
 #include <cstdint>
 
-class Geno_f0 : public GenoOperators {
+class Geno_f0 : public GenoOperF0Family {
  public:
   // Mutation methods, in the order of their weights in the settings table.
   enum Method {
@@ -43,18 +41,6 @@ class Geno_f0 : public GenoOperators {
 
   Geno_f0();
 
-  int checkValidity(const char* geno, const char* genoname) override;
-  // Always GENOPER_OK; an unrepairable text becomes "".
-  int validate(char*& geno, const char* genoname) override;
-  int mutate(char*& geno, float& chg, int& method) override;
-  // One child: g1 := the child, g2 := ""; chg2 is not written.
-  int crossOver(char*& g1, char*& g2, float& chg1, float& chg2) override;
-  const char* getSimplest() override;
-  uint32_t style(const char* geno, int pos) override;
-
-  // One mutation of the open Model m in place. method is set as soon as it is
-  // drawn (-1 when every weight is 0), also when the method then fails.
-  bool mutateModel(Model& m, float& chg, int& method);
   // Shortens the longest too-long Joints (at most parts/3 + 1 of them) to 0.9999 of the allowed length.
   static void fixLongJoints(Model& m);
 
@@ -65,11 +51,11 @@ class Geno_f0 : public GenoOperators {
   F0ChangeWeights change_weights;
 
  private:
-  // Method m on the open Model; false when it found nothing to work on.
-  bool runMethod(Model& m, int method, int& change);
-  // The switches and weights the shared mutation methods read.
-  F0MutationContext context() const;
+  F0MutationContext context() const override { return {f0_nodel_tag, f0_nomod_tag, change_weights}; }
+  const double* methodWeights() const override { return probs; }
+  bool runMethod(Model& m, int method, int& change) override;
+  bool movesParts(int method) const override;
+  int newJointShape() override { return Joint::SHAPE_STICK; }
   bool addPart(Model& m, int& change);
   bool movePart(Model& m, int& change);
-  bool addJoint(Model& m, int& change);
 };

@@ -1,14 +1,13 @@
+// genetics/f0/geno_oper_f0s.cpp - Geno_f0s: the f0s settings, mutation methods and distance repair.
 #include "genetics/f0/geno_oper_f0s.h"
 
 #include "foundation/math/random_generator.h"
-#include "genetics/f0/f0_crossover.h"
-#include "genetics/f0/f0_operator_slots.h"
-#include "genetics/f0/f0_style.h"
 #include "genetics/part_distance.h"
 #include "model/geometry_utils.h"
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 // offsetof on a polymorphic class is conditionally supported; GCC and Clang
 // give the expected offsets.
@@ -97,12 +96,12 @@ const char* const kMethodNames[Geno_f0s::F0S_MUTATION_COUNT] = {
     "changed neural connection weight",
 };
 
-const char* const kSimplest = "p:sh=1";
+static_assert(Geno_f0s::F0S_ADD_PART == 0, "an empty Model gets method 0");
+
+const GenoOperF0Family::Family kFamily{"0s", Model::SHAPETYPE_SOLIDS, &Geno_f0s::fixPartDistances, "p:sh=1"};
 
 // Joint shapes of new Joints: fixed, hinge x, hinge xy.
 const int kJointShapes[] = {Joint::SHAPE_FIXED, Joint::SHAPE_HINGE_X, Joint::SHAPE_HINGE_XY};
-
-int randomJointShape() { return kJointShapes[GenoOperators::randomIndex(3)]; }
 
 constexpr double kTouchTolerance = 0.05;
 constexpr double kTwoPi = 6.283185307179586;
@@ -110,49 +109,14 @@ constexpr double kTwoPi = 6.283185307179586;
 
 #pragma GCC diagnostic pop
 
-Geno_f0s::Geno_f0s() {
-  supported_format = "0s";
+Geno_f0s::Geno_f0s() : GenoOperF0Family(kFamily, kMethodNames, F0S_MUTATION_COUNT) {
   par.setup(f0sGeneticsTable, this);
   par.setDefaults();
-  for (const char* methodName : kMethodNames) mutation_method_names.push_back(SString(methodName));
 }
-
-// --- Slots ---
-
-namespace {
-const F0Family kFamily{"0s", Model::SHAPETYPE_SOLIDS, &Geno_f0s::fixPartDistances};
-}  // namespace
-
-int Geno_f0s::checkValidity(const char* geno, const char* genoname) { return f0CheckValidity(kFamily, geno, genoname); }
-
-int Geno_f0s::validate(char*& geno, const char* genoname) { return f0Validate(kFamily, geno, genoname); }
-
-int Geno_f0s::mutate(char*& geno, float& chg, int& method) {
-  return f0Mutate(kFamily, geno, chg, [&](Model& m, float& change) { return mutateModel(m, change, method); });
-}
-
-int Geno_f0s::crossOver(char*& g1, char*& g2, float& chg1, float&) {
-  F0Crossover::Settings settings{kFamily.format, kFamily.shapeType, f0s_nodel_tag, kFamily.repair};
-  return F0Crossover::crossOver(settings, g1, g2, chg1);
-}
-
-const char* Geno_f0s::getSimplest() { return kSimplest; }
-
-uint32_t Geno_f0s::style(const char* geno, int pos) { return f0CharacterStyle(geno, pos); }
 
 // --- Mutation ---
 
-bool Geno_f0s::mutateModel(Model& m, float& chg, int& method) {
-  int size = f0ModelSize(m, change_weights);
-  std::vector<int> partShapes;
-  if (f0s_use_elli) partShapes.push_back(Part::SHAPE_ELLIPSOID);
-  if (f0s_use_cub) partShapes.push_back(Part::SHAPE_CUBOID);
-  if (f0s_use_cyl) partShapes.push_back(Part::SHAPE_CYLINDER);
-  if (partShapes.empty()) partShapes.push_back(Part::SHAPE_CUBOID);
-  method = m.getPartCount() == 0 ? F0S_ADD_PART : pickWeightedIndex(probs, F0S_MUTATION_COUNT);
-  if (method < 0) return false;
-  int change = 0;
-  if (!runMethod(m, method, partShapes, change)) return false;
+bool Geno_f0s::movesParts(int method) const {
   switch (method) {
     case F0S_ADD_PART:
     case F0S_DEL_PART:
@@ -162,20 +126,19 @@ bool Geno_f0s::mutateModel(Model& m, float& chg, int& method) {
     case F0S_PART_SCALE:
     case F0S_ADD_JOINT:
     case F0S_DEL_JOINT:
-      fixPartDistances(m);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
-  chg = size == 0 ? (float)change : (float)change / (float)size;
-  return true;
 }
 
-bool Geno_f0s::runMethod(Model& m, int method, const std::vector<int>& partShapes, int& change) {
+int Geno_f0s::newJointShape() { return kJointShapes[randomIndex(3)]; }
+
+bool Geno_f0s::runMethod(Model& m, int method, int& change) {
   const F0MutationContext ctx = context();
   change = 1;  // the property changes
   switch (method) {
-    case F0S_ADD_PART: return addPart(m, partShapes, change);
+    case F0S_ADD_PART: return addPart(m, change);
     case F0S_DEL_PART: return f0DeletePart(m, ctx, change);
     case F0S_SWAP_PARTS: return f0SwapParts(m, ctx, change);
     case F0S_PART_POSITION: change = 3; return movePart(m);
@@ -201,7 +164,12 @@ bool Geno_f0s::runMethod(Model& m, int method, const std::vector<int>& partShape
   }
 }
 
-bool Geno_f0s::addPart(Model& m, const std::vector<int>& partShapes, int& change) {
+bool Geno_f0s::addPart(Model& m, int& change) {
+  std::vector<int> partShapes;
+  if (f0s_use_elli) partShapes.push_back(Part::SHAPE_ELLIPSOID);
+  if (f0s_use_cub) partShapes.push_back(Part::SHAPE_CUBOID);
+  if (f0s_use_cyl) partShapes.push_back(Part::SHAPE_CYLINDER);
+  if (partShapes.empty()) partShapes.push_back(Part::SHAPE_CUBOID);
   int partner = m.getPartCount() > 0 ? randomIndex(m.getPartCount()) : -1;
   int shape = partShapes[(size_t)randomIndex((int)partShapes.size())];
   Part* p = m.addPart(new Part(shape));
@@ -219,7 +187,7 @@ bool Geno_f0s::addPart(Model& m, const std::vector<int>& partShapes, int& change
   j->p1_refno = m.findPart(p);
   j->p2_refno = partner;
   j->attachToParts(j->p1_refno, j->p2_refno);
-  j->shape = randomJointShape();
+  j->shape = newJointShape();
   change += change_weights.joint;
   return true;
 }
@@ -274,23 +242,6 @@ bool Geno_f0s::scalePart(Model& m) {
     s *= std::cbrt(hi.volume / volume);
   else if (volume > 0 && volume < lo.volume)
     s *= std::cbrt(lo.volume / volume);
-  return true;
-}
-
-bool Geno_f0s::addJoint(Model& m, int& change) {
-  int count = m.getPartCount();
-  if (count < 2) return false;
-  Part* a = m.getPart(randomIndex(count));
-  Part* b;
-  do b = m.getPart(randomIndex(count));
-  while (b == a);
-  if (m.findJoint(a, b) >= 0 || m.findJoint(b, a) >= 0) return false;
-  Joint* j = m.addJoint(new Joint());
-  j->shape = randomJointShape();
-  j->attachToParts(a, b);
-  j->p1_refno = m.findPart(a);
-  j->p2_refno = m.findPart(b);
-  change = change_weights.joint;
   return true;
 }
 

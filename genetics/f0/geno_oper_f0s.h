@@ -1,7 +1,7 @@
 // genetics/f0/geno_oper_f0s.h - Geno_f0s, the genetic operators of f0 genotypes with solid Parts.
 //
-// The scheme of Geno_f0 (read into an open Model, edit, close, write back)
-// for ellipsoids, cuboids and cylinders: the mutations know Part shapes,
+// The member of GenoOperF0Family for ellipsoids, cuboids and cylinders
+// (read into an open Model, edit, close, write back): the mutations know Part shapes,
 // rotations and scales and give new Joints a solid Joint shape, and the
 // repair moves Parts so that joined Parts just touch and unjoined Parts do
 // not overlap. The settings form the table "Genetics: f0s".
@@ -9,11 +9,10 @@
 
 #include "genetics/f0/f0_model_edits.h"
 #include "genetics/f0/f0_mutations.h"
-#include "genetics/geno_operators.h"
+#include "genetics/f0/geno_oper_f0_family.h"
 #include <cstdint>
-#include <vector>
 
-class Geno_f0s : public GenoOperators {
+class Geno_f0s : public GenoOperF0Family {
  public:
   // Mutation methods, in the order of their weights in the settings table.
   enum Method {
@@ -43,18 +42,6 @@ class Geno_f0s : public GenoOperators {
 
   Geno_f0s();
 
-  int checkValidity(const char* geno, const char* genoname) override;
-  // Always GENOPER_OK; an unrepairable text becomes "".
-  int validate(char*& geno, const char* genoname) override;
-  int mutate(char*& geno, float& chg, int& method) override;
-  // One child: g1 := the child, g2 := ""; chg2 is not written.
-  int crossOver(char*& g1, char*& g2, float& chg1, float& chg2) override;
-  const char* getSimplest() override;
-  uint32_t style(const char* geno, int pos) override;
-
-  // One mutation of the open Model m in place. method is set as soon as it is
-  // drawn (-1 when every weight is 0), also when the method then fails.
-  bool mutateModel(Model& m, float& chg, int& method);
   // Two passes over all pairs of Parts: joined pairs are moved (both, half
   // way each) until they just touch, unjoined ones apart when they overlap
   // by more than 0.05. When a Part moved, every Joint's delta is unset so
@@ -74,12 +61,15 @@ class Geno_f0s : public GenoOperators {
   F0ChangeWeights change_weights;
 
  private:
-  F0MutationContext context() const { return {f0s_nodel_tag, f0s_nomod_tag, change_weights}; }
-  // Method on the open Model; false when it found nothing to work on.
-  bool runMethod(Model& m, int method, const std::vector<int>& partShapes, int& change);
-  bool addPart(Model& m, const std::vector<int>& partShapes, int& change);
+  F0MutationContext context() const override { return {f0s_nodel_tag, f0s_nomod_tag, change_weights}; }
+  const double* methodWeights() const override { return probs; }
+  bool runMethod(Model& m, int method, int& change) override;
+  bool movesParts(int method) const override;
+  // Fixed, hinge x or hinge xy, at random.
+  int newJointShape() override;
+  // Of a shape the f0s_use_* switches allow (a cuboid when none does).
+  bool addPart(Model& m, int& change);
   bool movePart(Model& m);
   bool rotatePart(Model& m);
   bool scalePart(Model& m);
-  bool addJoint(Model& m, int& change);
 };

@@ -1,6 +1,8 @@
+// genetics/f1/f1_reader.cpp - F1Reader: one pass over an f1 text that checks it and notes its edits.
 #include "genetics/f1/f1_reader.h"
 
 #include "foundation/param/param.h"
+#include "genetics/f1/f1_lexical_internal.h"
 #include "genetics/geno_operators.h"
 #include "model/neuro.h"
 #include "model/neuro_class_library.h"
@@ -15,33 +17,6 @@ bool isF1Modifier(char c) { return c != 0 && strchr(F1_MODIFIERS, c) != nullptr;
 namespace {
 
 bool hasOutput(const NeuroClass* cls) { return cls && cls->getPreferredOutput() != 0; }
-
-bool isMuscleClass(const NeuroClass* cls) { return cls->getName() == "|" || cls->getName() == "@"; }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// End of the decimal number (as strtod reads one, without hexadecimal and
-// infinity forms) starting at p; p itself when there is none.
-int decimalNumberEnd(const char* s, int p) {
-  int q = p;
-  if (s[q] == '+' || s[q] == '-') q++;
-  int digits = 0;
-  while (isDigit(s[q])) q++, digits++;
-  if (s[q] == '.') {
-    q++;
-    while (isDigit(s[q])) q++, digits++;
-  }
-  if (digits == 0) return p;
-  if (s[q] == 'e' || s[q] == 'E') {
-    int e = q + 1;
-    if (s[e] == '+' || s[e] == '-') e++;
-    if (isDigit(s[e])) {
-      while (isDigit(s[e])) e++;
-      q = e;
-    }
-  }
-  return q;
-}
 
 // An integer key, clamped far outside any neuron count.
 long readKey(const char* s, int from, int to) {
@@ -114,13 +89,13 @@ bool F1Reader::collectNeuronClasses() {
     if (text[p] != '[') continue;
     NeuroClass* cls = standard;
     int q = skipBlanks(p + 1);
-    if (GenoOperators::canStartNeuroClassName(at(q))) {
+    if (canStartF1ClassName(at(q))) {
       const char* cursor = text + q;
       if (NeuroClass* named = GenoOperators::matchNeuroClassPrefix(cursor)) {
         char next = at(skipBlanks((int)(cursor - text)));
         if (next == ',' || next == ']')
           cls = named;
-        else if (next != ':' && !isMuscleClass(named))
+        else if (next != ':' && !isF1MuscleClassName(named->getName()))
           return fail(p);
       }
     }
@@ -245,7 +220,7 @@ bool F1Reader::readNeuron() {
   NeuronState neuron{neuronNumber, neuronClasses[neuronNumber - 1], 0};
   pos = skipBlanks(pos + 1);
   bool hasClassName = false, musclePrefix = false;
-  if (GenoOperators::canStartNeuroClassName(at(pos))) {
+  if (canStartF1ClassName(at(pos))) {
     const char* cursor = text + pos;
     if (NeuroClass* named = GenoOperators::matchNeuroClassPrefix(cursor)) {
       int after = (int)(cursor - text);
@@ -255,7 +230,7 @@ bool F1Reader::readNeuron() {
         hasClassName = true;
         pos = q;
       } else if (next != ':') {
-        if (!isMuscleClass(named)) return fail(pos);
+        if (!isF1MuscleClassName(named->getName())) return fail(pos);
         hasClassName = musclePrefix = true;
         pos = after;
       }
@@ -298,10 +273,10 @@ bool F1Reader::readItem(int commaPos, NeuronState& neuron) {
   int keyEnd;
   NeuroClass* keyClass = nullptr;
   int propertyIndex = -1;
-  if (isDigit(c) || ((c == '-' || c == '+') && isDigit(at(pos + 1)))) {
+  if (isF1Digit(c) || ((c == '-' || c == '+') && isF1Digit(at(pos + 1)))) {
     keyKind = KEY_INTEGER;
     keyEnd = pos + 1;
-    while (isDigit(at(keyEnd))) keyEnd++;
+    while (isF1Digit(at(keyEnd))) keyEnd++;
   } else {
     const char* cursor = text + pos;
     keyClass = GenoOperators::matchNeuroClassPrefix(cursor);
@@ -318,7 +293,7 @@ bool F1Reader::readItem(int commaPos, NeuronState& neuron) {
   int colon = skipBlanks(keyEnd);
   if (at(colon) != ':') return fail(colon);
   int numberStart = skipBlanks(colon + 1);
-  int numberEnd = decimalNumberEnd(text, numberStart);
+  int numberEnd = f1DecimalNumberEnd(text, numberStart);
   if (numberEnd == numberStart) return fail(numberStart);
   pos = numberEnd;
   // A mutation deletes the item with one comma; a repair only the one in front.
@@ -485,7 +460,7 @@ bool F1Reader::fail(int position) {
 }
 
 int F1Reader::skipBlanks(int p) const {
-  while (p < length && GenoOperators::isWS(text[p])) p++;
+  while (p < length && isF1Blank(text[p])) p++;
   return p;
 }
 

@@ -5,12 +5,11 @@
 // its changes die with it.
 #pragma once
 
+#include "tests/foundation/temp_dir.h"
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,9 +42,6 @@ inline ChildResult runInChild(const std::function<int()>& body, const std::strin
   int status = 0;
   if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
     result.exitCode = WEXITSTATUS(status);
-  std::ifstream in(errPath, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  result.stderrText = text.str();
+  result.stderrText = readFile(errPath);
   return result;
 }

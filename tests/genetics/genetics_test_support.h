@@ -5,6 +5,7 @@
 #include "genetics/standard_converters.h"
 #include "model/gen_conv_manager.h"
 #include "model/geno.h"
+#include "tests/model/geno_thread_scope.h"
 
 // For its whole life the thread converts with the standard converter set and
 // validates with the model validator; the previous ones come back afterwards.
@@ -13,12 +14,6 @@ class StandardGenetics {
   StandardGenetics() {
     registerStandardConverters(manager);
     validators.push(&ModelGenoValidator::global());
-    previousValidators = Geno::setThreadValidators(&validators);
-    previousManager = Geno::setThreadConvManager(&manager);
-  }
-  ~StandardGenetics() {
-    Geno::setThreadValidators(previousValidators);
-    Geno::setThreadConvManager(previousManager);
   }
   StandardGenetics(const StandardGenetics&) = delete;
   StandardGenetics& operator=(const StandardGenetics&) = delete;
@@ -27,6 +22,5 @@ class StandardGenetics {
   GenoValidatorList validators;
 
  private:
-  GenoValidatorList* previousValidators;
-  GenConvManager* previousManager;
+  GenoThreadScope scope{&validators, &manager};
 };

@@ -2,19 +2,12 @@
 
 #include "foundation/log/log.h"
 #include "model/part.h"
+#include "tests/model/model_test_support.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <cmath>
 
 namespace {
-
-Part solid(int shape, const Pt3D& scale, const Pt3D& position, const Pt3D& rotation = Pt3D::zero) {
-  Part p(shape);
-  p.scale = scale;
-  p.p = position;
-  p.setRot(rotation);
-  return p;
-}
 
 double distanceOf(Part a, Part b) { return estimatePartDistance(a, b, 0.05, 10); }
 

@@ -9,7 +9,7 @@
 #include "model/model.h"
 #include "model/model_object.h"
 #include "tests/genetics/genetics_test_support.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include <gtest/gtest.h>
 
 TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {

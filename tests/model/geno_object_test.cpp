@@ -6,8 +6,9 @@
 #include "model/geno.h"
 #include "model/model.h"
 #include "tests/script/compiled_script.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/script/script_values.h"
+#include "tests/model/geno_thread_scope.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 
@@ -44,12 +45,6 @@ class GenoObjectTest : public ScriptValuesTest {
   void SetUp() override {
     validators.push(&validator);
     manager.addConverter(converter = new PartsConverter);
-    previousValidators = Geno::setThreadValidators(&validators);
-    previousManager = Geno::setThreadConvManager(&manager);
-  }
-  void TearDown() override {
-    Geno::setThreadValidators(previousValidators);
-    Geno::setThreadConvManager(previousManager);
   }
   ExtValue fromString(const char* text) { return call(classParam, "newFromString", {ExtValue(text)}); }
   Geno* genoIn(const ExtValue& value) { return GenoObject::fromObject(value, false); }
@@ -57,9 +52,8 @@ class GenoObjectTest : public ScriptValuesTest {
   CountingValidator validator;
   GenoValidatorList validators;
   GenConvManager manager;
+  GenoThreadScope scope{&validators, &manager};
   PartsConverter* converter = nullptr;
-  GenoValidatorList* previousValidators = nullptr;
-  GenConvManager* previousManager = nullptr;
   Param& classParam = GenoObject::getStaticParam();
 };
 

@@ -1,6 +1,7 @@
 #include "model/geno.h"
 
 #include "model/gen_conv_manager.h"
+#include "tests/model/geno_thread_scope.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <thread>
@@ -47,18 +48,9 @@ class UpperConverter : public GenoConverter {
 // Installs validators and a registry on the test's thread and takes them away after.
 class GenoThreadContext : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousValidators = Geno::setThreadValidators(&validators);
-    previousManager = Geno::setThreadConvManager(&manager);
-  }
-  void TearDown() override {
-    Geno::setThreadValidators(previousValidators);
-    Geno::setThreadConvManager(previousManager);
-  }
   GenoValidatorList validators;
   GenConvManager manager;
-  GenoValidatorList* previousValidators = nullptr;
-  GenConvManager* previousManager = nullptr;
+  GenoThreadScope scope{&validators, &manager};
 };
 
 TEST(GenoDeclaration, ValidDeclarationsGiveFormatGenesAndOffset) {

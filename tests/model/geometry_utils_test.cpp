@@ -2,19 +2,12 @@
 
 #include "foundation/log/log.h"
 #include "model/model.h"
+#include "tests/model/model_test_support.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <cmath>
 
 namespace {
-
-Part solid(int shape, const Pt3D& scale, const Pt3D& position = Pt3D::zero, const Pt3D& rotation = Pt3D::zero) {
-  Part p(shape);
-  p.scale = scale;
-  p.p = position;
-  p.setRot(rotation);
-  return p;
-}
 
 // Two solid Parts of the same shape and scale, added to an open Model.
 void addTwin(Model& m, int shape, const Pt3D& scale, const Pt3D& position) {

@@ -7,7 +7,7 @@
 #include "model/model.h"
 #include "model/part_object.h"
 #include "script/classes/vector_object.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "foundation/param/param.h"
 #include "model/neuro_class_object.h"
 #include "tests/model/model_test_support.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include <gtest/gtest.h>
 
 TEST(NeuroDefObject, MembersAndInputs) {

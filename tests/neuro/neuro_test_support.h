@@ -9,6 +9,7 @@
 #include "tests/model/model_test_support.h"
 #include <memory>
 #include <string>
+#include <vector>
 
 // A factory with the built-in implementations, a deterministic config and
 // the network of the last model built. The model (and so the network, which
@@ -40,3 +41,14 @@ struct NetFixture {
   NeuroImpl* impl(int i) const { return NeuroNetImpl::getImpl(neuro(i)); }
   double state(int i) const { return neuro(i)->state; }
 };
+
+// A constant feeding a Ch with one input per channel value (the weights),
+// and that Ch feeding a reader neuron of the given class, which takes the
+// constant times selectorWeight first when the reader is ChMux.
+inline std::string channelReader(const char* reader, const std::vector<double>& channels, double selectorWeight) {
+  std::string f0 = "n:d=*\nn:d=Ch\nn:d=" + std::string(reader) + "\n";
+  for (double c : channels) f0 += "c:1, 0, " + std::to_string(c) + "\n";
+  if (std::string(reader) == "ChMux") f0 += "c:2, 0, " + std::to_string(selectorWeight) + "\n";
+  f0 += "c:2, 1\n";
+  return f0;
+}

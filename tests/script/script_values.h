@@ -6,6 +6,7 @@
 #include "script/classes/dictionary_object.h"
 #include "script/value_hooks.h"
 #include "script/classes/vector_object.h"
+#include "tests/foundation/param/param_call.h"
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
@@ -37,15 +38,7 @@ inline DictionaryObject* dictionaryIn(const ExtValue& value) {
 // a field (no arguments) is read instead.
 inline ExtValue member(const ExtValue& object, const char* id, std::vector<ExtValue> arguments = {}) {
   Param temp;
-  ParamInterface* access = object.asObject().getParamInterface(temp);
-  int index = access->findId(id);
-  EXPECT_GE(index, 0) << id;
-  if (access->getType(index)[0] != 'p') return access->getExtValue(index);
-  std::vector<ExtValue> reversed(arguments.rbegin(), arguments.rend());
-  reversed.emplace_back();  // data() stays valid without arguments
-  ExtValue result;
-  access->call(index, reversed.data(), &result);
-  return result;
+  return getOrCall(*object.asObject().getParamInterface(temp), id, std::move(arguments));
 }
 
 // Every script-layer test binary wants the value hooks in place.

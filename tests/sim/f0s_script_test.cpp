@@ -11,14 +11,8 @@ const char* const kWeights[] = {"f0s_p_new", "f0s_p_del", "f0s_p_swp", "f0s_p_po
                                 "f0s_j_vred", "f0s_j_vgrn", "f0s_j_vblu", "f0s_n_new", "f0s_n_del", "f0s_n_prp",
                                 "f0s_c_new", "f0s_c_del", "f0s_c_wei"};
 
-class F0sScript : public SimulatorFiles {
+class F0sScript : public SimulatorScripts {
  protected:
-  void SetUp() override {
-    SimulatorFiles::SetUp();
-    makeSimulator();
-  }
-
-  std::string text(const std::string& statement) { return eval(statement.c_str()).getString().c_str(); }
   double number(const std::string& statement) { return eval(statement.c_str()).getDouble(); }
 
   // Every mutation weight 0 except the one given.

@@ -6,23 +6,7 @@
 
 namespace {
 
-class GeneticsScript : public SimulatorFiles {
- protected:
-  void SetUp() override {
-    SimulatorFiles::SetUp();
-    makeSimulator();
-  }
-
-  std::string text(const std::string& statement) { return eval(statement.c_str()).getString().c_str(); }
-
-  struct Case {
-    const char* statement;
-    const char* expected;
-  };
-  void expectTexts(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(text(c.statement), c.expected) << c.statement << "\n" << log.text();
-  }
-};
+using GeneticsScript = SimulatorScripts;
 
 TEST_F(GeneticsScript, FormatDeclarationsAndConversionFailures) {
   expectTexts({

@@ -7,31 +7,14 @@
 #include "tests/sim/simulator_files.h"
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
 namespace {
 
-class ScriptClasses : public SimulatorFiles {
+class ScriptClasses : public SimulatorScripts {
  protected:
-  void SetUp() override {
-    SimulatorFiles::SetUp();
-    makeSimulator();
-  }
-
-  // The text of what the statement returns.
-  std::string text(const char* statement) { return eval(statement).getString().c_str(); }
-
-  struct Case {
-    const char* statement;
-    const char* result;
-  };
-  void expectTexts(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(text(c.statement), c.result) << c.statement << "\n" << log.text();
-  }
-
   // The message of the Error the statement returns, or "(no error)".
   std::string errorMessage(const char* statement) {
     ExtValue value = eval(statement);
@@ -73,14 +56,14 @@ TEST_F(ScriptClasses, SerializedTextsAndTheirErrors) {
       {"var d={\"a\":1}; return String.serialize([d,d]);", "[{\"a\":1},^1]"},
       {"return typeof(String.deserialize(\"Foo[1]\"));", "null"},
   });
-  const Case errors[] = {
+  const TextCase errors[] = {
       {"return String.deserialize(\"[1,]\");", "No element after ',' in Vector"},
       {"return String.deserialize(\"[1 2]\");", "Missing ',' in Vector: '1 2]'"},
       {"return String.deserialize(\"[1,2]x\");", "Extra characters after deserialization"},
   };
   size_t before = log.entries().size();
-  for (const Case& c : errors)
-    EXPECT_NE(errorMessage(c.statement).find(c.result), std::string::npos) << c.statement;
+  for (const TextCase& c : errors)
+    EXPECT_NE(errorMessage(c.statement).find(c.expected), std::string::npos) << c.statement;
   EXPECT_EQ(log.entries().size(), before) << "deserialize prints nothing\n" << log.text();
 }
 
@@ -192,10 +175,7 @@ TEST_F(ScriptClasses, InterfaceOverAPropertyTable) {
 
 TEST_F(ScriptClasses, FilesAreWrittenInsideScriptsOutput) {
   eval("var f=File.create(\"notes.txt\",\"my notes\"); f.writeString(\"hi\"); f.close();");
-  std::ifstream written(tmp / "home/scripts_output/notes.txt");
-  std::stringstream contents;
-  contents << written.rdbuf();
-  EXPECT_EQ(contents.str(), "hi");
+  EXPECT_EQ(readFile(tmp / "home/scripts_output/notes.txt"), "hi");
   EXPECT_TRUE(log.has("FileObject", "write", LOG_INFO, "File 'scripts_output/notes.txt' has been saved (my notes)"))
       << log.text();
 

@@ -3,9 +3,11 @@
 
 #include "foundation/files/app_filesystem.h"
 #include "sim/simulator.h"
+#include "tests/foundation/files/app_options.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +18,7 @@
 class SimulatorFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::vector<std::string> args = {"zylos", "-d" + tmp / "home", "-D" + tmp / "resources"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    app.parseOptions(static_cast<int>(argv.size()), argv.data());
+    parseAppOptions(app, {"zylos", "-d" + tmp / "home", "-D" + tmp / "resources"});
     std::filesystem::create_directories(tmp / "resources");
     app.setup();
   }
@@ -46,4 +45,25 @@ class SimulatorFiles : public ::testing::Test {
   AppFilesystem app;
   LogCapture log;
   std::unique_ptr<Simulator> simulator;
+};
+
+// A simulator made at SetUp, for tests that run script statements in it.
+class SimulatorScripts : public SimulatorFiles {
+ protected:
+  void SetUp() override {
+    SimulatorFiles::SetUp();
+    makeSimulator();
+  }
+
+  // The text of what the statement returns.
+  std::string text(const std::string& statement) { return eval(statement.c_str()).getString().c_str(); }
+
+  struct TextCase {
+    const char* statement;
+    const char* expected;
+  };
+  // Each statement returns its expected text.
+  void expectTexts(std::initializer_list<TextCase> cases) {
+    for (const TextCase& c : cases) EXPECT_EQ(text(c.statement), c.expected) << c.statement << "\n" << log.text();
+  }
 };

@@ -12,6 +12,9 @@
 #include "foundation/files/string_file_system.h"
 #include "foundation/files/virt_file.h"
 #include "tests/foundation/run_in_child.h"
+#include "tests/foundation/files/app_options.h"
+#include "tests/foundation/files/read_back.h"
+#include "tests/foundation/scoped_environment_variable.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 
@@ -25,44 +28,22 @@
 class AppDirs : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* oldHome = getenv("HOME");
-    hadHome = oldHome != nullptr;
-    if (hadHome)
-      savedHome = oldHome;
-    setenv("HOME", (tmp / "userhome").c_str(), 1);
     std::filesystem::create_directories(home);
     std::filesystem::create_directories(res);
   }
   void TearDown() override {
     VirtFILE::selectFileSystem(savedFs);
-    if (hadHome)
-      setenv("HOME", savedHome.c_str(), 1);
-    else
-      unsetenv("HOME");
   }
   void parse(AppFilesystem& app, std::vector<std::string> args) {
     args.insert(args.begin(), "zylos");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-      argv.push_back(a.data());
-    app.parseOptions(static_cast<int>(argv.size()), argv.data());
+    parseAppOptions(app, args);
   }
-  std::string readAll(const char* name) {
-    VirtFILE* f = Vfopen(name, "r");
-    if (!f)
-      return "<none>";
-    std::string text;
-    for (int c; (c = f->Vgetc()) >= 0;)
-      text += static_cast<char>(c);
-    fclose(f);
-    return text;
-  }
+  std::string readAll(const char* name) { return readAndClose(Vfopen(name, "r")); }
   TempDir tmp;
   std::string home = tmp / "home";
   std::string res = tmp / "res";
   VirtFileSystem* savedFs = VirtFILE::vfs;
-  bool hadHome = false;
-  std::string savedHome;
+  ScopedEnvironmentVariable userHome{"HOME", tmp / "userhome"};
 };
 
 TEST_F(AppDirs, HomeCopyWinsWithWarning) {

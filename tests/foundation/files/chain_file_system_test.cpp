@@ -7,6 +7,7 @@
 #include "foundation/files/stdio_dir.h"
 #include "foundation/files/stdio_file_system.h"
 #include "foundation/files/virt_file.h"
+#include "tests/foundation/files/read_back.h"
 #include "tests/foundation/temp_dir.h"
 
 #include <dirent.h>
@@ -22,15 +23,6 @@ class FolderMember : public ChainFileSystem {
   }
   std::string own;
 };
-
-static std::multiset<std::string> namesOf(VirtDIR* dir) {
-  std::multiset<std::string> names;
-  while (dirent* e = readdir(dir))
-    if (e->d_name[0] != '.')
-      names.insert(e->d_name);
-  closedir(dir);
-  return names;
-}
 
 TEST(ChainFileSystem, ListingMergesOwnEntriesWithNext) {
   TempDir tmp;

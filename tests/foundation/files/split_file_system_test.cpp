@@ -8,6 +8,7 @@
 #include "foundation/files/stdio_file_system.h"
 #include "foundation/files/virt_dir.h"
 #include "foundation/files/virt_file.h"
+#include "tests/foundation/files/read_back.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 
@@ -25,16 +26,7 @@ class HomeAndResources : public ::testing::Test {
     split.writer = {&stdio, home};
     split.readers = {{&stdio, home}, {&stdio, res}};
   }
-  std::string readAll(const char* name, const char* mode = "r") {
-    VirtFILE* f = split.Vfopen(name, mode);
-    if (!f)
-      return "<none>";
-    std::string text;
-    for (int c; (c = f->Vgetc()) >= 0;)
-      text += static_cast<char>(c);
-    fclose(f);
-    return text;
-  }
+  std::string readAll(const char* name, const char* mode = "r") { return readAndClose(split.Vfopen(name, mode)); }
   TempDir tmp;
   std::string home = tmp / "home";
   std::string res = tmp / "res";
@@ -132,12 +124,7 @@ TEST_F(HomeAndResources, ListingGivesEachNameOnce) {
   tmp.write("res/r.txt", "");
   VirtDIR* dir = split.Vopendir("");
   ASSERT_NE(dir, nullptr);
-  std::multiset<std::string> names;
-  while (dirent* e = readdir(dir))
-    if (e->d_name[0] != '.')
-      names.insert(e->d_name);
-  closedir(dir);
-  EXPECT_EQ(names, (std::multiset<std::string>{"both.txt", "h.txt", "r.txt"}));
+  EXPECT_EQ(namesOf(dir), (std::multiset<std::string>{"both.txt", "h.txt", "r.txt"}));
 }
 
 TEST_F(HomeAndResources, NamesMayNotClimbOut) {

@@ -8,17 +8,6 @@
 #include <sstream>
 #include <string>
 
-namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
-
 TEST(StdioFILE, WritesReadsAndClosesItsStream) {
   TempDir tmp;
   std::string path = tmp / "f.txt";

@@ -32,10 +32,7 @@ class StdoutRedirect {
       close(saved);
       saved = -1;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readFile(path);
   }
 
  private:

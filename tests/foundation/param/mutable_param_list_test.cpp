@@ -1,54 +1,15 @@
 // tests/foundation/param/mutable_param_list_test.cpp - one property interface over several, and its notifications.
 #include "foundation/param/mutable_param_list.h"
 
-#include "foundation/containers/function_callback_node.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
+#include "tests/foundation/param/notification_recorder.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Records every notification of a MutableParamInterface as "list(index)".
-// Its nodes belong to the watched lists: it must outlive the watched object.
-class Recorder {
- public:
-  explicit Recorder(MutableParamInterface& param) {
-    watch(param.onPropAdd, "propAdd");
-    watch(param.onPropRemove, "propRemove");
-    watch(param.onPropChange, "propChange");
-    watch(param.onGroupAdd, "groupAdd");
-    watch(param.onGroupRemove, "groupRemove");
-    watch(param.onGroupChange, "groupChange");
-    watch(param.onSetOrCall, "setOrCall");
-  }
-  std::string take() {
-    std::string all;
-    for (const std::string& e : events) all += (all.empty() ? "" : " ") + e;
-    events.clear();
-    return all;
-  }
-
- private:
-  struct Channel {
-    Recorder* owner;
-    const char* name;
-  };
-  static void fire(void* data, intptr_t index) {
-    Channel* channel = static_cast<Channel*>(data);
-    channel->owner->events.push_back(std::string(channel->name) + "(" + std::to_string(index) + ")");
-  }
-  void watch(CallbackList& list, const char* name) {
-    channels[count] = {this, name};
-    list.add(new FunctionCallbackNode(fire, &channels[count++]));
-  }
-
-  Channel channels[7];
-  int count = 0;
-  std::vector<std::string> events;
-};
 
 struct Values {
   int32_t a0 = 10, a1 = 11, a2 = 12;
@@ -82,7 +43,7 @@ class TwoMembers : public ::testing::Test {
   Param a;
   Param b;
   MutableParamList list{"sim_params", "all parameters"};
-  Recorder recorder{list};
+  NotificationRecorder recorder{list};
 };
 
 TEST_F(TwoMembers, FieldsAndGroupsFollowMemberOrder) {
@@ -193,7 +154,7 @@ class MutableMember : public ::testing::Test {
   Param a;
   MutableParam b{"B", "B group", 1};
   MutableParamList list;
-  Recorder recorder{list};
+  NotificationRecorder recorder{list};
 };
 
 TEST_F(MutableMember, MemberChangesAreReannouncedAtListIndices) {
@@ -249,11 +210,12 @@ TEST(MutableParamList, DestructionRemovesMembersLastFirstAndUnregisters) {
   MutableParam m("M");  // 10 fields, no group
   m.addProperty(nullptr, "x", "d");
   MutableParamList* list = new MutableParamList;
-  Recorder recorder(*list);
+  NotificationRecorder recorder(*list);
   list->add(a);
   list->addMutable(m);
   recorder.take();
   delete list;
+  recorder.forgetLists();
   std::string expected;
   for (int i = 12; i >= 0; i--) expected += "propRemove(" + std::to_string(i) + ") ";
   EXPECT_EQ(recorder.take(), expected + "groupRemove(0)");

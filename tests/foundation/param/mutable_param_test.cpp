@@ -1,73 +1,15 @@
 // tests/foundation/param/mutable_param_test.cpp - run-time property tables and their notifications.
 #include "foundation/param/mutable_param.h"
 
-#include "foundation/containers/function_callback_node.h"
 #include "foundation/log/log.h"
+#include "tests/foundation/param/notification_recorder.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Records every notification of a MutableParam as "list(index)", in order.
-class Recorder {
- public:
-  explicit Recorder(MutableParamInterface& param) {
-    watch(param.onPropAdd, "propAdd");
-    watch(param.onPropRemove, "propRemove");
-    watch(param.onPropChange, "propChange");
-    watch(param.onGroupAdd, "groupAdd");
-    watch(param.onGroupRemove, "groupRemove");
-    watch(param.onGroupChange, "groupChange");
-    watch(param.onSetOrCall, "setOrCall");
-  }
-  ~Recorder() {
-    for (Channel& channel : channels)
-      if (channel.list) channel.list->remove(channel.node);
-  }
-  // The watched object is gone, and its lists with our nodes.
-  void forgetLists() {
-    for (Channel& channel : channels) channel.list = nullptr;
-  }
-  std::string take() {
-    std::string all;
-    for (const std::string& e : events) all += (all.empty() ? "" : " ") + e;
-    events.clear();
-    return all;
-  }
-
- private:
-  struct Channel {
-    Recorder* owner;
-    const char* name;
-    CallbackList* list;
-    CallbackNode* node;
-  };
-  static void fire(void* data, intptr_t index) {
-    Channel* channel = static_cast<Channel*>(data);
-    channel->owner->events.push_back(std::string(channel->name) + "(" + std::to_string(index) + ")");
-  }
-  void watch(CallbackList& list, const char* name) {
-    Channel& channel = channels[count++];
-    channel = {this, name, &list, nullptr};
-    channel.node = list.add(new FunctionCallbackNode(fire, &channel));
-  }
-
-  Channel channels[7];
-  int count = 0;
-  std::vector<std::string> events;
-};
-
-#include "foundation/log/log.h"
-// Calls a procedure the way the virtual machine does: arguments last first.
-ExtValue callWith(ParamInterface& param, const char* id, std::vector<ExtValue> argumentsFirstToLast) {
-  std::vector<ExtValue> lastFirst(argumentsFirstToLast.rbegin(), argumentsFirstToLast.rend());
-  lastFirst.resize(lastFirst.size() + 1);  // never an empty array
-  ExtValue result;
-  param.call(param.findId(id), lastFirst.data(), &result);
-  return result;
-}
 
 struct MutableParamExp : ::testing::Test {
   MutableParam param{"ExpProperties", "Experiment: Parameters", 1};
@@ -108,7 +50,7 @@ TEST_F(MutableParamExp, StartsWithOneGroupAndTheFixedRows) {
 
 #include "foundation/log/log.h"
 TEST_F(MutableParamExp, AddPropertyStoresZeroUntilDefaults) {
-  Recorder events(param);
+  NotificationRecorder events(param);
   EXPECT_EQ(param.addProperty(nullptr, "speed", "f 0 10 1", "Speed", nullptr, 0, 0, -1), 9);
   EXPECT_EQ(events.take(), "propAdd(9)");
   EXPECT_EQ(param.getPropCount(), 10);
@@ -119,7 +61,7 @@ TEST_F(MutableParamExp, AddPropertyStoresZeroUntilDefaults) {
 }
 
 TEST_F(MutableParamExp, RefusesBadDefinitionsWithoutNotifying) {
-  Recorder events(param);
+  NotificationRecorder events(param);
   const struct {
     const char* id;
     const char* type;
@@ -148,7 +90,7 @@ TEST_F(MutableParamExp, NewStorageByTypeLetter) {
 
 #include "foundation/log/log.h"
 TEST_F(MutableParamExp, GroupsTakeThePrefix) {
-  Recorder events(param);
+  NotificationRecorder events(param);
   EXPECT_EQ(param.addGroup("Advanced"), 1);
   EXPECT_EQ(events.take(), "groupAdd(1)");
   EXPECT_STREQ(param.getGroupName(1), "Experiment: Parameters: Advanced");
@@ -166,7 +108,7 @@ TEST_F(MutableParamExp, GroupsTakeThePrefix) {
 
 TEST_F(MutableParamExp, ChangedValueNotifiesAndIsRecorded) {
   param.addProperty(nullptr, "speed", "f 0 10 1");
-  Recorder events(param);
+  NotificationRecorder events(param);
   EXPECT_EQ(param.setDouble(9, 2.5), PSET_CHANGED);
   EXPECT_EQ(events.take(), "setOrCall(9)");
   EXPECT_EQ(param.getIntById("_property_changed_index"), 9);
@@ -184,7 +126,7 @@ TEST_F(MutableParamExp, ChangedValueNotifiesAndIsRecorded) {
 
 TEST_F(MutableParamExp, CallingRunTimeProcedureOnlyNotifies) {
   param.addProperty(nullptr, "restart", "p()");
-  Recorder events(param);
+  NotificationRecorder events(param);
   ExtValue result(int32_t(42));
   param.call(9, nullptr, &result);
   EXPECT_EQ(events.take(), "setOrCall(9)");
@@ -202,7 +144,7 @@ TEST_F(MutableParamExp, RemoveGroupTakesOnlyItsProperties) {
   EXPECT_EQ(param.getGroupMember(0, 10), 11);
   EXPECT_EQ(param.getGroupMember(1, 1), 12);
   EXPECT_EQ(param.getGroupMember(1, 2), -9999);
-  Recorder events(param);
+  NotificationRecorder events(param);
   param.removeGroup(1);
   EXPECT_EQ(events.take(), "propRemove(12) propRemove(10) groupRemove(1)");
   EXPECT_EQ(param.findId("a2"), 10);
@@ -213,7 +155,7 @@ TEST_F(MutableParamExp, RemoveGroupTakesOnlyItsProperties) {
 
 #include "foundation/log/log.h"
 TEST_F(MutableParamExp, ClearKeepsFirstGroupButDestructorRemovesAll) {
-  Recorder events(param);
+  NotificationRecorder events(param);
   param.addGroup("A");
   param.addProperty(nullptr, "a", "d");
   param.addProperty(nullptr, "b", "s", nullptr, nullptr, 0, 1);
@@ -231,7 +173,7 @@ TEST(MutableParam, DestructorRemovesEverythingLastFirst) {
   param->addProperty(nullptr, "a", "d");
   param->addProperty(nullptr, "b", "x", nullptr, nullptr, 0, 1);
   param->addProperty(nullptr, "c", "s");
-  Recorder events(*param);
+  NotificationRecorder events(*param);
   delete param;
   events.forgetLists();
   EXPECT_EQ(events.take(), "propRemove(11) propRemove(10) propRemove(9) groupRemove(1) groupRemove(0)");
@@ -239,19 +181,19 @@ TEST(MutableParam, DestructorRemovesEverythingLastFirst) {
 
 #include "foundation/log/log.h"
 TEST_F(MutableParamExp, ScriptProceduresEditTheTable) {
-  Recorder events(param);
-  ExtValue added = callWith(param, "_propertyAdd", {ExtValue("gain"), ExtValue("d 0 5 2"), ExtValue("Gain"),
+  NotificationRecorder events(param);
+  ExtValue added = call(param, "_propertyAdd", {ExtValue("gain"), ExtValue("d 0 5 2"), ExtValue("Gain"),
                                                     ExtValue(int32_t(0)), ExtValue("how much")});
   EXPECT_EQ(added, ExtValue(int32_t(9)));
   EXPECT_STREQ(param.getFieldName(9), "Gain");
   EXPECT_STREQ(param.getHelp(9), "how much");
-  EXPECT_EQ(callWith(param, "_propertyExists", {ExtValue("gain")}), ExtValue(int32_t(1)));
-  EXPECT_EQ(callWith(param, "_propertyExists", {ExtValue("loss")}), ExtValue(int32_t(0)));
-  EXPECT_EQ(callWith(param, "_propertyAddGroup", {ExtValue("G")}), ExtValue(int32_t(1)));
+  EXPECT_EQ(call(param, "_propertyExists", {ExtValue("gain")}), ExtValue(int32_t(1)));
+  EXPECT_EQ(call(param, "_propertyExists", {ExtValue("loss")}), ExtValue(int32_t(0)));
+  EXPECT_EQ(call(param, "_propertyAddGroup", {ExtValue("G")}), ExtValue(int32_t(1)));
   EXPECT_STREQ(param.getGroupName(1), "Experiment: Parameters: G");
 
 #include "foundation/log/log.h"
-  ExtValue changed = callWith(param, "_propertyChange", {ExtValue("gain"), ExtValue("f 0 1"), ExtValue(""),
+  ExtValue changed = call(param, "_propertyChange", {ExtValue("gain"), ExtValue("f 0 1"), ExtValue(""),
                                                          ExtValue(int32_t(PARAM_UNLISTED)), ExtValue("")});
   EXPECT_EQ(changed, ExtValue(int32_t(9)));
   EXPECT_STREQ(param.getType(9), "f 0 1");
@@ -260,17 +202,17 @@ TEST_F(MutableParamExp, ScriptProceduresEditTheTable) {
   EXPECT_EQ(param.getFlags(9), PARAM_UNLISTED | PARAM_OWNEDTEXTS | PARAM_OWNEDSTORAGE);
   // Fixed rows and unknown ids are not changed.
   for (const char* id : {"_propertyClear", "nothing"})
-    EXPECT_TRUE(callWith(param, "_propertyChange", {ExtValue(id), ExtValue("d"), ExtValue(), ExtValue(), ExtValue()})
+    EXPECT_TRUE(call(param, "_propertyChange", {ExtValue(id), ExtValue("d"), ExtValue(), ExtValue(), ExtValue()})
                     .isNull())
         << id;
   EXPECT_STREQ(param.getType(0), "p()");
 
 #include "foundation/log/log.h"
-  callWith(param, "_propertyRemove", {ExtValue(int32_t(9))});
-  callWith(param, "_propertyRemoveGroup", {ExtValue(int32_t(1))});
+  call(param, "_propertyRemove", {ExtValue(int32_t(9))});
+  call(param, "_propertyRemoveGroup", {ExtValue(int32_t(1))});
   EXPECT_EQ(events.take(), "propAdd(9) groupAdd(1) propChange(9) propRemove(9) groupRemove(1)");
-  callWith(param, "_propertyAdd", {ExtValue("z"), ExtValue("d"), ExtValue(), ExtValue(), ExtValue()});
-  callWith(param, "_propertyClear", {});
+  call(param, "_propertyAdd", {ExtValue("z"), ExtValue("d"), ExtValue(), ExtValue(), ExtValue()});
+  call(param, "_propertyClear", {});
   EXPECT_EQ(param.getPropCount(), 9);
   EXPECT_EQ(param.getGroupCount(), 1);
 }
@@ -294,7 +236,7 @@ TEST_F(MutableParamExp, RefusedChangesLeaveThePropertyAlone) {
   ParamEntry callerRow{"static", 0, 0, "Static", "d", 0, nullptr, nullptr, nullptr};
   param.addProperty(&callerInt, "mine", "d");
   param.addPropertyEntry(&callerRow);
-  Recorder events(param);
+  NotificationRecorder events(param);
   LogCapture log;
   EXPECT_FALSE(param.changeProperty(9, "mine", "q", nullptr, nullptr, 0, 0));     // invalid type
   EXPECT_FALSE(param.changeProperty(9, "", "d", nullptr, nullptr, 0, 0));         // id lost
@@ -331,7 +273,7 @@ TEST_F(MutableParamExp, CallerStorageAndRowsStayTheCallers) {
 TEST_F(MutableParamExp, InsertPositions) {
   param.addProperty(nullptr, "a", "d");
   param.addProperty(nullptr, "b", "d");
-  Recorder events(param);
+  NotificationRecorder events(param);
   EXPECT_EQ(param.addProperty(nullptr, "first", "d", nullptr, nullptr, 0, 0, 9), 9);
   EXPECT_EQ(param.addProperty(nullptr, "past", "d", nullptr, nullptr, 0, 0, 40), 12);  // where it really is
   EXPECT_EQ(events.take(), "propAdd(9) propAdd(12)");
@@ -348,7 +290,7 @@ TEST_F(MutableParamExp, InsertPositions) {
 #include "foundation/log/log.h"
 TEST_F(MutableParamExp, IndicesOutsideTheTableAreRefused) {
   param.addProperty(nullptr, "n", "d");
-  Recorder events(param);
+  NotificationRecorder events(param);
   LogCapture log;
   for (int i : {-1, 10, 1000}) {
     ExtValue result(int32_t(1));

@@ -1,6 +1,7 @@
 // tests/foundation/platform/clock_test.cpp - wall-clock, calendar and since-start times.
 #include "foundation/platform/clock.h"
 
+#include "tests/foundation/scoped_environment_variable.h"
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -16,10 +17,7 @@ TEST(Clock, WallAndUnixTimeAgree) {
 }
 
 TEST(Clock, LocalTimeParts) {
-  const char* oldTz = getenv("TZ");
-  std::string saved = oldTz ? oldTz : "";
-  setenv("TZ", "UTC", 1);
-  tzset();
+  ScopedEnvironmentVariable utc("TZ", "UTC", tzset);
   LocalTimeParts parts{};
   getLocalTimeParts(1709251199u, parts);  // the last second of February 2024 (a leap year)
   EXPECT_EQ(parts.year, 2024);
@@ -30,8 +28,6 @@ TEST(Clock, LocalTimeParts) {
   EXPECT_EQ(parts.second, 59);
   getLocalTimeParts(4294967295u, parts);  // the largest unsigned 32-bit time
   EXPECT_EQ(parts.year, 2106);
-  if (oldTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
-  tzset();
 }
 
 TEST(Clock, TimeSinceStartBeginsAtOneAndGrows) {

@@ -16,13 +16,6 @@
 
 namespace {
 volatile double zero = 0.0;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 }  // namespace
 
 TEST(Platform, DivideByZeroTrapCanBeSwitchedOff) {

@@ -1,9 +1,11 @@
 // tests/foundation/text/conversions_test.cpp - numbers, case and times as standard strings; UTF-8 encoding.
 #include "foundation/text/conversions.h"
 
+#include "tests/foundation/scoped_environment_variable.h"
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 
 TEST(Conversions, NumbersToText) {
@@ -35,17 +37,12 @@ TEST(Conversions, LetterCase) {
 }
 
 TEST(Conversions, TimesInLocalTime) {
-  const char* oldTz = getenv("TZ");
-  std::string saved = oldTz ? oldTz : "";
-  setenv("TZ", "UTC", 1);
-  tzset();
+  ScopedEnvironmentVariable utc("TZ", "UTC", tzset);
   struct tm parts = safeLocaltime(0);
   EXPECT_EQ(parts.tm_year, 70);
   EXPECT_EQ(timeToString(parts), "Thu Jan  1 00:00:00 1970");
   parts.tm_year = 20000;  // does not fit asctime's 26 bytes
   EXPECT_EQ(timeToString(parts), "");
-  if (oldTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
-  tzset();
 }
 
 TEST(Conversions, Utf32ToUtf8) {

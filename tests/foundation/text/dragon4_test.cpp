@@ -4,6 +4,7 @@
 #include "foundation/log/log.h"
 #include "foundation/log/logger_to_memory.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -21,18 +22,6 @@ std::string shortest(double x, int format, unsigned size = 400) {
   EXPECT_EQ(n, strlen(buffer.c_str())) << "length must match the terminated text";
   buffer.resize(n);
   return buffer;
-}
-
-double fromBits(uint64_t bits) {
-  double x;
-  memcpy(&x, &bits, sizeof x);
-  return x;
-}
-
-uint64_t toBits(double x) {
-  uint64_t bits;
-  memcpy(&bits, &x, sizeof bits);
-  return bits;
 }
 
 }  // namespace
@@ -81,15 +70,15 @@ TEST(Dragon4, InfinityAndNaNTexts) {
   EXPECT_EQ(shortest(std::numeric_limits<double>::infinity(), DECIMAL_POSITIONAL), "Inf");
   EXPECT_EQ(shortest(-std::numeric_limits<double>::infinity(), DECIMAL_SCIENTIFIC), "-Inf");
   EXPECT_EQ(shortest(std::numeric_limits<double>::quiet_NaN(), DECIMAL_POSITIONAL), "NaN8000000000000");
-  EXPECT_EQ(shortest(fromBits(0x7FF0000000000001ULL), DECIMAL_POSITIONAL), "NaN0000000000001");
-  EXPECT_EQ(shortest(fromBits(0xFFF8000000000000ULL), DECIMAL_POSITIONAL), "-NaN8000000000000");
+  EXPECT_EQ(shortest(std::bit_cast<double>(0x7FF0000000000001ULL), DECIMAL_POSITIONAL), "NaN0000000000001");
+  EXPECT_EQ(shortest(std::bit_cast<double>(0xFFF8000000000000ULL), DECIMAL_POSITIONAL), "-NaN8000000000000");
 
   char buffer[8];
   const struct { unsigned size; const char* text; } sizes[] = {
       {5, "NaN1"}, {4, "NaN"}, {3, "Na"}, {1, ""}};
   for (const auto& s : sizes) {
     memset(buffer, '#', sizeof buffer);
-    EXPECT_EQ(doubleToDecimal(buffer, s.size, fromBits(0x7FF0000000000001ULL), DECIMAL_POSITIONAL, -1),
+    EXPECT_EQ(doubleToDecimal(buffer, s.size, std::bit_cast<double>(0x7FF0000000000001ULL), DECIMAL_POSITIONAL, -1),
               strlen(s.text));
     EXPECT_STREQ(buffer, s.text) << s.size;
   }
@@ -127,15 +116,15 @@ TEST(Dragon4, EveryDoubleReadsBackExactly) {
   std::vector<double> values = {5e-324, 1e-323, 2.2250738585072014e-308, 2.225073858507201e-308,
                                 1.7976931348623157e308, 1.7976931348623155e308, 1.0, 0.5, 1e23,
                                 9007199254740993.0, 4.35679e-310};
-  for (int i = 0; i < 100000; i++) values.push_back(fromBits(random()));
-  for (int i = 0; i < 20000; i++) values.push_back(fromBits(random() & 0x800FFFFFFFFFFFFFULL));  // subnormals
+  for (int i = 0; i < 100000; i++) values.push_back(std::bit_cast<double>(random()));
+  for (int i = 0; i < 20000; i++) values.push_back(std::bit_cast<double>(random() & 0x800FFFFFFFFFFFFFULL));  // subnormals
   int longer = 0, checked = 0;
   for (double x : values) {
     if (!std::isfinite(x)) continue;
     checked++;
     for (int format : {DECIMAL_POSITIONAL, DECIMAL_SCIENTIFIC}) {
       std::string text = shortest(x, format);
-      ASSERT_EQ(toBits(strtod(text.c_str(), nullptr)), toBits(x)) << text;
+      ASSERT_EQ(std::bit_cast<uint64_t>(strtod(text.c_str(), nullptr)), std::bit_cast<uint64_t>(x)) << text;
     }
     char reference[64];
     *std::to_chars(reference, reference + sizeof reference, x, std::chars_format::scientific).ptr = 0;
@@ -153,8 +142,7 @@ TEST(Dragon4, EveryFloatReadsBackExactly) {
   for (int i = 0; i < 100000; i++) {
     uint32_t bits = random();
     if (i % 10 == 0) bits &= 0x807FFFFF;  // subnormals
-    float x;
-    memcpy(&x, &bits, sizeof x);
+    float x = std::bit_cast<float>(bits);
     if (!std::isfinite(x)) continue;
     for (int format : {DECIMAL_POSITIONAL, DECIMAL_SCIENTIFIC}) {
       floatToDecimal(buffer, sizeof buffer, x, format, -1);
@@ -219,7 +207,7 @@ TEST(Dragon4, GenerateDigitsCarriesIntoANewLeadingDigit) {
   // 9.5 with one digit allowed: rounds up to 10.
   char digits[4];
   int exponent = 0;
-  uint64_t bits = toBits(9.5);
+  uint64_t bits = std::bit_cast<uint64_t>(9.5);
   uint64_t mantissa = (bits & 0xFFFFFFFFFFFFFULL) | (1ULL << 52);
   int binaryExponent = int((bits >> 52) & 0x7FF) - 1075;
   unsigned n = generateDigits(mantissa, binaryExponent, 52, false, CUTOFF_TOTAL_LENGTH, 1, digits, 4, &exponent);

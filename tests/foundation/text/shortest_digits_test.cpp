@@ -65,15 +65,13 @@ std::string scientificText(const std::string& digits, int exponent) {
 using Formatter = unsigned (*)(char*, unsigned, uint64_t, int);
 
 unsigned formatDoubleBits(char* buffer, unsigned size, uint64_t bits, int format) {
-  double x;
-  memcpy(&x, &bits, sizeof x);
+  double x = std::bit_cast<double>(bits);
   return doubleToDecimal(buffer, size, x, format, -1);
 }
 
 unsigned formatFloatBits(char* buffer, unsigned size, uint64_t bits, int format) {
   uint32_t narrow = uint32_t(bits);
-  float x;
-  memcpy(&x, &narrow, sizeof x);
+  float x = std::bit_cast<float>(narrow);
   return floatToDecimal(buffer, size, x, format, -1);
 }
 
@@ -115,18 +113,6 @@ std::string compareFloat(uint32_t bits) {
   return compareWithReference(bits, 23, 8, formatFloatBits);
 }
 
-uint64_t doubleBits(double x) {
-  uint64_t bits;
-  memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
-
-uint32_t floatBits(float x) {
-  uint32_t bits;
-  memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
-
 }  // namespace
 
 // Every binary exponent with the extreme mantissas: the scaled numbers grow
@@ -142,27 +128,27 @@ TEST(ShortestDigits, EveryExponentWithEdgeMantissas) {
 
 TEST(ShortestDigits, PowersAndBoundaries) {
   std::vector<uint64_t> doubles;
-  for (int p = -1074; p <= 1023; p++) doubles.push_back(doubleBits(std::ldexp(1.0, p)));
+  for (int p = -1074; p <= 1023; p++) doubles.push_back(std::bit_cast<uint64_t>(std::ldexp(1.0, p)));
   for (int p = -325; p <= 308; p++) {
-    uint64_t nearest = doubleBits(strtod(("1e" + std::to_string(p)).c_str(), nullptr));
+    uint64_t nearest = std::bit_cast<uint64_t>(strtod(("1e" + std::to_string(p)).c_str(), nullptr));
     for (uint64_t d = 0; d <= 4; d++) doubles.insert(doubles.end(), {nearest + d, nearest - d});
   }
   for (uint64_t k = 0; k <= 64; k++)
     for (double base : {9007199254740992.0, 4503599627370496.0})
-      doubles.insert(doubles.end(), {doubleBits(base) + k, doubleBits(base) - k});
+      doubles.insert(doubles.end(), {std::bit_cast<uint64_t>(base) + k, std::bit_cast<uint64_t>(base) - k});
   for (uint64_t fraction = 1; fraction <= 10000; fraction++) doubles.push_back(fraction);  // smallest subnormals
   for (double x : {2.2250738585072014e-308, 1.7976931348623157e308, 1e23, 0.1, 0.3, 5e-324, 123.456, -0.0, 0.0})
-    doubles.push_back(doubleBits(x));
+    doubles.push_back(std::bit_cast<uint64_t>(x));
   for (uint64_t bits : doubles) ASSERT_EQ(compareDouble(bits), "");
   for (uint64_t bits : doubles) ASSERT_EQ(compareDouble(bits | 1ULL << 63), "");
 
   std::vector<uint32_t> floats;
-  for (int p = -149; p <= 127; p++) floats.push_back(floatBits(std::ldexp(1.0f, p)));
+  for (int p = -149; p <= 127; p++) floats.push_back(std::bit_cast<uint32_t>(std::ldexp(1.0f, p)));
   for (int p = -46; p <= 38; p++) {
-    uint32_t nearest = floatBits(strtof(("1e" + std::to_string(p)).c_str(), nullptr));
+    uint32_t nearest = std::bit_cast<uint32_t>(strtof(("1e" + std::to_string(p)).c_str(), nullptr));
     for (uint32_t d = 0; d <= 4; d++) floats.insert(floats.end(), {nearest + d, nearest - d});
   }
-  for (uint32_t k = 0; k <= 64; k++) floats.insert(floats.end(), {floatBits(16777216.0f) + k, floatBits(16777216.0f) - k});
+  for (uint32_t k = 0; k <= 64; k++) floats.insert(floats.end(), {std::bit_cast<uint32_t>(16777216.0f) + k, std::bit_cast<uint32_t>(16777216.0f) - k});
   for (uint32_t fraction = 1; fraction <= 10000; fraction++) floats.push_back(fraction);
   for (uint32_t bits : floats) ASSERT_EQ(compareFloat(bits), "");
 }
@@ -186,8 +172,8 @@ TEST(ShortestDigits, ShortDecimals) {
   std::mt19937_64 random(77);
   for (int i = 0; i < RANDOM_DOUBLES / 10; i++) {
     double x = double(int64_t(random() % 2000001) - 1000000) / std::pow(10.0, double(random() % 12));
-    ASSERT_EQ(compareDouble(doubleBits(x)), "");
-    ASSERT_EQ(compareFloat(floatBits(float(x))), "");
+    ASSERT_EQ(compareDouble(std::bit_cast<uint64_t>(x)), "");
+    ASSERT_EQ(compareFloat(std::bit_cast<uint32_t>(float(x))), "");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/math/random_generator.h"
 #include "genetics/f0/geno_oper_f0.h"
+#include "tests/genetics/operator_texts.h"
 #include "tests/model/model_test_support.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
@@ -13,21 +14,8 @@ class F0CrossoverTest : public ::testing::Test {
  protected:
   void SetUp() override { getRandomGenerator().setSeed(2024); }
 
-  struct Result {
-    int code;
-    std::string child, second;
-    float chg1, chg2;
-  };
-  Result cross(const char* a, const char* b) {
-    char* g1 = GenoOperators::newText(a);
-    char* g2 = GenoOperators::newText(b);
-    float chg1 = -7, chg2 = -7;
-    int code = ops.crossOver(g1, g2, chg1, chg2);
-    Result r{code, g1, g2, chg1, chg2};
-    GenoOperators::freeText(g1);
-    GenoOperators::freeText(g2);
-    return r;
-  }
+  using Result = CrossoverResult;
+  Result cross(const char* a, const char* b) { return crossedBy(ops, a, b); }
 
   Geno_f0 ops;
 };

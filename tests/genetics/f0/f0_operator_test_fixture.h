@@ -4,6 +4,7 @@
 #include "foundation/math/random_generator.h"
 #include "genetics/geno_operators.h"
 #include "model/neuro_class_library.h"
+#include "tests/genetics/operator_texts.h"
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
@@ -25,21 +26,10 @@ class F0OperatorTest : public ::testing::Test {
     ops.probs[method] = 1;
   }
 
-  struct Result {
-    int code;
-    std::string text;
-    float chg;
-    int method;
-  };
-  Result mutate(const std::string& text) {
-    char* g = GenoOperators::newText(text.c_str());
-    float chg = -7;
-    int method = -7;
-    int code = ops.mutate(g, chg, method);
-    Result r{code, g, chg, method};
-    GenoOperators::freeText(g);
-    return r;
-  }
+  using Result = MutationResult;
+  Result mutate(const std::string& text) { return mutatedBy(ops, text); }
+
+  std::string validated(const std::string& text) { return validatedBy(ops, text); }
 
   Operators ops;
 };

@@ -13,14 +13,7 @@
 namespace {
 
 class GenoF0sTest : public F0OperatorTest<Geno_f0s, 31> {
- protected:  std::string validated(const std::string& text) {
-    char* g = GenoOperators::newText(text.c_str());
-    EXPECT_EQ(ops.validate(g, "test"), GENOPER_OK);
-    std::string out = g;
-    GenoOperators::freeText(g);
-    return out;
-  }
-
+ protected:
   // An open solid-shape Model read from f0s text.
   static std::unique_ptr<Model> openModel(const std::string& text) {
     auto m = std::make_unique<Model>(Geno(text.c_str(), "0s", nullptr, nullptr), Model::SHAPETYPE_SOLIDS);
@@ -406,31 +399,25 @@ TEST_F(GenoF0sTest, TouchingDistanceLeavesThePartsAlone) {
 }
 
 TEST_F(GenoF0sTest, CrossOverUsesTheSolidFormatAndRepairsDistances) {
-  char* g1 = GenoOperators::newText("p:sh=1\np:2,sh=1\nj:0,1,sh=1");
-  char* g2 = GenoOperators::newText("p:sh=2\np:2,sh=2\nj:0,1,sh=2");
-  float chg1 = -1, chg2 = -1;
-  ASSERT_EQ(ops.crossOver(g1, g2, chg1, chg2), GENOPER_OK);
-  EXPECT_EQ(chg1, 0.5f);  // same body sizes: the neural crossover
-  EXPECT_EQ(chg2, -1);
-  EXPECT_STREQ(g2, "");
-  EXPECT_EQ(ops.checkValidity(g1, ""), GENOPER_OK) << g1;
-  GenoOperators::freeText(g1);
-  GenoOperators::freeText(g2);
+  CrossoverResult r = crossedBy(ops, "p:sh=1\np:2,sh=1\nj:0,1,sh=1", "p:sh=2\np:2,sh=2\nj:0,1,sh=2", -1, -1);
+  ASSERT_EQ(r.code, GENOPER_OK);
+  EXPECT_EQ(r.chg1, 0.5f);  // same body sizes: the neural crossover
+  EXPECT_EQ(r.chg2, -1);
+  EXPECT_EQ(r.second, "");
+  EXPECT_EQ(ops.checkValidity(r.child.c_str(), ""), GENOPER_OK) << r.child;
 
   int ok = 0;
   for (uint32_t seed = 1; seed <= 30 && ok < 3; seed++) {
     getRandomGenerator().setSeed(seed);
-    g1 = GenoOperators::newText("p:sh=1\np:2,sh=1\np:4,sh=1\nj:0,1,sh=1\nj:1,2,sh=1");
-    g2 = GenoOperators::newText("p:1,1,sh=2\np:1,3,sh=2\nj:0,1,sh=1");
-    if (ops.crossOver(g1, g2, chg1, chg2) == GENOPER_OK) {
+    r = crossedBy(ops, "p:sh=1\np:2,sh=1\np:4,sh=1\nj:0,1,sh=1\nj:1,2,sh=1", "p:1,1,sh=2\np:1,3,sh=2\nj:0,1,sh=1",
+                  r.chg1, r.chg2);
+    if (r.code == GENOPER_OK) {
       ok++;
-      auto m = closedModel(g1);
-      ASSERT_TRUE(m->isValid()) << g1;
+      auto m = closedModel(r.child);
+      ASSERT_TRUE(m->isValid()) << r.child;
       for (int i = 0; i < m->getJointCount(); i++)
-        EXPECT_LT(touchError(*m->getJoint(i)->part1, *m->getJoint(i)->part2), 0.06) << g1;
+        EXPECT_LT(touchError(*m->getJoint(i)->part1, *m->getJoint(i)->part2), 0.06) << r.child;
     }
-    GenoOperators::freeText(g1);
-    GenoOperators::freeText(g2);
   }
   EXPECT_GT(ok, 0);
 }

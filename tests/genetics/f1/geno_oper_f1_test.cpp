@@ -2,6 +2,7 @@
 
 #include "foundation/math/random_generator.h"
 #include "model/neuro_class_library.h"
+#include "tests/genetics/operator_texts.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -47,13 +48,7 @@ class GenoF1Test : public ::testing::Test {
     op.settings.probabilities[kind] = 1;
   }
 
-  std::string validated(const char* text) {
-    char* buffer = GenoOperators::newText(text);
-    EXPECT_EQ(op.validate(buffer, "test"), GENOPER_OK);
-    std::string result = buffer;
-    GenoOperators::freeText(buffer);
-    return result;
-  }
+  std::string validated(const std::string& text) { return validatedBy(op, text); }
 
   // 0 with the mutant in out, else the result code.
   int mutated(const char* text, std::string& out, float& chg, int& method) {
@@ -276,44 +271,31 @@ TEST_F(GenoF1Test, RandomOperationsStayRepairable) {
     if (op.checkValidity(out.c_str(), "") != 0) out = validated(out.c_str());
     if (op.checkValidity(out.c_str(), "") == 0) genes = out;
   }
-  char* g1 = GenoOperators::newText(genes.c_str());
-  char* g2 = GenoOperators::newText("X[N]X");
-  float chg1, chg2;
-  EXPECT_EQ(op.crossOver(g1, g2, chg1, chg2), GENOPER_OK);
-  EXPECT_GE(chg1, 0.0f);
-  EXPECT_LE(chg1, 1.0f);
-  GenoOperators::freeText(g1);
-  GenoOperators::freeText(g2);
+  CrossoverResult r = crossedBy(op, genes, "X[N]X");
+  EXPECT_EQ(r.code, GENOPER_OK);
+  EXPECT_GE(r.chg1, 0.0f);
+  EXPECT_LE(r.chg1, 1.0f);
 }
 
 TEST_F(GenoF1Test, CrossOverOfSingleTokens) {
-  char* g1 = GenoOperators::newText("X");
-  char* g2 = GenoOperators::newText("X");
-  float chg1 = 0, chg2 = 0;
-  EXPECT_EQ(op.crossOver(g1, g2, chg1, chg2), GENOPER_OK);
-  EXPECT_STREQ(g1, "X");
-  EXPECT_STREQ(g2, "X");
-  EXPECT_EQ(chg1, 1.0f);
-  EXPECT_EQ(chg2, 1.0f);
-  GenoOperators::replaceText(g2, "");
+  CrossoverResult r = crossedBy(op, "X", "X", 0, 0);
+  EXPECT_EQ(r.code, GENOPER_OK);
+  EXPECT_EQ(r.child, "X");
+  EXPECT_EQ(r.second, "X");
+  EXPECT_EQ(r.chg1, 1.0f);
+  EXPECT_EQ(r.chg2, 1.0f);
   LogCapture log;
-  EXPECT_EQ(op.crossOver(g1, g2, chg1, chg2), GENOPER_OPFAIL);
+  EXPECT_EQ(crossedBy(op, r.child, "", r.chg1, r.chg2).code, GENOPER_OPFAIL);
   EXPECT_TRUE(log.has("Geno_f1", "crossOver", LOG_ERROR, "Invalid parameter(s)"));
-  GenoOperators::freeText(g1);
-  GenoOperators::freeText(g2);
 }
 
 TEST_F(GenoF1Test, ProportionalCrossOverKeepsNeuronCounts) {
   op.settings.xo_propor = 1;
   for (int i = 0; i < 50; i++) {
-    char* g1 = GenoOperators::newText("X[N]XX[N]X");
-    char* g2 = GenoOperators::newText("LLX[T]X(X[N],X)");
-    float chg1, chg2;
-    ASSERT_EQ(op.crossOver(g1, g2, chg1, chg2), GENOPER_OK);
-    EXPECT_EQ(std::count(g1, g1 + strlen(g1), '['), 2) << g1;
-    EXPECT_EQ(std::count(g2, g2 + strlen(g2), '['), 2) << g2;
-    GenoOperators::freeText(g1);
-    GenoOperators::freeText(g2);
+    CrossoverResult r = crossedBy(op, "X[N]XX[N]X", "LLX[T]X(X[N],X)");
+    ASSERT_EQ(r.code, GENOPER_OK);
+    EXPECT_EQ(std::count(r.child.begin(), r.child.end(), '['), 2) << r.child;
+    EXPECT_EQ(std::count(r.second.begin(), r.second.end(), '['), 2) << r.second;
   }
 }
 

@@ -8,7 +8,9 @@
 #include "foundation/param/param.h"
 #include "tests/script/loopback_http_server.h"
 #include "tests/foundation/temp_dir.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/files/app_options.h"
+#include "tests/foundation/param/param_call.h"
+#include "tests/foundation/scoped_environment_variable.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <cstddef>
@@ -41,14 +43,8 @@ const ParamEntry sampleTable[] = {
 class FileClass : public ScriptValuesTest {
  protected:
   void SetUp() override {
-    const char* oldHome = getenv("HOME");
-    if (oldHome) savedHome = oldHome;
-    setenv("HOME", (tmp / "userhome").c_str(), 1);
     std::filesystem::create_directories(tmp / "res");
-    std::string homeOption = "-d" + (tmp / "home"), resOption = "-D" + (tmp / "res");
-    char program[] = "zylos";
-    char* argv[] = {program, homeOption.data(), resOption.data()};
-    app.parseOptions(3, argv);
+    parseAppOptions(app, {"zylos", "-d" + (tmp / "home"), "-D" + (tmp / "res")});
     app.setup();
     FileObject::installStandardHooks();
   }
@@ -56,26 +52,15 @@ class FileClass : public ScriptValuesTest {
     FileObject::fileSaveHook = nullptr;
     FileObject::fileOpenHook = nullptr;
     app.restore();
-    if (savedHome.empty())
-      unsetenv("HOME");
-    else
-      setenv("HOME", savedHome.c_str(), 1);
   }
 
   // A member of the class itself (File.create ...), arguments first to last.
   ExtValue File(const char* id, std::initializer_list<ExtValue> arguments = {}) {
-    Param& file = FileObject::getClassObject().param;
-    int index = file.findId(id);
-    if (index >= 0 && file.getType(index)[0] != 'p') return file.getExtValue(index);
-    return call(file, id, arguments);
+    return getOrCall(FileObject::getClassObject().param, id, arguments);
   }
   std::string home(const std::string& name) { return tmp / ("home/" + name); }
   std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "<missing>";
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::filesystem::exists(path) ? readFile(path) : "<missing>";
   }
   static bool isFile(const ExtValue& value) { return value.getObjectTarget("File", false) != nullptr; }
   // A field of a File, read by its type as scripts read it.
@@ -85,8 +70,8 @@ class FileClass : public ScriptValuesTest {
   }
 
   TempDir tmp;
+  ScopedEnvironmentVariable userHome{"HOME", tmp / "userhome"};
   AppFilesystem app;
-  std::string savedHome;
 };
 
 TEST_F(FileClass, BufferedFileIsSavedIntoScriptsOutputAtClose) {

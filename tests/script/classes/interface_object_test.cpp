@@ -3,7 +3,7 @@
 #include "foundation/value/ext_value.h"
 #include "foundation/param/param.h"
 #include "tests/script/compiled_script.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include "script/vm_code.h"
 #include "script/vmachine.h"
 #include "script/zyloscript_compiler.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/test_support.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -71,9 +71,7 @@ class LoaderClass : public ::testing::Test {
     loader.setFile(file.get());
   }
   ExtValue Loader(const char* id, std::initializer_list<ExtValue> arguments = {}) {
-    int index = loader.param.findId(id);
-    if (index >= 0 && loader.param.getType(index)[0] != 'p') return loader.param.getExtValue(index);
-    return call(loader.param, id, arguments);
+    return getOrCall(loader.param, id, arguments);
   }
   void registerItems() {
     Loader("addClass", {ExtValue(ExtObject::uncounted(&a, &aParam))});

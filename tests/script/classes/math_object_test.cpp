@@ -1,7 +1,7 @@
 #include "script/classes/math_object.h"
 
 #include "foundation/math/random_generator.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <cfenv>

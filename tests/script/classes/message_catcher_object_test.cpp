@@ -3,7 +3,7 @@
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
 #include "foundation/platform/thread_singleton.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/test_support.h"
 #include <future>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "foundation/value/error_object.h"
 #include "script/value_serializer.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "script/value_deserializer.h"
 #include "script/value_serializer.h"
 #include "tests/script/compiled_script.h"
-#include "tests/script/param_call.h"
+#include "tests/foundation/param/param_call.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <cmath>
