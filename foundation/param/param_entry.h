@@ -18,10 +18,17 @@ class ExtValue;
 enum ParamFlags : int32_t {
   PARAM_READONLY = 0x1,
   PARAM_NOTSAVED = 0x2,
+  // Carried in tables, interpreted by nothing: scripts read flags as numbers
+  // (Interface.getFlags), so rows keep the bits they were written with.
+  PARAM_CARRIED4 = 0x4,
+  PARAM_CARRIED8 = 0x8,  // some user-action procedures
   PARAM_USERREADONLY = 0x10,
   PARAM_UNLISTED = 0x20,
   PARAM_OWNEDTEXTS = 0x40,
   PARAM_OWNEDSTORAGE = 0x80,
+  // Carried, interpreted by nothing: script classes set it on the members that
+  // act on one instance (not on "new" and the other class-level members).
+  PARAM_INSTANCEMEMBER = 0x100,
   PARAM_NAMEOPTIONAL = 0x400,
   PARAM_NOTLOADED = 0x800,
   PARAM_BARRIERFREE = 0x1000,
@@ -70,3 +77,4 @@ struct ParamEntry {
   ParamSetter setter;
   const char* help;
 };
+

@@ -28,7 +28,7 @@ const ParamEntry errorTable[] = {
     {"Error", 1, 3, "Error", nullptr, 0, nullptr, nullptr, nullptr},
     {"message", 0, 0, "Message", "s", static_cast<intptr_t>(offsetof(ErrorObject, message)), nullptr, nullptr, nullptr},
     {"newFromString", 0, 0, "Create an error object", "p oError(s message)", 0, p_newFromString, nullptr, nullptr},
-    {"toString", 0, PARAM_READONLY | 0x100, "Textual form", "s", 0, get_toString, nullptr, nullptr},
+    {"toString", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Textual form", "s", 0, get_toString, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 #pragma GCC diagnostic pop
