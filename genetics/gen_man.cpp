@@ -76,7 +76,7 @@ void p_clrstats(void* object, ExtValue*, ExtValue* result) {
 const char GENMAN_DESCRIPTION[] =
     "Manages various genetic operations, using appropriate operators for the argument genotype format.";
 
-const ParamEntry genManTable[] = {
+constexpr ParamEntry genManTable[] = {
     {"Genetics", 1, 11, "GenMan", GENMAN_DESCRIPTION, 0, nullptr, nullptr, nullptr},
     {"gen_hist", 0, PARAM_NOTSAVED, "Remember history of genetic operations", "d 0 1 0",
      MEMBER_OFFSET(GenMan, gen_hist), nullptr, nullptr, "Required for phylogenetic analysis"},
@@ -105,8 +105,9 @@ const ParamEntry genManTable[] = {
      "returns the simplest genotype for a given encoding (format). \"0\" means f0, \"4\" means f4, etc."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(genManTable));
 
-const ParamEntry genManStatsTable[] = {
+constexpr ParamEntry genManStatsTable[] = {
     {"Genetics", 1, 12, "GenManStats", "Statistics for genetic operations.", 0, nullptr, nullptr, nullptr},
     {"gen_count", 0, PARAM_READONLY, "Number of genetic operations so far", "d", MEMBER_OFFSET(GenMan, gen_count),
      nullptr, nullptr, nullptr},
@@ -133,6 +134,7 @@ const ParamEntry genManStatsTable[] = {
     {"clrstats", 0, PARAM_NOTSAVED, "Clear stats and history", "p()", 0, p_clrstats, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(genManStatsTable));
 
 Geno failure(const char* info) { return Geno("", Geno::invalidFormat().c_str(), "", info); }
 

@@ -116,7 +116,7 @@ void p_newFromVector(void*, ExtValue* a, ExtValue* result) {
   result->setObject(GenoObject::makeObject(geno));
 }
 
-const ParamEntry genoTable[] = {
+constexpr ParamEntry genoTable[] = {
     {"Geno", 1, 16, "Geno",
      "All information about a single genotype.\nThis is a genetics-only object which does not contain any "
      "performance data. See also: Genotype class",
@@ -153,6 +153,7 @@ const ParamEntry genoTable[] = {
     {"newFromVector", 0, 0, "serialization support", "p oGeno(oVector)", 0, p_newFromVector, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(genoTable));
 
 // Geno values must be readable back from serialized text.
 [[maybe_unused]] const bool registered =

@@ -174,7 +174,7 @@ const char kGetCheckpointHelp[] =
     "  var m = Model.newWithCheckpoints(\"XXX\");\n"
     "  var c = m.getCheckpoint(0);";
 
-const ParamEntry modelTable[] = {
+constexpr ParamEntry modelTable[] = {
     {"Model", 1, 21, "Model", nullptr, 0, nullptr, nullptr, nullptr},
     {"se", 0, PARAM_INSTANCEMEMBER, "startenergy", "f", 0, get_startenergy, set_startenergy, nullptr},
     {"Vstyle", 0, PARAM_INSTANCEMEMBER, "vis_style", "s", 0, get_vis_style, set_vis_style, nullptr},
@@ -217,6 +217,7 @@ const ParamEntry modelTable[] = {
      "(Ball-and-stick)."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(modelTable));
 
 }  // namespace
 

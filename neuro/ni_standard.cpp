@@ -24,6 +24,7 @@ constexpr std::array<ParamEntry, 6> stdNeuronTable(const char* longName, const c
   }};
 }
 constexpr auto neuronTable = stdNeuronTable("Neuron", "N");
+static_assert(paramFieldCountMatches(neuronTable.data(), neuronTable.size(), 0));
 constexpr auto unipolarNeuronTable = stdNeuronTable("Unipolar neuron [EXPERIMENTAL!]", "Nu");
 }  // namespace
 

@@ -6,8 +6,10 @@
 #include "foundation/param/param_entry.h"
 #include "foundation/platform/platform.h"
 #include "foundation/platform/platform_sound.h"
+#include <array>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -192,8 +194,7 @@ void get_identity(void* object, ExtValue* result) { result->setInt(sim(object)->
 void get_version_string(void*, ExtValue* result) { result->setString(SString(Simulator::VERSION_STRING)); }
 void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSION_INT); }
 
-// Not const: the expdef row's type gains the available definitions once (listExpdefChoices).
-ParamEntry simulatorTable[] = {
+constexpr ParamEntry simulatorRows[] = {
     {"Experiment", 4, 43, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -269,17 +270,20 @@ ParamEntry simulatorTable[] = {
      "Current application version as an integer."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(simulatorRows));
+// Not const: the expdef row's type gains the available definitions once (listExpdefChoices).
+constinit std::array<ParamEntry, std::size(simulatorRows)> simulatorTable = std::to_array(simulatorRows);
 
 }  // namespace
 
-const ParamEntry* Simulator::getParamTable() { return simulatorTable; }
+const ParamEntry* Simulator::getParamTable() { return simulatorTable.data(); }
 
 void Simulator::listExpdefChoices() {
   static std::once_flag once;
   static SString type;
   std::call_once(once, [] {
     type = SString("s 0 ") + listDirectoryNames("scripts", ".expdef", nullptr, SString("*"), SString());
-    for (ParamEntry* row = simulatorTable; row->id; row++)
+    for (ParamEntry* row = simulatorTable.data(); row->id; row++)
       if (row->type && !strcmp(row->id, "expdef")) row->type = type.c_str();
   });
 }

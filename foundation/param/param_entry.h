@@ -79,16 +79,17 @@ struct ParamEntry {
 };
 
 // True when the header of a static table counts its fields: every row but the
-// header, the other group rows and the end marker, which closes the array and
-// is its only row without an id. Each static table states it in a
-// static_assert, so a row added without its count does not compile.
-constexpr bool paramFieldCountMatches(const ParamEntry* table, std::size_t rows) {
-  if (rows < 2 || table[0].group < 1 || table[rows - 1].id) return false;
+// header, the other group rows, the end marker (which closes the array and is
+// the only row without an id) and the rows a table keeps past its fields on
+// purpose (uncounted). Each static table states it in a static_assert, so a
+// row added without its count does not compile.
+constexpr bool paramFieldCountMatches(const ParamEntry* table, std::size_t rows, std::size_t uncounted) {
+  if (rows < 2 + uncounted || table[0].group < 1 || table[rows - 1].id) return false;
   for (std::size_t r = 0; r + 1 < rows; r++)
     if (!table[r].id) return false;
-  return table[0].flags == static_cast<int32_t>(rows) - 1 - table[0].group;
+  return table[0].flags == static_cast<int32_t>(rows - 1 - uncounted) - table[0].group;
 }
 template <std::size_t N>
-constexpr bool paramFieldCountMatches(const ParamEntry (&table)[N]) {
-  return paramFieldCountMatches(table, N);
+constexpr bool paramFieldCountMatches(const ParamEntry (&table)[N], std::size_t uncounted = 0) {
+  return paramFieldCountMatches(table, N, uncounted);
 }

@@ -21,13 +21,14 @@ void get_toString(void* object, ExtValue* result) {
   result->setString(text);
 }
 
-const ParamEntry errorTable[] = {
+constexpr ParamEntry errorTable[] = {
     {"Error", 1, 3, "Error", nullptr, 0, nullptr, nullptr, nullptr},
     {"message", 0, 0, "Message", "s", MEMBER_OFFSET(ErrorObject, message), nullptr, nullptr, nullptr},
     {"newFromString", 0, 0, "Create an error object", "p oError(s message)", 0, p_newFromString, nullptr, nullptr},
     {"toString", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Textual form", "s", 0, get_toString, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(errorTable));
 
 // Error values must be readable back from serialized text.
 [[maybe_unused]] const bool registered = (ExtValue::getSerializableClasses().push_back(&ErrorObject::getStaticParam()), true);

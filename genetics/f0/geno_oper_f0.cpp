@@ -8,10 +8,10 @@
 #include <cstddef>
 
 namespace {
-const char* const kAssimilationHelp =
+constexpr const char* kAssimilationHelp =
     "The interpretation and influence of this property must be implemented by the experiment definition";
 
-const ParamEntry f0GeneticsTable[] = {
+constexpr ParamEntry f0GeneticsTable[] = {
     {"Genetics: f0", 5, 24, "Geno_f0", nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0: Parts", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0: Joints", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -73,6 +73,7 @@ const ParamEntry f0GeneticsTable[] = {
      nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(f0GeneticsTable));
 
 // ORDER: Geno_f0::Method
 const char* const kMethodNames[Geno_f0::F0_MUTATION_COUNT] = {

@@ -12,10 +12,10 @@
 #include <cstddef>
 
 namespace {
-const char* const kAssimilationHelp =
+constexpr const char* kAssimilationHelp =
     "The interpretation and influence of this property must be implemented by the experiment definition";
 
-const ParamEntry f0sGeneticsTable[] = {
+constexpr ParamEntry f0sGeneticsTable[] = {
     {"Genetics: f0s", 5, 27, "Geno_f0s", nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0s: Parts", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0s: Joints", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -83,6 +83,7 @@ const ParamEntry f0sGeneticsTable[] = {
      nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(f0sGeneticsTable));
 
 // ORDER: Geno_f0s::Method
 const char* const kMethodNames[Geno_f0s::F0S_MUTATION_COUNT] = {

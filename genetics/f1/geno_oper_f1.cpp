@@ -10,7 +10,7 @@
 
 namespace {
 
-const ParamEntry f1SettingsTable[] = {
+constexpr ParamEntry f1SettingsTable[] = {
     {"Genetics: f1", 3, 11, "Genetics: f1", nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f1: Morphology", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f1: Neuron net", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -42,6 +42,7 @@ const ParamEntry f1SettingsTable[] = {
      nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(f1SettingsTable));
 
 const char* const METHOD_NAMES[F1Reader::KIND_COUNT] = {
     "added or removed X",

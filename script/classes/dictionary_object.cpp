@@ -51,7 +51,7 @@ void get_iterator(void* object, ExtValue* result) {
   result->setObject(DictionaryIterator::makeDynamicObject(new DictionaryIterator(self(object), false)));
 }
 
-const ParamEntry dictionaryTable[] = {
+constexpr ParamEntry dictionaryTable[] = {
     {"Dictionary", 1, 14, "Dictionary",
      "Dictionary associates values with text keys. Its entries can also be enumerated by an integer index "
      "0..size-1, in no particular order.\n"
@@ -101,6 +101,7 @@ const ParamEntry dictionaryTable[] = {
      "Iterate over this object to get all keys: for(k in dict.keys) ..."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(dictionaryTable));
 
 // Detaches every value from table (which is left cleared) for the caller to release.
 std::vector<ExtValue*> takeValues(HashTable& table) {

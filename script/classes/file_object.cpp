@@ -297,7 +297,7 @@ void p_callURL(void*, ExtValue* arguments, ExtValue* result) {
   if (response) response->decref();
 }
 
-const ParamEntry fileTable[] = {
+constexpr ParamEntry fileTable[] = {
     {"File", 1, 32, "File",
      "Provides read/write access to the filesystem. Can be used in the experiment definition to save the "
      "experiment state (onExpSave) or any other information.\n"
@@ -358,6 +358,7 @@ const ParamEntry fileTable[] = {
      "p oDictionary(s url,x post data or null,oFunctionReference callback or null)", 0, p_callURL, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(fileTable));
 
 }  // namespace
 

@@ -255,7 +255,7 @@ void p_makeReadonly(void*, ExtValue* a, ExtValue* result) {
   result->setObject(target);
 }
 
-const ParamEntry interfaceTable[] = {
+constexpr ParamEntry interfaceTable[] = {
     {"Interface", 1, 25, "Interface",
      "Provides an access to the properties of any object: the number of fields and groups, each field's id, "
      "name, group, type, flags, help, minimum, maximum and default value, and reading, setting, resetting and "
@@ -301,6 +301,7 @@ const ParamEntry interfaceTable[] = {
     {"makeReadonly", 0, 0, "make any object readonly", "p o(o)", 0, p_makeReadonly, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(interfaceTable));
 
 }  // namespace
 

@@ -38,7 +38,7 @@ void get_storedCount(void* object, ExtValue* result) { result->setInt(logger(obj
 void get_messages(void* object, ExtValue* result) { result->setString(logger(object).getMessages()); }
 void get_summary(void* object, ExtValue* result) { result->setString(logger(object).getCountSummary()); }
 
-const ParamEntry messageCatcherTable[] = {
+constexpr ParamEntry messageCatcherTable[] = {
     {"MessageCatcher", 1, 9, "MessageCatcher", "Capture error messages.", 0, nullptr, nullptr, nullptr},
     {"new", 0, 0, "create and deploy the new MessageCatcher", "p oMessageCatcher()", 0, p_new, nullptr, nullptr},
     {"close", 0, PARAM_INSTANCEMEMBER, "stop using this MessageCatcher", "p()", 0, p_close, nullptr, nullptr},
@@ -54,6 +54,7 @@ const ParamEntry messageCatcherTable[] = {
     {"summary", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "error summary", "s", 0, get_summary, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(messageCatcherTable));
 
 }  // namespace
 

@@ -178,7 +178,7 @@ void get_toString(void* object, ExtValue* result) {
         set_element<&Orient::axis, &Pt3D::coordinate>, nullptr                                           \
   }
 
-const ParamEntry orientTable[] = {
+constexpr ParamEntry orientTable[] = {
     {"Orient", 1, 29, "Orient", "3D orientation, stored as 3x3 matrix.", 0, nullptr, nullptr, nullptr},
     ORIENT_ELEMENT("xx", x, x),
     ORIENT_ELEMENT("xy", x, y),
@@ -226,6 +226,7 @@ const ParamEntry orientTable[] = {
     {"toString", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "textual form", "s", 0, get_toString, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(orientTable));
 
 #undef ORIENT_ELEMENT
 

@@ -36,7 +36,7 @@ void p_copyFrom(void* object, ExtValue* arguments, ExtValue* result) {
   result->setNull();
 }
 
-const ParamEntry refTable[] = {
+constexpr ParamEntry refTable[] = {
     {"Ref", 1, 4, "Ref",
      "Reference objects. Useful for returning things from functions.\n\n"
      "A reference made by &variablename reads and writes that variable through its \"value\" field.",
@@ -48,6 +48,7 @@ const ParamEntry refTable[] = {
     {"toString", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Textual form", "s", 0, get_toString, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(refTable));
 
 }  // namespace
 

@@ -51,7 +51,7 @@ void p_clone(void* object, ExtValue*, ExtValue* result) {
   result->setObject(VectorObject::makeDynamicObject(self(object)->clone()));
 }
 
-const ParamEntry vectorTable[] = {
+constexpr ParamEntry vectorTable[] = {
     {"Vector", 1, 15, "Vector",
      "Vector is a list of values indexed from 0 (the first element is at position 0).\n"
      "Several dimensions are made by nesting vectors: a vector of vectors is a two-dimensional array.\n"
@@ -94,6 +94,7 @@ const ParamEntry vectorTable[] = {
      "A deep copy can be obtained through serialization: String.deserialize(String.serialize(object));"},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(vectorTable));
 
 }  // namespace
 

@@ -117,7 +117,7 @@ void p_get(void* object, ExtValue* a, ExtValue* result) {
 
 const char inPlaceHelp[] = "Note: it does not return a new object, just modifies the existing one";
 
-const ParamEntry xyzTable[] = {
+constexpr ParamEntry xyzTable[] = {
     {"XYZ", 1, 18, "XYZ", "3D vector", 0, nullptr, nullptr, nullptr},
     {"x", 0, PARAM_INSTANCEMEMBER, "x", "f", 0, get_coordinate<&Pt3D::x>, set_coordinate<&Pt3D::x>, nullptr},
     {"y", 0, PARAM_INSTANCEMEMBER, "y", "f", 0, get_coordinate<&Pt3D::y>, set_coordinate<&Pt3D::y>, nullptr},
@@ -152,6 +152,7 @@ const ParamEntry xyzTable[] = {
      "This function makes XYZ objects indexable with brackets like a Vector: v[1] is the same as v.y"},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(xyzTable));
 
 // XYZ values must be readable back from serialized text.
 [[maybe_unused]] const bool registered =
