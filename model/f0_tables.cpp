@@ -7,8 +7,6 @@
 #include <string_view>
 
 namespace {
-constexpr int32_t OPT = PARAM_NAMEOPTIONAL;
-
 void getNeuroDetails(void* object, ExtValue* result) {
   result->setString(static_cast<Neuro*>(object)->getDetails());
 }
@@ -36,7 +34,7 @@ constexpr ParamEntry extraRow(const ParamEntry (&table)[N], std::string_view id)
 constexpr ParamEntry f0ModelTable[] = {
     {"Properties", 2, 2, "m", "Model", 0, nullptr, nullptr, nullptr},
     {"Visual", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-    {"se", 0, OPT, "startenergy", "f", MEMBER_OFFSET(Model, startenergy), nullptr, nullptr, nullptr},
+    {"se", 0, PARAM_NAMEOPTIONAL, "startenergy", "f", MEMBER_OFFSET(Model, startenergy), nullptr, nullptr, nullptr},
     {"Vstyle", 1, 0, "vis_style", "s 0 0 ", MEMBER_OFFSET(Model, vis_style), nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
@@ -46,9 +44,9 @@ constexpr ParamEntry f0PartTable[] = {
     {"Geometry", 3, 21, "p", "Part", 0, nullptr, nullptr, nullptr},
     {"Other properties", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Visual", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-    {"x", 0, OPT, "position.x", "f", MEMBER_OFFSET(Part, p.x), nullptr, nullptr, nullptr},
-    {"y", 0, OPT, "position.y", "f", MEMBER_OFFSET(Part, p.y), nullptr, nullptr, nullptr},
-    {"z", 0, OPT, "position.z", "f", MEMBER_OFFSET(Part, p.z), nullptr, nullptr, nullptr},
+    {"x", 0, PARAM_NAMEOPTIONAL, "position.x", "f", MEMBER_OFFSET(Part, p.x), nullptr, nullptr, nullptr},
+    {"y", 0, PARAM_NAMEOPTIONAL, "position.y", "f", MEMBER_OFFSET(Part, p.y), nullptr, nullptr, nullptr},
+    {"z", 0, PARAM_NAMEOPTIONAL, "position.z", "f", MEMBER_OFFSET(Part, p.z), nullptr, nullptr, nullptr},
     {"sh", 0, 0, "shape", "d 0 3 0", MEMBER_OFFSET(Part, shape), nullptr, nullptr, nullptr},
     {"s", 0, 0, "size", "f 0.1 10.0 1.0", MEMBER_OFFSET(Part, size), nullptr, nullptr, nullptr},
     {"sx", 0, 0, "scale.x", "f 0.05 5.0 1.0", MEMBER_OFFSET(Part, scale.x), nullptr, nullptr, nullptr},
@@ -60,13 +58,15 @@ constexpr ParamEntry f0PartTable[] = {
     {"ing", 1, 0, "ingestion", "f 0.0 1.0 0.25", MEMBER_OFFSET(Part, ingest), nullptr, nullptr, nullptr},
     {"as", 1, 0, "assimilation", "f 0.0 1.0 0.25", MEMBER_OFFSET(Part, assim), nullptr, nullptr, nullptr},
     {"rx", 0, 0, "rot.x", "f", MEMBER_OFFSET(Part, rot.x), nullptr, nullptr, nullptr},
-    {"ry", 0, OPT, "rot.y", "f", MEMBER_OFFSET(Part, rot.y), nullptr, nullptr, nullptr},
-    {"rz", 0, OPT, "rot.z", "f", MEMBER_OFFSET(Part, rot.z), nullptr, nullptr, nullptr},
+    {"ry", 0, PARAM_NAMEOPTIONAL, "rot.y", "f", MEMBER_OFFSET(Part, rot.y), nullptr, nullptr, nullptr},
+    {"rz", 0, PARAM_NAMEOPTIONAL, "rot.z", "f", MEMBER_OFFSET(Part, rot.z), nullptr, nullptr, nullptr},
     {"i", 1, 0, "info", "s", MEMBER_OFFSET(Part, info), nullptr, nullptr, nullptr},
     {"Vstyle", 2, 0, "vis_style", "s 0 0 part", MEMBER_OFFSET(Part, vis_style), nullptr, nullptr, nullptr},
     {"vr", 2, 0, "red component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Part, vcolor.x), nullptr, nullptr, nullptr},
-    {"vg", 2, OPT, "green component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Part, vcolor.y), nullptr, nullptr, nullptr},
-    {"vb", 2, OPT, "blue component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Part, vcolor.z), nullptr, nullptr, nullptr},
+    {"vg", 2, PARAM_NAMEOPTIONAL, "green component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Part, vcolor.y), nullptr, nullptr,
+     nullptr},
+    {"vb", 2, PARAM_NAMEOPTIONAL, "blue component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Part, vcolor.z), nullptr, nullptr,
+     nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(f0PartTable));
@@ -84,41 +84,48 @@ static_assert(paramFieldCountMatches(f0PartVolumeTable));
 
 // The two Joint tables share every row but the delta ones.
 #define JOINT_CONNECTION_ROWS                                                                                          \
-  {"p1", 0, OPT, "part1 ref#", "d -1 999999 -1", MEMBER_OFFSET(Joint, p1_refno), nullptr, nullptr, nullptr},           \
-      {"p2", 0, OPT, "part2 ref#", "d -1 999999 -1", MEMBER_OFFSET(Joint, p2_refno), nullptr, nullptr, nullptr}
+    {"p1", 0, PARAM_NAMEOPTIONAL, "part1 ref#", "d -1 999999 -1", MEMBER_OFFSET(Joint, p1_refno), nullptr, nullptr,    \
+     nullptr},                                                                                                         \
+    {"p2", 0, PARAM_NAMEOPTIONAL, "part2 ref#", "d -1 999999 -1", MEMBER_OFFSET(Joint, p2_refno), nullptr, nullptr,    \
+     nullptr}
 #define JOINT_DELTA_ROWS                                                                                               \
-  {"rx", 1, 0, "rotation.x", "f", MEMBER_OFFSET(Joint, rot.x), nullptr, nullptr, nullptr},                             \
-      {"ry", 1, OPT, "rotation.y", "f", MEMBER_OFFSET(Joint, rot.y), nullptr, nullptr, nullptr},                       \
-      {"rz", 1, OPT, "rotation.z", "f", MEMBER_OFFSET(Joint, rot.z), nullptr, nullptr, nullptr},                       \
-      {"dx", 1, 0, "delta.x", "f -2 2 0", MEMBER_OFFSET(Joint, d.x), nullptr, nullptr, nullptr},                       \
-      {"dy", 1, OPT, "delta.y", "f -2 2 0", MEMBER_OFFSET(Joint, d.y), nullptr, nullptr, nullptr},                     \
-      {"dz", 1, OPT, "delta.z", "f -2 2 0", MEMBER_OFFSET(Joint, d.z), nullptr, nullptr, nullptr}
+    {"rx", 1, 0, "rotation.x", "f", MEMBER_OFFSET(Joint, rot.x), nullptr, nullptr, nullptr},                           \
+    {"ry", 1, PARAM_NAMEOPTIONAL, "rotation.y", "f", MEMBER_OFFSET(Joint, rot.y), nullptr, nullptr, nullptr},          \
+    {"rz", 1, PARAM_NAMEOPTIONAL, "rotation.z", "f", MEMBER_OFFSET(Joint, rot.z), nullptr, nullptr, nullptr},          \
+    {"dx", 1, 0, "delta.x", "f -2 2 0", MEMBER_OFFSET(Joint, d.x), nullptr, nullptr, nullptr},                         \
+    {"dy", 1, PARAM_NAMEOPTIONAL, "delta.y", "f -2 2 0", MEMBER_OFFSET(Joint, d.y), nullptr, nullptr, nullptr},        \
+    {"dz", 1, PARAM_NAMEOPTIONAL, "delta.z", "f -2 2 0", MEMBER_OFFSET(Joint, d.z), nullptr, nullptr, nullptr}
 #define JOINT_OTHER_ROWS                                                                                               \
-  {"sh", 1, 0, "shape", "d 0 3 0", MEMBER_OFFSET(Joint, shape), nullptr, nullptr, nullptr},                            \
-      {"hx", 1, 0, "hinge position.x", "f", MEMBER_OFFSET(Joint, hinge_pos.x), nullptr, nullptr, nullptr},             \
-      {"hy", 1, OPT, "hinge position.y", "f", MEMBER_OFFSET(Joint, hinge_pos.y), nullptr, nullptr, nullptr},           \
-      {"hz", 1, OPT, "hinge position.z", "f", MEMBER_OFFSET(Joint, hinge_pos.z), nullptr, nullptr, nullptr},           \
-      {"hrx", 1, 0, "hinge rotation.x", "f", MEMBER_OFFSET(Joint, hinge_rot.x), nullptr, nullptr, nullptr},            \
-      {"hry", 1, OPT, "hinge rotation.y", "f", MEMBER_OFFSET(Joint, hinge_rot.y), nullptr, nullptr, nullptr},          \
-      {"hrz", 1, OPT, "hinge rotation.z", "f", MEMBER_OFFSET(Joint, hinge_rot.z), nullptr, nullptr, nullptr},          \
-      {"hxn", 1, 0, "hinge x negative limit", "f -6.2832 0 -1.5708", MEMBER_OFFSET(Joint, hinge_limit_x[0]),           \
-       nullptr, nullptr, nullptr},                                                                                     \
-      {"hxp", 1, OPT, "hinge x positive limit", "f 0 6.2832 1.5708", MEMBER_OFFSET(Joint, hinge_limit_x[1]),           \
-       nullptr, nullptr, nullptr},                                                                                     \
-      {"hyn", 1, 0, "hinge y negative limit", "f -6.2832 0 -1.5708", MEMBER_OFFSET(Joint, hinge_limit_y[0]),           \
-       nullptr, nullptr, nullptr},                                                                                     \
-      {"hyp", 1, OPT, "hinge y positive limit", "f 0 6.2832 1.5708", MEMBER_OFFSET(Joint, hinge_limit_y[1]),           \
-       nullptr, nullptr, nullptr},                                                                                     \
-      {"stif", 2, 0, "stiffness", "f 0.0 1.0 1.0", MEMBER_OFFSET(Joint, stif), nullptr, nullptr, nullptr},             \
-      {"rotstif", 2, 0, "rotation stiffness", "f 0.0 1.0 1.0", MEMBER_OFFSET(Joint, rotstif), nullptr, nullptr,        \
-       nullptr},                                                                                                       \
-      {"stam", 2, 0, "stamina", "f 0.0 1.0 0.25", MEMBER_OFFSET(Joint, stamina), nullptr, nullptr, nullptr},           \
-      {"i", 2, 0, "info", "s", MEMBER_OFFSET(Joint, info), nullptr, nullptr, nullptr},                                 \
-      {"Vstyle", 3, 0, "vis_style", "s 0 0 joint", MEMBER_OFFSET(Joint, vis_style), nullptr, nullptr, nullptr},        \
-      {"vr", 3, 0, "red component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Joint, vcolor.x), nullptr, nullptr, nullptr},       \
-      {"vg", 3, OPT, "green component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Joint, vcolor.y), nullptr, nullptr,             \
-       nullptr},                                                                                                       \
-      {"vb", 3, OPT, "blue component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Joint, vcolor.z), nullptr, nullptr, nullptr}
+    {"sh", 1, 0, "shape", "d 0 3 0", MEMBER_OFFSET(Joint, shape), nullptr, nullptr, nullptr},                          \
+    {"hx", 1, 0, "hinge position.x", "f", MEMBER_OFFSET(Joint, hinge_pos.x), nullptr, nullptr, nullptr},               \
+    {"hy", 1, PARAM_NAMEOPTIONAL, "hinge position.y", "f", MEMBER_OFFSET(Joint, hinge_pos.y), nullptr, nullptr,        \
+     nullptr},                                                                                                         \
+    {"hz", 1, PARAM_NAMEOPTIONAL, "hinge position.z", "f", MEMBER_OFFSET(Joint, hinge_pos.z), nullptr, nullptr,        \
+     nullptr},                                                                                                         \
+    {"hrx", 1, 0, "hinge rotation.x", "f", MEMBER_OFFSET(Joint, hinge_rot.x), nullptr, nullptr, nullptr},              \
+    {"hry", 1, PARAM_NAMEOPTIONAL, "hinge rotation.y", "f", MEMBER_OFFSET(Joint, hinge_rot.y), nullptr, nullptr,       \
+     nullptr},                                                                                                         \
+    {"hrz", 1, PARAM_NAMEOPTIONAL, "hinge rotation.z", "f", MEMBER_OFFSET(Joint, hinge_rot.z), nullptr, nullptr,       \
+     nullptr},                                                                                                         \
+    {"hxn", 1, 0, "hinge x negative limit", "f -6.2832 0 -1.5708", MEMBER_OFFSET(Joint, hinge_limit_x[0]), nullptr,    \
+     nullptr, nullptr},                                                                                                \
+    {"hxp", 1, PARAM_NAMEOPTIONAL, "hinge x positive limit", "f 0 6.2832 1.5708",                                      \
+     MEMBER_OFFSET(Joint, hinge_limit_x[1]), nullptr, nullptr, nullptr},                                               \
+    {"hyn", 1, 0, "hinge y negative limit", "f -6.2832 0 -1.5708", MEMBER_OFFSET(Joint, hinge_limit_y[0]), nullptr,    \
+     nullptr, nullptr},                                                                                                \
+    {"hyp", 1, PARAM_NAMEOPTIONAL, "hinge y positive limit", "f 0 6.2832 1.5708",                                      \
+     MEMBER_OFFSET(Joint, hinge_limit_y[1]), nullptr, nullptr, nullptr},                                               \
+    {"stif", 2, 0, "stiffness", "f 0.0 1.0 1.0", MEMBER_OFFSET(Joint, stif), nullptr, nullptr, nullptr},               \
+    {"rotstif", 2, 0, "rotation stiffness", "f 0.0 1.0 1.0", MEMBER_OFFSET(Joint, rotstif), nullptr, nullptr,          \
+     nullptr},                                                                                                         \
+    {"stam", 2, 0, "stamina", "f 0.0 1.0 0.25", MEMBER_OFFSET(Joint, stamina), nullptr, nullptr, nullptr},             \
+    {"i", 2, 0, "info", "s", MEMBER_OFFSET(Joint, info), nullptr, nullptr, nullptr},                                   \
+    {"Vstyle", 3, 0, "vis_style", "s 0 0 joint", MEMBER_OFFSET(Joint, vis_style), nullptr, nullptr, nullptr},          \
+    {"vr", 3, 0, "red component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Joint, vcolor.x), nullptr, nullptr, nullptr},         \
+    {"vg", 3, PARAM_NAMEOPTIONAL, "green component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Joint, vcolor.y), nullptr,         \
+     nullptr, nullptr},                                                                                                \
+    {"vb", 3, PARAM_NAMEOPTIONAL, "blue component", "f 0.0 1.0 0.5", MEMBER_OFFSET(Joint, vcolor.z), nullptr,          \
+     nullptr, nullptr}
 #define JOINT_GROUP_ROWS                                                                                               \
   {"Geometry", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},                                                  \
       {"Other properties", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},                                      \
@@ -159,10 +166,12 @@ static_assert(paramFieldCountMatches(f0NeuroTable));
 constexpr ParamEntry f0ConnectionTable[] = {
     {"Connection", 2, 4, "c", "Neuron connection", 0, nullptr, nullptr, nullptr},
     {"Other", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-    {"n1", 0, OPT, "this neuro ref#", "d -1 999999 -1", MEMBER_OFFSET(F0Connection, n1), nullptr, nullptr, nullptr},
-    {"n2", 0, OPT, "connected neuro ref#", "d -1 999999 -1", MEMBER_OFFSET(F0Connection, n2), nullptr, nullptr,
+    {"n1", 0, PARAM_NAMEOPTIONAL, "this neuro ref#", "d -1 999999 -1", MEMBER_OFFSET(F0Connection, n1), nullptr,
+     nullptr, nullptr},
+    {"n2", 0, PARAM_NAMEOPTIONAL, "connected neuro ref#", "d -1 999999 -1", MEMBER_OFFSET(F0Connection, n2), nullptr,
+     nullptr, nullptr},
+    {"w", 0, PARAM_NAMEOPTIONAL, "weight", "f -999999 999999 1.0", MEMBER_OFFSET(F0Connection, w), nullptr, nullptr,
      nullptr},
-    {"w", 0, OPT, "weight", "f -999999 999999 1.0", MEMBER_OFFSET(F0Connection, w), nullptr, nullptr, nullptr},
     {"i", 1, 0, "info", "s", MEMBER_OFFSET(F0Connection, i), nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
