@@ -21,7 +21,7 @@ enum ParamFlags : int32_t {
   // Carried in tables, interpreted by nothing: scripts read flags as numbers
   // (Interface.getFlags), so rows keep the bits they were written with.
   PARAM_CARRIED4 = 0x4,
-  PARAM_CARRIED8 = 0x8,  // some user-action procedures
+  PARAM_CARRIED8 = 0x8,
   PARAM_USERREADONLY = 0x10,
   PARAM_UNLISTED = 0x20,
   PARAM_OWNEDTEXTS = 0x40,
