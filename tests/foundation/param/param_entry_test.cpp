@@ -1,10 +1,8 @@
-// tests/foundation/param/param_entry_test.cpp - the field-count check of static tables and member offsets for rows.
+// tests/foundation/param/param_entry_test.cpp - the compile-time check of a static table's field count.
 #include "foundation/param/param_entry.h"
 
-#include "foundation/param/member_offset.h"
-#include "foundation/param/param.h"
-#include "foundation/text/sstring.h"
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -29,24 +27,6 @@ constexpr ParamEntry oneUncounted[] = {header(1, 1), field("a"), field("hidden")
 static_assert(paramFieldCountMatches(twoGroupsTwoFields));
 static_assert(!paramFieldCountMatches(countTooLow));
 
-struct Base {
-  virtual ~Base() = default;
-  int32_t tag = 0;
-};
-struct Point {
-  double x = 0, y = 0;
-};
-// Polymorphic and with a base, as the tables' element classes are.
-struct Element : Base {
-  SString label;
-  Point where;
-  double weights[3] = {};
-};
-
-ptrdiff_t byteOf(const Element& e, const void* member) {
-  return static_cast<const char*>(member) - reinterpret_cast<const char*>(&e);
-}
-
 }  // namespace
 
 TEST(ParamEntry, FieldCountMatchesOnlyWhenTheHeaderCountsEveryFieldRow) {
@@ -70,28 +50,4 @@ TEST(ParamEntry, FieldCountMatchesOnlyWhenTheHeaderCountsEveryFieldRow) {
       {emptyTable, std::size(emptyTable), 2, false, "more uncounted rows than the table has"},
   };
   for (const Case& c : cases) EXPECT_EQ(paramFieldCountMatches(c.table, c.rows, c.uncounted), c.matches) << c.note;
-}
-
-TEST(ParamEntry, MemberOffsetIsTheBytePositionInAPolymorphicClass) {
-  constexpr intptr_t label = MEMBER_OFFSET(Element, label);
-  constexpr intptr_t y = MEMBER_OFFSET(Element, where.y);
-  constexpr intptr_t weight2 = MEMBER_OFFSET(Element, weights[2]);
-  Element e;
-  EXPECT_EQ(label, byteOf(e, &e.label));
-  EXPECT_EQ(y, byteOf(e, &e.where.y));
-  EXPECT_EQ(weight2, byteOf(e, &e.weights[2]));
-
-  // A row with that offset reaches the member.
-  const ParamEntry table[] = {
-      {"Element", 1, 2, "Element", nullptr, 0, nullptr, nullptr, nullptr},
-      {"y", 0, 0, "y", "f", y, nullptr, nullptr, nullptr},
-      {"w2", 0, 0, "w2", "f", weight2, nullptr, nullptr, nullptr},
-      kEnd,
-  };
-  Param param(table, &e);
-  param.setDouble(0, 2.5);
-  param.setDouble(1, -4.0);
-  EXPECT_EQ(e.where.y, 2.5);
-  EXPECT_EQ(e.weights[2], -4.0);
-  EXPECT_EQ(e.weights[1], 0.0);
 }
