@@ -109,7 +109,7 @@ void get_stdout(void*, ExtValue* result) {
   result->setObject(file->makeReference());
 }
 
-const ParamEntry cliTable[] = {
+constexpr ParamEntry cliTable[] = {
     {"CLI", 1, 14, "CLI", "Command-line support functions.", 0, nullptr, nullptr, nullptr},
     {"script", 0, 0, "Script", "s 1", 0, get_script, set_script, nullptr},
     {"execute", 0, 0, "Execute", "p(s command)", 0, p_execute, nullptr, nullptr},
@@ -130,6 +130,7 @@ const ParamEntry cliTable[] = {
     {"msgtype", 0, 0, "Message type", "d 0 1 ~Standard~Server style", 0, get_msgtype, set_msgtype, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(cliTable));
 
 }  // namespace
 

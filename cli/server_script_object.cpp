@@ -12,12 +12,13 @@ struct ServerSettings {
 
 ServerSettings settings;
 
-const ParamEntry serverTable[] = {
+constexpr ParamEntry serverTable[] = {
     {"Server", 1, 1, "Server", nullptr, 0, nullptr, nullptr, nullptr},
     {"simulation", 0, 0, "simulation running", "d 0 1", offsetof(ServerSettings, simulation), nullptr, nullptr,
      nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(serverTable));
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "genetics/gen_man.h"
 
+#include "foundation/param/member_offset.h"
 #include "foundation/value/ext_value.h"
 #include "foundation/log/log.h"
 #include "foundation/log/logger_to_memory.h"
@@ -14,13 +15,7 @@
 #include <cstddef>
 #include <cstring>
 
-// offsetof on a class with a base is conditionally supported; GCC and Clang
-// give the plain member offset for classes without virtual bases.
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-
 namespace {
-
-#define GENMAN_FIELD(member) static_cast<intptr_t>(offsetof(GenMan, member))
 
 GenMan* self(void* object) { return static_cast<GenMan*>(object); }
 
@@ -84,14 +79,14 @@ void p_clrstats(void* object, ExtValue*, ExtValue* result) {
 const char GENMAN_DESCRIPTION[] =
     "Manages various genetic operations, using appropriate operators for the argument genotype format.";
 
-const ParamEntry genManTable[] = {
+constexpr ParamEntry genManTable[] = {
     {"Genetics", 1, 11, "GenMan", GENMAN_DESCRIPTION, 0, nullptr, nullptr, nullptr},
-    {"gen_hist", 0, PARAM_NOTSAVED, "Remember history of genetic operations", "d 0 1 0", GENMAN_FIELD(gen_hist),
-     nullptr, nullptr, "Required for phylogenetic analysis"},
-    {"gen_hilite", 0, 0, "Use syntax highlighting", "d 0 1 1", GENMAN_FIELD(gen_hilite), nullptr, nullptr,
+    {"gen_hist", 0, PARAM_NOTSAVED, "Remember history of genetic operations", "d 0 1 0",
+     MEMBER_OFFSET(GenMan, gen_hist), nullptr, nullptr, "Required for phylogenetic analysis"},
+    {"gen_hilite", 0, 0, "Use syntax highlighting", "d 0 1 1", MEMBER_OFFSET(GenMan, gen_hilite), nullptr, nullptr,
      "Use colors for genes?\n(slows down viewing/editing of huge genotypes)"},
     {"gen_extmutinfo", 0, 0, "Extended mutation info", "d 0 2 0 ~Off~Method ID~Method description",
-     GENMAN_FIELD(gen_extmutinfo), nullptr, nullptr,
+     MEMBER_OFFSET(GenMan, gen_extmutinfo), nullptr, nullptr,
      "If active, information about employed mutation method will be stored in the 'info' field of each "
      "mutated genotype."},
     {"operReport", 0, PARAM_NOTSAVED, "Operators report", "p()", 0, p_operReport, nullptr,
@@ -113,35 +108,36 @@ const ParamEntry genManTable[] = {
      "returns the simplest genotype for a given encoding (format). \"0\" means f0, \"4\" means f4, etc."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(genManTable));
 
-const ParamEntry genManStatsTable[] = {
+constexpr ParamEntry genManStatsTable[] = {
     {"Genetics", 1, 12, "GenManStats", "Statistics for genetic operations.", 0, nullptr, nullptr, nullptr},
-    {"gen_count", 0, PARAM_READONLY, "Number of genetic operations so far", "d", GENMAN_FIELD(gen_count), nullptr,
-     nullptr, nullptr},
-    {"gen_mvalid", 0, PARAM_READONLY, "Mutations valid", "d", GENMAN_FIELD(gen_mvalid), nullptr, nullptr, nullptr},
-    {"gen_mvalidated", 0, PARAM_READONLY, "Mutations validated", "d", GENMAN_FIELD(gen_mvalidated), nullptr,
-     nullptr, nullptr},
-    {"gen_minvalid", 0, PARAM_READONLY, "Mutations invalid", "d", GENMAN_FIELD(gen_minvalid), nullptr, nullptr,
-     "couldn't be repaired"},
-    {"gen_mfailed", 0, PARAM_READONLY, "Mutations failed", "d", GENMAN_FIELD(gen_mfailed), nullptr, nullptr,
-     "couldn't be performed"},
-    {"gen_xovalid", 0, PARAM_READONLY, "Crossovers valid", "d", GENMAN_FIELD(gen_xovalid), nullptr, nullptr,
+    {"gen_count", 0, PARAM_READONLY, "Number of genetic operations so far", "d", MEMBER_OFFSET(GenMan, gen_count),
+     nullptr, nullptr, nullptr},
+    {"gen_mvalid", 0, PARAM_READONLY, "Mutations valid", "d", MEMBER_OFFSET(GenMan, gen_mvalid), nullptr, nullptr,
      nullptr},
-    {"gen_xovalidated", 0, PARAM_READONLY, "Crossovers validated", "d", GENMAN_FIELD(gen_xovalidated), nullptr,
+    {"gen_mvalidated", 0, PARAM_READONLY, "Mutations validated", "d", MEMBER_OFFSET(GenMan, gen_mvalidated), nullptr,
      nullptr, nullptr},
-    {"gen_xoinvalid", 0, PARAM_READONLY, "Crossovers invalid", "d", GENMAN_FIELD(gen_xoinvalid), nullptr, nullptr,
+    {"gen_minvalid", 0, PARAM_READONLY, "Mutations invalid", "d", MEMBER_OFFSET(GenMan, gen_minvalid), nullptr, nullptr,
      "couldn't be repaired"},
-    {"gen_xofailed", 0, PARAM_READONLY, "Crossovers failed", "d", GENMAN_FIELD(gen_xofailed), nullptr, nullptr,
+    {"gen_mfailed", 0, PARAM_READONLY, "Mutations failed", "d", MEMBER_OFFSET(GenMan, gen_mfailed), nullptr, nullptr,
      "couldn't be performed"},
-    {"gen_mutimpr", 0, PARAM_READONLY, "Mutations total effect", "f", GENMAN_FIELD(gen_mutimpr), nullptr, nullptr,
-     "total cumulative mutation change"},
-    {"gen_xoimpr", 0, PARAM_READONLY, "Crossovers total effect", "f", GENMAN_FIELD(gen_xoimpr), nullptr, nullptr,
-     "total cumulative crossover change"},
+    {"gen_xovalid", 0, PARAM_READONLY, "Crossovers valid", "d", MEMBER_OFFSET(GenMan, gen_xovalid), nullptr, nullptr,
+     nullptr},
+    {"gen_xovalidated", 0, PARAM_READONLY, "Crossovers validated", "d", MEMBER_OFFSET(GenMan, gen_xovalidated), nullptr,
+     nullptr, nullptr},
+    {"gen_xoinvalid", 0, PARAM_READONLY, "Crossovers invalid", "d", MEMBER_OFFSET(GenMan, gen_xoinvalid), nullptr,
+     nullptr, "couldn't be repaired"},
+    {"gen_xofailed", 0, PARAM_READONLY, "Crossovers failed", "d", MEMBER_OFFSET(GenMan, gen_xofailed), nullptr, nullptr,
+     "couldn't be performed"},
+    {"gen_mutimpr", 0, PARAM_READONLY, "Mutations total effect", "f", MEMBER_OFFSET(GenMan, gen_mutimpr), nullptr,
+     nullptr, "total cumulative mutation change"},
+    {"gen_xoimpr", 0, PARAM_READONLY, "Crossovers total effect", "f", MEMBER_OFFSET(GenMan, gen_xoimpr), nullptr,
+     nullptr, "total cumulative crossover change"},
     {"clrstats", 0, PARAM_NOTSAVED, "Clear stats and history", "p()", 0, p_clrstats, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
-
-#undef GENMAN_FIELD
+static_assert(paramFieldCountMatches(genManStatsTable));
 
 Geno failure(const char* info) { return Geno("", Geno::invalidFormat().c_str(), "", info); }
 

@@ -1,88 +1,82 @@
 #include "model/builtin_neuro_classes_internal.h"
 
 #include "model/neuro_class_library.h"
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
 
-constexpr ParamEntry header(const char* longName, int fieldCount, const char* name) {
-  return ParamEntry{longName, 1, fieldCount, name, nullptr, 0, nullptr, nullptr, nullptr};
-}
 constexpr ParamEntry field(const char* id, int group, const char* name, const char* type) {
   return ParamEntry{id, group, 0, name, type, 0, nullptr, nullptr, nullptr};
 }
 constexpr ParamEntry tableEnd = {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr};
 
+// The header counts the fields given. Not const: NeuroClass keeps its table writable.
+template <std::size_t N>
+constexpr std::array<ParamEntry, N + 2> classTable(const char* longName, const char* name,
+                                                   const ParamEntry (&fields)[N]) {
+  std::array<ParamEntry, N + 2> table{};
+  table[0] = {longName, 1, static_cast<int32_t>(N), name, nullptr, 0, nullptr, nullptr, nullptr};
+  for (std::size_t i = 0; i < N; i++) table[i + 1] = fields[i];
+  table[N + 1] = tableEnd;
+  return table;
+}
+constexpr std::array<ParamEntry, 2> classTable(const char* longName, const char* name) {
+  return {{{longName, 1, 0, name, nullptr, 0, nullptr, nullptr, nullptr}, tableEnd}};
+}
+
 // --- Property tables: one group named after the long name, class named after the short name ---
 
-ParamEntry neuronTable[] = {
-    header("Neuron", 4, "N"),
+constinit auto neuronTable = classTable("Neuron", "N", {
     field("in", 1, "Inertia", "f 0.0 1.0 0.8"),
     field("fo", 1, "Force", "f 0.0 999.0 0.04"),
     field("si", 1, "Sigmoid", "f -99999.0 99999.0 2.0"),
     field("s", 2, "State", "f -1.0 1.0 0.0"),
-    tableEnd,
-};
-ParamEntry unipolarNeuronTable[] = {
-    header("Unipolar neuron [EXPERIMENTAL!]", 4, "Nu"),
+});
+constinit auto unipolarNeuronTable = classTable("Unipolar neuron [EXPERIMENTAL!]", "Nu", {
     field("in", 1, "Inertia", "f 0.0 1.0 0.8"),
     field("fo", 1, "Force", "f 0.0 999.0 0.04"),
     field("si", 1, "Sigmoid", "f -99999.0 99999.0 2.0"),
     field("s", 2, "State", "f -1.0 1.0 0.0"),
-    tableEnd,
-};
-ParamEntry gyroTable[] = {header("Gyroscope", 0, "G"), tableEnd};
-ParamEntry partGyroTable[] = {
-    header("Part Gyroscope", 2, "Gpart"),
+});
+constinit auto gyroTable = classTable("Gyroscope", "G");
+constinit auto partGyroTable = classTable("Part Gyroscope", "Gpart", {
     field("ry", 1, "rotation.y", "f -6.282 6.282 0"),
     field("rz", 1, "rotation.z", "f -6.282 6.282 0"),
-    tableEnd,
-};
-ParamEntry touchTable[] = {
-    header("Touch", 3, "T"),
+});
+constinit auto touchTable = classTable("Touch", "T", {
     field("r", 1, "Range", "f 0.0 1.0 1.0"),
     field("ry", 1, "rotation.y", "f -6.282 6.282 0"),
     field("rz", 1, "rotation.z", "f -6.282 6.282 0"),
-    tableEnd,
-};
-ParamEntry touchContactTable[] = {header("Touch contact", 0, "Tcontact"), tableEnd};
-ParamEntry touchProximityTable[] = {
-    header("Touch proximity", 3, "Tproximity"),
+});
+constinit auto touchContactTable = classTable("Touch contact", "Tcontact");
+constinit auto touchProximityTable = classTable("Touch proximity", "Tproximity", {
     field("r", 1, "Range", "f 0.0 1.0 1.0"),
     field("ry", 1, "rotation.y", "f -6.282 6.282 0"),
     field("rz", 1, "rotation.z", "f -6.282 6.282 0"),
-    tableEnd,
-};
-ParamEntry smellTable[] = {header("Smell", 0, "S"), tableEnd};
-ParamEntry constantTable[] = {header("Constant", 0, "*"), tableEnd};
-ParamEntry bendMuscleTable[] = {
-    header("Bend muscle", 2, "|"),
+});
+constinit auto smellTable = classTable("Smell", "S");
+constinit auto constantTable = classTable("Constant", "*");
+constinit auto bendMuscleTable = classTable("Bend muscle", "|", {
     field("p", 0, "power", "f 0.0 1.0 0.25"),
     field("r", 0, "bending range", "f 0.0 1.0 1.0"),
-    tableEnd,
-};
-ParamEntry rotationMuscleTable[] = {
-    header("Rotation muscle", 1, "@"),
+});
+constinit auto rotationMuscleTable = classTable("Rotation muscle", "@", {
     field("p", 0, "power", "f 0.0 1.0 1.0"),
-    tableEnd,
-};
-ParamEntry solidMuscleTable[] = {
-    header("Muscle for solids", 2, "M"),
+});
+constinit auto solidMuscleTable = classTable("Muscle for solids", "M", {
     field("p", 0, "power", "f 0.0 1.0 1.0"),
     field("a", 0, "axis", "d 0 1 0"),
-    tableEnd,
-};
-ParamEntry differentiateTable[] = {header("Differentiate", 0, "D"), tableEnd};
-ParamEntry fuzzyTable[] = {
-    header("Fuzzy system [EXPERIMENTAL!]", 4, "Fuzzy"),
+});
+constinit auto differentiateTable = classTable("Differentiate", "D");
+constinit auto fuzzyTable = classTable("Fuzzy system [EXPERIMENTAL!]", "Fuzzy", {
     field("ns", 0, "number of fuzzy sets", "d 1"),
     field("nr", 0, "number of rules", "d 1"),
     field("fs", 0, "fuzzy sets", "s 0 -1"),
     field("fr", 0, "fuzzy rules", "s 0 -1"),
-    tableEnd,
-};
-ParamEntry vectorEyeTable[] = {
-    header("Vector Eye [EXPERIMENTAL!]", 9, "VEye"),
+});
+constinit auto vectorEyeTable = classTable("Vector Eye [EXPERIMENTAL!]", "VEye", {
     field("tx", 0, "target.x", "f"),
     field("ty", 0, "target.y", "f"),
     field("tz", 0, "target.z", "f"),
@@ -92,37 +86,28 @@ ParamEntry vectorEyeTable[] = {
     field("h", 0, "show hidden lines", "d 0 1 0"),
     field("o", 0, "output lines count (each line needs four channels)", "d 0 99 0"),
     field("d", 0, "debug", "d 0 1 0"),
-    tableEnd,
-};
-ParamEntry visualMotorTable[] = {
-    header("Visual-Motor Cortex [EXPERIMENTAL!]", 3, "VMotor"),
+});
+constinit auto visualMotorTable = classTable("Visual-Motor Cortex [EXPERIMENTAL!]", "VMotor", {
     field("noIF", 0, "number of basic features", "d"),
     field("noDim", 0, "number of degrees of freedom", "d"),
     field("params", 0, "parameters", "s"),
-    tableEnd,
-};
-ParamEntry stickyTable[] = {header("Sticky [EXPERIMENTAL!]", 0, "Sti"), tableEnd};
-ParamEntry linearMuscleTable[] = {
-    header("Linear muscle [EXPERIMENTAL!]", 1, "LMu"),
+});
+constinit auto stickyTable = classTable("Sticky [EXPERIMENTAL!]", "Sti");
+constinit auto linearMuscleTable = classTable("Linear muscle [EXPERIMENTAL!]", "LMu", {
     field("p", 0, "power", "f 0.01 1.0 1.0"),
-    tableEnd,
-};
-ParamEntry waterTable[] = {header("Water detector", 0, "Water"), tableEnd};
-ParamEntry energyTable[] = {header("Energy level", 0, "Energy"), tableEnd};
-ParamEntry channelizeTable[] = {header("Channelize", 0, "Ch"), tableEnd};
-ParamEntry channelMuxTable[] = {header("Channel multiplexer", 0, "ChMux"), tableEnd};
-ParamEntry channelSelectTable[] = {
-    header("Channel selector", 1, "ChSel"),
+});
+constinit auto waterTable = classTable("Water detector", "Water");
+constinit auto energyTable = classTable("Energy level", "Energy");
+constinit auto channelizeTable = classTable("Channelize", "Ch");
+constinit auto channelMuxTable = classTable("Channel multiplexer", "ChMux");
+constinit auto channelSelectTable = classTable("Channel selector", "ChSel", {
     field("ch", 0, "channel", "d"),
-    tableEnd,
-};
-ParamEntry randomTable[] = {header("Random noise", 0, "Rnd"), tableEnd};
-ParamEntry sinusTable[] = {
-    header("Sinus generator", 2, "Sin"),
+});
+constinit auto randomTable = classTable("Random noise", "Rnd");
+constinit auto sinusTable = classTable("Sinus generator", "Sin", {
     field("f0", 0, "base frequency", "f -1.0 1.0 0.06283185307"),
     field("t", 0, "time", "f 0 6.283185307 0"),
-    tableEnd,
-};
+});
 
 // --- Icons (see neuro_class.h for the format) ---
 
@@ -188,73 +173,73 @@ struct BuiltinClass {
 // part of a joint, 16 effector and 32 sensor colour; 64 bend, 128 rotation and
 // 256 linear muscles get their motorised joints in ODE, 512 muscle for solids.
 const BuiltinClass builtinClasses[] = {
-    {neuronTable, "Standard neuron", -1, 1, 0, 2, 3, 15, nullptr},
-    {unipolarNeuronTable,
+    {neuronTable.data(), "Standard neuron", -1, 1, 0, 2, 3, 15, nullptr},
+    {unipolarNeuronTable.data(),
      "Works like N, but the output value is scaled to 0...+1 instead of -1...+1.\n"
      "Helpful in gate circuits.",
      -1, 1, 0, 0, 3, 15, nullptr},
-    {gyroTable,
+    {gyroTable.data(),
      "Tilt sensor.\nSignal is proportional to sin(angle) of the stick:\n"
      "0 when the stick is horizontal, +1/-1 when it is vertical.",
      0, 1, 2, 32, 1, 15, gyroIcon},
-    {partGyroTable,
+    {partGyroTable.data(),
      "Tilt sensor.\nSignal is directly proportional to the tilt angle:\n"
      "0 when the X axis of the Part is horizontal, +1/-1 when it is vertical.",
      0, 1, 1, 32, 3, 15, gyroIcon},
-    {touchTable,
+    {touchTable.data(),
      "Touch and proximity sensor (Tcontact and Tproximity combined).\n"
      "-1=no contact\n0=just touching\n>0=pressing, the value depends on the force applied "
      "(not in ODE mode)",
      0, 1, 1, 32, 3, 15, touchIcon},
-    {touchContactTable,
+    {touchContactTable.data(),
      "Touch sensor.\n-1=no contact\n0=touching\n>0=pressing (not in ODE mode)",
      0, 1, 1, 32, 3, 15, touchIcon},
-    {touchProximityTable,
+    {touchProximityTable.data(),
      "Proximity sensor detecting objects along the X axis.\n"
      "-1=distance is \"r\" or more\n0=zero distance",
      0, 1, 1, 32, 3, 15, touchIcon},
-    {smellTable,
+    {smellTable.data(),
      "Smell sensor. Aggregated \"smell of energy\" of all energy objects (creatures and food).\n"
      "Each energy source contributes energy/(distance^2).",
      0, 1, 1, 32, 3, 15, smellIcon},
-    {constantTable, "Constant value", 0, 1, 0, 1, 3, 15, constantIcon},
-    {bendMuscleTable, "", 1, 0, 2, 2 + 4 + 16 + 64, 1, 15, bendMuscleIcon},
-    {rotationMuscleTable, "", 1, 0, 2, 2 + 4 + 16 + 128, 1, 15, rotationMuscleIcon},
-    {solidMuscleTable, "", 1, 0, 2, 4 + 16 + 512, 2, 12, bendMuscleIcon},
-    {differentiateTable,
+    {constantTable.data(), "Constant value", 0, 1, 0, 1, 3, 15, constantIcon},
+    {bendMuscleTable.data(), "", 1, 0, 2, 2 + 4 + 16 + 64, 1, 15, bendMuscleIcon},
+    {rotationMuscleTable.data(), "", 1, 0, 2, 2 + 4 + 16 + 128, 1, 15, rotationMuscleIcon},
+    {solidMuscleTable.data(), "", 1, 0, 2, 4 + 16 + 512, 2, 12, bendMuscleIcon},
+    {differentiateTable.data(),
      "Calculate the difference between the current and previous input value. "
      "Multiple inputs are aggregated with respect to their weights",
      -1, 1, 0, 0, 3, 15, differentiateIcon},
-    {fuzzyTable, "Refer to publications to learn more about this neuron.", -1, 1, 0, 0, 3, 15, fuzzyIcon},
-    {vectorEyeTable, "Refer to publications to learn more about this neuron.", 1, 1, 1, 0, 3, 15,
+    {fuzzyTable.data(), "Refer to publications to learn more about this neuron.", -1, 1, 0, 0, 3, 15, fuzzyIcon},
+    {vectorEyeTable.data(), "Refer to publications to learn more about this neuron.", 1, 1, 1, 0, 3, 15,
      vectorEyeIcon},
-    {visualMotorTable,
+    {visualMotorTable.data(),
      "Must be connected to the VEye and properly set up. Refer to publications to learn more about this "
      "neuron.",
      -1, 1, 0, 0, 3, 15, nullptr},
-    {stickyTable, "", 1, 0, 1, 16, 1, 15, nullptr},
-    {linearMuscleTable, "", 1, 0, 2, 16 + 256, 1, 15, nullptr},
-    {waterTable,
+    {stickyTable.data(), "", 1, 0, 1, 16, 1, 15, nullptr},
+    {linearMuscleTable.data(), "", 1, 0, 2, 16 + 256, 1, 15, nullptr},
+    {waterTable.data(),
      "Output signal:\n0=on or above the water surface\n1=deeper than 1 below the water surface\n"
      "0..1=in the transient layer",
      0, 1, 1, 32, 3, 15, nullptr},
-    {energyTable,
+    {energyTable.data(),
      "The current energy level divided by the initial energy level.\n"
      "Usually falls from 1.0 down to 0.0 (then the creature dies); can rise above 1.0 by eating.",
      0, 1, 0, 32, 3, 15, nullptr},
-    {channelizeTable,
+    {channelizeTable.data(),
      "Combines all input signals into a single multichannel output.\n"
      "ChSel and ChMux are the only neurons that read multiple channels; the others use only the first.",
      -1, 1, 0, 0, 3, 15, channelizeIcon},
-    {channelMuxTable,
+    {channelMuxTable.data(),
      "Outputs the channel of the second (multichannel) input selected by the first input "
      "(-1=first channel .. 1=last channel)",
      2, 1, 0, 0, 3, 15, channelMuxIcon},
-    {channelSelectTable, "Outputs a single channel (selected by the \"ch\" parameter) from multichannel input",
+    {channelSelectTable.data(), "Outputs a single channel (selected by the \"ch\" parameter) from multichannel input",
      1, 1, 0, 0, 3, 15, channelSelectIcon},
-    {randomTable, "Generates random noise (subsequent random values in the range of -1..+1)", 0, 1, 0, 0, 3,
+    {randomTable.data(), "Generates random noise (subsequent random values in the range of -1..+1)", 0, 1, 0, 0, 3,
      15, nullptr},
-    {sinusTable, "Output frequency = f0+input", 1, 1, 0, 0, 3, 15, sinusIcon},
+    {sinusTable.data(), "Output frequency = f0+input", 1, 1, 0, 0, 3, 15, sinusIcon},
 };
 
 }  // namespace

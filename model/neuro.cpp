@@ -69,10 +69,11 @@ NeuroClass* Neuro::getClass() {
 }
 
 namespace {
-const ParamEntry undefinedNeuroTable[] = {
+constexpr ParamEntry undefinedNeuroTable[] = {
     {"Undefined Neuro", 1, 0, "?", nullptr, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(undefinedNeuroTable));
 }  // namespace
 
 SyntParam Neuro::getClassPropertiesParam(bool handleDefaults) {

@@ -2,20 +2,25 @@
 
 #include "foundation/param/param.h"
 #include "foundation/param/param_object.h"
+#include <array>
+#include <iterator>
 
 namespace {
 
-ParamEntry emptyClassTable[] = {
+constexpr ParamEntry emptyClassRows[] = {
     {"Empty", 1, 0, "Empty", nullptr, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(emptyClassRows));
+// Not const: a NeuroClass keeps its table writable.
+constinit std::array<ParamEntry, std::size(emptyClassRows)> emptyClassTable = std::to_array(emptyClassRows);
 
 }  // namespace
 
 NeuroClass::NeuroClass()
     : ownsIcon(false),
       name("Invalid"),
-      properties(emptyClassTable),
+      properties(emptyClassTable.data()),
       preferredInputs(0),
       preferredOutput(0),
       preferredLocation(0),

@@ -12,13 +12,17 @@ void get_name(void* object, ExtValue* result) { result->setString(self(object)->
 void get_longname(void* object, ExtValue* result) { result->setString(self(object)->getLongName()); }
 void get_description(void* object, ExtValue* result) { result->setString(self(object)->getDescription()); }
 
-const ParamEntry neuroClassTable[] = {
+constexpr ParamEntry neuroClassTable[] = {
     {"NeuroClass", 1, 3, "NeuroClass", "Neuron class", 0, nullptr, nullptr, nullptr},
-    {"name", 0, 0x103, "Name", "s", 0, get_name, nullptr, "Short name, as used in neuron details"},
-    {"longname", 0, 0x103, "Long name", "s", 0, get_longname, nullptr, nullptr},
-    {"description", 0, 0x103, "Description", "s", 0, get_description, nullptr, nullptr},
+    {"name", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_INSTANCEMEMBER, "Name", "s", 0, get_name, nullptr,
+     "Short name, as used in neuron details"},
+    {"longname", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_INSTANCEMEMBER, "Long name", "s", 0, get_longname, nullptr,
+     nullptr},
+    {"description", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_INSTANCEMEMBER, "Description", "s", 0, get_description,
+     nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(neuroClassTable));
 
 }  // namespace
 

@@ -57,12 +57,14 @@ Param& NeuroDefObject::getStaticParam() {
   static const std::vector<ParamEntry> table = renamedTable(
       f0NeuroTable, "NeuroDef",
       {
-          {"getInputCount", 0, 0x3, "input count", "d", 0, get_getInputCount, nullptr, nullptr},
+          {"getInputCount", 0, PARAM_READONLY | PARAM_NOTSAVED, "input count", "d", 0, get_getInputCount, nullptr,
+           nullptr},
           {"getInputNeuroDef", 0, 0, "get input neuron", "p oNeuroDef(d)", 0, p_getInputNeuroDef, nullptr, nullptr},
           {"getInputNeuroIndex", 0, 0, "get input neuron index", "p d(d)", 0, p_getInputNeuroIndex, nullptr,
            nullptr},
           {"getInputWeight", 0, 0, "get input weight", "p f(d)", 0, p_getInputWeight, nullptr, nullptr},
-          {"classObject", 0, 0x3, "neuron class", "oNeuroClass", 0, get_classObject, nullptr, nullptr},
+          {"classObject", 0, PARAM_READONLY | PARAM_NOTSAVED, "neuron class", "oNeuroClass", 0, get_classObject,
+           nullptr, nullptr},
       });
   static Param param(table.data());
   return param;

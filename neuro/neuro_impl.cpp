@@ -15,10 +15,11 @@ namespace {
 constexpr int kHintAtFirstPart = 4;
 constexpr int kHintAtSecondPart = 8;
 
-const ParamEntry emptyPropertiesTable[] = {
+constexpr ParamEntry emptyPropertiesTable[] = {
     {"NeuroProperties", 1, 0, "NeuroProperties", nullptr, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(emptyPropertiesTable));
 }  // namespace
 
 NeuroImpl::~NeuroImpl() {

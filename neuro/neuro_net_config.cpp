@@ -3,7 +3,7 @@
 #include <cstddef>
 
 namespace {
-ParamEntry nnsimTable[] = {
+constexpr ParamEntry nnsimTable[] = {
     {"Creature: Neurons", 1, 3, "nnsim", nullptr, 0, nullptr, nullptr, nullptr},
     {"randinit", 0, 0, "Random initialization", "f 0 10 0.01", offsetof(NeuroNetSettings, randinit), nullptr,
      nullptr,
@@ -16,6 +16,7 @@ ParamEntry nnsimTable[] = {
      nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(nnsimTable));
 }  // namespace
 
 NeuroNetConfig::NeuroNetConfig(NeuroFactory* factory)

@@ -4,11 +4,12 @@
 #include <cstddef>
 
 namespace {
-const ParamEntry channelSelectorTable[] = {
+constexpr ParamEntry channelSelectorTable[] = {
     {"Channel selector", 1, 1, "ChSel", nullptr, 0, nullptr, nullptr, nullptr},
     {"ch", 0, 0, "channel", "d", offsetof(NI_ChSel::Properties, ch), nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(channelSelectorTable));
 }  // namespace
 
 NI_ChSel::NI_ChSel() : props{0} { bindProperties(channelSelectorTable, &props); }

@@ -9,6 +9,7 @@
 namespace {
 constexpr double kMaxInternalState = 10;
 constexpr auto neuronTable = stdNeuronTable("Neuron", "N");
+static_assert(paramFieldCountMatches(neuronTable.data(), neuronTable.size(), 0));
 }  // namespace
 
 NI_StdNeuron::NI_StdNeuron() : NI_StdNeuron(neuronTable.data()) {}

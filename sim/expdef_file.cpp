@@ -8,7 +8,7 @@
 
 namespace {
 
-const ParamEntry expdefTable[] = {
+constexpr ParamEntry expdefTable[] = {
     {"Experiment", 1, 4, "expdef", "Experiment definition", 0, nullptr, nullptr, nullptr},
     {"name", 0, 0, "Title", "s", offsetof(ExpdefFile, title), nullptr, nullptr, nullptr},
     {"info", 0, 0, "Info", "s", offsetof(ExpdefFile, info), nullptr, nullptr, nullptr},
@@ -16,6 +16,7 @@ const ParamEntry expdefTable[] = {
     {"neurons", 0, 0, "Neurons", "s", offsetof(ExpdefFile, neurons), nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(expdefTable));
 
 }  // namespace
 

@@ -6,8 +6,10 @@
 #include "foundation/param/param_entry.h"
 #include "foundation/platform/platform.h"
 #include "foundation/platform/platform_sound.h"
+#include <array>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -192,31 +194,34 @@ void get_identity(void* object, ExtValue* result) { result->setInt(sim(object)->
 void get_version_string(void*, ExtValue* result) { result->setString(SString(Simulator::VERSION_STRING)); }
 void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSION_INT); }
 
-// Not const: the expdef row's type gains the available definitions once (listExpdefChoices).
-ParamEntry simulatorTable[] = {
+constexpr ParamEntry simulatorRows[] = {
     {"Experiment", 4, 43, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-    {"print", 0, 0x20, "Print information message", "p(s text)", 0, p_print, nullptr, nullptr},
-    {"message", 0, 0x20, "Print message", "p(s text,d level)", 0, p_message, nullptr, nullptr},
-    {"sleep", 0, 0x20, "Sleep", "p(d milliseconds)", 0, p_sleep, nullptr, nullptr},
-    {"beep", 0, 0x20, "Beep", "p()", 0, p_beep, nullptr, nullptr},
-    {"sound", 0, 0x20, "Sound", "p(d freqency in Hz,d length in milliseconds)", 0, p_sound, nullptr, nullptr},
-    {"eval", 0, 0x20, "Evaluate a statement", "p(s script statement)", 0, p_eval, nullptr, nullptr},
-    {"start", 0, 0x1000, "Start simulation", "p()", 0, p_start, nullptr, nullptr},
-    {"stop", 0, 0x1000, "Stop simulation", "p()", 0, p_stop, nullptr, nullptr},
-    {"running", 0, 0x1022, "Is the simulation running?", "d 0 1", 0, get_running, set_running, nullptr},
+    {"print", 0, PARAM_UNLISTED, "Print information message", "p(s text)", 0, p_print, nullptr, nullptr},
+    {"message", 0, PARAM_UNLISTED, "Print message", "p(s text,d level)", 0, p_message, nullptr, nullptr},
+    {"sleep", 0, PARAM_UNLISTED, "Sleep", "p(d milliseconds)", 0, p_sleep, nullptr, nullptr},
+    {"beep", 0, PARAM_UNLISTED, "Beep", "p()", 0, p_beep, nullptr, nullptr},
+    {"sound", 0, PARAM_UNLISTED, "Sound", "p(d freqency in Hz,d length in milliseconds)", 0, p_sound, nullptr, nullptr},
+    {"eval", 0, PARAM_UNLISTED, "Evaluate a statement", "p(s script statement)", 0, p_eval, nullptr, nullptr},
+    {"start", 0, PARAM_BARRIERFREE, "Start simulation", "p()", 0, p_start, nullptr, nullptr},
+    {"stop", 0, PARAM_BARRIERFREE, "Stop simulation", "p()", 0, p_stop, nullptr, nullptr},
+    {"running", 0, PARAM_NOTSAVED | PARAM_UNLISTED | PARAM_BARRIERFREE, "Is the simulation running?", "d 0 1", 0,
+     get_running, set_running, nullptr},
     {"stop_on", 3, 0, "Error level to stop running simulation",
      "d 0 3 2 ~Don't stop~On warnings~On errors~On critical errors", 0, get_stop_on, set_stop_on, nullptr},
-    {"step", 0, 0x20, "Do a single simulation step", "p()", 0, p_step, nullptr, nullptr},
-    {"time", 0, 0x2022, "Number of steps", "d", 0, get_stepNumber, set_stepNumber,
+    {"step", 0, PARAM_UNLISTED, "Do a single simulation step", "p()", 0, p_step, nullptr, nullptr},
+    {"time", 0, PARAM_NOTSAVED | PARAM_UNLISTED | PARAM_DEPRECATED, "Number of steps", "d", 0, get_stepNumber,
+     set_stepNumber,
      "Simulator.time will be removed because of its misleading name, please use Simulator.stepNumber instead."},
-    {"stepNumber", 0, 0x22, "Number of simulation steps", "d", 0, get_stepNumber, set_stepNumber, nullptr},
-    {"simspeed", 0, 0x1023, "Simulation speed", "d", 0, get_simspeed, nullptr, "steps/second"},
+    {"stepNumber", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Number of simulation steps", "d", 0, get_stepNumber,
+     set_stepNumber, nullptr},
+    {"simspeed", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED | PARAM_BARRIERFREE, "Simulation speed", "d", 0,
+     get_simspeed, nullptr, "steps/second"},
     {"expdef", 0, 0, "Experiment definition", "s 0", 0, get_expdef, set_expdef, nullptr},
-    {"expdef_title", 0, 0x3, "Title", "s 0", 0, get_expdef_title, nullptr, nullptr},
-    {"expdef_info", 0, 0x3, "Description", "s 1", 0, get_expdef_info, nullptr, nullptr},
+    {"expdef_title", 0, PARAM_READONLY | PARAM_NOTSAVED, "Title", "s 0", 0, get_expdef_title, nullptr, nullptr},
+    {"expdef_info", 0, PARAM_READONLY | PARAM_NOTSAVED, "Description", "s 1", 0, get_expdef_info, nullptr, nullptr},
     {"init", 0, 0, "Initialize experiment", "p()", 0, p_init, nullptr, nullptr},
     {"loadexpdef", 0, 0, "Reload experiment definition", "p()", 0, p_loadexpdef, nullptr, nullptr},
     {"usercode", 2, 0, "Script override", "s 1 0", 0, get_usercode, set_usercode, nullptr},
@@ -226,11 +231,12 @@ ParamEntry simulatorTable[] = {
      setField<&Simulator::overwrite>, nullptr},
     {"filecomm", 1, 0, "Show file comments", "d 0 1 1", 0, getField<&Simulator::filecomm>,
      setField<&Simulator::filecomm>, nullptr},
-    {"checkpoint", 1, 0x20, "Notify that the experiment state was significantly updated.", "p()", 0, p_checkpoint,
-     nullptr, "This function was previously called \"autosave\"."},
-    {"checkpointData", 1, 0x20, "Notify that the experiment state was significantly updated + pass data.",
+    {"checkpoint", 1, PARAM_UNLISTED, "Notify that the experiment state was significantly updated.", "p()", 0,
+     p_checkpoint, nullptr, "This function was previously called \"autosave\"."},
+    {"checkpointData", 1, PARAM_UNLISTED, "Notify that the experiment state was significantly updated + pass data.",
      "p(x any_data)", 0, p_checkpointData, nullptr, nullptr},
-    {"lastCheckpoint", 0, 0x23, "Last checkpoint", "x", 0, get_lastCheckpoint, nullptr, nullptr},
+    {"lastCheckpoint", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Last checkpoint", "x", 0,
+     get_lastCheckpoint, nullptr, nullptr},
     {"resetToDefaults", 1, 0, "Reset the simulator state", "p()", 0, p_resetToDefaults, nullptr, nullptr},
     {"createrr", 3, 0, "Object creation errors", "d 0 2 1 ~Don't print (mute)~Print summary~Print details", 0,
      getField<&Simulator::createrr>, setField<&Simulator::createrr>, nullptr},
@@ -246,30 +252,38 @@ ParamEntry simulatorTable[] = {
      getTimeLimit<&VMachine::VMLimits::timeoutSeconds>, setTimeLimit<&VMachine::VMLimits::timeoutSeconds>, nullptr},
     {"vm_time_warning", 2, 0, "VM time warning", "fi 0 1000000000 0", 0,
      getTimeLimit<&VMachine::VMLimits::warnSeconds>, setTimeLimit<&VMachine::VMLimits::warnSeconds>, nullptr},
-    {"cpus", 0, 0x23, "Number of detected CPUs (\"cores\") on this machine", "d", 0, get_cpus, nullptr, nullptr},
-    {"expproperties", 0, 0x23, "ExpProperties", "oExpProperties", 0, get_expproperties, nullptr, nullptr},
-    {"expstate", 0, 0x23, "ExpState", "oExpState", 0, get_expstate, nullptr, nullptr},
-    {"genman", 0, 0x23, "GenMan object", "oGenMan", 0, get_genman, nullptr, nullptr},
-    {"reloadNeurons", 0, 0x20, "Reload neuron definitions", "p()", 0, p_reloadNeurons, nullptr, nullptr},
-    {"userdata", 0, 0x22, "User field", "x", 0, get_userdata, set_userdata, nullptr},
-    {"identity", 0, 0x23, "Identity", "d", 0, get_identity, nullptr, "-1 for master simulator, 0...count-1 for slaves"},
-    {"version_string", 0, 0x23, "Version string", "s", 0, get_version_string, nullptr,
-     "Current application version as a string (human-friendly)."},
-    {"version_int", 0, 0x21, "Version integer", "d", 0, get_version_int, nullptr,
+    {"cpus", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Number of detected CPUs (\"cores\") on this machine",
+     "d", 0, get_cpus, nullptr, nullptr},
+    {"expproperties", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "ExpProperties", "oExpProperties", 0,
+     get_expproperties, nullptr, nullptr},
+    {"expstate", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "ExpState", "oExpState", 0, get_expstate, nullptr,
+     nullptr},
+    {"genman", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "GenMan object", "oGenMan", 0, get_genman, nullptr,
+     nullptr},
+    {"reloadNeurons", 0, PARAM_UNLISTED, "Reload neuron definitions", "p()", 0, p_reloadNeurons, nullptr, nullptr},
+    {"userdata", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "User field", "x", 0, get_userdata, set_userdata, nullptr},
+    {"identity", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Identity", "d", 0, get_identity, nullptr,
+     "-1 for master simulator, 0...count-1 for slaves"},
+    {"version_string", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Version string", "s", 0,
+     get_version_string, nullptr, "Current application version as a string (human-friendly)."},
+    {"version_int", 0, PARAM_READONLY | PARAM_UNLISTED, "Version integer", "d", 0, get_version_int, nullptr,
      "Current application version as an integer."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(simulatorRows));
+// Not const: the expdef row's type gains the available definitions once (listExpdefChoices).
+constinit std::array<ParamEntry, std::size(simulatorRows)> simulatorTable = std::to_array(simulatorRows);
 
 }  // namespace
 
-const ParamEntry* Simulator::getParamTable() { return simulatorTable; }
+const ParamEntry* Simulator::getParamTable() { return simulatorTable.data(); }
 
 void Simulator::listExpdefChoices() {
   static std::once_flag once;
   static SString type;
   std::call_once(once, [] {
     type = SString("s 0 ") + listDirectoryNames("scripts", ".expdef", nullptr, SString("*"), SString());
-    for (ParamEntry* row = simulatorTable; row->id; row++)
+    for (ParamEntry* row = simulatorTable.data(); row->id; row++)
       if (row->type && !strcmp(row->id, "expdef")) row->type = type.c_str();
   });
 }

@@ -27,7 +27,7 @@ struct ScriptObject {
   SString group;
 };
 
-const ParamEntry scriptTable[] = {
+constexpr ParamEntry scriptTable[] = {
     {"Script", 1, 4, "script", "Script", 0, nullptr, nullptr, nullptr},
     {"name", 0, 0, "Name", "s", offsetof(ScriptObject, name), nullptr, nullptr, nullptr},
     {"code", 0, PARAM_SCRIPTTEXT, "Code", "s 1", offsetof(ScriptObject, code), nullptr, nullptr, nullptr},
@@ -35,6 +35,7 @@ const ParamEntry scriptTable[] = {
     {"group", 0, 0, "Group", "s", offsetof(ScriptObject, group), nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(scriptTable));
 
 const char* const groupName = "User scripts";
 

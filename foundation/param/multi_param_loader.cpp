@@ -10,10 +10,11 @@
 namespace {
 
 // Reads past objects: a class without fields.
-const ParamEntry emptyTable[] = {
+constexpr ParamEntry emptyTable[] = {
     {"Empty", 1, 0, "Empty", nullptr, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(emptyTable));
 
 const char* pathOf(VirtFILE* file) {
   const char* path = file ? file->VgetPath() : nullptr;

@@ -129,21 +129,24 @@ const char* const restrictedHelp =
     "definitions in your script files to change object properties.";
 
 const ParamEntry fixedRows[MutableParam::FIXED_ROWS] = {
-    {"_propertyClear", 0, 0x22, "Remove all properties", "p()", 0, p_propertyClear, nullptr, restrictedHelp},
-    {"_propertyAdd", 0, 0x22, "Add property (id,type,name,help)",
+    {"_propertyClear", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Remove all properties", "p()", 0, p_propertyClear, nullptr,
+     restrictedHelp},
+    {"_propertyAdd", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Add property (id,type,name,help)",
      "p(s id,s type description,s name,d flags,s help text)", 0, p_propertyAdd, nullptr, restrictedHelp},
-    {"_propertyRemove", 0, 0x22, "Remove property", "p(d index)", 0, p_propertyRemove, nullptr, restrictedHelp},
-    {"_propertyChange", 0, 0x22, "Change property", "p(s id,s type description,s name,d flags,s help text)", 0,
-     p_propertyChange, nullptr, restrictedHelp},
-    {"_propertyAddGroup", 0, 0x22, "Add property group", "p(s name)", 0, p_propertyAddGroup, nullptr,
-     restrictedHelp},
-    {"_propertyRemoveGroup", 0, 0x22, "Remove property group", "p(d index)", 0, p_propertyRemoveGroup, nullptr,
-     restrictedHelp},
-    {"_propertyExists", 0, 0x22, "Check for property existence", "p d(s name)", 0, p_propertyExists, nullptr,
-     nullptr},
-    {"_property_changed_index", 0, 0x23, "Last changed property index", "d", 0, getChangedIndexField, nullptr,
-     nullptr},
-    {"_property_changed_id", 0, 0x23, "Last changed property id", "s", 0, getChangedIdField, nullptr, nullptr},
+    {"_propertyRemove", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Remove property", "p(d index)", 0, p_propertyRemove,
+     nullptr, restrictedHelp},
+    {"_propertyChange", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Change property",
+     "p(s id,s type description,s name,d flags,s help text)", 0, p_propertyChange, nullptr, restrictedHelp},
+    {"_propertyAddGroup", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Add property group", "p(s name)", 0, p_propertyAddGroup,
+     nullptr, restrictedHelp},
+    {"_propertyRemoveGroup", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Remove property group", "p(d index)", 0,
+     p_propertyRemoveGroup, nullptr, restrictedHelp},
+    {"_propertyExists", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Check for property existence", "p d(s name)", 0,
+     p_propertyExists, nullptr, nullptr},
+    {"_property_changed_index", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Last changed property index", "d",
+     0, getChangedIndexField, nullptr, nullptr},
+    {"_property_changed_id", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Last changed property id", "s", 0,
+     getChangedIdField, nullptr, nullptr},
 };
 
 }  // namespace

@@ -18,10 +18,17 @@ class ExtValue;
 enum ParamFlags : int32_t {
   PARAM_READONLY = 0x1,
   PARAM_NOTSAVED = 0x2,
+  // Carried in tables, interpreted by nothing: scripts read flags as numbers
+  // (Interface.getFlags), so rows keep the bits they were written with.
+  PARAM_CARRIED4 = 0x4,
+  PARAM_CARRIED8 = 0x8,
   PARAM_USERREADONLY = 0x10,
   PARAM_UNLISTED = 0x20,
   PARAM_OWNEDTEXTS = 0x40,
   PARAM_OWNEDSTORAGE = 0x80,
+  // Carried, interpreted by nothing: script classes set it on the members that
+  // act on one instance (not on "new" and the other class-level members).
+  PARAM_INSTANCEMEMBER = 0x100,
   PARAM_NAMEOPTIONAL = 0x400,
   PARAM_NOTLOADED = 0x800,
   PARAM_BARRIERFREE = 0x1000,
@@ -70,3 +77,19 @@ struct ParamEntry {
   ParamSetter setter;
   const char* help;
 };
+
+// True when the header of a static table counts its fields: every row but the
+// header, the other group rows, the end marker (which closes the array and is
+// the only row without an id) and the rows a table keeps past its fields on
+// purpose (uncounted). Each static table states it in a static_assert, so a
+// row added without its count does not compile.
+constexpr bool paramFieldCountMatches(const ParamEntry* table, std::size_t rows, std::size_t uncounted) {
+  if (rows < 2 + uncounted || table[0].group < 1 || table[rows - 1].id) return false;
+  for (std::size_t r = 0; r + 1 < rows; r++)
+    if (!table[r].id) return false;
+  return table[0].flags == static_cast<int32_t>(rows - 1 - uncounted) - table[0].group;
+}
+template <std::size_t N>
+constexpr bool paramFieldCountMatches(const ParamEntry (&table)[N], std::size_t uncounted = 0) {
+  return paramFieldCountMatches(table, N, uncounted);
+}

@@ -17,7 +17,7 @@ struct PropertyDefinition {
   SString group;
 };
 
-const ParamEntry definitionTable[] = {
+constexpr ParamEntry definitionTable[] = {
     {"Property", 1, 6, "prop", "Property definition", 0, nullptr, nullptr, nullptr},
     {"id", 0, 0, "id", "s", offsetof(PropertyDefinition, id), nullptr, nullptr, nullptr},
     {"name", 0, 0, "name", "s", offsetof(PropertyDefinition, name), nullptr, nullptr, nullptr},
@@ -27,6 +27,7 @@ const ParamEntry definitionTable[] = {
     {"group", 0, 0, "group", "s", offsetof(PropertyDefinition, group), nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(definitionTable));
 
 const char* textOrNull(const SString& text) { return text.len() > 0 ? text.c_str() : nullptr; }
 

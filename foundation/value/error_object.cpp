@@ -1,5 +1,6 @@
 #include "foundation/value/error_object.h"
 
+#include "foundation/param/member_offset.h"
 #include "foundation/value/ext_value.h"
 #include "foundation/param/param.h"
 #include <cstddef>
@@ -20,18 +21,14 @@ void get_toString(void* object, ExtValue* result) {
   result->setString(text);
 }
 
-// offsetof on a polymorphic class is conditionally supported; GCC and Clang
-// give the plain byte position, which is all the table needs.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-const ParamEntry errorTable[] = {
+constexpr ParamEntry errorTable[] = {
     {"Error", 1, 3, "Error", nullptr, 0, nullptr, nullptr, nullptr},
-    {"message", 0, 0, "Message", "s", static_cast<intptr_t>(offsetof(ErrorObject, message)), nullptr, nullptr, nullptr},
+    {"message", 0, 0, "Message", "s", MEMBER_OFFSET(ErrorObject, message), nullptr, nullptr, nullptr},
     {"newFromString", 0, 0, "Create an error object", "p oError(s message)", 0, p_newFromString, nullptr, nullptr},
-    {"toString", 0, PARAM_READONLY | 0x100, "Textual form", "s", 0, get_toString, nullptr, nullptr},
+    {"toString", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Textual form", "s", 0, get_toString, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
-#pragma GCC diagnostic pop
+static_assert(paramFieldCountMatches(errorTable));
 
 // Error values must be readable back from serialized text.
 [[maybe_unused]] const bool registered = (ExtValue::getSerializableClasses().push_back(&ErrorObject::getStaticParam()), true);

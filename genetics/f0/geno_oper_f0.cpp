@@ -1,62 +1,77 @@
 // genetics/f0/geno_oper_f0.cpp - Geno_f0: the f0 settings, mutation methods and Joint repair.
 #include "genetics/f0/geno_oper_f0.h"
 
+#include "foundation/param/member_offset.h"
 #include "model/neuro_class.h"
 #include <cstddef>
 
-// offsetof on a polymorphic class is conditionally supported; GCC and Clang
-// give the expected offsets.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-
-#define F0_FIELD(member) static_cast<intptr_t>(offsetof(Geno_f0, member))
-#define F0_PROB(method) static_cast<intptr_t>(offsetof(Geno_f0, probs) + sizeof(double) * Geno_f0::method)
-
 namespace {
-const char* const kAssimilationHelp =
+constexpr const char* kAssimilationHelp =
     "The interpretation and influence of this property must be implemented by the experiment definition";
 
-const ParamEntry f0GeneticsTable[] = {
+constexpr ParamEntry f0GeneticsTable[] = {
     {"Genetics: f0", 5, 24, "Geno_f0", nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0: Parts", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0: Joints", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0: Neurons", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0: Connections", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-    {"f0_nodel_tag", 0, 0, "Respect the 'delete inhibit' tag", "d 0 1 1", F0_FIELD(f0_nodel_tag), nullptr, nullptr,
+    {"f0_nodel_tag", 0, 0, "Respect the 'delete inhibit' tag", "d 0 1 1", MEMBER_OFFSET(Geno_f0, f0_nodel_tag), nullptr,
+     nullptr,
      "Elements can be tagged in their 'i' field with i=\"mi=d\".\n"
      "Mutations will not delete such elements.\n"
      "The combination i=\"mi=dm\" is allowed."},
-    {"f0_nomod_tag", 0, 0, "Respect the 'modify inhibit' tag", "d 0 1 1", F0_FIELD(f0_nomod_tag), nullptr, nullptr,
+    {"f0_nomod_tag", 0, 0, "Respect the 'modify inhibit' tag", "d 0 1 1", MEMBER_OFFSET(Geno_f0, f0_nomod_tag), nullptr,
+     nullptr,
      "Elements can be tagged in their 'i' field with i=\"mi=m\".\n"
      "Mutations will not modify properties of such elements.\n"
      "The combination i=\"mi=md\" is allowed."},
-    {"f0_p_new", 1, 0, "New part", "f 0 100 5", F0_PROB(F0_ADD_PART), nullptr, nullptr, nullptr},
-    {"f0_p_del", 1, 0, "Delete part", "f 0 100 5", F0_PROB(F0_DEL_PART), nullptr, nullptr, nullptr},
-    {"f0_p_swp", 1, 0, "Swap parts", "f 0 100 10", F0_PROB(F0_SWAP_PARTS), nullptr, nullptr, nullptr},
-    {"f0_p_pos", 1, 0, "Position", "f 0 100 10", F0_PROB(F0_PART_POSITION), nullptr, nullptr, nullptr},
-    {"f0_p_den", 1, 0, "Density", "f 0 100 0", F0_PROB(F0_PART_DENSITY), nullptr, nullptr,
-     "Density only has an influence under water"},
-    {"f0_p_frc", 1, 0, "Friction", "f 0 100 10", F0_PROB(F0_PART_FRICTION), nullptr, nullptr, nullptr},
-    {"f0_p_ing", 1, 0, "Ingestion", "f 0 100 10", F0_PROB(F0_PART_INGESTION), nullptr, nullptr, nullptr},
-    {"f0_p_asm", 1, 0, "Assimilation", "f 0 100 0", F0_PROB(F0_PART_ASSIMILATION), nullptr, nullptr,
-     kAssimilationHelp},
-    {"f0_j_new", 2, 0, "New joint", "f 0 100 5", F0_PROB(F0_ADD_JOINT), nullptr, nullptr, nullptr},
-    {"f0_j_del", 2, 0, "Delete joint", "f 0 100 5", F0_PROB(F0_DEL_JOINT), nullptr, nullptr, nullptr},
-    {"f0_j_stm", 2, 0, "Stamina", "f 0 100 0", F0_PROB(F0_JOINT_STAMINA), nullptr, nullptr, kAssimilationHelp},
-    {"f0_j_stf", 2, 0, "Stiffness", "f 0 100 10", F0_PROB(F0_JOINT_STIFFNESS), nullptr, nullptr, nullptr},
-    {"f0_j_rsf", 2, 0, "Rotational stiffness", "f 0 100 10", F0_PROB(F0_JOINT_ROTSTIFFNESS), nullptr, nullptr,
+    {"f0_p_new", 1, 0, "New part", "f 0 100 5", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_ADD_PART]), nullptr, nullptr,
      nullptr},
-    {"f0_j_vred", 2, 0, "Visual: red", "f 0 100 0", F0_PROB(F0_JOINT_RED), nullptr, nullptr, nullptr},
-    {"f0_j_vgrn", 2, 0, "Visual: green", "f 0 100 0", F0_PROB(F0_JOINT_GREEN), nullptr, nullptr, nullptr},
-    {"f0_j_vblu", 2, 0, "Visual: blue", "f 0 100 0", F0_PROB(F0_JOINT_BLUE), nullptr, nullptr, nullptr},
-    {"f0_n_new", 3, 0, "New neuron", "f 0 100 5", F0_PROB(F0_ADD_NEURO), nullptr, nullptr, nullptr},
-    {"f0_n_del", 3, 0, "Delete neuron", "f 0 100 5", F0_PROB(F0_DEL_NEURO), nullptr, nullptr, nullptr},
-    {"f0_n_prp", 3, 0, "Change properties", "f 0 100 10", F0_PROB(F0_NEURO_PROPERTY), nullptr, nullptr, nullptr},
-    {"f0_c_new", 4, 0, "New connection", "f 0 100 5", F0_PROB(F0_ADD_CONNECTION), nullptr, nullptr, nullptr},
-    {"f0_c_del", 4, 0, "Delete connection", "f 0 100 5", F0_PROB(F0_DEL_CONNECTION), nullptr, nullptr, nullptr},
-    {"f0_c_wei", 4, 0, "Change weight", "f 0 100 10", F0_PROB(F0_CONNECTION_WEIGHT), nullptr, nullptr, nullptr},
+    {"f0_p_del", 1, 0, "Delete part", "f 0 100 5", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_DEL_PART]), nullptr,
+     nullptr, nullptr},
+    {"f0_p_swp", 1, 0, "Swap parts", "f 0 100 10", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_SWAP_PARTS]), nullptr,
+     nullptr, nullptr},
+    {"f0_p_pos", 1, 0, "Position", "f 0 100 10", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_PART_POSITION]), nullptr,
+     nullptr, nullptr},
+    {"f0_p_den", 1, 0, "Density", "f 0 100 0", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_PART_DENSITY]), nullptr,
+     nullptr, "Density only has an influence under water"},
+    {"f0_p_frc", 1, 0, "Friction", "f 0 100 10", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_PART_FRICTION]), nullptr,
+     nullptr, nullptr},
+    {"f0_p_ing", 1, 0, "Ingestion", "f 0 100 10", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_PART_INGESTION]), nullptr,
+     nullptr, nullptr},
+    {"f0_p_asm", 1, 0, "Assimilation", "f 0 100 0", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_PART_ASSIMILATION]),
+     nullptr, nullptr, kAssimilationHelp},
+    {"f0_j_new", 2, 0, "New joint", "f 0 100 5", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_ADD_JOINT]), nullptr, nullptr,
+     nullptr},
+    {"f0_j_del", 2, 0, "Delete joint", "f 0 100 5", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_DEL_JOINT]), nullptr,
+     nullptr, nullptr},
+    {"f0_j_stm", 2, 0, "Stamina", "f 0 100 0", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_JOINT_STAMINA]), nullptr,
+     nullptr, kAssimilationHelp},
+    {"f0_j_stf", 2, 0, "Stiffness", "f 0 100 10", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_JOINT_STIFFNESS]), nullptr,
+     nullptr, nullptr},
+    {"f0_j_rsf", 2, 0, "Rotational stiffness", "f 0 100 10",
+     MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_JOINT_ROTSTIFFNESS]), nullptr, nullptr, nullptr},
+    {"f0_j_vred", 2, 0, "Visual: red", "f 0 100 0", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_JOINT_RED]), nullptr,
+     nullptr, nullptr},
+    {"f0_j_vgrn", 2, 0, "Visual: green", "f 0 100 0", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_JOINT_GREEN]), nullptr,
+     nullptr, nullptr},
+    {"f0_j_vblu", 2, 0, "Visual: blue", "f 0 100 0", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_JOINT_BLUE]), nullptr,
+     nullptr, nullptr},
+    {"f0_n_new", 3, 0, "New neuron", "f 0 100 5", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_ADD_NEURO]), nullptr,
+     nullptr, nullptr},
+    {"f0_n_del", 3, 0, "Delete neuron", "f 0 100 5", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_DEL_NEURO]), nullptr,
+     nullptr, nullptr},
+    {"f0_n_prp", 3, 0, "Change properties", "f 0 100 10", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_NEURO_PROPERTY]),
+     nullptr, nullptr, nullptr},
+    {"f0_c_new", 4, 0, "New connection", "f 0 100 5", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_ADD_CONNECTION]),
+     nullptr, nullptr, nullptr},
+    {"f0_c_del", 4, 0, "Delete connection", "f 0 100 5", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_DEL_CONNECTION]),
+     nullptr, nullptr, nullptr},
+    {"f0_c_wei", 4, 0, "Change weight", "f 0 100 10", MEMBER_OFFSET(Geno_f0, probs[Geno_f0::F0_CONNECTION_WEIGHT]),
+     nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(f0GeneticsTable));
 
 // ORDER: Geno_f0::Method
 const char* const kMethodNames[Geno_f0::F0_MUTATION_COUNT] = {
@@ -89,8 +104,6 @@ static_assert(Geno_f0::F0_ADD_PART == 0, "an empty Model gets method 0");
 const GenoOperF0Family::Family kFamily{"0", Model::SHAPETYPE_BALL_AND_STICK, &Geno_f0::fixLongJoints,
                                        "p:\np:1\nj:0,1"};
 }  // namespace
-
-#pragma GCC diagnostic pop
 
 Geno_f0::Geno_f0() : GenoOperF0Family(kFamily, kMethodNames, F0_MUTATION_COUNT) {
   par.setup(f0GeneticsTable, this);

@@ -2,6 +2,7 @@
 #include "genetics/f0/geno_oper_f0s.h"
 
 #include "foundation/math/random_generator.h"
+#include "foundation/param/member_offset.h"
 #include "genetics/part_distance.h"
 #include "model/geometry_utils.h"
 #include <algorithm>
@@ -9,67 +10,79 @@
 #include <cstddef>
 #include <vector>
 
-// offsetof on a polymorphic class is conditionally supported; GCC and Clang
-// give the expected offsets.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-
-#define F0S_FIELD(member) static_cast<intptr_t>(offsetof(Geno_f0s, member))
-#define F0S_PROB(method) static_cast<intptr_t>(offsetof(Geno_f0s, probs) + sizeof(double) * Geno_f0s::method)
-
 namespace {
-const char* const kAssimilationHelp =
+constexpr const char* kAssimilationHelp =
     "The interpretation and influence of this property must be implemented by the experiment definition";
 
-const ParamEntry f0sGeneticsTable[] = {
+constexpr ParamEntry f0sGeneticsTable[] = {
     {"Genetics: f0s", 5, 27, "Geno_f0s", nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0s: Parts", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0s: Joints", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0s: Neurons", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f0s: Connections", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-    {"f0s_nodel_tag", 0, 0, "Respect the 'delete inhibit' tag", "d 0 1 1", F0S_FIELD(f0s_nodel_tag), nullptr,
-     nullptr,
+    {"f0s_nodel_tag", 0, 0, "Respect the 'delete inhibit' tag", "d 0 1 1", MEMBER_OFFSET(Geno_f0s, f0s_nodel_tag),
+     nullptr, nullptr,
      "Elements can be tagged in their 'i' field with i=\"mi=d\".\n"
      "Mutations will not delete such elements.\n"
      "The combination i=\"mi=dm\" is allowed."},
-    {"f0s_nomod_tag", 0, 0, "Respect the 'modify inhibit' tag", "d 0 1 1", F0S_FIELD(f0s_nomod_tag), nullptr,
-     nullptr,
+    {"f0s_nomod_tag", 0, 0, "Respect the 'modify inhibit' tag", "d 0 1 1", MEMBER_OFFSET(Geno_f0s, f0s_nomod_tag),
+     nullptr, nullptr,
      "Elements can be tagged in their 'i' field with i=\"mi=m\".\n"
      "Mutations will not modify properties of such elements.\n"
      "The combination i=\"mi=md\" is allowed."},
-    {"f0s_circle_section", 1, 0, "Ensure circle section", "d 0 1 1", F0S_FIELD(f0s_circle_section), nullptr, nullptr,
-     "Ensure that ellipsoids and cylinders have circle cross-section"},
-    {"f0s_use_elli", 1, 0, "Use ellipsoids in mutations", "d 0 1 1", F0S_FIELD(f0s_use_elli), nullptr, nullptr,
-     "Use ellipsoids in mutations"},
-    {"f0s_use_cub", 1, 0, "Use cuboids in mutations", "d 0 1 1", F0S_FIELD(f0s_use_cub), nullptr, nullptr,
+    {"f0s_circle_section", 1, 0, "Ensure circle section", "d 0 1 1", MEMBER_OFFSET(Geno_f0s, f0s_circle_section),
+     nullptr, nullptr, "Ensure that ellipsoids and cylinders have circle cross-section"},
+    {"f0s_use_elli", 1, 0, "Use ellipsoids in mutations", "d 0 1 1", MEMBER_OFFSET(Geno_f0s, f0s_use_elli), nullptr,
+     nullptr, "Use ellipsoids in mutations"},
+    {"f0s_use_cub", 1, 0, "Use cuboids in mutations", "d 0 1 1", MEMBER_OFFSET(Geno_f0s, f0s_use_cub), nullptr, nullptr,
      "Use cuboids in mutations"},
-    {"f0s_use_cyl", 1, 0, "Use cylinders in mutations", "d 0 1 1", F0S_FIELD(f0s_use_cyl), nullptr, nullptr,
-     "Use cylinders in mutations"},
-    {"f0s_p_new", 1, 0, "New part", "f 0 100 5", F0S_PROB(F0S_ADD_PART), nullptr, nullptr, nullptr},
-    {"f0s_p_del", 1, 0, "Delete part", "f 0 100 5", F0S_PROB(F0S_DEL_PART), nullptr, nullptr, nullptr},
-    {"f0s_p_swp", 1, 0, "Swap parts", "f 0 100 10", F0S_PROB(F0S_SWAP_PARTS), nullptr, nullptr, nullptr},
-    {"f0s_p_pos", 1, 0, "Position", "f 0 100 10", F0S_PROB(F0S_PART_POSITION), nullptr, nullptr, nullptr},
-    {"f0s_p_rot", 1, 0, "Rotation", "f 0 100 10", F0S_PROB(F0S_PART_ROTATION), nullptr, nullptr, nullptr},
-    {"f0s_p_scale", 1, 0, "Size (precisely, \"scale\")", "f 0 100 10", F0S_PROB(F0S_PART_SCALE), nullptr, nullptr,
-     nullptr},
-    {"f0s_p_frc", 1, 0, "Friction", "f 0 100 10", F0S_PROB(F0S_PART_FRICTION), nullptr, nullptr, nullptr},
-    {"f0s_p_ing", 1, 0, "Ingestion", "f 0 100 10", F0S_PROB(F0S_PART_INGESTION), nullptr, nullptr, nullptr},
-    {"f0s_p_asm", 1, 0, "Assimilation", "f 0 100 0", F0S_PROB(F0S_PART_ASSIMILATION), nullptr, nullptr,
-     kAssimilationHelp},
-    {"f0s_j_new", 2, 0, "New joint", "f 0 100 5", F0S_PROB(F0S_ADD_JOINT), nullptr, nullptr, nullptr},
-    {"f0s_j_del", 2, 0, "Delete joint", "f 0 100 5", F0S_PROB(F0S_DEL_JOINT), nullptr, nullptr, nullptr},
-    {"f0s_j_stm", 2, 0, "Stamina", "f 0 100 0", F0S_PROB(F0S_JOINT_STAMINA), nullptr, nullptr, kAssimilationHelp},
-    {"f0s_j_vred", 2, 0, "Visual: red", "f 0 100 0", F0S_PROB(F0S_JOINT_RED), nullptr, nullptr, nullptr},
-    {"f0s_j_vgrn", 2, 0, "Visual: green", "f 0 100 0", F0S_PROB(F0S_JOINT_GREEN), nullptr, nullptr, nullptr},
-    {"f0s_j_vblu", 2, 0, "Visual: blue", "f 0 100 0", F0S_PROB(F0S_JOINT_BLUE), nullptr, nullptr, nullptr},
-    {"f0s_n_new", 3, 0, "New neuron", "f 0 100 5", F0S_PROB(F0S_ADD_NEURO), nullptr, nullptr, nullptr},
-    {"f0s_n_del", 3, 0, "Delete neuron", "f 0 100 5", F0S_PROB(F0S_DEL_NEURO), nullptr, nullptr, nullptr},
-    {"f0s_n_prp", 3, 0, "Change properties", "f 0 100 10", F0S_PROB(F0S_NEURO_PROPERTY), nullptr, nullptr, nullptr},
-    {"f0s_c_new", 4, 0, "New connection", "f 0 100 5", F0S_PROB(F0S_ADD_CONNECTION), nullptr, nullptr, nullptr},
-    {"f0s_c_del", 4, 0, "Delete connection", "f 0 100 5", F0S_PROB(F0S_DEL_CONNECTION), nullptr, nullptr, nullptr},
-    {"f0s_c_wei", 4, 0, "Change weight", "f 0 100 10", F0S_PROB(F0S_CONNECTION_WEIGHT), nullptr, nullptr, nullptr},
+    {"f0s_use_cyl", 1, 0, "Use cylinders in mutations", "d 0 1 1", MEMBER_OFFSET(Geno_f0s, f0s_use_cyl), nullptr,
+     nullptr, "Use cylinders in mutations"},
+    {"f0s_p_new", 1, 0, "New part", "f 0 100 5", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_ADD_PART]), nullptr,
+     nullptr, nullptr},
+    {"f0s_p_del", 1, 0, "Delete part", "f 0 100 5", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_DEL_PART]), nullptr,
+     nullptr, nullptr},
+    {"f0s_p_swp", 1, 0, "Swap parts", "f 0 100 10", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_SWAP_PARTS]), nullptr,
+     nullptr, nullptr},
+    {"f0s_p_pos", 1, 0, "Position", "f 0 100 10", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_PART_POSITION]), nullptr,
+     nullptr, nullptr},
+    {"f0s_p_rot", 1, 0, "Rotation", "f 0 100 10", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_PART_ROTATION]), nullptr,
+     nullptr, nullptr},
+    {"f0s_p_scale", 1, 0, "Size (precisely, \"scale\")", "f 0 100 10",
+     MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_PART_SCALE]), nullptr, nullptr, nullptr},
+    {"f0s_p_frc", 1, 0, "Friction", "f 0 100 10", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_PART_FRICTION]), nullptr,
+     nullptr, nullptr},
+    {"f0s_p_ing", 1, 0, "Ingestion", "f 0 100 10", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_PART_INGESTION]),
+     nullptr, nullptr, nullptr},
+    {"f0s_p_asm", 1, 0, "Assimilation", "f 0 100 0", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_PART_ASSIMILATION]),
+     nullptr, nullptr, kAssimilationHelp},
+    {"f0s_j_new", 2, 0, "New joint", "f 0 100 5", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_ADD_JOINT]), nullptr,
+     nullptr, nullptr},
+    {"f0s_j_del", 2, 0, "Delete joint", "f 0 100 5", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_DEL_JOINT]), nullptr,
+     nullptr, nullptr},
+    {"f0s_j_stm", 2, 0, "Stamina", "f 0 100 0", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_JOINT_STAMINA]), nullptr,
+     nullptr, kAssimilationHelp},
+    {"f0s_j_vred", 2, 0, "Visual: red", "f 0 100 0", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_JOINT_RED]), nullptr,
+     nullptr, nullptr},
+    {"f0s_j_vgrn", 2, 0, "Visual: green", "f 0 100 0", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_JOINT_GREEN]),
+     nullptr, nullptr, nullptr},
+    {"f0s_j_vblu", 2, 0, "Visual: blue", "f 0 100 0", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_JOINT_BLUE]), nullptr,
+     nullptr, nullptr},
+    {"f0s_n_new", 3, 0, "New neuron", "f 0 100 5", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_ADD_NEURO]), nullptr,
+     nullptr, nullptr},
+    {"f0s_n_del", 3, 0, "Delete neuron", "f 0 100 5", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_DEL_NEURO]), nullptr,
+     nullptr, nullptr},
+    {"f0s_n_prp", 3, 0, "Change properties", "f 0 100 10", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_NEURO_PROPERTY]),
+     nullptr, nullptr, nullptr},
+    {"f0s_c_new", 4, 0, "New connection", "f 0 100 5", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_ADD_CONNECTION]),
+     nullptr, nullptr, nullptr},
+    {"f0s_c_del", 4, 0, "Delete connection", "f 0 100 5", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_DEL_CONNECTION]),
+     nullptr, nullptr, nullptr},
+    {"f0s_c_wei", 4, 0, "Change weight", "f 0 100 10", MEMBER_OFFSET(Geno_f0s, probs[Geno_f0s::F0S_CONNECTION_WEIGHT]),
+     nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(f0sGeneticsTable));
 
 // ORDER: Geno_f0s::Method
 const char* const kMethodNames[Geno_f0s::F0S_MUTATION_COUNT] = {
@@ -106,8 +119,6 @@ const int kJointShapes[] = {Joint::SHAPE_FIXED, Joint::SHAPE_HINGE_X, Joint::SHA
 constexpr double kTouchTolerance = 0.05;
 constexpr double kTwoPi = 6.283185307179586;
 }  // namespace
-
-#pragma GCC diagnostic pop
 
 Geno_f0s::Geno_f0s() : GenoOperF0Family(kFamily, kMethodNames, F0S_MUTATION_COUNT) {
   par.setup(f0sGeneticsTable, this);

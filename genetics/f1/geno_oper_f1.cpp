@@ -1,6 +1,7 @@
 #include "genetics/f1/geno_oper_f1.h"
 
 #include "foundation/log/log.h"
+#include "foundation/param/member_offset.h"
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -9,39 +10,39 @@
 
 namespace {
 
-#define F1_FIELD(member) static_cast<intptr_t>(offsetof(GenoF1Settings, member))
-#define F1_PROBABILITY(kind) \
-  static_cast<intptr_t>(offsetof(GenoF1Settings, probabilities) + (kind) * sizeof(double))
-
-const ParamEntry f1SettingsTable[] = {
+constexpr ParamEntry f1SettingsTable[] = {
     {"Genetics: f1", 3, 11, "Genetics: f1", nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f1: Morphology", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Genetics: f1: Neuron net", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-    {"f1_xo_propor", 0, 0, "Proportional crossover", "d 0 1 1", F1_FIELD(xo_propor), nullptr, nullptr,
+    {"f1_xo_propor", 0, 0, "Proportional crossover", "d 0 1 1", MEMBER_OFFSET(GenoF1Settings, xo_propor), nullptr,
+     nullptr,
      "Cross over (exchange) corresponding segments of the two parent genotypes?\n\n"
      "f1 uses a two-point crossing over.\n"
      "If this option is turned on, cut points will be selected proportionally to neural genes.\n"
      "Thus, if both parents have the same number of neurons, then this will be preserved in their children."},
-    {"f1_smX", 1, 0, "Add/remove a stick X", "f 0 100 2", F1_PROBABILITY(0), nullptr, nullptr, nullptr},
-    {"f1_smJunct", 1, 0, "Add/remove a branch ( )", "f 0 100 2", F1_PROBABILITY(1), nullptr, nullptr, nullptr},
-    {"f1_smComma", 1, 0, "Add/remove a comma ,", "f 0 100 0.5", F1_PROBABILITY(2), nullptr, nullptr, nullptr},
-    {"f1_smModif", 1, 0, "Add/remove a modifier", "f 0 100 2.5", F1_PROBABILITY(3), nullptr, nullptr,
-     "Modifiers: LlRrCcQqFfMmIiEeWwAaSsDdGgBb"},
-    {"f1_mut_exmod", 1, 0, "Excluded modifiers", "s 0 30", F1_FIELD(mut_exmod), nullptr, nullptr,
+    {"f1_smX", 1, 0, "Add/remove a stick X", "f 0 100 2", MEMBER_OFFSET(GenoF1Settings, probabilities[0]), nullptr,
+     nullptr, nullptr},
+    {"f1_smJunct", 1, 0, "Add/remove a branch ( )", "f 0 100 2", MEMBER_OFFSET(GenoF1Settings, probabilities[1]),
+     nullptr, nullptr, nullptr},
+    {"f1_smComma", 1, 0, "Add/remove a comma ,", "f 0 100 0.5", MEMBER_OFFSET(GenoF1Settings, probabilities[2]),
+     nullptr, nullptr, nullptr},
+    {"f1_smModif", 1, 0, "Add/remove a modifier", "f 0 100 2.5", MEMBER_OFFSET(GenoF1Settings, probabilities[3]),
+     nullptr, nullptr, "Modifiers: LlRrCcQqFfMmIiEeWwAaSsDdGgBb"},
+    {"f1_mut_exmod", 1, 0, "Excluded modifiers", "s 0 30", MEMBER_OFFSET(GenoF1Settings, mut_exmod), nullptr, nullptr,
      "Modifiers that will not be added nor deleted during mutation\n(all: LlRrCcQqFfMmIiEeWwAaSsDdGgBb)"},
-    {"f1_nmNeu", 2, 0, "Add/remove a neuron", "f 0 100 2", F1_PROBABILITY(4), nullptr, nullptr,
-     "Adds a (connected) neuron or removes a neuron"},
-    {"f1_nmConn", 2, 0, "Add/remove neural connection", "f 0 100 1.5", F1_PROBABILITY(5), nullptr, nullptr,
-     nullptr},
-    {"f1_nmProp", 2, 0, "Add/remove neuron property setting", "f 0 100 1", F1_PROBABILITY(6), nullptr, nullptr,
-     nullptr},
-    {"f1_nmWei", 2, 0, "Change connection weight", "f 0 100 1", F1_PROBABILITY(7), nullptr, nullptr, nullptr},
-    {"f1_nmVal", 2, 0, "Change property value", "f 0 100 1.5", F1_PROBABILITY(8), nullptr, nullptr, nullptr},
+    {"f1_nmNeu", 2, 0, "Add/remove a neuron", "f 0 100 2", MEMBER_OFFSET(GenoF1Settings, probabilities[4]), nullptr,
+     nullptr, "Adds a (connected) neuron or removes a neuron"},
+    {"f1_nmConn", 2, 0, "Add/remove neural connection", "f 0 100 1.5", MEMBER_OFFSET(GenoF1Settings, probabilities[5]),
+     nullptr, nullptr, nullptr},
+    {"f1_nmProp", 2, 0, "Add/remove neuron property setting", "f 0 100 1",
+     MEMBER_OFFSET(GenoF1Settings, probabilities[6]), nullptr, nullptr, nullptr},
+    {"f1_nmWei", 2, 0, "Change connection weight", "f 0 100 1", MEMBER_OFFSET(GenoF1Settings, probabilities[7]),
+     nullptr, nullptr, nullptr},
+    {"f1_nmVal", 2, 0, "Change property value", "f 0 100 1.5", MEMBER_OFFSET(GenoF1Settings, probabilities[8]), nullptr,
+     nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
-
-#undef F1_FIELD
-#undef F1_PROBABILITY
+static_assert(paramFieldCountMatches(f1SettingsTable));
 
 const char* const METHOD_NAMES[F1Reader::KIND_COUNT] = {
     "added or removed X",

@@ -1,5 +1,6 @@
 #include "genetics/f9/geno_oper_f9.h"
 
+#include "foundation/param/member_offset.h"
 #include "foundation/math/random_generator.h"
 #include "genetics/f9/geno_conv_f90.h"
 #include <cstddef>
@@ -9,12 +10,13 @@ namespace {
 
 constexpr int LETTER_COUNT = 6;
 
-const ParamEntry f9SettingsTable[] = {
+constexpr ParamEntry f9SettingsTable[] = {
     {"Genetics: f9", 1, 1, "Genetics: f9", nullptr, 0, nullptr, nullptr, nullptr},
-    {"f9_mut", 0, 0, "Mutation probability", "f 0 1 0", static_cast<intptr_t>(offsetof(GenoF9Settings, mut)), nullptr,
+    {"f9_mut", 0, 0, "Mutation probability", "f 0 1 0", MEMBER_OFFSET(GenoF9Settings, mut), nullptr,
      nullptr, "How many genes should be mutated during a single mutation (1=all genes, 0.1=ten percent, 0=one gene)"},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(f9SettingsTable));
 
 // floor(u * n) for a fresh draw u; a draw is taken even for n = 0.
 int below(int n) { return (int)(getRandomGenerator().nextUnit() * n); }

@@ -1,30 +1,28 @@
 #include "genetics/fF/ff_growth_params.h"
 
+#include "foundation/param/member_offset.h"
 #include "foundation/param/load_options.h"
 #include "foundation/param/param.h"
 #include <cstddef>
 
 namespace {
 
-#define FF_FIELD(member) static_cast<intptr_t>(offsetof(fF_growth_params, member))
-
-const ParamEntry fFTable[] = {
+constexpr ParamEntry fFTable[] = {
     {"fF", 1, fF_growth_params::kFieldCount, "fF", nullptr, 0, nullptr, nullptr, nullptr},
-    {"n", 0, PARAM_NAMEOPTIONAL, "number of chambers", "d 1 15 6", FF_FIELD(number_of_chambers), nullptr, nullptr,
+    {"n", 0, PARAM_NAMEOPTIONAL, "number of chambers", "d 1 15 6", MEMBER_OFFSET(fF_growth_params, number_of_chambers), nullptr, nullptr,
      nullptr},
-    {"rad0x", 0, PARAM_NAMEOPTIONAL, "radius0 x", "f 0.01 2.0 1.0", FF_FIELD(radius0x), nullptr, nullptr, nullptr},
-    {"rad0y", 0, PARAM_NAMEOPTIONAL, "radius0 y", "f 0.01 2.0 1.0", FF_FIELD(radius0y), nullptr, nullptr, nullptr},
-    {"rad0z", 0, PARAM_NAMEOPTIONAL, "radius0 z", "f 0.01 2.0 1.0", FF_FIELD(radius0z), nullptr, nullptr, nullptr},
-    {"sx", 0, PARAM_NAMEOPTIONAL, "scale x", "f 1.0 1.1 1.05", FF_FIELD(scalex), nullptr, nullptr, nullptr},
-    {"sy", 0, PARAM_NAMEOPTIONAL, "scale y", "f 1.0 1.1 1.05", FF_FIELD(scaley), nullptr, nullptr, nullptr},
-    {"sz", 0, PARAM_NAMEOPTIONAL, "scale z", "f 1.0 1.1 1.05", FF_FIELD(scalez), nullptr, nullptr, nullptr},
-    {"tr", 0, PARAM_NAMEOPTIONAL, "translation factor", "f -1 1 0", FF_FIELD(translation), nullptr, nullptr, nullptr},
-    {"a1", 0, PARAM_NAMEOPTIONAL, "angle 1", "f -3.1415926 3.1415926 0", FF_FIELD(angle1), nullptr, nullptr, nullptr},
-    {"a2", 0, PARAM_NAMEOPTIONAL, "angle 2", "f -3.1415926 3.1415926 0", FF_FIELD(angle2), nullptr, nullptr, nullptr},
+    {"rad0x", 0, PARAM_NAMEOPTIONAL, "radius0 x", "f 0.01 2.0 1.0", MEMBER_OFFSET(fF_growth_params, radius0x), nullptr, nullptr, nullptr},
+    {"rad0y", 0, PARAM_NAMEOPTIONAL, "radius0 y", "f 0.01 2.0 1.0", MEMBER_OFFSET(fF_growth_params, radius0y), nullptr, nullptr, nullptr},
+    {"rad0z", 0, PARAM_NAMEOPTIONAL, "radius0 z", "f 0.01 2.0 1.0", MEMBER_OFFSET(fF_growth_params, radius0z), nullptr, nullptr, nullptr},
+    {"sx", 0, PARAM_NAMEOPTIONAL, "scale x", "f 1.0 1.1 1.05", MEMBER_OFFSET(fF_growth_params, scalex), nullptr, nullptr, nullptr},
+    {"sy", 0, PARAM_NAMEOPTIONAL, "scale y", "f 1.0 1.1 1.05", MEMBER_OFFSET(fF_growth_params, scaley), nullptr, nullptr, nullptr},
+    {"sz", 0, PARAM_NAMEOPTIONAL, "scale z", "f 1.0 1.1 1.05", MEMBER_OFFSET(fF_growth_params, scalez), nullptr, nullptr, nullptr},
+    {"tr", 0, PARAM_NAMEOPTIONAL, "translation factor", "f -1 1 0", MEMBER_OFFSET(fF_growth_params, translation), nullptr, nullptr, nullptr},
+    {"a1", 0, PARAM_NAMEOPTIONAL, "angle 1", "f -3.1415926 3.1415926 0", MEMBER_OFFSET(fF_growth_params, angle1), nullptr, nullptr, nullptr},
+    {"a2", 0, PARAM_NAMEOPTIONAL, "angle 2", "f -3.1415926 3.1415926 0", MEMBER_OFFSET(fF_growth_params, angle2), nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
-
-#undef FF_FIELD
+static_assert(paramFieldCountMatches(fFTable));
 
 }  // namespace
 

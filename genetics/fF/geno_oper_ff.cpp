@@ -1,5 +1,6 @@
 #include "genetics/fF/geno_oper_ff.h"
 
+#include "foundation/param/member_offset.h"
 #include "foundation/param/param.h"
 #include "genetics/fF/ff_growth_params.h"
 #include <cstddef>
@@ -7,14 +8,15 @@
 
 namespace {
 
-const ParamEntry fFSettingsTable[] = {
+constexpr ParamEntry fFSettingsTable[] = {
     {"Genetics: fF", 1, 1, "Genetics: fF", nullptr, 0, nullptr, nullptr, nullptr},
     {"fF_xover", 0, 0, "Inherited in linear mix crossover", "f 0.5 1.0 0.5",
-     static_cast<intptr_t>(offsetof(GenoFFSettings, xover)), nullptr, nullptr,
+     MEMBER_OFFSET(GenoFFSettings, xover), nullptr, nullptr,
      "0.5 => children are averaged parents.\n0.8 => children are only 20% different from parents.\n1.0 => each "
      "child is identical to one parent (no crossover)."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(fFSettingsTable));
 
 // Table positions a mutation may change: n, the scales, the translation and
 // the angles; the starting radii stay.

@@ -1,5 +1,6 @@
 #include "genetics/fn/geno_oper_fn.h"
 
+#include "foundation/param/member_offset.h"
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "foundation/param/param.h"
@@ -10,30 +11,27 @@
 
 namespace {
 
-#define FN_FIELD(member) static_cast<intptr_t>(offsetof(GenoFnSettings, member))
-
-const ParamEntry fnSettingsTable[] = {
+constexpr ParamEntry fnSettingsTable[] = {
     {"Genetics: fn", 1, 6, "Genetics: fn", nullptr, 0, nullptr, nullptr, nullptr},
-    {"fn_xover", 0, 0, "Fraction inherited in linear mix crossover", "f 0.5 1.0 0.9", FN_FIELD(xover), nullptr, nullptr,
+    {"fn_xover", 0, 0, "Fraction inherited in linear mix crossover", "f 0.5 1.0 0.9", MEMBER_OFFSET(GenoFnSettings, xover), nullptr, nullptr,
      "0.5 => children are averaged parents.\n0.8 => children are only 20% different from parents.\n1.0 => each "
      "child is identical to one parent (no crossover)."},
-    {"fn_xover_random", 0, 0, "Random fraction inherited in crossover", "d 0 1 1", FN_FIELD(xover_random), nullptr,
+    {"fn_xover_random", 0, 0, "Random fraction inherited in crossover", "d 0 1 1", MEMBER_OFFSET(GenoFnSettings, xover_random), nullptr,
      nullptr,
      "If active, the amount of linear mix is random in each crossover operation, so the \"Fraction inherited in "
      "linear mix crossover\" parameter is ignored."},
-    {"fn_mut_bound_low", 0, 0, "Lower bounds for mutation", "s 0 0 [-10.0, -10.0]", FN_FIELD(mut_bound_low), nullptr,
+    {"fn_mut_bound_low", 0, 0, "Lower bounds for mutation", "s 0 0 [-10.0, -10.0]", MEMBER_OFFSET(GenoFnSettings, mut_bound_low), nullptr,
      nullptr, "A vector of lower bounds (one real value for each variable)"},
-    {"fn_mut_bound_high", 0, 0, "Higher bounds for mutation", "s 0 0 [10.0, 10.0]", FN_FIELD(mut_bound_high), nullptr,
+    {"fn_mut_bound_high", 0, 0, "Higher bounds for mutation", "s 0 0 [10.0, 10.0]", MEMBER_OFFSET(GenoFnSettings, mut_bound_high), nullptr,
      nullptr, "A vector of higher bounds (one real value for each variable)"},
-    {"fn_mut_stddev", 0, 0, "Standard deviations for mutation", "s 0 0 [0.1, 0.1]", FN_FIELD(mut_stddev), nullptr,
+    {"fn_mut_stddev", 0, 0, "Standard deviations for mutation", "s 0 0 [0.1, 0.1]", MEMBER_OFFSET(GenoFnSettings, mut_stddev), nullptr,
      nullptr, "A vector of standard deviations (one real value for each variable)"},
-    {"fn_mut_single_var", 0, 0, "Mutate only a single variable", "d 0 1 0", FN_FIELD(mut_single_var), nullptr, nullptr,
+    {"fn_mut_single_var", 0, 0, "Mutate only a single variable", "d 0 1 0", MEMBER_OFFSET(GenoFnSettings, mut_single_var), nullptr, nullptr,
      "If active, only a single randomly selected variable will be mutated in each mutation operation. Otherwise "
      "all variables will be mutated."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
-
-#undef FN_FIELD
+static_assert(paramFieldCountMatches(fnSettingsTable));
 
 }  // namespace
 

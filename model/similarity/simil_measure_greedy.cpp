@@ -15,6 +15,7 @@ constexpr std::array<ParamEntry, 9> greedyTable = graph_measure_table::make(
      "Evaluates morphological dissimilarity using the greedy measure. More information:" GRAPH_MEASURE_REFERENCES,
      "simil_greedy_parts", "simil_greedy_partdeg", "simil_greedy_neuro", "simil_greedy_partgeom",
      "simil_greedy_fixedZaxis", "simil_greedy_weightedMDS"});
+static_assert(paramFieldCountMatches(greedyTable.data(), greedyTable.size(), 0));
 
 }  // namespace
 

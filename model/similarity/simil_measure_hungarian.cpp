@@ -13,6 +13,7 @@ constexpr std::array<ParamEntry, 9> hungarianTable = graph_measure_table::make(
      "Evaluates morphological dissimilarity using the measure. More information:" GRAPH_MEASURE_REFERENCES,
      "simil_parts", "simil_partdeg",
      "simil_neuro", "simil_partgeom", "simil_fixedZaxis", "simil_weightedMDS"});
+static_assert(paramFieldCountMatches(hungarianTable.data(), hungarianTable.size(), 0));
 
 }  // namespace
 

@@ -20,13 +20,14 @@ void get_iterator(void* object, ExtValue* result) {
   result->setObject(DictionaryIterator::makeDynamicObject(new DictionaryIterator(dictionary, true)));
 }
 
-const ParamEntry dictionaryIteratorTable[] = {
+constexpr ParamEntry dictionaryIteratorTable[] = {
     {"DictionaryIterator", 1, 3, "DictionaryIterator", "DictionaryIterator", 0, nullptr, nullptr, nullptr},
-    {"next", 0, PARAM_READONLY | 0x100, "next", "d 0 1", 0, get_next, nullptr, nullptr},
-    {"value", 0, PARAM_READONLY | 0x100, "value", "x", 0, get_value, nullptr, nullptr},
-    {"iterator", 0, PARAM_READONLY | 0x100, "keys iterator", "x", 0, get_iterator, nullptr, nullptr},
+    {"next", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "next", "d 0 1", 0, get_next, nullptr, nullptr},
+    {"value", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "value", "x", 0, get_value, nullptr, nullptr},
+    {"iterator", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "keys iterator", "x", 0, get_iterator, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(dictionaryIteratorTable));
 
 }  // namespace
 

@@ -51,7 +51,7 @@ void get_iterator(void* object, ExtValue* result) {
   result->setObject(DictionaryIterator::makeDynamicObject(new DictionaryIterator(self(object), false)));
 }
 
-const ParamEntry dictionaryTable[] = {
+constexpr ParamEntry dictionaryTable[] = {
     {"Dictionary", 1, 14, "Dictionary",
      "Dictionary associates values with text keys. Its entries can also be enumerated by an integer index "
      "0..size-1, in no particular order.\n"
@@ -65,18 +65,19 @@ const ParamEntry dictionaryTable[] = {
      "for(var k in d.keys) Simulator.print(k+\" is \"+d[k]); //keys\n"
      "for(var i=0;i<d.size;i++) Simulator.print(d.getKey(i)+\" is \"+d.get(i)); //by index",
      0, nullptr, nullptr, nullptr},
-    {"clear", 0, 0x100, "Clear data", "p()", 0, p_clear, nullptr, nullptr},
-    {"size", 0, 0x100 | PARAM_READONLY, "Element count", "d", 0, get_size, nullptr, nullptr},
-    {"remove", 0, 0x100, "Remove", "p(x key)", 0, p_remove, nullptr,
+    {"clear", 0, PARAM_INSTANCEMEMBER, "Clear data", "p()", 0, p_clear, nullptr, nullptr},
+    {"size", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Element count", "d", 0, get_size, nullptr, nullptr},
+    {"remove", 0, PARAM_INSTANCEMEMBER, "Remove", "p(x key)", 0, p_remove, nullptr,
      "Removes the named or indexed element (depending on the argument type: string or int)."},
-    {"get", 0, 0x100 | PARAM_READONLY, "Get element", "p x(x key)", 0, p_get, nullptr,
+    {"get", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Get element", "p x(x key)", 0, p_get, nullptr,
      "Retrieves the named or indexed element (depending on the argument type: string or int). "
      "Accessing a missing key is an error.\n"
      "object.get(key) can be shortened to object[key]"},
-    {"getKey", 0, 0x100 | PARAM_READONLY, "Get a key", "p s(d index)", 0, p_getKey, nullptr,
+    {"getKey", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Get a key", "p s(d index)", 0, p_getKey, nullptr,
      "Returns the key of the indexed element (0 <= index < size)."},
-    {"hasKey", 0, 0x100 | PARAM_READONLY, "Check if key exists", "p d(s key)", 0, p_hasKey, nullptr, nullptr},
-    {"set", 0, 0x100, "Set element", "p x(x key,x value)", 0, p_set, nullptr,
+    {"hasKey", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Check if key exists", "p d(s key)", 0, p_hasKey, nullptr,
+     nullptr},
+    {"set", 0, PARAM_INSTANCEMEMBER, "Set element", "p x(x key,x value)", 0, p_set, nullptr,
      "Set element value for the specified key. The key is always taken as text: set(3,x) sets the key \"3\".\n"
      "Returns the value previously associated with the given key.\n"
      "object.set(key,value) can be shortened to object[key]=value. Literal string keys can use even shorter "
@@ -85,21 +86,22 @@ const ParamEntry dictionaryTable[] = {
      "  var old_value=object.set(\"key\",new_value); // 'old_value' gets the value previously associated with \"key\"\n"
      "  var x=object[\"key\"]=new_value; // 'x' becomes 'new_value', consistently with the semantics of the "
      "assignment operator"},
-    {"find", 0, 0x100 | PARAM_READONLY, "Find", "p x(x value)", 0, p_find, nullptr,
+    {"find", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Find", "p x(x value)", 0, p_find, nullptr,
      "Returns the element key or null if not found."},
     {"new", 0, 0, "Create a Dictionary", "p oDictionary()", 0, p_new, nullptr,
      "Empty directory can be also created using the {} expression."},
-    {"toString", 0, 0x100 | PARAM_READONLY, "Textual form", "s", 0, get_toString, nullptr, nullptr},
-    {"clone", 0, 0x100 | PARAM_READONLY, "Create a clone", "p oDictionary()", 0, p_clone, nullptr,
+    {"toString", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Textual form", "s", 0, get_toString, nullptr, nullptr},
+    {"clone", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Create a clone", "p oDictionary()", 0, p_clone, nullptr,
      "The resulting clone is a shallow copy (contains the same object references as the original). "
      "A deep copy can be obtained through serialization: String.deserialize(String.serialize(object));"},
-    {"assign", 0, 0x100, "Assign from another object", "p(x)", 0, p_assign, nullptr,
+    {"assign", 0, PARAM_INSTANCEMEMBER, "Assign from another object", "p(x)", 0, p_assign, nullptr,
      "Replaces current dictionary with dictionary contents from another object."},
-    {"iterator", 0, 0x100 | PARAM_READONLY, "Iterator", "o", 0, get_iterator, nullptr, nullptr},
-    {"keys", 0, 0x100 | PARAM_READONLY, "Keys", "o", 0, get_iterator, nullptr,
+    {"iterator", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Iterator", "o", 0, get_iterator, nullptr, nullptr},
+    {"keys", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Keys", "o", 0, get_iterator, nullptr,
      "Iterate over this object to get all keys: for(k in dict.keys) ..."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(dictionaryTable));
 
 // Detaches every value from table (which is left cleared) for the caller to release.
 std::vector<ExtValue*> takeValues(HashTable& table) {

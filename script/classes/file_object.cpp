@@ -1,5 +1,6 @@
 #include "script/classes/file_object.h"
 
+#include "foundation/param/member_offset.h"
 #include "foundation/value/ext_value.h"
 #include "script/fetch_url.h"
 #include "foundation/containers/function_callback_node.h"
@@ -296,22 +297,18 @@ void p_callURL(void*, ExtValue* arguments, ExtValue* result) {
   if (response) response->decref();
 }
 
-// offsetof on a polymorphic class is conditionally supported; GCC and Clang
-// give the plain byte position, which is all the table needs.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-const ParamEntry fileTable[] = {
+constexpr ParamEntry fileTable[] = {
     {"File", 1, 32, "File",
      "Provides read/write access to the filesystem. Can be used in the experiment definition to save the "
      "experiment state (onExpSave) or any other information.\n"
      "Files are created in the \"data/scripts_output\" subdirectory, which is either near the Zylotica "
      "executable (if this subdirectory is writable) or in the user's Documents directory.",
      0, nullptr, nullptr, nullptr},
-    {"name", 0, PARAM_READONLY, "Name", "s", static_cast<intptr_t>(offsetof(FileObject, name)), nullptr, nullptr,
+    {"name", 0, PARAM_READONLY, "Name", "s", MEMBER_OFFSET(FileObject, name), nullptr, nullptr,
      nullptr},
-    {"path", 0, PARAM_READONLY, "Full path", "s", static_cast<intptr_t>(offsetof(FileObject, path)), nullptr,
+    {"path", 0, PARAM_READONLY, "Full path", "s", MEMBER_OFFSET(FileObject, path), nullptr,
      nullptr, nullptr},
-    {"info", 0, 0, "Information", "s", static_cast<intptr_t>(offsetof(FileObject, info)), nullptr, nullptr, nullptr},
+    {"info", 0, 0, "Information", "s", MEMBER_OFFSET(FileObject, info), nullptr, nullptr, nullptr},
     {"writeNameObject", 0, PARAM_UNLISTED, "Write object with an alternative name", "p(s name,o)", 0,
      p_writeNameObject, nullptr, nullptr},
     {"writeObject", 0, PARAM_UNLISTED, "Write object", "p(o)", 0, p_writeObject, nullptr, nullptr},
@@ -361,7 +358,7 @@ const ParamEntry fileTable[] = {
      "p oDictionary(s url,x post data or null,oFunctionReference callback or null)", 0, p_callURL, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
-#pragma GCC diagnostic pop
+static_assert(paramFieldCountMatches(fileTable));
 
 }  // namespace
 

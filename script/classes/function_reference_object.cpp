@@ -6,13 +6,14 @@
 
 namespace {
 
-const ParamEntry functionReferenceTable[] = {
+constexpr ParamEntry functionReferenceTable[] = {
     {"FunctionReference", 1, 0, "FunctionReference",
      "A reference to a script function, made with the operator function (function abc) "
      "and called with the call operator (call(f)(arguments)).",
      0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(functionReferenceTable));
 
 }  // namespace
 

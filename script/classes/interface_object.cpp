@@ -255,7 +255,7 @@ void p_makeReadonly(void*, ExtValue* a, ExtValue* result) {
   result->setObject(target);
 }
 
-const ParamEntry interfaceTable[] = {
+constexpr ParamEntry interfaceTable[] = {
     {"Interface", 1, 25, "Interface",
      "Provides an access to the properties of any object: the number of fields and groups, each field's id, "
      "name, group, type, flags, help, minimum, maximum and default value, and reading, setting, resetting and "
@@ -266,35 +266,42 @@ const ParamEntry interfaceTable[] = {
      "i.getDefault(\"nrg\"));\n"
      "for (var k = 0; k < i.size; k++) Simulator.print(i.getId(k)+\" = \"+i.get(k));",
      0, nullptr, nullptr, nullptr},
-    {"name", 0, 0x101, "object name", "s", 0, get_name, nullptr, nullptr},
-    {"size", 0, 0x101, "property count", "d", 0, get_size, nullptr, nullptr},
-    {"groups", 0, 0x101, "group count", "d", 0, get_groups, nullptr, nullptr},
-    {"get", 0, 0x100, "value of item", "p x(x index or id)", 0, p_get, nullptr, nullptr},
-    {"getId", 0, 0x100, "id for item", "p s(x index or id)", 0, p_getId, nullptr, nullptr},
-    {"getName", 0, 0x100, "name for item", "p s(x index or id)", 0, p_getName, nullptr, nullptr},
-    {"getGroup", 0, 0x100, "group index for item", "p d(x index or id)", 0, p_getGroup, nullptr, nullptr},
-    {"getGroupName", 0, 0x100, "group name for group index", "p s(d index)", 0, p_getGroupName, nullptr, nullptr},
-    {"getType", 0, 0x100, "type for item", "p s(x index or id)", 0, p_getType, nullptr, nullptr},
-    {"getMin", 0, 0x100, "min value for item", "p s(x index or id)", 0, p_getLimit<0>, nullptr, nullptr},
-    {"getMax", 0, 0x100, "max value for item", "p s(x index or id)", 0, p_getLimit<1>, nullptr, nullptr},
-    {"getDefault", 0, 0x100, "default value for item", "p s(x index or id)", 0, p_getLimit<2>, nullptr, nullptr},
-    {"getFlags", 0, 0x100, "flags for item", "p d(x index or id)", 0, p_getFlags, nullptr, nullptr},
-    {"getHelp", 0, 0x100, "help for item", "p s(x index or id)", 0, p_getHelp, nullptr, nullptr},
-    {"findId", 0, 0x100, "item index having id", "p d(s name)", 0, p_findId, nullptr, nullptr},
-    {"findGroupId", 0, 0x100, "group index for group name", "p d(s name)", 0, p_findGroupId, nullptr, nullptr},
-    {"findIdInGroup", 0, 0x100, "item index for id in group", "p d(s name,x group name or index)", 0,
+    {"name", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "object name", "s", 0, get_name, nullptr, nullptr},
+    {"size", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "property count", "d", 0, get_size, nullptr, nullptr},
+    {"groups", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "group count", "d", 0, get_groups, nullptr, nullptr},
+    {"get", 0, PARAM_INSTANCEMEMBER, "value of item", "p x(x index or id)", 0, p_get, nullptr, nullptr},
+    {"getId", 0, PARAM_INSTANCEMEMBER, "id for item", "p s(x index or id)", 0, p_getId, nullptr, nullptr},
+    {"getName", 0, PARAM_INSTANCEMEMBER, "name for item", "p s(x index or id)", 0, p_getName, nullptr, nullptr},
+    {"getGroup", 0, PARAM_INSTANCEMEMBER, "group index for item", "p d(x index or id)", 0, p_getGroup, nullptr,
+     nullptr},
+    {"getGroupName", 0, PARAM_INSTANCEMEMBER, "group name for group index", "p s(d index)", 0, p_getGroupName, nullptr,
+     nullptr},
+    {"getType", 0, PARAM_INSTANCEMEMBER, "type for item", "p s(x index or id)", 0, p_getType, nullptr, nullptr},
+    {"getMin", 0, PARAM_INSTANCEMEMBER, "min value for item", "p s(x index or id)", 0, p_getLimit<0>, nullptr, nullptr},
+    {"getMax", 0, PARAM_INSTANCEMEMBER, "max value for item", "p s(x index or id)", 0, p_getLimit<1>, nullptr, nullptr},
+    {"getDefault", 0, PARAM_INSTANCEMEMBER, "default value for item", "p s(x index or id)", 0, p_getLimit<2>, nullptr,
+     nullptr},
+    {"getFlags", 0, PARAM_INSTANCEMEMBER, "flags for item", "p d(x index or id)", 0, p_getFlags, nullptr, nullptr},
+    {"getHelp", 0, PARAM_INSTANCEMEMBER, "help for item", "p s(x index or id)", 0, p_getHelp, nullptr, nullptr},
+    {"findId", 0, PARAM_INSTANCEMEMBER, "item index having id", "p d(s name)", 0, p_findId, nullptr, nullptr},
+    {"findGroupId", 0, PARAM_INSTANCEMEMBER, "group index for group name", "p d(s name)", 0, p_findGroupId, nullptr,
+     nullptr},
+    {"findIdInGroup", 0, PARAM_INSTANCEMEMBER, "item index for id in group", "p d(s name,x group name or index)", 0,
      p_findIdInGroup, nullptr, nullptr},
     {"makeFrom", 0, PARAM_NOTSAVED, "get interface object", "p oInterface(o)", 0, p_makeFrom, nullptr, nullptr},
-    {"set", 0, 0x100, "set value of item", "p(x index or id,x value)", 0, p_set, nullptr, nullptr},
-    {"setDefault", 0, 0x100, "set default value for item", "p(x index or id)", 0, p_setDefault, nullptr, nullptr},
-    {"setAllDefault", 0, 0x100, "set default values for all items", "p()", 0, p_setAllDefault, nullptr, nullptr},
-    {"invoke", 0, 0x100, "invoke action", "p(x function name or index,oVector arguments)", 0, p_invoke, nullptr,
+    {"set", 0, PARAM_INSTANCEMEMBER, "set value of item", "p(x index or id,x value)", 0, p_set, nullptr, nullptr},
+    {"setDefault", 0, PARAM_INSTANCEMEMBER, "set default value for item", "p(x index or id)", 0, p_setDefault, nullptr,
      nullptr},
-    {"readonly", 0, 0x101, "d 0 1", "d 0 1", 0, get_readonly, nullptr, nullptr},
+    {"setAllDefault", 0, PARAM_INSTANCEMEMBER, "set default values for all items", "p()", 0, p_setAllDefault, nullptr,
+     nullptr},
+    {"invoke", 0, PARAM_INSTANCEMEMBER, "invoke action", "p(x function name or index,oVector arguments)", 0, p_invoke,
+     nullptr, nullptr},
+    {"readonly", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "d 0 1", "d 0 1", 0, get_readonly, nullptr, nullptr},
     {"isReadonly", 0, 0, "test if object is readonly", "p d(o)", 0, p_isReadonly, nullptr, nullptr},
     {"makeReadonly", 0, 0, "make any object readonly", "p o(o)", 0, p_makeReadonly, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(interfaceTable));
 
 }  // namespace
 

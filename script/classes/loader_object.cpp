@@ -83,7 +83,7 @@ void get_BeforeUnknown(void*, ExtValue* result) { result->setInt(MultiParamLoade
 void get_OnComment(void*, ExtValue* result) { result->setInt(MultiParamLoader::OnComment); }
 void get_OnError(void*, ExtValue* result) { result->setInt(MultiParamLoader::OnError); }
 
-const ParamEntry loaderTable[] = {
+constexpr ParamEntry loaderTable[] = {
     {"Loader", 1, 20, "Loader",
      "Supports loading files in the Zylotica format. Used in the experiment definition to retrieve the "
      "experiment state (see the function OnExpLoad in standard.expdef). Registered objects (addClass) are "
@@ -115,6 +115,7 @@ const ParamEntry loaderTable[] = {
     {"OnError", 0, PARAM_READONLY, "OnError break condition", "d", 0, get_OnError, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(loaderTable));
 
 }  // namespace
 

@@ -144,7 +144,7 @@ void p_max(void*, ExtValue* a, ExtValue* result) {
   }
 }
 
-const ParamEntry mathTable[] = {
+constexpr ParamEntry mathTable[] = {
     {"Math", 1, 29, "Math", "Mathematical functions library.", 0, nullptr, nullptr, nullptr},
     {"pi", 0, PARAM_READONLY, "pi ~ 3.14", "f", 0, get_pi, nullptr, nullptr},
     {"twopi", 0, PARAM_READONLY, "2*pi ~ 6.28", "f", 0, get_twopi, nullptr, nullptr},
@@ -190,6 +190,7 @@ const ParamEntry mathTable[] = {
     {"max", 0, 0, "maximum", "p x(x,x)", 0, p_max, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(mathTable));
 
 }  // namespace
 

@@ -38,21 +38,23 @@ void get_storedCount(void* object, ExtValue* result) { result->setInt(logger(obj
 void get_messages(void* object, ExtValue* result) { result->setString(logger(object).getMessages()); }
 void get_summary(void* object, ExtValue* result) { result->setString(logger(object).getCountSummary()); }
 
-const ParamEntry messageCatcherTable[] = {
+constexpr ParamEntry messageCatcherTable[] = {
     {"MessageCatcher", 1, 9, "MessageCatcher", "Capture error messages.", 0, nullptr, nullptr, nullptr},
     {"new", 0, 0, "create and deploy the new MessageCatcher", "p oMessageCatcher()", 0, p_new, nullptr, nullptr},
-    {"close", 0, 0x100, "stop using this MessageCatcher", "p()", 0, p_close, nullptr, nullptr},
-    {"store", 0, 0x100, "message storing options", "d 0 2 0 ~Don't store~Store first message~Store all messages", 0,
-     get_store, set_store, nullptr},
-    {"error_count", 0, PARAM_READONLY | 0x100, "error count", "d", 0, get_errorCount, nullptr, nullptr},
-    {"warning_count", 0, PARAM_READONLY | 0x100, "warning count", "d", 0, get_warningCount, nullptr, nullptr},
-    {"info_count", 0, PARAM_READONLY | 0x100, "info count", "d", 0, get_infoCount, nullptr, nullptr},
-    {"stored_count", 0, PARAM_READONLY | 0x100, "number of stored messages", "d", 0, get_storedCount, nullptr,
+    {"close", 0, PARAM_INSTANCEMEMBER, "stop using this MessageCatcher", "p()", 0, p_close, nullptr, nullptr},
+    {"store", 0, PARAM_INSTANCEMEMBER, "message storing options",
+     "d 0 2 0 ~Don't store~Store first message~Store all messages", 0, get_store, set_store, nullptr},
+    {"error_count", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "error count", "d", 0, get_errorCount, nullptr, nullptr},
+    {"warning_count", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "warning count", "d", 0, get_warningCount, nullptr,
      nullptr},
-    {"messages", 0, PARAM_READONLY | 0x100, "stored messages", "s", 0, get_messages, nullptr, nullptr},
-    {"summary", 0, PARAM_READONLY | 0x100, "error summary", "s", 0, get_summary, nullptr, nullptr},
+    {"info_count", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "info count", "d", 0, get_infoCount, nullptr, nullptr},
+    {"stored_count", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "number of stored messages", "d", 0, get_storedCount,
+     nullptr, nullptr},
+    {"messages", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "stored messages", "s", 0, get_messages, nullptr, nullptr},
+    {"summary", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "error summary", "s", 0, get_summary, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(messageCatcherTable));
 
 }  // namespace
 

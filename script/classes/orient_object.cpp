@@ -178,7 +178,7 @@ void get_toString(void* object, ExtValue* result) {
         set_element<&Orient::axis, &Pt3D::coordinate>, nullptr                                           \
   }
 
-const ParamEntry orientTable[] = {
+constexpr ParamEntry orientTable[] = {
     {"Orient", 1, 29, "Orient", "3D orientation, stored as 3x3 matrix.", 0, nullptr, nullptr, nullptr},
     ORIENT_ELEMENT("xx", x, x),
     ORIENT_ELEMENT("xy", x, y),
@@ -189,38 +189,44 @@ const ParamEntry orientTable[] = {
     ORIENT_ELEMENT("zx", z, x),
     ORIENT_ELEMENT("zy", z, y),
     ORIENT_ELEMENT("zz", z, z),
-    {"x", 0, 0x101, "x vector", "oXYZ", 0, get_axis<&Orient::x>, nullptr, nullptr},
-    {"y", 0, 0x101, "y vector", "oXYZ", 0, get_axis<&Orient::y>, nullptr, nullptr},
-    {"z", 0, 0x101, "z vector", "oXYZ", 0, get_axis<&Orient::z>, nullptr, nullptr},
+    {"x", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "x vector", "oXYZ", 0, get_axis<&Orient::x>, nullptr, nullptr},
+    {"y", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "y vector", "oXYZ", 0, get_axis<&Orient::y>, nullptr, nullptr},
+    {"z", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "z vector", "oXYZ", 0, get_axis<&Orient::z>, nullptr, nullptr},
     {"new", 0, 0, "create new Orient object", "p oOrient()", 0, p_new, nullptr, nullptr},
     {"newFromVector", 0, 0, "create new Orient object", "p oOrient(oVector)", 0, p_newFromVector, nullptr, nullptr},
-    {"toVector", 0, 0x101, "vector representation", "oVector", 0, get_toVector, nullptr, "for serialization"},
-    {"clone", 0, 0x100, "create new Orient object", "p oOrient()", 0, p_clone, nullptr, nullptr},
-    {"set", 0, 0x100, "copy from another Orient object", "p(oOrient)", 0, p_set, nullptr, nullptr},
-    {"reset", 0, 0x100, "set identity matrix", "p()", 0, p_reset, nullptr, nullptr},
-    {"rotate3", 0, 0x100, "rotate around 3 axes", "p(f x,f y,f z)", 0, p_rotate3, nullptr, nullptr},
-    {"rotate", 0, 0x100, "rotate using Orient object", "p(oOrient)", 0, p_rotate, nullptr, nullptr},
-    {"revRotate", 0, 0x100, "reverse rotate using Orient object", "p(oOrient)", 0, p_revRotate, nullptr, nullptr},
-    {"lookAt", 0, 0x100, "calculate rotation from 2 vectors", "p(oXYZ direction,oXYZ up)", 0, p_lookAt, nullptr,
+    {"toVector", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "vector representation", "oVector", 0, get_toVector, nullptr,
+     "for serialization"},
+    {"clone", 0, PARAM_INSTANCEMEMBER, "create new Orient object", "p oOrient()", 0, p_clone, nullptr, nullptr},
+    {"set", 0, PARAM_INSTANCEMEMBER, "copy from another Orient object", "p(oOrient)", 0, p_set, nullptr, nullptr},
+    {"reset", 0, PARAM_INSTANCEMEMBER, "set identity matrix", "p()", 0, p_reset, nullptr, nullptr},
+    {"rotate3", 0, PARAM_INSTANCEMEMBER, "rotate around 3 axes", "p(f x,f y,f z)", 0, p_rotate3, nullptr, nullptr},
+    {"rotate", 0, PARAM_INSTANCEMEMBER, "rotate using Orient object", "p(oOrient)", 0, p_rotate, nullptr, nullptr},
+    {"revRotate", 0, PARAM_INSTANCEMEMBER, "reverse rotate using Orient object", "p(oOrient)", 0, p_revRotate, nullptr,
      nullptr},
-    {"normalize", 0, 0x100, "normalize", "p()", 0, p_normalize, nullptr, nullptr},
-    {"between2", 0, 0x100, "interpolate orientation", "p(oOrient,oOrient,f amount)", 0, p_between2, nullptr,
+    {"lookAt", 0, PARAM_INSTANCEMEMBER, "calculate rotation from 2 vectors", "p(oXYZ direction,oXYZ up)", 0, p_lookAt,
+     nullptr, nullptr},
+    {"normalize", 0, PARAM_INSTANCEMEMBER, "normalize", "p()", 0, p_normalize, nullptr, nullptr},
+    {"between2", 0, PARAM_INSTANCEMEMBER, "interpolate orientation", "p(oOrient,oOrient,f amount)", 0, p_between2,
+     nullptr,
      "The calling Orient receives the orientation interpolated from 2 input orientations.\n"
      "Example:\nvar o1=Orient.new(), o2=Orient.new(), o3=Orient.new();\no2.rotate3(0,Math.pi/2,0);\n"
      "o3.between2(o1,o2,0); // o3 equals o2\no3.between2(o1,o2,1); // o3 equals o1\n"
      "o3.between2(o1,o2,0.5); // o3 is halfway between o1 and o2"},
-    {"betweenOV", 0, 0x100, "interpolate orientation", "p(oOrient,oXYZ,f amount)", 0, p_betweenOV, nullptr,
+    {"betweenOV", 0, PARAM_INSTANCEMEMBER, "interpolate orientation", "p(oOrient,oXYZ,f amount)", 0, p_betweenOV,
+     nullptr,
      "Like between2(), but the second Orient is composed of the supplied XYZ vector (X component) and Y Z "
      "vectors from the calling object.\n"
      "Example:\nvar o=Orient.new();\no.betweenOV(o,(0,1,0),0); // o.x points along (0,1,0) now"},
-    {"localToWorld", 0, 0x100, "transform coordinates", "p oXYZ(oXYZ point,oXYZ center)", 0, p_localToWorld,
-     nullptr, nullptr},
-    {"worldToLocal", 0, 0x100, "transform coordinates", "p oXYZ(oXYZ point,oXYZ center)", 0, p_worldToLocal,
-     nullptr, nullptr},
-    {"angles", 0, 0x101, "Euler angles representation", "oXYZ", 0, get_angles, nullptr, nullptr},
-    {"toString", 0, 0x101, "textual form", "s", 0, get_toString, nullptr, nullptr},
+    {"localToWorld", 0, PARAM_INSTANCEMEMBER, "transform coordinates", "p oXYZ(oXYZ point,oXYZ center)", 0,
+     p_localToWorld, nullptr, nullptr},
+    {"worldToLocal", 0, PARAM_INSTANCEMEMBER, "transform coordinates", "p oXYZ(oXYZ point,oXYZ center)", 0,
+     p_worldToLocal, nullptr, nullptr},
+    {"angles", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Euler angles representation", "oXYZ", 0, get_angles, nullptr,
+     nullptr},
+    {"toString", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "textual form", "s", 0, get_toString, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(orientTable));
 
 #undef ORIENT_ELEMENT
 

@@ -36,18 +36,19 @@ void p_copyFrom(void* object, ExtValue* arguments, ExtValue* result) {
   result->setNull();
 }
 
-const ParamEntry refTable[] = {
+constexpr ParamEntry refTable[] = {
     {"Ref", 1, 4, "Ref",
      "Reference objects. Useful for returning things from functions.\n\n"
      "A reference made by &variablename reads and writes that variable through its \"value\" field.",
      0, nullptr, nullptr, nullptr},
-    {"value", 0, 0x100, "Reference target", "x", 0, get_value, set_value, nullptr},
+    {"value", 0, PARAM_INSTANCEMEMBER, "Reference target", "x", 0, get_value, set_value, nullptr},
     {"newO", 0, 0, "create new reference", "p", 0, p_newO, nullptr,
      "(for internal use only) use &variablename to create Ref objects."},
     {"copyFrom", 0, 0, "Copy from", "p(oRef)", 0, p_copyFrom, nullptr, "make the reference point to the same target,"},
-    {"toString", 0, PARAM_READONLY | 0x100, "Textual form", "s", 0, get_toString, nullptr, nullptr},
+    {"toString", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Textual form", "s", 0, get_toString, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(refTable));
 
 }  // namespace
 

@@ -284,7 +284,7 @@ const char formatHelp[] =
     "  String.format(\"%t\", Math.time)      gives the current local time\n"
     "  String.format(\"%T\", Math.time)      gives the current local date and time";
 
-const ParamEntry stringTable[] = {
+constexpr ParamEntry stringTable[] = {
     {"String", 1, 31, "String", "String functions library.", 0, nullptr, nullptr, nullptr},
     {"len", 0, 0, "String length", "p d(s)", 0, p_len, nullptr, "String.len(\"abcdef\")==6"},
     {"replace", 0, 0, "Replace", "p s(s input_string,s search,s substitute)", 0, p_replace, nullptr,
@@ -361,6 +361,7 @@ const ParamEntry stringTable[] = {
     {"NBSP", 0, PARAM_READONLY, "Non-breaking space character", "s", 0, get_nonBreakingSpace, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(stringTable, 2));  // ESC and NBSP
 
 }  // namespace
 

@@ -13,12 +13,13 @@ void get_next(void* object, ExtValue* result) { result->setInt(self(object)->nex
 
 void get_value(void* object, ExtValue* result) { *result = self(object)->value(); }
 
-const ParamEntry vectorIteratorTable[] = {
+constexpr ParamEntry vectorIteratorTable[] = {
     {"VectorIterator", 1, 2, "VectorIterator", "VectorIterator", 0, nullptr, nullptr, nullptr},
-    {"next", 0, PARAM_READONLY | 0x100, "next", "d 0 1", 0, get_next, nullptr, nullptr},
-    {"value", 0, PARAM_READONLY | 0x100, "value", "x", 0, get_value, nullptr, nullptr},
+    {"next", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "next", "d 0 1", 0, get_next, nullptr, nullptr},
+    {"value", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "value", "x", 0, get_value, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(vectorIteratorTable));
 
 VectorObject* target(const ExtObject& vector) {
   return static_cast<VectorObject*>(static_cast<DestrBase*>(vector.getObject()));

@@ -51,7 +51,7 @@ void p_clone(void* object, ExtValue*, ExtValue* result) {
   result->setObject(VectorObject::makeDynamicObject(self(object)->clone()));
 }
 
-const ParamEntry vectorTable[] = {
+constexpr ParamEntry vectorTable[] = {
     {"Vector", 1, 15, "Vector",
      "Vector is a list of values indexed from 0 (the first element is at position 0).\n"
      "Several dimensions are made by nesting vectors: a vector of vectors is a two-dimensional array.\n"
@@ -63,35 +63,38 @@ const ParamEntry vectorTable[] = {
      "var v2=[123,\"string\",[4,5]];\n"
      "for(var x in v2) Simulator.print(x);",
      0, nullptr, nullptr, nullptr},
-    {"clear", 0, 0x100, "Clear data", "p()", 0, p_clear, nullptr, nullptr},
-    {"size", 0, 0x100 | PARAM_READONLY, "Element count", "d", 0, get_size, nullptr, nullptr},
-    {"remove", 0, 0x100, "Remove at position", "p(d position)", 0, p_remove, nullptr, nullptr},
-    {"get", 0, 0x100 | PARAM_READONLY, "Get value at position", "p x(d position)", 0, p_get, nullptr,
+    {"clear", 0, PARAM_INSTANCEMEMBER, "Clear data", "p()", 0, p_clear, nullptr, nullptr},
+    {"size", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Element count", "d", 0, get_size, nullptr, nullptr},
+    {"remove", 0, PARAM_INSTANCEMEMBER, "Remove at position", "p(d position)", 0, p_remove, nullptr, nullptr},
+    {"get", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Get value at position", "p x(d position)", 0, p_get, nullptr,
      "object[position] can be always used instead of object.get(position)"},
-    {"set", 0, 0x100, "Set value at position", "p(d position,x value)", 0, p_set, nullptr,
+    {"set", 0, PARAM_INSTANCEMEMBER, "Set value at position", "p(d position,x value)", 0, p_set, nullptr,
      "object[position]=value can be always used instead of object.set(position,value)"},
-    {"insert", 0, 0x100, "Insert value at position", "p(d position,x value)", 0, p_insert, nullptr, nullptr},
-    {"add", 0, 0x100, "Append at the end", "p(x value)", 0, p_add, nullptr, nullptr},
-    {"find", 0, 0x100 | PARAM_READONLY, "Find", "p d(x value)", 0, p_find, nullptr,
+    {"insert", 0, PARAM_INSTANCEMEMBER, "Insert value at position", "p(d position,x value)", 0, p_insert, nullptr,
+     nullptr},
+    {"add", 0, PARAM_INSTANCEMEMBER, "Append at the end", "p(x value)", 0, p_add, nullptr, nullptr},
+    {"find", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Find", "p d(x value)", 0, p_find, nullptr,
      "returns the element index or -1 if not found"},
-    {"avg", 0, 0x100 | PARAM_READONLY, "Average", "x", 0, get_avg, nullptr, nullptr},
-    {"stdev", 0, 0x100 | PARAM_READONLY, "Standard deviation", "x", 0, get_stdev, nullptr,
+    {"avg", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Average", "x", 0, get_avg, nullptr, nullptr},
+    {"stdev", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Standard deviation", "x", 0, get_stdev, nullptr,
      "=sqrt(sum((element[i]-avg)^2)/(size-1)) which is estimated population std.dev. from sample std.dev."},
-    {"toString", 0, 0x100 | PARAM_READONLY, "Textual form", "s", 0, get_toString, nullptr, nullptr},
+    {"toString", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Textual form", "s", 0, get_toString, nullptr, nullptr},
     {"new", 0, 0, "Create new Vector", "p oVector()", 0, p_new, nullptr, nullptr},
-    {"sort", 0, 0x100, "Sort elements (in place)", "p(oFunctionReference comparator)", 0, p_sort, nullptr,
+    {"sort", 0, PARAM_INSTANCEMEMBER, "Sort elements (in place)", "p(oFunctionReference comparator)", 0, p_sort,
+     nullptr,
      "comparator can be null, giving the \"natural\" sorting order (depending on element type), "
      "otherwise it must be a function reference obtained from the 'function' operator.\n\n"
      "Example:\n"
      "function compareLastDigit(a,b) {return (a%10)<(b%10);}\n"
      "var v=[16,23,35,42,54,61];\n"
      "v.sort(function compareLastDigit);"},
-    {"iterator", 0, 0x100 | PARAM_READONLY, "Iterator", "o", 0, get_iterator, nullptr, nullptr},
-    {"clone", 0, 0x100 | PARAM_READONLY, "Create a clone", "p oVector()", 0, p_clone, nullptr,
+    {"iterator", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Iterator", "o", 0, get_iterator, nullptr, nullptr},
+    {"clone", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Create a clone", "p oVector()", 0, p_clone, nullptr,
      "The resulting clone is a shallow copy (contains the same object references as the original). "
      "A deep copy can be obtained through serialization: String.deserialize(String.serialize(object));"},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(vectorTable));
 
 }  // namespace
 

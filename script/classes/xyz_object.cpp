@@ -117,36 +117,42 @@ void p_get(void* object, ExtValue* a, ExtValue* result) {
 
 const char inPlaceHelp[] = "Note: it does not return a new object, just modifies the existing one";
 
-const ParamEntry xyzTable[] = {
+constexpr ParamEntry xyzTable[] = {
     {"XYZ", 1, 18, "XYZ", "3D vector", 0, nullptr, nullptr, nullptr},
-    {"x", 0, 0x100, "x", "f", 0, get_coordinate<&Pt3D::x>, set_coordinate<&Pt3D::x>, nullptr},
-    {"y", 0, 0x100, "y", "f", 0, get_coordinate<&Pt3D::y>, set_coordinate<&Pt3D::y>, nullptr},
-    {"z", 0, 0x100, "z", "f", 0, get_coordinate<&Pt3D::z>, set_coordinate<&Pt3D::z>, nullptr},
+    {"x", 0, PARAM_INSTANCEMEMBER, "x", "f", 0, get_coordinate<&Pt3D::x>, set_coordinate<&Pt3D::x>, nullptr},
+    {"y", 0, PARAM_INSTANCEMEMBER, "y", "f", 0, get_coordinate<&Pt3D::y>, set_coordinate<&Pt3D::y>, nullptr},
+    {"z", 0, PARAM_INSTANCEMEMBER, "z", "f", 0, get_coordinate<&Pt3D::z>, set_coordinate<&Pt3D::z>, nullptr},
     {"new", 0, 0, "create new XYZ object", "p oXYZ(f x,f y,f z)", 0, p_new, nullptr,
      "3D vectors objects can be also created using the (x,y,z) notation, i.e. var v=(1,2,3) is the same as "
      "var v=XYZ.new(1,2,3);"},
     {"newFromVector", 0, 0, "create new XYZ object", "p oXYZ(oVector)", 0, p_newFromVector, nullptr,
      "used for deserialization"},
-    {"clone", 0, 0x101, "create new XYZ object copying the coordinates", "p oXYZ()", 0, p_clone, nullptr,
+    {"clone", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "create new XYZ object copying the coordinates", "p oXYZ()", 0,
+     p_clone, nullptr,
      "Note: copying object references does not create new objects. Use clone() if a new object is needed.\n\n"
      "Example:\nvar o1=(1,2,3), o2=o1, o3=o1.clone();\no1.y=9999;\n"
      "//o2 is now (1,9999,3), but o3 is still (1,2,3)"},
-    {"set", 0, 0x100, "set (copy) coordinates from another XYZ object", "p(oXYZ)", 0, p_set, nullptr, nullptr},
-    {"set3", 0, 0x100, "set individual 3 coordinates", "p(f x,f y,f z)", 0, p_set3, nullptr, nullptr},
-    {"add", 0, 0x100, "add", "p(oXYZ)", 0, p_add, nullptr, inPlaceHelp},
-    {"sub", 0, 0x100, "subtract", "p(oXYZ)", 0, p_sub, nullptr, inPlaceHelp},
-    {"scale", 0, 0x100, "multiply by scalar", "p(f)", 0, p_scale, nullptr, nullptr},
-    {"length", 0, 0x101, "length", "f", 0, get_length, nullptr, nullptr},
-    {"normalize", 0, 0x100, "normalize", "p()", 0, p_normalize, nullptr, "scales the vector length to 1.0"},
-    {"toString", 0, 0x101, "textual form", "s", 0, get_toString, nullptr, nullptr},
-    {"toVector", 0, 0x101, "vector of [x,y,z]", "oVector", 0, get_toVector, nullptr, nullptr},
-    {"rotate", 0, 0x100, "rotate using Orient object", "p(oOrient)", 0, p_rotate, nullptr, nullptr},
-    {"revRotate", 0, 0x100, "reverse rotate using Orient object", "p(oOrient)", 0, p_revRotate, nullptr, nullptr},
-    {"get", 0, 0x101, "get one of coordinates", "p f(d index)", 0, p_get, nullptr,
+    {"set", 0, PARAM_INSTANCEMEMBER, "set (copy) coordinates from another XYZ object", "p(oXYZ)", 0, p_set, nullptr,
+     nullptr},
+    {"set3", 0, PARAM_INSTANCEMEMBER, "set individual 3 coordinates", "p(f x,f y,f z)", 0, p_set3, nullptr, nullptr},
+    {"add", 0, PARAM_INSTANCEMEMBER, "add", "p(oXYZ)", 0, p_add, nullptr, inPlaceHelp},
+    {"sub", 0, PARAM_INSTANCEMEMBER, "subtract", "p(oXYZ)", 0, p_sub, nullptr, inPlaceHelp},
+    {"scale", 0, PARAM_INSTANCEMEMBER, "multiply by scalar", "p(f)", 0, p_scale, nullptr, nullptr},
+    {"length", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "length", "f", 0, get_length, nullptr, nullptr},
+    {"normalize", 0, PARAM_INSTANCEMEMBER, "normalize", "p()", 0, p_normalize, nullptr,
+     "scales the vector length to 1.0"},
+    {"toString", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "textual form", "s", 0, get_toString, nullptr, nullptr},
+    {"toVector", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "vector of [x,y,z]", "oVector", 0, get_toVector, nullptr,
+     nullptr},
+    {"rotate", 0, PARAM_INSTANCEMEMBER, "rotate using Orient object", "p(oOrient)", 0, p_rotate, nullptr, nullptr},
+    {"revRotate", 0, PARAM_INSTANCEMEMBER, "reverse rotate using Orient object", "p(oOrient)", 0, p_revRotate, nullptr,
+     nullptr},
+    {"get", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "get one of coordinates", "p f(d index)", 0, p_get, nullptr,
      "index 0 gives x, 1 gives y, 2 gives z; other indexes give null. "
      "This function makes XYZ objects indexable with brackets like a Vector: v[1] is the same as v.y"},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(xyzTable));
 
 // XYZ values must be readable back from serialized text.
 [[maybe_unused]] const bool registered =

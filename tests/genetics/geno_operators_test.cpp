@@ -2,6 +2,7 @@
 
 #include "foundation/log/log.h"
 #include "foundation/text/number_format.h"
+#include "foundation/param/member_offset.h"
 #include "foundation/param/param.h"
 #include "foundation/math/random_generator.h"
 #include "model/neuro.h"
@@ -21,21 +22,18 @@ struct Values {
   SString s;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 const ParamEntry valuesTable[] = {
     {"Values", 1, 7, "Values", nullptr, 0, nullptr, nullptr, nullptr},
-    {"plain", 0, 0, "plain", "f", static_cast<intptr_t>(offsetof(Values, f)), nullptr, nullptr, nullptr},
-    {"dmin", 0, 0, "dmin", "d 5", static_cast<intptr_t>(offsetof(Values, d)), nullptr, nullptr, nullptr},
-    {"finv", 0, 0, "finv", "f 2 1 7", static_cast<intptr_t>(offsetof(Values, f)), nullptr, nullptr, nullptr},
-    {"si", 0, 0, "Sigmoid", "f -99999 99999 2", static_cast<intptr_t>(offsetof(Values, f)), nullptr, nullptr,
+    {"plain", 0, 0, "plain", "f", MEMBER_OFFSET(Values, f), nullptr, nullptr, nullptr},
+    {"dmin", 0, 0, "dmin", "d 5", MEMBER_OFFSET(Values, d), nullptr, nullptr, nullptr},
+    {"finv", 0, 0, "finv", "f 2 1 7", MEMBER_OFFSET(Values, f), nullptr, nullptr, nullptr},
+    {"si", 0, 0, "Sigmoid", "f -99999 99999 2", MEMBER_OFFSET(Values, f), nullptr, nullptr,
      nullptr},
-    {"ff", 0, 0, "full", "f -10 10 1", static_cast<intptr_t>(offsetof(Values, f)), nullptr, nullptr, nullptr},
-    {"dd", 0, 0, "dfull", "d 0 100 3", static_cast<intptr_t>(offsetof(Values, d)), nullptr, nullptr, nullptr},
-    {"ss", 0, 0, "text", "s", static_cast<intptr_t>(offsetof(Values, s)), nullptr, nullptr, nullptr},
+    {"ff", 0, 0, "full", "f -10 10 1", MEMBER_OFFSET(Values, f), nullptr, nullptr, nullptr},
+    {"dd", 0, 0, "dfull", "d 0 100 3", MEMBER_OFFSET(Values, d), nullptr, nullptr, nullptr},
+    {"ss", 0, 0, "text", "s", MEMBER_OFFSET(Values, s), nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
-#pragma GCC diagnostic pop
 enum { PLAIN, DMIN, FINV, SIGMOID, FFULL, DFULL, TEXT };
 
 class GenoOperatorsTest : public ::testing::Test {
