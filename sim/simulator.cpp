@@ -78,6 +78,7 @@ Simulator::Simulator()
   simParams.add(param);
   simParams.addMutable(expProperties);
   simParams.addMutable(expState);
+  simParams.add(world.getParam());
   simParams.addMutable(genman.getScriptObject());
   simParams.add(convManager.getParam());
   simParams.add(nnsim);
@@ -92,6 +93,8 @@ Simulator::Simulator()
   globalCode.addObject(&fileObject.param);
   globalCode.addObject(&loader.param);
   globalCode.addObject(&NeuroClassObject::getStaticParam());
+  globalCode.addObject(&world.getParam());
+  globalCode.addObject(&world.getMapParam());
   globalCode.addObject(&PartObject::getStaticParam());
   globalCode.addObject(&JointObject::getStaticParam());
   globalCode.addObject(&NeuroDefObject::getStaticParam());
@@ -145,6 +148,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   resettingDefaults = true;
   param.setDefaults();
   resettingDefaults = previous;
+  world.getParam().setDefaults();
   nnsim.setDefaults();
   genman.setDefaults();
   resetNeuronFlags();
@@ -181,6 +185,7 @@ void Simulator::start() {
   running.set(1);
   pendingStop = 0;
   runHandler(ON_START);
+  mechWorld.running = 1;
   if (runningInterface) runningInterface->simulationStarted();
   statusCallbacks.action(reinterpret_cast<intptr_t>(this));
 }
@@ -195,6 +200,7 @@ void Simulator::stop() {
     running.set(0);
     pendingStop = 0;
     runHandler(ON_STOP);
+    mechWorld.running = 0;
     if (runningInterface) runningInterface->simulationStopped();
   }
   statusCallbacks.action(reinterpret_cast<intptr_t>(this));

@@ -166,6 +166,11 @@ int setTimeLimit(void* object, const ExtValue* value) {
 
 void get_cpus(void*, ExtValue* result) { result->setInt(getProcessorCount()); }
 
+void get_world(void* object, ExtValue* result) {
+  World& world = sim(object)->getWorld();
+  result->setObject(ExtObject::uncounted(&world, &world.getParam()));
+}
+
 void get_expproperties(void* object, ExtValue* result) {
   MutableParam& properties = sim(object)->getExpProperties();
   result->setObject(ExtObject::uncounted(&properties, &properties));
@@ -194,7 +199,7 @@ void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSIO
 
 // Not const: the expdef row's type gains the available definitions once (listExpdefChoices).
 ParamEntry simulatorTable[] = {
-    {"Experiment", 4, 43, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Experiment", 4, 44, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -247,6 +252,8 @@ ParamEntry simulatorTable[] = {
     {"vm_time_warning", 2, 0, "VM time warning", "fi 0 1000000000 0", 0,
      getTimeLimit<&VMachine::VMLimits::warnSeconds>, setTimeLimit<&VMachine::VMLimits::warnSeconds>, nullptr},
     {"cpus", 0, 0x23, "Number of detected CPUs (\"cores\") on this machine", "d", 0, get_cpus, nullptr, nullptr},
+    {"world", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "World object", "oWorld", 0, get_world, nullptr,
+     nullptr},
     {"expproperties", 0, 0x23, "ExpProperties", "oExpProperties", 0, get_expproperties, nullptr, nullptr},
     {"expstate", 0, 0x23, "ExpState", "oExpState", 0, get_expstate, nullptr, nullptr},
     {"genman", 0, 0x23, "GenMan object", "oGenMan", 0, get_genman, nullptr, nullptr},
