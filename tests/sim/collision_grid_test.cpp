@@ -192,4 +192,18 @@ TEST_F(UnitGrid, CellIndicesOfBadCoordinatesAreClamped) {
   EXPECT_EQ(listings(grid, &huge).size(), 8u * 8u * 4u + 1u);
 }
 
+TEST(CollisionGrid, PrintShowsTheBodiesPerCell) {
+  CollisionGrid g;
+  g.setBounds(Pt3D(0, 0, 0), Pt3D(2, 2, 1));
+  g.setDimensions(2, 2, 1);
+  Box a(Pt3D(1.2, 0.2, 0.2), Pt3D(1.4, 0.4, 0.4)), b(Pt3D(1.5, 0.5, 0.5), Pt3D(1.6, 0.6, 0.6));
+  g.add(&a);
+  g.add(&b);
+  g.refresh();
+  testing::internal::CaptureStdout();
+  g.print();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "+--+--+    \n| .| 2|    \n+--+--+    \n| .| .|    \n+--+--+    \n");
+}
+
 }  // namespace

@@ -63,14 +63,16 @@ TEST(MechWorld, RegistryCallsItsCallbacksWithTheBody) {
 
 TEST(MechWorld, DeletesTheBodiesLeftAtItsEnd) {
   int deleted = 0;
+  MechObject* taken = new CountedBody(deleted);
   {
     MechWorld world;
     world.add(new CountedBody(deleted));
     world.add(new CountedBody(deleted));
-    world.remove(world.add(new CountedBody(deleted)));
+    world.remove(world.add(taken));
     EXPECT_EQ(deleted, 0);
   }
   EXPECT_EQ(deleted, 2);
+  delete taken;  // taken out before the end: its owner's to delete
 }
 
 TEST(MechWorld, SurfacesAreStaticGridObjectsInOrder) {
