@@ -224,7 +224,9 @@ void CollisionGrid::update(QMObject* object) {
   bool wasInCells = (object->gridFlags & QMObject::GRID_IN_CELLS) != 0;
   bool wasOutside = (object->gridFlags & QMObject::GRID_OUTSIDE) != 0;
   Range old = storedRange(object);
-  if (wasInCells && r == old) return;
+  // The stored range is clamped: an equal range of a box that stuck out before
+  // still has to leave the outside cell.
+  if (wasInCells && !wasOutside && r == old) return;
   bool inCells = !missesGrid(r);
   bool isOutside = clamp(r);
   if (wasInCells && inCells) {

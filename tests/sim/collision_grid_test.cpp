@@ -206,4 +206,18 @@ TEST(CollisionGrid, PrintShowsTheBodiesPerCell) {
             "+--+--+    \n| .| 2|    \n+--+--+    \n| .| .|    \n+--+--+    \n");
 }
 
+TEST_F(UnitGrid, ABoxMovingBackInsideLeavesTheOutsideCell) {
+  Box box(Pt3D(-1.5, 1.2, 0.2), Pt3D(0.5, 1.4, 0.4));
+  grid.add(&box);
+  grid.refresh();
+  EXPECT_EQ(listings(grid, &box), (std::multiset<std::tuple<int, int, int>>{{0, 1, 0}, {-1, -1, -1}}));
+  // Now wholly inside, over the same cells as the clamped range before.
+  box.boxLow.x = 0.2;
+  box.boxHigh.x = 0.8;
+  grid.update(&box);
+  EXPECT_EQ(listings(grid, &box), (std::multiset<std::tuple<int, int, int>>{{0, 1, 0}}));
+  EXPECT_FALSE(box.gridFlags & QMObject::GRID_OUTSIDE);
+  EXPECT_EQ(grid.getOccupiedCells().size(), 1);
+}
+
 }  // namespace
