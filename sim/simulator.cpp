@@ -73,6 +73,7 @@ Simulator::Simulator()
   simParams.add(param);
   simParams.addMutable(expProperties);
   simParams.addMutable(expState);
+  simParams.add(world.getParam());
   simParams.addMutable(genman.getScriptObject());
   simParams.add(convManager.getParam());
   simParams.add(nnsim);
@@ -87,6 +88,8 @@ Simulator::Simulator()
   globalCode.addObject(&fileObject.param);
   globalCode.addObject(&loader.param);
   globalCode.addObject(&NeuroClassObject::getStaticParam());
+  globalCode.addObject(&world.getParam());
+  globalCode.addObject(&world.getMapParam());
   globalCode.addObject(&PartObject::getStaticParam());
   globalCode.addObject(&JointObject::getStaticParam());
   globalCode.addObject(&NeuroDefObject::getStaticParam());
@@ -140,6 +143,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   resettingDefaults = true;
   param.setDefaults();
   resettingDefaults = previous;
+  world.getParam().setDefaults();
   nnsim.setDefaults();
   genman.setDefaults();
   resetNeuronFlags();
@@ -176,6 +180,7 @@ void Simulator::start() {
   running.set(1);
   pendingStop = 0;
   runHandler(ON_START);
+  mechWorld.running = 1;
   if (runningInterface) runningInterface->simulationStarted();
   statusCallbacks.action(reinterpret_cast<intptr_t>(this));
 }
@@ -190,6 +195,7 @@ void Simulator::stop() {
     running.set(0);
     pendingStop = 0;
     runHandler(ON_STOP);
+    mechWorld.running = 0;
     if (runningInterface) runningInterface->simulationStopped();
   }
   statusCallbacks.action(reinterpret_cast<intptr_t>(this));

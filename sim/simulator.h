@@ -40,7 +40,9 @@
 #include "script/vm_launch_code.h"
 #include "script/vmachine.h"
 #include "sim/expdef_file.h"
+#include "sim/mech_world.h"
 #include "sim/user_scripts.h"
+#include "sim/world.h"
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -155,6 +157,8 @@ class Simulator {
   // "nnsim": the settings every neural network of this simulator is built with.
   NeuroNetConfig& getNeuroNetConfig() { return nnsim; }
   ErrorHandler& getErrorHandler() { return errorHandler; }
+  MechWorld& getMechWorld() { return mechWorld; }
+  World& getWorld() { return world; }
 
   const SString& getExpdefName() const { return expdefName; }
   const ExpdefFile& getExpdef() const { return expdefTexts; }
@@ -230,6 +234,8 @@ class Simulator {
   int32_t stopOn = 0;
   int32_t stepsThisSecond = 0;
   int64_t lastSecond = 0;
+  MechWorld mechWorld;
+  World world{mechWorld};
   bool expdefChangedDuringLoad = false;
   bool expdefLoaded = false;
   bool expdefLoadHandled = false;

@@ -168,6 +168,11 @@ int setTimeLimit(void* object, const ExtValue* value) {
 
 void get_cpus(void*, ExtValue* result) { result->setInt(getProcessorCount()); }
 
+void get_world(void* object, ExtValue* result) {
+  World& world = sim(object)->getWorld();
+  result->setObject(ExtObject::uncounted(&world, &world.getParam()));
+}
+
 void get_expproperties(void* object, ExtValue* result) {
   MutableParam& properties = sim(object)->getExpProperties();
   result->setObject(ExtObject::uncounted(&properties, &properties));
@@ -195,7 +200,7 @@ void get_version_string(void*, ExtValue* result) { result->setString(SString(Sim
 void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSION_INT); }
 
 constexpr ParamEntry simulatorRows[] = {
-    {"Experiment", 4, 43, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Experiment", 4, 44, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -254,6 +259,8 @@ constexpr ParamEntry simulatorRows[] = {
      getTimeLimit<&VMachine::VMLimits::warnSeconds>, setTimeLimit<&VMachine::VMLimits::warnSeconds>, nullptr},
     {"cpus", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Number of detected CPUs (\"cores\") on this machine",
      "d", 0, get_cpus, nullptr, nullptr},
+    {"world", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "World object", "oWorld", 0, get_world, nullptr,
+     nullptr},
     {"expproperties", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "ExpProperties", "oExpProperties", 0,
      get_expproperties, nullptr, nullptr},
     {"expstate", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "ExpState", "oExpState", 0, get_expstate, nullptr,

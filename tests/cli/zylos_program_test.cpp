@@ -202,4 +202,16 @@ TEST_F(Zylos, NoStdoutLoggerWithE) {
   EXPECT_EQ(r.out, "quiet\n");
 }
 
+TEST_F(Zylos, WorldGroundFromTheCommandLine) {
+  writeQuietStandard();
+  Result r = runLines({"CLI.println(World.wrldbnd);",
+                       "World.wrldtyp=1; World.wrldmap=\"m*2+1 1 1 6\"; CLI.println(WorldMap.getHeight(10,10));",
+                       "CLI.println(WorldMap.xsize);", "World.wrldmap=\"m 2 2 555\"; CLI.println(World.wrldmap);",
+                       "World.wrldtyp=0; CLI.println(WorldMap.intersect([5,5,10],[0,0,-1]));",
+                       "CLI.println(WorldMap.intersect([5,5,10],[0,0,1]));"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "0\n3.0\n5\n[ERROR] BlockSurface.setMap: Not enough items\nm 2 2 555\n[5.0,5.0,0.0,10.0]\nnull\n");
+}
+
 }  // namespace

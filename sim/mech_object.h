@@ -1,0 +1,62 @@
+// sim/mech_object.h - MechObject, a body of the physics world: owned parts, collision masks and a bounding box.
+//
+// A body is registered in a MechWorld while it takes part in the simulation;
+// it sits in the world's collision grid while either collision mask is
+// non-zero. The bounding box covers every part's position ± its size and is
+// recomputed on demand after parts are added, removed or rotated.
+#pragma once
+
+#include "foundation/containers/slist.h"
+#include "sim/mech_part.h"
+#include "sim/qm_object.h"
+#include <cstdint>
+
+class MechWorld;
+
+class MechObject : public QMObject {
+ public:
+  // Bits of bodyFlags.
+  enum BodyFlags : int32_t {
+    GRAVITY = 0x01,           // gravity acts on the body
+    FROZEN = 0x02,            // physics disabled: the body is not moved
+    SURFACE_CONTACT = 0x04,   // the parts are tested against the world's surfaces
+    RESERVED_A = 0x08,        // set initially, read by no rule
+    RESERVED_B = 0x10,
+    KILLED = 0x100,           // the creature was killed; collision reports skip it
+    OUTSIDE_ODE_SPACE = 0x200,
+  };
+  static constexpr int32_t INITIAL_FLAGS = GRAVITY | SURFACE_CONTACT | RESERVED_A | RESERVED_B;
+  static constexpr int32_t ALL_COLLISIONS = 0xffff;
+
+  MechObject() = default;
+  // Deletes the parts.
+  ~MechObject() override;
+
+  // A new part owned by this body: defaults, or the given position and orientation.
+  MechPart* addPart();
+  MechPart* addPart(const Pt3D& position, const Orient& orientation = Orient::identity);
+  // Takes over an existing part.
+  MechPart* addPart(MechPart* part);
+  // Takes the part out of the list without deleting it.
+  void removePart(MechPart* part);
+  int getPartCount() const { return parts.size(); }
+  MechPart* getPart(int i) const { return parts[i]; }
+
+  // Without parts: (0,0,0)-(1,1,1), recomputed at every request.
+  void updateBoundingBox() override;
+  // Shifts every part (and a valid bounding box) by d.
+  void move(const Pt3D& d);
+  // Nothing when both equal the current masks. A registered Kinetrel body
+  // enters the grid when it becomes collidable and leaves it when both are 0.
+  void setCollisionMasks(int32_t newSelfMask, int32_t newOtherMask);
+  bool isCollidable() const { return selfmask != 0 || othermask != 0; }
+
+  int32_t bodyFlags = INITIAL_FLAGS;
+  int32_t changeCounter = 0;  // incremented whenever the body moves
+  int32_t selfmask = ALL_COLLISIONS;
+  int32_t othermask = ALL_COLLISIONS;
+  MechWorld* world = nullptr;  // the world the body is registered in
+
+ private:
+  PtrListTempl<MechPart*> parts;
+};

@@ -1,0 +1,102 @@
+// sim/mech_world.cpp - MechWorld: the body registry, surfaces, the step and the dust.
+#include "sim/mech_world.h"
+
+#include "sim/mech_object.h"
+#include "sim/surface.h"
+
+MechWorld::MechWorld() = default;
+
+MechWorld::~MechWorld() {
+  // A body leaves the grid as it is deleted (QMObject); no callbacks at this point.
+  for (MechObject* body : bodies) {
+    if (!body) break;
+    body->world = nullptr;
+    delete body;
+  }
+}
+
+MechObject* MechWorld::add(MechObject* body) {
+  bodies.push(body);
+  body->world = this;
+  if (engine == ENGINE_KINETREL && body->isCollidable()) grid.add(body);
+  addedCallbacks.action(reinterpret_cast<intptr_t>(body));
+  return body;
+}
+
+void MechWorld::remove(MechObject* body) {
+  int index = bodies.find(body);
+  if (index >= 0) bodies.remove(index);
+  if (body->grid == &grid) grid.remove(body);
+  removedCallbacks.action(reinterpret_cast<intptr_t>(body));
+  body->world = nullptr;
+}
+
+MechObject* MechWorld::createObject() { return add(new MechObject()); }
+
+int MechWorld::getObjects(PtrListTempl<MechObject*>& list) const {
+  list = bodies;
+  return list.size();
+}
+
+void MechWorld::addSurface(Surface* surface) {
+  surface->world = this;
+  grid.add(surface);
+}
+
+void MechWorld::removeSurface(Surface* surface) {
+  grid.remove(surface);
+  surface->world = nullptr;
+}
+
+Surface* MechWorld::getSurface(int i) const { return static_cast<Surface*>(grid.getStaticObjects()[i]); }
+
+void MechWorld::step() {
+  stepCounter++;
+  stepCallbacks.action(0);
+  if (dustUsers > 0) updateDust();
+}
+
+void MechWorld::dustAddUser() {
+  if (dustUsers++ == 0 && dustCapacity != DUST_CAPACITY) {
+    dust = std::make_unique<Dust[]>(DUST_CAPACITY);
+    dustCapacity = DUST_CAPACITY;
+  }
+}
+
+void MechWorld::dustRemoveUser() {
+  if (dustUsers == 0) return;
+  if (--dustUsers == 0) dustCount = 0;
+}
+
+bool MechWorld::addDust(const Pt3D& position, const Pt3D& velocity, float alpha, float size) {
+  if (dustUsers == 0 || dustCount >= dustCapacity) return false;
+  dust[dustCount++] = Dust{position.x, position.y, position.z, velocity.x, velocity.y, velocity.z,
+                           alpha, size, dustSerial, 0};
+  dustSerial = static_cast<int32_t>(static_cast<uint32_t>(dustSerial) + 1u);  // wraps
+  return true;
+}
+
+void MechWorld::updateDust() {
+  const DustSettings& d = dustSettings;
+  float fall = static_cast<float>(0.005 * gravity);
+  int i = 0;
+  while (i < dustCount) {
+    Dust& p = dust[i];
+    p.x += p.vx;
+    p.y += p.vy;
+    p.z += p.vz - fall;
+    p.vx *= d.velocityDecay;
+    p.vy *= d.velocityDecay;
+    p.vz *= d.velocityDecay;
+    p.size += d.sizeGrowth;
+    p.alpha += d.alphaChange;
+    p.age++;
+    if (p.age > d.maxAge || p.alpha <= 0) {
+      // The last particle takes its place and is updated in this same pass.
+      if (i != dustCount - 1) p = dust[dustCount - 1];
+      dustCount--;
+    } else {
+      i++;
+    }
+  }
+}
