@@ -11,15 +11,3 @@ const OpcodeInfo vmOpcodes[OPCODE_COUNT] = {
 };
 
 const char* const vmConditionTexts[8] = {"==", "!=", ">=", "<=", ">", "<", "~=", "!~"};
-
-int operandWordCount(int mode) {
-  static const int8_t words[MODE_COUNT] = {
-      0, 1, 1,        // none, immediate, constant
-      1, 1, 2, 1, 1,  // cells
-      3, 2, 5, 4, 3, 2,  // members: index, name, dynamic (fixed object / register)
-      1, 3,           // local label, function
-      0, 0, 0, 0, 0, 0, 0, 0,  // conditions
-      1,              // &K
-  };
-  return mode >= 0 && mode < MODE_COUNT ? words[mode] : -1;
-}

@@ -25,16 +25,6 @@ void VMachine::reset() {
   window = Window();
 }
 
-ExtValue* VMachine::stackCell(int64_t index) {
-  if (index < 0) index = 0;
-  if (index > STACK_SIZE - 1) index = STACK_SIZE - 1;
-  return &cells[index];
-}
-
-int32_t VMachine::getStackPointer() const {
-  return cells[0].getType() == TypeInt ? cells[0].asInt() : cells[0].getInt();
-}
-
 // --- Thread guard ---
 
 bool VMachine::enter() {

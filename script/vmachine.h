@@ -92,8 +92,8 @@ class VMachine {
   bool jumpTo(JumpTarget target);
 
   // The cell at index clamped to 0..511.
-  ExtValue* stackCell(int64_t index);
-  int32_t getStackPointer() const;
+  ExtValue* stackCell(int64_t index) { return &cells[index < 0 ? 0 : index > STACK_SIZE - 1 ? STACK_SIZE - 1 : index]; }
+  int32_t getStackPointer() const { return cells[0].getType() == TypeInt ? cells[0].asInt() : cells[0].getInt(); }
   void setStackPointer(int32_t value) { cells[0].setInt(value); }
 
   void reset();

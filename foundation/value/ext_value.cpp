@@ -22,11 +22,14 @@ ExtValue::ExtValue(const char* text) : type(TypeString) { new (&stringValue) SSt
 
 ExtValue::ExtValue(const ExtObject& object) : type(TypeObject) { new (&objectValue) ExtObject(object); }
 
-ExtValue::ExtValue(const ExtValue& other) : type(TypeNull) { copyPayload(other); }
+void ExtValue::copyPayloadFrom(const ExtValue& other) {
+  type = TypeNull;
+  copyPayload(other);
+}
 
 ExtValue::ExtValue(ExtValue&& other) noexcept : type(TypeNull) { movePayload(other); }
 
-ExtValue& ExtValue::operator=(const ExtValue& other) {
+ExtValue& ExtValue::assignPayload(const ExtValue& other) {
   if (this == &other) return *this;
   if (type == other.type && type == TypeString) {
     stringValue = other.stringValue;  // reuses the buffer
@@ -108,18 +111,6 @@ const ExtObject& ExtValue::asObject() const {
 }
 
 // --- Setters ---
-
-void ExtValue::setInt(int32_t value) {
-  releasePayload();
-  type = TypeInt;
-  intValue = value;
-}
-
-void ExtValue::setDouble(double value) {
-  releasePayload();
-  type = TypeFloat;
-  doubleValue = value;
-}
 
 void ExtValue::setString(const SString& text) {
   if (type == TypeString) {

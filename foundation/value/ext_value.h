@@ -50,17 +50,38 @@ enum ExtValueOperator : int {
 
 class ExtValue {
  public:
-  ExtValue() : type(TypeNull) {}
+  ExtValue() : type(TypeNull), intValue(0) {}
   explicit ExtValue(int32_t value) : type(TypeInt), intValue(value) {}
   explicit ExtValue(double value) : type(TypeFloat), doubleValue(value) {}
   explicit ExtValue(const SString& text);
   explicit ExtValue(const char* text);
   explicit ExtValue(const ExtObject& object);
-  ExtValue(const ExtValue& other);
+  // Numbers, null and invalid own nothing: their copies, assignments and
+  // destruction stay inline, since every machine step makes several.
+  ExtValue(const ExtValue& other) : type(other.type) {
+    if (other.type == TypeFloat)
+      doubleValue = other.doubleValue;
+    else if (other.holdsPayload())
+      copyPayloadFrom(other);
+    else
+      intValue = other.intValue;
+  }
   ExtValue(ExtValue&& other) noexcept;
-  ExtValue& operator=(const ExtValue& other);
+  ExtValue& operator=(const ExtValue& other) {
+    if (!holdsPayload() && !other.holdsPayload()) {
+      type = other.type;
+      if (type == TypeFloat)
+        doubleValue = other.doubleValue;
+      else
+        intValue = other.intValue;
+      return *this;
+    }
+    return assignPayload(other);
+  }
   ExtValue& operator=(ExtValue&& other) noexcept;
-  ~ExtValue() { releasePayload(); }
+  ~ExtValue() {
+    if (holdsPayload()) releasePayload();
+  }
 
   static ExtValue invalid();
 
@@ -74,8 +95,16 @@ class ExtValue {
   const SString& asString() const;
   const ExtObject& asObject() const;
 
-  void setInt(int32_t value);
-  void setDouble(double value);
+  void setInt(int32_t value) {
+    if (holdsPayload()) releasePayload();
+    type = TypeInt;
+    intValue = value;
+  }
+  void setDouble(double value) {
+    if (holdsPayload()) releasePayload();
+    type = TypeFloat;
+    doubleValue = value;
+  }
   void setString(const SString& text);
   void setObject(const ExtObject& object);  // takes the new reference before releasing the old
   void setNull();
@@ -148,6 +177,9 @@ class ExtValue {
 
  private:
   void releasePayload();
+  bool holdsPayload() const { return type == TypeString || type == TypeObject; }
+  void copyPayloadFrom(const ExtValue& other);
+  ExtValue& assignPayload(const ExtValue& other);
   void copyPayload(const ExtValue& other);
   void movePayload(ExtValue& other);
 
