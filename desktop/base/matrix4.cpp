@@ -155,25 +155,31 @@ void Matrix4::multiply(const Matrix4& a, const Matrix4& b, Matrix4& result) {
     result = a;
     return;
   }
-  Matrix4 product;
-  if (a.affine && b.affine) {
-    for (int c = 0; c < 4; c++)
-      for (int r = 0; r < 3; r++) {
-        float sum = a.m[r] * b.m[c * 4] + a.m[4 + r] * b.m[c * 4 + 1] + a.m[8 + r] * b.m[c * 4 + 2];
-        product.m[c * 4 + r] = c == 3 ? sum + a.m[12 + r] : sum;
-      }
-    product.m[3] = product.m[7] = product.m[11] = 0;
-    product.m[15] = 1;
-    product.affine = true;
+  const float* x = a.m;
+  const float* y = b.m;
+  float r[16];  // the destination may be a or b
+  bool affine = a.affine && b.affine;
+  if (affine) {
+    // b's last row counts as (0, 0, 0, 1). Four rows are computed because
+    // that vectorises; the last row is then written as it must be.
+    for (int c = 0; c < 4; c++) {
+      const float* column = y + c * 4;
+      for (int row = 0; row < 4; row++)
+        r[c * 4 + row] = x[row] * column[0] + x[4 + row] * column[1] + x[8 + row] * column[2];
+    }
+    for (int row = 0; row < 4; row++) r[12 + row] += x[12 + row];
+    r[3] = r[7] = r[11] = 0;
+    r[15] = 1;
   } else {
-    for (int c = 0; c < 4; c++)
-      for (int r = 0; r < 4; r++)
-        product.m[c * 4 + r] = a.m[r] * b.m[c * 4] + a.m[4 + r] * b.m[c * 4 + 1] + a.m[8 + r] * b.m[c * 4 + 2] +
-                               a.m[12 + r] * b.m[c * 4 + 3];
-    product.affine = false;
+    for (int c = 0; c < 4; c++) {
+      const float* column = y + c * 4;
+      for (int row = 0; row < 4; row++)
+        r[c * 4 + row] = x[row] * column[0] + x[4 + row] * column[1] + x[8 + row] * column[2] + x[12 + row] * column[3];
+    }
   }
-  product.identity = false;
-  result = product;
+  std::memcpy(result.m, r, sizeof r);
+  result.identity = false;
+  result.affine = affine;
 }
 
 Matrix4 Matrix4::multiplyBy(const Matrix4& other) {
