@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace glwindow {
 
@@ -27,6 +30,13 @@ class Environment : public ::testing::Environment {
     }
     glViewport(0, 0, kWidth, kHeight);
     glReadBuffer(GL_BACK);
+  }
+  // Leaks are looked for now, while the GL context lives: at exit the GL
+  // driver is unloaded and its own memory would be reported as leaked.
+  void TearDown() override {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
   }
 };
 
