@@ -5,6 +5,10 @@
 #include "tests/desktop/base/task_test_support.h"
 #include "tests/test_support.h"
 #include "foundation/log/log.h"
+#include "tests/foundation/run_in_child.h"
+#include "tests/foundation/temp_dir.h"
+#include <cstdio>
+#include <cstdlib>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -162,6 +166,40 @@ TEST(BackgroundQueueProcessor, StartingTwiceIsRefused) {
   }
   processor.stop();
   EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes to standard error when run and when destroyed, so a child process can report both.
+// (Under the sanitizers, a worker left running on a freed queue would be reported too.)
+class Reporter : public tasks::Task {
+ public:
+  explicit Reporter(const char* n) : name(n) {}
+  ~Reporter() override { std::fprintf(stderr, "released %s\n", name); }
+  void call() override { std::fprintf(stderr, "ran %s\n", name); }
+
+ private:
+  const char* name;
+};
+
+TEST(ProcessQueues, AtExitTheWorkerStopsThenQueuedTasksAreReleasedUnrun) {
+  TempDir scratch;
+  ChildResult child = runInChild(
+      []() -> int {
+        // A sleeping worker, and a task waiting for a main-thread drain that never comes.
+        backgroundQueueProcessor().start(1);
+        Reporter* r = new Reporter("handed back");
+        mainThreadQueue().add(r);
+        r->decref();
+        // Normal exit: the process-wide objects go in their fixed order.
+        std::exit(0);
+      },
+      scratch.path());
+  EXPECT_EQ(child.exitCode, 0) << child.stderrText;
+  EXPECT_NE(child.stderrText.find("released handed back"), std::string::npos) << child.stderrText;
+  EXPECT_EQ(child.stderrText.find("ran "), std::string::npos) << child.stderrText;
 }
 
 }  // namespace
