@@ -80,6 +80,12 @@ void AppFilesystem::setup() {
   split.readers = {{base, homeDir}};
   if (resourcesDir != homeDir)
     split.readers.push_back({base, resourcesDir});
+  if (builtIn) {
+    builtIn->setNext(&split);
+    stringFiles.setNext(builtIn);
+    VirtFILE::selectFileSystem(&stringFiles);
+    return;
+  }
   stringFiles.setNext(&split);
   stdInOut.setNext(&stringFiles);
   VirtFILE::selectFileSystem(&stdInOut);

@@ -5,6 +5,10 @@
 // writes go home) -> the file system that was installed before (the
 // operating system's when there was none). Set up during start-up, before
 // other threads exist.
+//
+// The desktop program carries files of its own and has no standard streams:
+// with useBuiltInFiles the chain is StringFileSystem -> the built-in files
+// -> SplitFileSystem -> the previous one, without the "-" names.
 #pragma once
 
 #include "foundation/files/split_file_system.h"
@@ -33,6 +37,8 @@ class AppFilesystem {
   void setup();
   // Installs the file system that was there before setup.
   void restore();
+  // Call before setup; builtIn (not owned) gets the directories as its next.
+  void useBuiltInFiles(ChainFileSystem* files) { builtIn = files; }
 
   const std::string& getHomeDir() { ensureDefaults(); return homeDir; }
   const std::string& getResourcesDir() { ensureDefaults(); return resourcesDir; }
@@ -42,6 +48,7 @@ class AppFilesystem {
   static std::string makeAbsolute(const std::string& dir);
 
   VirtFileSystem* previous = nullptr;
+  ChainFileSystem* builtIn = nullptr;
   bool initialized = false;
   std::string homeDir;
   std::string resourcesDir;

@@ -2,6 +2,7 @@
 #include "foundation/files/virt_file.h"
 
 #include "foundation/text/string_printf.h"
+#include <cstring>
 
 VirtFILE* VirtFILE::Vstdin = nullptr;
 VirtFILE* VirtFILE::Vstdout = nullptr;
@@ -70,4 +71,17 @@ int fprintf(VirtFILE* file, const char* format, ...) {
 int fclose(VirtFILE* file) {
   delete file;
   return 0;
+}
+
+std::string readLine(VirtFILE* file) {
+  std::string line;
+  char piece[100];
+  while (file->Vgets(piece, sizeof piece)) {
+    size_t n = strlen(piece);
+    bool lineBreak = n > 0 && (piece[n - 1] == '\n' || piece[n - 1] == '\r');
+    while (n > 0 && (piece[n - 1] == '\n' || piece[n - 1] == '\r')) n--;
+    line.append(piece, n);
+    if (lineBreak) break;
+  }
+  return line;
 }

@@ -89,3 +89,6 @@ char* fgets(char* buffer, int size, VirtFILE* file);
 int fprintf(VirtFILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Deletes the file; null is allowed. Returns 0.
 int fclose(VirtFILE* file);
+
+// One line without its line break (trailing CRs and LFs removed); "" at end of file.
+std::string readLine(VirtFILE* file);

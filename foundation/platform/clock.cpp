@@ -2,14 +2,46 @@
 
 #include "foundation/text/conversions.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
+#include <mutex>
 #include <sys/time.h>
 
-double getWallTime() {
+namespace {
+
+std::atomic<TimeSource> installedSource{nullptr};
+
+// The first reading getTimeSinceStart took from the installed source.
+struct SinceStart {
+  std::mutex lock;  // also held while the source changes
+  bool counting = false;
+  double origin = 0;  // one second before the first reading
+};
+
+SinceStart& sinceStart() {
+  static SinceStart state;
+  return state;
+}
+
+}  // namespace
+
+double getSystemWallTime() {
   struct timeval now;
   gettimeofday(&now, nullptr);
   return double(now.tv_sec) + double(now.tv_usec) * 1e-6;
+}
+
+double getWallTime() {
+  TimeSource source = installedSource.load(std::memory_order_acquire);
+  return source ? source() : getSystemWallTime();
+}
+
+void setTimeSource(TimeSource source) {
+  SinceStart& state = sinceStart();
+  std::lock_guard<std::mutex> guard(state.lock);
+  state.counting = false;
+  installedSource.store(source, std::memory_order_release);
 }
 
 long getUnixTime() {
@@ -27,6 +59,18 @@ void getLocalTimeParts(uint32_t time, LocalTimeParts& parts) {
 }
 
 float getTimeSinceStart() {
+  SinceStart& state = sinceStart();
+  {
+    std::lock_guard<std::mutex> guard(state.lock);
+    if (TimeSource source = installedSource.load(std::memory_order_acquire)) {
+      double now = source();
+      if (!state.counting) {
+        state.origin = now - 1;
+        state.counting = true;
+      }
+      return float(now - state.origin);
+    }
+  }
   using Clock = std::chrono::steady_clock;
   // One second before the first reading; a function-local static is initialised once, thread-safely.
   static const Clock::time_point origin = Clock::now() - std::chrono::seconds(1);

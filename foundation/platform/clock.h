@@ -1,10 +1,23 @@
 // foundation/platform/clock.h - wall-clock, calendar and since-start times.
+//
+// A program may install its own time source: the desktop program's
+// application clock follows replays and fixed frame rates, and the core's
+// timing (getWallTime, getTimeSinceStart) follows it there.
 #pragma once
 
 #include <cstdint>
 
-// Seconds since the epoch, with microseconds.
+// Seconds since the epoch, with microseconds: the installed time source, or
+// the system's clock when there is none.
 double getWallTime();
+// The system's clock whatever source is installed, for what must see real
+// time (recording events as they happen).
+double getSystemWallTime();
+
+// Seconds, as getWallTime reads them; null goes back to the system's clock.
+using TimeSource = double (*)();
+// Thread-safe. getTimeSinceStart starts counting afresh from the next call.
+void setTimeSource(TimeSource source);
 // Whole seconds since the epoch.
 long getUnixTime();
 
@@ -18,5 +31,7 @@ struct LocalTimeParts {
 };
 void getLocalTimeParts(uint32_t time, LocalTimeParts& parts);
 
-// Seconds since the first call, plus one: the first call returns about 1.
+// Seconds since the first call, plus one: the first call returns about 1
+// (exactly 1 under an installed source). Without a source it counts on a
+// steady clock.
 float getTimeSinceStart();

@@ -9,6 +9,7 @@
 #include "foundation/files/path_utils.h"
 #include "foundation/platform/process_paths.h"
 #include "foundation/platform/shell_commands.h"
+#include "foundation/files/string_file.h"
 #include "foundation/files/string_file_system.h"
 #include "foundation/files/virt_file.h"
 #include "tests/foundation/run_in_child.h"
@@ -211,4 +212,33 @@ TEST(AppDirsDeathTest, XdgUserDirGivesTheDocumentsFolder) {
   ASSERT_FALSE(std::filesystem::exists(getDirectory(getExecutablePath()) + "/data"));
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(exit(documentsDefaults(true)), ::testing::ExitedWithCode(0), "^$");
+}
+
+// Serves "a.txt" and "only-built-in.txt" itself, the rest goes on down the chain.
+class TwoBuiltInFiles : public ChainFileSystem {
+ public:
+  VirtFILE* Vfopen(const char* path, const char* mode) override {
+    std::string name = path;
+    if (name.size() >= 5 && (name.substr(name.size() - 5) == "a.txt" || name.find("only-built-in") != std::string::npos))
+      return new StringFILE(text);
+    return ChainFileSystem::Vfopen(path, mode);
+  }
+  std::string text = "built in";
+};
+
+TEST_F(AppDirs, BuiltInFilesSitBetweenStringFilesAndTheDirectories) {
+  tmp.write("res/a.txt", "resource copy");
+  tmp.write("res/b.txt", "resource b");
+  TwoBuiltInFiles builtIn;
+  {
+    AppFilesystem app;
+    app.useBuiltInFiles(&builtIn);
+    parse(app, {"-d" + home, "-D" + res});
+    app.setup();
+    EXPECT_EQ(readAll("string://abc"), "abc");
+    EXPECT_EQ(readAll("a.txt"), "built in") << "built-in files shadow the directories";
+    EXPECT_EQ(readAll("b.txt"), "resource b");
+    EXPECT_EQ(readAll("-"), "<none>") << "no standard streams in this form";
+  }
+  EXPECT_NE(VirtFILE::vfs, static_cast<VirtFileSystem*>(&builtIn));
 }

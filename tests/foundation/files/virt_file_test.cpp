@@ -88,3 +88,14 @@ TEST(VirtFILEFunctions, MapToTheOperations) {
   EXPECT_EQ(fclose(f), 0);
   EXPECT_EQ(fclose(static_cast<VirtFILE*>(nullptr)), 0);
 }
+
+TEST(VirtFileReadLine, LinesWithoutTheirBreaksAcrossPieces) {
+  const std::string longLine(250, 'x');
+  std::string text = "first\r\n" + longLine + "\n\nlast";
+  StringFILE file(text);
+  EXPECT_EQ(readLine(&file), "first");
+  EXPECT_EQ(readLine(&file), longLine) << "read in pieces of 100 bytes";
+  EXPECT_EQ(readLine(&file), "");
+  EXPECT_EQ(readLine(&file), "last");
+  EXPECT_EQ(readLine(&file), "") << "at the end";
+}

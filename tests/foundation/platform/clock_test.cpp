@@ -36,3 +36,29 @@ TEST(Clock, TimeSinceStartBeginsAtOneAndGrows) {
   EXPECT_GE(first, 1.0f);
   EXPECT_GE(second, first);
 }
+
+namespace {
+
+double sourceValue = 0;
+double readSource() { return sourceValue; }
+
+}  // namespace
+
+TEST(Clock, AnInstalledSourceDrivesWallAndSinceStartTimes) {
+  sourceValue = 500.25;
+  setTimeSource(readSource);
+  EXPECT_EQ(getWallTime(), 500.25);
+  EXPECT_GT(getSystemWallTime(), 1e9) << "the system's clock is not replaced";
+  EXPECT_EQ(getTimeSinceStart(), 1.0f);
+  sourceValue = 502.75;
+  EXPECT_EQ(getTimeSinceStart(), 3.5f);
+  EXPECT_EQ(getWallTime(), 502.75);
+  // Installing again starts the count afresh.
+  setTimeSource(readSource);
+  EXPECT_EQ(getTimeSinceStart(), 1.0f);
+  setTimeSource(nullptr);
+  double wall = getWallTime(), system = getSystemWallTime();
+  EXPECT_GT(wall, 1e9);
+  EXPECT_LT(std::fabs(system - wall), 60.0);
+  EXPECT_GE(getTimeSinceStart(), 1.0f);
+}

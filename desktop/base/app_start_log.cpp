@@ -1,0 +1,18 @@
+// desktop/base/app_start_log.cpp - the start line and its time stamp.
+#include "desktop/base/app_start_log.h"
+
+#include "foundation/log/log.h"
+#include <ctime>
+
+std::string currentDateTimeString() {
+  time_t now = time(nullptr);
+  struct tm local;
+  char text[80];
+  if (!localtime_r(&now, &local) || strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) return "";
+  return text;
+}
+
+void logAppStart() {
+  // 'L' marks the Linux build; then the version, its release tag and an empty extra field.
+  printToLog("AppStateChange. STARTING...  %s.   %c,%s.%s,%s", currentDateTimeString().c_str(), 'L', "1", "1rc", "");
+}

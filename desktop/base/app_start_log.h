@@ -1,0 +1,10 @@
+// desktop/base/app_start_log.h - the line the desktop application logs when it starts.
+#pragma once
+
+#include <string>
+
+// The local time as "%Y-%m-%d %H:%M:%S".
+std::string currentDateTimeString();
+// Logs "AppStateChange. STARTING..." with the local time and the build's
+// platform letter and version fields.
+void logAppStart();

@@ -1,0 +1,32 @@
+// desktop/render/gl_target.cpp - binding programs.
+#include "desktop/render/gl_target.h"
+
+#include "desktop/render/gl_program.h"
+#include "desktop/render/gl_program_gl.h"
+
+GLProgram* GLTarget::use(GLProgram* program) {
+  GLProgram* previous = activeProgram;
+  if (program == previous) return previous;
+  if (previous) previous->endUse();
+  activeProgram = program;
+  if (!program) return previous;
+  if (program->status == GLProgram::NOT_LINKED) program->link();
+  bindProgram(program);
+  return previous;
+}
+
+GLTarget& GLTarget::defaultTarget() {
+  // The fixed-function emulation's target takes this place once it exists.
+  static GLTargetGL target;
+  return target;
+}
+
+void GLTargetGL::bindProgram(GLProgram* program) {
+  auto* gl = dynamic_cast<GLProgramGL*>(program);
+  if (program && program->status == GLProgram::LINKED && gl) {
+    glUseProgram(gl->program);
+    program->beginUse();
+  } else {
+    glUseProgram(0);
+  }
+}
