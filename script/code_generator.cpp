@@ -1,13 +1,16 @@
 // script/code_generator.cpp - the code generation of the ZyloScript translator, rule by rule.
 #include "script/code_generator.h"
 
-#include "foundation/files/virt_file.h"
 #include "foundation/log/log.h"
+#include "foundation/files/virt_file.h"
 #include "script/translator_context.h"
 #include "script/translator_symbols.h"
 #include <cstdarg>
 
 namespace {
+
+using BinaryOperator = CodeGenerator::BinaryOperator;
+using enum CodeGenerator::BinaryOperator;
 
 struct OperatorInfo {
   const char* instruction;
@@ -24,37 +27,18 @@ const OperatorInfo operatorInfo[] = {
 
 void foldConstants(ExtValue& left, const ExtValue& right, BinaryOperator op) {
   switch (op) {
-    case BINARY_ADD: left.add(right); break;
-    case BINARY_SUB: left.subtract(right); break;
-    case BINARY_MUL: left.multiply(right); break;
-    case BINARY_DIV: left.divide(right); break;
-    case BINARY_MOD: left.modulo(right); break;
-    case BINARY_AND: left.setInt(left.getInt() & right.getInt()); break;
-    case BINARY_OR: left.setInt(left.getInt() | right.getInt()); break;
-    case BINARY_LSHIFT:
+    case OP_ADD: left.add(right); break;
+    case OP_SUB: left.subtract(right); break;
+    case OP_MUL: left.multiply(right); break;
+    case OP_DIV: left.divide(right); break;
+    case OP_MOD: left.modulo(right); break;
+    case OP_AND: left.setInt(left.getInt() & right.getInt()); break;
+    case OP_OR: left.setInt(left.getInt() | right.getInt()); break;
+    case OP_LSHIFT:
       left.setInt((int32_t)((uint32_t)left.getInt() << (right.getInt() & 31)));
       break;
-    case BINARY_RSHIFT: left.setInt(left.getInt() >> (right.getInt() & 31)); break;
+    case OP_RSHIFT: left.setInt(left.getInt() >> (right.getInt() & 31)); break;
   }
-}
-
-// The assembler form of a constant: strings quoted with line feeds, carriage
-// returns and tabs escaped (source escapes stay as written), others as text.
-SString constantText(const ExtValue& value) {
-  if (value.getType() != TypeString) return value.getString();
-  SString result("\"");
-  const SString& text = value.asString();
-  for (int i = 0; i < text.len(); i++) {
-    char c = text.c_str()[i];
-    switch (c) {
-      case '\n': result += "\\n"; break;
-      case '\r': result += "\\r"; break;
-      case '\t': result += "\\t"; break;
-      default: result += c;
-    }
-  }
-  result += '"';
-  return result;
 }
 
 SString ct(const TranslatorValue& v) { return constantText(v.value); }
@@ -62,32 +46,6 @@ SString ct(const TranslatorValue& v) { return constantText(v.value); }
 // The text of a name, member or label value.
 const char* text(const TranslatorValue& v) { return v.value.asString().c_str(); }
 const SString& nameOf(const TranslatorValue& v) { return v.value.asString(); }
-
-// Truth of a constant for &&, ||, ?: and !: unequal to the integer 0.
-bool constantIsTrue(const ExtValue& value) {
-  switch (value.compare(ExtValue(0))) {
-    case CompareEqual:
-    case CompareSame:
-    case CompareNullLikeZero:
-      return false;
-    default:
-      return true;
-  }
-}
-
-// Truth of a constant condition of if, while, do and for.
-bool conditionIsTrue(const ExtValue& value) { return value.getInt() != 0; }
-
-// Instruction of an assign_op value.
-const char* compoundInstruction(const TranslatorValue& op) {
-  static const char* const names[] = {"add", "sub", "mul", "div", "mod"};
-  return names[op.labelId];
-}
-
-// Instruction of a plusminus value.
-const char* incrementInstruction(const TranslatorValue& op) {
-  return op.labelId == INCREMENT_OP_INC ? "inc" : "dec";
-}
 
 // The value of an assignment: the assigned value, marked as an assignment.
 void assignmentResult(TranslatorValue& result, const TranslatorValue& assigned) {
@@ -119,6 +77,43 @@ void CodeGenerator::reportError(const char* format, ...) {
   context.err->Vprintf(format, args);
   va_end(args);
 }
+
+SString constantText(const ExtValue& value) {
+  if (value.getType() != TypeString) return value.getString();
+  SString result("\"");
+  const SString& text = value.asString();
+  for (int i = 0; i < text.len(); i++) {
+    char c = text.c_str()[i];
+    switch (c) {
+      case '\n': result += "\\n"; break;
+      case '\r': result += "\\r"; break;
+      case '\t': result += "\\t"; break;
+      default: result += c;
+    }
+  }
+  result += '"';
+  return result;
+}
+
+bool constantIsTrue(const ExtValue& value) {
+  switch (value.compare(ExtValue(0))) {
+    case CompareEqual:
+    case CompareSame:
+    case CompareNullLikeZero:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool conditionIsTrue(const ExtValue& value) { return value.getInt() != 0; }
+
+const char* compoundInstruction(int assignOp) {
+  static const char* const names[] = {"add", "sub", "mul", "div", "mod"};
+  return names[assignOp];
+}
+
+const char* incrementInstruction(int plusminus) { return plusminus ? "inc" : "dec"; }
 
 void CodeGenerator::position() { context.emitPosition(); }
 
@@ -698,7 +693,7 @@ void CodeGenerator::memberIndex(TranslatorValue& result, const TranslatorValue& 
 bool CodeGenerator::preIncrement(TranslatorValue& result, const TranslatorValue& op,
                                  const TranslatorValue& name) {
   position();
-  const char* ins = incrementInstruction(op);
+  const char* ins = incrementInstruction(op.labelId);
   int p = symbols.visibleLocalPosition(nameOf(name));
   if (p != TranslatorSymbols::NOT_FOUND) {
     int k = p - symbols.depth;
@@ -717,7 +712,7 @@ bool CodeGenerator::preIncrement(TranslatorValue& result, const TranslatorValue&
 bool CodeGenerator::postIncrement(TranslatorValue& result, const TranslatorValue& name,
                                   const TranslatorValue& op) {
   position();
-  const char* ins = incrementInstruction(op);
+  const char* ins = incrementInstruction(op.labelId);
   int p = symbols.visibleLocalPosition(nameOf(name));
   if (p != TranslatorSymbols::NOT_FOUND) {
     int k = p - symbols.depth;
@@ -736,7 +731,7 @@ bool CodeGenerator::postIncrement(TranslatorValue& result, const TranslatorValue
 bool CodeGenerator::compoundAssign(TranslatorValue& result, const TranslatorValue& name,
                                    const TranslatorValue& op, const TranslatorValue& value) {
   position();
-  const char* ins = compoundInstruction(op);
+  const char* ins = compoundInstruction(op.labelId);
   int p = symbols.visibleLocalPosition(nameOf(name));
   if (p != TranslatorSymbols::NOT_FOUND) {
     localCompoundAssign(p, value, ins);
@@ -1172,7 +1167,7 @@ void CodeGenerator::fixedMemberCompoundAssign(TranslatorValue& result, const Tra
                                               const TranslatorValue& member, const TranslatorValue& op,
                                               const TranslatorValue& value) {
   position();
-  const char* ins = compoundInstruction(op);
+  const char* ins = compoundInstruction(op.labelId);
   if (member.isConstant) {
     compoundAssignTo(nameOf(object) + "." + nameOf(member), value, ins, 0, true);
   } else if (value.isConstant) {
@@ -1190,7 +1185,7 @@ void CodeGenerator::fixedMemberCompoundAssign(TranslatorValue& result, const Tra
 void CodeGenerator::fixedMemberPreIncrement(TranslatorValue& result, const TranslatorValue& op,
                                             const TranslatorValue& object, const TranslatorValue& member) {
   position();
-  const char* ins = incrementInstruction(op);
+  const char* ins = incrementInstruction(op.labelId);
   if (member.isConstant) {
     emit("%s %s.%s\npush %s.%s\n", ins, text(object), text(member), text(object), text(member));
     symbols.depth--;
@@ -1203,7 +1198,7 @@ void CodeGenerator::fixedMemberPreIncrement(TranslatorValue& result, const Trans
 void CodeGenerator::fixedMemberPostIncrement(TranslatorValue& result, const TranslatorValue& object,
                                              const TranslatorValue& member, const TranslatorValue& op) {
   position();
-  const char* ins = incrementInstruction(op);
+  const char* ins = incrementInstruction(op.labelId);
   if (member.isConstant) {
     emit("push %s.%s\n%s %s.%s\n", text(object), text(member), ins, text(object), text(member));
     symbols.depth--;
@@ -1283,7 +1278,7 @@ void CodeGenerator::memberCall(TranslatorValue& result, const TranslatorValue& m
 void CodeGenerator::memberCompoundAssign(TranslatorValue& result, const TranslatorValue& member,
                                          const TranslatorValue& op, const TranslatorValue& value) {
   position();
-  const char* ins = compoundInstruction(op);
+  const char* ins = compoundInstruction(op.labelId);
   if (member.isConstant) {
     SString target = SString("[m1].") + nameOf(member);
     if (value.isConstant) {
@@ -1312,7 +1307,7 @@ void CodeGenerator::memberCompoundAssign(TranslatorValue& result, const Translat
 void CodeGenerator::memberPreIncrement(TranslatorValue& result, const TranslatorValue& op,
                                        const TranslatorValue& member) {
   position();
-  const char* ins = incrementInstruction(op);
+  const char* ins = incrementInstruction(op.labelId);
   if (member.isConstant) {
     emit("move s0,m1\n%s [m1].%s\nmove [m1].%s,s0\n", ins, text(member), text(member));
   } else {
@@ -1325,7 +1320,7 @@ void CodeGenerator::memberPreIncrement(TranslatorValue& result, const Translator
 void CodeGenerator::memberPostIncrement(TranslatorValue& result, const TranslatorValue& member,
                                         const TranslatorValue& op) {
   position();
-  const char* ins = incrementInstruction(op);
+  const char* ins = incrementInstruction(op.labelId);
   if (member.isConstant) {
     emit("move s0,m1\nmove [m1].%s,s0\n%s [m1].%s\n", text(member), ins, text(member));
   } else {
@@ -1401,21 +1396,21 @@ void CodeGenerator::keyIncrement(const TranslatorValue& key, const char* instruc
 void CodeGenerator::keyPreIncrement(TranslatorValue& result, const TranslatorValue& op,
                                     const TranslatorValue& key) {
   position();
-  keyIncrement(key, incrementInstruction(op), false);
+  keyIncrement(key, incrementInstruction(op.labelId), false);
   result.setPushed();
 }
 
 void CodeGenerator::keyPostIncrement(TranslatorValue& result, const TranslatorValue& key,
                                      const TranslatorValue& op) {
   position();
-  keyIncrement(key, incrementInstruction(op), true);
+  keyIncrement(key, incrementInstruction(op.labelId), true);
   result.setPushed();
 }
 
 void CodeGenerator::keyCompoundAssign(TranslatorValue& result, const TranslatorValue& key,
                                       const TranslatorValue& op, const TranslatorValue& value) {
   position();
-  const char* instruction = compoundInstruction(op);
+  const char* instruction = compoundInstruction(op.labelId);
   if (key.isConstant && value.isConstant) {
     SString k = ct(key);
     emit("move s0,m1\ncall [m1].\"get\",%s\nmove s0,m2\n%s %s,m2\ncall [m1].\"set\",%s,m2\nmove m2,s0\n",

@@ -24,19 +24,27 @@
 class TranslatorContext;
 class TranslatorSymbols;
 
-// ORDER BINARY_OPERATORS
-enum BinaryOperator {
-  BINARY_ADD, BINARY_SUB, BINARY_MUL, BINARY_DIV, BINARY_AND, BINARY_OR, BINARY_MOD, BINARY_LSHIFT,
-  BINARY_RSHIFT
-};
+// The assembler form of a constant: strings quoted with line feeds, carriage
+// returns and tabs escaped (source escapes stay as written), others as text.
+SString constantText(const ExtValue& value);
+// Truth of a constant for &&, ||, ?: and !: unequal to the integer 0.
+bool constantIsTrue(const ExtValue& value);
+// Truth of a constant condition of if, while, do and for.
+bool conditionIsTrue(const ExtValue& value);
 
 // The value of assign_op: the compound assignment's operator.
 enum AssignOperator { ASSIGN_OP_ADD, ASSIGN_OP_SUB, ASSIGN_OP_MUL, ASSIGN_OP_DIV, ASSIGN_OP_MOD };
 // The value of plusminus.
 enum IncrementOperator { INCREMENT_OP_DEC = 0, INCREMENT_OP_INC = 1 };
+// Instruction names of the compound assignment operators and of ++ / --.
+const char* compoundInstruction(int assignOp);    // an AssignOperator
+const char* incrementInstruction(int plusminus);  // an IncrementOperator
 
 class CodeGenerator {
  public:
+  // ORDER BINARY_OPERATORS
+  enum BinaryOperator { OP_ADD, OP_SUB, OP_MUL, OP_DIV, OP_AND, OP_OR, OP_MOD, OP_LSHIFT, OP_RSHIFT };
+
   explicit CodeGenerator(TranslatorContext& context);
   CodeGenerator(const CodeGenerator&) = delete;
   CodeGenerator& operator=(const CodeGenerator&) = delete;

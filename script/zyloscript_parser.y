@@ -2,8 +2,8 @@
 // script/zyloscript_parser.y - the ZyloScript grammar (bison source of ZyloScriptParser).
 //
 // Each action is one call into the translation's CodeGenerator (tx.gen),
-// named after its rule; the actions that only count (arguments, parameters)
-// or pick an operator set the value directly.
+// named after its rule; the actions that only count (arguments, parameters),
+// pick an operator or take a constant set the value directly.
 #include "script/zyloscript_parser.h"
 
 #include "script/code_generator.h"
@@ -309,15 +309,15 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
 | "int" '(' expr ')' { tx.gen.convert($$, $3, TypeInt); }
 | "float" '(' expr ')' { tx.gen.convert($$, $3, TypeFloat); }
 | "string" '(' expr ')' { tx.gen.convert($$, $3, TypeString); }
-| expr '+' expr { tx.gen.binaryOperator($$, $1, $3, BINARY_ADD); }
-| expr '-' expr { tx.gen.binaryOperator($$, $1, $3, BINARY_SUB); }
-| expr '*' expr { tx.gen.binaryOperator($$, $1, $3, BINARY_MUL); }
-| expr '/' expr { tx.gen.binaryOperator($$, $1, $3, BINARY_DIV); }
-| expr '&' expr { tx.gen.binaryOperator($$, $1, $3, BINARY_AND); }
-| expr '|' expr { tx.gen.binaryOperator($$, $1, $3, BINARY_OR); }
-| expr '%' expr { tx.gen.binaryOperator($$, $1, $3, BINARY_MOD); }
-| expr LSHIFT expr { tx.gen.binaryOperator($$, $1, $3, BINARY_LSHIFT); }
-| expr RSHIFT expr { tx.gen.binaryOperator($$, $1, $3, BINARY_RSHIFT); }
+| expr '+' expr { tx.gen.binaryOperator($$, $1, $3, CodeGenerator::OP_ADD); }
+| expr '-' expr { tx.gen.binaryOperator($$, $1, $3, CodeGenerator::OP_SUB); }
+| expr '*' expr { tx.gen.binaryOperator($$, $1, $3, CodeGenerator::OP_MUL); }
+| expr '/' expr { tx.gen.binaryOperator($$, $1, $3, CodeGenerator::OP_DIV); }
+| expr '&' expr { tx.gen.binaryOperator($$, $1, $3, CodeGenerator::OP_AND); }
+| expr '|' expr { tx.gen.binaryOperator($$, $1, $3, CodeGenerator::OP_OR); }
+| expr '%' expr { tx.gen.binaryOperator($$, $1, $3, CodeGenerator::OP_MOD); }
+| expr LSHIFT expr { tx.gen.binaryOperator($$, $1, $3, CodeGenerator::OP_LSHIFT); }
+| expr RSHIFT expr { tx.gen.binaryOperator($$, $1, $3, CodeGenerator::OP_RSHIFT); }
 | expr EQUAL expr { tx.gen.comparison($$, $1, $3, OperatorEqual, "=="); }
 | expr NOT_EQUAL expr { tx.gen.comparison($$, $1, $3, OperatorNotEqual, "!="); }
 | expr GEQUAL expr { tx.gen.comparison($$, $1, $3, OperatorGreaterEq, ">="); }
