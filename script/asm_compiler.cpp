@@ -349,14 +349,18 @@ void AsmCompiler::compile(VMCode* code, const char* text) {
   Assembly assembly(code);
   const char* p = source.c_str();
   int lineNumber = 0;
+  SString line;  // one buffer for every line: assembly is mostly short lines
   while (*p) {
     const char* end = strchr(p, '\n');
     int length = end ? (int)(end - p) : (int)strlen(p);
     lineNumber++;
     int shown = length > 0 && p[length - 1] == '\r' ? length - 1 : length;
-    if (shown > 0 && !assembly.line(SString(p, shown), lineNumber)) {
-      fail(code);
-      return;
+    if (shown > 0) {
+      line.copyFrom(p, shown);
+      if (!assembly.line(line, lineNumber)) {
+        fail(code);
+        return;
+      }
     }
     p += end ? length + 1 : length;
   }
