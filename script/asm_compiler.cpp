@@ -1,4 +1,4 @@
-// script/asm_compiler.cpp - the assembler: VM assembler text, line by line and operand by operand, into code words.
+// script/asm_compiler.cpp - the assembler: VM assembler text into code words, line by line.
 #include "script/asm_compiler.h"
 
 #include "foundation/log/log.h"

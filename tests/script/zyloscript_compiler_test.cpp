@@ -1,4 +1,4 @@
-// tests/script/zyloscript_compiler_test.cpp - the ZyloScript compiler driver: includes, errors, and compiled code that runs.
+// tests/script/zyloscript_compiler_test.cpp - the ZyloScript compiler driver: includes, errors, runs, threads.
 #include "script/zyloscript_compiler.h"
 
 #include "foundation/log/log.h"
