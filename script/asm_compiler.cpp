@@ -1,15 +1,50 @@
+// script/asm_compiler.cpp - the assembler: VM assembler text into code words, line by line.
 #include "script/asm_compiler.h"
 
 #include "foundation/log/log.h"
+#include "foundation/param/param_interface.h"
 #include "script/opcodes.h"
 #include "script/vm_code.h"
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
 
-const int BAD_OPERAND = 999;
+constexpr int BAD_OPERAND = AsmCompiler::BAD_OPERAND;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal digits at p, or -1 when there are none.
+long registerNumber(const char* p) { return isDigit(*p) ? strtol(p, nullptr, 10) : -1; }
+
+int32_t toInt32(long long value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+
+// The text of a quoted operand (p after the opening quote) with its escapes.
+SString unquote(const char* p) {
+  SString text;
+  for (; *p && *p != '"'; p++) {
+    if (*p == '\\' && p[1]) {
+      p++;
+      switch (*p) {
+        case 'n': text += '\n'; break;
+        case 'r': text += '\r'; break;
+        case 't': text += '\t'; break;
+        default: text += *p; break;
+      }
+    } else {
+      text += *p;
+    }
+  }
+  return text;
+}
+
+ExtValue numberConstant(const char* text) {
+  if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return ExtValue(toInt32(strtoll(text + 2, nullptr, 16)));
+  if (strpbrk(text, ".eE")) return ExtValue(strtod(text, nullptr));
+  return ExtValue(toInt32(strtoll(text, nullptr, 10)));
+}
 
 void fail(VMCode* code) {
   logPrintf("VM", "AsmCompiler", LOG_WARN, "Compile error");
@@ -62,9 +97,10 @@ class Assembly {
   bool instruction(const SString& text, int lineNumber);
   // One "move" of a gpush; false logs message.
   bool move(const SString& source, const char* message);
+  int operand(const char* text) { return AsmCompiler::assembleOperand(*code, text, fixups); }
 
   VMCode* code;
-  VMCode::LabelFixups fixups;
+  AsmCompiler::LabelFixups fixups;
   SString file;
 };
 
@@ -102,8 +138,8 @@ bool Assembly::line(const SString& text, int lineNumber) {
 
 bool Assembly::move(const SString& source, const char* message) {
   int at = code->push(0);
-  int sourceMode = code->assembleOperand(source.c_str(), fixups);
-  int destinationMode = sourceMode == BAD_OPERAND ? BAD_OPERAND : code->assembleOperand("m[--m0]", fixups);
+  int sourceMode = operand(source.c_str());
+  int destinationMode = sourceMode == BAD_OPERAND ? BAD_OPERAND : operand("m[--m0]");
   if (destinationMode == BAD_OPERAND) {
     logPrintf("VM", "AsmCompiler", LOG_WARN, "%s", message);
     return false;
@@ -127,7 +163,7 @@ bool Assembly::instruction(const SString& text, int lineNumber) {
   int modes[4] = {0, 0, 0, 0};
   int count = 0;
   for (; count < 4 && operands[count] && *operands[count]; count++) {
-    modes[count] = code->assembleOperand(operands[count], fixups);
+    modes[count] = operand(operands[count]);
     if (modes[count] == BAD_OPERAND) {
       logPrintf("VM", "AsmCompiler", LOG_WARN, "Bad argument: %s", operands[count]);
       return false;
@@ -153,7 +189,7 @@ bool Assembly::instruction(const SString& text, int lineNumber) {
 
 bool Assembly::finish() {
   code->push(makeInstruction(OP_RETURN, 0, 0, 0, 0));
-  for (const VMCode::LabelFixup& fixup : fixups) {
+  for (const AsmCompiler::LabelFixup& fixup : fixups) {
     VMWord* address = code->findLabel(fixup.name, nullptr);
     if (!address) {
       logPrintf("VM", "AsmCompiler", LOG_WARN, "Bad label: %s", fixup.name.c_str());
@@ -166,6 +202,145 @@ bool Assembly::finish() {
 
 }  // namespace
 
+int AsmCompiler::assembleOperand(VMCode& code, const char* operand, LabelFixups& fixups) {
+  const char* p = operand;
+  if (!*p) return MODE_NONE;
+  if (*p == '"') {
+    code.addConstant(ExtValue(unquote(p + 1)));
+    return MODE_CONSTANT;
+  }
+  if (*p == ':') {
+    if (p[1] == '_') {
+      fixups.push_back({SString(p + 1), code.size()});
+      code.push(0);
+      return MODE_LOCAL_LABEL;
+    }
+    code.addJumpTarget(SString(p + 1));
+    return MODE_FUNCTION;
+  }
+  if (isDigit(*p) || *p == '-') {
+    code.addConstant(numberConstant(p));
+    return MODE_CONSTANT;
+  }
+  if (*p == '@') {
+    int index = 0;
+    ParamInterface* g = code.findGlobal(p + 1, (int)strlen(p + 1), &index);
+    if (!g) return BAD_OPERAND;
+    code.push(reinterpret_cast<VMWord>(g));
+    code.push(0);
+    code.push(index);
+    return MODE_MEMBER_INDEX;
+  }
+  if (const char* dot = strchr(p, '.')) {
+    int mode = MODE_MEMBER_INDEX;
+    ParamInterface* object = nullptr;
+    if (p[0] == '[' && p[1] == 'm' && isDigit(p[2])) {
+      code.push(strtol(p + 2, nullptr, 10));
+      mode++;
+    } else {
+      int readOnly = 0;
+      object = code.findObject(p, (int)(dot - p), &readOnly);
+      if (!object) return BAD_OPERAND;
+      if (strcmp(dot + 1, "*") == 0) {
+        code.addConstant(ExtValue(ExtObject(readOnly ? ExtObject::FlagReadOnly : 0, nullptr, object)));
+        return MODE_CONSTANT;
+      }
+      code.push(reinterpret_cast<VMWord>(object));
+      code.push(readOnly);
+    }
+    const char* member = dot + 1;
+    if (isDigit(*member)) {
+      code.push(strtol(member, nullptr, 10));
+      return mode;
+    }
+    if (*member == '"') {
+      const char* close = strchr(member + 1, '"');
+      code.addConstant(ExtValue(SString(member + 1, close ? (int)(close - member - 1) : -1)));
+      code.addCacheWord();
+      code.addCacheWord();
+      return mode + 2;
+    }
+    if (member[0] == '[' && member[1] == 'm') {
+      code.push(registerNumber(member + 2));
+      return mode + 4;
+    }
+    if (const char* colon = strchr(member, ':')) {
+      ParamInterface* owner = code.findObject(member, (int)(colon - member), nullptr);
+      int index = owner ? owner->findId(colon + 1) : -1;
+      if (index < 0) return BAD_OPERAND;
+      code.push(index);
+      return mode;
+    }
+    code.addConstant(ExtValue(member));
+    code.addCacheWord();
+    code.addCacheWord();
+    return mode + 2;
+  }
+  if (strncmp(p, "m[m", 3) == 0) {
+    long n = registerNumber(p + 3);
+    size_t length = strlen(p);
+    if (length >= 3 && strcmp(p + length - 3, "++]") == 0) {
+      code.push(n);
+      return MODE_POP;
+    }
+    const char* q = p + 3;
+    while (isalnum((unsigned char)*q) || *q == '_') q++;
+    long offset = q > p + 3 && *q ? strtol(q, nullptr, 10) : 0;
+    code.push(n);
+    if (offset != 0) {
+      code.push(offset);
+      return MODE_OFFSET;
+    }
+    return MODE_INDIRECT;
+  }
+  if (strncmp(p, "m[--m", 5) == 0) {
+    code.push(registerNumber(p + 5));
+    return MODE_PUSH;
+  }
+  if (*p == 'm') {
+    code.push(registerNumber(p + 1));
+    return MODE_REGISTER;
+  }
+  if (*p == 's' && (isDigit(p[1]) || ((p[1] == '-' || p[1] == '+') && isDigit(p[2])))) {
+    code.push(0);
+    code.push(strtol(p + 1, nullptr, 10));
+    return MODE_OFFSET;
+  }
+  if (*p == '&' && p[1] != '@') {
+    code.push(strtol(p + 1, nullptr, 10));
+    return MODE_CELL_REF;
+  }
+  if (*p == '&' && p[1] == '@' && p[2]) {
+    int index = 0;
+    ParamInterface* g = code.findGlobal(p + 3, (int)strlen(p + 3), &index);
+    if (!g) return BAD_OPERAND;
+    if (p[2] == 'O') {
+      code.addConstant(ExtValue(ExtObject(0, nullptr, g)));
+      return MODE_CONSTANT;
+    }
+    code.push(index);
+    return MODE_IMMEDIATE;
+  }
+  for (int i = 0; i < 8; i++)
+    if (strncmp(p, vmConditionTexts[i], strlen(vmConditionTexts[i])) == 0) return MODE_CONDITION + i;
+  if (strcmp(p, "null") == 0) {
+    code.addSharedConstant(VMCode::sharedNull());
+    return MODE_CONSTANT;
+  }
+  if (strcmp(p, "invalid") == 0) {
+    code.addSharedConstant(VMCode::sharedInvalid());
+    return MODE_CONSTANT;
+  }
+  if (const char* colon = strchr(p, ':')) {
+    ParamInterface* owner = code.findObject(p, (int)(colon - p), nullptr);
+    int index = owner ? owner->findId(colon + 1) : -1;
+    if (index < 0) return BAD_OPERAND;
+    code.push(index);
+    return MODE_IMMEDIATE;
+  }
+  return BAD_OPERAND;
+}
+
 void AsmCompiler::compile(VMCode* code, const char* text) {
   if (!code) return;
   SString source = text ? SString(text) : code->getSource();
@@ -174,14 +349,18 @@ void AsmCompiler::compile(VMCode* code, const char* text) {
   Assembly assembly(code);
   const char* p = source.c_str();
   int lineNumber = 0;
+  SString line;  // one buffer for every line: assembly is mostly short lines
   while (*p) {
     const char* end = strchr(p, '\n');
     int length = end ? (int)(end - p) : (int)strlen(p);
     lineNumber++;
     int shown = length > 0 && p[length - 1] == '\r' ? length - 1 : length;
-    if (shown > 0 && !assembly.line(SString(p, shown), lineNumber)) {
-      fail(code);
-      return;
+    if (shown > 0) {
+      line.copyFrom(p, shown);
+      if (!assembly.line(line, lineNumber)) {
+        fail(code);
+        return;
+      }
     }
     p += end ? length + 1 : length;
   }

@@ -1,4 +1,4 @@
-// script/code_generator.cpp - shared code generation of the ZyloScript translator.
+// script/code_generator.cpp - the code generation of the ZyloScript translator, rule by rule.
 #include "script/code_generator.h"
 
 #include "foundation/log/log.h"
@@ -9,8 +9,8 @@
 
 namespace {
 
-TranslatorContext& context() { return TranslatorContext::instance(); }
-TranslatorSymbols& symbols() { return TranslatorSymbols::instance(); }
+using BinaryOperator = CodeGenerator::BinaryOperator;
+using enum CodeGenerator::BinaryOperator;
 
 struct OperatorInfo {
   const char* instruction;
@@ -41,35 +41,40 @@ void foldConstants(ExtValue& left, const ExtValue& right, BinaryOperator op) {
   }
 }
 
-bool emitLoopJump(int levels, const char* statement, const char* labelPrefix) {
-  LoopStack& loops = symbols().loops;
-  if ((int)loops.size() < levels) {
-    reportError("invalid '%s'\n", statement);
-    return false;
-  }
-  const LoopRecord& record = loops[loops.size() - levels];
-  emitAdd(record.depth - symbols().depth);
-  emit("jump :%s%d\n", labelPrefix, record.labelId);
-  return true;
+SString ct(const TranslatorValue& v) { return constantText(v.value); }
+
+// The text of a name, member or label value.
+const char* text(const TranslatorValue& v) { return v.value.asString().c_str(); }
+const SString& nameOf(const TranslatorValue& v) { return v.value.asString(); }
+
+// The value of an assignment: the assigned value, marked as an assignment.
+void assignmentResult(TranslatorValue& result, const TranslatorValue& assigned) {
+  result = assigned;
+  result.isBareName = 0;
+  result.inParens = 0;
+  result.isAssignment = 1;
 }
 
 }  // namespace
 
-void emit(const char* format, ...) {
+CodeGenerator::CodeGenerator(TranslatorContext& context)
+    : context(context), symbols(context.symbols) {}
+
+void CodeGenerator::emit(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  context().out->Vprintf(format, args);
+  context.out->Vprintf(format, args);
   va_end(args);
 }
 
-void emitAdd(int k) {
+void CodeGenerator::emitAdd(int k) {
   if (k != 0) emit("add %d,m0\n", k);
 }
 
-void reportError(const char* format, ...) {
+void CodeGenerator::reportError(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  context().err->Vprintf(format, args);
+  context.err->Vprintf(format, args);
   va_end(args);
 }
 
@@ -110,37 +115,688 @@ const char* compoundInstruction(int assignOp) {
 
 const char* incrementInstruction(int plusminus) { return plusminus ? "inc" : "dec"; }
 
-bool emitPushVariable(TranslatorValue& result, const SString& name) {
-  TranslatorSymbols& s = symbols();
-  int position = s.visibleLocalPosition(name);
-  if (position != TranslatorSymbols::NOT_FOUND) {
-    emit("push s%d\n", position - s.depth);
-  } else if (s.isGlobalName(name)) {
+void CodeGenerator::position() { context.emitPosition(); }
+
+bool CodeGenerator::pushVariable(TranslatorValue& result, const SString& name) {
+  int p = symbols.visibleLocalPosition(name);
+  if (p != TranslatorSymbols::NOT_FOUND) {
+    emit("push s%d\n", p - symbols.depth);
+  } else if (symbols.isGlobalName(name)) {
     emit("push @%s\n", name.c_str());
   } else {
     reportUndefinedVariable(result, name);
     return false;
   }
-  s.depth--;
+  symbols.depth--;
   return true;
 }
 
-void reportUndefinedVariable(TranslatorValue& result, const SString& name) {
+void CodeGenerator::reportUndefinedVariable(TranslatorValue& result, const SString& name) {
   reportError("undefined variable '%s'\n", name.c_str());
   result.setConstant(ExtValue(name));
 }
 
-bool lookupVisibleLocal(TranslatorValue& value, const SString& name) {
-  int position = symbols().visibleLocalPosition(name);
-  if (position == TranslatorSymbols::NOT_FOUND) return false;
-  value.value.setInt(position);
+bool CodeGenerator::lookupVisibleLocal(TranslatorValue& value, const SString& name) {
+  int p = symbols.visibleLocalPosition(name);
+  if (p == TranslatorSymbols::NOT_FOUND) return false;
+  value.value.setInt(p);
   value.isConstant = 0;
   return true;
 }
 
-void emitBinaryOperator(TranslatorValue& result, const TranslatorValue& left,
-                        const TranslatorValue& right, BinaryOperator op) {
-  context().emitPosition();
+void CodeGenerator::localCompoundAssign(int p, const TranslatorValue& value, const char* instruction) {
+  int k = p - symbols.depth;
+  if (value.isConstant) {
+    emit("%s %s,s%d\npush s%d\n", instruction, ct(value).c_str(), k, k);
+    symbols.depth--;
+  } else {
+    emit("%s s0,s%d\nmove s%d,s0\n", instruction, k, k);
+  }
+}
+
+void CodeGenerator::compoundAssignTo(const SString& target, const TranslatorValue& value,
+                                     const char* instruction, int resultCell, bool push) {
+  if (value.isConstant) {
+    emit("%s %s,%s\n", instruction, ct(value).c_str(), target.c_str());
+    if (push) {
+      emit("push %s\n", target.c_str());
+      symbols.depth--;
+    } else {
+      emit("move %s,s%d\n", target.c_str(), resultCell);
+    }
+  } else {
+    emit("%s s0,%s\nmove %s,s%d\n", instruction, target.c_str(), target.c_str(), resultCell);
+  }
+}
+
+void CodeGenerator::warnAssignmentAsCondition(const TranslatorValue& value) {
+  if (value.isAssignment && !value.inParens)
+    logPrintf("ZyloScriptCompiler", "translate", LOG_WARN,
+              "Assignment used as truth value, use ((double parens)) if you really mean it");
+}
+
+bool CodeGenerator::loopJump(int levels, const char* statement, const char* labelPrefix) {
+  LoopStack& loops = symbols.loops;
+  if ((int)loops.size() < levels) {
+    reportError("invalid '%s'\n", statement);
+    return false;
+  }
+  const LoopRecord& record = loops[loops.size() - levels];
+  emitAdd(record.depth - symbols.depth);
+  emit("jump :%s%d\n", labelPrefix, record.labelId);
+  return true;
+}
+
+int CodeGenerator::emptyResultCell(int n) {
+  if (n != 0) return 0;
+  emit("dec m0\n");
+  symbols.depth--;
+  return 1;
+}
+
+void CodeGenerator::dropCallCells(int k) {
+  if (k <= 0) return;
+  emit("add %d,m0\nxmove s%d,s0\n", k, -k);
+  symbols.depth += k;
+}
+
+// --- Statements ---
+
+void CodeGenerator::saveDepth(TranslatorValue& start) { start.savedDepth = symbols.depth; }
+
+void CodeGenerator::programEnd(const TranslatorValue& start) { emitAdd(start.savedDepth - symbols.depth); }
+
+void CodeGenerator::blockEnd(const TranslatorValue& start) {
+  emitAdd(start.savedDepth - symbols.depth);
+  symbols.dropLocals(start.savedDepth);
+}
+
+void CodeGenerator::bodyStart(TranslatorValue& start) {
+  position();
+  start.savedDepth = symbols.depth;
+}
+
+void CodeGenerator::bodyEnd(const TranslatorValue& start) {
+  emitAdd(start.savedDepth - symbols.depth);
+  symbols.dropLocals(start.savedDepth);
+  position();
+}
+
+void CodeGenerator::label(const TranslatorValue& name) { emit(":%s\n", text(name)); }
+
+void CodeGenerator::expressionStatement(const TranslatorValue& e) {
+  if (!e.isConstant) {
+    emit("inc m0\n");
+    symbols.depth++;
+  }
+  position();
+}
+
+void CodeGenerator::asmLine(const TranslatorValue& line) { emit("%s\n", text(line)); }
+
+bool CodeGenerator::gotoStatement() {
+  reportError("goto is not supported\n");
+  return false;
+}
+
+void CodeGenerator::returnValue(const TranslatorValue& e) {
+  int d = symbols.depth;
+  int k = context.functionDepth == TranslatorContext::NO_FUNCTION ? -d : context.functionDepth - d;
+  if (e.isConstant) {
+    if (k != 0) {
+      emit("add %d,m0\nmove %s,s0\nreturn\n", k, ct(e).c_str());
+      symbols.depth += k;
+    } else {
+      emit("move %s,s0\nreturn\n", ct(e).c_str());
+    }
+  } else if (k != 0) {
+    emit("move s0,s%d\nadd %d,m0\nreturn\n", k, k);
+    symbols.depth += k;
+  } else {
+    emit("move m[m0++],s0\nreturn\n");
+    symbols.depth++;
+  }
+}
+
+void CodeGenerator::returnNothing() {
+  position();
+  int d = symbols.depth;
+  int k = context.functionDepth == TranslatorContext::NO_FUNCTION ? -d : context.functionDepth - d;
+  if (k != 0)
+    emit("add %d,m0\nmove invalid,s0\nreturn\n", k);
+  else
+    emit("move invalid,s0\nreturn\n");
+}
+
+bool CodeGenerator::varDefinition(const TranslatorValue& name) {
+  position();
+  if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_VAR)) return false;
+  symbols.addLocal(nameOf(name));
+  emit("push invalid\n");
+  return true;
+}
+
+bool CodeGenerator::varDefinitionWithValue(const TranslatorValue& name) {
+  position();
+  if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_VAR)) return false;
+  symbols.depth++;
+  symbols.addLocal(nameOf(name));
+  return true;
+}
+
+bool CodeGenerator::constDefinition(const TranslatorValue& name, const TranslatorValue& value) {
+  position();
+  if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_CONST)) return false;
+  if (!value.isConstant) {
+    reportError("const expression must be constant");
+    return false;
+  }
+  symbols.setConstant(nameOf(name), value.value);
+  return true;
+}
+
+bool CodeGenerator::globalDefinition(const TranslatorValue& name) {
+  if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_GLOBAL)) return false;
+  symbols.addUnitGlobal(nameOf(name));
+  emit("global %s\n", text(name));
+  return true;
+}
+
+void CodeGenerator::functionParameter(const TranslatorValue& name) { symbols.addLocal(nameOf(name)); }
+
+void CodeGenerator::functionName(const TranslatorValue& name) {
+  if (context.skipLabel < 0) {
+    context.skipLabel = context.labelCounter++;
+    emit("jump :_skipfun_%d\n", context.skipLabel);
+  }
+  emit(":%s\n", text(name));
+}
+
+bool CodeGenerator::functionStart(TranslatorValue& start) {
+  position();
+  start.savedDepth = symbols.depth;
+  if (context.functionDepth != TranslatorContext::NO_FUNCTION) {
+    reportError("functions cannot be nested\n");
+    return false;
+  }
+  context.functionLocalLimit = symbols.depth;
+  return true;
+}
+
+void CodeGenerator::functionBody() { context.functionDepth = symbols.depth; }
+
+void CodeGenerator::functionEnd(const TranslatorValue& start) {
+  emit("move invalid,s0\nreturn\n");
+  symbols.dropLocals(start.savedDepth);
+  context.functionDepth = TranslatorContext::NO_FUNCTION;
+  context.functionLocalLimit = TranslatorContext::NO_FUNCTION;
+  emit(":_skipfun_%d\n", context.skipLabel);
+  context.skipLabel = -1;
+  position();
+}
+
+bool CodeGenerator::breakStatement() { return loopJump(1, "break", "_loop_end_"); }
+
+bool CodeGenerator::breakLevels(const TranslatorValue& levels) {
+  position();
+  if (!levels.isConstant) {
+    reportError("break level must be a constant expression\n");
+    return false;
+  }
+  int n = levels.value.getInt();
+  if (n < 1) {
+    reportError("break level must be a positive integer\n");
+    return false;
+  }
+  if (!loopJump(n, "break", "_loop_end_")) return false;
+  position();
+  return true;
+}
+
+bool CodeGenerator::continueStatement() { return loopJump(1, "continue", "_loop_"); }
+
+bool CodeGenerator::continueLevels(const TranslatorValue& levels) {
+  if (!levels.isConstant) {
+    reportError("continue level must be a constant expression\n");
+    return false;
+  }
+  int n = levels.value.getInt();
+  if (n < 1) {
+    reportError("continue level must be a positive integer\n");
+    return false;
+  }
+  if (!loopJump(n, "continue", "_loop_")) return false;
+  position();
+  return true;
+}
+
+void CodeGenerator::whileStart(TranslatorValue& start) {
+  int n = context.labelCounter++;
+  start.labelId = n;
+  start.savedDepth = symbols.depth;
+  symbols.loops.push_back({n, symbols.depth, 0});
+  emit(":_loop_%d\n", n);
+}
+
+void CodeGenerator::whileCondition(const TranslatorValue& start, const TranslatorValue& condition) {
+  warnAssignmentAsCondition(condition);
+  if (!condition.isConstant) {
+    emit("if ~=,m[m0++],:_loop_end_%d\n", start.labelId);
+    symbols.depth++;
+  } else if (!conditionIsTrue(condition.value)) {
+    emit("jump :_loop_end_%d\n", start.labelId);
+  }
+}
+
+void CodeGenerator::whileEnd(const TranslatorValue& start) {
+  emit("jump :_loop_%d\n:_loop_end_%d\n", start.labelId, start.labelId);
+  symbols.depth = start.savedDepth;
+  symbols.loops.pop_back();
+}
+
+void CodeGenerator::doStart(TranslatorValue& start) {
+  position();
+  int n = context.labelCounter++;
+  start.labelId = n;
+  start.savedDepth = symbols.depth;
+  symbols.loops.push_back({n, symbols.depth, 0});
+  emit(":_loop_%d\n", n);
+}
+
+void CodeGenerator::doEnd(const TranslatorValue& start, const TranslatorValue& condition) {
+  int n = start.labelId;
+  warnAssignmentAsCondition(condition);
+  if (!condition.isConstant) {
+    emit("if !~,m[m0++],:_loop_%d\n", n);
+    symbols.depth++;
+  } else if (conditionIsTrue(condition.value)) {
+    emit("jump :_loop_%d\n", n);
+  }
+  emit(":_loop_end_%d\n", n);
+  symbols.depth = start.savedDepth;
+  symbols.loops.pop_back();
+  position();
+}
+
+void CodeGenerator::switchStart(TranslatorValue& start) {
+  int n = context.labelCounter++;
+  start.labelId = n;
+  symbols.loops.push_back({n, symbols.depth, 0});
+}
+
+void CodeGenerator::switchValue() {
+  position();
+  emit("dec m0\n");
+  symbols.depth--;
+}
+
+void CodeGenerator::switchEnd(const TranslatorValue& start) {
+  position();
+  int n = start.labelId;
+  emit(":_case_after_%d_%d\nadd 2,m0\n:_loop_end_%d\n", n, symbols.loops.back().caseCounter, n);
+  symbols.depth += 2;
+  symbols.loops.pop_back();
+}
+
+void CodeGenerator::caseStart(TranslatorValue& start, const TranslatorValue& value) {
+  LoopRecord& r = symbols.loops.back();
+  if (value.isConstant) {
+    emit("if s1,!=,%s,:_case_before_%d_%d\n", ct(value).c_str(), r.labelId, r.caseCounter + 1);
+  } else {
+    emit("if s2,!=,m[m0++],:_case_before_%d_%d\n", r.labelId, r.caseCounter + 1);
+    symbols.depth++;
+  }
+  emit(":_case_after_%d_%d\n", r.labelId, r.caseCounter);
+  start.savedDepth = symbols.depth;
+}
+
+void CodeGenerator::caseEnd(const TranslatorValue& start) {
+  position();
+  emitAdd(start.savedDepth - symbols.depth);
+  symbols.dropLocals(start.savedDepth);
+  LoopRecord& r = symbols.loops.back();
+  r.caseCounter++;
+  emit("jump :_case_after_%d_%d\n:_case_before_%d_%d\n", r.labelId, r.caseCounter, r.labelId,
+       r.caseCounter);
+}
+
+void CodeGenerator::defaultStart(TranslatorValue& start) {
+  LoopRecord& r = symbols.loops.back();
+  emit(":_case_after_%d_%d\n", r.labelId, r.caseCounter);
+  start.savedDepth = symbols.depth;
+}
+
+void CodeGenerator::defaultEnd(const TranslatorValue& start) {
+  emitAdd(start.savedDepth - symbols.depth);
+  symbols.dropLocals(start.savedDepth);
+  symbols.loops.back().caseCounter++;
+}
+
+void CodeGenerator::ifStart(TranslatorValue& start) {
+  start.savedDepth = symbols.depth;
+  position();
+}
+
+void CodeGenerator::ifCondition(TranslatorValue& result, const TranslatorValue& start,
+                                const TranslatorValue& condition) {
+  position();
+  int n = context.labelCounter++;
+  result.labelId = n;
+  warnAssignmentAsCondition(condition);
+  if (!condition.isConstant) {
+    emit("if ~=,m[m0++],:_if_else_%d\n", n);
+    symbols.depth++;
+  } else if (!conditionIsTrue(condition.value)) {
+    emit("jump :_if_else_%d\n", n);
+  }
+  result.savedDepth = start.savedDepth;
+}
+
+void CodeGenerator::ifElse(const TranslatorValue& cond) {
+  emitAdd(cond.savedDepth - symbols.depth);
+  symbols.depth = cond.savedDepth;
+  emit("jump :_if_end_%d\n:_if_else_%d\n", cond.labelId, cond.labelId);
+}
+
+void CodeGenerator::elseStart(const TranslatorValue& cond) { symbols.depth = cond.savedDepth; }
+
+void CodeGenerator::ifEnd(const TranslatorValue& cond) {
+  emitAdd(cond.savedDepth - symbols.depth);
+  symbols.depth = cond.savedDepth;
+  emit(":_if_end_%d\n", cond.labelId);
+}
+
+void CodeGenerator::ifWithoutElse(const TranslatorValue& cond) {
+  emitAdd(cond.savedDepth - symbols.depth);
+  symbols.dropLocals(cond.savedDepth);
+  emit(":_if_else_%d\n", cond.labelId);
+}
+
+void CodeGenerator::forStart(TranslatorValue& start) {
+  start.labelId = context.labelCounter++;
+  start.savedDepth = symbols.depth;
+}
+
+void CodeGenerator::forVariable(TranslatorValue& result, const TranslatorValue& name) {
+  int p = symbols.addLocal(nameOf(name));
+  emit("push invalid\n");
+  result = TranslatorValue();
+  result.value.setInt(p);
+  result.isBareName = 1;
+  result.isVarDeclared = 1;
+}
+
+void CodeGenerator::forInitialisedVariable(TranslatorValue& result, const TranslatorValue& name) {
+  symbols.depth++;
+  int p = symbols.addLocal(nameOf(name));
+  result = TranslatorValue();
+  result.value.setInt(p);
+  result.isBareName = 1;
+  result.isVarDeclared = 1;
+}
+
+void CodeGenerator::iteratedObject(TranslatorValue& result, const TranslatorValue& name) {
+  result = TranslatorValue();
+  result.value = name.value;
+  result.namesObject = 1;
+}
+
+void CodeGenerator::forHead(TranslatorValue& result, const TranslatorValue& start,
+                            const TranslatorValue& first) {
+  result = first;
+  result.labelId = start.labelId;
+  result.savedDepth = start.savedDepth;
+}
+
+bool CodeGenerator::forInVariable(TranslatorValue& variable, const TranslatorValue& head) {
+  if (!head.isBareName) {
+    reportError("for(... in ...) requires a variable\n");
+    return false;
+  }
+  variable = head;
+  if (!head.isVarDeclared && !lookupVisibleLocal(variable, nameOf(head))) {
+    if (symbols.isGlobalName(nameOf(head)))
+      reportError("global '%s' can't be the iterating variable in 'for'\n", text(head));
+    else
+      reportUndefinedVariable(variable, nameOf(head));
+    return false;
+  }
+  variable.savedDepth = symbols.depth;
+  return true;
+}
+
+void CodeGenerator::forInStart(const TranslatorValue& head, const TranslatorValue& variable,
+                               const TranslatorValue& source) {
+  position();
+  int n = head.labelId;
+  if (source.isConstant) {
+    logPrintf("", "", LOG_WARN, "%s can't be iterated", ct(source).c_str());
+    emit("jump :_loop_end_%d\n", n);
+  }
+  symbols.depth--;
+  symbols.loops.push_back({n, symbols.depth, 0});
+  if (source.namesObject)
+    emit("dec m0\nmove %s.iterator,m[m0]\n", text(source));
+  else
+    emit("move s%d,m1\ndec m0\nif ~=,m1,:_loop_end_%d\nmove [m1].\"iterator\",m[m0]\n", 0, n);
+  emit(":_loop1_%d\n:_loop_%d\n", n, n);
+  emit("move s0,m1\nmove [m1].\"next\",m2\n");
+  emit("if ~=,m2,:_loop_end_%d\n", n);
+  emit("move [m1].\"value\",s%d\n", variable.value.asInt() - symbols.depth);
+}
+
+void CodeGenerator::forInEnd(const TranslatorValue& head, const TranslatorValue& variable,
+                             const TranslatorValue& source) {
+  int n = head.labelId;
+  emit("jump :_loop1_%d\n:_loop_end_%d\n", n, n);
+  symbols.loops.pop_back();
+  if (source.isConstant) symbols.depth = variable.savedDepth;
+  emitAdd(head.savedDepth - symbols.depth);
+  symbols.dropLocals(head.savedDepth);
+}
+
+bool CodeGenerator::forInitialised(const TranslatorValue& head) {
+  position();
+  if (head.isVarDeclared || head.isConstant) {
+    // the variable stays; a constant start wrote nothing
+  } else if (head.isBareName) {
+    if (symbols.visibleLocalPosition(nameOf(head)) == TranslatorSymbols::NOT_FOUND ||
+        symbols.isGlobalName(nameOf(head))) {
+      TranslatorValue undefined;
+      reportUndefinedVariable(undefined, nameOf(head));
+      return false;
+    }
+  } else {
+    emit("inc m0\n");
+    symbols.depth++;
+  }
+  symbols.loops.push_back({head.labelId, symbols.depth, 0});
+  emit(":_loop1_%d\n", head.labelId);
+  return true;
+}
+
+void CodeGenerator::forCondition(const TranslatorValue& head, const TranslatorValue& condition) {
+  position();
+  warnAssignmentAsCondition(condition);
+  if (!condition.isConstant) {
+    emit("if m[m0++],==,0,:_loop_end_%d\n", head.labelId);
+    symbols.depth++;
+  } else if (!conditionIsTrue(condition.value)) {
+    emit("jump :_loop_end_%d\n", head.labelId);
+  }
+  context.buffer.clear();
+  context.redirectOutput();
+}
+
+void CodeGenerator::forIncrement(TranslatorValue& result, const TranslatorValue& increment) {
+  position();
+  if (!increment.isConstant) {
+    emit("inc m0\n");
+    symbols.depth++;
+  }
+  context.restoreOutput();
+  result = TranslatorValue();
+  result.value.setString(SString(context.buffer.c_str(), (int)context.buffer.size()));
+}
+
+void CodeGenerator::forEnd(const TranslatorValue& head, const TranslatorValue& increment) {
+  int n = head.labelId;
+  emit(":_loop_%d\n", n);
+  int k = symbols.loops.back().depth - symbols.depth;
+  emitAdd(k);
+  context.out->Vputs(text(increment));
+  if (k != 0) emit("sub %d,m0\n", k);
+  emit("jump :_loop1_%d\n:_loop_end_%d\n", n, n);
+  emitAdd(head.savedDepth - symbols.depth);
+  symbols.dropLocals(head.savedDepth);
+  symbols.loops.pop_back();
+}
+
+// --- Expressions ---
+
+bool CodeGenerator::expression(TranslatorValue& result, const TranslatorValue& e) {
+  if (e.isBareName) {
+    if (!pushVariable(result, nameOf(e))) return false;
+    result.setPushed();
+  }
+  result.isBareName = 0;
+  position();
+  return true;
+}
+
+void CodeGenerator::stackValue(TranslatorValue& result, const TranslatorValue& e) {
+  if (e.isConstant) {
+    emit("push %s\n", ct(e).c_str());
+    symbols.depth--;
+    result.isConstant = 0;
+  }
+}
+
+void CodeGenerator::identifier(TranslatorValue& result, const TranslatorValue& name) {
+  const ExtValue* constant = symbols.findConstant(nameOf(name));
+  if (constant) {
+    result.setConstant(*constant);
+  } else {
+    result = TranslatorValue();
+    result.value = name.value;
+    result.isBareName = 1;
+  }
+}
+
+void CodeGenerator::memberIndex(TranslatorValue& result, const TranslatorValue& object,
+                                const TranslatorValue& id) {
+  emit("push %s:%s\n", text(object), text(id));
+  symbols.depth--;
+  result.setPushed();
+}
+
+bool CodeGenerator::preIncrement(TranslatorValue& result, const TranslatorValue& op,
+                                 const TranslatorValue& name) {
+  position();
+  const char* ins = incrementInstruction(op.labelId);
+  int p = symbols.visibleLocalPosition(nameOf(name));
+  if (p != TranslatorSymbols::NOT_FOUND) {
+    int k = p - symbols.depth;
+    emit("%s s%d\npush s%d\n", ins, k, k);
+  } else if (symbols.isGlobalName(nameOf(name))) {
+    emit("%s @%s\npush @%s\n", ins, text(name), text(name));
+  } else {
+    reportUndefinedVariable(result, nameOf(name));
+    return false;
+  }
+  symbols.depth--;
+  result.setPushed();
+  return true;
+}
+
+bool CodeGenerator::postIncrement(TranslatorValue& result, const TranslatorValue& name,
+                                  const TranslatorValue& op) {
+  position();
+  const char* ins = incrementInstruction(op.labelId);
+  int p = symbols.visibleLocalPosition(nameOf(name));
+  if (p != TranslatorSymbols::NOT_FOUND) {
+    int k = p - symbols.depth;
+    emit("push s%d\n%s s%d\n", k, ins, k + 1);
+  } else if (symbols.isGlobalName(nameOf(name))) {
+    emit("push @%s\n%s @%s\n", text(name), ins, text(name));
+  } else {
+    reportUndefinedVariable(result, nameOf(name));
+    return false;
+  }
+  symbols.depth--;
+  result.setPushed();
+  return true;
+}
+
+bool CodeGenerator::compoundAssign(TranslatorValue& result, const TranslatorValue& name,
+                                   const TranslatorValue& op, const TranslatorValue& value) {
+  position();
+  const char* ins = compoundInstruction(op.labelId);
+  int p = symbols.visibleLocalPosition(nameOf(name));
+  if (p != TranslatorSymbols::NOT_FOUND) {
+    localCompoundAssign(p, value, ins);
+  } else if (symbols.isGlobalName(nameOf(name))) {
+    compoundAssignTo(SString("@") + nameOf(name), value, ins, 0, true);
+  } else {
+    reportUndefinedVariable(result, nameOf(name));
+    return false;
+  }
+  result.setPushed();
+  return true;
+}
+
+bool CodeGenerator::assign(TranslatorValue& result, const TranslatorValue& name,
+                           const TranslatorValue& value) {
+  position();
+  int p = symbols.visibleLocalPosition(nameOf(name));
+  if (p != TranslatorSymbols::NOT_FOUND) {
+    int k = p - symbols.depth;
+    if (value.isConstant)
+      emit("move %s,s%d\n", ct(value).c_str(), k);
+    else
+      emit("move s0,s%d\n", k);
+  } else if (symbols.isGlobalName(nameOf(name))) {
+    if (value.isConstant)
+      emit("move %s,@%s\n", ct(value).c_str(), text(name));
+    else
+      emit("move s0,@%s\n", text(name));
+  } else {
+    reportError("undefined variable: '%s'\n", text(name));
+    return false;
+  }
+  result = value;
+  result.isBareName = 0;
+  result.isAssignment = 1;
+  return true;
+}
+
+void CodeGenerator::typeOf(TranslatorValue& result, const TranslatorValue& e) {
+  position();
+  result = e;
+  if (e.isConstant)
+    result.value = e.value.typeOf();
+  else
+    emit("type s0,s0\n");
+}
+
+void CodeGenerator::convert(TranslatorValue& result, const TranslatorValue& e, ExtValueType type) {
+  position();
+  result = e;
+  if (!e.isConstant) {
+    // conv's operand is the type code.
+    emit("conv %d,s0\n", (int)type);
+    return;
+  }
+  switch (type) {
+    case TypeInt: result.value.setInt(e.value.getInt()); break;
+    case TypeFloat: result.value.setDouble(e.value.getDouble()); break;
+    default: result.value.setString(e.value.getString()); break;
+  }
+}
+
+void CodeGenerator::binaryOperator(TranslatorValue& result, const TranslatorValue& left,
+                                   const TranslatorValue& right, BinaryOperator op) {
+  position();
   const OperatorInfo& info = operatorInfo[op];
   if (left.isConstant && right.isConstant) {
     result = left;
@@ -151,24 +807,23 @@ void emitBinaryOperator(TranslatorValue& result, const TranslatorValue& left,
   result.setPushed();
   result.isAssignment = left.isAssignment || right.isAssignment;
   if (left.isConstant) {
-    emit("move %s,m1\n%s%s s0,m1\nmove m1,s0\n", constantText(left.value).c_str(),
-         info.negated ? "neg s0\n" : "", info.instruction);
+    emit("move %s,m1\n%s%s s0,m1\nmove m1,s0\n", ct(left).c_str(), info.negated ? "neg s0\n" : "",
+         info.instruction);
   } else if (right.isConstant) {
     if (info.negated)
       emit("%s %d,s0\n", info.instruction, (int32_t)(0u - (uint32_t)right.value.getInt()));
     else
-      emit("%s%s %s,s0\n", info.uniq ? "uniq s0\n" : "", info.instruction,
-           constantText(right.value).c_str());
+      emit("%s%s %s,s0\n", info.uniq ? "uniq s0\n" : "", info.instruction, ct(right).c_str());
   } else {
     emit("%s%s%s s0,s1\ninc m0\n", info.uniq ? "uniq s1\n" : "", info.negated ? "neg s0\n" : "",
          info.instruction);
-    symbols().depth++;
+    symbols.depth++;
   }
 }
 
-void emitComparison(TranslatorValue& result, const TranslatorValue& left,
-                    const TranslatorValue& right, int code, const char* text) {
-  context().emitPosition();
+void CodeGenerator::comparison(TranslatorValue& result, const TranslatorValue& left,
+                               const TranslatorValue& right, int code, const char* text) {
+  position();
   if (left.isConstant && right.isConstant) {
     int r = ExtValue::interpretCompare(code, left.value.compare(right.value), &left.value,
                                        &right.value);
@@ -183,55 +838,619 @@ void emitComparison(TranslatorValue& result, const TranslatorValue& left,
   result.setPushed();
   result.isAssignment = left.isAssignment || right.isAssignment;
   if (left.isConstant) {
-    emit("setif %s,%s,s0,s0\n", constantText(left.value).c_str(), text);
+    emit("setif %s,%s,s0,s0\n", ct(left).c_str(), text);
   } else if (right.isConstant) {
-    emit("setif s0,%s,%s,s0\n", text, constantText(right.value).c_str());
+    emit("setif s0,%s,%s,s0\n", text, ct(right).c_str());
   } else {
     emit("setif s1,%s,s0,s1\ninc m0\n", text);
-    symbols().depth++;
+    symbols.depth++;
   }
 }
 
-void emitLocalCompoundAssign(int position, const TranslatorValue& value, const char* instruction) {
-  int k = position - symbols().depth;
-  if (value.isConstant) {
-    emit("%s %s,s%d\npush s%d\n", instruction, constantText(value.value).c_str(), k, k);
-    symbols().depth--;
+void CodeGenerator::andStart(TranslatorValue& start, TranslatorValue& left) {
+  position();
+  int n = context.labelCounter++;
+  start.labelId = n;
+  if (!left.isConstant) {
+    emit("if !~,m[m0],:_and_b_%d\njump :_and_end_%d\n:_and_b_%d\n", n, n, n);
   } else {
-    emit("%s s0,s%d\nmove s%d,s0\n", instruction, k, k);
+    left.labelId = constantIsTrue(left.value);
+    if (!left.labelId) emit("jump :_and_end_%d\n", n);
   }
 }
 
-void emitCompoundAssign(const SString& target, const TranslatorValue& value,
-                        const char* instruction, int resultCell, bool push) {
-  if (value.isConstant) {
-    emit("%s %s,%s\n", instruction, constantText(value.value).c_str(), target.c_str());
-    if (push) {
-      emit("push %s\n", target.c_str());
-      symbols().depth--;
+void CodeGenerator::andEnd(TranslatorValue& result, const TranslatorValue& left,
+                           const TranslatorValue& start, const TranslatorValue& right) {
+  if (left.isConstant) {
+    if (left.labelId) {
+      result = right;
     } else {
-      emit("move %s,s%d\n", target.c_str(), resultCell);
+      result = left;
+      if (!right.isConstant) symbols.depth++;
     }
   } else {
-    emit("%s s0,%s\nmove %s,s%d\n", instruction, target.c_str(), target.c_str(), resultCell);
+    result = left;
+    result.isConstant = 0;
+    if (right.isConstant) {
+      emit("inc m0\npush %s\n", ct(right).c_str());
+    } else {
+      emit("move m[m0],m[m0+1]\ninc m0\n");
+      symbols.depth++;
+    }
+  }
+  emit(":_and_end_%d\n", start.labelId);
+}
+
+void CodeGenerator::orStart(TranslatorValue& start, TranslatorValue& left) {
+  position();
+  int n = context.labelCounter++;
+  start.labelId = n;
+  if (!left.isConstant) {
+    emit("if ~=,m[m0],:_or_b_%d\njump :_or_end_%d\n:_or_b_%d\n", n, n, n);
+  } else {
+    left.labelId = constantIsTrue(left.value);
+    if (left.labelId) emit("jump :_or_end_%d\n", n);
   }
 }
 
-void warnAssignmentAsCondition(const TranslatorValue& value) {
-  if (value.isAssignment && !value.inParens)
-    logPrintf("ZyloScriptCompiler", "translate", LOG_WARN,
-              "Assignment used as truth value, use ((double parens)) if you really mean it");
+void CodeGenerator::orEnd(TranslatorValue& result, const TranslatorValue& left,
+                          const TranslatorValue& start, const TranslatorValue& right) {
+  if (left.isConstant) {
+    if (left.labelId) {
+      result = left;
+      if (!right.isConstant) symbols.depth++;
+    } else {
+      result = right;
+    }
+  } else {
+    result = left;
+    result.isConstant = 0;
+    if (right.isConstant) {
+      emit("inc m0\npush %s\n", ct(right).c_str());
+    } else {
+      emit("move m[m0],m[m0+1]\ninc m0\n");
+      symbols.depth++;
+    }
+  }
+  emit(":_or_end_%d\n", start.labelId);
 }
 
-bool emitBreak(int levels) { return emitLoopJump(levels, "break", "_loop_end_"); }
-
-bool emitContinue(int levels) { return emitLoopJump(levels, "continue", "_loop_"); }
-
-void emitFunctionLabel(const SString& name) {
-  TranslatorContext& c = context();
-  if (c.skipLabel < 0) {
-    c.skipLabel = c.labelCounter++;
-    emit("jump :_skipfun_%d\n", c.skipLabel);
+void CodeGenerator::conditionalStart(TranslatorValue& start, TranslatorValue& condition) {
+  position();
+  int n = context.labelCounter++;
+  start.labelId = n;
+  warnAssignmentAsCondition(condition);
+  if (!condition.isConstant) {
+    emit("if ~=,m[m0++],:_cond_false_%d\n", n);
+    symbols.depth++;
+  } else {
+    condition.labelId = 0;
+    if (!constantIsTrue(condition.value)) emit("jump :_cond_false_%d\n", n);
   }
-  emit(":%s\n", name.c_str());
+  start.savedDepth = symbols.depth;
+}
+
+void CodeGenerator::conditionalElse(const TranslatorValue& start) {
+  position();
+  emit("jump :_cond_end_%d\n", start.labelId);
+  emit(":_cond_false_%d\n", start.labelId);
+  symbols.depth = start.savedDepth;
+}
+
+void CodeGenerator::conditionalEnd(TranslatorValue& result, const TranslatorValue& start,
+                                   const TranslatorValue& b) {
+  position();
+  emit(":_cond_end_%d\n", start.labelId);
+  result = b;
+  result.setPushed();
+}
+
+void CodeGenerator::logicalNot(TranslatorValue& result, const TranslatorValue& e) {
+  position();
+  result = e;
+  result.inParens = 0;
+  if (e.isConstant)
+    result.value.setInt(constantIsTrue(e.value) ? 0 : 1);
+  else
+    emit("setif ~=,s0,s0\n");
+}
+
+void CodeGenerator::negate(TranslatorValue& result, const TranslatorValue& e) {
+  position();
+  result = e;
+  result.inParens = 0;
+  if (e.isConstant) {
+    if (e.value.getType() == TypeInt)
+      result.value.setInt((int32_t)(0u - (uint32_t)e.value.asInt()));
+    else if (e.value.getType() == TypeFloat)
+      result.value.setDouble(-e.value.asDouble());
+  } else {
+    emit("mul -1,s0\n");
+  }
+}
+
+void CodeGenerator::parenthesized(TranslatorValue& result, const TranslatorValue& e) {
+  position();
+  result = e;
+  result.isAssignment = e.inParens ? 0 : e.isAssignment;
+  result.inParens = 1;
+}
+
+void CodeGenerator::functionCall(TranslatorValue& result, const TranslatorValue& function,
+                                 const TranslatorValue& arguments) {
+  position();
+  int n = arguments.labelId;
+  if (n == 0) {
+    emit("dec m0\n");
+    symbols.depth--;
+  }
+  emit("call :%s\n", text(function));
+  if (n > 1) {
+    emit("add %d,m0\nxmove s%d,s0\n", n - 1, 1 - n);
+    symbols.depth += n - 1;
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::indirectCall(TranslatorValue& result, const TranslatorValue& function,
+                                 const TranslatorValue& arguments) {
+  position();
+  int n = arguments.labelId;
+  int e = emptyResultCell(n);
+  int k;
+  if (!function.isConstant) {
+    emit("call s%d\n", n + e);
+    k = n + e;
+  } else {
+    emit("call %s\n", ct(function).c_str());
+    k = n + e - 1;
+  }
+  dropCallCells(k);
+  result.setPushed();
+}
+
+void CodeGenerator::functionReference(TranslatorValue& result, const TranslatorValue& name) {
+  position();
+  emit("push :%s\n", text(name));
+  symbols.depth--;
+  result.setPushed();
+}
+
+bool CodeGenerator::variableReference(TranslatorValue& result, const TranslatorValue& name) {
+  position();
+  int p = symbols.visibleLocalPosition(nameOf(name));
+  if (p != TranslatorSymbols::NOT_FOUND) {
+    emit("push &%d\n", p - symbols.depth);
+  } else if (symbols.isGlobalName(nameOf(name))) {
+    emit("gpush &@%s\ncall Ref.newO\ninc m0\nmove s-1,s0\n", text(name));
+  } else {
+    reportError("undefined variable: '%s'\n", text(name));
+    return false;
+  }
+  symbols.depth--;
+  result.setPushed();
+  return true;
+}
+
+void CodeGenerator::collectionStart(const char* className) {
+  position();
+  emit("add -2,m0\ncall %s.new\nmove s0,s1\n", className);
+  symbols.depth -= 2;
+}
+
+void CodeGenerator::vectorStart() { collectionStart("Vector"); }
+
+void CodeGenerator::dictionaryStart() { collectionStart("Dictionary"); }
+
+void CodeGenerator::vectorElement(const TranslatorValue& e) {
+  if (e.isConstant) {
+    emit("move s1,m1\ncall [m1].Vector:add,%s\n", ct(e).c_str());
+  } else {
+    emit("move s2,m1\ncall [m1].Vector:add\ninc m0\n");
+    symbols.depth++;
+  }
+}
+
+void CodeGenerator::dictionaryElement(const TranslatorValue& key, const TranslatorValue& value) {
+  if (key.isConstant && value.isConstant) {
+    emit("move s1,m1\ncall [m1].Dictionary:set,%s,%s\n", ct(key).c_str(), ct(value).c_str());
+  } else if (key.isConstant) {
+    emit("move s2,m1\nmove %s,s1\ncall [m1].Dictionary:set\ninc m0\n", ct(key).c_str());
+    symbols.depth++;
+  } else if (value.isConstant) {
+    emit("move s2,m1\nmove s0,s1\nmove %s,s0\ncall [m1].Dictionary:set\ninc m0\n", ct(value).c_str());
+    symbols.depth++;
+  } else {
+    emit("move s3,m1\ncall [m1].Dictionary:set\nadd 2,m0\n");
+    symbols.depth += 2;
+  }
+}
+
+void CodeGenerator::collectionEnd(TranslatorValue& result) {
+  emit("inc m0\n");
+  symbols.depth++;
+  result.setPushed();
+}
+
+void CodeGenerator::xyz(TranslatorValue& result) {
+  position();
+  emit("call XYZ.new\nadd 2,m0\nmove s-2,s0\n");
+  symbols.depth += 2;
+  result.setPushed();
+}
+
+bool CodeGenerator::incrementObjectName(TranslatorValue& result, const TranslatorValue& name) {
+  const ExtValue* constant = symbols.findConstant(nameOf(name));
+  if (constant) {
+    emit("push %s\n", constantText(*constant).c_str());
+    symbols.depth--;
+  } else if (!pushVariable(result, nameOf(name))) {
+    return false;
+  }
+  position();
+  result.setPushed();
+  return true;
+}
+
+void CodeGenerator::incrementObjectParenthesized(TranslatorValue& result, const TranslatorValue& e) {
+  position();
+  if (e.isConstant) {
+    emit("push %s\n", ct(e).c_str());
+    symbols.depth--;
+  }
+  result.setPushed();
+}
+
+// --- Members of fixed objects ---
+
+void CodeGenerator::memberFromStack(TranslatorValue& result, const TranslatorValue& e) {
+  result = e;
+  result.isConstant = 0;
+}
+
+void CodeGenerator::memberId(TranslatorValue& result, const TranslatorValue& object,
+                             const TranslatorValue& id) {
+  result = TranslatorValue();
+  result.value.setString(nameOf(object) + ":" + nameOf(id));
+  result.isConstant = 1;
+}
+
+void CodeGenerator::fixedMemberRead(TranslatorValue& result, const TranslatorValue& object,
+                                    const TranslatorValue& member) {
+  position();
+  if (member.isConstant) {
+    emit("push %s.%s\n", text(object), text(member));
+    symbols.depth--;
+  } else {
+    emit("move s0,m1\nmove %s.[m1],s0\n", text(object));
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::fixedMemberCall(TranslatorValue& result, const TranslatorValue& object,
+                                    const TranslatorValue& member, const TranslatorValue& arguments) {
+  position();
+  int n = arguments.labelId;
+  int e = emptyResultCell(n);
+  int c = 0;
+  if (member.isConstant) {
+    emit("call %s.%s\n", text(object), text(member));
+  } else {
+    emit("move s%d,m1\ncall %s.[m1]\n", n + e, text(object));
+    c = 1;
+  }
+  dropCallCells(c + n + e - 1);
+  result.setPushed();
+}
+
+void CodeGenerator::fixedArrowGet(TranslatorValue& result, const TranslatorValue& object,
+                                  const TranslatorValue& key) {
+  position();
+  emit("dec m0\ncall %s.\"get\",%s\n", text(object), ct(key).c_str());
+  symbols.depth--;
+  result.setPushed();
+}
+
+void CodeGenerator::fixedKeyGet(TranslatorValue& result, const TranslatorValue& object,
+                                const TranslatorValue& key) {
+  position();
+  if (key.isConstant) {
+    emit("dec m0\ncall %s.get,%s\n", text(object), ct(key).c_str());
+    symbols.depth--;
+  } else {
+    emit("call %s.get\n", text(object));
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::fixedMemberCompoundAssign(TranslatorValue& result, const TranslatorValue& object,
+                                              const TranslatorValue& member, const TranslatorValue& op,
+                                              const TranslatorValue& value) {
+  position();
+  const char* ins = compoundInstruction(op.labelId);
+  if (member.isConstant) {
+    compoundAssignTo(nameOf(object) + "." + nameOf(member), value, ins, 0, true);
+  } else if (value.isConstant) {
+    emit("move s0,m1\n");
+    compoundAssignTo(nameOf(object) + ".[m1]", value, ins, 0, false);
+  } else {
+    emit("move s1,m1\n");
+    compoundAssignTo(nameOf(object) + ".[m1]", value, ins, 1, false);
+    emit("inc m0\n");
+    symbols.depth++;
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::fixedMemberPreIncrement(TranslatorValue& result, const TranslatorValue& op,
+                                            const TranslatorValue& object, const TranslatorValue& member) {
+  position();
+  const char* ins = incrementInstruction(op.labelId);
+  if (member.isConstant) {
+    emit("%s %s.%s\npush %s.%s\n", ins, text(object), text(member), text(object), text(member));
+    symbols.depth--;
+  } else {
+    emit("move s0,m1\n%s %s.[m1]\nmove %s.[m1],s0\n", ins, text(object), text(object));
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::fixedMemberPostIncrement(TranslatorValue& result, const TranslatorValue& object,
+                                             const TranslatorValue& member, const TranslatorValue& op) {
+  position();
+  const char* ins = incrementInstruction(op.labelId);
+  if (member.isConstant) {
+    emit("push %s.%s\n%s %s.%s\n", text(object), text(member), ins, text(object), text(member));
+    symbols.depth--;
+  } else {
+    emit("move s0,m1\nmove %s.[m1],s0\n%s %s.[m1]\n", text(object), ins, text(object));
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::fixedObject(TranslatorValue& result, const TranslatorValue& object) {
+  position();
+  emit("push %s.*\n", text(object));
+  symbols.depth--;
+  result.setPushed();
+}
+
+void CodeGenerator::fixedMemberAssign(TranslatorValue& result, const TranslatorValue& object,
+                                      const TranslatorValue& member, const TranslatorValue& value) {
+  position();
+  if (member.isConstant) {
+    if (value.isConstant)
+      emit("move %s,%s.%s\n", ct(value).c_str(), text(object), text(member));
+    else
+      emit("move s0,%s.%s\n", text(object), text(member));
+  } else {
+    if (value.isConstant)
+      emit("move m[m0++],m1\nmove %s,%s.[m1]\n", ct(value).c_str(), text(object));
+    else
+      emit("move s1,m1\nmove m[m0++],s0\nmove s0,%s.[m1]\n", text(object));
+    symbols.depth++;
+  }
+  assignmentResult(result, value);
+}
+
+void CodeGenerator::fixedMemberReference(TranslatorValue& result, const TranslatorValue& object,
+                                         const TranslatorValue& member) {
+  position();
+  if (member.isConstant) {
+    emit("dec m0\ncall Ref.newO,%s.*,%s:%s\n", text(object), text(object), text(member));
+    symbols.depth--;
+  } else {
+    emit("call Ref.newO,%s.*,s0\n", text(object));
+  }
+  result.setPushed();
+}
+
+// --- Members of object values on the stack ---
+
+void CodeGenerator::memberRead(TranslatorValue& result, const TranslatorValue& member) {
+  position();
+  if (member.isConstant) {
+    emit("move s0,m1\nmove [m1].%s,s0\n", text(member));
+  } else {
+    emit("move s1,m1\nmove m[m0++],m2\nmove [m1].[m2],s0\n");
+    symbols.depth++;
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::memberCall(TranslatorValue& result, const TranslatorValue& member,
+                               const TranslatorValue& arguments) {
+  position();
+  int n = arguments.labelId;
+  int e = emptyResultCell(n);
+  int a;
+  if (member.isConstant) {
+    emit("move s%d,m1\ncall [m1].%s\n", n + e, text(member));
+    a = e + 1;
+  } else {
+    emit("move s%d,m2\nmove s%d,m1\ncall [m2].[m1]\n", n + e + 1, n + e);
+    a = e + 2;
+  }
+  if (a + n > 1) dropCallCells(n + a - 1);
+  result.setPushed();
+}
+
+void CodeGenerator::memberCompoundAssign(TranslatorValue& result, const TranslatorValue& member,
+                                         const TranslatorValue& op, const TranslatorValue& value) {
+  position();
+  const char* ins = compoundInstruction(op.labelId);
+  if (member.isConstant) {
+    SString target = SString("[m1].") + nameOf(member);
+    if (value.isConstant) {
+      emit("move s0,m1\n");
+      compoundAssignTo(target, value, ins, 0, false);
+    } else {
+      emit("move s1,m1\n");
+      compoundAssignTo(target, value, ins, 1, false);
+      emit("inc m0\n");
+      symbols.depth++;
+    }
+  } else if (value.isConstant) {
+    emit("move s1,m1\nmove s0,m2\n");
+    compoundAssignTo("[m1].[m2]", value, ins, 1, false);
+    emitAdd(1);
+    symbols.depth++;
+  } else {
+    emit("move s2,m1\nmove s1,m2\n");
+    compoundAssignTo("[m1].[m2]", value, ins, 2, false);
+    emitAdd(2);
+    symbols.depth += 2;
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::memberPreIncrement(TranslatorValue& result, const TranslatorValue& op,
+                                       const TranslatorValue& member) {
+  position();
+  const char* ins = incrementInstruction(op.labelId);
+  if (member.isConstant) {
+    emit("move s0,m1\n%s [m1].%s\nmove [m1].%s,s0\n", ins, text(member), text(member));
+  } else {
+    emit("move s1,m1\nmove m[m0++],m2\n%s [m1].[m2]\nmove [m1].[m2],s0\n", ins);
+    symbols.depth++;
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::memberPostIncrement(TranslatorValue& result, const TranslatorValue& member,
+                                        const TranslatorValue& op) {
+  position();
+  const char* ins = incrementInstruction(op.labelId);
+  if (member.isConstant) {
+    emit("move s0,m1\nmove [m1].%s,s0\n%s [m1].%s\n", text(member), ins, text(member));
+  } else {
+    emit("move s1,m1\nmove m[m0++],m2\nmove [m1].[m2],s0\n%s [m1].[m2]\n", ins);
+    symbols.depth++;
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::memberAssign(TranslatorValue& result, const TranslatorValue& member,
+                                 const TranslatorValue& value) {
+  position();
+  if (member.isConstant) {
+    emit("move s1,m1\nmove m[m0++],s0\nmove s0,[m1].%s\n", text(member));
+    symbols.depth++;
+  } else {
+    emit("move s2,m1\nmove s1,m2\nmove s0,[m1].[m2]\nadd 2,m0\nmove s-2,s0\n");
+    symbols.depth += 2;
+  }
+  assignmentResult(result, value);
+}
+
+void CodeGenerator::memberReference(TranslatorValue& result, const TranslatorValue& member) {
+  position();
+  if (member.isConstant) {
+    emit("call Ref.newO,s0,%s\n", ct(member).c_str());
+  } else {
+    emit("call Ref.newO,s1,s0\ninc m0\nmove s-1,s0\n");
+    symbols.depth++;
+  }
+  result.setPushed();
+}
+
+// --- Key access ---
+
+TranslatorValue CodeGenerator::arrowKey(const TranslatorValue& name) {
+  TranslatorValue key;
+  key.setConstant(name.value);
+  return key;
+}
+
+void CodeGenerator::arrowGet(TranslatorValue& result, const TranslatorValue& name) {
+  position();
+  emit("move s0,m1\ncall [m1].\"get\",%s\n", ct(name).c_str());
+  result.setPushed();
+}
+
+void CodeGenerator::keyGet(TranslatorValue& result, const TranslatorValue& key) {
+  position();
+  if (key.isConstant) {
+    emit("move s0,m1\ncall [m1].\"get\",%s\n", ct(key).c_str());
+  } else {
+    emit("move s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\n");
+    symbols.depth++;
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::keyIncrement(const TranslatorValue& key, const char* instruction, bool post) {
+  const char* target = post ? "s0" : "m2";
+  if (key.isConstant) {
+    SString k = ct(key);
+    emit("move s0,m1\ncall [m1].\"get\",%s\nmove s0,m2\n%s %s\ncall [m1].\"set\",%s,%s\nmove m2,s0\n",
+         k.c_str(), instruction, target, k.c_str(), target);
+  } else {
+    emit("move s0,m3\nmove s1,m1\ncall [m1].\"get\",m3\nmove s0,m2\n%s %s\n"
+         "call [m1].\"set\",m3,%s\ninc m0\nmove m2,s0\n",
+         instruction, target, target);
+    symbols.depth++;
+  }
+}
+
+void CodeGenerator::keyPreIncrement(TranslatorValue& result, const TranslatorValue& op,
+                                    const TranslatorValue& key) {
+  position();
+  keyIncrement(key, incrementInstruction(op.labelId), false);
+  result.setPushed();
+}
+
+void CodeGenerator::keyPostIncrement(TranslatorValue& result, const TranslatorValue& key,
+                                     const TranslatorValue& op) {
+  position();
+  keyIncrement(key, incrementInstruction(op.labelId), true);
+  result.setPushed();
+}
+
+void CodeGenerator::keyCompoundAssign(TranslatorValue& result, const TranslatorValue& key,
+                                      const TranslatorValue& op, const TranslatorValue& value) {
+  position();
+  const char* instruction = compoundInstruction(op.labelId);
+  if (key.isConstant && value.isConstant) {
+    SString k = ct(key);
+    emit("move s0,m1\ncall [m1].\"get\",%s\nmove s0,m2\n%s %s,m2\ncall [m1].\"set\",%s,m2\nmove m2,s0\n",
+         k.c_str(), instruction, ct(value).c_str(), k.c_str());
+  } else if (value.isConstant) {
+    emit("move s0,m3\nmove s1,m1\ncall [m1].\"get\",m3\nmove s0,m2\n%s %s,m2\n"
+         "call [m1].\"set\",m3,m2\ninc m0\nmove m2,s0\n",
+         instruction, ct(value).c_str());
+    symbols.depth++;
+  } else if (key.isConstant) {
+    SString k = ct(key);
+    emit("move s0,m3\nmove s1,m1\ncall [m1].\"get\",%s\nmove s0,m2\n%s m3,m2\n"
+         "call [m1].\"set\",%s,m2\ninc m0\nmove m2,s0\n",
+         k.c_str(), instruction, k.c_str());
+    symbols.depth++;
+  } else {
+    emit("move s0,m3\nmove s1,m4\nmove s2,m1\ncall [m1].\"get\",m4\nmove s0,m2\n%s m3,m2\n"
+         "call [m1].\"set\",m4,m2\nadd 2,m0\nmove m2,s0\n",
+         instruction);
+    symbols.depth += 2;
+  }
+  result.setPushed();
+}
+
+void CodeGenerator::keyAssign(TranslatorValue& result, const TranslatorValue& key,
+                              const TranslatorValue& value) {
+  position();
+  if (key.isConstant && value.isConstant) {
+    emit("move s0,m1\ncall [m1].\"set\",%s,%s\ninc m0\n", ct(key).c_str(), ct(value).c_str());
+    symbols.depth++;
+  } else if (key.isConstant) {
+    emit("move s1,m1\npush s0\npush s0\nmove %s,s1\ncall [m1].\"set\"\nadd 3,m0\nmove s-1,s0\n",
+         ct(key).c_str());
+    symbols.depth++;
+  } else if (value.isConstant) {
+    emit("move s1,m1\npush %s\ncall [m1].\"set\"\nadd 3,m0\n", ct(value).c_str());
+    symbols.depth += 2;
+  } else {
+    emit("move s2,m1\npush s1\npush s1\ncall [m1].\"set\"\nadd 4,m0\nmove s-2,s0\n");
+    symbols.depth += 2;
+  }
+  assignmentResult(result, value);
 }

@@ -1,30 +1,14 @@
-// script/translator_context.cpp - the translator's shared state and its position-adding logger.
+// script/translator_context.cpp - the state of one translation and its position-adding logger.
 #include "script/translator_context.h"
 
-#include "foundation/log/log.h"
 #include "foundation/files/string_file.h"
+#include "foundation/log/log.h"
+#include "script/vm_code.h"
+#include <cstring>
 
-TranslatorContext::TranslatorContext() : LoggerBase(0) { reset(); }
+TranslatorContext::TranslatorContext() : LoggerBase(0), symbols(*this), scanner(*this), gen(*this) {}
 
 TranslatorContext::~TranslatorContext() { restoreOutput(); }
-
-TranslatorContext& TranslatorContext::instance() {
-  static TranslatorContext context;
-  return context;
-}
-
-void TranslatorContext::reset() {
-  functionDepth = NO_FUNCTION;
-  functionLocalLimit = NO_FUNCTION;
-  lineChanged = 1;
-  fileChanged = 1;
-  labelCounter = 0;
-  line = 1;
-  fileName = "";
-  fileFromMarker = 1;
-  restoreOutput();
-  skipLabel = -1;
-}
 
 void TranslatorContext::emitPosition() {
   if (fileChanged) {
@@ -47,6 +31,16 @@ void TranslatorContext::restoreOutput() {
   delete out;
   out = savedOut;
   savedOut = nullptr;
+}
+
+bool TranslatorContext::isObjectName(const char* text) const {
+  int readOnly = 0;
+  return code && code->findObject(text, (int)strlen(text), &readOnly) != nullptr;
+}
+
+bool TranslatorContext::isCodeGlobal(const char* text) const {
+  int index = 0;
+  return code && code->findGlobal(text, (int)strlen(text), &index) != nullptr;
 }
 
 void TranslatorContext::handle(const char*, const char*, int level, const char* text) {

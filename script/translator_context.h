@@ -1,14 +1,20 @@
-// script/translator_context.h - TranslatorContext, the process-wide state of one ZyloScript translation.
+// script/translator_context.h - TranslatorContext, the state of one ZyloScript translation.
 //
-// The scanner and the parser share it while one text is translated, under the
-// translator lock held by ZyloScriptCompiler: the output and error files, the
-// position lines due in the assembler text, the label counter, the state of
-// the function being translated, and the logger that adds the source position
-// to every message logged during the parse.
+// ZyloScriptCompiler::translate makes one context per text and hands it to the
+// parser, which hands it to the scanner; nothing of a translation lives
+// anywhere else, so several threads translate at once without a lock. The
+// context holds the output and error files, the position lines due in the
+// assembler text, the label counter, the state of the function being
+// translated, the symbols, the scanner, the code generator, and the logger that
+// adds the source position to every message logged during the parse (enabled
+// on the translating thread only, so other threads' messages never pass it).
 #pragma once
 
 #include "foundation/log/logger_base.h"
 #include "foundation/text/sstring.h"
+#include "script/code_generator.h"
+#include "script/translator_symbols.h"
+#include "script/zyloscript_scanner.h"
 #include <cstdint>
 #include <string>
 
@@ -23,15 +29,16 @@ class TranslatorContext : public LoggerBase {
   TranslatorContext();
   ~TranslatorContext() override;
 
-  // The one instance of the process.
-  static TranslatorContext& instance();
-
-  void reset();
   // Writes the "#file" and "#line" lines that are due.
   void emitPosition();
   // Sends the output into buffer (the caller empties it first) until restoreOutput.
   void redirectOutput();
   void restoreOutput();
+
+  // A class name of the code's object context; false without a code.
+  bool isObjectName(const char* text) const;
+  // A global of the code; false without a code.
+  bool isCodeGlobal(const char* text) const;
 
   // Re-logs as ZyloScriptCompiler.translate with the source position appended.
   void handle(const char* object, const char* method, int level, const char* text) override;
@@ -46,11 +53,15 @@ class TranslatorContext : public LoggerBase {
   int functionLocalLimit = NO_FUNCTION;  // stack depth before the function's parameters
   int skipLabel = -1;                    // pending "_skipfun_" label, -1 when none
   int line = 1;
-  uint8_t fileFromMarker = 0;
-  uint8_t lineChanged = 0;
-  uint8_t fileChanged = 0;
+  uint8_t fileFromMarker = 1;
+  // The first emitPosition of a translation writes both lines.
+  uint8_t lineChanged = 1;
+  uint8_t fileChanged = 1;
 
-  // Valid while a translation runs.
   VMCode* code = nullptr;     // the code being compiled; null: no objects, no code globals
   VirtFILE* input = nullptr;  // what the scanner reads
+
+  TranslatorSymbols symbols;
+  ZyloScriptScanner scanner;
+  CodeGenerator gen;
 };

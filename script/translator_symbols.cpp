@@ -3,20 +3,6 @@
 
 #include "foundation/files/virt_file.h"
 #include "script/translator_context.h"
-#include "script/zyloscript_scanner.h"
-
-TranslatorSymbols& TranslatorSymbols::instance() {
-  static TranslatorSymbols symbols;
-  return symbols;
-}
-
-void TranslatorSymbols::clear() {
-  depth = 0;
-  loops.clear();
-  locals.clear();
-  unitGlobals.clear();
-  constants.clear();
-}
 
 int TranslatorSymbols::addLocal(const SString& name) {
   depth--;
@@ -32,7 +18,6 @@ int TranslatorSymbols::findLocal(const SString& name) const {
 
 int TranslatorSymbols::visibleLocalPosition(const SString& name) const {
   int position = findLocal(name);
-  const TranslatorContext& context = TranslatorContext::instance();
   if (context.functionDepth != TranslatorContext::NO_FUNCTION &&
       position >= context.functionLocalLimit)
     return NOT_FOUND;
@@ -56,7 +41,7 @@ void TranslatorSymbols::setConstant(const SString& name, const ExtValue& value) 
 bool TranslatorSymbols::isGlobalName(const SString& name) const {
   for (const SString& global : unitGlobals)
     if (global == name) return true;
-  return ZyloScriptScanner::isCodeGlobal(name.c_str());
+  return context.isCodeGlobal(name.c_str());
 }
 
 bool TranslatorSymbols::checkDefinition(const SString& name, DefinitionKind kind) const {
@@ -69,7 +54,7 @@ bool TranslatorSymbols::checkDefinition(const SString& name, DefinitionKind kind
     previous = "var";
   if (!previous) return true;
   static const char* const kindNames[] = {"", "var", "global", "const"};
-  TranslatorContext::instance().err->printf("Can't define '%s %s' (previously defined as %s)",
-                                            kindNames[kind], name.c_str(), previous);
+  context.err->printf("Can't define '%s %s' (previously defined as %s)", kindNames[kind],
+                      name.c_str(), previous);
   return false;
 }

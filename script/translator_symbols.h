@@ -1,5 +1,8 @@
 // script/translator_symbols.h - TranslatorSymbols, the compile-time model of the stack and the names of one translation.
 //
+// Part of its translation's TranslatorContext, whose function state decides
+// which locals are visible and whose code supplies the code's globals.
+//
 // depth follows the machine's stack pointer m0 relative to its value when the
 // code starts: a push lowers it, a pop raises it. A local variable is the cell
 // at its recorded position, addressed as "s" + (position - depth).
@@ -20,15 +23,16 @@ struct LoopRecord {
 
 using LoopStack = std::vector<LoopRecord>;
 
+class TranslatorContext;
+
 class TranslatorSymbols {
  public:
   static constexpr int NOT_FOUND = 999999;
   enum DefinitionKind { DEFINE_VAR = 1, DEFINE_GLOBAL = 2, DEFINE_CONST = 3 };
 
-  // The one instance of the process (used under the translator lock).
-  static TranslatorSymbols& instance();
-
-  void clear();
+  explicit TranslatorSymbols(const TranslatorContext& context) : context(context) {}
+  TranslatorSymbols(const TranslatorSymbols&) = delete;
+  TranslatorSymbols& operator=(const TranslatorSymbols&) = delete;
 
   // Pushes a cell for the name; returns its position.
   int addLocal(const SString& name);
@@ -45,7 +49,7 @@ class TranslatorSymbols {
   // Declared with "global" in this translation, or a global of the code being compiled.
   bool isGlobalName(const SString& name) const;
   void addUnitGlobal(const SString& name) { unitGlobals.push_back(name); }
-  // False (with the message written to the error output) when the name already
+  // False (with the message written to the context's error output) when the name already
   // has a meaning that the new definition may not hide.
   bool checkDefinition(const SString& name, DefinitionKind kind) const;
 
@@ -57,6 +61,7 @@ class TranslatorSymbols {
     SString name;
     int position;
   };
+  const TranslatorContext& context;
   std::vector<Local> locals;
   std::vector<SString> unitGlobals;
   std::map<std::string, ExtValue> constants;

@@ -40,12 +40,6 @@ class VMCode : public SListTempl<VMWord> {
     SString name;
     int index;  // of the code word
   };
-  // A local label used before assembly ends: its name and the word to fill.
-  struct LabelFixup {
-    SString name;
-    int wordIndex;
-  };
-  using LabelFixups = std::vector<LabelFixup>;
 
   // Source positions of code words, for call traces.
   class DebugInfo {
@@ -132,9 +126,6 @@ class VMCode : public SListTempl<VMWord> {
   void addCacheWord();
   // Appends the three words of a call by name.
   void addJumpTarget(const SString& name);
-  // Parses one assembler operand, appends its words and returns its mode, or
-  // 999 when it has none of the accepted forms.
-  int assembleOperand(const char* operand, LabelFixups& fixups);
   static const ExtValue* sharedNull();
   static const ExtValue* sharedInvalid();
 

@@ -4,17 +4,11 @@
 #include "foundation/log/log.h"
 #include "foundation/files/string_file.h"
 #include "script/translator_context.h"
-#include "script/translator_symbols.h"
 #include "script/vm_code.h"
 #include "script/zyloscript_parser.h"
-#include "script/zyloscript_scanner.h"
-#include <mutex>
 #include <string>
 
 namespace {
-
-// The scanner, the parser, the context and the symbols are single process-wide objects.
-std::mutex translatorMutex;
 
 const char* findInheritedText(VMCode* code) {
   for (; code; code = code->getParent())
@@ -30,28 +24,22 @@ bool isAssemblerText(const SString& text) {
 
 bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString& text,
                                    SString& assembler) {
-  std::lock_guard<std::mutex> lock(translatorMutex);
   std::string outText, errText, inText(text.c_str(), text.len());
   StringFILE out(outText), err(errText), input(inText);
 
-  TranslatorContext& context = TranslatorContext::instance();
-  context.reset();
+  // Everything of this translation lives in the context, so translations
+  // in other threads go on at the same time.
+  TranslatorContext context;
   context.fileName = name ? name : "";
   context.fileFromMarker = 0;
-  TranslatorSymbols::instance().clear();
   context.out = &out;
   context.err = &err;
   context.input = &input;
   context.code = code;
-  ZyloScriptScanner::restart();
 
   context.enable();
-  int result = ZyloScriptParser::parse();
+  int result = ZyloScriptParser::parse(context);
   context.disable();
-  ZyloScriptScanner::release();
-  context.restoreOutput();
-  context.out = context.err = context.input = nullptr;
-  context.code = nullptr;
 
   if (result != 0) {
     SString location;
@@ -77,6 +65,13 @@ void ZyloScriptCompiler::compile(VMCode* code, const char* text) {
     return;
   }
   if (isAssemblerText(source)) {
+    // The assembler gets the text as it was given (null: the code's own
+    // source), not the preprocessed copy: where they differ, the copy holds the
+    // "@file"/"@line" markers and the included texts that only the ZyloScript
+    // scanner reads; to the assembler a marker is an unknown instruction, and
+    // it keeps source positions through its own "#file"/"#line" lines. The
+    // preprocessing above still runs, so that a missing include file makes
+    // such a text invalid too.
     assembler.compile(code, text);
     return;
   }

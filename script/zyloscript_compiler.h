@@ -1,10 +1,11 @@
 // script/zyloscript_compiler.h - ZyloScriptCompiler, the VMCompiler that turns ZyloScript into VM code.
 //
 // Four stages: the preprocessor expands "@include" directives (preprocessor.h);
-// under one process-wide lock the scanner and the parser translate the text
-// into VM assembler text with "#file"/"#line" position lines; the member
-// AsmCompiler assembles that text into the code. Texts starting with "# " or
-// "#asm" are assembler already. One instance serves every code that names it.
+// the scanner and the parser translate the text into VM assembler text with
+// "#file"/"#line" position lines; the member AsmCompiler assembles that text
+// into the code. Texts starting with "# " or "#asm" are assembler already. One
+// instance serves every code that names it, from any number of threads at
+// once: each translation keeps its state in a TranslatorContext of its own.
 #pragma once
 
 #include "foundation/text/sstring.h"

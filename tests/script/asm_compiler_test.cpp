@@ -88,17 +88,17 @@ TEST_F(Assembled, OperandForms) {
       {"<", MODE_CONDITION + 5, {}},
   };
   for (const Case& c : cases) {
-    VMCode::LabelFixups fixups;
+    AsmCompiler::LabelFixups fixups;
     code.clear();
-    EXPECT_EQ(code.assembleOperand(c.operand, fixups), c.mode) << c.operand;
+    EXPECT_EQ(AsmCompiler::assembleOperand(code, c.operand, fixups), c.mode) << c.operand;
     if (!c.words.empty()) {
       EXPECT_EQ(words(), c.words) << c.operand;
     }
   }
   const char* bad[] = {"x", "Nobody.x", "Point.Point:nothing", "[m-1].x", "@nothing", "&@Pnothing", "s"};
   for (const char* operand : bad) {
-    VMCode::LabelFixups fixups;
-    EXPECT_EQ(code.assembleOperand(operand, fixups), 999) << operand;
+    AsmCompiler::LabelFixups fixups;
+    EXPECT_EQ(AsmCompiler::assembleOperand(code, operand, fixups), 999) << operand;
   }
 }
 
@@ -113,9 +113,9 @@ TEST_F(Assembled, NumberAndStringConstants) {
       {"\"x\\ny\"", ExtValue("x\ny")},
   };
   for (const Case& c : cases) {
-    VMCode::LabelFixups fixups;
+    AsmCompiler::LabelFixups fixups;
     code.clear();
-    ASSERT_EQ(code.assembleOperand(c.operand, fixups), MODE_CONSTANT) << c.operand;
+    ASSERT_EQ(AsmCompiler::assembleOperand(code, c.operand, fixups), MODE_CONSTANT) << c.operand;
     EXPECT_EQ(constant(0), c.value) << c.operand;
   }
 }

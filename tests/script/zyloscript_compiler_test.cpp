@@ -1,7 +1,8 @@
-// tests/script/zyloscript_compiler_test.cpp - the ZyloScript compiler driver: includes, errors, and compiled code that runs.
+// tests/script/zyloscript_compiler_test.cpp - the ZyloScript compiler driver: includes, errors, runs, threads.
 #include "script/zyloscript_compiler.h"
 
 #include "foundation/log/log.h"
+#include "foundation/log/logger_base.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
 #include "foundation/files/stdio_file_system.h"
@@ -12,11 +13,16 @@
 #include "script/vm_code.h"
 #include "script/vmachine.h"
 #include "tests/test_support.h"
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -257,6 +263,181 @@ TEST_F(CompiledCode, ControlFlowAndUpdatesRun) {
   for (const RunCase& c : cases) {
     LogCapture log;
     EXPECT_EQ(run(c.src), c.result) << c.src << "\n" << log.text();
+  }
+}
+
+// What compiling one script gives: the assembler text, the compiled code's
+// status and size, and the messages logged on the compiling thread.
+struct Outcome {
+  std::string assembler;
+  int status = 0;
+  int size = 0;
+  std::string log;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* out) {
+  *out << "status " << o.status << ", size " << o.size << "\n" << o.assembler << "\nlog:\n" << o.log;
+}
+
+// Scripts that reach different parts of the translator: functions and loops,
+// object members, the for increment written aside, warnings and errors logged
+// with their position, folding messages, markers, triple quotes and asm blocks.
+const char* const THREAD_SCRIPTS[] = {
+    "function f(a, b) { var s = 0; for (var i = 0; i < a; i++) s += i * b; return s; }\nreturn f(4, 2);",
+    "O.f = 2; O.f += 3; ++O.f; var v = [O.f, O.*, {\"k\": O.f}]; return v[2]->k;",
+    "var a, b = 1;\nif (a = b) a++;\nwhile (a = 0) ;\nreturn a;",
+    "var x = 1;\nvar y = (x + ;\n",
+    "var t = 1 == \"1\";\nvar s = \"\"\"a\"b\\c\"\"\";\n@line 40\nreturn t;",
+    "asm {\nmove 7,s0\n}\nvar d = {}; d->a = 1; d[\"b\"] = 2; for (var k in d) d[k] += 1; return d.size;",
+    "@file inc.zs\n@line 3\nvar q;\nswitch (q) { case 1: q = 2; break; default: q = 3; }\nreturn q;",
+};
+
+// A thread's own compiler set-up, as each slave simulator has one.
+class ThreadCompiler {
+ public:
+  ThreadCompiler() : object("O") {
+    object.addProperty(nullptr, "f", "d");
+    code.compiler = &compiler;
+    code.name = "main";
+    code.addObject(&object);
+    code.addObject(&VectorObject::getStaticParam());
+    code.addObject(&DictionaryObject::getStaticParam());
+  }
+
+  Outcome compile(const char* src) {
+    LogCapture log;
+    Outcome outcome;
+    SString assembler;
+    outcome.assembler = ZyloScriptCompiler::translate(&code, code.name, SString(src), assembler)
+                            ? assembler.c_str()
+                            : "FAILED";
+    code.setSource(SString(src));
+    outcome.status = code.ensureCompiled();
+    outcome.size = code.size();
+    outcome.log = log.text();
+    return outcome;
+  }
+
+ private:
+  MutableParam object;
+  ZyloScriptCompiler compiler;
+  VMCode code;
+};
+
+// Each thread goes round the scripts from its own starting point, so that
+// different scripts are translated at the same moment; every outcome must be
+// the one that compiling the script alone gives.
+TEST(ZyloScriptCompilerThreads, CompilingInSeveralThreadsGivesTheSequentialResults) {
+  const int scriptCount = (int)std::size(THREAD_SCRIPTS);
+  std::vector<Outcome> expected;
+  {
+    ThreadCompiler alone;
+    for (const char* src : THREAD_SCRIPTS) expected.push_back(alone.compile(src));
+  }
+  // The table reaches success, failure and logged messages.
+  EXPECT_EQ(expected[3].status, VMCode::INVALID);
+  EXPECT_NE(expected[2].log.find("Assignment used as truth value"), std::string::npos);
+  EXPECT_NE(expected[4].log.find("Type mismatch while comparing"), std::string::npos);
+  EXPECT_EQ(expected[0].status, VMCode::COMPILED);
+
+  const int threadCount = 4, rounds = 200;
+  std::vector<std::vector<Outcome>> outcomes(threadCount);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < threadCount; t++)
+    threads.emplace_back([&outcomes, t, scriptCount] {
+      ThreadCompiler mine;
+      for (int i = 0; i < rounds * scriptCount; i++)
+        outcomes[t].push_back(mine.compile(THREAD_SCRIPTS[(t * 3 + i) % scriptCount]));
+    });
+  for (std::thread& thread : threads) thread.join();
+
+  for (int t = 0; t < threadCount; t++) {
+    ASSERT_EQ((int)outcomes[t].size(), rounds * scriptCount);
+    for (int i = 0; i < rounds * scriptCount; i++) {
+      int script = (t * 3 + i) % scriptCount;
+      ASSERT_EQ(outcomes[t][i], expected[script]) << "thread " << t << ", compilation " << i;
+    }
+  }
+}
+
+// Lets through the messages of a translation until its first warning, then
+// holds that translation until the other thread's translation has sent its
+// warning too: both are then in the middle of their parse at once, which a
+// translator behind one lock could never be.
+class Meeting {
+ public:
+  // False when the other party did not come (a generous bound, so that a
+  // translator that serialises fails instead of hanging).
+  bool arrive() {
+    std::unique_lock<std::mutex> lock(mutex);
+    arrived++;
+    changed.notify_all();
+    return changed.wait_for(lock, std::chrono::seconds(60), [this] { return arrived >= 2; });
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable changed;
+  int arrived = 0;
+};
+
+class WaitAtFirstWarning : public LoggerBase {
+ public:
+  explicit WaitAtFirstWarning(Meeting& meeting) : LoggerBase(LOGGER_ENABLE), meeting(meeting) {}
+  void handle(const char* object, const char* method, int level, const char* text) override {
+    messages += std::string(object) + "." + method + " " + std::to_string(level) + " " + text + "\n";
+    if (level == LOG_WARN && !waited) {
+      waited = true;
+      met = meeting.arrive();
+    }
+  }
+  std::string messages;
+  bool waited = false;
+  bool met = false;
+
+ private:
+  Meeting& meeting;
+};
+
+TEST(ZyloScriptCompilerThreads, TwoTranslationsAreInTheirParseAtTheSameTime) {
+  const char* const scripts[] = {
+      "var a, b;\nif (a = b) a = 1;\nfor (var i = 0; i < 3; i++) b += i;\nreturn b;",
+      "var x;\n\n\nwhile (x = 2) { x++; break; }\nvar v = [x, \"\"\"q\"\"\"];\nreturn v;",
+  };
+  struct Result {
+    bool translated = false;
+    std::string assembler, messages;
+    bool met = false;
+  };
+  auto translate = [](const char* src, Meeting* meeting) {
+    Result result;
+    Meeting alone;
+    WaitAtFirstWarning logger(meeting ? *meeting : alone);
+    if (!meeting) logger.waited = true;
+    SString assembler;
+    result.translated = ZyloScriptCompiler::translate(nullptr, "main", SString(src), assembler);
+    result.assembler = assembler.c_str();
+    result.messages = logger.messages;
+    result.met = logger.met;
+    return result;
+  };
+  Result expected[2] = {translate(scripts[0], nullptr), translate(scripts[1], nullptr)};
+  ASSERT_TRUE(expected[0].translated && expected[1].translated);
+  EXPECT_NE(expected[0].messages.find("(main line 2)"), std::string::npos) << expected[0].messages;
+  EXPECT_NE(expected[1].messages.find("(main line 4)"), std::string::npos) << expected[1].messages;
+
+  Meeting meeting;
+  Result results[2];
+  std::thread other([&] { results[1] = translate(scripts[1], &meeting); });
+  results[0] = translate(scripts[0], &meeting);
+  other.join();
+  for (int i = 0; i < 2; i++) {
+    EXPECT_TRUE(results[i].met) << "translation " << i << " never ran beside the other";
+    EXPECT_TRUE(results[i].translated);
+    EXPECT_EQ(results[i].assembler, expected[i].assembler);
+    EXPECT_EQ(results[i].messages, expected[i].messages);
   }
 }
 

@@ -18,28 +18,24 @@ class Scanner : public ::testing::Test {
     outText.clear();
     errText.clear();
     StringFILE in(input), out(outText), err(errText);
-    TranslatorContext& context = TranslatorContext::instance();
-    context.reset();
+    TranslatorContext context;
     context.fileName = "main";
     context.input = &in;
     context.out = &out;
     context.err = &err;
-    ZyloScriptScanner::restart();
+    TranslatorValue value;
     std::string result;
-    for (int token; (token = ZyloScriptScanner::nextToken()) != 0;) {
+    for (int token; (token = context.scanner.nextToken(value)) != 0;) {
       if (!result.empty()) result += " | ";
       std::string name = ZyloScriptParser::tokenName(token);
       result += name;
       if (name == "CONSTANT")
-        result += std::string(" ") + zyloscriptlval.value.typeName().c_str() + " " +
-                  zyloscriptlval.value.getString().c_str();
+        result += std::string(" ") + value.value.typeName().c_str() + " " + value.value.getString().c_str();
       else if (name == "IDENT" || name == "ASMLINE")
-        result += std::string(" ") + zyloscriptlval.value.getString().c_str();
+        result += std::string(" ") + value.value.getString().c_str();
     }
-    ZyloScriptScanner::release();
     line = context.line;
     fileName = context.fileName.c_str();
-    context.input = context.out = context.err = nullptr;
     return result;
   }
 
