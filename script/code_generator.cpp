@@ -1,10 +1,10 @@
 // script/code_generator.cpp - the code generation of the ZyloScript translator, rule by rule.
-#include "script/code_generator.h"
+#include "script/code_generator_internal.h"
 
 #include "foundation/log/log.h"
 #include "foundation/files/virt_file.h"
-#include "script/translator_context.h"
-#include "script/translator_symbols.h"
+#include "script/translator_context_internal.h"
+#include "script/translator_symbols_internal.h"
 #include <cstdarg>
 
 namespace {

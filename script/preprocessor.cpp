@@ -1,5 +1,5 @@
 // script/preprocessor.cpp - "@include" expansion.
-#include "script/preprocessor.h"
+#include "script/preprocessor_internal.h"
 
 #include "foundation/log/log.h"
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // script/translator_context.cpp - the state of one translation and its position-adding logger.
-#include "script/translator_context.h"
+#include "script/translator_context_internal.h"
 
 #include "foundation/files/string_file.h"
 #include "foundation/log/log.h"

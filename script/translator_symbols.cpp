@@ -1,8 +1,8 @@
 // script/translator_symbols.cpp - locals, constants, globals and loops of one translation.
-#include "script/translator_symbols.h"
+#include "script/translator_symbols_internal.h"
 
 #include "foundation/files/virt_file.h"
-#include "script/translator_context.h"
+#include "script/translator_context_internal.h"
 
 int TranslatorSymbols::addLocal(const SString& name) {
   depth--;

@@ -3,9 +3,9 @@
 
 #include "foundation/log/log.h"
 #include "foundation/files/string_file.h"
-#include "script/translator_context.h"
+#include "script/translator_context_internal.h"
 #include "script/vm_code.h"
-#include "script/zyloscript_parser.h"
+#include "script/zyloscript_parser_internal.h"
 #include <string>
 
 namespace {

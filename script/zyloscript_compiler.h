@@ -10,7 +10,7 @@
 
 #include "foundation/text/sstring.h"
 #include "script/asm_compiler.h"
-#include "script/preprocessor.h"
+#include "script/preprocessor_internal.h"
 #include "script/vm_compiler.h"
 
 class ZyloScriptCompiler : public VMCompiler {

@@ -4,10 +4,10 @@
 // Each action is one call into the translation's CodeGenerator (tx.gen),
 // named after its rule; the actions that only count (arguments, parameters),
 // pick an operator or take a constant set the value directly.
-#include "script/zyloscript_parser.h"
+#include "script/zyloscript_parser_internal.h"
 
-#include "script/code_generator.h"
-#include "script/translator_context.h"
+#include "script/code_generator_internal.h"
+#include "script/translator_context_internal.h"
 #include <cstring>
 
 // The stack never grows: a full stack is "memory exhausted".
@@ -16,7 +16,7 @@
 %}
 
 %code requires {
-#include "script/translator_value.h"
+#include "script/translator_value_internal.h"
 class TranslatorContext;
 // Not trivially copyable, so the parser never relocates its stack.
 #define ZYLOSCRIPTSTYPE TranslatorValue

@@ -1,9 +1,9 @@
 // tests/script/zyloscript_scanner_test.cpp - token dumps of the ZyloScript scanner.
-#include "script/zyloscript_scanner.h"
+#include "script/zyloscript_scanner_internal.h"
 
 #include "foundation/files/string_file.h"
-#include "script/translator_context.h"
-#include "script/zyloscript_parser.h"
+#include "script/translator_context_internal.h"
+#include "script/zyloscript_parser_internal.h"
 #include <gtest/gtest.h>
 #include <string>
 

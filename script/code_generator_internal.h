@@ -1,4 +1,4 @@
-// script/code_generator.h - CodeGenerator, the assembler text that the ZyloScript grammar's rules write.
+// script/code_generator_internal.h - CodeGenerator, the assembler text that the ZyloScript grammar's rules write.
 //
 // Every grammar action is one call here, named after its rule (or after the
 // position inside the rule, for an action in the middle of one). The
@@ -19,7 +19,7 @@
 
 #include "foundation/value/ext_value.h"
 #include "foundation/text/sstring.h"
-#include "script/translator_value.h"
+#include "script/translator_value_internal.h"
 
 class TranslatorContext;
 class TranslatorSymbols;

@@ -1,4 +1,4 @@
-// script/translator_symbols.h - TranslatorSymbols, the compile-time model of the stack and the names of one translation.
+// script/translator_symbols_internal.h - TranslatorSymbols, the compile-time model of the stack and the names of one translation.
 //
 // Part of its translation's TranslatorContext, whose function state decides
 // which locals are visible and whose code supplies the code's globals.

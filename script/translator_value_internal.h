@@ -1,4 +1,4 @@
-// script/translator_value.h - TranslatorValue, the semantic value of every ZyloScript grammar symbol.
+// script/translator_value_internal.h - TranslatorValue, the semantic value of every ZyloScript grammar symbol.
 #pragma once
 
 #include "foundation/value/ext_value.h"

@@ -1,4 +1,4 @@
-// script/translator_context.h - TranslatorContext, the state of one ZyloScript translation.
+// script/translator_context_internal.h - TranslatorContext, the state of one ZyloScript translation.
 //
 // ZyloScriptCompiler::translate makes one context per text and hands it to the
 // parser, which hands it to the scanner; nothing of a translation lives
@@ -12,9 +12,9 @@
 
 #include "foundation/log/logger_base.h"
 #include "foundation/text/sstring.h"
-#include "script/code_generator.h"
-#include "script/translator_symbols.h"
-#include "script/zyloscript_scanner.h"
+#include "script/code_generator_internal.h"
+#include "script/translator_symbols_internal.h"
+#include "script/zyloscript_scanner_internal.h"
 #include <cstdint>
 #include <string>
 

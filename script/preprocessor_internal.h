@@ -1,4 +1,4 @@
-// script/preprocessor.h - the ZyloScript preprocessor: "@include" expansion with "@file"/"@line" markers.
+// script/preprocessor_internal.h - the ZyloScript preprocessor: "@include" expansion with "@file"/"@line" markers.
 #pragma once
 
 #include "foundation/text/sstring.h"
