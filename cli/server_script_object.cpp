@@ -1,3 +1,4 @@
+// cli/server_script_object.cpp - the script object Server: one setting, "simulation running", kept for the scripts.
 #include "cli/server_script_object.h"
 
 #include "foundation/param/param.h"

@@ -1,3 +1,4 @@
+// genetics/geno_operators.cpp - GenoOperators, the genetic operators of one encoding, and the functions they share.
 #include "genetics/geno_operators.h"
 
 #include "foundation/math/gaussian_generator.h"

@@ -1,3 +1,4 @@
+// genetics/part_distance.cpp - how far apart two solid Parts' centres are when they just touch.
 #include "genetics/part_distance.h"
 
 #include "foundation/log/log.h"

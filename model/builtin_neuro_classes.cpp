@@ -1,3 +1,4 @@
+// model/builtin_neuro_classes.cpp - the built-in neuron classes that every library starts with.
 #include "model/builtin_neuro_classes_internal.h"
 
 #include "model/neuro_class_library.h"

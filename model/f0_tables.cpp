@@ -1,3 +1,4 @@
+// model/f0_tables.cpp - the property tables of the f0 lines (m:, p:, j:, n:, c:) and the element property views.
 #include "model/f0_tables.h"
 
 #include "foundation/param/member_offset.h"

@@ -1,3 +1,4 @@
+// model/neuro.cpp - Neuro, a neuron definition of a Model: class, class properties, inputs, attachment.
 #include "model/neuro.h"
 
 #include "model/model.h"

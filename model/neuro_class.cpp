@@ -1,3 +1,4 @@
+// model/neuro_class.cpp - NeuroClass, the descriptor of one kind of neuron.
 #include "model/neuro_class.h"
 
 #include "foundation/param/param.h"

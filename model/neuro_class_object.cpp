@@ -1,3 +1,4 @@
+// model/neuro_class_object.cpp - NeuroClassObject, the script class NeuroClass: a read-only view of one neuron class.
 #include "model/neuro_class_object.h"
 
 #include "foundation/value/ext_value.h"

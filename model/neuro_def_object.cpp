@@ -1,3 +1,4 @@
+// model/neuro_def_object.cpp - NeuroDefObject, the script class NeuroDef: the f0 fields and inputs of one Neuro.
 #include "model/neuro_def_object.h"
 
 #include "model/model_element_ref.h"

@@ -1,3 +1,4 @@
+// neuro/neuro_factory.cpp - NeuroFactory, the prototype implementation of each neuron class.
 #include "neuro/neuro_factory.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// neuro/neuro_impl.cpp - NeuroImpl, the behaviour of one neuron of a running network.
 #include "neuro/neuro_impl.h"
 
 #include "foundation/math/gaussian_generator.h"

@@ -1,3 +1,4 @@
+// neuro/neuro_net_config.cpp - NeuroNetConfig, the settings shared by every neural network of a simulator.
 #include "neuro/neuro_net_config.h"
 
 #include <cstddef>

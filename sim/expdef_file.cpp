@@ -1,3 +1,4 @@
+// sim/expdef_file.cpp - ExpdefFile, the texts of an experiment definition and the reader of its ".expdef" file.
 #include "sim/expdef_file.h"
 
 #include "foundation/value/ext_object.h"

@@ -1,3 +1,4 @@
+// sim/simulator.cpp - Simulator, one experiment: its settings, its scripts and the start, stop and step cycle.
 #include "sim/simulator.h"
 
 #include "foundation/log/log.h"

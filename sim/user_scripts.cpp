@@ -1,3 +1,4 @@
+// sim/user_scripts.cpp - UserScripts, the registry that turns ".script" files into procedures of one object.
 #include "sim/user_scripts.h"
 
 #include "foundation/value/ext_object.h"

@@ -1,3 +1,4 @@
+// foundation/param/mutable_param.cpp - MutableParam, a property table built, changed and emptied at run time.
 #include "foundation/param/mutable_param.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,3 +1,4 @@
+// foundation/platform/clock.cpp - wall-clock, calendar and since-start times.
 #include "foundation/platform/clock.h"
 
 #include "foundation/text/conversions.h"

@@ -1,3 +1,4 @@
+// genetics/f1/geno_oper_f1.cpp - Geno_f1, the genetic operators of the recursive encoding f1.
 #include "genetics/f1/geno_oper_f1.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// genetics/f9/geno_conv_f90.cpp - GenoConv_f90, the converter of the turtle encoding f9 into f0.
 #include "genetics/f9/geno_conv_f90.h"
 
 #include "model/model.h"

@@ -1,3 +1,4 @@
+// genetics/f9/geno_oper_f9.cpp - GenoOper_f9, the genetic operators of the turtle encoding f9.
 #include "genetics/f9/geno_oper_f9.h"
 
 #include "foundation/param/member_offset.h"

@@ -1,3 +1,4 @@
+// genetics/fF/ff_growth_params.cpp - fF_growth_params, the ten numbers of a foraminifera (fF) genotype.
 #include "genetics/fF/ff_growth_params.h"
 
 #include "foundation/param/member_offset.h"

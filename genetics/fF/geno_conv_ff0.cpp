@@ -1,3 +1,5 @@
+// genetics/fF/geno_conv_ff0.cpp - GenoConv_fF0, the converter of the foraminifera encoding fF into solid shapes
+// (f0s).
 #include "genetics/fF/geno_conv_ff0.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// genetics/fF/geno_oper_ff.cpp - GenoOper_fF, the genetic operators of the foraminifera encoding fF.
 #include "genetics/fF/geno_oper_ff.h"
 
 #include "foundation/param/member_offset.h"

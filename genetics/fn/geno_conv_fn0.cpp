@@ -1,3 +1,4 @@
+// genetics/fn/geno_conv_fn0.cpp - GenoConv_fn0, the converter of the real-vector encoding fn.
 #include "genetics/fn/geno_conv_fn0.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// genetics/fn/geno_oper_fn.cpp - GenoOper_fn, the genetic operators of the real-vector encoding fn.
 #include "genetics/fn/geno_oper_fn.h"
 
 #include "foundation/param/member_offset.h"

@@ -1,3 +1,5 @@
+// script/classes/file_object.cpp - FileObject, the script class File: reading files, sandboxed writing, memory files
+// and the URL call.
 #include "script/classes/file_object.h"
 
 #include "foundation/param/member_offset.h"

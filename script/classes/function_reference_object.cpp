@@ -1,3 +1,4 @@
+// script/classes/function_reference_object.cpp - VMachine::JumpTargetObject, the script class FunctionReference.
 #include "script/classes/function_reference_object.h"
 
 #include "foundation/value/ext_value.h"

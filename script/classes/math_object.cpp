@@ -1,3 +1,4 @@
+// script/classes/math_object.cpp - MathObject, the script class Math: constants, functions and random numbers.
 #include "script/classes/math_object.h"
 
 #include "foundation/platform/clock.h"

@@ -1,3 +1,4 @@
+// script/classes/string_object.cpp - StringObject, the script class String: a stateless library of text functions.
 #include "script/classes/string_object.h"
 
 #include "foundation/value/ext_value.h"

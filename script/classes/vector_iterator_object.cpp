@@ -1,3 +1,4 @@
+// script/classes/vector_iterator_object.cpp - VectorIterator, what a for-in loop over a Vector walks with.
 #include "script/classes/vector_iterator_object.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,3 +1,5 @@
+// tests/genetics/geno_operators_test.cpp - tests of GenoOperators, the genetic operators of one encoding, and the
+// functions they share.
 #include "genetics/geno_operators.h"
 
 #include "foundation/log/log.h"

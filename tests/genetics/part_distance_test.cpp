@@ -1,3 +1,4 @@
+// tests/genetics/part_distance_test.cpp - tests of how far apart two solid Parts' centres are when they just touch.
 #include "genetics/part_distance.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,5 @@
+// tests/model/geno_test.cpp - tests of Geno, a genotype: genes text, format, name and info, with validation and
+// conversion.
 #include "model/geno.h"
 
 #include "model/gen_conv_manager.h"

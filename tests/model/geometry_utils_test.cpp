@@ -1,3 +1,4 @@
+// tests/model/geometry_utils_test.cpp - tests of GeometryUtils, geometry of solid Parts, Models and point lists.
 #include "model/geometry_utils.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// tests/model/model_check_test.cpp - tests of the Model check: its messages, adjustments and the states it leaves.
 #include "model/model.h"
 
 #include "foundation/log/log.h"

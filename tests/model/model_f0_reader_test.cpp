@@ -1,3 +1,4 @@
+// tests/model/model_f0_reader_test.cpp - tests of reading f0 text into a Model: lines, fields, references and their errors.
 #include "model/model.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// tests/model/model_f0_writer_test.cpp - tests of the f0 text a Model writes: fields left at their defaults, names, order.
 #include "model/model.h"
 
 #include "foundation/log/log.h"

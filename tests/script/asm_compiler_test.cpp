@@ -1,3 +1,4 @@
+// tests/script/asm_compiler_test.cpp - tests of AsmCompiler, the VMCompiler of VM assembler text.
 #include "script/asm_compiler.h"
 
 #include "foundation/param/mutable_param.h"

@@ -1,3 +1,4 @@
+// tests/foundation/value/value_format_test.cpp - tests of the "%" format of values: conversions, flags, widths and precisions.
 #include "foundation/value/ext_value.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// tests/genetics/f0/f0_crossover_test.cpp - tests of F0Crossover, the crossover of two f0-family genotypes into one
+// child.
 #include "genetics/f0/f0_crossover.h"
 
 #include "foundation/math/random_generator.h"

@@ -1,3 +1,5 @@
+// tests/genetics/f0/geno_oper_f0s_test.cpp - tests of Geno_f0s, the genetic operators of f0 genotypes with solid
+// Parts.
 #include "genetics/f0/geno_oper_f0s.h"
 
 #include "model/geometry_utils.h"

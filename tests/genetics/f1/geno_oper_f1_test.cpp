@@ -1,3 +1,4 @@
+// tests/genetics/f1/geno_oper_f1_test.cpp - tests of Geno_f1, the genetic operators of the recursive encoding f1.
 #include "genetics/f1/geno_oper_f1.h"
 
 #include "foundation/math/random_generator.h"

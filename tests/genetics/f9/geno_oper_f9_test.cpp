@@ -1,3 +1,4 @@
+// tests/genetics/f9/geno_oper_f9_test.cpp - tests of GenoOper_f9, the genetic operators of the turtle encoding f9.
 #include "genetics/f9/geno_oper_f9.h"
 
 #include "foundation/math/random_generator.h"

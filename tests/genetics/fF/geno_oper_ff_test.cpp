@@ -1,3 +1,5 @@
+// tests/genetics/fF/geno_oper_ff_test.cpp - tests of GenoOper_fF, the genetic operators of the foraminifera encoding
+// fF.
 #include "genetics/fF/geno_oper_ff.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,5 @@
+// tests/genetics/fn/geno_oper_fn_test.cpp - tests of GenoOper_fn, the genetic operators of the real-vector encoding
+// fn.
 #include "genetics/fn/geno_oper_fn.h"
 
 #include "foundation/log/log.h"

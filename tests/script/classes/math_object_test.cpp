@@ -1,3 +1,5 @@
+// tests/script/classes/math_object_test.cpp - tests of MathObject, the script class Math: constants, functions and
+// random numbers.
 #include "script/classes/math_object.h"
 
 #include "foundation/math/random_generator.h"

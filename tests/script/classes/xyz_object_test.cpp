@@ -1,3 +1,4 @@
+// tests/script/classes/xyz_object_test.cpp - tests of Pt3D_Ext, the script class XYZ: a 3D vector.
 #include "script/classes/xyz_object.h"
 
 #include "foundation/param/param.h"
