@@ -25,6 +25,7 @@ class ParamInterface;
 enum GenoOperResult {
   GENOPER_OK = 0,
   GENOPER_OPFAIL = -1,
+  GENOPER_REPAIR = -2,  // the genotype needs (in repair mode: got) a repair
   GENOPER_NOOPER = -3,
 };
 
