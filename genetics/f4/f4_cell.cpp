@@ -8,6 +8,8 @@
 #include "model/neuro_class.h"
 #include "model/neuro_class_library.h"
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -222,7 +224,9 @@ void f4_Cell::closeRepetition(f4_Node* node) {
 
 int f4_Cell::readLink(f4_Node* node) {
   if (kind != CELL_NEURON) return markForRemoval(node);
-  double weight = (float)node->fvalue;
+  // Rounded to single precision; a weight beyond its range (no conversion
+  // defined) stays as read and is clamped when the Model is built.
+  double weight = std::fabs(node->fvalue) <= FLT_MAX ? (double)(float)node->fvalue : node->fvalue;
   f4_Cell* source = nullptr;
   SString label;
   if (node->ivalue == f4_Node::kLinkRelative) {

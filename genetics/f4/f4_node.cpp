@@ -2,7 +2,9 @@
 #include "genetics/f4/f4_node.h"
 
 #include "genetics/geno_operators.h"
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -153,27 +155,23 @@ void endWithClose(SString& out) {
 }
 
 // Whether a node of this name is written with an "N:" prefix: when a neuron
-// class name begins it. Single-character names are looked up once per text.
+// class name begins it. Each single-character name is looked up once per text.
 class NeuronPrefixes {
  public:
-  NeuronPrefixes() {
-    for (int c = 1; c < 256; c++) {
-      char name[2] = {(char)c, 0};
-      const char* cursor = name;
-      single[c] = GenoOperators::matchNeuroClassPrefix(cursor) != nullptr;
-    }
-  }
-  bool wanted(const std::string& name) const {
-    if (name.size() == 1) return single[(unsigned char)name[0]];
+  NeuronPrefixes() { std::fill(std::begin(single), std::end(single), -1); }
+  bool wanted(const std::string& name) {
     const char* cursor = name.c_str();
-    return !name.empty() && GenoOperators::matchNeuroClassPrefix(cursor) != nullptr;
+    if (name.size() != 1) return !name.empty() && GenoOperators::matchNeuroClassPrefix(cursor) != nullptr;
+    signed char& known = single[(unsigned char)name[0]];
+    if (known < 0) known = GenoOperators::matchNeuroClassPrefix(cursor) != nullptr;
+    return known;
   }
 
  private:
-  bool single[256] = {};
+  signed char single[256];  // -1: not looked up yet
 };
 
-void writeOwnText(const f4_Node* n, const NeuronPrefixes& prefixes, SString& out) {
+void writeOwnText(const f4_Node* n, NeuronPrefixes& prefixes, SString& out) {
   SString piece;
   if (n->is('#')) {
     out += '#';

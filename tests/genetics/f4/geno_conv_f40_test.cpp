@@ -10,6 +10,7 @@
 #include "model/neuro_class_library.h"
 #include "tests/genetics/genetics_test_support.h"
 #include "tests/test_support.h"
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -120,6 +121,16 @@ TEST(GenoConvF40, FailuresGiveNothing) {
   EXPECT_EQ(converted.getInfo(), "f4->f0 conversion failed (Developmental encoding)");
 }
 
+TEST(GenoConvF40, WeightsBeyondSinglePrecision) {
+  LogCapture log;
+  auto m = modelOf("<X>N[G:1e300]");
+  ASSERT_EQ(m->getNeuroCount(), 2);
+  double weight = 0;
+  m->getNeuro(0)->getInput(0, weight);
+  EXPECT_GT(weight, 1e5);
+  EXPECT_TRUE(std::isfinite(weight));
+}
+
 TEST(GenoConvF40, BuildErrors) {
   // A sensor class whose name ends the f0 text of its Neuro and puts it on a
   // Part that does not exist: the Neuro is refused.
@@ -224,14 +235,21 @@ TEST(GenoConvF40, LongGenotypesOnASmallStack) {
   for (int i = 0; i < 100000; i++) nested += "<";
   nested += "X";
   for (int i = 0; i < 100000; i++) nested += ">X";
-  SString f0Long, f0Nested;
+  // Every cell grows from the one before: building follows a chain of 99 parents.
+  std::string chained;
+  for (int i = 0; i < 150; i++) chained += "<X>";
+  chained += "X";
+  SString f0Long, f0Nested, f0Chained;
   runOnSmallStack([&] {
     f0Long = toF0(modifiers);
     f0Nested = toF0(nested);
+    f0Chained = toF0(chained);
   });
   auto m = std::make_unique<Model>(Geno(f0Long.c_str(), "0"), Model::SHAPETYPE_UNKNOWN);
   EXPECT_EQ(m->getJointCount(), 1);
   // Only 99 cells are made; the rest of the tree is never read.
   auto n = std::make_unique<Model>(Geno(f0Nested.c_str(), "0"), Model::SHAPETYPE_UNKNOWN);
   EXPECT_EQ(n->getJointCount(), f4_Cells::kMaxCells);
+  auto c = std::make_unique<Model>(Geno(f0Chained.c_str(), "0"), Model::SHAPETYPE_UNKNOWN);
+  EXPECT_EQ(c->getJointCount(), f4_Cells::kMaxCells);
 }
