@@ -176,6 +176,8 @@ void writeOwnText(const f4_Node* n, NeuronPrefixes& prefixes, SString& out) {
   if (n->is('#')) {
     out += '#';
     if (n->ivalue != 1) out += SString::valueOf(n->ivalue);
+    // "#0X" would read back as the hexadecimal count "0X...".
+    if (n->ivalue == 0 && n->child1 && (n->child1->is('X') || n->child1->is('x'))) out += ' ';
   } else if (n->is('[')) {
     if (n->ivalue < f4_Node::kLinkSensor)
       piece.sprintf("[%d:%g]", n->ivalue2, n->fvalue);

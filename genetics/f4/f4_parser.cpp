@@ -75,12 +75,9 @@ class ClosingIndex {
   std::vector<int> gt, paren, bracket;  // answers of the searches for '>', ')' and ']'
 };
 
-// ":" sign property ":", as the reader of property tokens sees it: any two
-// characters between the colons.
-bool hasTokenShape(const char* text, int available) { return available >= 4 && text[3] == ':'; }
-
+// ":" sign property ":".
 bool isPropertyToken(const char* text, int available) {
-  return hasTokenShape(text, available) && (text[1] == '+' || text[1] == '-') &&
+  return available >= 4 && text[3] == ':' && (text[1] == '+' || text[1] == '-') &&
          (text[2] == '!' || text[2] == '=' || text[2] == '/');
 }
 
@@ -199,7 +196,10 @@ int f4_parseRec(const char* text, int start, f4_Node* parent) {
           i++;
           break;
         case 'N':
-          if (i + 1 < length && text[i + 1] == ':' && !hasTokenShape(text + i + 1, length - i - 1)) {
+          // "N:" starts a class name unless a whole property token follows:
+          // "N:Ch:+!:" is the class Ch with a property, "N:NN:N" two neurons
+          // N, as the writer writes them.
+          if (i + 1 < length && text[i + 1] == ':' && !isPropertyToken(text + i + 1, length - i - 1)) {
             // "N:" and the longest class name after it ("" when none matches).
             const char* cursor = text + i + 2;
             NeuroClass* cls = GenoOperators::matchNeuroClassPrefix(cursor);

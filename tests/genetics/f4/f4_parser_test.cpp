@@ -60,7 +60,8 @@ TEST(F4Parser, ResultCodes) {
       {" \t\r\n", 0, "white space only"},
       {"X", 0, "one stick"},
       {"X:ab:X", 3, "a property token needs a sign and a property: error after the ':'"},
-      {"N:+x:", 3, "an unknown property character"},
+      {"X:+x:", 3, "an unknown property character"},
+      {"N:ab:", 6, "after 'N:' only a whole property token is one: here no class, then a bad ':'"},
       {"X:+!", 3, "a token cut short"},
       {"N:+!:X", 0, "a property token after N"},
       {"@X", 1, "a muscle at the start"},
@@ -204,6 +205,7 @@ TEST(F4Writer, Texts) {
       {"<X>X", "<X>X", "a division"},
       {"#1X>X", "#X>X", "a count of 1 is not written"},
       {"#-2X>X", "#-2X>X", "other counts are"},
+      {"#0 XA>X", "#0 XA>X", "a count 0 keeps a blank before 'X', which would make it hexadecimal"},
       {"<X>N", "<X>N:N", "'N' is written with 'N:'"},
       {"<X>N:T", "<X>N:T", "a named neuron"},
       {"<X>N@", "<X>N:N@", "a muscle after 'N' needs no prefix"},
@@ -211,6 +213,8 @@ TEST(F4Writer, Texts) {
       {"<X>N[-1:2.5][G:1]", "<X>N:N[-1:2.5][G:1]", "links"},
       {"<X>N[Zz:1]", "<X>N:N[0:0]", "an unreadable link keeps its offset and weight"},
       {"GX", "N:GX", "a modifier letter that is also a class name gets 'N:'"},
+      {"<X>N:Ch:+!:", "<X>N:Ch:+!:", "a two-letter class with a property token"},
+      {"NNr", "N:NN:Nr", "neurons in a row"},
       {"<X", "<X>", "an unclosed division"},
   };
   for (const Case& c : cases) EXPECT_EQ(written(c.text), c.written) << c.note;
