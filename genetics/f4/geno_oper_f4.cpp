@@ -9,6 +9,7 @@
 #include "model/neuro_class.h"
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -332,8 +333,8 @@ void Geno_f4::setRandomProperty(f4_Node* property) {
 }
 
 void Geno_f4::mutateRepeatCount(f4_Node* repetition) {
-  int count = repetition->ivalue + ((float)uniform() < 0.5f ? 1 : -1);
-  repetition->ivalue = std::clamp(count, 1, kMaxRepeatCount);
+  int64_t count = (int64_t)repetition->ivalue + ((float)uniform() < 0.5f ? 1 : -1);
+  repetition->ivalue = (int32_t)std::clamp<int64_t>(count, 1, kMaxRepeatCount);
 }
 
 int Geno_f4::crossOver(char*& g1, char*& g2, float& chg1, float& chg2) {

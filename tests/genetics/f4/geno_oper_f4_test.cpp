@@ -229,6 +229,7 @@ TEST_F(GenoF4Test, DeletionAndModification) {
   const Case cases[] = {
       {"X#19,>", {"X#19,>", "X#18,>"}},
       {"X#,>", {"X#,>", "X#2,>"}},
+      {"X#2147483647,>", {"X#19,>"}},  // both ways into the range, without overflow
       {"<X>X", {"<X>X"}},  // both branches are sticks: a swap reads the same
   };
   for (const Case& c : cases) {
