@@ -1,5 +1,6 @@
 // bench/genetics/f4/geno_conv_f40_bench.cpp - f4 to f0 conversions by stick count; f4 reading and writing by length.
 #include "bench/allocation_counter.h"
+#include "bench/genetics/f4/f4_bodies.h"
 #include "genetics/f4/f4_node.h"
 #include "genetics/f4/f4_parser.h"
 #include "genetics/f4/geno_conv_f40.h"
@@ -10,26 +11,9 @@
 
 namespace {
 
-// n sticks, each dividing off the next one, with modifiers on the way and,
-// while the 99 cells allow, a neuron (fed by the previous one, driving a
-// muscle) beside every fifth stick.
-std::string sticks(int n) {
-  std::string f4;
-  int neurons = std::min(n / 5, 99 - n);
-  for (int i = 0; i + 1 < n; i++) {
-    std::string stick = (i % 3 == 0 ? "Lc" : "r") + std::string("X");
-    if (i % 5 == 1 && neurons > 0) {
-      stick = "<N@[-1:0.5]:+!:>" + stick;
-      neurons--;
-    }
-    f4 += "<" + stick + ">";
-  }
-  return f4 + "X";
-}
-
 void f4ToF0(benchmark::State& state) {
   int count = (int)state.range(0);
-  SString genes(sticks(count).c_str());
+  SString genes(f4Sticks(count).c_str());
   GenoConv_f40 converter;
   SString f0 = converter.convert(genes, nullptr, false);
   Model check(Geno(f0.c_str(), "0"), Model::SHAPETYPE_UNKNOWN);
