@@ -148,6 +148,8 @@ TEST_F(GenManTest, ReportListsCapabilities) {
                       "format f0 (Default): checkValidity validate mutate crossover getSimplest"));
   EXPECT_TRUE(log.has("GenMan", "Report", LOG_INFO,
                       "format f1 (Default): checkValidity validate mutate crossover getSimplest"));
+  EXPECT_TRUE(log.has("GenMan", "Report", LOG_INFO,
+                      "format f4 (Default): checkValidity validate mutate crossover getSimplest"));
 }
 
 TEST_F(GenManTest, ScriptObjectAndOperatorChoices) {
