@@ -11,9 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   (void)classes;
   fuzzOperators(operators, data, size);
+  // As GenMan does, only valid genotypes are mutated and crossed over (an
+  // invalid one may spend the whole development budget in every attempt).
   // A mutant is returned only when it develops without repairs.
-  getRandomGenerator().setSeed(size);
   SString text = fuzzText(data, size, 8192);
+  if (operators.checkValidity(text.c_str(), "fuzz") != 0) return 0;
+  getRandomGenerator().setSeed(size);
   char* mutant = GenoOperators::newText(text.c_str());
   float chg;
   int method;
