@@ -1,4 +1,5 @@
 // bench/genetics/genetics_bench.cpp - mutations and crossovers through GenMan (offspring validated), by body size.
+#include "bench/genetics/f4/f4_bodies.h"
 #include "foundation/math/random_generator.h"
 #include "genetics/gen_man.h"
 #include "genetics/model_geno_validator.h"
@@ -69,3 +70,6 @@ BENCHMARK_CAPTURE(geneticOperation, f0_mutate, "0", f0Body, MUTATE)->Arg(5)->Arg
 BENCHMARK_CAPTURE(geneticOperation, f0_crossover, "0", f0Body, CROSSOVER)->Arg(5)->Arg(20)->Arg(50);
 BENCHMARK_CAPTURE(geneticOperation, f1_mutate, "1", f1Body, MUTATE)->Arg(5)->Arg(20)->Arg(50);
 BENCHMARK_CAPTURE(geneticOperation, f1_crossover, "1", f1Body, CROSSOVER)->Arg(5)->Arg(20)->Arg(50);
+// f4 by sticks.
+BENCHMARK_CAPTURE(geneticOperation, f4_mutate, "4", f4Sticks, MUTATE)->Arg(5)->Arg(20)->Arg(99);
+BENCHMARK_CAPTURE(geneticOperation, f4_crossover, "4", f4Sticks, CROSSOVER)->Arg(5)->Arg(20)->Arg(99);

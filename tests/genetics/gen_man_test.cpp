@@ -149,6 +149,8 @@ TEST_F(GenManTest, ReportListsCapabilities) {
                       "format f0 (Default): checkValidity validate mutate crossover getSimplest"));
   EXPECT_TRUE(log.has("GenMan", "Report", LOG_INFO,
                       "format f1 (Default): checkValidity validate mutate crossover getSimplest"));
+  EXPECT_TRUE(log.has("GenMan", "Report", LOG_INFO,
+                      "format f4 (Default): checkValidity validate mutate crossover getSimplest"));
 }
 
 TEST_F(GenManTest, ScriptObjectAndOperatorChoices) {
@@ -212,7 +214,7 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
   std::vector<std::string> formats;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
     formats.push_back(man.getOperatorSet(i)->supported_format.c_str());
-  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "9", "F", "n"}));
+  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "4", "9", "F", "n"}));
 
   MutableParamList& script = man.getScriptObject();
   auto has = [&](const char* id) {

@@ -83,3 +83,13 @@ TEST(GenotypeColouring, LatexGroupsFollowStyleChanges) {
 }
 
 }  // namespace
+
+// Flag 8 marks characters in no class of their encoding; neither writer shows it.
+TEST(GenotypeColouring, WritersIgnoreFlag8) {
+  std::vector<uint32_t> plain = {genStyleRGB(0, 150, 0), 0, GENSTYLE_BOLD};
+  std::vector<uint32_t> flagged = plain;
+  for (uint32_t& s : flagged) s |= GENSTYLE_UNCLASSIFIED;
+  SString text("#@X");
+  EXPECT_EQ(genotypeToHTML(text, flagged.data(), false), genotypeToHTML(text, plain.data(), false));
+  EXPECT_EQ(genotypeToLaTeX(text, flagged.data()), genotypeToLaTeX(text, plain.data()));
+}

@@ -1,6 +1,7 @@
 #include "genetics/standard_converters.h"
 
 #include "genetics/f1/geno_conv_f1.h"
+#include "genetics/f4/geno_conv_f40.h"
 #include "genetics/f9/geno_conv_f90.h"
 #include "genetics/fF/geno_conv_ff0.h"
 #include "genetics/fn/geno_conv_fn0.h"
@@ -15,18 +16,21 @@
 TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   GenConvManager manager;
   registerStandardConverters(manager);
-  ASSERT_EQ(manager.getConverterCount(), 4);
+  ASSERT_EQ(manager.getConverterCount(), 5);
   EXPECT_NE(dynamic_cast<GenoConv_f1*>(manager.getConverter(0)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(1)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(2)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(3)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_f40*>(manager.getConverter(1)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(2)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(3)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(4)), nullptr);
   ParamInterface& settings = manager.getParam();
   ASSERT_EQ(settings.getPropCount(), manager.getConverterCount());
   EXPECT_STREQ(settings.getId(0), "genkonw0");
   EXPECT_STREQ(settings.getFieldName(0), "f1 --> f0  :  Recursive encoding");
-  EXPECT_STREQ(settings.getFieldName(1), "f9 --> f0  :  Turtle3D-ortho encoding");
-  EXPECT_STREQ(settings.getFieldName(2), "fF --> f0s  :  10-parameter Foraminifera encoding");
-  EXPECT_STREQ(settings.getFieldName(3), "fn --> f0  :  Vector of real values, no phenotype");
+  EXPECT_STREQ(settings.getId(1), "genkonw1");
+  EXPECT_STREQ(settings.getFieldName(1), "f4 --> f0  :  Developmental encoding");
+  EXPECT_STREQ(settings.getFieldName(2), "f9 --> f0  :  Turtle3D-ortho encoding");
+  EXPECT_STREQ(settings.getFieldName(3), "fF --> f0s  :  10-parameter Foraminifera encoding");
+  EXPECT_STREQ(settings.getFieldName(4), "fn --> f0  :  Vector of real values, no phenotype");
   for (int i = 0; i < manager.getConverterCount(); i++) EXPECT_EQ(manager.getConverter(i)->enabled, 1) << i;
 }
 
@@ -47,4 +51,18 @@ TEST(StandardConverters, ScriptModelFromF1) {
   EXPECT_EQ(solidModel->getShapeType(), Model::SHAPETYPE_SOLIDS);
   ASSERT_EQ(solidModel->getPartCount(), 1);
   EXPECT_EQ(solidModel->getPart(0)->shape, Part::SHAPE_CYLINDER);
+}
+
+TEST(StandardConverters, ScriptModelFromF4) {
+  StandardGenetics genetics;
+  ExtValue m = call(ModelObject::getStaticParam(), "newFromString", {ExtValue(SString("/*4*/X"))});
+  Param temp;
+  ParamInterface* model = m.getObject().getParamInterface(temp);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->getIntById("numparts"), 2);
+  EXPECT_EQ(model->getIntById("numjoints"), 1);
+  Model* built = ModelObject::fromObject(m);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->getJoint(0)->d, Pt3D(1, 0, 0));
+  EXPECT_EQ(built->getJoint(0)->rot, Pt3D(0, 0, 0));
 }

@@ -9,7 +9,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <pthread.h>
 #include <string>
 
 namespace {
@@ -24,21 +23,6 @@ SString toF0(const std::string& f1, MultiMap* map = nullptr, bool checkpoints = 
 // The Model of the f0 text that the f1 text converts to (empty when it fails).
 std::unique_ptr<Model> modelOf(const std::string& f1) {
   return std::make_unique<Model>(Geno(toF0(f1).c_str(), "0"), Model::SHAPETYPE_UNKNOWN);
-}
-
-// Runs body on a new thread with a 256 KiB stack and waits for it.
-void runOnSmallStack(const std::function<void()>& body) {
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 256 * 1024);
-  pthread_t thread;
-  auto run = [](void* argument) -> void* {
-    (*static_cast<const std::function<void()>*>(argument))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&body)), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
 }
 
 int lineCount(const SString& text, const char* prefix) {

@@ -1,0 +1,65 @@
+// fuzz/genetics/f4_fuzz.cpp - the f4 reader, writer, development with repairs and both f4 converters on any text.
+#include "fuzz/fuzz_support.h"
+#include "genetics/f4/f4_cells.h"
+#include "genetics/f4/f4_node.h"
+#include "genetics/f4/f4_parser.h"
+#include "genetics/f4/geno_conv_f40.h"
+#include "genetics/f4/geno_conv_f41_test_only.h"
+#include "genetics/geno_operators.h"
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+SString written(const f4_Node* first) {
+  char* buffer = GenoOperators::newText("");
+  first->writeGenotype(buffer);
+  SString text(buffer);
+  GenoOperators::freeText(buffer);
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool ready = fuzzSetUp();
+  (void)ready;
+  SString text = fuzzText(data, size, 8192);
+
+  std::unique_ptr<f4_Node> root(new f4_Node("?", nullptr, -1));
+  int result = f4_parseRec(text.c_str(), 0, root.get());
+  f4_Cells plain(text.c_str(), false);
+  bool develops = plain.errorCode == 0 && plain.develop() == 0;
+  if (result == 0 && root->child1) {
+    root->child1->randomNodeWithSize(2, 4);
+    std::unique_ptr<f4_Node> copy(root->child1->duplicate());
+    if (copy->count() != root->child1->count() || written(copy.get()) != written(root->child1)) abort();
+  }
+  if (result == 0 && root->child1 && develops) {
+    // A genotype that develops is written stably: the text reads back and is
+    // written the same way. (Texts that do not develop may hold characters
+    // outside the encoding, such as "(", that the closing search treats as
+    // groups, and need not.)
+    SString once = written(root->child1);
+    std::unique_ptr<f4_Node> again(new f4_Node("?", nullptr, -1));
+    if (f4_parseRec(once.c_str(), 0, again.get()) != 0 || !again->child1 || written(again->child1) != once) abort();
+  }
+
+  // Development in repair mode, the repair applied, and the repaired tree developed again.
+  f4_Cells cells(text.c_str(), true);
+  if (cells.errorCode == 0 && cells.develop() == GENOPER_REPAIR) {
+    cells.repairTree(cells.ownedTree);
+    if (cells.ownedTree->child1) {
+      f4_Cells repaired(cells.ownedTree->child1, true);
+      repaired.develop();
+    }
+  }
+
+  MultiMap map;
+  GenoConv_f40 f40;
+  f40.convert(text, &map, true);
+  GenoConv_F41_TestOnly f41;
+  f41.convert(text, nullptr, false);
+  return 0;
+}
