@@ -19,7 +19,9 @@
 #include "foundation/text/sstring.h"
 #include "script/jump_target_internal.h"
 #include "script/opcodes.h"
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class HashTable;
@@ -98,6 +100,14 @@ class VMCode : public SListTempl<VMWord> {
   uint32_t getGeneration() const { return generation; }
   // True when address is the address of a word of this code.
   bool contains(const VMWord* address) const { return address >= begin() && address < end(); }
+  // What the machine has learned of the instruction at address, a word of this
+  // code: 0 nothing yet, else 1 + the operand words that follow it, checked to
+  // lie inside the code. Made when the code compiles and dropped with its words,
+  // so a machine checks each instruction's operands once, not at every step.
+  // Null before the code compiled.
+  std::atomic<uint8_t>* checkedInstruction(const VMWord* address) {
+    return checkedInstructions ? &checkedInstructions[address - begin()] : nullptr;
+  }
 
   // --- Lookup ---
   // Address of the label's code word and the code holding it; names starting
@@ -152,6 +162,7 @@ class VMCode : public SListTempl<VMWord> {
   SString source;
   int status = NOT_COMPILED;
   uint32_t generation = 0;
+  std::unique_ptr<std::atomic<uint8_t>[]> checkedInstructions;
   PtrListTempl<ExtValue*> constants;
   SListTempl<int> cachePositions;
   SString allowedObjectsText;

@@ -336,21 +336,26 @@ bool VMachine::step() {
     return true;
   }
   int modes[4];
-  int64_t words = 0;
-  for (int n = 0; n < 4; n++) {
-    modes[n] = instructionMode(word, n);
-    int count = operandWordCount(modes[n]);
-    if (count < 0) {
-      logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", modes[n]);
+  for (int n = 0; n < 4; n++) modes[n] = instructionMode(word, n);
+  std::atomic<uint8_t>* checked = code->checkedInstruction(position.pc - 1);
+  int64_t words = checked ? checked->load(std::memory_order_relaxed) - 1 : -1;
+  if (words < 0) {
+    words = 0;
+    for (int n = 0; n < 4; n++) {
+      int count = operandWordCount(modes[n]);
+      if (count < 0) {
+        logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", modes[n]);
+        stopped = true;
+        return false;
+      }
+      words += count;
+    }
+    if (words > code->end() - position.pc) {
+      logPrintf("VM", "step", LOG_ERROR, "Instruction runs past the end of the code");
       stopped = true;
       return false;
     }
-    words += count;
-  }
-  if (words > code->end() - position.pc) {
-    logPrintf("VM", "step", LOG_ERROR, "Instruction runs past the end of the code");
-    stopped = true;
-    return false;
+    if (checked) checked->store(static_cast<uint8_t>(words + 1), std::memory_order_relaxed);
   }
   VMWord* next = position.pc + words;
   ExtValue t1, t2, t3;
