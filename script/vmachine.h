@@ -132,7 +132,9 @@ class VMachine {
   bool pushRecord(VMWord* returnAddress);
 
   ExtValue* getOperand(int mode, bool quiet, ExtValue& temp);
+  ExtValue* readOtherOperand(int mode, ExtValue& temp);
   void setOperand(int mode, const ExtValue& value);
+  void setMemberOperand(int mode, const ExtValue& value);
   ExtValue* addressCell(int mode);
   // Member index (or -1) of the object named by the operand words; holder keeps
   // an object taken from a register alive while it is used.

@@ -34,7 +34,8 @@ bool isCondition(int mode) { return mode >= MODE_CONDITION && mode < MODE_CONDIT
 
 // --- Operands ---
 
-ExtValue* VMachine::addressCell(int mode) {
+// Inline: every step addresses one to four cells.
+inline ExtValue* VMachine::addressCell(int mode) {
   int64_t n = *position.pc++;
   ExtValue* reg = stackCell(n);
   switch (mode) {
@@ -128,21 +129,21 @@ int VMachine::getObject(int mode, ParamInterface*& object, Param& temp, bool& re
   }
 }
 
-ExtValue* VMachine::getOperand(int mode, bool quiet, ExtValue& temp) {
+// The cell modes, most operands, are read inline; the others in readOtherOperand.
+inline ExtValue* VMachine::getOperand(int mode, bool quiet, ExtValue& temp) {
+  if (mode >= MODE_REGISTER && mode <= MODE_POP) {
+    ExtValue* cell = addressCell(mode);
+    if (trace) printf("\t\t\t# m[%d]=%s\n", (int)(cell - cells), cell->getString().c_str());
+    if (!quiet && cell->isInvalid()) logPrintf("VMachine", "getOperand", LOG_ERROR, "uninitialized or invalid value");
+    return cell;
+  }
+  return readOtherOperand(mode, temp);
+}
+
+ExtValue* VMachine::readOtherOperand(int mode, ExtValue& temp) {
   switch (mode) {
     case MODE_IMMEDIATE: temp.setInt((int32_t)*position.pc++); return &temp;
     case MODE_CONSTANT: return reinterpret_cast<ExtValue*>(*position.pc++);
-    case MODE_REGISTER:
-    case MODE_INDIRECT:
-    case MODE_OFFSET:
-    case MODE_PUSH:
-    case MODE_POP: {
-      ExtValue* cell = addressCell(mode);
-      if (trace) printf("\t\t\t# m[%d]=%s\n", (int)(cell - cells), cell->getString().c_str());
-      if (!quiet && cell->isInvalid())
-        logPrintf("VMachine", "getOperand", LOG_ERROR, "uninitialized or invalid value");
-      return cell;
-    }
     case MODE_MEMBER_INDEX:
     case MODE_MEMBER_INDEX + 1:
     case MODE_MEMBER_NAME:
@@ -183,11 +184,14 @@ ExtValue* VMachine::getOperand(int mode, bool quiet, ExtValue& temp) {
   }
 }
 
-void VMachine::setOperand(int mode, const ExtValue& value) {
-  if (mode >= MODE_REGISTER && mode <= MODE_POP) {
+inline void VMachine::setOperand(int mode, const ExtValue& value) {
+  if (mode >= MODE_REGISTER && mode <= MODE_POP)
     *addressCell(mode) = value;
-    return;
-  }
+  else
+    setMemberOperand(mode, value);
+}
+
+void VMachine::setMemberOperand(int mode, const ExtValue& value) {
   if (mode < MODE_MEMBER_INDEX || mode > MODE_MEMBER_DYNAMIC + 1) return;
   ParamInterface* object;
   Param access;

@@ -90,16 +90,6 @@ void ExtValue::movePayload(ExtValue& other) {
   other.releasePayload();
 }
 
-int32_t ExtValue::asInt() const {
-  assert(type == TypeInt);
-  return intValue;
-}
-
-double ExtValue::asDouble() const {
-  assert(type == TypeFloat);
-  return doubleValue;
-}
-
 const SString& ExtValue::asString() const {
   assert(type == TypeString);
   return stringValue;

@@ -10,6 +10,7 @@
 
 #include "foundation/value/ext_object.h"
 #include "foundation/text/sstring.h"
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -90,8 +91,14 @@ class ExtValue {
   bool isInvalid() const { return type == TypeInvalid; }
 
   // Payload access without conversion; the tag must match.
-  int32_t asInt() const;
-  double asDouble() const;
+  int32_t asInt() const {
+    assert(type == TypeInt);
+    return intValue;
+  }
+  double asDouble() const {
+    assert(type == TypeFloat);
+    return doubleValue;
+  }
   const SString& asString() const;
   const ExtObject& asObject() const;
 
