@@ -3,9 +3,12 @@
 
 #include "model/geno.h"
 #include "model/model.h"
+#include "model/neuro.h"
+#include "model/neuro_class.h"
 #include "model/neuro_class_library.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -97,6 +100,62 @@ TEST_F(F7BuilderTest, LongJointSection) {
   build(genes + "#");
   EXPECT_EQ(model->getPartCount(), 2);
   EXPECT_EQ(model->getJointCount(), 1);
+}
+
+// Sections after the parts and joints: each opened and closed by '#'.
+std::string bodyWithOneJoint() { return partsSection({0, 1}) + "#" + codon(0) + codon(1) + codon(11000000) + "#"; }
+
+class F7NeuronsTest : public F7BuilderTest {
+ protected:
+  // Builds into an open Model, so class properties stay as the builder wrote them.
+  void buildOpen(const std::string& genes) {
+    model = std::make_unique<Model>(Model::SHAPETYPE_UNKNOWN);
+    model->open(false);
+    f7_buildModel(*model, genes.c_str());
+    model->close();
+  }
+};
+
+// Neurons of class N (the first gene-active class, chosen by a class codon equal
+// to the id), unattached, their properties from a record, joined by a connection.
+TEST_F(F7NeuronsTest, NeuronsPropertiesAndConnections) {
+  std::string neurons = "#" + codon(0) + codon(0) + codon(0) + codon(1) + codon(250) + codon(2000) + codon(0) +
+                        codon(1500) + codon(11000000) + codon(11000000) + codon(11000000) + "#";
+  std::string connections = "#" + codon(1) + codon(0) + codon(500) + "#";
+  buildOpen(bodyWithOneJoint() + neurons + connections);
+  ASSERT_EQ(model->getNeuroCount(), 2);
+  Neuro* first = model->getNeuro(0);
+  EXPECT_EQ(first->getClassName(), "N");
+  EXPECT_EQ(first->getClassParams(), "in=0.25,fo=2,si=-99999,s=0.5");
+  EXPECT_EQ(first->part, nullptr);
+  EXPECT_EQ(first->joint, nullptr);
+  Neuro* second = model->getNeuro(1);
+  ASSERT_EQ(second->getInputCount(), 1);
+  double weight = 0;
+  EXPECT_EQ(second->getInput(0, weight), first);
+  EXPECT_DOUBLE_EQ(weight, 0.5);
+}
+
+// A property whose range is empty keeps its minimum (the scale would divide by 0).
+TEST_F(F7NeuronsTest, EmptyRangeTakesTheMinimum) {
+  static ParamEntry flatTable[] = {
+      {"Flat", 1, 2, "Flat", nullptr, 0, nullptr, nullptr, nullptr},
+      {"k", 0, 0, "constant", "f 0.5 0.5 0.5", 0, nullptr, nullptr, nullptr},
+      {"r", 0, 0, "range", "f 0 1 0", 0, nullptr, nullptr, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+  };
+  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  library.resetActiveFlags();
+  auto* flat = new NeuroClass(flatTable, SString("test"), 1, 1, 0, nullptr, false, 0, 3, 15);
+  library.addClass(flat, false);
+  flat->setGenActive(true);
+  std::string neurons = "#" + codon(0) + codon(0) + codon(0) + codon(1) + codon(77777) + codon(250) + "#";
+  buildOpen(bodyWithOneJoint() + neurons);
+  ASSERT_EQ(model->getNeuroCount(), 1);
+  EXPECT_EQ(model->getNeuro(0)->getClassName(), "Flat");
+  EXPECT_EQ(model->getNeuro(0)->getClassParams(), "k=0.5,r=0.25");
+  model.reset();
+  delete library.removeClass(library.findClassIndex(SString("Flat"), true));
 }
 
 }  // namespace
