@@ -5,6 +5,8 @@
 #include "genetics/f0/geno_oper_f0.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
+#include "model/model.h"
+#include "model/neuro_class_library.h"
 #include "script/value_hooks.h"
 #include "tests/genetics/genetics_test_support.h"
 #include "tests/test_support.h"
@@ -214,7 +216,7 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
   std::vector<std::string> formats;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
     formats.push_back(man.getOperatorSet(i)->supported_format.c_str());
-  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "4", "9", "F", "n"}));
+  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "2", "3", "4", "9", "F", "n"}));
 
   MutableParamList& script = man.getScriptObject();
   auto has = [&](const char* id) {
@@ -243,6 +245,46 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
   }
   EXPECT_EQ(man.Validate(Geno(SString("/*9*/R R"))).getRawGenotype(), "RR");
   EXPECT_EQ(man.Validate(Geno(SString("/*n*/[]"))).getRawGenotype(), "[0]");
+}
+
+// The similarity and letter-gene encodings: their settings in the script object,
+// and their genotypes mutated and crossed over through GenMan into models.
+TEST_F(GenManTest, OlderEncodingsTakeTheirPlaces) {
+  getRandomGenerator().setSeed(3);
+  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  MutableParamList& script = man.getScriptObject();
+  auto has = [&](const char* id) {
+    for (int i = 0; i < script.getPropCount(); i++)
+      if (script.getId(i) && std::string(script.getId(i)) == id) return true;
+    return false;
+  };
+  for (const char* id : {"f2_mutAddOper", "f2_mutConnElem", "f3_mutDelInsLength", "f3_xovCrossingOver",
+                         "genoper_f2", "genoper_f3"})
+    EXPECT_TRUE(has(id)) << id;
+  EXPECT_FALSE(has("f7_mutAddGene"));
+
+  LogCapture log;
+  man.Report();
+  for (const char* format : {"2", "3"}) {
+    std::string line =
+        std::string("format f") + format + " (Default): checkValidity validate mutate crossover getSimplest";
+    EXPECT_TRUE(log.has("GenMan", "Report", LOG_INFO, line.c_str())) << line << "\n" << log.text();
+    Geno genotype = man.getSimplest(format);
+    for (int i = 0; i < 10; i++) {
+      Geno mutant = man.Mutate(genotype);
+      ASSERT_EQ(mutant.getFormat(), format) << mutant.getInfo().c_str();
+      ASSERT_EQ(man.checkGeno(mutant), 1) << mutant.getRawGenotype().c_str();
+      Geno child = man.CrossOver(genotype, mutant);
+      ASSERT_EQ(child.getFormat(), format) << child.getInfo().c_str();
+      genotype = child;
+    }
+    // f2 genotypes always hold a joint; f3 ones may have lost every element.
+    if (std::string(format) == "2") {
+      Model model(genotype, Model::SHAPETYPE_UNKNOWN);
+      EXPECT_GE(model.getPartCount(), 2) << genotype.getRawGenotype().c_str();
+    }
+  }
+  NeuroClassLibrary::global().resetActiveFlags();
 }
 
 }  // namespace

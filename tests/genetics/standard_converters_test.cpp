@@ -1,6 +1,8 @@
 #include "genetics/standard_converters.h"
 
 #include "genetics/f1/geno_conv_f1.h"
+#include "genetics/f2/geno_conv_f20.h"
+#include "genetics/f3/geno_conv_f32.h"
 #include "genetics/f4/geno_conv_f40.h"
 #include "genetics/f9/geno_conv_f90.h"
 #include "genetics/fF/geno_conv_ff0.h"
@@ -16,21 +18,25 @@
 TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   GenConvManager manager;
   registerStandardConverters(manager);
-  ASSERT_EQ(manager.getConverterCount(), 5);
+  ASSERT_EQ(manager.getConverterCount(), 7);
   EXPECT_NE(dynamic_cast<GenoConv_f1*>(manager.getConverter(0)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_f40*>(manager.getConverter(1)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(2)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(3)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(4)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_f20*>(manager.getConverter(1)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_f32*>(manager.getConverter(2)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_f40*>(manager.getConverter(3)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(4)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(5)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(6)), nullptr);
   ParamInterface& settings = manager.getParam();
   ASSERT_EQ(settings.getPropCount(), manager.getConverterCount());
   EXPECT_STREQ(settings.getId(0), "genkonw0");
   EXPECT_STREQ(settings.getFieldName(0), "f1 --> f0  :  Recursive encoding");
   EXPECT_STREQ(settings.getId(1), "genkonw1");
-  EXPECT_STREQ(settings.getFieldName(1), "f4 --> f0  :  Developmental encoding");
-  EXPECT_STREQ(settings.getFieldName(2), "f9 --> f0  :  Turtle3D-ortho encoding");
-  EXPECT_STREQ(settings.getFieldName(3), "fF --> f0s  :  10-parameter Foraminifera encoding");
-  EXPECT_STREQ(settings.getFieldName(4), "fn --> f0  :  Vector of real values, no phenotype");
+  EXPECT_STREQ(settings.getFieldName(1), "f2 --> f0  :  (Old) similarity encoding");
+  EXPECT_STREQ(settings.getFieldName(2), "f3 --> f2  :  (Old) biological encoding");
+  EXPECT_STREQ(settings.getFieldName(3), "f4 --> f0  :  Developmental encoding");
+  EXPECT_STREQ(settings.getFieldName(4), "f9 --> f0  :  Turtle3D-ortho encoding");
+  EXPECT_STREQ(settings.getFieldName(5), "fF --> f0s  :  10-parameter Foraminifera encoding");
+  EXPECT_STREQ(settings.getFieldName(6), "fn --> f0  :  Vector of real values, no phenotype");
   for (int i = 0; i < manager.getConverterCount(); i++) EXPECT_EQ(manager.getConverter(i)->enabled, 1) << i;
 }
 
