@@ -156,7 +156,8 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
   operatorSets.push_back(std::make_unique<Geno_f0>());
   operatorSets.push_back(std::make_unique<Geno_f0s>());
   operatorSets.push_back(std::make_unique<Geno_f1>());
-  operatorSets.push_back(std::make_unique<Geno_f2>()), operatorSets.push_back(std::make_unique<Geno_f3>());
+  operatorSets.push_back(std::make_unique<Geno_f2>());
+  operatorSets.push_back(std::make_unique<Geno_f3>());
   operatorSets.push_back(std::make_unique<Geno_f4>());
   operatorSets.push_back(std::make_unique<GenoOper_f9>());
   operatorSets.push_back(std::make_unique<GenoOper_fF>());

@@ -12,7 +12,8 @@
 void registerStandardConverters(GenConvManager& manager) {
   // In the header's order; the encodings not built yet take their places as they come.
   manager.addConverter(new GenoConv_f1);
-  manager.addConverter(new GenoConv_f20), manager.addConverter(new GenoConv_f32);
+  manager.addConverter(new GenoConv_f20);
+  manager.addConverter(new GenoConv_f32);
   manager.addConverter(new GenoConv_f40);
   manager.addConverter(new GenoConv_f90);
   manager.addConverter(new GenoConv_fF0);
