@@ -2,7 +2,9 @@
 
 #include "genetics/f1/geno_conv_f1.h"
 #include "genetics/f9/geno_conv_f90.h"
+#include "genetics/fB/geno_conv_fbh.h"
 #include "genetics/fF/geno_conv_ff0.h"
+#include "genetics/fH/geno_conv_fh0.h"
 #include "genetics/fn/geno_conv_fn0.h"
 #include "foundation/param/param.h"
 #include "model/gen_conv_manager.h"
@@ -15,11 +17,13 @@
 TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   GenConvManager manager;
   registerStandardConverters(manager);
-  ASSERT_EQ(manager.getConverterCount(), 4);
+  ASSERT_EQ(manager.getConverterCount(), 6);
   EXPECT_NE(dynamic_cast<GenoConv_f1*>(manager.getConverter(0)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(1)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(2)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(3)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fBH*>(manager.getConverter(4)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fH0*>(manager.getConverter(5)), nullptr);
   ParamInterface& settings = manager.getParam();
   ASSERT_EQ(settings.getPropCount(), manager.getConverterCount());
   EXPECT_STREQ(settings.getId(0), "genkonw0");
@@ -27,6 +31,8 @@ TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   EXPECT_STREQ(settings.getFieldName(1), "f9 --> f0  :  Turtle3D-ortho encoding");
   EXPECT_STREQ(settings.getFieldName(2), "fF --> f0s  :  10-parameter Foraminifera encoding");
   EXPECT_STREQ(settings.getFieldName(3), "fn --> f0  :  Vector of real values, no phenotype");
+  EXPECT_STREQ(settings.getFieldName(4), "fB --> fH  :  Biological encoding");
+  EXPECT_STREQ(settings.getFieldName(5), "fH --> f0  :  Similarity encoding");
   for (int i = 0; i < manager.getConverterCount(); i++) EXPECT_EQ(manager.getConverter(i)->enabled, 1) << i;
 }
 
