@@ -24,7 +24,9 @@
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param_entry.h"
 #include "foundation/text/sstring.h"
-#include "genetics/fH/fh_handle.h"
+#include "genetics/fH/fh_connection_handle.h"
+#include "genetics/fH/fh_neuron_handle.h"
+#include "genetics/fH/fh_stick_handle.h"
 #include <memory>
 #include <utility>
 #include <vector>

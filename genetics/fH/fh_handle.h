@@ -8,14 +8,9 @@
 // (its target), and sticks and neurons meet by their centres.
 #pragma once
 
-#include "foundation/containers/multi_range.h"
 #include <vector>
 
-class Joint;
-class Model;
-class Neuro;
 class ParamObject;
-class Part;
 
 class fH_Handle {
  public:
@@ -48,35 +43,3 @@ class fH_Handle {
 
 // Euclidean distance over the common coordinates.
 double fH_vectorDistance(const std::vector<double>& a, const std::vector<double>& b);
-
-class fH_StickHandle : public fH_Handle {
- public:
-  fH_StickHandle(int dimensions, int begin, int end);
-  double distance(const fH_Handle& other) const override;
-
-  // A Part whose density, friction, ingestion and assimilation are the means
-  // over this stick and the further ones; with mapping it maps to all their ranges.
-  Part* createPart(const std::vector<fH_StickHandle*>& further, Model* model, bool createMapping);
-  // The Joint between firstPart and secondPart with this stick's stiffness,
-  // rotation stiffness and stamina; null when a Part is missing.
-  Joint* createJoint(Model* model, bool createMapping);
-
-  Part* firstPart = nullptr;   // owned by the Model
-  Part* secondPart = nullptr;  // owned by the Model
-  Joint* joint = nullptr;      // owned by the Model
-  std::vector<double> firstPoint, secondPoint;
-};
-
-class fH_NeuronHandle : public fH_Handle {
- public:
-  fH_NeuronHandle(int dimensions, int begin, int end);
-  double distance(const fH_Handle& other) const override;
-
-  Neuro* neuron = nullptr;  // owned by the Model
-};
-
-class fH_ConnectionHandle : public fH_Handle {
- public:
-  fH_ConnectionHandle(int dimensions, int begin, int end);
-  double distance(const fH_Handle& other) const override;
-};

@@ -6,10 +6,12 @@
 #include "genetics/fH/fh_geometry.h"
 #include "model/model.h"
 #include "tests/test_support.h"
+#include <cfloat>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,55 @@ TEST(FHBody, SticksJoinTheirNearestPlacedStick) {
   EXPECT_EQ(builder.stickOrder, (std::vector<int>{0, 1, 2, 3, 4}));
   std::vector<std::pair<int, int>> expected = {{-1, 0}, {0, 1}, {0, 2}, {2, 3}, {1, 4}};
   EXPECT_EQ(builder.stickConnections, expected);
+}
+
+// The tree equals that of the plain search over every unplaced and placed
+// pair in each round, ties included (coordinates on a coarse grid tie often).
+TEST(FHBody, StickTreeMatchesTheExhaustiveSearch) {
+  for (int seed = 1; seed <= 20; seed++) {
+    std::string text = "2\n";
+    unsigned state = (unsigned)seed;
+    auto coordinate = [&]() {
+      state = state * 1103515245u + 12345u;
+      return std::to_string((int)((state >> 16) % 5) * 0.5 - 1);
+    };
+    int n = 3 + seed % 10;
+    for (int i = 0; i < n; i++) {
+      text += "j:" + coordinate();
+      for (int k = 1; k < 4; k++) text += ", " + coordinate();
+      text += "\n";
+    }
+    fH_Builder builder;
+    ASSERT_EQ(builder.parseGenotype(text.c_str()), 0);
+    builder.buildStickTree();
+
+    auto dist = [&](int a, int b) { return builder.sticks[(size_t)a]->distance(*builder.sticks[(size_t)b]); };
+    int p = 0, c = 1;
+    double best = dist(0, 1);
+    for (int i = 0; i < n - 1; i++)
+      for (int j = i + 1; j < n; j++) {
+        if (dist(i, j) < best) best = dist(i, j), p = i, c = j;
+        if (dist(j, i) < best) best = dist(j, i), p = j, c = i;
+      }
+    std::vector<std::pair<int, int>> expected = {{-1, p}, {p, c}};
+    std::vector<int> order = {p, c};
+    std::vector<bool> placed((size_t)n, false);
+    placed[(size_t)p] = placed[(size_t)c] = true;
+    for (int round = 0; round < n - 2; round++) {
+      double nearest = DBL_MAX;
+      int parent = -1, child = -1;
+      for (int k = 0; k < n; k++) {
+        if (placed[(size_t)k]) continue;
+        for (int a : order)
+          if (dist(a, k) < nearest) nearest = dist(a, k), parent = a, child = k;
+      }
+      expected.emplace_back(parent, child);
+      order.push_back(child);
+      placed[(size_t)child] = true;
+    }
+    EXPECT_EQ(builder.stickConnections, expected) << text;
+    EXPECT_EQ(builder.stickOrder, order) << text;
+  }
 }
 
 TEST(FHBody, ThreeChildrenSpreadAroundTheirParentsEnd) {
