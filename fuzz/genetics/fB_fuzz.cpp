@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SString text = fuzzText(data + 1, size - 1, 4096);
   MultiMap map;
   SString handles = converter.convert(text, (mode & 1) ? &map : nullptr, false);
-  if (handles.len() > 0) bodies.convert(handles, nullptr, (mode & 2) != 0);
+  // Every checkpoint copies the body so far: only short texts take them.
+  bool checkpoints = (mode & 2) != 0 && text.len() <= 1024;
+  if (handles.len() > 0) bodies.convert(handles, nullptr, checkpoints);
   for (int i = 0; i < text.len(); i++) operators.style(text.c_str(), i);
   fuzzOperators(operators, data + 1, size - 1);
   fuzzOffspring(operators, text);

@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   getRandomGenerator().setSeed(mode);
   SString text = fuzzText(data + 1, size - 1, 4096);
   MultiMap map;
-  converter.convert(text, (mode & 1) ? &map : nullptr, (mode & 2) != 0);
+  // Every checkpoint copies the body so far: only short texts take them.
+  bool checkpoints = (mode & 2) != 0 && text.len() <= 1024;
+  converter.convert(text, (mode & 1) ? &map : nullptr, checkpoints);
   if (mode & 4)
     for (int i = 0; i < text.len(); i++) operators.style(text.c_str(), i);
   fuzzOperators(operators, data + 1, size - 1);
