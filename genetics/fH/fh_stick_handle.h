@@ -23,5 +23,8 @@ class fH_StickHandle : public fH_Handle {
   Part* firstPart = nullptr;   // owned by the Model
   Part* secondPart = nullptr;  // owned by the Model
   Joint* joint = nullptr;      // owned by the Model
+  // Where the two Parts lie in the handle space, for placing neurons: the
+  // first Part's x (or the parent's second point), the second Part's the mean
+  // of y and the children's x.
   std::vector<double> firstPoint, secondPoint;
 };
