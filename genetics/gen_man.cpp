@@ -11,7 +11,9 @@
 #include "genetics/f3/geno_oper_f3.h"
 #include "genetics/f4/geno_oper_f4.h"
 #include "genetics/f9/geno_oper_f9.h"
+#include "genetics/fB/geno_fb.h"
 #include "genetics/fF/geno_oper_ff.h"
+#include "genetics/fH/geno_fh.h"
 #include "genetics/fn/geno_oper_fn.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
@@ -162,6 +164,8 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
   operatorSets.push_back(std::make_unique<GenoOper_f9>());
   operatorSets.push_back(std::make_unique<GenoOper_fF>());
   operatorSets.push_back(std::make_unique<GenoOper_fn>());
+  operatorSets.push_back(std::make_unique<Geno_fB>());
+  operatorSets.push_back(std::make_unique<Geno_fH>());
 
   std::vector<std::vector<SString>> setNames;  // per format
   for (const auto& set : operatorSets) {

@@ -5,7 +5,9 @@
 #include "genetics/f3/geno_conv_f32.h"
 #include "genetics/f4/geno_conv_f40.h"
 #include "genetics/f9/geno_conv_f90.h"
+#include "genetics/fB/geno_conv_fbh.h"
 #include "genetics/fF/geno_conv_ff0.h"
+#include "genetics/fH/geno_conv_fh0.h"
 #include "genetics/fn/geno_conv_fn0.h"
 #include "model/gen_conv_manager.h"
 
@@ -18,4 +20,6 @@ void registerStandardConverters(GenConvManager& manager) {
   manager.addConverter(new GenoConv_f90);
   manager.addConverter(new GenoConv_fF0);
   manager.addConverter(new GenoConv_fn0);
+  manager.addConverter(new GenoConv_fBH);
+  manager.addConverter(new GenoConv_fH0);
 }

@@ -216,7 +216,7 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
   std::vector<std::string> formats;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
     formats.push_back(man.getOperatorSet(i)->supported_format.c_str());
-  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "2", "3", "4", "9", "F", "n"}));
+  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "2", "3", "4", "9", "F", "n", "B", "H"}));
 
   MutableParamList& script = man.getScriptObject();
   auto has = [&](const char* id) {
@@ -285,6 +285,38 @@ TEST_F(GenManTest, OlderEncodingsTakeTheirPlaces) {
     }
   }
   NeuroClassLibrary::global().resetActiveFlags();
+}
+
+// The gene and handle encodings: their settings in the script object, and
+// each operation through GenMan, whose genotypes convert down to f0.
+TEST_F(GenManTest, GeneAndHandleEncodingsTakeTheirPlaces) {
+  MutableParamList& script = man.getScriptObject();
+  auto has = [&](const char* id) {
+    for (int i = 0; i < script.getPropCount(); i++)
+      if (script.getId(i) && std::string(script.getId(i)) == id) return true;
+    return false;
+  };
+  for (const char* id : {"fB_mut_substitution", "fB_cross_crossover", "fH_mut_addition", "fH_mut_property",
+                         "genoper_fB", "genoper_fH"})
+    EXPECT_TRUE(has(id)) << id;
+  for (const char* format : {"B", "H"}) {
+    Geno simplest = man.getSimplest(format);
+    EXPECT_EQ(simplest.getFormat(), format);
+    EXPECT_EQ(man.checkGeno(simplest), 1) << format;
+    Geno parent = simplest;
+    for (int i = 0; i < 5; i++) {
+      Geno mutant = man.Mutate(parent);
+      EXPECT_EQ(mutant.getFormat(), format) << mutant.getInfo().c_str();
+      EXPECT_EQ(man.checkGeno(mutant), 1) << mutant.getRawGenotype().c_str();
+      parent = mutant;
+    }
+    Geno child = man.CrossOver(simplest, parent);
+    EXPECT_EQ(child.getFormat(), format) << child.getInfo().c_str();
+    EXPECT_EQ(man.checkGeno(child), 1) << format;
+    EXPECT_EQ(child.getConverted("0").getFormat(), "0") << child.getRawGenotype().c_str();
+  }
+  EXPECT_EQ(man.Validate(Geno(SString("/*B*/5\nbbaazz"))).getRawGenotype(), "5\naabbaazz");
+  EXPECT_EQ(man.Validate(Geno(SString("/*H*/2\nj:5"))).getRawGenotype(), "2\nj:1.0\n");
 }
 
 }  // namespace
