@@ -1,10 +1,75 @@
 // sim/mech_object.cpp - MechObject: parts, bounding box, moves and collision masks.
 #include "sim/mech_object.h"
 
+#include "foundation/log/log.h"
 #include "sim/mech_world.h"
 
 MechObject::~MechObject() {
+  for (MechJoint* joint : joints) delete joint;
   for (MechPart* part : parts) delete part;
+}
+
+MechJoint* MechObject::addJoint() { return addJoint(new MechJoint()); }
+
+MechJoint* MechObject::addJoint(MechPart* p1, MechPart* p2) {
+  MechJoint* joint = new MechJoint();
+  joint->part1 = p1;
+  joint->part2 = p2;
+  joint->delta = p2->pos - p1->pos;
+  joint->stif = joint->rotstif = 1;
+  return addJoint(joint);
+}
+
+MechJoint* MechObject::addJoint(MechJoint* joint) {
+  joints.push(joint);
+  return joint;
+}
+
+void MechObject::removeJoint(MechJoint* joint) {
+  int index = joints.find(joint);
+  if (index >= 0) joints.remove(index);
+}
+
+void MechObject::rotate(const Pt3D& centre, const Orient& rotation) {
+  for (MechPart* part : parts) {
+    Orient turned;
+    rotation.transformOrient(turned, part->orient);
+    turned.orthonormalize();
+    part->orient = turned;
+    part->v = rotation.transform(part->v);
+    part->pos = centre + rotation.transform(part->pos - centre);
+  }
+  for (MechJoint* joint : joints) {
+    Orient turned;
+    rotation.transformOrient(turned, joint->worldOrient);
+    turned.orthonormalize();
+    joint->worldOrient = turned;
+  }
+  objectFlags &= static_cast<uint8_t>(~BOX_VALID);
+  changeCounter++;
+}
+
+void MechObject::rotate(const Pt3D& centre, const Pt3D& angles) {
+  Orient rotation = Orient::identity;
+  rotation.rotate(angles);
+  rotate(centre, rotation);
+}
+
+void MechObject::setFrozen(bool frozen) {
+  if (frozen)
+    bodyFlags |= FROZEN;
+  else
+    bodyFlags &= ~FROZEN;
+}
+
+void MechObject::setSelfCollisions(bool detect) { selfCollisions = detect ? 1 : 0; }
+
+int MechObject::checkSelfCollisions() {
+  if (!world || world->engine == MechWorld::ENGINE_KINETREL) {
+    logPrintf("MechObject", "checkSelfCollisions", LOG_WARN, "Self collisions not implemented in Kinetrel engine");
+    return 0;
+  }
+  return 0;
 }
 
 MechPart* MechObject::addPart() { return addPart(new MechPart()); }

@@ -6,6 +6,8 @@
 #include "foundation/param/param_entry.h"
 #include "foundation/platform/platform.h"
 #include "foundation/platform/platform_sound.h"
+#include "sim/creature.h"
+#include "sim/live_library.h"
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -168,6 +170,18 @@ int setTimeLimit(void* object, const ExtValue* value) {
 
 void get_cpus(void*, ExtValue* result) { result->setInt(getProcessorCount()); }
 
+void get_last_creature_num(void*, ExtValue* result) { result->setInt(Creature::getLastNum()); }
+
+int set_last_creature_num(void*, const ExtValue* value) {
+  Creature::setLastNum(value->getInt());
+  return PSET_CHANGED;
+}
+
+void get_populations(void* object, ExtValue* result) {
+  Param& populations = sim(object)->getPopulations().getPopulationsParam();
+  result->setObject(ExtObject::uncounted(&sim(object)->getPopulations(), &populations));
+}
+
 void get_world(void* object, ExtValue* result) {
   World& world = sim(object)->getWorld();
   result->setObject(ExtObject::uncounted(&world, &world.getParam()));
@@ -200,7 +214,7 @@ void get_version_string(void*, ExtValue* result) { result->setString(SString(Sim
 void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSION_INT); }
 
 constexpr ParamEntry simulatorRows[] = {
-    {"Experiment", 4, 44, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Experiment", 4, 46, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -220,6 +234,8 @@ constexpr ParamEntry simulatorRows[] = {
     {"time", 0, PARAM_NOTSAVED | PARAM_UNLISTED | PARAM_DEPRECATED, "Number of steps", "d", 0, get_stepNumber,
      set_stepNumber,
      "Simulator.time will be removed because of its misleading name, please use Simulator.stepNumber instead."},
+    {"last_creature_num", 0, PARAM_UNLISTED, "Largest previously used Creature.num", "d 0 -1 0", 0,
+     get_last_creature_num, set_last_creature_num, nullptr},
     {"stepNumber", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Number of simulation steps", "d", 0, get_stepNumber,
      set_stepNumber, nullptr},
     {"simspeed", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED | PARAM_BARRIERFREE, "Simulation speed", "d", 0,
@@ -261,6 +277,8 @@ constexpr ParamEntry simulatorRows[] = {
      "d", 0, get_cpus, nullptr, nullptr},
     {"world", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "World object", "oWorld", 0, get_world, nullptr,
      nullptr},
+    {"populations", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Populations object", "oPopulations", 0,
+     get_populations, nullptr, nullptr},
     {"expproperties", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "ExpProperties", "oExpProperties", 0,
      get_expproperties, nullptr, nullptr},
     {"expstate", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "ExpState", "oExpState", 0, get_expstate, nullptr,
