@@ -25,6 +25,12 @@ bool ScriptHandle::GuardedParam::alive(int i) {
   return false;
 }
 
+const char* ScriptHandle::GuardedParam::getType(int i) {
+  const char* type = Param::getType(i);
+  if (getSelected() || !type || type[0] == 'p') return type;
+  return "x";
+}
+
 void ScriptHandle::GuardedParam::call(int i, ExtValue* arguments, ExtValue* result) {
   if (alive(i))
     Param::call(i, arguments, result);

@@ -34,6 +34,8 @@ class ScriptHandle : public DestrBase {
   class GuardedParam : public Param {
    public:
     using Param::Param;
+    // Once expired, every value field reads as untyped, so typed reads give null too.
+    const char* getType(int i) override;
     void call(int i, ExtValue* arguments, ExtValue* result) override;
     SString getString(int i) override;
     int32_t getInt(int i) override;
