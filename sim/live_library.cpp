@@ -155,32 +155,41 @@ void LiveLibrary::killCreature() {
   if (k < 0) return;
   Creature* creature = selectedCreature;
   if (!creature || creature == placeholder.get()) return;
+  // A handler that selects another creature makes the kill unsafe: the
+  // selection is restored for the next handler, but the kill is refused.
+  bool reselected = false;
+  auto afterHandler = [&] {
+    if (selectedCreature != creature) reselected = true;
+    reselect(population, creature, k);
+  };
   if (population->bindHandler(LiveGroup::EVENT_KILL)) {
     if (population->warnKillHandler) {
       population->warnKillHandler = 0;
-      logPrintf("LiveLibrary", "killCreature", LOG_WARN, "Please use the new on%sDied() instead of on%sKill() in your expdef code",
-                population->name.c_str(), population->name.c_str());
+      logPrintf("LiveLibrary", "killCreature", LOG_WARN,
+                "Please use the new on%sDied() instead of on%sKill() in your expdef code", population->name.c_str(),
+                population->name.c_str());
     }
     population->callHandler(creature, LiveGroup::EVENT_KILL);
-    reselect(population, creature, k);
+    afterHandler();
   }
   if (population->bindHandler(LiveGroup::EVENT_DIED)) {
     population->callHandler(creature, LiveGroup::EVENT_DIED);
-    reselect(population, creature, k);
+    afterHandler();
   }
   if (simulator.hasHandler(Simulator::ON_KILL)) {
     if (warnOnKill) {
       warnOnKill = 0;
-      logPrintf("LiveLibrary", "killCreature", LOG_WARN, "Please use the new onDied() instead of onKill() in your expdef code");
+      logPrintf("LiveLibrary", "killCreature", LOG_WARN,
+                "Please use the new onDied() instead of onKill() in your expdef code");
     }
     simulator.runHandler(Simulator::ON_KILL);
-    reselect(population, creature, k);
+    afterHandler();
   }
   if (simulator.hasHandler(Simulator::ON_DIED)) {
     simulator.runHandler(Simulator::ON_DIED, ExtValue(Creature::wrapCreature(creature)));
-    reselect(population, creature, k);
+    afterHandler();
   }
-  if (selectedCreature != creature) {
+  if (reselected || selectedCreature != creature) {
     logPrintf("LiveLibrary", "killCreature", LOG_ERROR,
               "Another creature was selected inside the event handler. This may cause undefined behavior.");
     return;
