@@ -25,10 +25,18 @@ struct Snapshot {
     table = ParamObject::buildTable(Creature::getStaticParam(), false, true, 0, -1, true, PARAM_NOTSAVED,
                                     PARAM_NOTSAVED, true, "CreatureSnapshot", true);
     ParamObject::setTableText(table, &table[0].type, snapshotHelp);
+    // A snapshot's fields hold plain values: data is whatever object was read or assigned.
+    for (ParamEntry* row = table + table[0].group; row->id; row++) row->flags &= ~PARAM_OBJECTSET;
     prototype = ParamObject::createInstance(table);
     prototype->incref();
   }
 };
+
+// The field's value by its type (null when the snapshot has no such field).
+ExtValue fieldOf(ParamInterface& snapshot, const char* id) {
+  int i = snapshot.findId(id);
+  return i < 0 ? ExtValue() : snapshot.get(i);
+}
 
 // The heading angle about the vertical axis of one axis pair and its weight.
 double pairWeight(const Pt3D& wanted, const Pt3D& current, double& angle) {
@@ -57,10 +65,13 @@ void Creature::setFromSnapshot(ParamInterface& snapshot) {
     if (!id || snapshot.getType(i)[0] == 'p') continue;
     int k = own.findId(id);
     if (k < 0 || (own.getFlags(k) & PARAM_READONLY)) continue;
-    own.set(k, snapshot.get(i));
+    ExtValue value = snapshot.get(i);
+    // An object field left empty keeps the creature's own object (a fresh data Dictionary).
+    if (own.getType(k)[0] == 'o' && value.getObject().isEmpty()) continue;
+    own.set(k, value);
   }
   Pt3D target;
-  ExtValue centre = snapshot.getExtValueById("bboxCenter");
+  ExtValue centre = fieldOf(snapshot, "bboxCenter");
   Pt3D_Ext* point = centre.getType() == TypeObject ? Pt3D_Ext::fromObject(centre, false) : nullptr;
   if (point)
     target = point->point;
@@ -70,7 +81,7 @@ void Creature::setFromSnapshot(ParamInterface& snapshot) {
   body->updateBoundingBox();
   moveBy(target - (body->boxLow + body->boxHigh) * 0.5, true);
 
-  ExtValue heading = snapshot.getExtValueById("orient");
+  ExtValue heading = fieldOf(snapshot, "orient");
   Orient_Ext* wanted = nullptr;
   if (heading.getType() == TypeObject && strcmp(heading.getObject().getClassName(), "Orient") == 0)
     wanted = Orient_Ext::fromObject(heading);

@@ -34,6 +34,8 @@ LiveLibrary::LiveLibrary(Simulator& simulator)
 }
 
 LiveLibrary::~LiveLibrary() {
+  simulator.getGlobalCode().removeObject(&collisionParam);
+  simulator.getGlobalCode().removeObject(&crCollisionParam);
   for (int i = getGroupCount() - 1; i >= 0; i--) removeGroup(i);
   destroyDeferred();
 }

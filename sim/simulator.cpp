@@ -128,6 +128,10 @@ Simulator::~Simulator() {
   if (currentSimulator == this) currentSimulator = nullptr;
   if (Geno::getThreadConvManager() == &convManager) Geno::setThreadConvManager(nullptr);
   if (Geno::getThreadValidators() == &validators) Geno::setThreadValidators(nullptr);
+  for (ParamInterface* object : {static_cast<ParamInterface*>(&populations->getPopulationsParam()),
+                                 static_cast<ParamInterface*>(&populations->getPopulationParam()),
+                                 static_cast<ParamInterface*>(&populations->getCreatureParam())})
+    globalCode.removeObject(object);
   populations.reset();
   simParams.clear();
   creatureSettings.clear();

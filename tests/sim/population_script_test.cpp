@@ -193,4 +193,24 @@ TEST_F(PopulationScript, ResetEmptiesThePopulationsAndTheNumbers) {
   });
 }
 
+TEST_F(PopulationScript, AddRestoresASnapshot) {
+  const std::string snapshot =
+      "var s=CreatureSnapshot.new(); s.genotype=\"//0\\np:\\np:1\\nj:0,1\"; s.name=\"Snap\"; s.energy=3;"
+      "s.num=77; s.data={\"food\":4}; s.bboxCenter=(5,6,7);";
+  expectTexts({
+      {(snapshot + "var c=Populations[0].add(s); return [c.name, c.energy, c.num, c.data[\"food\"]];").c_str(),
+       "[Snap,3.0,77,4]"},
+      {(snapshot + "var c=Populations[0].add(s); var b=c.bboxCenter; return [b.x, b.y, b.z];").c_str(),
+       "[5.0,6.0,7.0]"},
+      // The heading turns about the vertical only; a missing orient keeps it.
+      {(snapshot + "var o=Orient.new(); o.x.set((0,1,0)); o.y.set((-1,0,0)); s.orient=o;"
+                   "var c=Populations[0].add(s); return [c.orient.x.x < 1e-9, c.orient.x.y];")
+           .c_str(),
+       "[1,1.0]"},
+      {(snapshot + "var c=Populations[0].add(s); return [c.orient.x.x, c.orient.x.y];").c_str(), "[1.0,0.0]"},
+      // Each restored creature took a number before the snapshot's replaced it.
+      {"return Populations[0].add(\"//0\\np:\\n\").num;", "81"},
+  });
+}
+
 }  // namespace
