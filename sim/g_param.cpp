@@ -7,7 +7,7 @@ GParam::GParam(const ParamEntry* table, TheGroup* group, const char* prefix)
     : Param(table, group), prefix(prefix), composedName(prefix), group(group) {}
 
 const char* GParam::getGroupName(int) {
-  if (!(group->name == cachedName) || composedName.len() == 0) {
+  if (!(group->name == cachedName)) {
     cachedName = group->name;
     composedName = prefix;
     composedName += cachedName;

@@ -129,7 +129,8 @@ void p_findCreatureAt(void* o, ExtValue* a, ExtValue* r) {
 }
 // The creature an argument names: an index (checked) or a Creature object.
 Creature* creatureArgument(LiveGroup* g, const ExtValue& x, const char* method) {
-  if (x.getType() == TypeInt) return g->checkIndex(x.getInt(), "Population", method) ? g->creatureAt(x.getInt()) : nullptr;
+  if (x.getType() == TypeInt)
+    return g->checkIndex(x.getInt(), "Population", method) ? g->creatureAt(x.getInt()) : nullptr;
   return Creature::fromObject(x, true);
 }
 void p_delete(void* o, ExtValue* a, ExtValue* r) {

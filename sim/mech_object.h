@@ -1,4 +1,4 @@
-// sim/mech_object.h - MechObject, a body of the physics world: owned parts and joints, collision masks and a bounding box.
+// sim/mech_object.h - MechObject, a body of the physics world: parts, joints, collision masks, a bounding box.
 //
 // A body is registered in a MechWorld while it takes part in the simulation;
 // it sits in the world's collision grid while either collision mask is

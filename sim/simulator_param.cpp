@@ -8,6 +8,7 @@
 #include "foundation/platform/platform_sound.h"
 #include "sim/creature.h"
 #include "sim/live_library.h"
+#include "sim/the_group.h"
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -177,6 +178,13 @@ int set_last_creature_num(void*, const ExtValue* value) {
   return PSET_CHANGED;
 }
 
+// Every population reports a change of all its members to its observers.
+void p_refreshGUI(void* object, ExtValue*, ExtValue* result) {
+  LiveLibrary& populations = sim(object)->getPopulations();
+  for (int i = 0; i < populations.getGroupCount(); i++) populations.getGroup(i)->changed(-1);
+  result->setNull();
+}
+
 void get_populations(void* object, ExtValue* result) {
   Param& populations = sim(object)->getPopulations().getPopulationsParam();
   result->setObject(ExtObject::uncounted(&sim(object)->getPopulations(), &populations));
@@ -214,7 +222,7 @@ void get_version_string(void*, ExtValue* result) { result->setString(SString(Sim
 void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSION_INT); }
 
 constexpr ParamEntry simulatorRows[] = {
-    {"Experiment", 4, 46, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Experiment", 4, 47, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -289,6 +297,7 @@ constexpr ParamEntry simulatorRows[] = {
     {"userdata", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "User field", "x", 0, get_userdata, set_userdata, nullptr},
     {"identity", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Identity", "d", 0, get_identity, nullptr,
      "-1 for master simulator, 0...count-1 for slaves"},
+    {"refreshGUI", 0, PARAM_UNLISTED, "Refresh GUI", "p()", 0, p_refreshGUI, nullptr, nullptr},
     {"version_string", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Version string", "s", 0,
      get_version_string, nullptr, "Current application version as a string (human-friendly)."},
     {"version_int", 0, PARAM_READONLY | PARAM_UNLISTED, "Version integer", "d", 0, get_version_int, nullptr,

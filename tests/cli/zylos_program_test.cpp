@@ -218,7 +218,8 @@ TEST_F(Zylos, CreaturesInPopulations) {
   writeQuietStandard();
   Result r = runLines({
       "CLI.println(Populations[0].name);",
-      "var c=Populations[0].add(\"//0\\np:\\n\"); CLI.println([c.numparts, c.getMechPart(0).m==1, c.getPart(-1), c.uid]);",
+      "var c=Populations[0].add(\"//0\\np:\\n\");"
+      "CLI.println([c.numparts, c.getMechPart(0).m==1, c.getPart(-1), c.uid]);",
       "CLI.println(Populations[0].add(\"//0\\np:\\n\").uid);",
       "Populations.deleteGroup(0);",
       "Populations[0][0].checkCollisions(0,2);",

@@ -94,7 +94,8 @@ TEST_F(PopulationScript, ADiedHandlerThatSelectsAnotherCreatureKeepsItAlive) {
 TEST_F(PopulationScript, KillHandlerDeprecationWarnsOncePerPopulation) {
   writeExpdef("old", "function onLivecreaturesKill(c) {}\nfunction onKill() {}\n");
   eval("Simulator.expdef=\"old\";");
-  eval("Populations[0].kill(Populations[0].add(\"//0\\np:\\n\")); Populations[0].kill(Populations[0].add(\"//0\\np:\\n\"));");
+  eval("Populations[0].kill(Populations[0].add(\"//0\\np:\\n\"));"
+       "Populations[0].kill(Populations[0].add(\"//0\\np:\\n\"));");
   int population = 0, library = 0;
   for (const LogCapture::Entry& e : log.entries()) {
     if (e.text.find("Please use the new onLive creaturesDied() instead of onLive creaturesKill() in your expdef "

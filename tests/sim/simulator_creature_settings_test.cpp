@@ -1,4 +1,4 @@
-// tests/sim/simulator_creature_settings_test.cpp - the Simulator's creature settings: body noise, body constraints, numbers.
+// tests/sim/simulator_creature_settings_test.cpp - the Simulator's creature settings, numbers and populations.
 #include "sim/simulator.h"
 
 #include "foundation/param/param.h"
@@ -7,8 +7,12 @@
 #include "sim/body_constraints.h"
 #include "sim/body_noise.h"
 #include "sim/creature.h"
+#include "sim/live_library.h"
+#include "sim/the_group.h"
+#include "tests/sim/lambda_callback.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -54,6 +58,17 @@ TEST_F(SimulatorCreatureSettings, LastCreatureNumIsProcessWide) {
   eval("Simulator.resetToDefaults();");
   EXPECT_EQ(Creature::getLastNum(), 0);
   EXPECT_EQ(text("return Simulator.populations.size;"), "1");
+}
+
+TEST_F(SimulatorCreatureSettings, RefreshGUIAnnouncesEveryPopulation) {
+  eval("Populations.addGroup(\"b\");");
+  std::vector<intptr_t> seen;
+  LiveLibrary& populations = simulator->getPopulations();
+  for (int i = 0; i < 2; i++)
+    populations.getGroup(i)->onChange.add(
+        new LambdaCallback([&seen, i](intptr_t index) { seen.push_back(i * 10 + index); }));
+  eval("Simulator.refreshGUI(); Populations[1].refreshGUI();");
+  EXPECT_EQ(seen, (std::vector<intptr_t>{-1, 9, 9}));
 }
 
 }  // namespace
