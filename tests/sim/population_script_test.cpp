@@ -214,4 +214,16 @@ TEST_F(PopulationScript, AddRestoresASnapshot) {
   });
 }
 
+TEST_F(PopulationScript, DeleteAndKillActInTheCreaturesOwnPopulation) {
+  eval("var food=Populations.addGroup(\"Food\"); food.add(\"//0\\np:\\n\"); food.add(\"//0\\np:\\n\");"
+       "Populations[0].add(\"//0\\np:\\n\");");
+  expectTexts({
+      {"Populations[0].kill(Populations[1][0]); return [Populations[0].size, Populations[1].size];", "[1,1]"},
+      {"Populations[1].delete(0); return [Populations[0].size, Populations[1].size];", "[1,0]"},
+      {"Populations[1].delete(3); return Populations[0].size;", "1"},
+      {"return Creature.name;", "Empty creature"},
+  });
+  EXPECT_TRUE(log.has("Population", "delete", LOG_ERROR, "Invalid index 3 (this list is empty)")) << log.text();
+}
+
 }  // namespace
