@@ -9,7 +9,6 @@
 #include "sim/mech_user_slots.h"
 
 CreatMechObject::CreatMechObject(Model& model, double bnoiseVel) : model(&model) {
-  (void)reserved;
   userData[bodyMechSlot()] = &model;
   model.userdata[bodyModelSlot()] = this;
   if (model.getState() == Model::STATE_BUILDING)

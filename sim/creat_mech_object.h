@@ -22,6 +22,5 @@ class CreatMechObject : public MechObject {
 
  private:
   Model* model;
-  void* reserved = nullptr;
   int32_t built = 1;
 };

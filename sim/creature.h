@@ -24,7 +24,6 @@
 #include "sim/script_handle.h"
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class Geno;
 class LiveGroup;
