@@ -71,6 +71,24 @@ class MechObject : public QMObject {
   void setSelfCollisions(bool detect);
   // Colliding pairs of the body's own parts; Kinetrel does not detect them (warns, 0).
   int checkSelfCollisions();
+
+  // Records the contact (a, b), a being this body's part; the body's first
+  // pair of a step lists it in its world's collidedBodies.
+  void addCollisionPair(MechPart* a, MechPart* b);
+  bool hasCollisionPair(const MechPart* a, const MechPart* b) const;
+  int getCollisionPairCount() const { return partPairs.size() / 2; }
+  MechPart* getCollisionPair(int i, int which) const { return partPairs[2 * i + which]; }
+  // The other bodies this body touched in the current step.
+  const PtrListTempl<MechObject*>& getCollidedBodies() const { return collidedBodies; }
+  void addCollidedBody(MechObject* other) { collidedBodies.push(other); }
+  // Puts the pairs (each kept together) in a uniformly random order from the shared generator.
+  void shuffleCollisionPairs();
+  // Start of a step: forces and torques zeroed, this step's contacts
+  // forgotten, the bounding box and the grid placement brought up to date.
+  void beginStep();
+  // The joint count plus 878082202, plus the six 32-bit words of every part's
+  // position (wrapping); the same bodies in the same state give the same sum.
+  uint32_t getStateChecksum() const;
   // Nothing when both equal the current masks. A registered Kinetrel body
   // enters the grid when it becomes collidable and leaves it when both are 0.
   void setCollisionMasks(int32_t newSelfMask, int32_t newOtherMask);
@@ -80,6 +98,7 @@ class MechObject : public QMObject {
   int32_t changeCounter = 0;  // incremented whenever the body moves
   int32_t selfmask = ALL_COLLISIONS;
   int32_t othermask = ALL_COLLISIONS;
+  uint8_t inCollisionList = 0;  // listed in the world's collidedBodies this step
   uint8_t selfCollisions = 0;  // ODE only
   MechWorld* world = nullptr;  // the world the body is registered in
   Creature* creature = nullptr;  // the creature whose body this is, if any
@@ -88,4 +107,6 @@ class MechObject : public QMObject {
  private:
   PtrListTempl<MechPart*> parts;
   PtrListTempl<MechJoint*> joints;
+  PtrListTempl<MechPart*> partPairs;  // taken two at a time: (own part, other part)
+  PtrListTempl<MechObject*> collidedBodies;
 };

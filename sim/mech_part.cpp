@@ -48,6 +48,16 @@ void MechPart::applyForce(const Pt3D& f) {
   if (kinetrel && m != 0) v += f * (1.0 / m);
 }
 
+void MechPart::recordContact(MechPart* other) {
+  if (!owner || !other->owner || owner->hasCollisionPair(this, other)) return;
+  owner->addCollisionPair(this, other);
+  other->owner->addCollisionPair(other, this);
+  const PtrListTempl<MechObject*>& touched = owner->getCollidedBodies();
+  if (touched.find(other->owner) >= 0) return;
+  owner->addCollidedBody(other->owner);
+  other->owner->addCollidedBody(owner);
+}
+
 MechPart* MechPart::fromObject(const ExtValue& value, bool warn) {
   return static_cast<MechPart*>(ScriptHandle::targetOf(value, "MechPart", warn));
 }

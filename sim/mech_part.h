@@ -34,6 +34,9 @@ struct MechPart {
   void addForceAtPoint(const Pt3D& point, const Pt3D& f, const Pt3D& t);
   // Kinetrel: the velocity changes by f / m at once; other engines: nothing yet.
   void applyForce(const Pt3D& f);
+  // A contact with other's part: the pair in both bodies (once), and each
+  // body among the other's collided bodies (once).
+  void recordContact(MechPart* other);
 
   // The class description "MechPart" without a target, made on first use.
   static Param& getStaticParam();

@@ -101,6 +101,9 @@ class MechWorld {
   double waterLevel = -999;
   int32_t engine = ENGINE_KINETREL;
   uint8_t running = 0;         // set while the simulation runs; read by displays
+  // Bodies that recorded contacts in this step (MechObject::addCollisionPair);
+  // the physics step empties it before its contacts, so it names only live bodies while read.
+  PtrListTempl<MechObject*> collidedBodies;
   CallbackList stepCallbacks;     // fired with 0
   CallbackList addedCallbacks;    // fired with the body
   CallbackList removedCallbacks;  // fired with the body

@@ -6,6 +6,7 @@
 #include "model/joint.h"
 #include "model/part.h"
 #include "sim/mech_user_slots.h"
+#include "sim/mech_world.h"
 #include "tests/model/model_test_support.h"
 #include "tests/test_support.h"
 #include <cmath>
@@ -120,6 +121,47 @@ TEST(MechPartForces, MomentAboutThePosition) {
   p.m = 2;
   p.applyForce(Pt3D(2, 4, 0));
   EXPECT_EQ(p.v, Pt3D(1, 2, 0));
+}
+
+TEST(MechObjectContacts, RecordedOnceInBothBodiesAndForgottenAtTheNextStep) {
+  MechWorld world;
+  MechObject* a = world.createObject();
+  MechObject* b = world.createObject();
+  MechPart* pa = a->addPart(Pt3D(0, 0, 0));
+  MechPart* pb = b->addPart(Pt3D(1, 0, 0));
+  pa->recordContact(pb);
+  pa->recordContact(pb);
+  pb->recordContact(pa);  // already recorded the other way
+  EXPECT_EQ(a->getCollisionPairCount(), 1);
+  EXPECT_TRUE(a->hasCollisionPair(pa, pb));
+  EXPECT_FALSE(a->hasCollisionPair(pb, pa));
+  EXPECT_TRUE(b->hasCollisionPair(pb, pa));
+  EXPECT_EQ(a->getCollidedBodies().size(), 1);
+  EXPECT_EQ(b->getCollidedBodies()[0], a);
+  EXPECT_EQ(world.collidedBodies.size(), 2);
+  pa->force = Pt3D(1, 1, 1);
+  a->beginStep();
+  EXPECT_EQ(a->getCollisionPairCount(), 0);
+  EXPECT_EQ(a->getCollidedBodies().size(), 0);
+  EXPECT_EQ(pa->force, Pt3D(0, 0, 0));
+  EXPECT_EQ(a->inCollisionList, 0);
+}
+
+TEST(MechObjectContacts, ShuffleKeepsPairsTogether) {
+  MechObject body;
+  MechPart* own = body.addPart();
+  MechPart others[6];
+  for (MechPart& other : others) body.addCollisionPair(own, &other);
+  body.shuffleCollisionPairs();
+  for (MechPart& other : others) EXPECT_TRUE(body.hasCollisionPair(own, &other));
+}
+
+TEST(MechObjectChecksum, CountsJointsAndPositionWords) {
+  MechObject body;
+  EXPECT_EQ(body.getStateChecksum(), 878082202u);
+  body.addPart(Pt3D(1, 0, 0));  // 1.0 is 0x3ff00000 00000000
+  body.addJoint();
+  EXPECT_EQ(body.getStateChecksum(), 878082202u + 1u + 0x3ff00000u);
 }
 
 }  // namespace
