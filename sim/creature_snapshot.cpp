@@ -6,6 +6,7 @@
 #include "script/classes/orient_object.h"
 #include "script/classes/xyz_object.h"
 #include "sim/mech_object.h"
+#include "sim/mech_world.h"
 #include <cmath>
 
 namespace {
@@ -79,7 +80,11 @@ void Creature::setFromSnapshot(ParamInterface& snapshot) {
     target = Pt3D(snapshot.getDoubleById("center_x"), snapshot.getDoubleById("center_y"),
                   snapshot.getDoubleById("center_z"));
   body->updateBoundingBox();
-  moveBy(target - (body->boxLow + body->boxHigh) * 0.5, true);
+  Pt3D shift = target - (body->boxLow + body->boxHigh) * 0.5;
+  Pt3D bottom(target.x, target.y, target.z - (body->boxHigh.z - body->boxLow.z) * 0.5 - getBboxGroundOffset());
+  Pt3D contact;
+  if (body->world && body->world->testSurfaces(bottom, bottom, contact)) shift.z += contact.z - bottom.z;
+  moveBy(shift, true);
 
   ExtValue heading = fieldOf(snapshot, "orient");
   Orient_Ext* wanted = nullptr;

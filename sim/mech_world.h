@@ -74,6 +74,10 @@ class MechWorld {
   int getObjectCount() const { return bodies.size(); }
   MechObject* getObject(int i) const { return bodies[i]; }
 
+  // Tests point against the surfaces in order, each contact point becoming the
+  // next surface's test point; true with the last contact when any reported one.
+  bool testSurfaces(const Pt3D& point, const Pt3D& previous, Pt3D& contact);
+
   void addSurface(Surface* surface);
   void removeSurface(Surface* surface);
   // The registered surfaces, in registration order.

@@ -211,6 +211,10 @@ TEST_F(PopulationScript, AddRestoresASnapshot) {
       {(snapshot + "var c=Populations[0].add(s); return [c.orient.x.x, c.orient.x.y];").c_str(), "[1.0,0.0]"},
       // Each restored creature took a number before the snapshot's replaced it.
       {"return Populations[0].add(\"//0\\np:\\n\").num;", "81"},
+      // A centre below the ground puts the creature on it: ball-and-stick parts rest on their centres.
+      {(snapshot + "s.bboxCenter=(5,5,-3); var c=Populations[0].add(s); return c.getMechPart(0).z;").c_str(),
+       "0.0"},
+      {(snapshot + "s.bboxCenter=(5,5,3); var c=Populations[0].add(s); return c.getMechPart(0).z;").c_str(), "3.0"},
   });
 }
 
