@@ -385,7 +385,7 @@ void Model::mapToElement(int code, int& kind, int& index) {
 
 // --- Whole-body transformations ---
 
-void Model::perturbPartPositions(double amount) {
+void Model::disturbParts(double amount) {
   if (!(amount > 0)) return;
   RandomGenerator& random = getRandomGenerator();
   for (Part* p : parts) {

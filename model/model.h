@@ -105,6 +105,7 @@ class Model : public DestrBase, public ModelEnum {
   int getCheckpointCount() const { return (int)checkpoints.size(); }
   Model* getCheckpoint(int i) const { return checkpoints[(size_t)i]; }
   const Geno& getSourceGeno() const { return geno; }
+  Geno& getSourceGeno() { return geno; }
   int getErrorPosition(bool includeWarnings = false) const;
   State getState() const { return (State)buildstatus; }
   bool isValid() const { return buildstatus == STATE_VALID; }
@@ -144,17 +145,19 @@ class Model : public DestrBase, public ModelEnum {
   static const Part& getMinimalPart();
   static const Part& getMaximalPart();
   static const Part& getDefaultPart();
-  static const Joint& getMinimalJoint();
-  static const Joint& getMaximalJoint();
+  // Writable: the simulator's body constraints set their delta length (dx).
+  static Joint& getMinimalJoint();
+  static Joint& getMaximalJoint();
   static const Joint& getDefaultJoint();
   static const Neuro& getMinimalNeuro();
   static const Neuro& getMaximalNeuro();
   static const Neuro& getDefaultNeuro();
 
   // --- Whole-body transformations ---
-  // Adds (u - 0.5) * amount to every coordinate (u uniform in [0, 1) from the
-  // shared generator), then re-derives every Joint's delta from the Parts.
-  void perturbPartPositions(double amount);
+  // Nothing when amount <= 0. Otherwise adds (u - 0.5) * amount to every
+  // coordinate (u uniform in [0, 1) from the shared generator), then
+  // re-derives every Joint's delta from the Parts.
+  void disturbParts(double amount);
   void movePartsBy(const Pt3D& shift);
   void rotateParts(const Orient& rotation);
   // Fills this open, empty Model with a solid version of a ball-and-stick

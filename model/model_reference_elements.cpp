@@ -56,12 +56,12 @@ const Part& Model::getDefaultPart() {
   return part;
 }
 
-const Joint& Model::getMinimalJoint() {
+Joint& Model::getMinimalJoint() {
   static const std::unique_ptr<Joint> joint(makeExtremeJoint(MINIMUM));
   return *joint;
 }
 
-const Joint& Model::getMaximalJoint() {
+Joint& Model::getMaximalJoint() {
   static const std::unique_ptr<Joint> joint(makeExtremeJoint(MAXIMUM));
   return *joint;
 }

@@ -1,10 +1,78 @@
 // sim/mech_object.cpp - MechObject: parts, bounding box, moves and collision masks.
 #include "sim/mech_object.h"
 
+#include "foundation/log/log.h"
+#include "foundation/math/random_generator.h"
 #include "sim/mech_world.h"
+#include <cstring>
+#include <utility>
 
 MechObject::~MechObject() {
+  for (MechJoint* joint : joints) delete joint;
   for (MechPart* part : parts) delete part;
+}
+
+MechJoint* MechObject::addJoint() { return addJoint(new MechJoint()); }
+
+MechJoint* MechObject::addJoint(MechPart* p1, MechPart* p2) {
+  MechJoint* joint = new MechJoint();
+  joint->part1 = p1;
+  joint->part2 = p2;
+  joint->delta = p2->pos - p1->pos;
+  joint->stif = joint->rotstif = 1;
+  return addJoint(joint);
+}
+
+MechJoint* MechObject::addJoint(MechJoint* joint) {
+  joints.push(joint);
+  return joint;
+}
+
+void MechObject::removeJoint(MechJoint* joint) {
+  int index = joints.find(joint);
+  if (index >= 0) joints.remove(index);
+}
+
+void MechObject::rotate(const Pt3D& centre, const Orient& rotation) {
+  for (MechPart* part : parts) {
+    Orient turned;
+    rotation.transformOrient(turned, part->orient);
+    turned.orthonormalize();
+    part->orient = turned;
+    part->v = rotation.transform(part->v);
+    part->pos = centre + rotation.transform(part->pos - centre);
+  }
+  for (MechJoint* joint : joints) {
+    Orient turned;
+    rotation.transformOrient(turned, joint->worldOrient);
+    turned.orthonormalize();
+    joint->worldOrient = turned;
+  }
+  objectFlags &= static_cast<uint8_t>(~BOX_VALID);
+  changeCounter++;
+}
+
+void MechObject::rotate(const Pt3D& centre, const Pt3D& angles) {
+  Orient rotation = Orient::identity;
+  rotation.rotate(angles);
+  rotate(centre, rotation);
+}
+
+void MechObject::setFrozen(bool frozen) {
+  if (frozen)
+    bodyFlags |= FROZEN;
+  else
+    bodyFlags &= ~FROZEN;
+}
+
+void MechObject::setSelfCollisions(bool detect) { selfCollisions = detect ? 1 : 0; }
+
+int MechObject::checkSelfCollisions() {
+  if (!world || world->engine == MechWorld::ENGINE_KINETREL) {
+    logPrintf("MechObject", "checkSelfCollisions", LOG_WARN, "Self collisions not implemented in Kinetrel engine");
+    return 0;
+  }
+  return 0;
 }
 
 MechPart* MechObject::addPart() { return addPart(new MechPart()); }
@@ -68,4 +136,51 @@ void MechObject::setCollisionMasks(int32_t newSelfMask, int32_t newOtherMask) {
     world->grid.add(this);
   else
     world->grid.remove(this);
+}
+
+void MechObject::addCollisionPair(MechPart* a, MechPart* b) {
+  partPairs.push(a);
+  partPairs.push(b);
+  if (inCollisionList || !world) return;
+  world->collidedBodies.push(this);
+  inCollisionList = 1;
+}
+
+bool MechObject::hasCollisionPair(const MechPart* a, const MechPart* b) const {
+  for (int i = 0; i + 1 < partPairs.size(); i += 2)
+    if (partPairs[i] == a && partPairs[i + 1] == b) return true;
+  return false;
+}
+
+void MechObject::shuffleCollisionPairs() {
+  RandomGenerator& random = getRandomGenerator();
+  for (int i = partPairs.size() / 2 - 1; i > 0; i--) {
+    int j = static_cast<int>(random.nextUnit() * (i + 1));
+    std::swap(partPairs[2 * i], partPairs[2 * j]);
+    std::swap(partPairs[2 * i + 1], partPairs[2 * j + 1]);
+  }
+}
+
+void MechObject::beginStep() {
+  for (MechPart* part : parts) {
+    part->force = Pt3D(0, 0, 0);
+    part->torque = Pt3D(0, 0, 0);
+  }
+  inCollisionList = 0;
+  partPairs.clear();
+  collidedBodies.clear();
+  updateBoundingBox();
+  if (grid) grid->update(this);
+}
+
+uint32_t MechObject::getStateChecksum() const {
+  uint32_t sum = static_cast<uint32_t>(joints.size()) + 878082202u;
+  for (const MechPart* part : parts)
+    for (double coordinate : {part->pos.x, part->pos.y, part->pos.z}) {
+      uint64_t bits;
+      memcpy(&bits, &coordinate, sizeof bits);
+      sum += static_cast<uint32_t>(bits);
+      sum += static_cast<uint32_t>(bits >> 32);
+    }
+  return sum;
 }

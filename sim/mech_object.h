@@ -1,4 +1,4 @@
-// sim/mech_object.h - MechObject, a body of the physics world: owned parts, collision masks and a bounding box.
+// sim/mech_object.h - MechObject, a body of the physics world: parts, joints, collision masks, a bounding box.
 //
 // A body is registered in a MechWorld while it takes part in the simulation;
 // it sits in the world's collision grid while either collision mask is
@@ -7,10 +7,12 @@
 #pragma once
 
 #include "foundation/containers/slist.h"
+#include "sim/mech_joint.h"
 #include "sim/mech_part.h"
 #include "sim/qm_object.h"
 #include <cstdint>
 
+class Creature;
 class MechWorld;
 
 class MechObject : public QMObject {
@@ -28,8 +30,10 @@ class MechObject : public QMObject {
   static constexpr int32_t INITIAL_FLAGS = GRAVITY | SURFACE_CONTACT | RESERVED_A | RESERVED_B;
   static constexpr int32_t ALL_COLLISIONS = 0xffff;
 
+  static constexpr int USER_SLOTS = 5;
+
   MechObject() = default;
-  // Deletes the parts.
+  // Deletes the parts and joints.
   ~MechObject() override;
 
   // A new part owned by this body: defaults, or the given position and orientation.
@@ -42,10 +46,49 @@ class MechObject : public QMObject {
   int getPartCount() const { return parts.size(); }
   MechPart* getPart(int i) const { return parts[i]; }
 
+  // A new joint owned by this body: defaults, or between p1 and p2 with
+  // delta = p2 - p1, no rotation and stiffness 1.
+  MechJoint* addJoint();
+  MechJoint* addJoint(MechPart* p1, MechPart* p2);
+  // Takes over an existing joint.
+  MechJoint* addJoint(MechJoint* joint);
+  // Takes the joint out of the list without deleting it.
+  void removeJoint(MechJoint* joint);
+  int getJointCount() const { return joints.size(); }
+  MechJoint* getJoint(int i) const { return joints[i]; }
+
   // Without parts: (0,0,0)-(1,1,1), recomputed at every request.
   void updateBoundingBox() override;
   // Shifts every part (and a valid bounding box) by d.
   void move(const Pt3D& d);
+  // Rotates every part (orientation, velocity, position about centre) and
+  // every joint's world orientation; angular velocities stay.
+  void rotate(const Pt3D& centre, const Orient& rotation);
+  // The rotation Orient::rotate makes of the identity by angles.
+  void rotate(const Pt3D& centre, const Pt3D& angles);
+  void setFrozen(bool frozen);
+  bool isFrozen() const { return (bodyFlags & FROZEN) != 0; }
+  void setSelfCollisions(bool detect);
+  // Colliding pairs of the body's own parts; Kinetrel does not detect them (warns, 0).
+  int checkSelfCollisions();
+
+  // Records the contact (a, b), a being this body's part; the body's first
+  // pair of a step lists it in its world's collidedBodies.
+  void addCollisionPair(MechPart* a, MechPart* b);
+  bool hasCollisionPair(const MechPart* a, const MechPart* b) const;
+  int getCollisionPairCount() const { return partPairs.size() / 2; }
+  MechPart* getCollisionPair(int i, int which) const { return partPairs[2 * i + which]; }
+  // The other bodies this body touched in the current step.
+  const PtrListTempl<MechObject*>& getCollidedBodies() const { return collidedBodies; }
+  void addCollidedBody(MechObject* other) { collidedBodies.push(other); }
+  // Puts the pairs (each kept together) in a uniformly random order from the shared generator.
+  void shuffleCollisionPairs();
+  // Start of a step: forces and torques zeroed, this step's contacts
+  // forgotten, the bounding box and the grid placement brought up to date.
+  void beginStep();
+  // The joint count plus 878082202, plus the six 32-bit words of every part's
+  // position (wrapping); the same bodies in the same state give the same sum.
+  uint32_t getStateChecksum() const;
   // Nothing when both equal the current masks. A registered Kinetrel body
   // enters the grid when it becomes collidable and leaves it when both are 0.
   void setCollisionMasks(int32_t newSelfMask, int32_t newOtherMask);
@@ -55,8 +98,15 @@ class MechObject : public QMObject {
   int32_t changeCounter = 0;  // incremented whenever the body moves
   int32_t selfmask = ALL_COLLISIONS;
   int32_t othermask = ALL_COLLISIONS;
+  uint8_t inCollisionList = 0;  // listed in the world's collidedBodies this step
+  uint8_t selfCollisions = 0;  // ODE only
   MechWorld* world = nullptr;  // the world the body is registered in
+  Creature* creature = nullptr;  // the creature whose body this is, if any
+  void* userData[USER_SLOTS] = {};
 
  private:
   PtrListTempl<MechPart*> parts;
+  PtrListTempl<MechJoint*> joints;
+  PtrListTempl<MechPart*> partPairs;  // taken two at a time: (own part, other part)
+  PtrListTempl<MechObject*> collidedBodies;
 };

@@ -3,9 +3,12 @@
 
 #include "foundation/math/orient.h"
 #include "foundation/math/pt3d.h"
+#include "sim/script_handle.h"
 #include <cstdint>
 
 class MechObject;
+class Param;
+class Part;
 
 struct MechPart {
   // Bits of flags.
@@ -19,6 +22,27 @@ struct MechPart {
 
   MechPart() = default;
   MechPart(const Pt3D& position, const Orient& orientation) : orient(orientation), pos(position) {}
+  MechPart(const MechPart&) = delete;
+  MechPart& operator=(const MechPart&) = delete;
+
+  // Copies position, orientation, mass, shape, scale, size, volume and
+  // friction from the model Part and links the two through the user slots.
+  void setFromPart(Part& part);
+  // The model Part in the mechanical-side slot, or null.
+  Part* getPart() const;
+  // force += f; torque += t plus the moment of f about the part's position.
+  void addForceAtPoint(const Pt3D& point, const Pt3D& f, const Pt3D& t);
+  // Kinetrel: the velocity changes by f / m at once; other engines: nothing yet.
+  void applyForce(const Pt3D& f);
+  // A contact with other's part: the pair in both bodies (once), and each
+  // body among the other's collided bodies (once).
+  void recordContact(MechPart* other);
+
+  // The class description "MechPart" without a target, made on first use.
+  static Param& getStaticParam();
+  // The script value of this record (expires with it).
+  ExtObject wrap() { return scriptAnchor.get(this, getStaticParam()); }
+  static MechPart* fromObject(const ExtValue& value, bool warn = true);
 
   int32_t flags = INITIAL_FLAGS;
   double m = 1;    // mass
@@ -38,4 +62,7 @@ struct MechPart {
   Pt3D angularVelocity;        // radians per step, in Orient::rotate's angle convention
   int32_t shape = 0;           // the Part's shape
   Pt3D scale{1, 1, 1};
+
+ private:
+  ScriptAnchor scriptAnchor;
 };

@@ -48,6 +48,20 @@ void MechWorld::removeSurface(Surface* surface) {
   surface->world = nullptr;
 }
 
+bool MechWorld::testSurfaces(const Pt3D& point, const Pt3D& previous, Pt3D& contact) {
+  int count = getSurfaceCount();
+  if (count == 1) return getSurface(0)->test(point, previous, contact);
+  Pt3D tested = point;
+  bool touched = false;
+  for (int i = 0; i < count; i++) {
+    Pt3D found;
+    if (!getSurface(i)->test(tested, previous, found)) continue;
+    tested = contact = found;
+    touched = true;
+  }
+  return touched;
+}
+
 Surface* MechWorld::getSurface(int i) const { return static_cast<Surface*>(grid.getStaticObjects()[i]); }
 
 void MechWorld::step() {

@@ -74,6 +74,10 @@ class MechWorld {
   int getObjectCount() const { return bodies.size(); }
   MechObject* getObject(int i) const { return bodies[i]; }
 
+  // Tests point against the surfaces in order, each contact point becoming the
+  // next surface's test point; true with the last contact when any reported one.
+  bool testSurfaces(const Pt3D& point, const Pt3D& previous, Pt3D& contact);
+
   void addSurface(Surface* surface);
   void removeSurface(Surface* surface);
   // The registered surfaces, in registration order.
@@ -101,6 +105,9 @@ class MechWorld {
   double waterLevel = -999;
   int32_t engine = ENGINE_KINETREL;
   uint8_t running = 0;         // set while the simulation runs; read by displays
+  // Bodies that recorded contacts in this step (MechObject::addCollisionPair);
+  // the physics step empties it before its contacts, so it names only live bodies while read.
+  PtrListTempl<MechObject*> collidedBodies;
   CallbackList stepCallbacks;     // fired with 0
   CallbackList addedCallbacks;    // fired with the body
   CallbackList removedCallbacks;  // fired with the body

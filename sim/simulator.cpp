@@ -16,6 +16,12 @@
 #include "script/classes/file_object.h"
 #include "script/classes/function_reference_object.h"
 #include "script/zyloscript_compiler.h"
+#include "sim/body_constraints.h"
+#include "sim/body_noise.h"
+#include "sim/creature.h"
+#include "sim/live_library.h"
+#include "sim/mech_joint.h"
+#include "sim/mech_part.h"
 #include "sim/simulator_running_interface.h"
 #include "sim/standard_script_objects.h"
 #include <ctime>
@@ -56,8 +62,10 @@ Simulator::Simulator()
       userScripts(&vm, &expdefCode),
       simParams("sim_params", simParamsHelp),
       creatureSettings("CreatureSettings", "Creature building parameters"),
+      populations(std::make_unique<LiveLibrary>(*this)),
       errorHandler(*this) {
   listExpdefChoices();
+  world.setPopulations(populations.get());
   registerStandardConverters(convManager);
   validators.push(&genman);
   validators.push(&ModelGenoValidator::global());
@@ -78,9 +86,13 @@ Simulator::Simulator()
   simParams.addMutable(genman.getScriptObject());
   simParams.add(convManager.getParam());
   simParams.add(nnsim);
+  simParams.add(BodyNoise::getStaticParam());
   simParams.addMutable(neuronsEnabled);
+  simParams.add(bodyConstraintsParam());
   simParams.addMutable(userScripts.getParam());
+  creatureSettings.add(bodyConstraintsParam());
   creatureSettings.add(nnsim);
+  creatureSettings.add(BodyNoise::getStaticParam());
 
   globalCode.addObject(&param);
   globalCode.addObject(&VMachine::JumpTargetObject::getStaticParam());
@@ -88,9 +100,15 @@ Simulator::Simulator()
   globalCode.addObject(&ModelObject::getStaticParamInterface());
   globalCode.addObject(&fileObject.param);
   globalCode.addObject(&loader.param);
+  globalCode.addObject(&populations->getPopulationsParam());
+  globalCode.addObject(&populations->getPopulationParam());
+  globalCode.addObject(&populations->getCreatureParam());
+  globalCode.addObject(&Creature::getSnapshotParam());
   globalCode.addObject(&NeuroClassObject::getStaticParam());
   globalCode.addObject(&world.getParam());
   globalCode.addObject(&world.getMapParam());
+  globalCode.addObject(&MechPart::getStaticParam());
+  globalCode.addObject(&MechJoint::getStaticParam());
   globalCode.addObject(&PartObject::getStaticParam());
   globalCode.addObject(&JointObject::getStaticParam());
   globalCode.addObject(&NeuroDefObject::getStaticParam());
@@ -111,6 +129,11 @@ Simulator::~Simulator() {
   if (currentSimulator == this) currentSimulator = nullptr;
   if (Geno::getThreadConvManager() == &convManager) Geno::setThreadConvManager(nullptr);
   if (Geno::getThreadValidators() == &validators) Geno::setThreadValidators(nullptr);
+  for (ParamInterface* object : {static_cast<ParamInterface*>(&populations->getPopulationsParam()),
+                                 static_cast<ParamInterface*>(&populations->getPopulationParam()),
+                                 static_cast<ParamInterface*>(&populations->getCreatureParam())})
+    globalCode.removeObject(object);
+  populations.reset();
   simParams.clear();
   creatureSettings.clear();
   neuroFactory.removeImplementations();
@@ -139,13 +162,16 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   }
   expdefLoadHandled = false;
   lastCheckpoint.setNull();
+  populations->reset();
 
   bool previous = resettingDefaults;
   resettingDefaults = true;
   param.setDefaults();
   resettingDefaults = previous;
+  bodyConstraintsParam().setDefaults();
   world.getParam().setDefaults();
   nnsim.setDefaults();
+  BodyNoise::getStaticParam().setDefaults();
   genman.setDefaults();
   resetNeuronFlags();
 
@@ -174,6 +200,20 @@ bool Simulator::hasHandler(Handler handler) { return handlers[handler]->isDefine
 bool Simulator::runHandler(Handler handler) {
   if (!hasHandler(handler)) return false;
   return vm.invoke(handlers[handler].get());
+}
+
+bool Simulator::runHandler(Handler handler, const ExtValue& argument) {
+  if (!hasHandler(handler)) return false;
+  return callWithArgument(handlers[handler].get(), argument);
+}
+
+bool Simulator::callWithArgument(VMCode* code, const ExtValue& argument) {
+  int32_t sp = vm.getStackPointer() - 1;
+  vm.setStackPointer(sp);
+  *vm.stackCell(sp) = argument;
+  bool ok = vm.execute(code);
+  vm.setStackPointer(vm.getStackPointer() + 1);
+  return ok;
 }
 
 void Simulator::start() {

@@ -47,6 +47,7 @@
 #include <cstdint>
 #include <memory>
 
+class LiveLibrary;
 class SimulatorRunningInterface;
 class ZyloScriptCompiler;
 
@@ -134,6 +135,10 @@ class Simulator {
 
   // Runs the handler when the definition (or the user code) has it; true when it ran.
   bool runHandler(Handler handler);
+  // The same with one argument (a creature for onBorn, onDied, onUpdate).
+  bool runHandler(Handler handler, const ExtValue& argument);
+  // Runs code on the VM with argument pushed as its one argument; true when it ran.
+  bool callWithArgument(VMCode* code, const ExtValue& argument);
   bool hasHandler(Handler handler);
 
   // Sets the stop level: 0 takes the error handler off the logger stack,
@@ -159,6 +164,7 @@ class Simulator {
   ErrorHandler& getErrorHandler() { return errorHandler; }
   MechWorld& getMechWorld() { return mechWorld; }
   World& getWorld() { return world; }
+  LiveLibrary& getPopulations() { return *populations; }
 
   const SString& getExpdefName() const { return expdefName; }
   const ExpdefFile& getExpdef() const { return expdefTexts; }
@@ -236,6 +242,7 @@ class Simulator {
   int64_t lastSecond = 0;
   MechWorld mechWorld;
   World world{mechWorld};
+  std::unique_ptr<LiveLibrary> populations;  // deleted first: creatures before the neuron implementations
   bool expdefChangedDuringLoad = false;
   bool expdefLoaded = false;
   bool expdefLoadHandled = false;

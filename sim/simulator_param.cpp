@@ -6,6 +6,9 @@
 #include "foundation/param/param_entry.h"
 #include "foundation/platform/platform.h"
 #include "foundation/platform/platform_sound.h"
+#include "sim/creature.h"
+#include "sim/live_library.h"
+#include "sim/the_group.h"
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -168,6 +171,25 @@ int setTimeLimit(void* object, const ExtValue* value) {
 
 void get_cpus(void*, ExtValue* result) { result->setInt(getProcessorCount()); }
 
+void get_last_creature_num(void*, ExtValue* result) { result->setInt(Creature::getLastNum()); }
+
+int set_last_creature_num(void*, const ExtValue* value) {
+  Creature::setLastNum(value->getInt());
+  return PSET_CHANGED;
+}
+
+// Every population reports a change of all its members to its observers.
+void p_refreshGUI(void* object, ExtValue*, ExtValue* result) {
+  LiveLibrary& populations = sim(object)->getPopulations();
+  for (int i = 0; i < populations.getGroupCount(); i++) populations.getGroup(i)->changed(-1);
+  result->setNull();
+}
+
+void get_populations(void* object, ExtValue* result) {
+  Param& populations = sim(object)->getPopulations().getPopulationsParam();
+  result->setObject(ExtObject::uncounted(&sim(object)->getPopulations(), &populations));
+}
+
 void get_world(void* object, ExtValue* result) {
   World& world = sim(object)->getWorld();
   result->setObject(ExtObject::uncounted(&world, &world.getParam()));
@@ -200,7 +222,7 @@ void get_version_string(void*, ExtValue* result) { result->setString(SString(Sim
 void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSION_INT); }
 
 constexpr ParamEntry simulatorRows[] = {
-    {"Experiment", 4, 44, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Experiment", 4, 47, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -220,6 +242,8 @@ constexpr ParamEntry simulatorRows[] = {
     {"time", 0, PARAM_NOTSAVED | PARAM_UNLISTED | PARAM_DEPRECATED, "Number of steps", "d", 0, get_stepNumber,
      set_stepNumber,
      "Simulator.time will be removed because of its misleading name, please use Simulator.stepNumber instead."},
+    {"last_creature_num", 0, PARAM_UNLISTED, "Largest previously used Creature.num", "d 0 -1 0", 0,
+     get_last_creature_num, set_last_creature_num, nullptr},
     {"stepNumber", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Number of simulation steps", "d", 0, get_stepNumber,
      set_stepNumber, nullptr},
     {"simspeed", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED | PARAM_BARRIERFREE, "Simulation speed", "d", 0,
@@ -261,6 +285,8 @@ constexpr ParamEntry simulatorRows[] = {
      "d", 0, get_cpus, nullptr, nullptr},
     {"world", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "World object", "oWorld", 0, get_world, nullptr,
      nullptr},
+    {"populations", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Populations object", "oPopulations", 0,
+     get_populations, nullptr, nullptr},
     {"expproperties", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "ExpProperties", "oExpProperties", 0,
      get_expproperties, nullptr, nullptr},
     {"expstate", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "ExpState", "oExpState", 0, get_expstate, nullptr,
@@ -271,6 +297,7 @@ constexpr ParamEntry simulatorRows[] = {
     {"userdata", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "User field", "x", 0, get_userdata, set_userdata, nullptr},
     {"identity", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Identity", "d", 0, get_identity, nullptr,
      "-1 for master simulator, 0...count-1 for slaves"},
+    {"refreshGUI", 0, PARAM_UNLISTED, "Refresh GUI", "p()", 0, p_refreshGUI, nullptr, nullptr},
     {"version_string", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Version string", "s", 0,
      get_version_string, nullptr, "Current application version as a string (human-friendly)."},
     {"version_int", 0, PARAM_READONLY | PARAM_UNLISTED, "Version integer", "d", 0, get_version_int, nullptr,

@@ -3,8 +3,12 @@
 
 #include "foundation/param/param_entry.h"
 #include "sim/block_surface.h"
+#include "sim/creature.h"
 #include "sim/ff_surface.h"
+#include "sim/live_group.h"
+#include "sim/live_library.h"
 #include "sim/map_surface.h"
+#include "sim/mech_object.h"
 #include "sim/mech_world.h"
 
 World::World(MechWorld& mechWorld)
@@ -99,6 +103,8 @@ int World::setBoundaries(int32_t boundaries) {
 
 int World::setEngine(int32_t engine) {
   if (engine == mechWorld.engine) return 0;
+  // Bodies are built for one engine; the populations stay.
+  if (populations) populations->deleteAllCreatures();
   mechWorld.engine = engine;
   updateSurface();
   changeCallbacks.action(CHANGE_TYPE);
@@ -115,8 +121,31 @@ int World::setGravity(double gravity) {
 double World::getGravity() const { return mechWorld.gravity; }
 
 int World::setNNSpeed(double speed) {
-  nnspeed = speed;
+  if (populations)
+    populations->setNNSpeed(speed);
+  else
+    nnspeed = speed;
   return PSET_CHANGED;
+}
+
+double World::getNNSpeed() const { return populations ? populations->getNNSpeed() : nnspeed; }
+
+bool World::addCreature(Creature* creature) {
+  MechObject* body = creature->getBody();
+  if (!body) return false;
+  if (LiveGroup* population = creature->getPopulation()) {
+    if (population->getLibrary()) population->getLibrary()->refreshMasks();
+    body->setCollisionMasks(population->selfmask, population->othermask);
+    body->setFrozen(population->initial_physics_active == 0);
+    body->setSelfCollisions(population->initial_self_collisions != 0);
+  }
+  mechWorld.add(body);
+  return true;
+}
+
+void World::removeCreature(Creature* creature) {
+  MechObject* body = creature->getBody();
+  if (body && body->world) mechWorld.remove(body);
 }
 
 void World::triggerChange() { changeCallbacks.action(CHANGE_MANUAL); }

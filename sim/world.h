@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <memory>
 
+class Creature;
+class LiveLibrary;
 class MechWorld;
 
 class World {
@@ -67,8 +69,15 @@ class World {
   int32_t getBoundaries() const { return wrldbnd; }
   int32_t getEngine() const;
   double getGravity() const;
-  // Neural-network steps per physics step, for the populations.
-  double getNNSpeed() const { return nnspeed; }
+  // Neural-network steps per physics step: the populations' setting once they are attached.
+  double getNNSpeed() const;
+  // The populations whose NN speed World.nnspeed shows and whose creatures a change of engine deletes.
+  void setPopulations(LiveLibrary* library) { populations = library; }
+  // The body takes the population's masks, physics and self-collision settings,
+  // then is registered in the MechWorld; false without a body.
+  bool addCreature(Creature* creature);
+  // Unregisters the body (nothing without one).
+  void removeCreature(Creature* creature);
   // The world square at height 0.
   void getBounds(Pt3D& low, Pt3D& high) const;
 
@@ -96,7 +105,8 @@ class World {
   double wrldsiz = 20;
   double wrldwat = -1;
   int32_t wrldbnd = BOUNDARIES_FENCE;
-  double nnspeed = 1;
+  double nnspeed = 1;  // used until populations are attached
+  LiveLibrary* populations = nullptr;
   std::unique_ptr<ZyloSurface> surface;
   std::unique_ptr<FenceSurface> fence;
 };

@@ -15,6 +15,9 @@ class DestrBase {
   virtual ~DestrBase() = default;
 
   int32_t getRefCount() const { return refcount; }
+  // True for a handle whose native target is gone; views that point into
+  // that target check it before every access.
+  virtual bool isExpired() const { return false; }
 
   // Adds one unit under the global mutex.
   void incref();

@@ -45,6 +45,8 @@ class ExtObject {
   ParamInterface* getParam() const { return param; }
   bool isEmpty() const { return param == nullptr; }
   bool isReadOnly() const { return (flags & FlagReadOnly) != 0; }
+  // A counted object that reports its native target gone (DestrBase::isExpired).
+  bool isExpired() const;
   void setReadOnly(bool readOnly);
   // Releases the reference and empties this one.
   void reset();

@@ -1,5 +1,6 @@
 #include "script/classes/orient_object.h"
 
+#include "foundation/log/log.h"
 #include "foundation/value/ext_value.h"
 #include "foundation/param/param.h"
 #include "script/classes/xyz_object.h"
@@ -8,7 +9,15 @@
 namespace {
 
 Orient_Ext* self(void* object) { return static_cast<Orient_Ext*>(static_cast<DestrBase*>(object)); }
-Orient& orientOf(void* object) { return self(object)->orientation; }
+// An expired view reads and writes a scratch orientation instead of freed storage.
+Orient& orientOf(void* object) {
+  Orient_Ext* o = self(object);
+  if (!o->isExpired()) return o->orientation;
+  logPrintf("Orient", "access", LOG_ERROR, "The object this Orient belongs to was deleted");
+  thread_local Orient scratch;
+  scratch = Orient::identity;
+  return scratch;
+}
 
 // The result may share the cell of the last argument, so procedures write it
 // only after reading their arguments.
@@ -244,7 +253,12 @@ Param& Orient_Ext::getStaticParam() {
 }
 
 Orient_Ext* Orient_Ext::fromObject(const ExtValue& value) {
-  return static_cast<Orient_Ext*>(static_cast<DestrBase*>(value.getObjectTarget("Orient", true)));
+  Orient_Ext* found = static_cast<Orient_Ext*>(static_cast<DestrBase*>(value.getObjectTarget("Orient", true)));
+  if (found && found->isExpired()) {
+    logPrintf("Orient", "fromObject", LOG_ERROR, "The object this Orient belongs to was deleted");
+    return nullptr;
+  }
+  return found;
 }
 
 ExtObject Orient_Ext::newObject(const Orient& o) {
@@ -253,6 +267,8 @@ ExtObject Orient_Ext::newObject(const Orient& o) {
 
 ExtObject Orient_Ext::makeObject(Orient_Ext* object) { return ExtObject::refCounted(object, &getStaticParam()); }
 
-ExtObject Orient_Ext::wrapOrient(Orient* storage) {
-  return ExtObject::refCounted(new Orient_Ext(storage), &getStaticParam());
+ExtObject Orient_Ext::wrapOrient(Orient* storage) { return wrapOrientOf(storage, ExtObject()); }
+
+ExtObject Orient_Ext::wrapOrientOf(Orient* storage, const ExtObject& owner) {
+  return ExtObject::refCounted(new Orient_Ext(storage, owner), &getStaticParam());
 }

@@ -18,8 +18,11 @@ class Orient_Ext : public DestrBase {
  public:
   Orient_Ext() : orientation(own) {}
   explicit Orient_Ext(const Orient& o) : own(o), orientation(own) {}
-  // A view onto storage owned elsewhere.
-  explicit Orient_Ext(Orient* storage) : orientation(*storage) {}
+  // A view onto storage inside owner (may be empty), kept referenced while the view lives.
+  Orient_Ext(Orient* storage, const ExtObject& owner) : orientation(*storage), owner(owner) {}
+
+  // A view whose owner lost its native target points into freed storage.
+  bool isExpired() const override { return owner.isExpired(); }
 
  private:
   Orient own = Orient::identity;
@@ -27,10 +30,16 @@ class Orient_Ext : public DestrBase {
  public:
   Orient& orientation;
 
+ private:
+  ExtObject owner;
+
+ public:
+
   static const ParamEntry* getParamTable();
   // The process-wide class description, made on first use.
   static Param& getStaticParam();
-  // The Orient behind a value, else null with "%s object expected, %s found".
+  // The Orient behind a value, else null with "%s object expected, %s found" (an
+  // expired view gives null with an error).
   static Orient_Ext* fromObject(const ExtValue& value);
   // A counted Orient holding a copy of o.
   static ExtObject newObject(const Orient& o);
@@ -38,4 +47,6 @@ class Orient_Ext : public DestrBase {
   static ExtObject makeObject(Orient_Ext* object);
   // A view onto native storage whose owner outlives every use of the view.
   static ExtObject wrapOrient(Orient* storage);
+  // A view onto storage inside owner, which the view keeps referenced.
+  static ExtObject wrapOrientOf(Orient* storage, const ExtObject& owner);
 };

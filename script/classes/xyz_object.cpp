@@ -1,5 +1,6 @@
 #include "script/classes/xyz_object.h"
 
+#include "foundation/log/log.h"
 #include "foundation/value/ext_value.h"
 #include "foundation/param/param.h"
 #include "script/classes/orient_object.h"
@@ -7,7 +8,15 @@
 
 namespace {
 
-Pt3D& pointOf(void* object) { return static_cast<Pt3D_Ext*>(static_cast<DestrBase*>(object))->point; }
+// An expired view reads and writes a scratch point instead of freed storage.
+Pt3D& pointOf(void* object) {
+  Pt3D_Ext* self = static_cast<Pt3D_Ext*>(static_cast<DestrBase*>(object));
+  if (!self->isExpired()) return self->point;
+  logPrintf("XYZ", "access", LOG_ERROR, "The object this XYZ belongs to was deleted");
+  thread_local Pt3D scratch;
+  scratch = Pt3D(0, 0, 0);
+  return scratch;
+}
 
 // The result may share the cell of the last argument, so procedures write it
 // only after reading their arguments.
@@ -168,7 +177,12 @@ Param& Pt3D_Ext::getStaticParam() {
 }
 
 Pt3D_Ext* Pt3D_Ext::fromObject(const ExtValue& value, bool warn) {
-  return static_cast<Pt3D_Ext*>(static_cast<DestrBase*>(value.getObjectTarget("XYZ", warn)));
+  Pt3D_Ext* found = static_cast<Pt3D_Ext*>(static_cast<DestrBase*>(value.getObjectTarget("XYZ", warn)));
+  if (found && found->isExpired()) {
+    logPrintf("XYZ", "fromObject", LOG_ERROR, "The object this XYZ belongs to was deleted");
+    return nullptr;
+  }
+  return found;
 }
 
 ExtObject Pt3D_Ext::newObject(const Pt3D& p) { return ExtObject::refCounted(new Pt3D_Ext(p), &getStaticParam()); }

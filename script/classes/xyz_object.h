@@ -23,6 +23,9 @@ class Pt3D_Ext : public DestrBase {
   // A view onto storage; owner (may be empty) is kept referenced while the view lives.
   Pt3D_Ext(Pt3D* storage, const ExtObject& owner) : point(*storage), owner(owner) {}
 
+  // A view whose owner lost its native target points into freed storage.
+  bool isExpired() const override { return owner.isExpired(); }
+
  private:
   Pt3D own;
 
@@ -36,7 +39,8 @@ class Pt3D_Ext : public DestrBase {
   static const ParamEntry* getParamTable();
   // The process-wide class description, made on first use.
   static Param& getStaticParam();
-  // The XYZ behind a value, else null (with "%s object expected, %s found" when warn is set).
+  // The XYZ behind a value, else null (with "%s object expected, %s found" when warn is set;
+  // an expired view gives null with an error).
   static Pt3D_Ext* fromObject(const ExtValue& value, bool warn = true);
   // A counted XYZ holding a copy of p.
   static ExtObject newObject(const Pt3D& p);

@@ -214,4 +214,41 @@ TEST_F(Zylos, WorldGroundFromTheCommandLine) {
             "0\n3.0\n5\n[ERROR] BlockSurface.setMap: Not enough items\nm 2 2 555\n[5.0,5.0,0.0,10.0]\nnull\n");
 }
 
+TEST_F(Zylos, CreaturesInPopulations) {
+  writeQuietStandard();
+  Result r = runLines({
+      "CLI.println(Populations[0].name);",
+      "var c=Populations[0].add(\"//0\\np:\\n\");"
+      "CLI.println([c.numparts, c.getMechPart(0).m==1, c.getPart(-1), c.uid]);",
+      "CLI.println(Populations[0].add(\"//0\\np:\\n\").uid);",
+      "Populations.deleteGroup(0);",
+      "Populations[0][0].checkCollisions(0,2);",
+      "Populations[0].get(5);",
+      "Populations[0][0].num=500; CLI.println(Simulator.last_creature_num);",
+      "var c=Populations[0][0]; var p=c.getMechPart(0); Populations[0].kill(c); CLI.println([c.uid, p.x]);",
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "Live creatures\n[1,1,null,c0]\nc1\n[WARN] LiveLibrary.p_remgroup: The last group may not be removed\n"
+            "[ERROR] Creature.checkCollisions: Accuracy=2 not implemented\n"
+            "[ERROR] Population.get: Invalid index 5 (allowed range is 0..1)\n500\n"
+            "[ERROR] Creature.uid: The Creature object was deleted\n"
+            "[ERROR] MechPart.x: The MechPart object was deleted\n[null,null]\n");
+}
+
+TEST_F(Zylos, CreationFailuresAndStrictChecking) {
+  writeQuietStandard();
+  Result r = runLines({
+      "Populations[0].add(\"//0\\nbad\");",
+      "Simulator.creatwarnfail=1; CLI.println(Populations[0].add(\"//0\\np:fr=9\\n\"));",
+      "CLI.println(Populations[0].size);",
+  });
+  EXPECT_TRUE(contains(r.out, "[WARN] LiveLibrary.createFromGeno: Creature '")) << r.out;
+  EXPECT_TRUE(contains(r.out, "' cannot be built\n")) << r.out;
+  EXPECT_TRUE(contains(r.out, "[WARN] LiveLibrary.create: 1 warning(s) while creating '")) << r.out;
+  EXPECT_TRUE(contains(r.out, "' not built because of warnings and you requested strict checking (creatwarnfail=1)\n"
+                              "null\n0\n"))
+      << r.out;
+}
+
 }  // namespace

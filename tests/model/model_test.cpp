@@ -230,12 +230,12 @@ TEST(Model, ToSolidShapes) {
   EXPECT_EQ(balls.getPart(0)->p, Pt3D(2, 0, 0));
 }
 
-TEST(Model, PerturbPartPositionsKeepsJointsConsistent) {
+TEST(Model, DisturbPartsKeepsJointsConsistent) {
   LogCapture log;
   auto m = modelFromF0("p:\np:1\nj:0,1");
-  m->perturbPartPositions(0);
+  m->disturbParts(0);
   EXPECT_EQ(m->getPart(1)->p, Pt3D(1, 0, 0));
-  m->perturbPartPositions(0.1);
+  m->disturbParts(0.1);
   Part* a = m->getPart(0);
   Part* b = m->getPart(1);
   EXPECT_LE(std::fabs(b->p.y), 0.05);

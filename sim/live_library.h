@@ -1,0 +1,121 @@
+// sim/live_library.h - LiveLibrary, the populations of one Simulator (script class Populations).
+//
+// Every living creature enters through createFromGeno and leaves through
+// killCreature (handlers run) or LiveGroup::deleteCreature (none). A creature
+// is released with the killed mark on its body and deleted at once, or at the
+// end of the population step when released during it (deferred deletions).
+//
+// Old select-then-call scripts: the library keeps a selected population and
+// creature, which the objects Population and Creature follow; with nothing
+// selected the Creature object targets a placeholder creature, so it always
+// has a target. Every handler call is followed by reselect.
+#pragma once
+
+#include "foundation/containers/slist.h"
+#include "foundation/math/pt3d.h"
+#include "foundation/param/param.h"
+#include "sim/the_library.h"
+#include <cstdint>
+#include <memory>
+
+class Creature;
+class Geno;
+class LiveGroup;
+class Simulator;
+struct MechPart;
+
+class LiveLibrary : public TheLibrary {
+ public:
+  // One population "Live creatures"; Collision and CrCollision go into the simulator's global context.
+  explicit LiveLibrary(Simulator& simulator);
+  ~LiveLibrary() override;
+
+  // Builds, registers and adds a creature (handlers run); null on failure.
+  Creature* createFromGeno(const Geno& geno, LiveGroup* population, int32_t generation);
+  // Kills the selected creature with its handlers.
+  void killCreature();
+  // Deletes the selected creature without handlers.
+  void deleteSelected();
+  void releaseCreature(Creature* creature);
+  void destroyDeferred();
+
+  // A new population (masks explicit 1/1, physics active), appended.
+  LiveGroup* newGroup();
+  // newGroup, named, announced and selected.
+  LiveGroup* addGroup(const SString& name);
+  void removeGroup(int i);
+  void removeAllButFirst();
+  // Last to first: each population removed, or only emptied.
+  void clearAll(bool removePopulations);
+  // Back to one default population.
+  void reset();
+  // Deletes every creature of every population without handlers (the populations stay).
+  void deleteAllCreatures();
+
+  void selectGroup(int i);
+  void selectCreatureAt(LiveGroup* population, int k);
+  void selectCreature(LiveGroup* population, Creature* creature);
+  void reselect(LiveGroup* population, Creature* creature, int hint);
+  LiveGroup* getSelectedGroup() const { return selectedGroup; }
+  int getSelectedGroupIndex() const { return selectedGroupIndex; }
+  Creature* getSelectedCreature() const;
+  Creature* getPlaceholder() const { return placeholder.get(); }
+
+  void updateMasks();
+  void refreshMasks() {
+    if (masksChanged) updateMasks();
+  }
+  void markMasksChanged() { masksChanged = 1; }
+
+  LiveGroup* getPopulation(int i) const;
+  // Over all populations in order, the creature hit first by the line; null for none.
+  Creature* findCreatureAt(const Pt3D& start, const Pt3D& direction);
+
+  // World.nnspeed; setting it zeroes the accumulator.
+  double getNNSpeed() const { return nnSpeed; }
+  void setNNSpeed(double speed) {
+    nnSpeed = speed;
+    nnAccumulator = 0;
+  }
+
+  void* memberTarget(GroupMember* member) override;
+
+  // The script objects of the global context.
+  Param& getPopulationsParam() { return populationsParam; }
+  Param& getPopulationParam() { return populationParam; }
+  Param& getCreatureParam() { return creatureParam; }
+  Param& getCollisionParam() { return collisionParam; }
+  Param& getCrCollisionParam() { return crCollisionParam; }
+
+  static const ParamEntry* getPopulationsTable();
+  static const ParamEntry* getCollisionTable();
+  static const ParamEntry* getCrCollisionTable();
+  // The class description "PopulationsIterator".
+  static Param& getIteratorParam();
+
+  uint8_t inCollisionHandler = 0;
+  uint8_t inCrCollisionHandler = 0;
+  MechPart* collisionParts[2] = {};
+  Creature* collisionCreatures[2] = {};
+  uint8_t inStep = 0;
+
+ private:
+  // The selected creature's view and the population views follow the selection.
+  void retarget();
+
+  Simulator& simulator;
+  Param populationsParam;
+  Param populationParam;
+  Param creatureParam;
+  Param collisionParam;
+  Param crCollisionParam;
+  int32_t masksChanged = 0;
+  int32_t selectedGroupIndex = -1;
+  std::unique_ptr<Creature> placeholder;
+  LiveGroup* selectedGroup = nullptr;
+  Creature* selectedCreature = nullptr;
+  double nnSpeed = 1.0;
+  double nnAccumulator = 0;
+  PtrListTempl<Creature*> deferred;
+  uint8_t warnOnKill = 1;
+};

@@ -1,0 +1,74 @@
+// sim/script_handle.h - ScriptHandle, a counted script reference to a native object that scripts may outlive.
+//
+// Creatures, populations and body records are owned by the simulation, yet
+// scripts keep their values in variables. Such an object owns one ScriptAnchor;
+// the anchor makes a single ScriptHandle on first use and hands out counted
+// references to it, so every script value of the object is the same handle.
+// When the object dies the anchor expires the handle: from then on every read
+// gives null, every write and call does nothing, and each logs an error, so a
+// stale value never reaches freed memory. Views into the object's fields (XYZ,
+// Orient) keep the handle as their owner and check it the same way.
+#pragma once
+
+#include "foundation/param/param.h"
+#include "foundation/value/destr_base.h"
+#include "foundation/value/ext_object.h"
+
+class ScriptHandle : public DestrBase {
+ public:
+  ScriptHandle(void* target, Param& classParam);
+
+  // Null once the target is gone.
+  void* getTarget() const { return access.getSelected(); }
+  bool isExpired() const override { return getTarget() == nullptr; }
+  void expire() { access.select(nullptr); }
+  // The interface script values use.
+  ParamInterface* getAccess() { return &access; }
+
+  // The target behind a script value of class className, or null (with the
+  // usual warning for another class, an error for an expired handle).
+  static void* targetOf(const ExtValue& value, const char* className, bool warn);
+
+ private:
+  // The class table bound to the target; refuses every access once expired.
+  class GuardedParam : public Param {
+   public:
+    using Param::Param;
+    // Once expired, every value field reads as untyped, so typed reads give null too.
+    const char* getType(int i) override;
+    void call(int i, ExtValue* arguments, ExtValue* result) override;
+    SString getString(int i) override;
+    int32_t getInt(int i) override;
+    double getDouble(int i) override;
+    ExtObject getObject(int i) override;
+    ExtValue getExtValue(int i) override;
+    int setInt(int i, int32_t value) override;
+    int setDouble(int i, double value) override;
+    int setString(int i, const SString& value) override;
+    int setObject(int i, const ExtObject& value) override;
+    int setExtValue(int i, const ExtValue& value) override;
+
+   private:
+    // True when the target is there; otherwise logs the error for field i.
+    bool alive(int i);
+  };
+
+  GuardedParam access;
+};
+
+// The one handle of a native object; expires it when the object goes.
+class ScriptAnchor {
+ public:
+  ScriptAnchor() = default;
+  ScriptAnchor(const ScriptAnchor&) = delete;
+  ScriptAnchor& operator=(const ScriptAnchor&) = delete;
+  ~ScriptAnchor() { expire(); }
+
+  // A counted reference to target's handle (made on first use).
+  ExtObject get(void* target, Param& classParam);
+  // Cuts every script value off the target; a later get makes a new handle.
+  void expire();
+
+ private:
+  ExtObject handle;
+};
