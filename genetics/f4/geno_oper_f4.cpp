@@ -1,6 +1,7 @@
 // genetics/f4/geno_oper_f4.cpp - f4 check, repair, mutation, crossover and colouring on the genotype tree.
 #include "genetics/f4/geno_oper_f4.h"
 
+#include "foundation/param/member_offset.h"
 #include "foundation/math/random_generator.h"
 #include "genetics/f1/f1_reader.h"
 #include "genetics/f4/f4_cells.h"
@@ -16,36 +17,31 @@
 
 namespace {
 
-#define F4_FIELD(member) static_cast<intptr_t>(offsetof(GenoF4Settings, member))
-#define F4_PROB(i) static_cast<intptr_t>(offsetof(GenoF4Settings, prob) + (i) * sizeof(double))
-#define F4_PROBADD(i) static_cast<intptr_t>(offsetof(GenoF4Settings, probadd) + (i) * sizeof(double))
 
-const ParamEntry f4SettingsTable[] = {
+constexpr ParamEntry f4SettingsTable[] = {
     {"Genetics: f4", 1, 9, "Genetics: f4", nullptr, 0, nullptr, nullptr, nullptr},
-    {"f4_mut_add", 0, 0, "Add node", "f 0 100 50", F4_PROB(0), nullptr, nullptr,
+    {"f4_mut_add", 0, 0, "Add node", "f 0 100 50", MEMBER_OFFSET(GenoF4Settings, prob[0]), nullptr, nullptr,
      "mutation: probability of adding a node"},
-    {"f4_mut_add_div", 0, 0, "- add division", "f 0 100 20", F4_PROBADD(0), nullptr, nullptr,
+    {"f4_mut_add_div", 0, 0, "- add division", "f 0 100 20", MEMBER_OFFSET(GenoF4Settings, probadd[0]), nullptr, nullptr,
      "add node mutation: probability of adding a division"},
-    {"f4_mut_add_conn", 0, 0, "- add connection", "f 0 100 15", F4_PROBADD(1), nullptr, nullptr,
+    {"f4_mut_add_conn", 0, 0, "- add connection", "f 0 100 15", MEMBER_OFFSET(GenoF4Settings, probadd[1]), nullptr, nullptr,
      "add node mutation: probability of adding a neural connection"},
-    {"f4_mut_add_neupar", 0, 0, "- add neuron property", "f 0 100 5", F4_PROBADD(2), nullptr, nullptr,
+    {"f4_mut_add_neupar", 0, 0, "- add neuron property", "f 0 100 5", MEMBER_OFFSET(GenoF4Settings, probadd[2]), nullptr, nullptr,
      "add node mutation: probability of adding a neuron property/modifier"},
-    {"f4_mut_add_rep", 0, 0, "- add repetition", "f 0 100 10", F4_PROBADD(3), nullptr, nullptr,
+    {"f4_mut_add_rep", 0, 0, "- add repetition", "f 0 100 10", MEMBER_OFFSET(GenoF4Settings, probadd[3]), nullptr, nullptr,
      "add node mutation: probability of adding a repetition"},
-    {"f4_mut_add_simp", 0, 0, "- add simple node", "f 0 100 50", F4_PROBADD(4), nullptr, nullptr,
+    {"f4_mut_add_simp", 0, 0, "- add simple node", "f 0 100 50", MEMBER_OFFSET(GenoF4Settings, probadd[4]), nullptr, nullptr,
      "add node mutation: probability of adding a random, simple gene"},
-    {"f4_mut_del", 0, 0, "Delete node", "f 0 100 20", F4_PROB(1), nullptr, nullptr,
+    {"f4_mut_del", 0, 0, "Delete node", "f 0 100 20", MEMBER_OFFSET(GenoF4Settings, prob[1]), nullptr, nullptr,
      "mutation: probability of deleting a node"},
-    {"f4_mut_mod", 0, 0, "Modify node", "f 0 100 30", F4_PROB(2), nullptr, nullptr,
+    {"f4_mut_mod", 0, 0, "Modify node", "f 0 100 30", MEMBER_OFFSET(GenoF4Settings, prob[2]), nullptr, nullptr,
      "mutation: probability of changing a node"},
-    {"f4_mut_exmod", 0, 0, "Excluded modifiers", "s 0 30", F4_FIELD(excluded_modifiers), nullptr, nullptr,
+    {"f4_mut_exmod", 0, 0, "Excluded modifiers", "s 0 30", MEMBER_OFFSET(GenoF4Settings, excluded_modifiers), nullptr, nullptr,
      "Modifiers that will not be added nor deleted during mutation\n(all: LlRrCcQqFfMmIiEeWwAaSsDdGgBb)"},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
+static_assert(paramFieldCountMatches(f4SettingsTable));
 
-#undef F4_FIELD
-#undef F4_PROB
-#undef F4_PROBADD
 
 // ORDER: Addition values, then METHOD_DELETE and METHOD_MODIFY.
 const char* const METHOD_NAMES[] = {
