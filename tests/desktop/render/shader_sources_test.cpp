@@ -5,7 +5,7 @@
 #include "desktop/render/gl_program.h"
 #include "desktop/render/gl_program_factory.h"
 #include "desktop/render/gl_program_gl.h"
-#include "desktop/render/gl_target.h"
+#include "desktop/render/glc_target.h"
 #include "foundation/log/log.h"
 #include "tests/foundation/memory_files.h"
 #include "tests/test_support.h"
@@ -97,7 +97,7 @@ TEST(ShaderFiles, LoadSourceAsksTheLoadersInPriorityOrder) {
 class KeyFactory : public GLProgramFactoryBase {
  public:
   struct Tagged : GLProgram {
-    Tagged(const char* t) : GLProgram(&GLTarget::defaultTarget()), tag(t) {}
+    Tagged(const char* t) : GLProgram(&GLCTarget::instance()), tag(t) {}
     const char* tag;
   };
   KeyFactory(const char* key, const char* tag) : key(key), tag(tag) {}
