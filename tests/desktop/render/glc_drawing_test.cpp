@@ -20,6 +20,8 @@ using glwindow::readPixel;
 
 // The quad covers (8, 8) to (56, 56) of the 64 × 64 window, z = -0.5 in eye space.
 const GLfloat kQuad[12] = {8, 8, -0.5f, 56, 8, -0.5f, 8, 56, -0.5f, 56, 56, -0.5f};
+// The same quad wound clockwise: GL sees its back.
+const GLfloat kQuadBack[12] = {56, 8, -0.5f, 8, 8, -0.5f, 56, 56, -0.5f, 8, 56, -0.5f};
 const GLfloat kTexCoords[8] = {0, 0, 1, 0, 0, 1, 1, 1};
 const GLubyte kGreenBytes[16] = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
 const GLfloat kNormalsToLight[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
@@ -154,6 +156,37 @@ TEST_F(Drawing, EachFeatureShowsInThePixels) {
        },
        GLCTarget::FEATURE_LIGHTING,
        {{32, 32, 51, 51, 51}}},
+      {"two-sided: the back of a quad lit from behind it",
+       [](Drawing&, GLCTarget& t) {
+         t.vertexPointer(3, GL_FLOAT, 0, kQuadBack);
+         t.enable(GL_LIGHTING);
+         t.lightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1);
+         t.normalPointer(GL_FLOAT, 0, kNormalsAway);
+         t.enableClientState(GL_NORMAL_ARRAY);
+       },
+       GLCTarget::FEATURE_LIGHTING | GLCTarget::FEATURE_TWO_SIDED,
+       {{32, 32, 255, 255, 255}}},
+      {"one-sided: the same back gets the ambient only",
+       [](Drawing&, GLCTarget& t) {
+         t.vertexPointer(3, GL_FLOAT, 0, kQuadBack);
+         t.enable(GL_LIGHTING);
+         t.normalPointer(GL_FLOAT, 0, kNormalsAway);
+         t.enableClientState(GL_NORMAL_ARRAY);
+       },
+       GLCTarget::FEATURE_LIGHTING,
+       {{32, 32, 51, 51, 51}}},
+      {"specular added to a black quad",
+       [](Drawing&, GLCTarget& t) {
+         t.color4f(0, 0, 0, 1);
+         const GLfloat shine[4] = {0.5f, 1, 0.25f, 1};
+         t.materialfv(GL_FRONT, GL_SPECULAR, shine);
+         t.materialf(GL_FRONT, GL_SHININESS, 0);
+         t.enable(GL_LIGHTING);
+         t.normalPointer(GL_FLOAT, 0, kNormalsToLight);
+         t.enableClientState(GL_NORMAL_ARRAY);
+       },
+       GLCTarget::FEATURE_LIGHTING | GLCTarget::FEATURE_SPECULAR,
+       {{32, 32, 128, 255, 64}}},
       {"lit from the side by a turned light",
        [](Drawing&, GLCTarget& t) {
          const GLfloat position[4] = {0, 1, 1, 0};
