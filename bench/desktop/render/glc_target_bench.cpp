@@ -1,34 +1,13 @@
 // Draw calls per second through the emulated target: 1000 small quads per frame, state uploaded at every draw.
+#include "bench/desktop/render/gl_bench_window.h"
 #include "desktop/render/glc_target.h"
-#include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
 constexpr int kQuads = 1000;
 constexpr int kSide = 128;
-
-// One hidden-away GLUT window for the whole binary, opened by the first benchmark.
-void ensureWindow() {
-  static bool open = [] {
-    int argc = 1;
-    char name[] = "desktop_render_bench";
-    char* argv[] = {name, nullptr};
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
-    glutInitWindowSize(kSide, kSide);
-    glutCreateWindow(name);
-    if (glewInit() != GLEW_OK) {
-      std::fprintf(stderr, "glewInit failed\n");
-      std::abort();
-    }
-    return true;
-  }();
-  (void)open;
-}
 
 struct Quad {
   GLfloat vertices[8];
@@ -48,7 +27,7 @@ const Case cases[] = {
 };
 
 void draws(benchmark::State& state, const Case& c) {
-  ensureWindow();
+  ensureBenchWindow();
   GLCTarget target;
   target.matrixMode(GL_PROJECTION);
   target.ortho(0, kSide, 0, kSide, -1, 1);
