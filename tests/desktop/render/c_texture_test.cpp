@@ -391,3 +391,91 @@ TEST_F(TextureCache, WrapAndFiltersReachALoadedTexture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextureCache, ASubImageOfAPendingParentFailsAndOneOfAFailedParentDrawsNothing) {
+  CTexture* pending = CTexture::get("four");
+  ASSERT_FALSE(pending->loaded);
+  LogCapture log;
+  CTexture* early = CTexture::get("cut(bbaa)four", true);
+  EXPECT_EQ(early->parent, nullptr);
+  EXPECT_EQ(early->glName, 0u);
+  EXPECT_TRUE(log.has("", "", LOG_WARN, "Error while loading texture: cut(bbaa)four"));
+
+  CTexture* ofMissing = CTexture::get("cut(bbaa)nothere", true);
+  ASSERT_NE(ofMissing->parent, nullptr) << "a failed parent still counts as loaded";
+  EXPECT_EQ(ofMissing->getTextureId(), 0u);
+}
+
+TEST_F(TextureCache, ShutdownReleasesTexturesListenersAndForgottenEntries) {
+  CTexture* kept = CTexture::get("kept", true);
+  GLuint keptName = kept->glName;
+  CTexture::forgetAll();
+  EXPECT_EQ(CTexture::get("kept", false, 0, true), nullptr) << "forgotten by the map";
+  EXPECT_EQ(kept->getRefCount(), 1) << "but not released";
+  CTexture* again = CTexture::get("kept", true);
+  EXPECT_NE(again, kept);
+
+  int released = 0;
+  struct Count : tasks::CallbackBaseNoArg {
+    explicit Count(int* n) : n(n) {}
+    void call() override { (*n)++; }
+    int* n;
+  };
+  auto* listener = new Count(&released);
+  CTexture::glReleaseListeners().add(listener);
+  listener->decref();
+  CTexture::notifyGLRelease();
+  EXPECT_EQ(released, 1);
+  CTexture::glReleaseListeners().clear();
+
+  GLuint againName = again->glName;
+  CTexture::releaseAllGL();
+  EXPECT_EQ(again->glName, 0u);
+  EXPECT_TRUE(again->loaded);
+  EXPECT_FALSE(glIsTexture(againName));
+  EXPECT_TRUE(glIsTexture(keptName)) << "the forgotten texture is not the cache's to release";
+  CTexture::clearCache();
+  EXPECT_FALSE(glIsTexture(keptName)) << "clearCache lets the forgotten entries go too";
+  EXPECT_EQ(CTexture::pendingCount(), 0);
+}
+
+TEST_F(TextureCache, AnisotropyGoesToMipmappedTextures) {
+  float most = CTexture::maxAnisotropy();
+  EXPECT_GE(most, 1.0f);
+  CTexture* mip = CTexture::get("four", true);
+  CTexture* flat = CTexture::get("a_opt:m1", true);
+  ASSERT_TRUE(mip->mipmapped);
+  ASSERT_FALSE(flat->mipmapped);
+  CTexture::setAnisotropy(1);
+  EXPECT_EQ(CTexture::anisotropyFraction, 1.0f);
+  if (most > 1) {
+    GLfloat set = 0;
+    glBindTexture(GL_TEXTURE_2D, mip->glName);
+    glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &set);
+    EXPECT_FLOAT_EQ(set, most);
+    glBindTexture(GL_TEXTURE_2D, flat->glName);
+    glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &set);
+    EXPECT_FLOAT_EQ(set, 1) << "textures without mipmaps keep the default";
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  CTexture::setAnisotropy(0);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(TextureCache, AskingWithAHigherPriorityQueuesAnUnloadedTextureAgain) {
+  ASSERT_NE(CTexture::placeholder(), nullptr);
+  CTexture* old = CTexture::get("old", true);
+  old->unload();
+  EXPECT_FALSE(old->queued);
+  EXPECT_EQ(CTexture::get("old", false, 3), old);
+  EXPECT_TRUE(old->queued);
+  EXPECT_EQ(old->priority, 3);
+  EXPECT_EQ(CTexture::get("old", false, 1), old);
+  EXPECT_EQ(old->priority, 3) << "a lower priority changes nothing";
+  CTexture::loadPending(1);
+  EXPECT_TRUE(old->loaded);
+}
+
+}  // namespace
