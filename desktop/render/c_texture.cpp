@@ -365,9 +365,8 @@ void CTexture::uploadPixels(TextureImage& image) {
     minification = withoutMipmaps(minFilter);
   } else {
     const bool square = image.width == image.height;
-    const bool standard = s.standardMipmapsSquareOnly
-                              ? square
-                              : !s.standardMipmapsPowerOfTwoOnly || (powerOfTwo(image.width) && powerOfTwo(image.height));
+    const bool bothPowers = powerOfTwo(image.width) && powerOfTwo(image.height);
+    const bool standard = s.standardMipmapsSquareOnly ? square : !s.standardMipmapsPowerOfTwoOnly || bothPowers;
     if (!standard) buildOwnMipmaps(image.width, image.height, image.pixels, image.format, image.type);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(minification));

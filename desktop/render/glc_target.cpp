@@ -395,8 +395,10 @@ void GLCTarget::applyState(GLCProgram* program) {
   if (clipPlaneOn) u->u_clipPlane.set4fv(clipPlaneEquation);
   if (vertexArray.enabled) feed(program->a_vert, vertexArray, GL_FALSE);
   else program->a_vert.disable();
-  if ((m & FEATURE_TANGENT) && tangentArray.enabled) feed(program->a_tang, tangentArray, normalizedUnlessFloat(tangentArray));
-  else program->a_tang.disable();
+  if ((m & FEATURE_TANGENT) && tangentArray.enabled)
+    feed(program->a_tang, tangentArray, normalizedUnlessFloat(tangentArray));
+  else
+    program->a_tang.disable();
 }
 
 std::string GLCTarget::fixedProgramName(int mask) {

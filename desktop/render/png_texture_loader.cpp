@@ -73,7 +73,9 @@ void loadPNGTexture(const char* path, TextureImage& image) {
   VirtFILE* file = Vfopen(path, "rb");
   if (!file) return;
   png_byte signature[kSignatureBytes];
-  if (file->Vread(signature, 1, kSignatureBytes) == kSignatureBytes && png_sig_cmp(signature, 0, kSignatureBytes) == 0) {
+  bool isPNG = file->Vread(signature, 1, kSignatureBytes) == kSignatureBytes &&
+               png_sig_cmp(signature, 0, kSignatureBytes) == 0;
+  if (isPNG) {
     png_structp png = png_create_read_struct("1.6.37", nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (info) decode(png, info, file, image);

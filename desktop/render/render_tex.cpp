@@ -153,7 +153,8 @@ void RenderTex::setSize(int w, int h) {
                                      depthRenderbuffer);
       }
     }
-    GLenum colorTarget = textureTarget == GL_TEXTURE_CUBE_MAP ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X) : GLenum(GL_TEXTURE_2D);
+    GLenum colorTarget =
+        textureTarget == GL_TEXTURE_CUBE_MAP ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X) : GLenum(GL_TEXTURE_2D);
     glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, colorTarget, colorTexture, 0);
     GLenum status = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT);
     // Back to the framebuffer a target being drawn into has bound (0 outside any).
@@ -171,8 +172,8 @@ void RenderTex::bind(int face) {
   currentFramebuffer = framebuffer;
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer);
   if (textureTarget == GL_TEXTURE_CUBE_MAP && face >= 0 && face < kCubeFaces)
-    glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face),
-                              colorTexture, 0);
+    glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT,
+                              GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), colorTexture, 0);
 }
 
 void RenderTex::finish() {

@@ -74,7 +74,8 @@ void loadImage(const std::string& name, TextureImage& image, bool tryAll) {
 
 bool textureFileExists(const std::string& path) {
   size_t dot = path.rfind('.'), slash = path.rfind('/');
-  std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
+  bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  std::string base = extension ? path.substr(0, dot) : path;
   for (const Entry& e : entries()) {
     std::string candidate = e.extension.empty() ? base : base + "." + e.extension;
     if (Vfexists(candidate.c_str())) return true;
