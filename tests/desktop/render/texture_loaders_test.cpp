@@ -174,3 +174,31 @@ TEST_F(CutNames, NamesThatAreNoSubImage) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string>* tried = nullptr;
+void recordTry(const char* name, TextureImage&) {
+  if (tried) tried->push_back(name);
+}
+
+TEST(TextureReaders, AReaderRegisteredLaterGoesFirstAmongItsPriority) {
+  TextureFiles fs;
+  fs.add("both.jpg", "both.jpg");
+  static bool registered = [] {
+    ::testing::internal::CaptureStdout();
+    TextureLoader::Register("tst", recordTry, 10, "test reader");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "TextureLoader::Register (pri 10) test reader\n");
+    return true;
+  }();
+  ASSERT_TRUE(registered);
+  std::vector<std::string> names;
+  tried = &names;
+  TextureImage image;
+  loadImage("both", image, true);
+  tried = nullptr;
+  EXPECT_EQ(names, (std::vector<std::string>{"data/textures/both.tst"})) << "asked before the JPEG of equal priority";
+  EXPECT_EQ(image.bytesPerPixel, 3) << "which then loads";
+}
+
+}  // namespace
