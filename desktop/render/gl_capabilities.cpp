@@ -1,6 +1,7 @@
 // desktop/render/gl_capabilities.cpp - the cached capability answers.
 #include "desktop/render/gl_capabilities.h"
 
+#include "desktop/render/glc_target.h"
 #include <cstring>
 
 namespace {
@@ -12,6 +13,7 @@ GLStringReader reader = readWithGL;
 enum Known { UNKNOWN, NO, YES };
 Known gl2 = UNKNOWN;
 int textureSize = 0;  // 0: not asked yet
+int textureUnits = 0;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ void setGLStringReader(GLStringReader r) {
   reader = r ? r : readWithGL;
   gl2 = UNKNOWN;
   textureSize = 0;
+  textureUnits = 0;
 }
 
 bool isGL2() {
@@ -42,6 +45,11 @@ bool hasGLExtension(const char* name) {
 bool npotSupported() { return isGL2() || hasGLExtension("GL_ARB_texture_non_power_of_two"); }
 
 bool framebufferObjectsSupported() { return isGL2() || hasGLExtension("GL_EXT_framebuffer_object"); }
+
+int maxTextureUnits() {
+  if (textureUnits == 0) GLCTarget::instance().getIntegerv(GL_MAX_TEXTURE_UNITS, &textureUnits);
+  return textureUnits;
+}
 
 int maxTextureSize() {
   if (textureSize == 0) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureSize);

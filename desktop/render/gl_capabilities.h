@@ -14,6 +14,8 @@ bool hasGLExtension(const char* name);
 bool npotSupported();
 // GL 2 or GL_EXT_framebuffer_object.
 bool framebufferObjectsSupported();
+// Units the emulation offers: always 1.
+int maxTextureUnits();
 // GL_MAX_TEXTURE_SIZE.
 int maxTextureSize();
 

@@ -2,7 +2,7 @@
 #include "desktop/render/gl_program.h"
 
 #include "desktop/render/gl_program_registry_internal.h"
-#include "desktop/render/gl_target.h"
+#include "desktop/render/glc_target.h"
 #include "foundation/log/log.h"
 #include <algorithm>
 
@@ -48,5 +48,5 @@ ShaderSource GLProgram::loadSource(const std::string& name) {
 
 void GLProgram::releaseAllGL() {
   for (GLProgram* program : registeredGLPrograms()) program->releaseGL();
-  GLTarget::defaultTarget().activeProgram = nullptr;
+  GLCTarget::instance().activeProgram = nullptr;
 }

@@ -33,7 +33,7 @@ class GLProgram : public RefCount {
   // The first source the registered loaders give for name; logs an error and
   // answers null when none does.
   static ShaderSource loadSource(const std::string& name);
-  // releaseGL on every registered program, then no program is active on the default target.
+  // releaseGL on every registered program, then no program is active on the emulated target.
   static void releaseAllGL();
 
   GLTarget* target;  // not owned

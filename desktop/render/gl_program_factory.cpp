@@ -2,16 +2,19 @@
 #include "desktop/render/gl_program_factory.h"
 
 #include "desktop/render/gl_program_gl.h"
-#include "desktop/render/gl_target.h"
+#include "desktop/render/glc_program_factory.h"
+#include "desktop/render/glc_target.h"
 #include "desktop/render/priority_list_internal.h"
 
 namespace {
 
 PriorityList<GLProgramFactoryBase>& factories() {
-  static GLProgramGLFactory plain(&GLTarget::defaultTarget());
+  static GLProgramGLFactory plain(&GLCTarget::instance());
+  static GLCProgramFactory compat(&GLCTarget::instance());
   static PriorityList<GLProgramFactoryBase> list = [] {
     PriorityList<GLProgramFactoryBase> made;
     made.insert(&plain, 10);
+    made.insert(&compat, 5);
     return made;
   }();
   return list;

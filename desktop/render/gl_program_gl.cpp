@@ -3,16 +3,16 @@
 
 #include "desktop/render/gl_capabilities.h"
 #include "desktop/render/gl_shader_gl.h"
-#include "desktop/render/gl_target.h"
+#include "desktop/render/glc_target.h"
 #include "foundation/log/log.h"
 #include <vector>
 
-GLProgramGL::GLProgramGL(GLTarget* t, const ShaderSource& source) : GLProgram(t ? t : &GLTarget::defaultTarget()) {
+GLProgramGL::GLProgramGL(GLTarget* t, const ShaderSource& source) : GLProgram(t ? t : &GLCTarget::instance()) {
   setUpSource(source.get());
 }
 
 GLProgramGL::GLProgramGL(GLTarget* t, const std::string& sourceName)
-    : GLProgram(t ? t : &GLTarget::defaultTarget()) {
+    : GLProgram(t ? t : &GLCTarget::instance()) {
   ShaderSource source = sourceName.empty() ? nullptr : loadSource(sourceName);
   setUpSource(source.get());
 }

@@ -18,7 +18,7 @@ class GLShaderGL;
 
 class GLProgramGL : public GLProgram {
  public:
-  // target null: the default target. A VertexAndFragmentSource gives both shaders.
+  // target null: GLCTarget::instance. A VertexAndFragmentSource gives both shaders.
   GLProgramGL(GLTarget* target, const ShaderSource& source);
   GLProgramGL(GLTarget* target, const std::string& sourceName);
   ~GLProgramGL() override;

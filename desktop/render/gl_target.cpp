@@ -15,12 +15,6 @@ GLProgram* GLTarget::use(GLProgram* program) {
   return previous;
 }
 
-GLTarget& GLTarget::defaultTarget() {
-  // The fixed-function emulation's target takes this place once it exists.
-  static GLTargetGL target;
-  return target;
-}
-
 void GLTargetGL::bindProgram(GLProgram* program) {
   auto* gl = dynamic_cast<GLProgramGL*>(program);
   if (program && program->status == GLProgram::LINKED && gl) {

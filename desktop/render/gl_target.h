@@ -22,9 +22,6 @@ class GLTarget {
   virtual void bindProgram(GLProgram* program) { (void)program; }
 
   GLProgram* activeProgram = nullptr;  // not owned
-
-  // The target programs are made for when none is named.
-  static GLTarget& defaultTarget();
 };
 
 class GLTargetGL : public GLTarget {

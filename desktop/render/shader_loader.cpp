@@ -1,6 +1,7 @@
 // desktop/render/shader_loader.cpp - the loader list.
 #include "desktop/render/shader_loader.h"
 
+#include "desktop/render/glc_compat_fixed_loader.h"
 #include "desktop/render/glsl_file_loader.h"
 #include "desktop/render/priority_list_internal.h"
 
@@ -10,6 +11,7 @@ PriorityList<ShaderLoader>& loaders() {
   static PriorityList<ShaderLoader> list = [] {
     PriorityList<ShaderLoader> made;
     made.insert(&GLSLFileLoader::instance(), 10);
+    made.insert(&GLCompatFixedLoader::instance(), 5);
     return made;
   }();
   return list;

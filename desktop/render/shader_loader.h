@@ -2,8 +2,9 @@
 //
 // Loaders are asked in ascending priority, and among equal priorities the one
 // registered last first; the first source given wins (a loader declines with
-// null). Registrations last until exit. The GLSL file loader is registered
-// with priority 10 when the list is first used.
+// null). Registrations last until exit. The generated fixed-function
+// variants (priority 5) and the GLSL file loader (priority 10) are registered
+// when the list is first used.
 #pragma once
 
 #include <map>

@@ -4,7 +4,7 @@
 #include "desktop/render/gl_attribute.h"
 #include "desktop/render/gl_named_shaders.h"
 #include "desktop/render/gl_shader_gl.h"
-#include "desktop/render/gl_target.h"
+#include "desktop/render/glc_target.h"
 #include "foundation/log/log.h"
 #include "tests/desktop/render/gl_window_environment.h"
 #include "tests/foundation/memory_files.h"
@@ -195,7 +195,7 @@ TEST_F(Programs, UsingTheActiveProgramAgainOrNoneChangesNoBinding) {
 
 TEST_F(Programs, AContextResetReleasesEveryProgram) {
   FillProgram* program = makeFill();
-  GLTarget& shared = GLTarget::defaultTarget();
+  GLTarget& shared = GLCTarget::instance();
   shared.use(program);
   ASSERT_EQ(program->status, GLProgram::LINKED);
   ASSERT_NE(program->program, 0u);

@@ -2,10 +2,12 @@
 #include "desktop/render/glsl_file_loader.h"
 
 #include "desktop/render/gl_named_shaders.h"
+#include "desktop/render/glc_compat_fixed_loader.h"
+#include "desktop/render/glc_program.h"
 #include "desktop/render/gl_program.h"
 #include "desktop/render/gl_program_factory.h"
 #include "desktop/render/gl_program_gl.h"
-#include "desktop/render/gl_target.h"
+#include "desktop/render/glc_target.h"
 #include "foundation/log/log.h"
 #include "tests/foundation/memory_files.h"
 #include "tests/test_support.h"
@@ -61,27 +63,15 @@ TEST(ShaderFiles, IncludesAreExpandedRelativeToTheShaderDirectory) {
             "void main() {}\n");
 }
 
-// Answers the generated fixed-function names ahead of the files, as the emulation's loader does.
-class FixedNames : public ShaderLoader {
- public:
-  std::shared_ptr<Source> load(const std::string& name) override {
-    if (name.rfind("glc_fixed_", 0) != 0) return nullptr;
-    auto s = std::make_shared<Texts>();
-    s->name = name;
-    s->attributes["glcompat_attrs"] = name.substr(10);
-    return s;
-  }
-};
-
+// The generated fixed-function variants (priority 5) come before the files (10).
 TEST(ShaderFiles, LoadSourceAsksTheLoadersInPriorityOrder) {
-  static FixedNames fixed;
-  static bool registered = (ShaderLoader::registerLoader(&fixed, 5), true);
-  ASSERT_TRUE(registered);
   MemoryFileSystem fs;
   fs.files["shaders/glc_fixed_3.glsl"] = "a file that must never be read";
   ShaderSource fixedSource = GLProgram::loadSource("glc_fixed_3");
   ASSERT_NE(fixedSource, nullptr);
   EXPECT_EQ(fixedSource->attributes.at("glcompat_attrs"), "3");
+  ASSERT_NE(texts(fixedSource), nullptr);
+  EXPECT_EQ(texts(fixedSource)->vertex, generateFixedVertexShader(3));
   EXPECT_EQ(fs.opened, 0) << "no file is opened for a generated name";
 
   LogCapture log;
@@ -97,7 +87,7 @@ TEST(ShaderFiles, LoadSourceAsksTheLoadersInPriorityOrder) {
 class KeyFactory : public GLProgramFactoryBase {
  public:
   struct Tagged : GLProgram {
-    Tagged(const char* t) : GLProgram(&GLTarget::defaultTarget()), tag(t) {}
+    Tagged(const char* t) : GLProgram(&GLCTarget::instance()), tag(t) {}
     const char* tag;
   };
   KeyFactory(const char* key, const char* tag) : key(key), tag(tag) {}
@@ -116,16 +106,17 @@ std::string madeBy(std::map<std::string, std::string> attributes) {
   GLProgram* program = GLProgramFactoryBase::createProgram(source);
   if (!program) return "<none>";
   auto* tagged = dynamic_cast<KeyFactory::Tagged*>(program);
-  std::string tag = tagged ? tagged->tag : dynamic_cast<GLProgramGL*>(program) ? "GLProgramGL" : "?";
+  std::string tag = tagged                                ? tagged->tag
+                    : dynamic_cast<GLCProgram*>(program)  ? "GLCProgram"
+                    : dynamic_cast<GLProgramGL*>(program) ? "GLProgramGL"
+                                                          : "?";
   program->decref();
   return tag;
 }
 
 TEST(ProgramFactories, AClassKeyBeforeCompatibilityBeforeThePlainProgram) {
-  static KeyFactory mixed("class_mixedtexture", "mixed"), compat("glcompat_attrs", "compat"),
-      olderSame("same", "older"), newerSame("same", "newer");
+  static KeyFactory mixed("class_mixedtexture", "mixed"), olderSame("same", "older"), newerSame("same", "newer");
   static bool registered = [] {
-    GLProgramFactoryBase::registerFactory(&compat, 5);
     GLProgramFactoryBase::registerFactory(&mixed, 1);
     GLProgramFactoryBase::registerFactory(&olderSame, 3);
     GLProgramFactoryBase::registerFactory(&newerSame, 3);
@@ -133,7 +124,7 @@ TEST(ProgramFactories, AClassKeyBeforeCompatibilityBeforeThePlainProgram) {
   }();
   ASSERT_TRUE(registered);
   EXPECT_EQ(madeBy({{"class_mixedtexture", ""}, {"glcompat_attrs", "5"}}), "mixed");
-  EXPECT_EQ(madeBy({{"glcompat_attrs", "5"}}), "compat");
+  EXPECT_EQ(madeBy({{"glcompat_attrs", "5"}}), "GLCProgram");
   EXPECT_EQ(madeBy({{"same", "1"}}), "newer") << "equal priorities: the newest first";
   EXPECT_EQ(madeBy({}), "GLProgramGL");
   EXPECT_EQ(GLProgramFactoryBase::createProgram(nullptr), nullptr);
