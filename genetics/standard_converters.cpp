@@ -3,6 +3,7 @@
 #include "genetics/f1/geno_conv_f1.h"
 #include "genetics/f9/geno_conv_f90.h"
 #include "genetics/fF/geno_conv_ff0.h"
+#include "genetics/fL/geno_conv_fl0.h"
 #include "genetics/fn/geno_conv_fn0.h"
 #include "model/gen_conv_manager.h"
 
@@ -12,4 +13,5 @@ void registerStandardConverters(GenConvManager& manager) {
   manager.addConverter(new GenoConv_f90);
   manager.addConverter(new GenoConv_fF0);
   manager.addConverter(new GenoConv_fn0);
+  manager.addConverter(new GenoConv_fL0);
 }

@@ -3,6 +3,7 @@
 #include "genetics/f1/geno_conv_f1.h"
 #include "genetics/f9/geno_conv_f90.h"
 #include "genetics/fF/geno_conv_ff0.h"
+#include "genetics/fL/geno_conv_fl0.h"
 #include "genetics/fn/geno_conv_fn0.h"
 #include "foundation/param/param.h"
 #include "model/gen_conv_manager.h"
@@ -15,11 +16,12 @@
 TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   GenConvManager manager;
   registerStandardConverters(manager);
-  ASSERT_EQ(manager.getConverterCount(), 4);
+  ASSERT_EQ(manager.getConverterCount(), 5);
   EXPECT_NE(dynamic_cast<GenoConv_f1*>(manager.getConverter(0)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(1)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(2)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(3)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fL0*>(manager.getConverter(4)), nullptr);
   ParamInterface& settings = manager.getParam();
   ASSERT_EQ(settings.getPropCount(), manager.getConverterCount());
   EXPECT_STREQ(settings.getId(0), "genkonw0");
@@ -27,6 +29,7 @@ TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   EXPECT_STREQ(settings.getFieldName(1), "f9 --> f0  :  Turtle3D-ortho encoding");
   EXPECT_STREQ(settings.getFieldName(2), "fF --> f0s  :  10-parameter Foraminifera encoding");
   EXPECT_STREQ(settings.getFieldName(3), "fn --> f0  :  Vector of real values, no phenotype");
+  EXPECT_STREQ(settings.getFieldName(4), "fL --> f0  :  L-System encoding");
   for (int i = 0; i < manager.getConverterCount(); i++) EXPECT_EQ(manager.getConverter(i)->enabled, 1) << i;
 }
 
