@@ -72,8 +72,9 @@ int fL_Rule::processDefinition(fL_Builder& builder) {
 
 SString fL_Rule::toString() {
   pred = predecessor ? predecessor->name : SString();
-  cond = SString();
-  if (condition) condition->RPNToInfix(cond);
+  // A condition that cannot be written keeps the text it was read from.
+  if (!condition) cond = SString();
+  else condition->RPNToInfix(cond);
   succ = SString();
   for (auto& item : successor) succ += item->toWordString(true);
   fL_Rule defaults(0, 0);

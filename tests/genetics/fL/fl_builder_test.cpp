@@ -165,6 +165,8 @@ const WriteCase writeCases[] = {
     {"w:X, 2\ni:axiom=\"X(, 2)\"", "w:X, 2\ni:axiom=X(n1=2.0)\n"},
     {"w:A, 1\ni:axiom=\"N(d=G)C(w=2*3, attr=A(1))\"", "w:A, 1\ni:axiom=\"N(d=G)C(6.0, A(1))\"\n"},
     {"i:axiom=S()[rotZ(1)S()]S()", "i:axiom=S()[rotZ(1.0)S()]S()\n"},
+    // A condition that cannot be written keeps its text, so the rule still never applies.
+    {"w:X\ni:axiom=X()\nr:pred=X, cond=1 2, succ=S()", "w:X\ni:axiom=X()\nr:pred=X, cond=\"1 2\", succ=S()\n"},
 };
 
 TEST(FLBuilder, WritesGenotypes) {
