@@ -98,6 +98,23 @@ class MathEvaluation {
   // must have the same variable count.
   void copyPostfixFrom(const MathEvaluation& source);
 
+  // --- Formula mutation (math_evaluation_mutation.cpp), drawing from the shared generator ---
+  // kind 2: a comparison or logical operator; 1: an arithmetic one; 0: any of the eleven.
+  static const Operator* getRandomOperator(int kind);
+  // Gives slot (empty, a number or a variable) a new operand: a variable (with
+  // allowTime possibly "$t") or a number in [0, 1); a number in the slot is
+  // given the new value in place, or deleted when a variable replaces it.
+  void randomizeOperand(Token*& slot, bool allowTime);
+  // One random change that keeps a valid formula valid; the result tells which:
+  // -1 a number for an empty formula, 0 an operand and its operator deleted,
+  // 1 an operand changed, 2 an operator changed, 3 an operand and an operator
+  // inserted (only below seven tokens). A condition keeps a comparison or
+  // logical operator last.
+  int mutate(bool condition, bool allowTime);
+  // Appends a comparison of a random variable with a number or another
+  // variable, joined by "&" to an existing formula. Nothing without variables.
+  void addRandomCondition();
+
   // index -1: the time variable; 0..count-1: that variable; others are ignored.
   void setVariableValue(int index, double value);
   int getVariableCount() const { return (int)variables.size(); }
