@@ -9,6 +9,7 @@
 #include "genetics/f1/geno_oper_f1.h"
 #include "genetics/f9/geno_oper_f9.h"
 #include "genetics/fF/geno_oper_ff.h"
+#include "genetics/fL/geno_fl.h"
 #include "genetics/fn/geno_oper_fn.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
@@ -156,6 +157,7 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
   operatorSets.push_back(std::make_unique<GenoOper_f9>());
   operatorSets.push_back(std::make_unique<GenoOper_fF>());
   operatorSets.push_back(std::make_unique<GenoOper_fn>());
+  operatorSets.push_back(std::make_unique<Geno_fL>());
 
   std::vector<std::vector<SString>> setNames;  // per format
   for (const auto& set : operatorSets) {

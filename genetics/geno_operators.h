@@ -29,11 +29,12 @@ enum GenoOperResult {
 };
 
 // Style code of one genotype character: red bits 0-7, green 8-15, blue 16-23,
-// underline bit 24, bold bit 25, italic bit 26. 0 is plain black.
+// underline bit 24, bold bit 25, italic bit 26, flag 8 bit 27. 0 is plain black.
 enum GenoStyleBits : uint32_t {
   GENSTYLE_UNDERLINE = 1u << 24,
   GENSTYLE_BOLD = 1u << 25,
   GENSTYLE_ITALIC = 1u << 26,
+  GENSTYLE_UNCLASSIFIED = 1u << 27,  // flag 8: in the alphabet but in no class; no writer shows it
 };
 constexpr uint32_t genStyleRGB(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
 

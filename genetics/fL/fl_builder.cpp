@@ -375,3 +375,16 @@ SString fL_Builder::toString() {
   for (auto& rule : rules) text += rule->toString();
   return text;
 }
+
+int fL_Builder::getGenotypeSize() const {
+  size_t size = sequence.size() + words.size();
+  for (const auto& rule : rules) size += rule->successor.size();
+  return (int)size;
+}
+
+int fL_Builder::countSticks(const Sequence& list) {
+  int count = 0;
+  for (const auto& item : list)
+    if (item->builtin && item->name == "S") count++;
+  return count;
+}

@@ -84,6 +84,12 @@ class fL_Builder : public fL_Element {
   // Averages the word's Part properties into part, which has count sticks already: 0, or 1.
   int averagePartProperties(Part* part, fL_Word& word, double count);
 
+  // --- Sizes, for the operators (fl_builder.cpp) ---
+  // Sequence items, successor items of every rule and every word definition.
+  int getGenotypeSize() const;
+  static int countSticks(const Sequence& list);
+  int countDefinedWords() const { return (int)words.size() - builtinCount; }
+
   // The fields of the table "i".
   static const ParamEntry* getInfoTable();
 
