@@ -241,6 +241,9 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
   }
   EXPECT_EQ(man.Validate(Geno(SString("/*9*/R R"))).getRawGenotype(), "RR");
   EXPECT_EQ(man.Validate(Geno(SString("/*n*/[]"))).getRawGenotype(), "[0]");
+  // An fL body needs a stick, whatever the Model check would accept.
+  EXPECT_FALSE(Geno(SString("/*L*/i:axiom=N()")).isValid());
+  EXPECT_TRUE(Geno(SString("/*L*/i:axiom=S()N()")).isValid());
 }
 
 }  // namespace
