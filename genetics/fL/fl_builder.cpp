@@ -57,6 +57,16 @@ const BuiltinField connectionFields[] = {
     {"attr", "attractor", "connection attractor", PARAM_NAMEOPTIONAL},
 };
 
+// No ")" before its "(" and none left open.
+bool parenthesesBalance(const SString& text) {
+  int depth = 0;
+  for (const char* p = text.c_str(); *p; p++) {
+    if (*p == '(') depth++;
+    if (*p == ')' && --depth < 0) return false;
+  }
+  return depth == 0;
+}
+
 }  // namespace
 
 const ParamEntry* fL_Builder::getInfoTable() { return infoTable; }
@@ -317,8 +327,16 @@ int fL_Builder::createWord(const SString& token, std::unique_ptr<fL_Word>& word,
   word->formulas.resize((size_t)word->npar);
   for (int i = 0; i < word->npar; i++) {
     const char* id = word->getParamId(i);
-    if (word->builtin && id && (strcmp(id, "d") == 0 || strcmp(id, "attr") == 0)) continue;
     SString value = word->getParamText(i);
+    if (word->builtin && id && (strcmp(id, "d") == 0 || strcmp(id, "attr") == 0)) {
+      // A plain text is written back inside the word's parentheses, so it must balance its own.
+      if (!parenthesesBalance(value)) {
+        logError("createWord", "Word in sequence has invalid parameter:  ", params);
+        word.reset();
+        return 1;
+      }
+      continue;
+    }
     if (value.len() == 0) continue;
     auto formula = std::make_unique<MathEvaluation>(variableCount);
     if (formula->convertString(value) != 0) {
