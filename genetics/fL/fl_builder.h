@@ -11,6 +11,9 @@
 // more than `maxwords` items. However maxwords is set (-1: no limit), a pass
 // that would make the sequence longer than kMaxSequenceItems fails the whole
 // development, so a rule that doubles a word cannot grow without bound.
+// Checkpoints (one Model per step) stop being recorded, with a warning, once
+// they would hold more than kMaxCheckpointItems sequence items in all; the
+// final state is always recorded.
 // The turtle (fl_builder_turtle.cpp) lays the sequence out as a Model:
 // "S" sticks, "N" neurons, "C" connections, rotX/Y/Z turns, brackets.
 //
@@ -40,6 +43,7 @@ class fL_Builder : public fL_Element {
   using Sequence = std::vector<std::unique_ptr<fL_Word>>;
   // Well above the largest maxwords (9999); see the header comment.
   static constexpr int kMaxSequenceItems = 50000;
+  static constexpr int kMaxCheckpointItems = 4 * kMaxSequenceItems;
 
   explicit fL_Builder(bool useMapping = false, bool useCheckpoints = false);
   ~fL_Builder() override;

@@ -13,11 +13,19 @@ Model* fL_Builder::develop(double& reachedTime) {
   updateTimeVariables(0);
   double t = 0;
   int passes = 0;
+  bool recording = useCheckpoints;
+  long recorded = 0;  // sequence items in the checkpoints so far
   while (true) {
-    if (useCheckpoints) {
+    if (recording && recorded + (long)sequence.size() > kMaxCheckpointItems) {
+      logPrintf("fL_Builder", "develop", LOG_WARN, "Checkpoints stopped at time %g: they would hold over %d items",
+                t, kMaxCheckpointItems);
+      recording = false;
+    }
+    if (recording) {
       clearModel(*model);
       if (developModel(*model) != 0) return nullptr;
       model->checkpoint();
+      recorded += (long)sequence.size();
     }
     if (maxwords != -1 && (int)sequence.size() > maxwords) {
       reachedTime = t;

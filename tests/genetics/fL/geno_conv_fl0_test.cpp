@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -231,6 +232,24 @@ TEST(GenoConvFL0, CheckpointsAtEveryStepAndAtTheEnd) {
   int count = 0;
   for (int at = f0.indexOf("checkpoint:"); at >= 0; at = f0.indexOf("checkpoint:", at + 1)) count++;
   EXPECT_EQ(count, 4) << f0.c_str();
+}
+
+// Checkpoints of a long development stop before they hold too much; the final state is still there.
+TEST(GenoConvFL0, CheckpointsAreBounded) {
+  std::string axiom;
+  for (int i = 0; i < 40; i++) axiom += "X()";
+  std::string genotype = "w:X\ni:axiom=S()" + axiom + ", time=100, numckp=50\nr:pred=X, succ=X()S()";
+  LogCapture log;
+  Developed d(genotype.c_str(), true);
+  ASSERT_NE(d.model, nullptr);
+  // Steps of 1/50 fall short of 100, so 99 passes run.
+  const int parts = 99 * 40 + 2;
+  EXPECT_EQ(d.model->getPartCount(), parts);
+  int count = d.model->getCheckpointCount();
+  EXPECT_LT(count, 100 * 50);
+  EXPECT_GT(count, 1);
+  EXPECT_EQ(d.model->getCheckpoint(count - 1)->getPartCount(), parts);
+  EXPECT_TRUE(log.has("fL_Builder", "develop", LOG_WARN, "Checkpoints stopped")) << log.text();
 }
 
 TEST(GenoConvFL0, ElementsMapToTheirGenotypeLines) {
