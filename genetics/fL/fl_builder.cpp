@@ -381,8 +381,8 @@ SString fL_Builder::storeAxiom() {
 SString fL_Builder::toString() {
   SString text;
   for (const SString& name : wordNames) {
-    const fL_Word* word = findWord(name);
-    if (word && !word->builtin) text += const_cast<fL_Word*>(word)->toString();
+    fL_Word& word = *words[std::string(name.c_str())];
+    if (!word.builtin) text += word.toString();
   }
   storeAxiom();
   removeRedundantRules();

@@ -86,27 +86,14 @@ class NeuronIndex {
   }
 
  private:
-  struct Candidate {
-    size_t position;
-    std::vector<double> values;
-  };
-
   Neuro* fromAttractor(fL_Word& attractor) {
-    std::vector<Candidate>& candidates = candidatesNamed(attractor.name);
     long anchor = -1;
     double best = 0;
-    for (const Candidate& c : candidates) {
-      if (sequence[c.position]->npar != attractor.npar) continue;
-      double sum = 0;
-      for (int i = 0; i < attractor.npar; i++) {
-        double a = 0;
-        attractor.evaluateParam(i, a);
-        double d = a - c.values[(size_t)i];
-        sum += d * d;
-      }
-      double distance = std::sqrt(sum);
+    for (size_t position : wordsNamed(attractor.name)) {
+      double distance = attractor.distance(*sequence[position]);
+      if (distance < 0) continue;
       if (anchor < 0 || distance < best) {
-        anchor = (long)c.position;
+        anchor = (long)position;
         best = distance;
       }
     }
@@ -115,25 +102,20 @@ class NeuronIndex {
     return source >= 0 ? sequence[(size_t)source]->neuron : nullptr;
   }
 
-  // The words of that name in sequence order, with their parameter values, made on first use.
-  std::vector<Candidate>& candidatesNamed(const SString& name) {
+  // The positions of the words of that name, in sequence order, found on first use.
+  const std::vector<size_t>& wordsNamed(const SString& name) {
     auto found = byName.find(std::string(name.c_str()));
     if (found != byName.end()) return found->second;
-    std::vector<Candidate>& list = byName[std::string(name.c_str())];
-    for (size_t k = 0; k < sequence.size(); k++) {
-      const fL_Word& w = *sequence[k];
-      if (w.name != name) continue;
-      Candidate c{k, std::vector<double>((size_t)std::max(0, (int)w.npar), 0.0)};
-      for (int i = 0; i < w.npar; i++) w.evaluateParam(i, c.values[(size_t)i]);
-      list.push_back(std::move(c));
-    }
+    std::vector<size_t>& list = byName[std::string(name.c_str())];
+    for (size_t k = 0; k < sequence.size(); k++)
+      if (sequence[k]->name == name) list.push_back(k);
     return list;
   }
 
   const fL_Builder::Sequence& sequence;
   std::vector<long> nextWithOutput;  // position -> first neuron word with an output from there, or -1
   std::vector<size_t> neuronWords;   // positions of the "N" words, ascending
-  std::unordered_map<std::string, std::vector<Candidate>> byName;
+  std::unordered_map<std::string, std::vector<size_t>> byName;
 };
 
 }  // namespace
@@ -199,14 +181,14 @@ int fL_Builder::developModel(Model& model) {
       }
       sticks[current] += 1;
       Part* part = new Part(Part::SHAPE_BALL_AND_STICK);
-      double length = 1.0;
-      if (averagePartProperties(part, w, 0) != 0 || !w.evaluateParam(kLengthSlot, length)) {
+      double v = 0;
+      if (averagePartProperties(part, w, 0) != 0 || !w.evaluateParam(kLengthSlot, v)) {
         logError("Error parsing word parameter");
         delete part;
         return 1;
       }
-      if (kLengthSlot < (int)w.formulas.size() && w.formulas[kLengthSlot]) length = 2 * sigmoid(length);
-      else length = 1.0;
+      bool lengthFormula = kLengthSlot < (int)w.formulas.size() && w.formulas[kLengthSlot];
+      double length = lengthFormula ? 2 * sigmoid(v) : 1.0;
       part->p = current->p + direction * length;
       sticks[part] = 1;
       model.addPart(part);

@@ -3,6 +3,7 @@
 
 #include "foundation/log/log.h"
 #include "foundation/value/ext_value.h"
+#include <cassert>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -319,8 +320,11 @@ void MathEvaluation::copyPostfixFrom(const MathEvaluation& source) {
   for (const Token* t : source.postfix) {
     if (t->kind == Token::NUMBER)
       postfix.push_back(new Number(static_cast<const Number*>(t)->value));
-    else if (t->kind == Token::VARIABLE)
-      postfix.push_back(getVariable(static_cast<const Variable*>(t)->index));
+    else if (t->kind == Token::VARIABLE) {
+      int index = static_cast<const Variable*>(t)->index;
+      assert(index < getVariableCount());
+      postfix.push_back(getVariable(index));
+    }
     else
       postfix.push_back(const_cast<Token*>(t));
   }
