@@ -1,9 +1,12 @@
 // fuzz/genetics/math_evaluation_fuzz.cpp - the formula evaluator: reading, evaluating and writing any text.
 //
-// The first byte gives the variable count (0 to 3) and their values; the rest
-// is the formula. A formula that is written reads back into the same postfix
-// sequence (when all its numbers are finite: infinities have no text that reads back).
+// The first byte gives the variable count (0 to 3), their values and the
+// random seed; the rest is the formula. A formula that is written reads back
+// into the same postfix sequence (when all its numbers are finite: infinities
+// have no text that reads back), and a complete formula stays complete
+// through random mutations.
 #include "fuzz/fuzz_support.h"
+#include "foundation/math/random_generator.h"
 #include "genetics/fL/math_evaluation.h"
 #include <cmath>
 
@@ -28,7 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = -1; i < count; i++) formula.setVariableValue(i, (data[0] >> 2) * 0.5 - 8 + i);
   if (formula.convertString(text) != 0) return 0;
   double value = 0;
-  formula.evaluateRPN(value);
+  if (formula.evaluateRPN(value) == 0 && formula.getPostfix().size() < 64) {
+    MathEvaluation mutant(count);
+    mutant.copyPostfixFrom(formula);
+    getRandomGenerator().setSeed(data[0]);
+    for (int i = 0; i < 8; i++) {
+      if (i == 4) mutant.addRandomCondition();
+      mutant.mutate(i & 1, i & 2);
+      if (mutant.evaluateRPN(value) != 0) __builtin_trap();
+    }
+  }
   SString infix;
   if (formula.RPNToInfix(infix) != 0 || !allFinite(formula)) return 0;
   MathEvaluation again(count);
