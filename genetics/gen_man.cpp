@@ -14,6 +14,7 @@
 #include "genetics/fB/geno_fb.h"
 #include "genetics/fF/geno_oper_ff.h"
 #include "genetics/fH/geno_fh.h"
+#include "genetics/fL/geno_fl.h"
 #include "genetics/fn/geno_oper_fn.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
@@ -166,6 +167,7 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
   operatorSets.push_back(std::make_unique<GenoOper_fn>());
   operatorSets.push_back(std::make_unique<Geno_fB>());
   operatorSets.push_back(std::make_unique<Geno_fH>());
+  operatorSets.push_back(std::make_unique<Geno_fL>());
 
   std::vector<std::vector<SString>> setNames;  // per format
   for (const auto& set : operatorSets) {

@@ -8,6 +8,7 @@
 #include "genetics/fB/geno_conv_fbh.h"
 #include "genetics/fF/geno_conv_ff0.h"
 #include "genetics/fH/geno_conv_fh0.h"
+#include "genetics/fL/geno_conv_fl0.h"
 #include "genetics/fn/geno_conv_fn0.h"
 #include "model/gen_conv_manager.h"
 
@@ -22,4 +23,5 @@ void registerStandardConverters(GenConvManager& manager) {
   manager.addConverter(new GenoConv_fn0);
   manager.addConverter(new GenoConv_fBH);
   manager.addConverter(new GenoConv_fH0);
+  manager.addConverter(new GenoConv_fL0);
 }

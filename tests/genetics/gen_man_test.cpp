@@ -216,7 +216,7 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
   std::vector<std::string> formats;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
     formats.push_back(man.getOperatorSet(i)->supported_format.c_str());
-  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "2", "3", "4", "9", "F", "n", "B", "H"}));
+  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "2", "3", "4", "9", "F", "n", "B", "H", "L"}));
 
   MutableParamList& script = man.getScriptObject();
   auto has = [&](const char* id) {
@@ -224,12 +224,12 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
       if (script.getId(i) && std::string(script.getId(i)) == id) return true;
     return false;
   };
-  for (const char* id : {"f9_mut", "fF_xover", "fn_xover", "fn_mut_stddev", "genoper_f9", "genoper_fF", "genoper_fn"})
+  for (const char* id : {"f9_mut", "fF_xover", "fn_xover", "fn_mut_stddev", "fL_mut_addition", "genoper_f9", "genoper_fF", "genoper_fn", "genoper_fL"})
     EXPECT_TRUE(has(id)) << id;
 
   LogCapture log;
   man.Report();
-  for (const char* format : {"9", "F", "n"}) {
+  for (const char* format : {"9", "F", "n", "L"}) {
     std::string line =
         std::string("format f") + format + " (Default): checkValidity validate mutate crossover getSimplest";
     EXPECT_TRUE(log.has("GenMan", "Report", LOG_INFO, line.c_str())) << line << "\n" << log.text();
@@ -245,6 +245,9 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
   }
   EXPECT_EQ(man.Validate(Geno(SString("/*9*/R R"))).getRawGenotype(), "RR");
   EXPECT_EQ(man.Validate(Geno(SString("/*n*/[]"))).getRawGenotype(), "[0]");
+  // An fL body needs a stick, whatever the Model check would accept.
+  EXPECT_FALSE(Geno(SString("/*L*/i:axiom=N()")).isValid());
+  EXPECT_TRUE(Geno(SString("/*L*/i:axiom=S()N()")).isValid());
 }
 
 // The similarity and letter-gene encodings: their settings in the script object,

@@ -6,6 +6,7 @@
 #include "genetics/f4/geno_conv_f40.h"
 #include "genetics/f9/geno_conv_f90.h"
 #include "genetics/fF/geno_conv_ff0.h"
+#include "genetics/fL/geno_conv_fl0.h"
 #include "genetics/fn/geno_conv_fn0.h"
 #include "genetics/fH/geno_conv_fh0.h"
 #include "genetics/fB/geno_conv_fbh.h"
@@ -20,7 +21,7 @@
 TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   GenConvManager manager;
   registerStandardConverters(manager);
-  ASSERT_EQ(manager.getConverterCount(), 9);
+  ASSERT_EQ(manager.getConverterCount(), 10);
   EXPECT_NE(dynamic_cast<GenoConv_f1*>(manager.getConverter(0)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f20*>(manager.getConverter(1)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f32*>(manager.getConverter(2)), nullptr);
@@ -30,6 +31,7 @@ TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(6)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_fBH*>(manager.getConverter(7)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_fH0*>(manager.getConverter(8)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fL0*>(manager.getConverter(9)), nullptr);
   ParamInterface& settings = manager.getParam();
   ASSERT_EQ(settings.getPropCount(), manager.getConverterCount());
   EXPECT_STREQ(settings.getId(0), "genkonw0");
@@ -43,6 +45,7 @@ TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   EXPECT_STREQ(settings.getFieldName(6), "fn --> f0  :  Vector of real values, no phenotype");
   EXPECT_STREQ(settings.getFieldName(7), "fB --> fH  :  Biological encoding");
   EXPECT_STREQ(settings.getFieldName(8), "fH --> f0  :  Similarity encoding");
+  EXPECT_STREQ(settings.getFieldName(9), "fL --> f0  :  L-System encoding");
   for (int i = 0; i < manager.getConverterCount(); i++) EXPECT_EQ(manager.getConverter(i)->enabled, 1) << i;
 }
 
