@@ -2,6 +2,7 @@
 
 #include "genetics/f1/geno_conv_f1.h"
 #include "genetics/f4/geno_conv_f40.h"
+#include "genetics/f8/geno_conv_f8_to_f1.h"
 #include "genetics/f9/geno_conv_f90.h"
 #include "genetics/fF/geno_conv_ff0.h"
 #include "genetics/fn/geno_conv_fn0.h"
@@ -11,6 +12,7 @@ void registerStandardConverters(GenConvManager& manager) {
   // In the header's order; the encodings not built yet take their places as they come.
   manager.addConverter(new GenoConv_f1);
   manager.addConverter(new GenoConv_f40);
+  manager.addConverter(new GenoConv_F8ToF1);
   manager.addConverter(new GenoConv_f90);
   manager.addConverter(new GenoConv_fF0);
   manager.addConverter(new GenoConv_fn0);

@@ -2,6 +2,7 @@
 
 #include "genetics/f1/geno_conv_f1.h"
 #include "genetics/f4/geno_conv_f40.h"
+#include "genetics/f8/geno_conv_f8_to_f1.h"
 #include "genetics/f9/geno_conv_f90.h"
 #include "genetics/fF/geno_conv_ff0.h"
 #include "genetics/fn/geno_conv_fn0.h"
@@ -16,21 +17,23 @@
 TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   GenConvManager manager;
   registerStandardConverters(manager);
-  ASSERT_EQ(manager.getConverterCount(), 5);
+  ASSERT_EQ(manager.getConverterCount(), 6);
   EXPECT_NE(dynamic_cast<GenoConv_f1*>(manager.getConverter(0)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f40*>(manager.getConverter(1)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(2)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(3)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(4)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_F8ToF1*>(manager.getConverter(2)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(3)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(4)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(5)), nullptr);
   ParamInterface& settings = manager.getParam();
   ASSERT_EQ(settings.getPropCount(), manager.getConverterCount());
   EXPECT_STREQ(settings.getId(0), "genkonw0");
   EXPECT_STREQ(settings.getFieldName(0), "f1 --> f0  :  Recursive encoding");
   EXPECT_STREQ(settings.getId(1), "genkonw1");
   EXPECT_STREQ(settings.getFieldName(1), "f4 --> f0  :  Developmental encoding");
-  EXPECT_STREQ(settings.getFieldName(2), "f9 --> f0  :  Turtle3D-ortho encoding");
-  EXPECT_STREQ(settings.getFieldName(3), "fF --> f0s  :  10-parameter Foraminifera encoding");
-  EXPECT_STREQ(settings.getFieldName(4), "fn --> f0  :  Vector of real values, no phenotype");
+  EXPECT_STREQ(settings.getFieldName(2), "f8 --> f1  :  (Old) generative encoding");
+  EXPECT_STREQ(settings.getFieldName(3), "f9 --> f0  :  Turtle3D-ortho encoding");
+  EXPECT_STREQ(settings.getFieldName(4), "fF --> f0s  :  10-parameter Foraminifera encoding");
+  EXPECT_STREQ(settings.getFieldName(5), "fn --> f0  :  Vector of real values, no phenotype");
   for (int i = 0; i < manager.getConverterCount(); i++) EXPECT_EQ(manager.getConverter(i)->enabled, 1) << i;
 }
 
