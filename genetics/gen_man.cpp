@@ -8,6 +8,7 @@
 #include "genetics/f0/geno_oper_f0s.h"
 #include "genetics/f1/geno_oper_f1.h"
 #include "genetics/f4/geno_oper_f4.h"
+#include "genetics/f8/geno_oper_f8.h"
 #include "genetics/f9/geno_oper_f9.h"
 #include "genetics/fF/geno_oper_ff.h"
 #include "genetics/fn/geno_oper_fn.h"
@@ -155,6 +156,7 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
   operatorSets.push_back(std::make_unique<Geno_f0s>());
   operatorSets.push_back(std::make_unique<Geno_f1>());
   operatorSets.push_back(std::make_unique<Geno_f4>());
+  operatorSets.push_back(std::make_unique<Geno_f8>());
   operatorSets.push_back(std::make_unique<GenoOper_f9>());
   operatorSets.push_back(std::make_unique<GenoOper_fF>());
   operatorSets.push_back(std::make_unique<GenoOper_fn>());

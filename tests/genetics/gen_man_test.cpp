@@ -214,7 +214,7 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
   std::vector<std::string> formats;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
     formats.push_back(man.getOperatorSet(i)->supported_format.c_str());
-  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "4", "9", "F", "n"}));
+  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "4", "8", "9", "F", "n"}));
 
   MutableParamList& script = man.getScriptObject();
   auto has = [&](const char* id) {
