@@ -51,7 +51,10 @@ const std::vector<int>& defaultReductions() {
 
 class F8Reader {
  public:
-  F8Reader(F8LSystem* target) : target(target), tables(f8ParseTables()), defaults(defaultReductions()) {
+  // Thrown when the loops of the text would make more than kMaxLoopCommands.
+  struct LoopLimit {};
+
+  explicit F8Reader(F8LSystem* target) : target(target), tables(f8ParseTables()), defaults(defaultReductions()) {
     assert((int)tables.ruleLength.size() == F8R_COUNT);
   }
 
@@ -185,7 +188,9 @@ class F8Reader {
       case F8R_COMMANDS_MORE:
         out.commands = prepend(std::move(rhs[0].value.commands), std::move(rhs[1].value.commands));
         break;
-      case F8R_COMMANDS_LOOP: out.commands = loop(rhs[1].value.commands, rhs[4].value.text, rhs[6].value.commands); break;
+      case F8R_COMMANDS_LOOP:
+        out.commands = loop(rhs[1].value.commands, rhs[4].value.text, rhs[6].value.commands);
+        break;
       case F8R_CALL_EMPTY:
         out.commands.push_back(F8Command{target->findProduction(rhs[0].value.text), {}});
         break;
@@ -222,7 +227,8 @@ class F8Reader {
   }
 
   // The body repeated as often as the count's integer part says, then the
-  // rest. Throws LoopLimit past kMaxLoopCommands in all.
+  // rest. Throws LoopLimit past kMaxLoopCommands in all, and the evaluator's
+  // exceptions for a count that cannot be evaluated.
   std::vector<F8Command> loop(const std::vector<F8Command>& body, const SString& count,
                               std::vector<F8Command>& rest) {
     double k = evaluatePostfix(count);
@@ -238,10 +244,6 @@ class F8Reader {
     return result;
   }
 
- public:
-  struct LoopLimit {};
-
- private:
   F8LSystem* target;
   const F8ParseTables& tables;
   const std::vector<int>& defaults;

@@ -222,7 +222,7 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
       if (script.getId(i) && std::string(script.getId(i)) == id) return true;
     return false;
   };
-  for (const char* id : {"f9_mut", "fF_xover", "fn_xover", "fn_mut_stddev", "genoper_f9", "genoper_fF", "genoper_fn"})
+  for (const char* id : {"f8_mut_chg_arg", "f9_mut", "fF_xover", "fn_xover", "fn_mut_stddev", "genoper_f9", "genoper_fF", "genoper_fn"})
     EXPECT_TRUE(has(id)) << id;
 
   LogCapture log;
