@@ -5,6 +5,7 @@
 #include "genetics/gen_man.h"
 #include "tests/genetics/genetics_test_support.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <regex>
 #include <string>
 
@@ -141,6 +142,37 @@ TEST_F(GenoF8Test, KindsOnTheSimplestGenotype) {
   float chg = 0;
   EXPECT_STREQ(ops.changeArgument("1\n---\nP0\nP0():X", chg).c_str(), "1\n---\nP0\nP0():X");
   EXPECT_EQ(chg, -1);  // does not read
+}
+
+// Properties of the random kinds over seeded runs.
+TEST_F(GenoF8Test, ModelKindsOverManyDraws) {
+  struct Case {
+    int kind;
+    const char* text;
+    const char* written;  // regular expression for every result
+    float chg;            // times the input length; -2: not checked
+  };
+  const Case cases[] = {
+      // No ',' in the text: the operand is always added.
+      {Geno_f8::CHANGE_ARGUMENT, "2\n---\nP0\nP0(n1):XP0(n1)\n", "2\n---\nP0\nP0\\(n1\\):XP0\\(n1\\+(n1|[1-5])\\)\n", 2},
+      {Geno_f8::CHANGE_CONDITION_SIGN, "1\n---\nP0\nP0(n1):n1>1|X\n",
+       "1\n---\nP0\nP0\\(n1\\):n1(>=|<|<=|==|!=)1\\.0\\|X\n", 2},
+      {Geno_f8::DELETE_CONDITION, "1\n---\nP0\nP0(n1):n1>1|X\n", "1\n---\nP0\nP0\\(n1\\):X\n", 6},
+      {Geno_f8::INSERT_COMMANDS, "1\n---\nP0\nP0():X\n", "1\n---\nP0\nP0\\(\\):X(P0\\(\\)|[\\[\\]X^RrLlCcFfMmIiQq])\n", -2},
+      // With two productions the last one in order is never drawn.
+      {Geno_f8::DELETE_COMMAND, "1\n---\nP0\nP0():XRL\nP1():LX\n", "1\n---\nP0\nP0\\(\\):(RL|XL|XR)\nP1\\(\\):LX\n", 1},
+  };
+  for (const Case& c : cases) {
+    std::regex written(c.written);
+    for (int i = 0; i < 40; i++) {
+      float chg = 0;
+      std::string out = ops.applyKind(c.text, c.kind, chg).c_str();
+      EXPECT_TRUE(std::regex_match(out, written)) << c.kind << ": " << out;
+      if (c.chg != -2) {
+        EXPECT_FLOAT_EQ(chg, c.chg / (float)strlen(c.text)) << c.kind;
+      }
+    }
+  }
 }
 
 TEST_F(GenoF8Test, EncapsulateMovesARunIntoANewProduction) {
