@@ -10,6 +10,7 @@
 #include "genetics/f2/geno_oper_f2.h"
 #include "genetics/f3/geno_oper_f3.h"
 #include "genetics/f4/geno_oper_f4.h"
+#include "genetics/f8/geno_oper_f8.h"
 #include "genetics/f9/geno_oper_f9.h"
 #include "genetics/fB/geno_fb.h"
 #include "genetics/fF/geno_oper_ff.h"
@@ -162,6 +163,7 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
   operatorSets.push_back(std::make_unique<Geno_f2>());
   operatorSets.push_back(std::make_unique<Geno_f3>());
   operatorSets.push_back(std::make_unique<Geno_f4>());
+  operatorSets.push_back(std::make_unique<Geno_f8>());
   operatorSets.push_back(std::make_unique<GenoOper_f9>());
   operatorSets.push_back(std::make_unique<GenoOper_fF>());
   operatorSets.push_back(std::make_unique<GenoOper_fn>());

@@ -216,7 +216,7 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
   std::vector<std::string> formats;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
     formats.push_back(man.getOperatorSet(i)->supported_format.c_str());
-  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "2", "3", "4", "9", "F", "n", "B", "H", "L"}));
+  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "2", "3", "4", "8", "9", "F", "n", "B", "H", "L"}));
 
   MutableParamList& script = man.getScriptObject();
   auto has = [&](const char* id) {
@@ -224,7 +224,8 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
       if (script.getId(i) && std::string(script.getId(i)) == id) return true;
     return false;
   };
-  for (const char* id : {"f9_mut", "fF_xover", "fn_xover", "fn_mut_stddev", "fL_mut_addition", "genoper_f9", "genoper_fF", "genoper_fn", "genoper_fL"})
+  for (const char* id : {"f8_mut_chg_arg", "f9_mut", "fF_xover", "fn_xover", "fn_mut_stddev", "fL_mut_addition",
+                         "genoper_f9", "genoper_fF", "genoper_fn", "genoper_fL"})
     EXPECT_TRUE(has(id)) << id;
 
   LogCapture log;

@@ -4,6 +4,7 @@
 #include "genetics/f2/geno_conv_f20.h"
 #include "genetics/f3/geno_conv_f32.h"
 #include "genetics/f4/geno_conv_f40.h"
+#include "genetics/f8/geno_conv_f8_to_f1.h"
 #include "genetics/f9/geno_conv_f90.h"
 #include "genetics/fF/geno_conv_ff0.h"
 #include "genetics/fL/geno_conv_fl0.h"
@@ -21,17 +22,18 @@
 TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   GenConvManager manager;
   registerStandardConverters(manager);
-  ASSERT_EQ(manager.getConverterCount(), 10);
+  ASSERT_EQ(manager.getConverterCount(), 11);
   EXPECT_NE(dynamic_cast<GenoConv_f1*>(manager.getConverter(0)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f20*>(manager.getConverter(1)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f32*>(manager.getConverter(2)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f40*>(manager.getConverter(3)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(4)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(5)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(6)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fBH*>(manager.getConverter(7)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fH0*>(manager.getConverter(8)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_fL0*>(manager.getConverter(9)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_F8ToF1*>(manager.getConverter(4)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(5)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(6)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(7)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fBH*>(manager.getConverter(8)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fH0*>(manager.getConverter(9)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fL0*>(manager.getConverter(10)), nullptr);
   ParamInterface& settings = manager.getParam();
   ASSERT_EQ(settings.getPropCount(), manager.getConverterCount());
   EXPECT_STREQ(settings.getId(0), "genkonw0");
@@ -40,12 +42,13 @@ TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   EXPECT_STREQ(settings.getFieldName(1), "f2 --> f0  :  (Old) similarity encoding");
   EXPECT_STREQ(settings.getFieldName(2), "f3 --> f2  :  (Old) biological encoding");
   EXPECT_STREQ(settings.getFieldName(3), "f4 --> f0  :  Developmental encoding");
-  EXPECT_STREQ(settings.getFieldName(4), "f9 --> f0  :  Turtle3D-ortho encoding");
-  EXPECT_STREQ(settings.getFieldName(5), "fF --> f0s  :  10-parameter Foraminifera encoding");
-  EXPECT_STREQ(settings.getFieldName(6), "fn --> f0  :  Vector of real values, no phenotype");
-  EXPECT_STREQ(settings.getFieldName(7), "fB --> fH  :  Biological encoding");
-  EXPECT_STREQ(settings.getFieldName(8), "fH --> f0  :  Similarity encoding");
-  EXPECT_STREQ(settings.getFieldName(9), "fL --> f0  :  L-System encoding");
+  EXPECT_STREQ(settings.getFieldName(4), "f8 --> f1  :  (Old) generative encoding");
+  EXPECT_STREQ(settings.getFieldName(5), "f9 --> f0  :  Turtle3D-ortho encoding");
+  EXPECT_STREQ(settings.getFieldName(6), "fF --> f0s  :  10-parameter Foraminifera encoding");
+  EXPECT_STREQ(settings.getFieldName(7), "fn --> f0  :  Vector of real values, no phenotype");
+  EXPECT_STREQ(settings.getFieldName(8), "fB --> fH  :  Biological encoding");
+  EXPECT_STREQ(settings.getFieldName(9), "fH --> f0  :  Similarity encoding");
+  EXPECT_STREQ(settings.getFieldName(10), "fL --> f0  :  L-System encoding");
   for (int i = 0; i < manager.getConverterCount(); i++) EXPECT_EQ(manager.getConverter(i)->enabled, 1) << i;
 }
 

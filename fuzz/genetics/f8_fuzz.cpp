@@ -1,0 +1,22 @@
+// fuzz/genetics/f8_fuzz.cpp - the f8 reader, writer and converter on any text.
+//
+// The text is checked, built into an L-system, written back and converted
+// to f1. (A written text need not read again: loops are written repeated, and
+// a long repetition passes the parser's stack limit.)
+#include "fuzz/fuzz_support.h"
+#include "genetics/f8/f8_lsystem.h"
+#include "genetics/f8/geno_conv_f8_to_f1.h"
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool ready = fuzzSetUp();
+  static GenoConv_F8ToF1 converter;
+  (void)ready;
+  SString text = fuzzText(data, size, 8192);
+  bool checked = GenoConv_F8ToF1::checkSyntax(text);
+  std::unique_ptr<F8LSystem> lsystem = GenoConv_F8ToF1::buildLSystem(text);
+  if (lsystem && !checked) abort();  // whatever builds must pass the check
+  if (lsystem) lsystem->toText();
+  converter.convert(text, nullptr, false);
+  return 0;
+}

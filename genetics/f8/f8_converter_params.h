@@ -1,0 +1,28 @@
+// genetics/f8/f8_converter_params.h - F8ConverterParams, the settings that every f8 -> f1 converter shares.
+//
+// One object, alive while at least one GenoConv_F8ToF1 lives: the first
+// converter creates it (with the table's defaults), the last one destroys it.
+// It is in no settings list; code changes it through param. The count and the
+// object are guarded, since every simulator thread builds its own converters.
+#pragma once
+
+#include "foundation/param/param.h"
+#include <cstdint>
+
+class F8ConverterParams {
+ public:
+  // The shared object; null when no converter lives. Valid as long as the
+  // caller holds a converter.
+  static F8ConverterParams* shared();
+  // The maximal f1 length now in force (the default when no converter lives).
+  static int currentMaxLength();
+
+  int32_t maxLength = 0;  // f8conv_maxlen: characters an f1 result may have
+  Param param;
+
+ private:
+  friend class GenoConv_F8ToF1;
+  F8ConverterParams();
+  static void addUser();
+  static void removeUser();
+};

@@ -1,0 +1,114 @@
+// genetics/f8/geno_conv_f8_to_f1.cpp - GenoConv_F8ToF1, the converter of the f8 L-system of productions to f1.
+#include "genetics/f8/geno_conv_f8_to_f1.h"
+
+#include "genetics/f8/f8_converter_params.h"
+#include "genetics/f8/f8_lsystem.h"
+#include "genetics/f8/f8_postfix.h"
+#include "genetics/f8/f8_reader_internal.h"
+#include <algorithm>
+
+namespace {
+
+struct TooLarge {};
+
+bool hasProduction(const std::vector<F8Module>& sequence) {
+  return std::any_of(sequence.begin(), sequence.end(),
+                     [](const F8Module& m) { return dynamic_cast<Production*>(m.action) != nullptr; });
+}
+
+std::vector<F8Module> develop(std::vector<F8Module> sequence, int32_t iterations) {
+  long work = 0;
+  for (int32_t step = 0; step < iterations && hasProduction(sequence); step++) {
+    std::vector<F8Module> next;
+    for (const F8Module& module : sequence) {
+      if (!module.action) continue;
+      std::vector<F8Module> modules = module.action->expand(module.arguments);
+      work += 1 + (long)modules.size();
+      if (work > GenoConv_F8ToF1::kMaxDevelopmentWork ||
+          next.size() + modules.size() > (size_t)GenoConv_F8ToF1::kMaxSequenceLength)
+        throw TooLarge();
+      for (F8Module& m : modules) next.push_back(std::move(m));
+    }
+    sequence = std::move(next);
+  }
+  return sequence;
+}
+
+}  // namespace
+
+GenoConv_F8ToF1::GenoConv_F8ToF1() {
+  name = "(Old) generative encoding";
+  inFormat = "8";
+  outFormat = "1";
+  mapSupport = 0;
+  F8ConverterParams::addUser();
+}
+
+GenoConv_F8ToF1::~GenoConv_F8ToF1() { F8ConverterParams::removeUser(); }
+
+SString GenoConv_F8ToF1::convert(const SString& genes, MultiMap* /*map*/, bool /*checkpoints*/) {
+  if (genes.len() == 0 || !checkSyntax(genes)) return SString();
+  std::unique_ptr<F8LSystem> lsystem = buildLSystem(genes);
+  if (!lsystem || lsystem->startProductionName.len() == 0) return SString();
+  Production* start = lsystem->findProduction(lsystem->startProductionName);
+  if (!start) return SString();
+  std::vector<double> arguments(lsystem->beginArguments.size(), 0.0);
+  for (const auto& entry : lsystem->beginArguments) {
+    int position = start->parameters.indexOf(SString(entry.first.c_str()));
+    if (position < 1 || position > (int)arguments.size()) return SString();
+    arguments[position - 1] = entry.second;
+  }
+  int maxLength = F8ConverterParams::currentMaxLength();
+  try {
+    std::vector<F8Module> sequence = develop({F8Module{start, arguments}}, lsystem->iterations);
+    SString f1;
+    for (const F8Module& module : sequence) {
+      if (!module.action) continue;
+      f1 += module.action->f1Text(module.arguments);
+      if (f1.len() > maxLength) return SString();
+    }
+    return f1;
+  } catch (const TooLarge&) {
+  } catch (const BadConversion&) {
+  } catch (const ParseExpressionException&) {
+  }
+  return SString();
+}
+
+std::unique_ptr<F8LSystem> GenoConv_F8ToF1::buildLSystem(const SString& text) {
+  auto lsystem = std::make_unique<F8LSystem>();
+  for (const SString& name : collectProductionNames(text)) lsystem->addProduction(name);
+  if (!parseText(text, lsystem.get())) return nullptr;
+  for (auto& entry : lsystem->productions)
+    for (F8Subproduction& sub : entry.second->subproductions)
+      sub.commands.erase(std::remove_if(sub.commands.begin(), sub.commands.end(),
+                                        [](const F8Command& command) { return command.action == nullptr; }),
+                         sub.commands.end());
+  return lsystem;
+}
+
+bool GenoConv_F8ToF1::parseText(const SString& text, F8LSystem* target) { return readF8Text(text, target); }
+
+std::vector<SString> GenoConv_F8ToF1::collectProductionNames(const SString& text) {
+  std::vector<SString> names;
+  bool afterStart = false;
+  int pos = 0;
+  SString line;
+  while (text.getNextToken(pos, line, '\n')) {
+    if (!line.startsWith("P")) continue;
+    int paren = line.indexOf('(');
+    if (!afterStart) {
+      afterStart = paren < 0;
+      continue;
+    }
+    if (paren >= 0) names.push_back(line.substr(0, paren));
+  }
+  return names;
+}
+
+SString removeBlanks(const SString& text) {
+  SString result;
+  for (const char* p = text.c_str(); p < text.c_str() + text.len(); p++)
+    if (*p != ' ' && *p != '\t') result += *p;
+  return result;
+}
