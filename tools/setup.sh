@@ -3,7 +3,8 @@
 # Usage: tools/setup.sh <build-dir> [cmake options...]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config flex bison libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libode-dev)
+packages=(cmake ninja-build g++ pkg-config flex bison libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libode-dev
+          clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

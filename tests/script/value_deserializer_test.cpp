@@ -150,7 +150,7 @@ Param& pairClass();
 void get_toVector(void* object, ExtValue* result) {
   *result = static_cast<Pair*>(static_cast<DestrBase*>(object))->data;
 }
-void p_newFromVector(void*, ExtValue* arguments, ExtValue* result) {
+void p_newFromVector(ExtValue* arguments, ExtValue* result) {
   Pair* pair = new Pair;
   pair->data = arguments[0];
   result->setObject(ExtObject::refCounted(pair, &pairClass()));
