@@ -6,6 +6,7 @@
 #include "foundation/log/log.h"
 #include "foundation/param/param_interface.h"
 #include "foundation/value/vector_operations.h"
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -101,9 +102,13 @@ void ExtValue::multiply(const ExtValue& right) {
                 stringValue.len(), times);
       return;
     }
-    SString unit(stringValue);
+    // By doubling: a few dozen copies however many times, not one per time.
     stringValue.reserve(static_cast<int>(total));
-    for (int32_t k = 1; k < times; k++) stringValue += unit;
+    while (stringValue.len() < total) {
+      int done = stringValue.len();
+      stringValue.append(stringValue.c_str(), static_cast<int>(std::min<int64_t>(done, total - done)));
+      if (stringValue.len() == done) return;  // out of memory, logged
+    }
   } else if (type == TypeInt && right.type == TypeInt) {
     intValue = wrapMultiply(intValue, right.intValue);
   } else if (type == TypeInt && right.type == TypeFloat) {
