@@ -246,7 +246,8 @@ const void* containerOf(const ExtValue& value, std::vector<ExtValue>* elements =
   }
   if (DictionaryObject* dictionary = DictionaryObject::fromObject(value.asObject(), false)) {
     for (int i = 0; elements && i < dictionary->size(); i++)
-      if (HashEntry* entry = dictionary->entryAt(i)) elements->push_back(*static_cast<ExtValue*>(entry->value));
+      if (HashEntry* entry = dictionary->entryAt(i); entry && entry->value)  // null values are not stored
+        elements->push_back(*static_cast<ExtValue*>(entry->value));
     return dictionary;
   }
   return nullptr;

@@ -20,6 +20,10 @@ struct FuzzConsole {
 
 }  // namespace
 
+// Scripts may build reference cycles on purpose (v.add(v)), and counted
+// references never free them: leaks are looked for by the other targets.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
   static FuzzScriptContext context;

@@ -22,6 +22,7 @@
 #include "script/vm_code.h"
 #include "script/vm_function_reference_caller.h"
 #include "script/vmachine.h"
+#include "script/zyloscript_compiler.h"
 #include "sim/standard_script_objects.h"
 
 class FuzzScriptContext {
@@ -37,6 +38,7 @@ class FuzzScriptContext {
     Geno::setThreadConvManager(&converters);
     Geno::setThreadValidators(&validators);
     addClasses(code);
+    code.compiler = &compiler;  // the parent compiles (to nothing) before its children
     vm.limits.stepLimit = STEP_LIMIT;
   }
   FuzzScriptContext(const FuzzScriptContext&) = delete;
@@ -56,6 +58,7 @@ class FuzzScriptContext {
 
   GenConvManager converters;
   GenoValidatorList validators;
+  ZyloScriptCompiler compiler;
   VMCode code;  // the sandbox's classes; inputs compile as its children
   VMachine vm;
 };

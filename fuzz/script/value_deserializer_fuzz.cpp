@@ -5,9 +5,13 @@
 #include "script/classes/vector_object.h"
 #include "script/value_deserializer.h"
 #include "script/value_serializer.h"
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
+#include <set>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,7 +35,8 @@ void breakCycles(const ExtValue& value) {
       if (!seen.insert(dictionary).second) continue;
       containers.push_back(v);
       for (int i = 0; i < dictionary->size(); i++)
-        if (HashEntry* entry = dictionary->entryAt(i)) pending.push_back(*static_cast<ExtValue*>(entry->value));
+        if (HashEntry* entry = dictionary->entryAt(i); entry && entry->value)
+          pending.push_back(*static_cast<ExtValue*>(entry->value));
     }
   }
   for (ExtValue& container : containers) {
@@ -40,15 +45,69 @@ void breakCycles(const ExtValue& value) {
   }
 }
 
-// Written in the given form and read again, the value is written the same way.
+// a and b hold the same value: numbers (bit for bit, or both NaN), texts,
+// vectors element by element, dictionaries key by key (in any order), other
+// objects by their serialized text. Pairs met again are taken as equal.
+bool sameValue(const ExtValue& a, const ExtValue& b, std::set<std::pair<const void*, const void*>>& met) {
+  if (a.getType() != b.getType()) return false;
+  switch (a.getType()) {
+    case TypeInt: return a.asInt() == b.asInt();
+    case TypeFloat: {
+      double x = a.asDouble(), y = b.asDouble();
+      return (std::isnan(x) && std::isnan(y)) || memcmp(&x, &y, sizeof x) == 0;
+    }
+    case TypeString: return a.asString() == b.asString();
+    case TypeObject: break;
+    default: return true;
+  }
+  VectorObject* va = VectorObject::fromObject(a.asObject(), false);
+  VectorObject* vb = VectorObject::fromObject(b.asObject(), false);
+  DictionaryObject* da = DictionaryObject::fromObject(a.asObject(), false);
+  DictionaryObject* db = DictionaryObject::fromObject(b.asObject(), false);
+  if (!va != !vb || !da != !db) return false;
+  if (!va && !da)
+    return ValueSerializer::serialize(a, 0) == ValueSerializer::serialize(b, 0);
+  const void* ca = va ? static_cast<const void*>(va) : da;
+  const void* cb = vb ? static_cast<const void*>(vb) : db;
+  if (!met.insert({ca, cb}).second) return true;
+  static const ExtValue null;
+  if (va) {
+    if (va->size() != vb->size()) return false;
+    for (int i = 0; i < va->size(); i++) {
+      const ExtValue* x = va->element(i);
+      const ExtValue* y = vb->element(i);
+      if (!sameValue(x ? *x : null, y ? *y : null, met)) return false;
+    }
+    return true;
+  }
+  if (da->size() != db->size()) return false;
+  for (int i = 0; i < da->size(); i++) {
+    HashEntry* entry = da->entryAt(i);
+    if (!entry || !db->hasKey(entry->key)) return false;
+    const ExtValue* x = static_cast<const ExtValue*>(entry->value);
+    ExtValue y = db->get(entry->key);
+    if (!sameValue(x ? *x : null, y, met)) return false;
+  }
+  return true;
+}
+
+// What the given form writes reads back; written and read once more, it is the same value.
 void checkRoundTrip(const ExtValue& value, int mode) {
-  SString written = ValueSerializer::serialize(value, mode);
-  ExtValue again;
-  const char* end = ValueDeserializer::deserialize(written.c_str(), again);
-  SString rewritten = end ? ValueSerializer::serialize(again, mode) : SString();
-  breakCycles(again);
-  if (!end || *end || rewritten != written) {
-    fprintf(stderr, "mode %d: \"%s\" reads back as \"%s\"\n", mode, written.c_str(), rewritten.c_str());
+  ExtValue once, twice;
+  SString first = ValueSerializer::serialize(value, mode);
+  const char* end = ValueDeserializer::deserialize(first.c_str(), once);
+  bool same = false;
+  SString second;
+  if (end && !*end) {
+    second = ValueSerializer::serialize(once, mode);
+    const char* end2 = ValueDeserializer::deserialize(second.c_str(), twice);
+    std::set<std::pair<const void*, const void*>> met;
+    same = end2 && !*end2 && sameValue(once, twice, met);
+  }
+  breakCycles(once);
+  breakCycles(twice);
+  if (!same) {
+    fprintf(stderr, "mode %d: \"%s\" read and written again gives \"%s\"\n", mode, first.c_str(), second.c_str());
     abort();
   }
 }

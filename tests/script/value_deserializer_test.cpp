@@ -214,6 +214,7 @@ TEST_F(ValueDeserializerTest, DroppedCyclicValuesAreFreed) {
       {"X[^1,Tracked[]", false},               // unfinished
       {"{[^1,Tracked[]]:1}", false},           // a key that is no text
       {"{\"a\":[^1,Tracked[]],\"a\":1}", true},  // replaced under a repeated key
+      {"{\"n\":null,\"a\":[^1,Tracked[]],\"a\":1}", true},  // beside a null, which is not stored
       {"Unknown[^1,Tracked[]]", true},        // a class nobody rebuilds
   };
   std::vector<ParamInterface*>& classes = ExtValue::getSerializableClasses();
