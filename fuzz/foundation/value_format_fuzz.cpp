@@ -28,6 +28,15 @@ struct Reader {
   }
 };
 
+// What snprintf prints, however long.
+template <typename T>
+std::string printed(const std::string& format, T value) {
+  int length = snprintf(nullptr, 0, format.c_str(), value);
+  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  if (length > 0) snprintf(text.data(), text.size() + 1, format.c_str(), value);
+  return text;
+}
+
 // The conversion the input describes, printed both ways; they must agree.
 void compareWithPrintf(Reader& in) {
   static const char letters[] = "cdpuxXefgs";
@@ -41,45 +50,44 @@ void compareWithPrintf(Reader& in) {
   conversion += letter;
 
   ExtValue value;
-  char expected[4096];
+  std::string expected;
   switch (letter) {
     case 'e':
     case 'f':
     case 'g': {
       double d = in.real();
       value.setDouble(d);
-      snprintf(expected, sizeof expected, conversion.c_str(), d);
+      expected = printed(conversion, d);
       break;
     }
     case 's': {
       std::string text;
       for (uint8_t c = in.byte(); c != 0; c = in.byte()) text += static_cast<char>(c);
       value.setString(SString(text.c_str()));
-      snprintf(expected, sizeof expected, conversion.c_str(), text.c_str());
+      expected = printed(conversion, text.c_str());
       break;
     }
     case 'p': {
       int32_t i = in.int32();
       value.setInt(i);
-      snprintf(expected, sizeof expected, conversion.c_str(), reinterpret_cast<void*>(static_cast<intptr_t>(i)));
+      expected = printed(conversion, reinterpret_cast<void*>(static_cast<intptr_t>(i)));
       break;
     }
     default: {
       int32_t i = in.int32();
       value.setInt(i);
       if (letter == 'c' || letter == 'd')
-        snprintf(expected, sizeof expected, conversion.c_str(), i);
+        expected = printed(conversion, i);
       else
-        snprintf(expected, sizeof expected, conversion.c_str(), static_cast<unsigned>(i));
+        expected = printed(conversion, static_cast<unsigned>(i));
       break;
     }
   }
   const ExtValue* values[1] = {&value};
   SString got = ExtValue::format(SString(conversion.c_str()), values, 1);
-  // printf stops a "%c" of byte 0 nowhere, but the comparison below reads C texts.
-  if (letter == 'c' && (value.getInt() & 0xff) == 0) return;
-  if (strcmp(got.c_str(), expected) != 0) {
-    fprintf(stderr, "format \"%s\": got \"%s\", printf gives \"%s\"\n", conversion.c_str(), got.c_str(), expected);
+  if (std::string(got.c_str(), static_cast<size_t>(got.len())) != expected) {
+    fprintf(stderr, "format \"%s\": got \"%s\", printf gives \"%s\"\n", conversion.c_str(), got.c_str(),
+            expected.c_str());
     abort();
   }
 }
