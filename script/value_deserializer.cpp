@@ -7,6 +7,7 @@
 #include "script/serialization_thread_state_internal.h"
 #include "script/classes/vector_object.h"
 #include <cctype>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <unordered_set>
@@ -208,7 +209,29 @@ const char* readWord(const char* p, ExtValue& out) {
   return nullptr;
 }
 
+// nonfinite -> ['-'] "Inf" [".0"] | ['-'] "NaN" hexdigits [".0"], as SString::valueOf
+// writes infinities and NaNs (the payload is not kept); null when p holds none.
+const char* readNonFinite(const char* p, ExtValue& out) {
+  const char* q = p + (*p == '-' ? 1 : 0);
+  double value;
+  if (strncmp(q, "Inf", 3) == 0) {
+    value = HUGE_VAL;
+    q += 3;
+  } else if (strncmp(q, "NaN", 3) == 0) {
+    value = NAN;
+    for (q += 3; isxdigit((unsigned char)*q);) q++;
+  } else {
+    return nullptr;
+  }
+  if (q[0] == '.' && q[1] == '0') q += 2;
+  // A longer word, or a class name followed by its data.
+  if (isalnum((unsigned char)*q) || (*q && strchr("_[{\"<", *q))) return nullptr;
+  out.setDouble(*p == '-' ? -value : value);
+  return q;
+}
+
 const char* readContents(const char* p, ExtValue& out, SerializationThreadState& state) {
+  if (const char* end = readNonFinite(p, out)) return end;
   if (isdigit((unsigned char)*p) || *p == '-' || *p == '+' || *p == '.') {
     if (const char* end = out.parseNumber(p, TypeNull)) return end;
   }

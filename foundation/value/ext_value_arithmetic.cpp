@@ -14,8 +14,9 @@
 
 namespace {
 
-// A repeated text longer than this is refused rather than exhausting memory.
-constexpr int64_t maxRepeatedLength = 1 << 30;
+// A text longer than this, repeated or joined, is refused before any copying
+// rather than exhausting memory (and time: a script doubling a text in a loop).
+constexpr int64_t maxTextLength = 1 << 30;
 
 bool isVector(const ExtValue& value) {
   const VectorOperations* vectors = getVectorOperations();
@@ -43,8 +44,15 @@ ExtValueCompareResult orderOfDifference(double difference) {
 void ExtValue::add(const ExtValue& right) {
   switch (type) {
     case TypeString: {
-      SString tail = right.getString();  // right may be this value
-      stringValue += tail;
+      SString converted;
+      if (right.type != TypeString) converted = right.getString();
+      const SString& tail = right.type == TypeString ? right.stringValue : converted;  // may be this value
+      if (static_cast<int64_t>(stringValue.len()) + tail.len() > maxTextLength) {
+        logPrintf("ExtValue", "add", LOG_ERROR, "Joining texts of %d and %d characters is too long",
+                  stringValue.len(), tail.len());
+        return;
+      }
+      stringValue.append(tail.c_str(), tail.len());
       return;
     }
     case TypeInt:
@@ -97,7 +105,7 @@ void ExtValue::multiply(const ExtValue& right) {
       return;
     }
     int64_t total = static_cast<int64_t>(stringValue.len()) * times;
-    if (total > maxRepeatedLength) {
+    if (total > maxTextLength) {
       logPrintf("ExtValue", "multiply", LOG_ERROR, "Repeating a text of %d characters %d times is too long",
                 stringValue.len(), times);
       return;

@@ -8,6 +8,7 @@
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
@@ -179,6 +180,33 @@ TEST_F(ValueDeserializerTest, RegisteredClassIsRebuiltAndNumbered) {
   EXPECT_EQ(vector->element(0)->asObject(), vector->element(3)->asObject());
   EXPECT_EQ(ValueSerializer::serialize(v, ValueSerializer::Serialization), "[Pair[1,2],[3],^3,^1]");
   classes.erase(std::find(classes.begin(), classes.end(), &pairClass()));
+}
+
+// Infinities and NaNs read back as what the writer wrote them from; a value
+// holding one once could not be read back at all.
+TEST_F(ValueDeserializerTest, NonFiniteNumbersReadBack) {
+  const double values[] = {HUGE_VAL, -HUGE_VAL, NAN, -NAN};
+  for (double d : values) {
+    for (ValueSerializer::Mode mode : {ValueSerializer::Serialization, ValueSerializer::Json}) {
+      SString written = ValueSerializer::serialize(ExtValue(d), mode);
+      std::string inVector = std::string("[") + written.c_str() + ",1]";
+      ExtValue value, vector;
+      ASSERT_TRUE(read(written.c_str(), value)) << written.c_str();
+      ASSERT_EQ(value.getType(), TypeFloat);
+      if (std::isnan(d))
+        EXPECT_TRUE(std::isnan(value.asDouble())) << written.c_str();
+      else
+        EXPECT_EQ(value.asDouble(), d) << written.c_str();
+      ASSERT_TRUE(read(inVector.c_str(), vector)) << inVector;
+      EXPECT_EQ(vectorIn(vector)->size(), 2);
+    }
+  }
+  // The words alone, or as class names, are not numbers.
+  LogCapture log;
+  ExtValue value;
+  EXPECT_TRUE(read("Inf[1]", value));
+  EXPECT_EQ(value.getType(), TypeNull);
+  EXPECT_FALSE(read("Infinity", value));
 }
 
 // A registered class counting its live objects, to see whether the values a

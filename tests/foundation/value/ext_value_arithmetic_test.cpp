@@ -104,7 +104,7 @@ TEST(ExtValueArithmetic, HugeRepeatIsRefused) {
   EXPECT_EQ(log.entries().size(), 1u);
 }
 
-TEST(ExtValueArithmetic, RepeatedTextsHaveEveryCopy) {
+TEST(ExtValueArithmetic, RepeatedAndJoinedTextsHaveEveryCopy) {
   // Built by doubling: lengths that are and are not powers of two.
   for (int times : {1, 2, 3, 7, 8, 1000, 1025}) {
     std::string expected;
@@ -112,6 +112,10 @@ TEST(ExtValueArithmetic, RepeatedTextsHaveEveryCopy) {
     EXPECT_STREQ(apply(ExtValue("ab"), '*', ExtValue(times)).getString().c_str(), expected.c_str()) << times;
   }
   EXPECT_EQ(apply(ExtValue("ab"), '*', ExtValue(0)), ExtValue(""));
+  // Joined with itself, as s+=s does, without a copy of the text first.
+  ExtValue s("abc");
+  for (int k = 0; k < 3; k++) s.add(s);
+  EXPECT_EQ(s, ExtValue("abcabcabcabcabcabcabcabc"));
   EXPECT_EQ(apply(ExtValue(""), '*', ExtValue(1000000)), ExtValue(""));
   // Over the limit is refused before any text is built.
   LogCapture log;
