@@ -28,7 +28,7 @@ run_one() {
     echo "$name: $(grep -o 'cov: [0-9]*' "$log" | tail -1), $(grep 'stat::number_of_executed_units' "$log" | awk '{print $2}') runs"
   else
     echo "$name: FINDING, see $log and $build/fuzz-findings/$name-*"
-    tail -40 "$log"
+    grep -a -v -E "^#[0-9]+|^INFO:" "$log" | tail -40
     return 1
   fi
 }
