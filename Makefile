@@ -1,8 +1,13 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and `make fuzz`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# make fuzz: every fuzz target built with clang in its own directory and run
+# FUZZ_SECONDS each, FUZZ_JOBS at once; fails when any of them finds something.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 6
 
-.PHONY: run test setup bench
+.PHONY: run test setup bench fuzz
 
 setup:
 	@tools/setup.sh $(BUILD) $(CMAKE_ARGS)
@@ -20,3 +25,9 @@ bench:
 	@tools/setup.sh build-bench -DZYLO_BENCH=ON -DZYLO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 	ninja -C build-bench
 	build-bench/bench/peers/peer_bench
+
+fuzz:
+	@tools/setup.sh $(FUZZ_BUILD) -DZYLO_FUZZ=ON -DZYLO_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_ARGS)
+	ninja -C $(FUZZ_BUILD) -j $(FUZZ_JOBS)
+	tools/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)

@@ -71,15 +71,15 @@ void get_f0genotype(void* object, ExtValue* result) {
   result->setString(self(object)->getConverted(Geno::f0Family()).getRawGenotype());
 }
 
-void p_new(void*, ExtValue*, ExtValue* result) {
+void p_new(ExtValue*, ExtValue* result) {
   result->setObject(GenoObject::makeObject(new Geno()));
 }
 
-void p_newFromString(void*, ExtValue* a, ExtValue* result) {
+void p_newFromString(ExtValue* a, ExtValue* result) {
   result->setObject(GenoObject::makeObject(new Geno(a[0].getString())));
 }
 
-void p_newFrom(void*, ExtValue* a, ExtValue* result) {
+void p_newFrom(ExtValue* a, ExtValue* result) {
   Geno* geno = new Geno(a[3].getString(), formatArgument(a[2]), a[1].getString(), a[0].getString());
   result->setObject(GenoObject::makeObject(geno));
 }
@@ -106,7 +106,7 @@ SString slotText(const VectorObject* vector, int i) {
   return element && !element->isNull() ? element->getString() : SString();
 }
 
-void p_newFromVector(void*, ExtValue* a, ExtValue* result) {
+void p_newFromVector(ExtValue* a, ExtValue* result) {
   const VectorObject* vector = VectorObject::fromObject(a[0].getObject(), true);
   if (!vector || vector->size() < 3) {
     result->setNull();

@@ -51,12 +51,12 @@ void get_geno(void* object, ExtValue* result) {
   result->setObject(GenoObject::makeObject(copy));
 }
 
-void p_newFromString(void*, ExtValue* a, ExtValue* result) {
+void p_newFromString(ExtValue* a, ExtValue* result) {
   Geno genotype(a[0].getString());
   returnNewModel(genotype, false, result);
 }
 
-void p_newFromGeno(void*, ExtValue* a, ExtValue* result) {
+void p_newFromGeno(ExtValue* a, ExtValue* result) {
   Geno* genotype = GenoObject::fromObject(a[0], true);
   if (!genotype) {
     result->setNull();
@@ -66,7 +66,7 @@ void p_newFromGeno(void*, ExtValue* a, ExtValue* result) {
   returnNewModel(copy, false, result);
 }
 
-void p_newWithCheckpoints(void*, ExtValue* a, ExtValue* result) {
+void p_newWithCheckpoints(ExtValue* a, ExtValue* result) {
   if (a[0].getType() == TypeString) {
     Geno genotype(a[0].getString());
     returnNewModel(genotype, true, result);

@@ -5,6 +5,7 @@
 #include "foundation/files/virt_file.h"
 #include "script/translator_context_internal.h"
 #include "script/translator_symbols_internal.h"
+#include <cmath>
 #include <cstdarg>
 
 namespace {
@@ -25,20 +26,35 @@ const OperatorInfo operatorInfo[] = {
     {"mod", false, false}, {"shift", false, false}, {"shift", false, true},
 };
 
-void foldConstants(ExtValue& left, const ExtValue& right, BinaryOperator op) {
+// A repeated text longer than this is left to run time: folded, it would be
+// built, written into the assembler text and read back even where it never runs.
+constexpr int64_t maxFoldedRepetition = 4096;
+
+// Computes left op right into left; false (left unchanged) when the result is
+// too large to keep as a constant, or not a number (no constant text reads
+// back as every NaN).
+bool foldConstants(ExtValue& left, const ExtValue& right, BinaryOperator op) {
+  bool rightNumber = right.getType() == TypeInt || right.getType() == TypeFloat;
+  if (op == OP_MUL && left.getType() == TypeString && rightNumber &&
+      static_cast<int64_t>(left.asString().len()) * right.getInt() > maxFoldedRepetition)
+    return false;
+  ExtValue folded = left;
   switch (op) {
-    case OP_ADD: left.add(right); break;
-    case OP_SUB: left.subtract(right); break;
-    case OP_MUL: left.multiply(right); break;
-    case OP_DIV: left.divide(right); break;
-    case OP_MOD: left.modulo(right); break;
-    case OP_AND: left.setInt(left.getInt() & right.getInt()); break;
-    case OP_OR: left.setInt(left.getInt() | right.getInt()); break;
+    case OP_ADD: folded.add(right); break;
+    case OP_SUB: folded.subtract(right); break;
+    case OP_MUL: folded.multiply(right); break;
+    case OP_DIV: folded.divide(right); break;
+    case OP_MOD: folded.modulo(right); break;
+    case OP_AND: folded.setInt(folded.getInt() & right.getInt()); break;
+    case OP_OR: folded.setInt(folded.getInt() | right.getInt()); break;
     case OP_LSHIFT:
-      left.setInt((int32_t)((uint32_t)left.getInt() << (right.getInt() & 31)));
+      folded.setInt((int32_t)((uint32_t)folded.getInt() << (right.getInt() & 31)));
       break;
-    case OP_RSHIFT: left.setInt(left.getInt() >> (right.getInt() & 31)); break;
+    case OP_RSHIFT: folded.setInt(folded.getInt() >> (right.getInt() & 31)); break;
   }
+  if (folded.getType() == TypeFloat && std::isnan(folded.asDouble())) return false;
+  left = folded;
+  return true;
 }
 
 SString ct(const TranslatorValue& v) { return constantText(v.value); }
@@ -79,6 +95,9 @@ void CodeGenerator::reportError(const char* format, ...) {
 }
 
 SString constantText(const ExtValue& value) {
+  // An infinity as a number the assembler reads (it overflows to the same infinity).
+  if (value.getType() == TypeFloat && std::isinf(value.asDouble()))
+    return SString(value.asDouble() > 0 ? "1e999" : "-1e999");
   if (value.getType() != TypeString) return value.getString();
   SString result("\"");
   const SString& text = value.asString();
@@ -798,15 +817,18 @@ void CodeGenerator::binaryOperator(TranslatorValue& result, const TranslatorValu
                                    const TranslatorValue& right, BinaryOperator op) {
   position();
   const OperatorInfo& info = operatorInfo[op];
+  bool leftConstant = left.isConstant;
   if (left.isConstant && right.isConstant) {
     result = left;
-    foldConstants(result.value, right.value, op);
-    return;
+    if (foldConstants(result.value, right.value, op)) return;
+    emit("push %s\n", ct(left).c_str());  // computed when it runs
+    symbols.depth--;
+    leftConstant = false;
   }
   result = left;
   result.setPushed();
   result.isAssignment = left.isAssignment || right.isAssignment;
-  if (left.isConstant) {
+  if (leftConstant) {
     emit("move %s,m1\n%s%s s0,m1\nmove m1,s0\n", ct(left).c_str(), info.negated ? "neg s0\n" : "",
          info.instruction);
   } else if (right.isConstant) {

@@ -7,8 +7,11 @@
 #include "script/serialization_thread_state_internal.h"
 #include "script/classes/vector_object.h"
 #include <cctype>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -206,7 +209,29 @@ const char* readWord(const char* p, ExtValue& out) {
   return nullptr;
 }
 
+// nonfinite -> ['-'] "Inf" [".0"] | ['-'] "NaN" hexdigits [".0"], as SString::valueOf
+// writes infinities and NaNs (the payload is not kept); null when p holds none.
+const char* readNonFinite(const char* p, ExtValue& out) {
+  const char* q = p + (*p == '-' ? 1 : 0);
+  double value;
+  if (strncmp(q, "Inf", 3) == 0) {
+    value = HUGE_VAL;
+    q += 3;
+  } else if (strncmp(q, "NaN", 3) == 0) {
+    value = NAN;
+    for (q += 3; isxdigit((unsigned char)*q);) q++;
+  } else {
+    return nullptr;
+  }
+  if (q[0] == '.' && q[1] == '0') q += 2;
+  // A longer word, or a class name followed by its data.
+  if (isalnum((unsigned char)*q) || (*q && strchr("_[{\"<", *q))) return nullptr;
+  out.setDouble(*p == '-' ? -value : value);
+  return q;
+}
+
 const char* readContents(const char* p, ExtValue& out, SerializationThreadState& state) {
+  if (const char* end = readNonFinite(p, out)) return end;
   if (isdigit((unsigned char)*p) || *p == '-' || *p == '+' || *p == '.') {
     if (const char* end = out.parseNumber(p, TypeNull)) return end;
   }
@@ -246,9 +271,64 @@ const char* readValue(const char* p, ExtValue& out, SerializationThreadState& st
   return end ? skipSpace(end) : nullptr;
 }
 
+// The vector or dictionary that value holds, or null; with elements, what it
+// holds is appended there.
+const void* containerOf(const ExtValue& value, std::vector<ExtValue>* elements = nullptr) {
+  if (value.getType() != TypeObject) return nullptr;
+  if (VectorObject* vector = VectorObject::fromObject(value.asObject(), false)) {
+    for (int i = 0; elements && i < vector->size(); i++)
+      if (const ExtValue* element = vector->element(i)) elements->push_back(*element);
+    return vector;
+  }
+  if (DictionaryObject* dictionary = DictionaryObject::fromObject(value.asObject(), false)) {
+    for (int i = 0; elements && i < dictionary->size(); i++)
+      if (HashEntry* entry = dictionary->entryAt(i); entry && entry->value)  // null values are not stored
+        elements->push_back(*static_cast<ExtValue*>(entry->value));
+    return dictionary;
+  }
+  return nullptr;
+}
+
+// Every container reached from the pending values through containers.
+std::unordered_set<const void*> reachedFrom(std::vector<ExtValue> pending) {
+  std::unordered_set<const void*> reached;
+  while (!pending.empty()) {
+    ExtValue next = pending.back();
+    pending.pop_back();
+    const void* container = containerOf(next);
+    if (container && reached.insert(container).second) containerOf(next, &pending);
+  }
+  return reached;
+}
+
+// Empties the containers this read listed (from first on) that it drops and
+// that would never be freed: after a failure all of them; after a success
+// those the result does not reach and that reach themselves (a value replaced
+// under a repeated key). A container kept only by a rebuilt object is not
+// reached from the result, so one outside a cycle is left alone.
+void breakDroppedCycles(SerializationThreadState& state, int first, const ExtValue* kept) {
+  std::unordered_set<const void*> keptContainers;
+  if (kept) keptContainers = reachedFrom({*kept});
+  for (int i = first; i < state.size(); i++) {
+    ExtValue listed(state.at(i));
+    std::vector<ExtValue> elements;
+    const void* container = containerOf(listed, &elements);
+    if (!container || keptContainers.count(container)) continue;
+    if (kept && !reachedFrom(std::move(elements)).count(container)) continue;
+    if (VectorObject* vector = VectorObject::fromObject(listed.asObject(), false)) vector->clear();
+    if (DictionaryObject* dictionary = DictionaryObject::fromObject(listed.asObject(), false)) dictionary->clear();
+  }
+}
+
 }  // namespace
 
 const char* ValueDeserializer::deserialize(const char* text, ExtValue& result) {
   if (!text) return nullptr;
-  return readValue(text, result, SerializationThreadState::get());
+  SerializationThreadState& state = SerializationThreadState::get();
+  state.begin();  // keeps what the read lists until the dropped cycles are broken
+  int first = state.size();
+  const char* end = readValue(text, result, state);
+  breakDroppedCycles(state, first, end ? &result : nullptr);
+  state.end();
+  return end;
 }

@@ -5,7 +5,9 @@
 // placeholders and class-prefixed objects rebuilt through the serializable
 // class registry. Errors are logged under "ExtValue"/"deserialize". Nesting
 // deeper than kMaxDepth containers fails with an error instead of exhausting
-// the native stack.
+// the native stack. The vectors and dictionaries a read drops (all of them on
+// a failure, a value replaced under a repeated key) are emptied, so that one
+// holding itself ("[[^1]x]") is freed too.
 #pragma once
 
 class ExtValue;

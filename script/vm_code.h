@@ -82,6 +82,8 @@ class VMCode : public SListTempl<VMWord> {
   const PtrListTempl<VMCode*>& getDependents() const { return dependents; }
   void addObject(ParamInterface* object, bool readOnly = false);
   void removeObject(ParamInterface* object);
+  // The objects added to this code (not those of its parents), in order.
+  const std::vector<VMObjectRef>& getObjects() const { return objects; }
   // Comma-separated class names that findObject may reach; empty: no restriction.
   void setAllowedObjects(const SString& text);
   const SString& getAllowedObjects() const { return allowedObjectsText; }

@@ -29,6 +29,8 @@ static_assert(paramFieldCountMatches(bodyConstraintsTable));
 }  // namespace
 
 Param& bodyConstraintsParam() {
-  static Param param(bodyConstraintsTable);
+  // The fields live in the Model's reference Joints; binding one of them makes
+  // this a settings object rather than a class description without an object.
+  static Param param(bodyConstraintsTable, &Model::getMinimalJoint());
   return param;
 }

@@ -47,23 +47,29 @@ enum ParamSetResult : int {
   PSET_PARSEFAILED = 32,
 };
 
-// Every row function receives the target object first.
+// Row functions receive the target object first; a class description (a
+// table reached through its class name) has none, and then only class
+// procedures, which take no object, run.
 using ParamGetter = void (*)(void* object, ExtValue* result);  // result starts null
 // arguments: the last argument first.
 using ParamProcedure = void (*)(void* object, ExtValue* arguments, ExtValue* result);
+using ParamClassProcedure = void (*)(ExtValue* arguments, ExtValue* result);  // "new" and the like
 using ParamSetter = int (*)(void* object, const ExtValue* value);  // returns PSET_ bits
 
-// The row's function: a getter for fields, the procedure for "p" rows. Kept as
-// two members so that reading the wrong kind can never call through a bad type.
+// The row's function: a getter for fields, the procedure or the class
+// procedure for "p" rows. Kept as separate members so that reading the wrong
+// kind can never call through a bad type.
 struct ParamFunction {
   ParamGetter getter = nullptr;
   ParamProcedure procedure = nullptr;
+  ParamClassProcedure classProcedure = nullptr;
 
   constexpr ParamFunction() = default;
   constexpr ParamFunction(std::nullptr_t) {}
   constexpr ParamFunction(ParamGetter g) : getter(g) {}
   constexpr ParamFunction(ParamProcedure p) : procedure(p) {}
-  constexpr bool isSet() const { return getter != nullptr || procedure != nullptr; }
+  constexpr ParamFunction(ParamClassProcedure p) : classProcedure(p) {}
+  constexpr bool isSet() const { return getter != nullptr || procedure != nullptr || classProcedure != nullptr; }
 };
 
 struct ParamEntry {

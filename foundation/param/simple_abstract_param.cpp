@@ -14,6 +14,13 @@ void* SimpleAbstractParam::getTarget(int i) {
   return static_cast<char*>(object) + entry->offset;
 }
 
+bool SimpleAbstractParam::checkObject(int i, const char* method) {
+  if (object) return true;
+  logPrintf("SimpleAbstractParam", method, LOG_ERROR, "'%s.%s' needs an object, not the class", orEmpty(getName()),
+            orEmpty(getEntry(i)->id));
+  return false;
+}
+
 void* SimpleAbstractParam::typedTarget(int i, char letter, const char* method) {
   char actual = orEmpty(getEntry(i)->type)[0];
   if (actual != letter) {
@@ -60,8 +67,15 @@ void SimpleAbstractParam::call(int i, ExtValue* arguments, ExtValue* result) {
   }
   const ParamEntry* entry = getEntry(i);
   bool isProcedure = orEmpty(entry->type)[0] == 'p';
+  if (isProcedure && entry->function.classProcedure) {
+    entry->function.classProcedure(arguments, result);
+    return;
+  }
   if (isProcedure && entry->function.procedure) {
-    entry->function.procedure(object, arguments, result);
+    if (checkObject(i, "call"))
+      entry->function.procedure(object, arguments, result);
+    else if (result)
+      result->setNull();
     return;
   }
   if (isProcedure)
@@ -81,7 +95,7 @@ bool SimpleAbstractParam::readThroughGetter(const ParamEntry* entry, ExtValue& r
 }
 
 SString SimpleAbstractParam::getString(int i) {
-  if (!checkIndex(i, "SimpleAbstractParam", "getString")) return SString();
+  if (!checkIndex(i, "SimpleAbstractParam", "getString") || !checkObject(i, "getString")) return SString();
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getString();
   const SString* storage = static_cast<const SString*>(typedTarget(i, 's', "getString"));
@@ -89,7 +103,7 @@ SString SimpleAbstractParam::getString(int i) {
 }
 
 int32_t SimpleAbstractParam::getInt(int i) {
-  if (!checkIndex(i, "SimpleAbstractParam", "getInt")) return 0;
+  if (!checkIndex(i, "SimpleAbstractParam", "getInt") || !checkObject(i, "getInt")) return 0;
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getInt();
   const int32_t* storage = static_cast<const int32_t*>(typedTarget(i, 'd', "getInt"));
@@ -97,7 +111,7 @@ int32_t SimpleAbstractParam::getInt(int i) {
 }
 
 double SimpleAbstractParam::getDouble(int i) {
-  if (!checkIndex(i, "SimpleAbstractParam", "getDouble")) return 0.0;
+  if (!checkIndex(i, "SimpleAbstractParam", "getDouble") || !checkObject(i, "getDouble")) return 0.0;
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getDouble();
   const double* storage = static_cast<const double*>(typedTarget(i, 'f', "getDouble"));
@@ -105,7 +119,7 @@ double SimpleAbstractParam::getDouble(int i) {
 }
 
 ExtObject SimpleAbstractParam::getObject(int i) {
-  if (!checkIndex(i, "SimpleAbstractParam", "getObject")) return ExtObject();
+  if (!checkIndex(i, "SimpleAbstractParam", "getObject") || !checkObject(i, "getObject")) return ExtObject();
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getObject();
   const ExtObject* storage = static_cast<const ExtObject*>(typedTarget(i, 'o', "getObject"));
@@ -114,6 +128,7 @@ ExtObject SimpleAbstractParam::getObject(int i) {
 
 ExtValue SimpleAbstractParam::getExtValue(int i) {
   if (!checkIndex(i, "SimpleAbstractParam", "getExtValue")) return ExtValue::invalid();
+  if (!checkObject(i, "getExtValue")) return ExtValue();
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value;
   const ExtValue* storage = static_cast<const ExtValue*>(typedTarget(i, 'x', "getExtValue"));
@@ -158,6 +173,7 @@ int SimpleAbstractParam::setNumber(int i, T value, char letter, const char* meth
   if (!checkIndex(i, "SimpleAbstractParam", method)) return PSET_NOPROPERTY;
   const ParamEntry* entry = getEntry(i);
   if (entry->flags & PARAM_READONLY) return PSET_READONLY;
+  if (!checkObject(i, method)) return 0;
   T min = 0, max = 0, def = 0, stored = 0;
   int found = rangeFromType(entry->type, min, max, def);
   int result = clampToRange(found, min, max, value, stored);
@@ -180,6 +196,7 @@ int SimpleAbstractParam::setString(int i, const SString& value) {
   if (!checkIndex(i, "SimpleAbstractParam", "setString")) return PSET_NOPROPERTY;
   const ParamEntry* entry = getEntry(i);
   if (entry->flags & PARAM_READONLY) return PSET_READONLY;
+  if (!checkObject(i, "setString")) return 0;
   int32_t multiline = 0, maxLength = 0, unused = 0;
   int found = getMinMaxIntFromTypeDef(entry->type, multiline, maxLength, unused);
   bool truncate = found >= 2 && maxLength > 0 && maxLength < value.len();
@@ -204,6 +221,7 @@ int SimpleAbstractParam::setObject(int i, const ExtObject& value) {
   if (!checkIndex(i, "SimpleAbstractParam", "setObject")) return PSET_NOPROPERTY;
   const ParamEntry* entry = getEntry(i);
   if (entry->flags & PARAM_READONLY) return PSET_READONLY;
+  if (!checkObject(i, "setObject")) return 0;
   if (entry->flags & PARAM_OBJECTSET) {
     // The held object stays and takes over the new one's contents.
     ExtObject held = getObject(i);
@@ -237,6 +255,7 @@ int SimpleAbstractParam::setExtValue(int i, const ExtValue& value) {
   if (!checkIndex(i, "SimpleAbstractParam", "setExtValue")) return PSET_NOPROPERTY;
   const ParamEntry* entry = getEntry(i);
   if (entry->flags & PARAM_READONLY) return PSET_READONLY;
+  if (!checkObject(i, "setExtValue")) return 0;
   if (entry->setter) {
     ExtValue requested(value);  // the setter may change what value refers to
     int result = entry->setter(object, &requested);

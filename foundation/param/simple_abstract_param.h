@@ -5,7 +5,9 @@
 // type strings' limits; every adjustment is stored, returned as PSET_RAISED /
 // PSET_LOWERED and logged as a warning (Param.set). An index outside
 // 0..getPropCount()-1 gives a neutral or invalid result and an error instead of
-// reading past the table.
+// reading past the table. Without a target (a class description, reached
+// through the class name) only class procedures run; every other member logs
+// an error and gives null or sets nothing.
 #pragma once
 
 #include "foundation/param/param_interface.h"
@@ -68,6 +70,9 @@ class SimpleAbstractParam : public virtual ParamInterface {
   void* typedTarget(int i, char letter, const char* method);
   // Calls the getter of a function-served field into result (null first).
   bool readThroughGetter(const ParamEntry* entry, ExtValue& result);
+  // True when there is a target; a class description has none, and then
+  // anything but a class procedure is refused with an error.
+  bool checkObject(int i, const char* method);
 
   const char* name;                // not owned
   const char* longName = nullptr;  // not owned

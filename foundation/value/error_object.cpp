@@ -9,7 +9,7 @@ namespace {
 
 const char errorPrefix[] = "Error: ";
 
-void p_newFromString(void*, ExtValue* arguments, ExtValue* result) {
+void p_newFromString(ExtValue* arguments, ExtValue* result) {
   SString text = arguments[0].getString();
   if (text.startsWith(errorPrefix)) text = text.substr(static_cast<int>(sizeof(errorPrefix) - 1));
   result->setObject(ErrorObject::makeDynamicObject(new ErrorObject(text)));

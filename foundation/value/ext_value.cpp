@@ -370,6 +370,11 @@ bool ExtValue::operator==(const ExtValue& other) const {
 
 // --- Times ---
 
+namespace {
+// Past about 2^55 seconds (a billion years) the year overflows struct tm; far below time_t's limit.
+constexpr double maxDateSeconds = 36028797018963968.0;
+}  // namespace
+
 SString ExtValue::formatTime(char kind, double seconds) {
   SString text;
   if (kind == 'i') {
@@ -390,7 +395,10 @@ SString ExtValue::formatTime(char kind, double seconds) {
     return text;
   }
   if (kind == 0 || !strchr("tyTm", kind)) return text;
-  time_t whole = static_cast<time_t>(std::isfinite(seconds) ? seconds : 0.0);
+  // Infinities, NaN and times beyond any calendar date are no date: the empty
+  // text, as for a time localtime_r cannot convert (also keeps the cast defined).
+  if (!(std::fabs(seconds) < maxDateSeconds)) return text;
+  time_t whole = static_cast<time_t>(seconds);
   struct tm parts;
   if (!localtime_r(&whole, &parts)) return text;
   switch (kind) {

@@ -6,6 +6,7 @@
 #include "foundation/log/log.h"
 #include "foundation/param/param_interface.h"
 #include "foundation/value/vector_operations.h"
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -13,8 +14,9 @@
 
 namespace {
 
-// A repeated text longer than this is refused rather than exhausting memory.
-constexpr int64_t maxRepeatedLength = 1 << 30;
+// A text longer than this, repeated or joined, is refused before any copying
+// rather than exhausting memory (and time: a script doubling a text in a loop).
+constexpr int64_t maxTextLength = 1 << 30;
 
 bool isVector(const ExtValue& value) {
   const VectorOperations* vectors = getVectorOperations();
@@ -42,8 +44,15 @@ ExtValueCompareResult orderOfDifference(double difference) {
 void ExtValue::add(const ExtValue& right) {
   switch (type) {
     case TypeString: {
-      SString tail = right.getString();  // right may be this value
-      stringValue += tail;
+      SString converted;
+      if (right.type != TypeString) converted = right.getString();
+      const SString& tail = right.type == TypeString ? right.stringValue : converted;  // may be this value
+      if (static_cast<int64_t>(stringValue.len()) + tail.len() > maxTextLength) {
+        logPrintf("ExtValue", "add", LOG_ERROR, "Joining texts of %d and %d characters is too long",
+                  stringValue.len(), tail.len());
+        return;
+      }
+      stringValue.append(tail.c_str(), tail.len());
       return;
     }
     case TypeInt:
@@ -96,14 +105,18 @@ void ExtValue::multiply(const ExtValue& right) {
       return;
     }
     int64_t total = static_cast<int64_t>(stringValue.len()) * times;
-    if (total > maxRepeatedLength) {
+    if (total > maxTextLength) {
       logPrintf("ExtValue", "multiply", LOG_ERROR, "Repeating a text of %d characters %d times is too long",
                 stringValue.len(), times);
       return;
     }
-    SString unit(stringValue);
+    // By doubling: a few dozen copies however many times, not one per time.
     stringValue.reserve(static_cast<int>(total));
-    for (int32_t k = 1; k < times; k++) stringValue += unit;
+    while (stringValue.len() < total) {
+      int done = stringValue.len();
+      stringValue.append(stringValue.c_str(), static_cast<int>(std::min<int64_t>(done, total - done)));
+      if (stringValue.len() == done) return;  // out of memory, logged
+    }
   } else if (type == TypeInt && right.type == TypeInt) {
     intValue = wrapMultiply(intValue, right.intValue);
   } else if (type == TypeInt && right.type == TypeFloat) {

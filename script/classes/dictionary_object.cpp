@@ -37,7 +37,7 @@ void p_set(void* object, ExtValue* arguments, ExtValue* result) {
   *result = self(object)->set(arguments[1].getString(), arguments[0]);
 }
 void p_find(void* object, ExtValue* arguments, ExtValue* result) { *result = self(object)->find(arguments[0]); }
-void p_new(void*, ExtValue*, ExtValue* result) {
+void p_new(ExtValue*, ExtValue* result) {
   result->setObject(DictionaryObject::makeDynamicObject(new DictionaryObject()));
 }
 void get_toString(void* object, ExtValue* result) { result->setString(self(object)->toString()); }

@@ -178,7 +178,7 @@ bool describedObject(const ExtValue& value, ExtObject& out) {
   return true;
 }
 
-void p_makeFrom(void*, ExtValue* a, ExtValue* result) {
+void p_makeFrom(ExtValue* a, ExtValue* result) {
   ExtObject target;
   if (describedObject(a[0], target))
     result->setObject(ParamVMObj::makeObject(target));
@@ -240,12 +240,12 @@ void p_invoke(void* object, ExtValue* a, ExtValue* result) {
 
 void get_readonly(void* object, ExtValue* result) { result->setInt(self(object)->target.isReadOnly() ? 1 : 0); }
 
-void p_isReadonly(void*, ExtValue* a, ExtValue* result) {
+void p_isReadonly(ExtValue* a, ExtValue* result) {
   ExtObject target;
   result->setInt(describedObject(a[0], target) && target.isReadOnly() ? 1 : 0);
 }
 
-void p_makeReadonly(void*, ExtValue* a, ExtValue* result) {
+void p_makeReadonly(ExtValue* a, ExtValue* result) {
   ExtObject target;
   if (!describedObject(a[0], target)) {
     result->setNull();

@@ -12,7 +12,7 @@ constexpr int storeAllLevels = LOG_DEBUG - 1;
 
 MessageCatcherObj::Catcher& logger(void* object) { return static_cast<MessageCatcherObj*>(object)->logger; }
 
-void p_new(void*, ExtValue*, ExtValue* result) {
+void p_new(ExtValue*, ExtValue* result) {
   MessageCatcherObj* catcher = new MessageCatcherObj(LOGGER_ENABLE, storeAllLevels);
   result->setObject(ExtObject::refCounted(catcher, &MessageCatcherObj::getStaticParam()));
 }

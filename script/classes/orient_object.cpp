@@ -47,7 +47,7 @@ void get_axis(void* object, ExtValue* result) {
   result->setObject(Pt3D_Ext::wrapPointOf(&(o->orientation.*axis), owner));
 }
 
-void p_new(void*, ExtValue*, ExtValue* result) {
+void p_new(ExtValue*, ExtValue* result) {
   result->setObject(Orient_Ext::newObject(Orient::identity));
 }
 
@@ -60,7 +60,7 @@ Pt3D slotPoint(const VectorObject* vector, int first) {
   return Pt3D(slotDouble(vector, first), slotDouble(vector, first + 1), slotDouble(vector, first + 2));
 }
 
-void p_newFromVector(void*, ExtValue* a, ExtValue* result) {
+void p_newFromVector(ExtValue* a, ExtValue* result) {
   const VectorObject* vector = VectorObject::fromObject(a[0].getObject(), true);
   if (vector)
     result->setObject(

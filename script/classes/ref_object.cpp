@@ -17,7 +17,7 @@ int set_value(void* object, const ExtValue* value) {
 void get_toString(void* object, ExtValue* result) { result->setString(self(object)->toString()); }
 
 // arguments[1]: the object, arguments[0]: the field index or id.
-void p_newO(void*, ExtValue* arguments, ExtValue* result) {
+void p_newO(ExtValue* arguments, ExtValue* result) {
   ExtObject target = arguments[1].getObject();
   int index = -1;
   if (arguments[0].getType() == TypeInt) {

@@ -37,7 +37,7 @@ void p_find(void* object, ExtValue* arguments, ExtValue* result) { result->setIn
 void get_avg(void* object, ExtValue* result) { *result = self(object)->average(); }
 void get_stdev(void* object, ExtValue* result) { *result = self(object)->standardDeviation(); }
 void get_toString(void* object, ExtValue* result) { result->setString(self(object)->toString()); }
-void p_new(void*, ExtValue*, ExtValue* result) {
+void p_new(ExtValue*, ExtValue* result) {
   result->setObject(VectorObject::makeDynamicObject(new VectorObject()));
 }
 void p_sort(void* object, ExtValue* arguments, ExtValue* result) {

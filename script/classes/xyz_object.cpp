@@ -35,7 +35,7 @@ int set_coordinate(void* object, const ExtValue* value) {
   return changed ? PSET_CHANGED : 0;
 }
 
-void p_new(void*, ExtValue* a, ExtValue* result) {
+void p_new(ExtValue* a, ExtValue* result) {
   result->setObject(Pt3D_Ext::newObject(Pt3D(a[2].getDouble(), a[1].getDouble(), a[0].getDouble())));
 }
 
@@ -44,7 +44,7 @@ double slotDouble(const VectorObject* vector, int i) {
   return element ? element->getDouble() : 0.0;
 }
 
-void p_newFromVector(void*, ExtValue* a, ExtValue* result) {
+void p_newFromVector(ExtValue* a, ExtValue* result) {
   const VectorObject* vector = VectorObject::fromObject(a[0].getObject(), true);
   if (vector)
     result->setObject(Pt3D_Ext::newObject(Pt3D(slotDouble(vector, 0), slotDouble(vector, 1), slotDouble(vector, 2))));

@@ -8,9 +8,11 @@
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -150,7 +152,7 @@ Param& pairClass();
 void get_toVector(void* object, ExtValue* result) {
   *result = static_cast<Pair*>(static_cast<DestrBase*>(object))->data;
 }
-void p_newFromVector(void*, ExtValue* arguments, ExtValue* result) {
+void p_newFromVector(ExtValue* arguments, ExtValue* result) {
   Pair* pair = new Pair;
   pair->data = arguments[0];
   result->setObject(ExtObject::refCounted(pair, &pairClass()));
@@ -178,6 +180,94 @@ TEST_F(ValueDeserializerTest, RegisteredClassIsRebuiltAndNumbered) {
   EXPECT_EQ(vector->element(0)->asObject(), vector->element(3)->asObject());
   EXPECT_EQ(ValueSerializer::serialize(v, ValueSerializer::Serialization), "[Pair[1,2],[3],^3,^1]");
   classes.erase(std::find(classes.begin(), classes.end(), &pairClass()));
+}
+
+// Infinities and NaNs read back as what the writer wrote them from; a value
+// holding one once could not be read back at all.
+TEST_F(ValueDeserializerTest, NonFiniteNumbersReadBack) {
+  const double values[] = {HUGE_VAL, -HUGE_VAL, NAN, -NAN};
+  for (double d : values) {
+    for (ValueSerializer::Mode mode : {ValueSerializer::Serialization, ValueSerializer::Json}) {
+      SString written = ValueSerializer::serialize(ExtValue(d), mode);
+      std::string inVector = std::string("[") + written.c_str() + ",1]";
+      ExtValue value, vector;
+      ASSERT_TRUE(read(written.c_str(), value)) << written.c_str();
+      ASSERT_EQ(value.getType(), TypeFloat);
+      if (std::isnan(d))
+        EXPECT_TRUE(std::isnan(value.asDouble())) << written.c_str();
+      else
+        EXPECT_EQ(value.asDouble(), d) << written.c_str();
+      ASSERT_TRUE(read(inVector.c_str(), vector)) << inVector;
+      EXPECT_EQ(vectorIn(vector)->size(), 2);
+    }
+  }
+  // The words alone, or as class names, are not numbers.
+  LogCapture log;
+  ExtValue value;
+  EXPECT_TRUE(read("Inf[1]", value));
+  EXPECT_EQ(value.getType(), TypeNull);
+  EXPECT_FALSE(read("Infinity", value));
+}
+
+// A registered class counting its live objects, to see whether the values a
+// read drops are freed: counted references alone never free a cycle.
+struct Tracked : DestrBase {
+  static int live;
+  Tracked() { live++; }
+  ~Tracked() override { live--; }
+};
+int Tracked::live = 0;
+Param& trackedClass();
+void p_trackedFromVector(ExtValue*, ExtValue* result) {
+  result->setObject(ExtObject::refCounted(new Tracked, &trackedClass()));
+}
+const ParamEntry trackedTable[] = {
+    {"Tracked", 1, 1, "Tracked", nullptr, 0, nullptr, nullptr, nullptr},
+    {"newFromVector", 0, 0, "from vector", "p oTracked(oVector)", 0, p_trackedFromVector, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+Param& trackedClass() {
+  static Param param(trackedTable);
+  return param;
+}
+
+TEST_F(ValueDeserializerTest, DroppedCyclicValuesAreFreed) {
+  struct Case {
+    const char* text;
+    bool ok;
+  };
+  // Each holds a Tracked object inside a vector that holds itself, and drops it.
+  const Case cases[] = {
+      {"[[^1,Tracked[]]x]", false},           // the read fails after the cycle was built
+      {"X[^1,Tracked[]", false},               // unfinished
+      {"{[^1,Tracked[]]:1}", false},           // a key that is no text
+      {"{\"a\":[^1,Tracked[]],\"a\":1}", true},  // replaced under a repeated key
+      {"{\"n\":null,\"a\":[^1,Tracked[]],\"a\":1}", true},  // beside a null, which is not stored
+      {"Unknown[^1,Tracked[]]", true},        // a class nobody rebuilds
+  };
+  std::vector<ParamInterface*>& classes = ExtValue::getSerializableClasses();
+  classes.push_back(&trackedClass());
+  for (const Case& c : cases) {
+    LogCapture log;
+    {
+      ExtValue value;
+      EXPECT_EQ(read(c.text, value), c.ok) << c.text;
+    }
+    EXPECT_EQ(Tracked::live, 0) << c.text;
+    Tracked::live = 0;
+  }
+  // What the result keeps stays whole: a cycle, and a vector only a rebuilt object holds.
+  {
+    ExtValue kept;
+    ASSERT_TRUE(read("[[^1,Tracked[]],^1]", kept));
+    VectorObject* inner = vectorIn(*vectorIn(kept)->element(0));
+    ASSERT_EQ(inner->size(), 2);
+    EXPECT_EQ(vectorIn(*inner->element(0)), inner);
+    EXPECT_EQ(Tracked::live, 1);
+    inner->clear();
+  }
+  EXPECT_EQ(Tracked::live, 0);
+  classes.erase(std::find(classes.begin(), classes.end(), &trackedClass()));
 }
 
 // "@Serialized:" texts of property tables go through the installed reader.

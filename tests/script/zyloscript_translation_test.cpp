@@ -405,3 +405,17 @@ TEST(ZyloScriptTranslation, AConstantForInSourceWarns) {
 }
 
 }  // namespace
+
+TEST(ZyloScriptTranslation, OnlySmallTextRepetitionsAndReadableNumbersAreFolded) {
+  const Case cases[] = {
+      {"var s = \"ab\" * 3;", "push \"ababab\"\nadd 1,m0\n"},
+      // Built where it runs, if it runs: folded, it once took the compiler a minute and gigabytes.
+      {"var s = \"ab\" * 500000000;", "push \"ab\"\nuniq s0\nmul 500000000,s0\nadd 1,m0\n"},
+      {"var s = \"x\" * 4097;", "push \"x\"\nuniq s0\nmul 4097,s0\nadd 1,m0\n"},
+      // Infinities are written as numbers the assembler reads back as them.
+      {"var x = 1e308 * 10, y = -1e308 * 10;", "push 1e999\npush -1e999\nadd 2,m0\n"},
+      // No text reads back as a NaN: computed where it runs.
+      {"var n = 1e308 * 10 - 1e308 * 10;", "push 1e999\nsub 1e999,s0\nadd 1,m0\n"},
+  };
+  expectTranslations(cases, sizeof(cases) / sizeof(cases[0]));
+}

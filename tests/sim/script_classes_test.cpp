@@ -3,6 +3,7 @@
 
 #include "foundation/value/error_object.h"
 #include "foundation/log/log.h"
+#include "foundation/param/simple_abstract_param.h"
 #include "tests/script/loopback_http_server.h"
 #include "tests/sim/simulator_files.h"
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,57 @@ class ScriptClasses : public SimulatorScripts {
     return error ? error->message.c_str() : "(no error)";
   }
 };
+
+// Every member of every class that scripts reach by its class name, without
+// an object (Geno.is_valid, XYZ.x=1, Vector.size, Orient.set(...)): only the
+// class procedures ("new" and the like) run; any other member logs an error
+// naming it and gives null (or its type's empty value), where it once crashed.
+TEST_F(ScriptClasses, EveryMemberReachedThroughItsClassWithoutAnObject) {
+  int classes = 0, members = 0, refused = 0;
+  for (const VMObjectRef& entry : simulator->getGlobalCode().getObjects()) {
+    auto* description = dynamic_cast<SimpleAbstractParam*>(entry.object);
+    if (!description || description->getSelected()) continue;  // an object, not a class
+    classes++;
+    std::string name = description->getName();
+    for (int i = 0; i < description->getPropCount(); i++) {
+      const ParamEntry* row = description->getEntry(i);
+      std::string member = name + "." + row->id;
+      bool procedure = row->type && row->type[0] == 'p';
+      std::vector<std::string> statements;
+      if (procedure) {
+        statements = {"return " + member + "();", "return " + member + "(1, \"a\", null);"};
+      } else {
+        statements = {"return " + member + ";"};
+        if (!(row->flags & PARAM_READONLY)) statements.push_back(member + " = 1; return " + member + ";");
+      }
+      for (const std::string& statement : statements) {
+        LogCapture caseLog;
+        ExtValue result = eval(statement.c_str());
+        bool needsObject = false;
+        for (const LogCapture::Entry& e : caseLog.entries())
+          needsObject |= e.object == "SimpleAbstractParam" && e.level == LOG_ERROR &&
+                         e.text.find("'" + member + "' needs an object") != std::string::npos;
+        if (procedure && row->function.classProcedure) {
+          EXPECT_FALSE(needsObject) << statement << "\n" << caseLog.text();
+          continue;
+        }
+        EXPECT_TRUE(needsObject) << statement << "\n" << caseLog.text();
+        // Typed fields are read as their type's empty value.
+        bool empty = result.getType() == TypeNull || (result.getType() == TypeInt && result.asInt() == 0) ||
+                     (result.getType() == TypeObject && result.asObject().isEmpty()) ||
+                     (result.getType() == TypeFloat && result.asDouble() == 0) ||
+                     (result.getType() == TypeString && result.asString().len() == 0);
+        EXPECT_TRUE(empty) << statement << " gives " << result.getString().c_str();
+        refused++;
+      }
+      members++;
+    }
+  }
+  // The classes of the global code, with members of every kind.
+  EXPECT_GE(classes, 10);
+  EXPECT_GE(members, 150);
+  EXPECT_GE(refused, 100);
+}
 
 TEST_F(ScriptClasses, VectorsAndDictionariesPrintGrowAndReportBadAccess) {
   expectTexts({

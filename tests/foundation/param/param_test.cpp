@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 namespace {
 
@@ -249,4 +250,63 @@ TEST_F(SampleParam, TypedAccessToAFieldOfAnotherTypeIsRefused) {
   EXPECT_EQ(sample.x, 3);
   EXPECT_EQ(log.getErrorCount(), 4);
   EXPECT_TRUE(log.has("SimpleAbstractParam", "setExtValue", LOG_ERROR, "is of type 'd', not 'x'"));
+}
+
+namespace {
+
+void p_make(ExtValue* arguments, ExtValue* result) { result->setInt(arguments[0].getInt() + 1); }
+
+const ParamEntry classTable[] = {
+    {"Main", 1, 5, "Cls", nullptr, 0, nullptr, nullptr, nullptr},
+    {"x", 0, 0, "x", "d", offsetof(Sample, x), nullptr, nullptr, nullptr},
+    {"viaSetter", 0, 0, "viaSetter", "d", 0, get_doubled, set_viaSetter, nullptr},
+    {"any", 0, 0, "any", "x", offsetof(Sample, any), nullptr, nullptr, nullptr},
+    {"sum", 0, 0, "sum", "p d(d a,d b)", 0, p_sum, nullptr, nullptr},
+    {"make", 0, 0, "make", "p d(d)", 0, p_make, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
+// A class description (a table without an object): only class procedures run;
+// every other member logs that it needs an object and gives null or sets nothing.
+TEST(ParamWithoutObject, OnlyClassProceduresRun) {
+  Param description(classTable);
+  ExtValue arguments[2] = {ExtValue(4), ExtValue(3)};
+  ExtValue result(7);
+  description.call(description.findId("make"), arguments, &result);
+  EXPECT_EQ(result, ExtValue(5));
+
+  struct Access {
+    const char* id;
+    const char* method;
+    int (*use)(Param&, int);  // returns a set result, or 0 for reads
+  };
+  const Access accesses[] = {
+      {"x", "getInt", [](Param& p, int i) { return (int)p.getInt(i); }},
+      {"x", "setInt", [](Param& p, int i) { return p.setInt(i, 3); }},
+      {"viaSetter", "getInt", [](Param& p, int i) { return (int)p.getInt(i); }},
+      {"viaSetter", "setInt", [](Param& p, int i) { return p.setInt(i, 3); }},
+      {"any", "getExtValue", [](Param& p, int i) { return p.getExtValue(i).getType() == TypeNull ? 0 : 1; }},
+      {"any", "setExtValue", [](Param& p, int i) { return p.setExtValue(i, ExtValue(1)); }},
+      {"sum", "call", [](Param& p, int i) {
+         ExtValue args[2] = {ExtValue(1), ExtValue(2)}, out(9);
+         p.call(i, args, &out);
+         return out.getType() == TypeNull ? 0 : 1;
+       }},
+  };
+  for (const Access& a : accesses) {
+    LogCapture log;
+    EXPECT_EQ(a.use(description, description.findId(a.id)), 0) << a.id << " " << a.method;
+    EXPECT_TRUE(log.has("SimpleAbstractParam", a.method, LOG_ERROR,
+                        (std::string("'Cls.") + a.id + "' needs an object").c_str()))
+        << a.id << " " << a.method << "\n" << log.text();
+  }
+  // Bound to an object, the same members work.
+  Sample sample;
+  description.select(&sample);
+  EXPECT_EQ(description.setInt(description.findId("x"), 3), PSET_CHANGED);
+  EXPECT_EQ(description.getInt(description.findId("viaSetter")), 6);
+  description.call(description.findId("sum"), arguments, &result);
+  EXPECT_EQ(result, ExtValue(34));
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -101,6 +102,25 @@ TEST(ExtValueArithmetic, HugeRepeatIsRefused) {
   LogCapture log;
   EXPECT_EQ(apply(ExtValue("ab"), '*', ExtValue(INT_MAX)), ExtValue("ab"));
   EXPECT_EQ(log.entries().size(), 1u);
+}
+
+TEST(ExtValueArithmetic, RepeatedAndJoinedTextsHaveEveryCopy) {
+  // Built by doubling: lengths that are and are not powers of two.
+  for (int times : {1, 2, 3, 7, 8, 1000, 1025}) {
+    std::string expected;
+    for (int k = 0; k < times; k++) expected += "ab";
+    EXPECT_STREQ(apply(ExtValue("ab"), '*', ExtValue(times)).getString().c_str(), expected.c_str()) << times;
+  }
+  EXPECT_EQ(apply(ExtValue("ab"), '*', ExtValue(0)), ExtValue(""));
+  // Joined with itself, as s+=s does, without a copy of the text first.
+  ExtValue s("abc");
+  for (int k = 0; k < 3; k++) s.add(s);
+  EXPECT_EQ(s, ExtValue("abcabcabcabcabcabcabcabc"));
+  EXPECT_EQ(apply(ExtValue(""), '*', ExtValue(1000000)), ExtValue(""));
+  // Over the limit is refused before any text is built.
+  LogCapture log;
+  EXPECT_EQ(apply(ExtValue("ab"), '*', ExtValue(600000000)), ExtValue("ab"));
+  EXPECT_TRUE(log.has("ExtValue", "multiply", LOG_ERROR, "too long"));
 }
 
 TEST(ExtValueCompare, Results) {

@@ -275,6 +275,19 @@ TEST(ExtValueTimes, Texts) {
   EXPECT_EQ(ExtValue::formatTime('i', 1e300), ExtValue::formatTime('i', 2147483647.0));
 }
 
+
+// Times that are no date (infinite, NaN, beyond any calendar) are the empty
+// text; "%m" of 1e308*10 once printed "1970-01-01 00:00:00.-2147483648".
+TEST(ExtValue, TimesBeyondAnyDateAreEmpty) {
+  const double noDates[] = {HUGE_VAL, -HUGE_VAL, NAN, 1e300, -1e300, 1e19, 9.3e18};
+  for (char kind : {'t', 'y', 'T', 'm'})
+    for (double seconds : noDates) EXPECT_EQ(ExtValue::formatTime(kind, seconds), "") << kind << " " << seconds;
+  EXPECT_EQ(ExtValue::formatTime('m', 1.25).len(), 23);
+  // Durations clamp to the int range instead.
+  EXPECT_EQ(ExtValue::formatTime('i', NAN), "00:00.000");
+  EXPECT_EQ(ExtValue::formatTime('i', HUGE_VAL), "24855d 3:14:07.000");
+}
+
 TEST(ExtValueSerialized, DeserializerHook) {
   ExtValue v;
   EXPECT_EQ(v.deserialize("[1]"), nullptr);  // nothing installed

@@ -35,7 +35,7 @@ const ParamEntry bTable[] = {
 // What Probe.hit does when a label calls it; set by the fixture.
 std::function<void()> onHit;
 
-void p_hit(void*, ExtValue*, ExtValue* result) {
+void p_hit(ExtValue*, ExtValue* result) {
   if (onHit) onHit();
   result->setNull();
 }
