@@ -150,6 +150,10 @@ void VMachine::run() {
   while (callDepth > 0 && callDepth >= depth) popCallRecord();
 }
 
+namespace {
+constexpr int kStepsPerClockReading = 16;
+}  // namespace
+
 bool VMachine::checkLimits() {
   window.counter++;
   if (window.counter == window.warnSteps)
@@ -159,8 +163,11 @@ bool VMachine::checkLimits() {
     return false;
   }
   if (window.nextClockCheck > 0 && window.counter >= window.nextClockCheck) {
-    window.nextClockCheck = window.counter + 1000;
     double now = getWallTime();
+    // Every 16 steps: a step may be slow (a long native call, a copy of a huge
+    // text), and 1000 of them between readings would carry a run far past
+    // its deadline. A reading costs about as much as one step.
+    window.nextClockCheck = window.counter + kStepsPerClockReading;
     if (window.warnAt > 0 && now > window.warnAt) {
       logPrintf("VM", "step", LOG_WARN, "Reached warning limit: %s",
                 ExtValue::formatTime('i', window.warnAt - window.start).c_str());

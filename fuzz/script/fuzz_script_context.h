@@ -17,10 +17,8 @@
 #include "model/neuro_def_object.h"
 #include "model/part_object.h"
 #include "script/classes/function_reference_object.h"
-#include "script/function_reference_caller.h"
 #include "script/value_hooks.h"
 #include "script/vm_code.h"
-#include "script/vm_function_reference_caller.h"
 #include "script/vmachine.h"
 #include "script/zyloscript_compiler.h"
 #include "sim/standard_script_objects.h"
@@ -29,10 +27,10 @@ class FuzzScriptContext {
  public:
   // Runs stop after this many steps; a step does a bounded amount of work.
   static constexpr int STEP_LIMIT = 20000;
+  static constexpr double TIME_LIMIT_SECONDS = 2;
 
   FuzzScriptContext() {
     installValueHooks();
-    setFunctionReferenceCaller(&VMFunctionReferenceCaller::instance());
     registerStandardConverters(converters);
     validators.push(&ModelGenoValidator::global());
     Geno::setThreadConvManager(&converters);
@@ -40,6 +38,9 @@ class FuzzScriptContext {
     addClasses(code);
     code.compiler = &compiler;  // the parent compiles (to nothing) before its children
     vm.limits.stepLimit = STEP_LIMIT;
+    // Steps that copy huge texts are legal but slow: the run stops well
+    // before the runner's 10-second limit for one input.
+    vm.limits.timeoutSeconds = TIME_LIMIT_SECONDS;
   }
   FuzzScriptContext(const FuzzScriptContext&) = delete;
   FuzzScriptContext& operator=(const FuzzScriptContext&) = delete;

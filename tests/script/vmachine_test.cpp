@@ -1,6 +1,7 @@
 // tests/script/vmachine_test.cpp - tests of VMachine, the stack machine that runs the words of a VMCode.
 #include "script/vmachine.h"
 
+#include "foundation/platform/clock.h"
 #include "foundation/value/error_object.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
@@ -177,6 +178,26 @@ TEST_F(Machine, StepLimitStopsAndUnwinds) {
   vm.limits.warnSteps = 2;
   EXPECT_TRUE(run("nop\nnop\nnop"));
   EXPECT_TRUE(log.has("VM", "step", LOG_WARN, "Reached warning limit: 2 steps"));
+}
+
+// A clock that moves one second at every reading: each reading stands for a
+// slow step, so the deadline must stop the run within a few readings, not
+// after a thousand steps.
+double secondPerReading() {
+  static double now = 1e9;
+  return now += 1;
+}
+
+TEST_F(Machine, DeadlineStopsARunOfSlowStepsSoon) {
+  setTimeSource(secondPerReading);
+  LogCapture log;
+  vm.limits.timeoutSeconds = 3;
+  EXPECT_TRUE(run("move 0,m1\n:_loop\ninc m1\njump :_loop"));
+  setTimeSource(nullptr);
+  vm.limits.timeoutSeconds = 0;
+  EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Timeout: "));
+  EXPECT_GT(cell(1).getInt(), 0);
+  EXPECT_LT(cell(1).getInt(), 100);  // within a few readings of 16 steps each
 }
 
 TEST_F(Machine, UnbalancedPushIsReportedAndRepaired) {
