@@ -1,6 +1,7 @@
 #include "genetics/standard_converters.h"
 
 #include "genetics/f1/geno_conv_f1.h"
+#include "genetics/fS/geno_conv_fs0s.h"
 #include "foundation/param/param.h"
 #include "model/gen_conv_manager.h"
 #include "model/model.h"
@@ -12,12 +13,14 @@
 TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   GenConvManager manager;
   registerStandardConverters(manager);
-  ASSERT_EQ(manager.getConverterCount(), 1);
+  ASSERT_EQ(manager.getConverterCount(), 2);
   EXPECT_NE(dynamic_cast<GenoConv_f1*>(manager.getConverter(0)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fS0s*>(manager.getConverter(1)), nullptr);
   ParamInterface& settings = manager.getParam();
   ASSERT_EQ(settings.getPropCount(), manager.getConverterCount());
   EXPECT_STREQ(settings.getId(0), "genkonw0");
   EXPECT_STREQ(settings.getFieldName(0), "f1 --> f0  :  Recursive encoding");
+  EXPECT_STREQ(settings.getFieldName(1), "fS --> f0s  :  Solids tree-structure encoding");
   for (int i = 0; i < manager.getConverterCount(); i++) EXPECT_EQ(manager.getConverter(i)->enabled, 1) << i;
 }
 
