@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int kJointLocation = 2;  // NeuroClass preferred location: on a Joint
+// Above this the squared distances of the surface sampling overflow, and a
+// sampled edge of infinite length would ask for billions of points.
+constexpr double kLargestScale = 1e150;
 
 bool isFinite(const Pt3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
@@ -297,8 +300,8 @@ Pt3D fS_Node::getRotation() const {
 }
 
 void fS_Node::checkScale(const Pt3D& scale) const {
-  // The placement search and the Part's shape need a positive, finite extent on every axis.
-  if (!isFinite(scale) || !(scale.x > 0 && scale.y > 0 && scale.z > 0))
+  // The placement search and the Part's shape need a positive extent on every axis, within what doubles can sample.
+  if (!(scale.x > 0 && scale.y > 0 && scale.z > 0) || scale.maxComponent() > kLargestScale || !isFinite(scale))
     throw fS_Exception("Invalid part scale", textRange.start);
 }
 

@@ -79,7 +79,8 @@ class fS_Node {
   Pt3D getRotation() const;
   // Centre distance along the state's direction at which this node's Part
   // just clears its parent's (both turned by their own rotation only). Needs
-  // both states; throws "Invalid part scale" for a scale that is not positive and finite.
+  // both states; throws "Invalid part scale" for a scale component that is not
+  // positive or lies above 1e150 (where sampling the surface overflows).
   double calculateDistanceFromParent() const;
 
   // Computes the states of the subtree: this node's from the given one (the
@@ -90,8 +91,9 @@ class fS_Node {
 
   // Adds the subtree's Parts, Joints (each node but this one to its parent)
   // and neurons (no connections) to the open Model, in preorder, with their genotype mappings; checkpoints after each
-  // node. Needs the states with locations. Throws "Invalid part scale" or
-  // "Invalid part property" for values that are not finite.
+  // node. Needs the states with locations. Throws "Invalid part scale" (as
+  // calculateDistanceFromParent) or "Invalid part property" for a friction
+  // or ingestion that is not finite.
   void buildModel(Model& model);
 
   fS_TextRange textRange;                 // own text: prefix through the blocks (meaningless for made nodes)

@@ -213,6 +213,9 @@ TEST(GenoConvFS0s, FaultsGiveNothingAndOneErrorLine) {
       {"0,0,0.4:sE", "Invalid part scale at position 8"},
       {"0,0,0.4:ESE", "Invalid part scale at position 9"},
       {"1e300,0,0.4:SSE", "Invalid part scale at position 12"},
+      // too large to sample: an edge's length would overflow
+      {kParams + "E(bC{x=0.51e308},cR)", "Invalid part scale at position 12"},
+      {kParams + "C{x=1e200}", "Invalid part scale at position 10"},
       {"0,0,0.4:fC{f=0}", "Invalid part property at position 8"},
   };
   for (const Case& c : cases) {
