@@ -6,6 +6,7 @@
 #include "genetics/f0/geno_oper_f0.h"
 #include "genetics/f0/geno_oper_f0s.h"
 #include "genetics/f1/geno_oper_f1.h"
+#include "genetics/fS/geno_oper_fs.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
 #include <cstddef>
@@ -154,6 +155,7 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
   operatorSets.push_back(std::make_unique<Geno_f0>());
   operatorSets.push_back(std::make_unique<Geno_f0s>());
   operatorSets.push_back(std::make_unique<Geno_f1>());
+  operatorSets.push_back(std::make_unique<GenoOper_fS>());
 
   std::vector<std::vector<SString>> setNames;  // per format
   for (const auto& set : operatorSets) {
