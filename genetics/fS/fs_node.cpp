@@ -19,9 +19,10 @@
 namespace {
 
 constexpr int kJointLocation = 2;  // NeuroClass preferred location: on a Joint
-// Above this the squared distances of the surface sampling overflow, and a
-// sampled edge of infinite length would ask for billions of points.
-constexpr double kLargestScale = 1e150;
+// Far beyond any Part a Model keeps (it clamps scales to 5), and far below
+// where the surface samplers' squares overflow (about 1e75) and a sampled
+// line of infinite length asks for billions of points.
+constexpr double kLargestScale = 1e30;
 
 bool isFinite(const Pt3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 

@@ -80,7 +80,7 @@ class fS_Node {
   // Centre distance along the state's direction at which this node's Part
   // just clears its parent's (both turned by their own rotation only). Needs
   // both states; throws "Invalid part scale" for a scale component that is not
-  // positive or lies above 1e150 (where sampling the surface overflows).
+  // positive or lies above 1e30 (sampling the surface of far larger ones overflows).
   double calculateDistanceFromParent() const;
 
   // Computes the states of the subtree: this node's from the given one (the

@@ -216,6 +216,7 @@ TEST(GenoConvFS0s, FaultsGiveNothingAndOneErrorLine) {
       // too large to sample: an edge's length would overflow
       {kParams + "E(bC{x=0.51e308},cR)", "Invalid part scale at position 12"},
       {kParams + "C{x=1e200}", "Invalid part scale at position 10"},
+      {"1e20,0,0.4:CSSE", "Invalid part scale at position 12"},
       {"0,0,0.4:fC{f=0}", "Invalid part property at position 8"},
   };
   for (const Case& c : cases) {
