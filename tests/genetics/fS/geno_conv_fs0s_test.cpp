@@ -245,7 +245,7 @@ TEST(GenoConvFS0s, ScriptModelFromFs) {
 
 // Model building must not nest native calls per node either.
 TEST(GenoConvFS0s, LongChainOnASmallStack) {
-  const int count = 3000;
+  const int count = 20000;
   std::string chain = kParams + std::string(count, 'C');
   SString f0s;
   runOnSmallStack([&] { f0s = toF0s(chain); });
