@@ -240,7 +240,9 @@ TEST_F(GenManTest, SolidShapeEncodingTakesItsPlace) {
   EXPECT_EQ(man.checkGeno(child), 1);
 
   // No mutation kind to choose from: every try fails.
-  auto* fS = dynamic_cast<GenoOper_fS*>(man.getOperatorSet(3));
+  GenoOper_fS* fS = nullptr;
+  for (int i = 0; i < man.getOperatorSetCount(); i++)
+    if (!fS) fS = dynamic_cast<GenoOper_fS*>(man.getOperatorSet(i));
   ASSERT_NE(fS, nullptr);
   GenoFSSettings saved = fS->settings;
   for (double& w : fS->settings.weights) w = 0;
