@@ -1,4 +1,4 @@
-// bench/genetics/fS/geno_conv_fs0s_bench.cpp - fS to f0s conversions per second by Part count, and reading and writing a long chain.
+// bench/genetics/fS/geno_conv_fs0s_bench.cpp - fS to f0s conversions by Part count; reading and writing a chain.
 #include "genetics/fS/fs_tree.h"
 #include "genetics/fS/geno_conv_fs0s.h"
 #include <benchmark/benchmark.h>
