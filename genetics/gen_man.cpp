@@ -17,6 +17,7 @@
 #include "genetics/fH/geno_fh.h"
 #include "genetics/fL/geno_fl.h"
 #include "genetics/fn/geno_oper_fn.h"
+#include "genetics/fS/geno_oper_fs.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
 #include <cstddef>
@@ -170,6 +171,7 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
   operatorSets.push_back(std::make_unique<Geno_fB>());
   operatorSets.push_back(std::make_unique<Geno_fH>());
   operatorSets.push_back(std::make_unique<Geno_fL>());
+  operatorSets.push_back(std::make_unique<GenoOper_fS>());
 
   std::vector<std::vector<SString>> setNames;  // per format
   for (const auto& set : operatorSets) {

@@ -11,6 +11,7 @@
 #include "genetics/fH/geno_conv_fh0.h"
 #include "genetics/fL/geno_conv_fl0.h"
 #include "genetics/fn/geno_conv_fn0.h"
+#include "genetics/fS/geno_conv_fs0s.h"
 #include "model/gen_conv_manager.h"
 
 void registerStandardConverters(GenConvManager& manager) {
@@ -26,4 +27,5 @@ void registerStandardConverters(GenConvManager& manager) {
   manager.addConverter(new GenoConv_fBH);
   manager.addConverter(new GenoConv_fH0);
   manager.addConverter(new GenoConv_fL0);
+  manager.addConverter(new GenoConv_fS0s);
 }

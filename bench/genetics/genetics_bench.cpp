@@ -32,6 +32,24 @@ std::string f1Body(int n) {
   return f1 + std::string(open, ')');
 }
 
+// n Parts of all three shapes: a chain that forks every fifth Part, with a
+// neuron on every third, each fed by the one before.
+std::string fSBody(int n) {
+  const char* shapes[] = {"E", "C{x=0.8,y=0.6,z=0.6}", "R{tz=0.3}"};
+  std::string fS = "1.1,0,0.4:";
+  int open = 0, neurons = 0;
+  for (int i = 0; i < n; i++) {
+    if (i % 5 == 4 && i + 1 < n) {
+      fS += "(bE,";
+      open++;
+      continue;
+    }
+    fS += shapes[i % 3];
+    if (i % 3 == 0) fS += neurons++ == 0 ? "[N]" : "[N," + std::to_string(neurons - 2) + ":0.5]";
+  }
+  return fS + std::string(open, ')');
+}
+
 // The calling thread's genotype machinery, as a simulator installs it.
 struct Genetics {
   Genetics() {
@@ -73,3 +91,6 @@ BENCHMARK_CAPTURE(geneticOperation, f1_crossover, "1", f1Body, CROSSOVER)->Arg(5
 // f4 by sticks.
 BENCHMARK_CAPTURE(geneticOperation, f4_mutate, "4", f4Sticks, MUTATE)->Arg(5)->Arg(20)->Arg(99);
 BENCHMARK_CAPTURE(geneticOperation, f4_crossover, "4", f4Sticks, CROSSOVER)->Arg(5)->Arg(20)->Arg(99);
+// fS by Parts.
+BENCHMARK_CAPTURE(geneticOperation, fS_mutate, "S", fSBody, MUTATE)->Arg(5)->Arg(20)->Arg(50);
+BENCHMARK_CAPTURE(geneticOperation, fS_crossover, "S", fSBody, CROSSOVER)->Arg(5)->Arg(20)->Arg(50);

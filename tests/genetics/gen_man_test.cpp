@@ -3,6 +3,7 @@
 #include "foundation/value/ext_value.h"
 #include "foundation/math/random_generator.h"
 #include "genetics/f0/geno_oper_f0.h"
+#include "genetics/fS/geno_oper_fs.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
 #include "model/model.h"
@@ -216,7 +217,7 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
   std::vector<std::string> formats;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
     formats.push_back(man.getOperatorSet(i)->supported_format.c_str());
-  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "2", "3", "4", "8", "9", "F", "n", "B", "H", "L"}));
+  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "2", "3", "4", "8", "9", "F", "n", "B", "H", "L", "S"}));
 
   MutableParamList& script = man.getScriptObject();
   auto has = [&](const char* id) {
@@ -321,6 +322,53 @@ TEST_F(GenManTest, GeneAndHandleEncodingsTakeTheirPlaces) {
   }
   EXPECT_EQ(man.Validate(Geno(SString("/*B*/5\nbbaazz"))).getRawGenotype(), "5\naabbaazz");
   EXPECT_EQ(man.Validate(Geno(SString("/*H*/2\nj:5"))).getRawGenotype(), "2\nj:1.0\n");
+}
+
+// The solid-shape encoding: its set in creation order, its settings in the
+// script object, and each operation through GenMan.
+TEST_F(GenManTest, SolidShapeEncodingTakesItsPlace) {
+  std::vector<std::string> formats;
+  for (int i = 0; i < man.getOperatorSetCount(); i++)
+    formats.push_back(man.getOperatorSet(i)->supported_format.c_str());
+  EXPECT_EQ(formats, (std::vector<std::string>{"0", "0s", "1", "2", "3", "4", "8", "9", "F", "n", "B", "H", "L", "S"}));
+
+  MutableParamList& script = man.getScriptObject();
+  auto has = [&](const char* id) {
+    for (int i = 0; i < script.getPropCount(); i++)
+      if (script.getId(i) && std::string(script.getId(i)) == id) return true;
+    return false;
+  };
+  for (const char* id : {"fS_mut_add_part", "fS_mut_mod_neuro_params", "fS_circle_section", "fS_mut_add_part_strong",
+                         "genoper_fS"})
+    EXPECT_TRUE(has(id)) << id;
+
+  LogCapture log;
+  man.Report();
+  EXPECT_TRUE(log.has("GenMan", "Report", LOG_INFO,
+                      "format fS (Default): checkValidity mutate crossover getSimplest"))  // no repair
+      << log.text();
+  Geno simplest = man.getSimplest("S");
+  EXPECT_EQ(simplest.getRawGenotype(), "1.1,0,0.4:C{x=0.80599,y=0.80599,z=0.80599}");
+  EXPECT_EQ(simplest.getFormat(), "S");
+  EXPECT_EQ(man.checkGeno(simplest), 1);
+  Geno mutant = man.Mutate(simplest);
+  EXPECT_EQ(mutant.getFormat(), "S") << mutant.getInfo().c_str();
+  EXPECT_EQ(man.checkGeno(mutant), 1);
+  Geno child = man.CrossOver(simplest, mutant);
+  EXPECT_EQ(child.getFormat(), "S") << child.getInfo().c_str();
+  EXPECT_EQ(man.checkGeno(child), 1);
+
+  // No mutation kind to choose from: every try fails.
+  GenoOper_fS* fS = nullptr;
+  for (int i = 0; i < man.getOperatorSetCount(); i++)
+    if (!fS) fS = dynamic_cast<GenoOper_fS*>(man.getOperatorSet(i));
+  ASSERT_NE(fS, nullptr);
+  GenoFSSettings saved = fS->settings;
+  for (double& w : fS->settings.weights) w = 0;
+  Geno none = man.Mutate(simplest);
+  fS->settings = saved;
+  EXPECT_EQ(none.getInfo(), "GENOPER_OPFAIL: Mutate() tried 100x and failed");
+  EXPECT_EQ(none.getRawGenotype(), "");
 }
 
 }  // namespace

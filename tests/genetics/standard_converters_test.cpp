@@ -11,6 +11,7 @@
 #include "genetics/fn/geno_conv_fn0.h"
 #include "genetics/fH/geno_conv_fh0.h"
 #include "genetics/fB/geno_conv_fbh.h"
+#include "genetics/fS/geno_conv_fs0s.h"
 #include "foundation/param/param.h"
 #include "model/gen_conv_manager.h"
 #include "model/model.h"
@@ -22,7 +23,7 @@
 TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   GenConvManager manager;
   registerStandardConverters(manager);
-  ASSERT_EQ(manager.getConverterCount(), 11);
+  ASSERT_EQ(manager.getConverterCount(), 12);
   EXPECT_NE(dynamic_cast<GenoConv_f1*>(manager.getConverter(0)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f20*>(manager.getConverter(1)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f32*>(manager.getConverter(2)), nullptr);
@@ -34,6 +35,7 @@ TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   EXPECT_NE(dynamic_cast<GenoConv_fBH*>(manager.getConverter(8)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_fH0*>(manager.getConverter(9)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_fL0*>(manager.getConverter(10)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_fS0s*>(manager.getConverter(11)), nullptr);
   ParamInterface& settings = manager.getParam();
   ASSERT_EQ(settings.getPropCount(), manager.getConverterCount());
   EXPECT_STREQ(settings.getId(0), "genkonw0");
@@ -49,6 +51,7 @@ TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   EXPECT_STREQ(settings.getFieldName(8), "fB --> fH  :  Biological encoding");
   EXPECT_STREQ(settings.getFieldName(9), "fH --> f0  :  Similarity encoding");
   EXPECT_STREQ(settings.getFieldName(10), "fL --> f0  :  L-System encoding");
+  EXPECT_STREQ(settings.getFieldName(11), "fS --> f0s  :  Solids tree-structure encoding");
   for (int i = 0; i < manager.getConverterCount(); i++) EXPECT_EQ(manager.getConverter(i)->enabled, 1) << i;
 }
 
