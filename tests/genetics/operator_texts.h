@@ -46,3 +46,22 @@ inline CrossoverResult crossedBy(GenoOperators& ops, const std::string& a, const
   GenoOperators::freeText(g2);
   return r;
 }
+
+// The same on texts kept by the caller: text (a and b) become what the slot
+// left, chg and method (chg1, chg2) what it wrote; the result code.
+inline int mutateInPlace(GenoOperators& ops, std::string& text, float& chg, int& method) {
+  MutationResult r = mutatedBy(ops, text, chg, method);
+  text = r.text;
+  chg = r.chg;
+  method = r.method;
+  return r.code;
+}
+
+inline int crossOverInPlace(GenoOperators& ops, std::string& a, std::string& b, float& chg1, float& chg2) {
+  CrossoverResult r = crossedBy(ops, a, b, chg1, chg2);
+  a = r.child;
+  b = r.second;
+  chg1 = r.chg1;
+  chg2 = r.chg2;
+  return r.code;
+}

@@ -1,27 +1,11 @@
 // tests/sim/older_encodings_script_test.cpp - the f2 and f3 encodings as scripts reach them.
-#include "tests/sim/simulator_files.h"
+#include "tests/sim/script_cases.h"
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-class OlderEncodingsScript : public SimulatorFiles {
- protected:
-  void SetUp() override {
-    SimulatorFiles::SetUp();
-    makeSimulator();
-  }
-
-  std::string text(const std::string& statement) { return eval(statement.c_str()).getString().c_str(); }
-
-  struct Case {
-    const char* statement;
-    const char* expected;
-  };
-  void expectTexts(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(text(c.statement), c.expected) << c.statement << "\n" << log.text();
-  }
-};
+using OlderEncodingsScript = ScriptCases;
 
 TEST_F(OlderEncodingsScript, SimilarityHandles) {
   expectTexts({

@@ -1,6 +1,7 @@
 // tests/genetics/f7/geno_oper_f7_test.cpp - tests of Geno_f7: letter and codon mutations, one-point crossover.
 #include "genetics/f7/geno_oper_f7.h"
 
+#include "tests/genetics/operator_texts.h"
 #include "foundation/math/random_generator.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -15,13 +16,7 @@ class GenoOperF7Test : public ::testing::Test {
     for (double& w : op.settings.methods) w = 0;
     for (int m : methods) op.settings.methods[m] = 1;
   }
-  int mutate(std::string& text, float& chg, int& method) {
-    char* buffer = GenoOperators::newText(text.c_str());
-    int rc = op.mutate(buffer, chg, method);
-    text = buffer;
-    GenoOperators::freeText(buffer);
-    return rc;
-  }
+  int mutate(std::string& text, float& chg, int& method) { return mutateInPlace(op, text, chg, method); }
 
   Geno_f7 op;
 };

@@ -1,6 +1,7 @@
 // tests/genetics/fB/geno_fb_test.cpp - the fB operators: check, repair, token mutations, gene crossover and styles.
 #include "genetics/fB/geno_fb.h"
 
+#include "tests/genetics/operator_texts.h"
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "model/neuro_class_library.h"
@@ -21,24 +22,13 @@ class GenoFBTest : public ::testing::Test {
   }
 
   int mutate(std::string& text, float& chg, int& method) {
-    char* buffer = GenoOperators::newText(text.c_str());
     chg = -1;
     method = -2;
-    int rc = op.mutate(buffer, chg, method);
-    text = buffer;
-    GenoOperators::freeText(buffer);
-    return rc;
+    return mutateInPlace(op, text, chg, method);
   }
 
   int crossOver(std::string& a, std::string& b, float& chg1, float& chg2) {
-    char* x = GenoOperators::newText(a.c_str());
-    char* y = GenoOperators::newText(b.c_str());
-    int rc = op.crossOver(x, y, chg1, chg2);
-    a = x;
-    b = y;
-    GenoOperators::freeText(x);
-    GenoOperators::freeText(y);
-    return rc;
+    return crossOverInPlace(op, a, b, chg1, chg2);
   }
 
   Geno_fB op;

@@ -1,6 +1,7 @@
 // tests/genetics/fH/geno_fh_test.cpp - the fH operators: check, repair, mutation, crossover and styles.
 #include "genetics/fH/geno_fh.h"
 
+#include "tests/genetics/operator_texts.h"
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "genetics/fH/fh_builder.h"
@@ -18,24 +19,13 @@ class GenoFHTest : public ::testing::Test {
   void SetUp() override { getRandomGenerator().setSeed(11); }
 
   int mutate(std::string& text, float& chg, int& method) {
-    char* buffer = GenoOperators::newText(text.c_str());
     chg = -1;
     method = -2;
-    int rc = op.mutate(buffer, chg, method);
-    text = buffer;
-    GenoOperators::freeText(buffer);
-    return rc;
+    return mutateInPlace(op, text, chg, method);
   }
 
   int crossOver(std::string& a, std::string& b, float& chg1, float& chg2) {
-    char* x = GenoOperators::newText(a.c_str());
-    char* y = GenoOperators::newText(b.c_str());
-    int rc = op.crossOver(x, y, chg1, chg2);
-    a = x;
-    b = y;
-    GenoOperators::freeText(x);
-    GenoOperators::freeText(y);
-    return rc;
+    return crossOverInPlace(op, a, b, chg1, chg2);
   }
 
   static int handles(const std::string& text) {

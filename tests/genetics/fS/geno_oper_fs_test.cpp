@@ -1,5 +1,6 @@
 #include "genetics/fS/geno_oper_fs.h"
 
+#include "tests/genetics/operator_texts.h"
 #include "foundation/math/random_generator.h"
 #include "genetics/fS/fs_exception.h"
 #include "genetics/fS/fs_tree.h"
@@ -35,11 +36,8 @@ class GenoOperFSTest : public ::testing::Test {
     GenoFSSettings saved = op.settings;
     for (double& w : op.settings.weights) w = 0;
     op.settings.weights[kind] = 1;
-    char* buffer = GenoOperators::newText(text.c_str());
     float change = -1;
-    int result = op.mutate(buffer, change, method);
-    text = buffer;
-    GenoOperators::freeText(buffer);
+    int result = mutateInPlace(op, text, change, method);
     op.settings = saved;
     return result;
   }

@@ -2,6 +2,7 @@
 // fn.
 #include "genetics/fn/geno_oper_fn.h"
 
+#include "tests/genetics/operator_texts.h"
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "genetics/fn/geno_conv_fn0.h"
@@ -20,25 +21,15 @@ class GenoOperFnTest : public ::testing::Test {
 
   // The result code; text becomes the mutant.
   int mutate(std::string& text, float& chg) {
-    char* buffer = GenoOperators::newText(text.c_str());
     int method = -1;
     chg = -1;
-    int rc = op.mutate(buffer, chg, method);
+    int rc = mutateInPlace(op, text, chg, method);
     EXPECT_EQ(method, 0);
-    text = buffer;
-    GenoOperators::freeText(buffer);
     return rc;
   }
 
   int crossOver(std::string& a, std::string& b, float& chg1, float& chg2) {
-    char* x = GenoOperators::newText(a.c_str());
-    char* y = GenoOperators::newText(b.c_str());
-    int rc = op.crossOver(x, y, chg1, chg2);
-    a = x;
-    b = y;
-    GenoOperators::freeText(x);
-    GenoOperators::freeText(y);
-    return rc;
+    return crossOverInPlace(op, a, b, chg1, chg2);
   }
 
   GenoOper_fn op;
