@@ -19,6 +19,9 @@
 #include "sim/body_constraints.h"
 #include "sim/body_noise.h"
 #include "sim/creature.h"
+#include "sim/gen_group.h"
+#include "sim/gen_library.h"
+#include "sim/genotype.h"
 #include "sim/live_library.h"
 #include "sim/mech_joint.h"
 #include "sim/mech_part.h"
@@ -62,6 +65,7 @@ Simulator::Simulator()
       userScripts(&vm, &expdefCode),
       simParams("sim_params", simParamsHelp),
       creatureSettings("CreatureSettings", "Creature building parameters"),
+      genepools(std::make_unique<GenLibrary>(this, &vm, &userCode)),
       populations(std::make_unique<LiveLibrary>(*this)),
       errorHandler(*this) {
   listExpdefChoices();
@@ -100,6 +104,9 @@ Simulator::Simulator()
   globalCode.addObject(&ModelObject::getStaticParamInterface());
   globalCode.addObject(&fileObject.param);
   globalCode.addObject(&loader.param);
+  globalCode.addObject(&genepools->getGenePoolsParam());
+  globalCode.addObject(&genepools->getGenePoolParam());
+  globalCode.addObject(&genepools->getGenotypeParam());
   globalCode.addObject(&populations->getPopulationsParam());
   globalCode.addObject(&populations->getPopulationParam());
   globalCode.addObject(&populations->getCreatureParam());
@@ -127,9 +134,14 @@ Simulator::~Simulator() {
   errorHandler.disable();
   changeHandlers.attach(nullptr);
   if (currentSimulator == this) currentSimulator = nullptr;
+  if (getCurrentGenMan() == &genman) setCurrentGenMan(nullptr);
+  genepools->clearAll();
   if (Geno::getThreadConvManager() == &convManager) Geno::setThreadConvManager(nullptr);
   if (Geno::getThreadValidators() == &validators) Geno::setThreadValidators(nullptr);
-  for (ParamInterface* object : {static_cast<ParamInterface*>(&populations->getPopulationsParam()),
+  for (ParamInterface* object : {static_cast<ParamInterface*>(&genepools->getGenePoolsParam()),
+                                 static_cast<ParamInterface*>(&genepools->getGenePoolParam()),
+                                 static_cast<ParamInterface*>(&genepools->getGenotypeParam()),
+                                 static_cast<ParamInterface*>(&populations->getPopulationsParam()),
                                  static_cast<ParamInterface*>(&populations->getPopulationParam()),
                                  static_cast<ParamInterface*>(&populations->getCreatureParam())})
     globalCode.removeObject(object);
@@ -139,6 +151,8 @@ Simulator::~Simulator() {
   neuroFactory.removeImplementations();
 }
 
+double Simulator::evaluateDistance(const Geno&, const Geno&) { return -1; }
+
 Simulator* Simulator::getCurrent() { return currentSimulator; }
 
 void Simulator::setCurrent(Simulator* simulator) { currentSimulator = simulator; }
@@ -147,6 +161,7 @@ void Simulator::init() {
   neuroFactory.registerStandardImplementations();
   Geno::setThreadConvManager(&convManager);
   Geno::setThreadValidators(&validators);
+  setCurrentGenMan(&genman);
   FileObject::installStandardHooks();
   userScripts.autoload("scripts", ".script");
   // The built-in implementations registered above are what the default list
@@ -162,6 +177,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   }
   expdefLoadHandled = false;
   lastCheckpoint.setNull();
+  genepools->resetToInitial();
   populations->reset();
 
   bool previous = resettingDefaults;
