@@ -200,8 +200,11 @@ void get_iterator(void* o, ExtValue* r) {
   r->setObject(ExtObject::refCounted(new IteratorTemplate<GenGroup>(self(o), self(o)->wrap()),
                                      &GenGroup::getIteratorParam()));
 }
-// Group statistics come with the statistics objects.
-void p_getStats(void*, ExtValue*, ExtValue* r) { r->setNull(); }
+template <int kind>
+void p_getStats(void* o, ExtValue* a, ExtValue* r) {
+  SString field = a[0].getString();  // read first: the result may share the argument's cell
+  self(o)->getStat(field, kind, r);
+}
 void p_refreshGUI(void* o, ExtValue*, ExtValue* r) {
   self(o)->changed(-1);
   r->setNull();
@@ -310,13 +313,13 @@ constexpr ParamEntry genePoolTable[] = {
             "Merges instances of the same genotype."),
     GG_PROC("splitInstances", UL | NS, "Split instances", "p()", p_splitInstances, "Splits genotype instances."),
     {"iterator", 0, PARAM_INSTANCEMEMBER | UL | NS | RO, "iterator", "o", 0, get_iterator, nullptr, nullptr},
-    GG_PROC("getStatsMin", UL, "get stats minimum", "p f(s field name)", p_getStats,
+    GG_PROC("getStatsMin", UL, "get stats minimum", "p f(s field name)", p_getStats<0>,
             "Retrieves data from stats.* object. Can only be used for fields covered by stats.* (subset of Genotype "
             "fields)."),
-    GG_PROC("getStatsAvg", UL, "get stats average", "p f(s field name)", p_getStats,
+    GG_PROC("getStatsAvg", UL, "get stats average", "p f(s field name)", p_getStats<1>,
             "Retrieves data from stats.* object. Can only be used for fields covered by stats.* (subset of Genotype "
             "fields)."),
-    GG_PROC("getStatsMax", UL, "get stats maximum", "p f(s field name)", p_getStats,
+    GG_PROC("getStatsMax", UL, "get stats maximum", "p f(s field name)", p_getStats<2>,
             "Retrieves data from stats.* object. Can only be used for fields covered by stats.* (subset of Genotype "
             "fields)."),
     GG_PROC("refreshGUI", UL, "Refresh GUI", "p()", p_refreshGUI, "Notify list content changed"),

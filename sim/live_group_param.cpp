@@ -157,8 +157,11 @@ void get_iterator(void* o, ExtValue* r) {
   r->setObject(ExtObject::refCounted(new IteratorTemplate<LiveGroup>(self(o), self(o)->wrap()),
                                      &LiveGroup::getIteratorParam()));
 }
-// Group statistics come with the gene pools' statistics.
-void p_getStats(void*, ExtValue*, ExtValue* r) { r->setNull(); }
+template <int kind>
+void p_getStats(void* o, ExtValue* a, ExtValue* r) {
+  SString field = a[0].getString();  // read first: the result may share the argument's cell
+  self(o)->getStat(field, kind, r);
+}
 void p_refreshGUI(void* o, ExtValue*, ExtValue* r) {
   self(o)->changed(-1);
   r->setNull();
@@ -252,9 +255,9 @@ constexpr ParamEntry populationTable[] = {
             "way to kill it."),
     LG_PROC("clear", UL | NS, "", "p()", p_clear, nullptr),
     {"iterator", 0, PARAM_INSTANCEMEMBER | UL | NS | RO, "iterator", "o", 0, get_iterator, nullptr, nullptr},
-    LG_PROC("getStatsMin", UL, "get stats minimum", "p f(s field name)", p_getStats, nullptr),
-    LG_PROC("getStatsAvg", UL, "get stats average", "p f(s field name)", p_getStats, nullptr),
-    LG_PROC("getStatsMax", UL, "get stats maximum", "p f(s field name)", p_getStats, nullptr),
+    LG_PROC("getStatsMin", UL, "get stats minimum", "p f(s field name)", p_getStats<0>, nullptr),
+    LG_PROC("getStatsAvg", UL, "get stats average", "p f(s field name)", p_getStats<1>, nullptr),
+    LG_PROC("getStatsMax", UL, "get stats maximum", "p f(s field name)", p_getStats<2>, nullptr),
     LG_PROC("refreshGUI", UL, "Refresh GUI", "p()", p_refreshGUI, "Notify list content changed"),
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };

@@ -22,6 +22,7 @@
 #include "sim/gen_group.h"
 #include "sim/gen_library.h"
 #include "sim/genotype.h"
+#include "sim/lib_stats.h"
 #include "sim/live_library.h"
 #include "sim/mech_joint.h"
 #include "sim/mech_part.h"
@@ -69,6 +70,21 @@ Simulator::Simulator()
       populations(std::make_unique<LiveLibrary>(*this)),
       errorHandler(*this) {
   listExpdefChoices();
+  static const char* const genotypeStatFields[] = {"numparts", "numjoints", "numneurons", "numconnections", "num",
+                                                   "gnum", "instances", "lifespan", "velocity", "distance",
+                                                   "vertvel", "vertpos", "fit", "fit2", nullptr};
+  static const char* const creatureStatFields[] = {
+      "lifespan", "distance", "c_velocity", "c_vertvelocity", "c_vertpos", "velocity", "vertpos",
+      "vertvel", "pos_x", "pos_y", "pos_z", "size_x", "size_y", "size_z",
+      "center_x", "center_y", "center_z", "numparts", "numjoints", "numneurons", nullptr};
+  genepoolStats = std::make_unique<LibStats>(genepools.get(), Genotype::getParamTable(), genotypeStatFields, "popsiz");
+  populationStats = std::make_unique<LibStats>(populations.get(), Creature::getStaticParam().getParamTable(),
+                                               creatureStatFields, nullptr);
+  genepools->setStats(genepoolStats.get());
+  populations->setStats(populationStats.get());
+  stats.add(genman.getStatsObject());
+  stats.addMutable(genepoolStats->getCombined());
+  stats.addMutable(populationStats->getCombined());
   world.setPopulations(populations.get());
   registerStandardConverters(convManager);
   validators.push(&genman);
@@ -120,6 +136,7 @@ Simulator::Simulator()
   globalCode.addObject(&JointObject::getStaticParam());
   globalCode.addObject(&NeuroDefObject::getStaticParam());
   globalCode.addObject(&genman.getStatsObject());
+  globalCode.addObject(&stats);
   globalCode.addObject(&simParams);
   globalCode.addObject(&genman.getScriptObject());
   globalCode.addObject(&userScripts.getParam());
@@ -135,6 +152,12 @@ Simulator::~Simulator() {
   changeHandlers.attach(nullptr);
   if (currentSimulator == this) currentSimulator = nullptr;
   if (getCurrentGenMan() == &genman) setCurrentGenMan(nullptr);
+  globalCode.removeObject(&stats);
+  stats.clear();
+  genepools->setStats(nullptr);
+  populations->setStats(nullptr);
+  genepoolStats.reset();
+  populationStats.reset();
   genepools->clearAll();
   if (Geno::getThreadConvManager() == &convManager) Geno::setThreadConvManager(nullptr);
   if (Geno::getThreadValidators() == &validators) Geno::setThreadValidators(nullptr);

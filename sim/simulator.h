@@ -48,6 +48,7 @@
 #include <memory>
 
 class GenLibrary;
+class LibStats;
 class LiveLibrary;
 class SimulatorRunningInterface;
 class ZyloScriptCompiler;
@@ -248,6 +249,9 @@ class Simulator {
   World world{mechWorld};
   std::unique_ptr<GenLibrary> genepools;  // its formulas run on vm with userCode as parent
   std::unique_ptr<LiveLibrary> populations;  // deleted first: creatures before the neuron implementations
+  std::unique_ptr<LibStats> genepoolStats;   // both deleted before their libraries
+  std::unique_ptr<LibStats> populationStats;
+  MutableParamList stats{"stats", "Statistics of the genetic operations, the gene pools and the populations"};
   bool expdefChangedDuringLoad = false;
   bool expdefLoaded = false;
   bool expdefLoadHandled = false;

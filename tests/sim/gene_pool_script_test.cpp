@@ -116,4 +116,23 @@ TEST_F(GenePoolScript, PoolsAreAddedSelectedAndRemoved) {
   EXPECT_EQ(text("var n=\"\"; for(var p in GenePools) n+=p.name+\";\"; return n;"), "Initial gene pool;C;");
 }
 
+TEST_F(GenePoolScript, StatisticsAreInstanceWeightedOverRatedRecords) {
+  EXPECT_EQ(text("return GenePools[0].getStatsMin(\"velocity\");"), "0.0");
+  eval("var v=[5,1,4]; var n=[0,2,1]; "
+       "for(var i=0;i<3;i++){var g=GenePools[0].add(\"X\"); g.velocity=v[i]; g.instances=n[i];}");
+  expectTexts({
+      {"return [GenePools[0].getStatsMin(\"velocity\"), GenePools[0].getStatsAvg(\"velocity\"), "
+       "GenePools[0].getStatsMax(\"velocity\")];",
+       "[1.0,2.0,4.0]"},
+      {"return GenePools[0].getStatsAvg(\"name\");", "null"},
+      {"return GenePools[0].getStatsAvg(\"instances\");", "1.6666666666666667"},
+      {"return [stats.st_count, stats.st_max_velocity];", "[3,4.0]"},
+  });
+  eval("GenePools.addGroup(\"Second\"); GenePools[1].add(\"X\").instances=1;");
+  expectTexts({
+      {"return [GenePools[1].getStatsMax(\"numparts\"), GenePools[0].getStatsMax(\"numparts\")];", "[2.0,2.0]"},
+      {"return Populations[0].getStatsMax(\"energy\");", "null"},
+  });
+}
+
 }  // namespace
