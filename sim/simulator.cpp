@@ -118,9 +118,9 @@ Simulator::Simulator()
   globalCode.addObject(&VMachine::JumpTargetObject::getStaticParam());
   globalCode.addObject(&GenoObject::getStaticParamInterface());
   globalCode.addObject(&ModelObject::getStaticParamInterface());
+  globalCode.addObject(&genepools->getGenePoolsParam());
   globalCode.addObject(&fileObject.param);
   globalCode.addObject(&loader.param);
-  globalCode.addObject(&genepools->getGenePoolsParam());
   globalCode.addObject(&genepools->getGenePoolParam());
   globalCode.addObject(&genepools->getGenotypeParam());
   globalCode.addObject(&populations->getPopulationsParam());

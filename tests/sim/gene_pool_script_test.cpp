@@ -35,6 +35,23 @@ TEST_F(GenePoolScript, RecordsTakeUidsAndOrdinalNumbers) {
   });
 }
 
+TEST_F(GenePoolScript, RecordsCopyRecomputeAndLeavePools) {
+  expectTexts({
+      {"var g=Genotype.newFromString(\"X\"); g.instances=2; g.velocity=3; g.info_author=\"me\"; g.data[\"k\"]=7; "
+       "var c=g.clone(); return [c.uid!=g.uid, c.instances, c.velocity, c.info_author, c.data[\"k\"], c.numparts];",
+       "[1,2,3.0,,7,2]"},
+      {"var g=Genotype.newFromString(\"X\"); g.info_timestamp=5; g.genotype=\"X\"; var same=g.info_timestamp; "
+       "g.name=\"N\"; g.genotype=\"XX\"; return [same, g.info_timestamp>5, g.name, g.numparts];",
+       "[5.0,1,N,3]"},
+      {"var g=Genotype.newFromString(\"//0\\nbad\\n\"); return [g.is_valid, g.numparts, g.energy0, g.name!=\"\"];",
+       "[0,0,1.0,1]"},
+      {"var g=Genotype.newFromString(\"X\"); g.deleteOne(); return g.instances;", "-1"},
+      {"var g=GenePools[0].add(\"X\"); var m=g.moveTo(null); return [m.index, m.genepool, GenePools[0].size];",
+       "[-1,null,0]"},
+      {"var g=GenePools[0].add(\"X\"); g.instances=1; return g.simi;", "1.0"},
+  });
+}
+
 TEST_F(GenePoolScript, SelectionsOnAnEmptyPoolGiveNull) {
   for (const char* call : {"best()", "worst()", "random()", "roulette()", "revroulette()", "tournament(1)",
                            "tournament(0)"})
