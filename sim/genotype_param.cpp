@@ -5,7 +5,10 @@
 #include "foundation/param/member_offset.h"
 #include "foundation/param/param_entry.h"
 #include "foundation/platform/clock.h"
+#include "model/gen_conv_manager.h"
 #include "model/geno_object.h"
+#include "model/model.h"
+#include "model/model_object.h"
 #include "sim/creature.h"
 #include "sim/gen_group.h"
 #include "sim/gen_library.h"
@@ -78,6 +81,23 @@ void get_fit(void* o, ExtValue* r) { r->setDouble(self(o)->getBaseFitness()); }
 void get_fit2(void* o, ExtValue* r) { r->setDouble(self(o)->getFinalFitness(true)); }
 void get_f0genotype(void* o, ExtValue* r) {
   r->setString(self(o)->geno.getConverted(Geno::f0Family()).getGenotype());
+}
+// The genotype one conversion step before its f0 form; "" for a direct conversion or none.
+void get_convtrace1(void* o, ExtValue* r) {
+  Genotype* g = self(o);
+  GenConvManager* manager = Geno::getThreadConvManager();
+  constexpr int kMaxSteps = 9;
+  GenoConverter* chain[kMaxSteps + 1] = {};
+  GenoConverter** last =
+      manager ? manager->findConverterChain(g->geno.getFormat(), Geno::f0Family(), chain, kMaxSteps) : nullptr;
+  if (!last || last == chain) {
+    r->setString(SString());
+    return;
+  }
+  r->setString(g->geno.getConverted(last[-1]->outFormat).getGenotype());
+}
+void p_getModel(void* o, ExtValue*, ExtValue* r) {
+  r->setObject(ModelObject::makeObject(new Model(self(o)->geno, Model::SHAPETYPE_UNKNOWN)));
 }
 void p_mutate(void* o, ExtValue*, ExtValue* r) {
   self(o)->mutate();
@@ -208,7 +228,7 @@ constexpr int32_t URO = PARAM_USERREADONLY;
 #define GT_PROC(id, group, flags, name, type, procedure, help) {id, group, flags, name, type, 0, procedure, nullptr, help}
 
 constexpr ParamEntry genotypeTable[] = {
-    {"Genotype", 6, 57, "Genotype",
+    {"Genotype", 6, 59, "Genotype",
      "A Genotype with the associated performance information. Adding genotypes to GenePool makes them accessible in "
      "Zylotica GUI and enables the use of GenePool selection methods. See also GenePools.",
      0, nullptr, nullptr, nullptr},
@@ -271,6 +291,7 @@ constexpr ParamEntry genotypeTable[] = {
     GT_GET("fit", 4, RO | NS, "Fitness", "f", get_fit, nullptr, nullptr),
     GT_GET("fit2", 4, RO | NS, "Final fitness", "f", get_fit2, nullptr, "Fitness shifted by (avg-n*stddev)"),
     GT_GET("f0genotype", 5, RO | NS, "f0 genotype", "s 1", get_f0genotype, nullptr, "converted to f0 genotype"),
+    GT_GET("convtrace1", 5, RO | NS, "Conversion backtrace [1]", "s 1", get_convtrace1, nullptr, nullptr),
     GT_PROC("mutate", 0, 0, "Mutate", "p()", p_mutate, nullptr),
     GT_GET("isValid", 0, DEP | UL | NS | RO, "Valid", "d 0 1", get_isValid, nullptr,
            "Use 'is_valid' instead of 'isValid'."),
@@ -286,6 +307,7 @@ constexpr ParamEntry genotypeTable[] = {
     GT_GET("uid", 0, RO, "#", "s 0", get_uid, nullptr,
            "Unique identifier that is generated on object creation. \"uid\" is only unique during a single "
            "application run. Subsequent runs generate the same sequence of uid values.\nSee also: num"),
+    GT_PROC("getModel", 0, UL | RO, "Model object", "p oModel()", p_getModel, nullptr),
     GT_PROC("splitInstances", 0, UL, "split instances", "p()", p_splitInstances, nullptr),
     GT_PROC("newFromString", 0, UL, "create new object", "p oGenotype(s genotype)", p_newFromString, nullptr),
     GT_PROC("newFromGeno", 0, UL, "create new object", "p oGenotype(oGeno)", p_newFromGeno, nullptr),

@@ -49,6 +49,8 @@ TEST_F(GenePoolScript, RecordsCopyRecomputeAndLeavePools) {
       {"var g=GenePools[0].add(\"X\"); var m=g.moveTo(null); return [m.index, m.genepool, GenePools[0].size];",
        "[-1,null,0]"},
       {"var g=GenePools[0].add(\"X\"); g.instances=1; return g.simi;", "1.0"},
+      {"var g=Genotype.newFromString(\"X\"); return [g.getModel().numparts, g.convtrace1, g.f0genotype!=\"\"];",
+       "[2,,1]"},
   });
 }
 
