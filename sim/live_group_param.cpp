@@ -7,8 +7,11 @@
 #include "model/geno_object.h"
 #include "script/classes/vector_object.h"
 #include "sim/creature.h"
+#include "sim/gen_library.h"
+#include "sim/genotype.h"
 #include "sim/iterator_template.h"
 #include "sim/live_library.h"
+#include "sim/simulator.h"
 
 int iteratorCount(LiveGroup* group) { return group->getMemberCount(); }
 void iteratorValue(LiveGroup* group, int i, ExtValue& out) {
@@ -56,7 +59,10 @@ void setCreature(ExtValue* r, Creature* c) {
     r->setNull();
 }
 
-void p_createFromGenotype(void*, ExtValue*, ExtValue* r) { r->setNull(); }  // gene pools come later
+void p_createFromGenotype(void* o, ExtValue*, ExtValue* r) {
+  Genotype* current = self(o)->getLibrary()->getSimulator()->getGenePools().getCurrent();
+  setCreature(r, self(o)->getLibrary()->createFromGeno(current->geno, self(o), current->gnum));
+}
 void p_createFromString(void* o, ExtValue* a, ExtValue* r) {
   Geno geno(a[0].getString());
   setCreature(r, self(o)->getLibrary()->createFromGeno(geno, self(o), 0));
@@ -75,6 +81,8 @@ void p_add(void* o, ExtValue* a, ExtValue* r) {
   Creature* made = nullptr;
   if (x.getType() == TypeString) {
     made = g->getLibrary()->createFromGeno(Geno(x.getString()), g, 0);
+  } else if (Genotype* genotype = Genotype::fromObject(x, false)) {
+    made = g->getLibrary()->createFromGeno(genotype->geno, g, genotype->gnum);
   } else if (Geno* geno = static_cast<Geno*>(static_cast<DestrBase*>(x.getObjectTarget("Geno", false)))) {
     made = g->getLibrary()->createFromGeno(*geno, g, 0);
   } else if (x.getType() == TypeObject &&

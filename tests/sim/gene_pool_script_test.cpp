@@ -125,6 +125,14 @@ TEST_F(GenePoolScript, TheSelectedRecordRemovedByAScriptFallsBackToTheStaticOne)
   }
 }
 
+TEST_F(GenePoolScript, CreaturesAreBornFromRecordsWithTheirGeneration) {
+  expectTexts({
+      {"var g=GenePools[0].add(\"X\"); g.gnum=3; return Populations[0].add(g).gnum;", "3"},
+      {"GenePools.genotype=0; return [Populations.createFromGenotype().gnum, Populations[0].size];", "[3,2]"},
+      {"GenePools.newGenotype(\"XX\"); return Populations[0].createFromGenotype().numparts;", "3"},
+  });
+}
+
 TEST_F(GenePoolScript, PoolsAreAddedSelectedAndRemoved) {
   eval("GenePools.deleteGroup(0);");
   EXPECT_TRUE(log.has("GenLibrary", "p_remgroup", LOG_WARN, "The last group may not be removed")) << log.text();
