@@ -52,7 +52,6 @@ class GenLibrary : public TheLibrary {
   Param& getGenePoolsParam() { return genePoolsParam; }
   Param& getGenePoolParam() { return genePoolParam; }
   Param& getGenotypeGroupParam() { return genotypeGroupParam; }
-  Param& getThisParam() { return thisParam; }
   GenParam& getGenotypeParam() { return genotypeParam; }
 
   static const ParamEntry* getGenePoolsTable();

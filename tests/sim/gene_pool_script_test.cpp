@@ -79,6 +79,21 @@ TEST_F(GenePoolScript, ScaledFitnessMapsTheAverageToOneAndTheBestToFitma) {
   EXPECT_EQ(text("return GenePools[0][0].fit2;"), "1.0");
 }
 
+TEST_F(GenePoolScript, FormulasSeeTheRecordAndTheUserCode) {
+  eval("Simulator.usercode=\"function bonus(){return 10;}\";");
+  expectTexts({
+      {"return GenePools[0].fitness_is_valid;", "0"},
+      {"GenePools[0].fitness=\"return this.velocity+bonus();\"; var g=GenePools[0].add(\"X\"); g.velocity=2; "
+       "return [GenePools[0].fitness_is_valid, g.fit, g.fit2];",
+       "[1,12.0,12.0]"},
+      {"GenePools[0].fitness=\"this.velocity;\"; return GenePools[0][0].fit;", "0.0"},
+      {"var g=Genotype.newFromString(\"X\"); g.velocity=4; return g.fit;", "0.0"},
+  });
+  EXPECT_TRUE(
+      log.has("GenLibrary", "calcBaseFitness", LOG_ERROR, "Fitness formula for 'Initial gene pool' returned no value"))
+      << log.text();
+}
+
 TEST_F(GenePoolScript, FormulaAndGenotypeProblemsAreLogged) {
   eval("GenePools[0].fitness=\"return (\"; var g=GenePools[0].add(\"X\"); return g.fit;");
   EXPECT_TRUE(log.has("GenLibrary", "calcBaseFitness", LOG_ERROR, "Fitness formula for 'Initial gene pool' is invalid"))
