@@ -37,7 +37,7 @@ void get_genotype(void* o, ExtValue* r) {
 }
 int set_genotype(void* o, const ExtValue* v) { return self(o)->selectGenotype(v->getInt()) ? PSET_CHANGED : 0; }
 void p_newGenotype(void* o, ExtValue* a, ExtValue* r) {
-  self(o)->getStaticRecord().geno = Geno(a[0].getString());
+  self(o)->getStaticRecord().setGeno(Geno(a[0].getString()));
   self(o)->selectStatic();
   r->setNull();
 }
@@ -74,7 +74,7 @@ void p_copySelected(void* o, ExtValue* a, ExtValue* r) {
 }
 void takeFromCreature(GenLibrary* library, Creature* creature) {
   Genotype& record = library->getStaticRecord();
-  record.geno = creature ? creature->getGeno() : Geno();
+  record.setGeno(creature ? creature->getGeno() : Geno());
   record.gnum = creature ? creature->gnum : 0;
   library->selectStatic();
 }
@@ -99,7 +99,7 @@ void p_addPerformanceFromCreature(void* o, ExtValue*, ExtValue* r) {
 // The static record receives an offspring: validity marked from its text, generation one past its parents'.
 void storeOffspring(GenLibrary* library, const Geno& offspring, int32_t parentGeneration) {
   Genotype& record = library->getStaticRecord();
-  record.geno = offspring;
+  record.setGeno(offspring);
   record.geno.setValidity(offspring.getRawGenotype().len() > 0 ? 1 : 0);
   record.gnum = parentGeneration + 1;
   record.updateDerived();

@@ -92,12 +92,26 @@ Genotype::Genotype(const Genotype& other)
     dictionary->copyFrom(source);
 }
 
-Genotype::~Genotype() = default;
+Genotype::~Genotype() { dropModel(); }
+
+void Genotype::dropModel() {
+  if (cachedModel && cachedModel->decref()) delete cachedModel;
+  cachedModel = nullptr;
+}
+
+Model& Genotype::getModel() {
+  if (!cachedModel) {
+    cachedModel = new Model(geno, Model::SHAPETYPE_UNKNOWN);
+    cachedModel->incref();
+  }
+  return *cachedModel;
+}
 
 void Genotype::updateDerived() {
+  dropModel();
   if (!autoUpdate) return;
   if (geno.isValid()) {
-    Model model(geno, Model::SHAPETYPE_UNKNOWN);
+    Model& model = getModel();
     numparts = model.getPartCount();
     numjoints = model.getJointCount();
     numneurons = model.getNeuroCount();
@@ -109,6 +123,11 @@ void Genotype::updateDerived() {
     energy0 = 1;
     if (geno.getName().len() == 0) geno.setName(makeAutoName(geno.getRawGenotype().c_str()));
   }
+}
+
+void Genotype::setGeno(const Geno& source) {
+  geno = source;
+  dropModel();
 }
 
 void Genotype::replaceGenes(const Geno& source) {

@@ -16,6 +16,7 @@
 
 class GenGroup;
 class GenMan;
+class Model;
 
 class Genotype : public DestrBase, public GroupMember {
  public:
@@ -26,8 +27,12 @@ class Genotype : public DestrBase, public GroupMember {
   Genotype& operator=(const Genotype&) = delete;
   ~Genotype() override;
 
-  // Recomputes the body figures and, for an empty name, the automatic name.
+  // Drops the cached model, then recomputes the body figures and, for an empty name, the automatic name.
   void updateDerived();
+  // The model built from the genotype, cached until the genotype is replaced.
+  Model& getModel();
+  // Replaces the whole genotype; the figures are left as they are.
+  void setGeno(const Geno& source);
   // Replaces the genotype keeping name and info.
   void replaceGenes(const Geno& source);
   // GenMan::Mutate of the genotype through the thread's manager; nothing without one.
@@ -93,7 +98,10 @@ class Genotype : public DestrBase, public GroupMember {
   ExtValue data;
 
  private:
+  void dropModel();
+
   GenGroup* pool = nullptr;
+  Model* cachedModel = nullptr;  // one reference held
 };
 
 // A record's property view: a change reaches the record's pool.

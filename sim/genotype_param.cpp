@@ -97,7 +97,7 @@ void get_convtrace1(void* o, ExtValue* r) {
   r->setString(g->geno.getConverted(last[-1]->outFormat).getGenotype());
 }
 void p_getModel(void* o, ExtValue*, ExtValue* r) {
-  r->setObject(ModelObject::makeObject(new Model(self(o)->geno, Model::SHAPETYPE_UNKNOWN)));
+  r->setObject(ModelObject::makeObject(&self(o)->getModel()));
 }
 void p_mutate(void* o, ExtValue*, ExtValue* r) {
   self(o)->mutate();

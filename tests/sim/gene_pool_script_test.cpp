@@ -51,6 +51,9 @@ TEST_F(GenePoolScript, RecordsCopyRecomputeAndLeavePools) {
       {"var g=GenePools[0].add(\"X\"); g.instances=1; return g.simi;", "1.0"},
       {"var g=Genotype.newFromString(\"X\"); return [g.getModel().numparts, g.convtrace1, g.f0genotype!=\"\"];",
        "[2,,1]"},
+      {"GenePools.newGenotype(\"X\"); var before=Genotype.getModel().numparts; GenePools.newGenotype(\"XX\"); "
+       "return [before, Genotype.getModel().numparts];",
+       "[2,3]"},
   });
 }
 
