@@ -7,8 +7,11 @@
 #include "model/geno_object.h"
 #include "script/classes/vector_object.h"
 #include "sim/creature.h"
+#include "sim/gen_library.h"
+#include "sim/genotype.h"
 #include "sim/iterator_template.h"
 #include "sim/live_library.h"
+#include "sim/simulator.h"
 
 int iteratorCount(LiveGroup* group) { return group->getMemberCount(); }
 void iteratorValue(LiveGroup* group, int i, ExtValue& out) {
@@ -56,7 +59,10 @@ void setCreature(ExtValue* r, Creature* c) {
     r->setNull();
 }
 
-void p_createFromGenotype(void*, ExtValue*, ExtValue* r) { r->setNull(); }  // gene pools come later
+void p_createFromGenotype(void* o, ExtValue*, ExtValue* r) {
+  Genotype* current = self(o)->getLibrary()->getSimulator()->getGenePools().getCurrent();
+  setCreature(r, self(o)->getLibrary()->createFromGeno(current->geno, self(o), current->gnum));
+}
 void p_createFromString(void* o, ExtValue* a, ExtValue* r) {
   Geno geno(a[0].getString());
   setCreature(r, self(o)->getLibrary()->createFromGeno(geno, self(o), 0));
@@ -75,6 +81,8 @@ void p_add(void* o, ExtValue* a, ExtValue* r) {
   Creature* made = nullptr;
   if (x.getType() == TypeString) {
     made = g->getLibrary()->createFromGeno(Geno(x.getString()), g, 0);
+  } else if (Genotype* genotype = Genotype::fromObject(x, false)) {
+    made = g->getLibrary()->createFromGeno(genotype->geno, g, genotype->gnum);
   } else if (Geno* geno = static_cast<Geno*>(static_cast<DestrBase*>(x.getObjectTarget("Geno", false)))) {
     made = g->getLibrary()->createFromGeno(*geno, g, 0);
   } else if (x.getType() == TypeObject &&
@@ -157,8 +165,11 @@ void get_iterator(void* o, ExtValue* r) {
   r->setObject(ExtObject::refCounted(new IteratorTemplate<LiveGroup>(self(o), self(o)->wrap()),
                                      &LiveGroup::getIteratorParam()));
 }
-// Group statistics come with the gene pools' statistics.
-void p_getStats(void*, ExtValue*, ExtValue* r) { r->setNull(); }
+template <int kind>
+void p_getStats(void* o, ExtValue* a, ExtValue* r) {
+  SString field = a[0].getString();  // read first: the result may share the argument's cell
+  self(o)->getStat(field, kind, r);
+}
 void p_refreshGUI(void* o, ExtValue*, ExtValue* r) {
   self(o)->changed(-1);
   r->setNull();
@@ -252,9 +263,9 @@ constexpr ParamEntry populationTable[] = {
             "way to kill it."),
     LG_PROC("clear", UL | NS, "", "p()", p_clear, nullptr),
     {"iterator", 0, PARAM_INSTANCEMEMBER | UL | NS | RO, "iterator", "o", 0, get_iterator, nullptr, nullptr},
-    LG_PROC("getStatsMin", UL, "get stats minimum", "p f(s field name)", p_getStats, nullptr),
-    LG_PROC("getStatsAvg", UL, "get stats average", "p f(s field name)", p_getStats, nullptr),
-    LG_PROC("getStatsMax", UL, "get stats maximum", "p f(s field name)", p_getStats, nullptr),
+    LG_PROC("getStatsMin", UL, "get stats minimum", "p f(s field name)", p_getStats<0>, nullptr),
+    LG_PROC("getStatsAvg", UL, "get stats average", "p f(s field name)", p_getStats<1>, nullptr),
+    LG_PROC("getStatsMax", UL, "get stats maximum", "p f(s field name)", p_getStats<2>, nullptr),
     LG_PROC("refreshGUI", UL, "Refresh GUI", "p()", p_refreshGUI, "Notify list content changed"),
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };

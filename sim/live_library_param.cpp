@@ -6,9 +6,12 @@
 #include "model/part_object.h"
 #include "script/classes/vector_object.h"
 #include "sim/creature.h"
+#include "sim/gen_library.h"
+#include "sim/genotype.h"
 #include "sim/iterator_template.h"
 #include "sim/live_group.h"
 #include "sim/mech_object.h"
+#include "sim/simulator.h"
 
 int iteratorCount(LiveLibrary* library) { return library->getGroupCount(); }
 void iteratorValue(LiveLibrary* library, int i, ExtValue& out) { out.setObject(library->getPopulation(i)->wrap()); }
@@ -49,7 +52,11 @@ int set_creature(void* o, const ExtValue* v) {
   self(o)->selectCreatureAt(g, i);
   return PSET_CHANGED;
 }
-void p_createFromGenotype(void*, ExtValue*, ExtValue* r) { r->setNull(); }  // gene pools come later
+void p_createFromGenotype(void* o, ExtValue*, ExtValue* r) {
+  LiveGroup* g = self(o)->getSelectedGroup();
+  Genotype* current = self(o)->getSimulator()->getGenePools().getCurrent();
+  setCreature(r, g ? self(o)->createFromGeno(current->geno, g, current->gnum) : nullptr);
+}
 void p_createFromString(void* o, ExtValue* a, ExtValue* r) {
   LiveGroup* g = self(o)->getSelectedGroup();
   setCreature(r, g ? self(o)->createFromGeno(Geno(a[0].getString()), g, 0) : nullptr);

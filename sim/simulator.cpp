@@ -19,6 +19,10 @@
 #include "sim/body_constraints.h"
 #include "sim/body_noise.h"
 #include "sim/creature.h"
+#include "sim/gen_group.h"
+#include "sim/gen_library.h"
+#include "sim/genotype.h"
+#include "sim/lib_stats.h"
 #include "sim/live_library.h"
 #include "sim/mech_joint.h"
 #include "sim/mech_part.h"
@@ -62,9 +66,25 @@ Simulator::Simulator()
       userScripts(&vm, &expdefCode),
       simParams("sim_params", simParamsHelp),
       creatureSettings("CreatureSettings", "Creature building parameters"),
+      genepools(std::make_unique<GenLibrary>(this, &vm, &userCode)),
       populations(std::make_unique<LiveLibrary>(*this)),
       errorHandler(*this) {
   listExpdefChoices();
+  static const char* const genotypeStatFields[] = {"numparts", "numjoints", "numneurons", "numconnections", "num",
+                                                   "gnum", "instances", "lifespan", "velocity", "distance",
+                                                   "vertvel", "vertpos", "fit", "fit2", nullptr};
+  static const char* const creatureStatFields[] = {
+      "lifespan", "distance", "c_velocity", "c_vertvelocity", "c_vertpos", "velocity", "vertpos",
+      "vertvel", "pos_x", "pos_y", "pos_z", "size_x", "size_y", "size_z",
+      "center_x", "center_y", "center_z", "numparts", "numjoints", "numneurons", nullptr};
+  genepoolStats = std::make_unique<LibStats>(genepools.get(), Genotype::getParamTable(), genotypeStatFields, "popsiz");
+  populationStats = std::make_unique<LibStats>(populations.get(), Creature::getStaticParam().getParamTable(),
+                                               creatureStatFields, nullptr);
+  genepools->setStats(genepoolStats.get());
+  populations->setStats(populationStats.get());
+  stats.add(genman.getStatsObject());
+  stats.addMutable(genepoolStats->getCombined());
+  stats.addMutable(populationStats->getCombined());
   world.setPopulations(populations.get());
   registerStandardConverters(convManager);
   validators.push(&genman);
@@ -98,8 +118,11 @@ Simulator::Simulator()
   globalCode.addObject(&VMachine::JumpTargetObject::getStaticParam());
   globalCode.addObject(&GenoObject::getStaticParamInterface());
   globalCode.addObject(&ModelObject::getStaticParamInterface());
+  globalCode.addObject(&genepools->getGenePoolsParam());
   globalCode.addObject(&fileObject.param);
   globalCode.addObject(&loader.param);
+  globalCode.addObject(&genepools->getGenePoolParam());
+  globalCode.addObject(&genepools->getGenotypeParam());
   globalCode.addObject(&populations->getPopulationsParam());
   globalCode.addObject(&populations->getPopulationParam());
   globalCode.addObject(&populations->getCreatureParam());
@@ -113,6 +136,7 @@ Simulator::Simulator()
   globalCode.addObject(&JointObject::getStaticParam());
   globalCode.addObject(&NeuroDefObject::getStaticParam());
   globalCode.addObject(&genman.getStatsObject());
+  globalCode.addObject(&stats);
   globalCode.addObject(&simParams);
   globalCode.addObject(&genman.getScriptObject());
   globalCode.addObject(&userScripts.getParam());
@@ -127,9 +151,20 @@ Simulator::~Simulator() {
   errorHandler.disable();
   changeHandlers.attach(nullptr);
   if (currentSimulator == this) currentSimulator = nullptr;
+  if (getCurrentGenMan() == &genman) setCurrentGenMan(nullptr);
+  globalCode.removeObject(&stats);
+  stats.clear();
+  genepools->setStats(nullptr);
+  populations->setStats(nullptr);
+  genepoolStats.reset();
+  populationStats.reset();
+  genepools->clearAll();
   if (Geno::getThreadConvManager() == &convManager) Geno::setThreadConvManager(nullptr);
   if (Geno::getThreadValidators() == &validators) Geno::setThreadValidators(nullptr);
-  for (ParamInterface* object : {static_cast<ParamInterface*>(&populations->getPopulationsParam()),
+  for (ParamInterface* object : {static_cast<ParamInterface*>(&genepools->getGenePoolsParam()),
+                                 static_cast<ParamInterface*>(&genepools->getGenePoolParam()),
+                                 static_cast<ParamInterface*>(&genepools->getGenotypeParam()),
+                                 static_cast<ParamInterface*>(&populations->getPopulationsParam()),
                                  static_cast<ParamInterface*>(&populations->getPopulationParam()),
                                  static_cast<ParamInterface*>(&populations->getCreatureParam())})
     globalCode.removeObject(object);
@@ -139,6 +174,8 @@ Simulator::~Simulator() {
   neuroFactory.removeImplementations();
 }
 
+double Simulator::evaluateDistance(const Geno&, const Geno&) { return -1; }
+
 Simulator* Simulator::getCurrent() { return currentSimulator; }
 
 void Simulator::setCurrent(Simulator* simulator) { currentSimulator = simulator; }
@@ -147,6 +184,7 @@ void Simulator::init() {
   neuroFactory.registerStandardImplementations();
   Geno::setThreadConvManager(&convManager);
   Geno::setThreadValidators(&validators);
+  setCurrentGenMan(&genman);
   FileObject::installStandardHooks();
   userScripts.autoload("scripts", ".script");
   // The built-in implementations registered above are what the default list
@@ -162,6 +200,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   }
   expdefLoadHandled = false;
   lastCheckpoint.setNull();
+  genepools->resetToInitial();
   populations->reset();
 
   bool previous = resettingDefaults;

@@ -47,6 +47,8 @@
 #include <cstdint>
 #include <memory>
 
+class GenLibrary;
+class LibStats;
 class LiveLibrary;
 class SimulatorRunningInterface;
 class ZyloScriptCompiler;
@@ -165,6 +167,9 @@ class Simulator {
   MechWorld& getMechWorld() { return mechWorld; }
   World& getWorld() { return world; }
   LiveLibrary& getPopulations() { return *populations; }
+  GenLibrary& getGenePools() { return *genepools; }
+  // Dissimilarity of two genotypes; -1 (a failed measure) until a measure is chosen.
+  double evaluateDistance(const Geno& first, const Geno& second);
 
   const SString& getExpdefName() const { return expdefName; }
   const ExpdefFile& getExpdef() const { return expdefTexts; }
@@ -242,7 +247,11 @@ class Simulator {
   int64_t lastSecond = 0;
   MechWorld mechWorld;
   World world{mechWorld};
+  std::unique_ptr<GenLibrary> genepools;  // its formulas run on vm with userCode as parent
   std::unique_ptr<LiveLibrary> populations;  // deleted first: creatures before the neuron implementations
+  std::unique_ptr<LibStats> genepoolStats;   // both deleted before their libraries
+  std::unique_ptr<LibStats> populationStats;
+  MutableParamList stats{"stats", "Statistics of the genetic operations, the gene pools and the populations"};
   bool expdefChangedDuringLoad = false;
   bool expdefLoaded = false;
   bool expdefLoadHandled = false;

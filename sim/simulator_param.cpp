@@ -7,6 +7,9 @@
 #include "foundation/platform/platform.h"
 #include "foundation/platform/platform_sound.h"
 #include "sim/creature.h"
+#include "sim/gen_group.h"
+#include "sim/gen_library.h"
+#include "sim/genotype.h"
 #include "sim/live_library.h"
 #include "sim/the_group.h"
 #include <array>
@@ -178,11 +181,25 @@ int set_last_creature_num(void*, const ExtValue* value) {
   return PSET_CHANGED;
 }
 
-// Every population reports a change of all its members to its observers.
+void get_last_genotype_num(void*, ExtValue* result) { result->setInt(Genotype::getLastNum()); }
+
+int set_last_genotype_num(void*, const ExtValue* value) {
+  Genotype::setLastNum(value->getInt());
+  return PSET_CHANGED;
+}
+
+// Every gene pool and population reports a change of all its members to its observers.
 void p_refreshGUI(void* object, ExtValue*, ExtValue* result) {
+  GenLibrary& genepools = sim(object)->getGenePools();
+  for (int i = 0; i < genepools.getGroupCount(); i++) genepools.getGroup(i)->changed(-1);
   LiveLibrary& populations = sim(object)->getPopulations();
   for (int i = 0; i < populations.getGroupCount(); i++) populations.getGroup(i)->changed(-1);
   result->setNull();
+}
+
+void get_genepools(void* object, ExtValue* result) {
+  Param& genepools = sim(object)->getGenePools().getGenePoolsParam();
+  result->setObject(ExtObject::uncounted(&sim(object)->getGenePools(), &genepools));
 }
 
 void get_populations(void* object, ExtValue* result) {
@@ -222,7 +239,7 @@ void get_version_string(void*, ExtValue* result) { result->setString(SString(Sim
 void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSION_INT); }
 
 constexpr ParamEntry simulatorRows[] = {
-    {"Experiment", 4, 47, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Experiment", 4, 49, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -242,6 +259,8 @@ constexpr ParamEntry simulatorRows[] = {
     {"time", 0, PARAM_NOTSAVED | PARAM_UNLISTED | PARAM_DEPRECATED, "Number of steps", "d", 0, get_stepNumber,
      set_stepNumber,
      "Simulator.time will be removed because of its misleading name, please use Simulator.stepNumber instead."},
+    {"last_genotype_num", 0, PARAM_UNLISTED, "Largest previously used Genotype.num", "d 0 -1 0", 0,
+     get_last_genotype_num, set_last_genotype_num, nullptr},
     {"last_creature_num", 0, PARAM_UNLISTED, "Largest previously used Creature.num", "d 0 -1 0", 0,
      get_last_creature_num, set_last_creature_num, nullptr},
     {"stepNumber", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Number of simulation steps", "d", 0, get_stepNumber,
@@ -287,6 +306,8 @@ constexpr ParamEntry simulatorRows[] = {
      nullptr},
     {"populations", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Populations object", "oPopulations", 0,
      get_populations, nullptr, nullptr},
+    {"genepools", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Gene pools object", "oGenePools", 0,
+     get_genepools, nullptr, nullptr},
     {"expproperties", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "ExpProperties", "oExpProperties", 0,
      get_expproperties, nullptr, nullptr},
     {"expstate", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "ExpState", "oExpState", 0, get_expstate, nullptr,

@@ -1,6 +1,7 @@
 // sim/the_group.cpp - TheGroup, the base of gene pools and populations: named, ordered members with an index cache.
 #include "sim/the_group.h"
 
+#include "sim/lib_stats.h"
 #include "sim/the_library.h"
 
 TheGroup::TheGroup(const ParamEntry* table, const char* namePrefix) : view(table, this, namePrefix) {}
@@ -81,4 +82,12 @@ void TheGroup::advanceStamp() {
   if (++indexStamp != 0) return;
   for (int i = 0; i < size(); i++) static_cast<GroupMember*>(get(i))->cachedIndexStamp = 0;
   indexStamp = 1;
+}
+
+void TheGroup::getStat(const SString& field, int kind, ExtValue* result) {
+  LibStats* stats = library ? library->getStats() : nullptr;
+  if (stats)
+    stats->getStat(index, field.c_str(), kind, result);
+  else
+    result->setNull();
 }

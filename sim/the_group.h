@@ -42,6 +42,9 @@ class TheGroup : public AdvList {
   // Advances indexStamp; on wrapping every member's stamp is zeroed and indexStamp becomes 1.
   void advanceStamp();
 
+  // Min (kind 0), average (1) or max (2) of a member field from the library's statistics; null when not covered.
+  void getStat(const SString& field, int kind, ExtValue* result);
+
   ParamInterface& getParam() { return view; }
 
   int32_t index = -1;

@@ -4,6 +4,7 @@
 #include "foundation/param/group_library.h"
 #include "foundation/param/param.h"
 
+class LibStats;
 class Simulator;
 class TheGroup;
 struct GroupMember;
@@ -26,8 +27,12 @@ class TheLibrary : public GroupLibrary {
   // The address the member's table reads for member.
   virtual void* memberTarget(GroupMember* member) = 0;
   Simulator* getSimulator() const { return simulator; }
+  // The statistics of the groups (attached by the Simulator), or null.
+  LibStats* getStats() const { return stats; }
+  void setStats(LibStats* libraryStats) { stats = libraryStats; }
 
  private:
   Param memberView;
   Simulator* simulator;
+  LibStats* stats = nullptr;
 };
