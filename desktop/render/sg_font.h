@@ -38,6 +38,23 @@ class SGFont {
   void deleteFont();
   void dumpPages() const;
 
+  // Text (UTF-8; byte 27 starts an escape running to the next ";").
+  // Draws an escape's command: fills what is asked (any may be null) and answers the advance.
+  using EscapeHandler = int (*)(SGFont* font, const char* command, int length, GLuint* texture, float* quad,
+                                float* texCoords, int* untinted);
+  static EscapeHandler escapeHandler;  // null: escapes draw nothing and have no width
+  // One cluster or escape at the cursor (reading no further than end, null:
+  // to the NUL); texture is the atlas or an image, code the cluster's, 0 for an escape. The advance.
+  int processChar(const char*& cursor, const char* end, GLuint* texture, float* quad, float* texCoords,
+                  int* untinted, int32_t* code);
+  // length -1: to the NUL. limit (bytes): the sum stops before the cluster
+  // that would pass it, and it becomes the bytes measured.
+  int textWidth(const char* text, int length = -1, int* limit = nullptr);
+  // y is the baseline; alignment < 0 left, 0 centred, > 0 right of x;
+  // maxWidth > 0 squeezes a wider text. The pen x after the text.
+  int drawText(const char* text, int length, int x, int y, int alignment = -1, int maxWidth = 0,
+               bool underline = false);
+
   GLuint atlasTexture = 0;
   float atlasWidth = ATLAS_WIDTH, atlasHeight = 0;
   int32_t firstCode = 0, lastCode = -1, directCount = 0;
