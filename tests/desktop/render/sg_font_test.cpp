@@ -216,4 +216,37 @@ TEST(SGFont, UploadedAtlasIsWhiteInsideGlyphsAndClearOutside) {
   f->deleteFont();
 }
 
+TEST(SGFont, OutlineTheCanvasCannotDrawIsADarkRingAroundGlyphs) {
+  SGFont* f = SGFont::createFont(new BoxFont, 12, 32, 32, 2, 1, true, "a");
+  ASSERT_NE(f, nullptr);
+  const SGChar* a = f->getChar('a', nullptr);
+  const int w = static_cast<int>(f->atlasWidth), h = static_cast<int>(f->atlasHeight);
+  std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
+  glBindTexture(GL_TEXTURE_2D, f->atlasTexture);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+  auto at = [&](int x, int y) { return &px[static_cast<size_t>((y * w + x) * 4)]; };
+  const int left = a->x + f->margin, row = a->y + f->baseline - 2;  // the box's first column, a row inside it
+  EXPECT_EQ(at(left, row)[3], 255);
+  EXPECT_EQ(at(left, row)[0], 255);
+  EXPECT_EQ(at(left - 1, row)[3], 255) << "the ring";
+  EXPECT_EQ(at(left - 1, row)[0], 0);
+  EXPECT_EQ(at(left - 2, row)[3], 0);
+  EXPECT_EQ(at(left + kBox, row)[3], 255);
+  EXPECT_EQ(at(left + kBox + 1, row)[3], 0);
+  f->deleteFont();
+}
+
+TEST(SGFont, DumpPagesListsGlyphsByRow) {
+  SGFont* f = boxFont(1, 1, "ABCDEFGHIJKLMNOPQRSTU");
+  testing::internal::CaptureStdout();
+  f->dumpPages();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind("15,1 x 13 65(0)  29,1 x 13 66(0)  ", 0), 0u) << out;
+  EXPECT_NE(out.find("  \n1,14 x 13 82(0)"), std::string::npos) << out;
+  EXPECT_EQ(out.back(), '\n');
+  f->deleteFont();
+}
+
 }  // namespace
