@@ -145,10 +145,13 @@ TEST_F(TextDrawing, EscapedImageIsUntintedAndAsTallAsTheFont) {
   image.pixels = static_cast<uint8_t*>(std::malloc(4 * 2 * 4));
   for (int i = 0; i < 32; i++) image.pixels[i] = 255;
   ASSERT_NE(CTexture::setFromImage("pic", image), nullptr);
+  EXPECT_EQ(font->textWidth("\x1bTpic;"), 0) << "without a handler escapes have no width";
   installInlineImages();
   const int tall = font->ascent + font->descent;
   const int w = tall * 4 / 2;
   EXPECT_EQ(font->textWidth("\x1bTpic;"), w);
+  EXPECT_EQ(font->textWidth("\x1b" "apic;"), 2 * w) << "the wobbling image takes twice the width";
+  EXPECT_EQ(font->textWidth("\x1bTpic;a"), w + font->textWidth("a"));
   EXPECT_EQ(font->textWidth("\x1b" "ab"), font->textWidth("ab")) << "without ';' only the 27 goes";
   EXPECT_EQ(font->textWidth("\x1bTnothing_here;"), 0);
   EXPECT_EQ(font->textWidth("\x1bxpic;"), 0);
