@@ -136,6 +136,32 @@ TEST_F(TextDrawing, LongTextIsDrawnInBatchesOf16BitIndices) {
   EXPECT_GE(k.maxX, kWidth - 12);
 }
 
+std::string utf8(int32_t code) {
+  std::string out;
+  if (code < 0x800) {
+    out += static_cast<char>(0xC0 | code >> 6);
+  } else {
+    out += static_cast<char>(0xE0 | code >> 12);
+    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+  }
+  out += static_cast<char>(0x80 | (code & 0x3F));
+  return out;
+}
+
+TEST_F(TextDrawing, GlyphBelowTheAtlasWaitsForItToGrow) {
+  // Every glyph is used in this frame, so the atlas fills until one lands below it.
+  int32_t code = 0x410;  // Cyrillic capitals and on
+  while (font->pendingAtlasHeight == 0 && code < 0x800) font->getChar(++code, nullptr);
+  ASSERT_NE(font->pendingAtlasHeight, 0);
+  const std::string text = utf8(code);
+  ASSERT_GT(font->textWidth(text.c_str()), 0);
+  font->drawText(text.c_str(), -1, 10, 30);
+  EXPECT_EQ(ink().count, 0);
+  font->frameTick();
+  font->drawText(text.c_str(), -1, 10, 30);
+  EXPECT_GT(ink().count, 3);
+}
+
 TEST_F(TextDrawing, EscapedImageIsUntintedAndAsTallAsTheFont) {
   TextureImage image;
   image.width = 4;
