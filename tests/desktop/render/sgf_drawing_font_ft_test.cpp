@@ -1,6 +1,5 @@
 // tests/desktop/render/sgf_drawing_font_ft_test.cpp - FreeType faces found through fc-match for "DejaVu Sans", glyph metrics, compositing and an atlas of real glyphs.
 #include "desktop/render/sgf_drawing_font_ft.h"
-
 #include "desktop/render/sgf_drawing_canvas_ft.h"
 
 #include "desktop/render/find_drawing_font.h"
