@@ -32,8 +32,17 @@ struct Genetics {
 std::string tenProductions() {
   std::string f8 = "3\nn1=2\n---\nP0\n";
   for (int i = 0; i < 10; i++) {
-    std::string next = "P" + std::to_string(i + 1);
-    f8 += "P" + std::to_string(i) + "(n1):n1>0|X[" + (i < 9 ? next + "(n1-1)" : std::string("R")) + "]:n1<=0|L\n";
+    f8 += 'P';
+    f8 += std::to_string(i);
+    f8 += "(n1):n1>0|X[";
+    if (i < 9) {
+      f8 += 'P';
+      f8 += std::to_string(i + 1);
+      f8 += "(n1-1)";
+    } else {
+      f8 += 'R';
+    }
+    f8 += "]:n1<=0|L\n";
   }
   return f8;
 }
