@@ -3,6 +3,7 @@
 
 #include "foundation/log/log.h"
 #include "foundation/param/param_interface.h"
+#include "script/line_numbers_internal.h"
 #include "script/opcodes.h"
 #include "script/vm_code.h"
 #include <cctype>
@@ -106,7 +107,7 @@ class Assembly {
 
 bool Assembly::line(const SString& text, int lineNumber) {
   if (startsWith(text, "#line ")) {
-    code->debugInfo.add(file, atoi(text.c_str() + 6), code->size());
+    code->debugInfo.add(file, readLineNumber(text.c_str() + 6), code->size());
     return true;
   }
   if (startsWith(text, "#file ")) {

@@ -1,6 +1,8 @@
 // script/preprocessor.cpp - "@include" expansion.
 #include "script/preprocessor_internal.h"
 
+#include "script/line_numbers_internal.h"
+
 #include "foundation/log/log.h"
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +42,7 @@ bool preprocessScript(SString& text, const char* fileName, const IncludeChain* c
   while (pos < text.len()) {
     const char* p = text.c_str() + pos;
     if (*p == '\n') {
-      line++;
+      line = nextLineNumber(line);
       pos++;
       continue;
     }
@@ -56,7 +58,7 @@ bool preprocessScript(SString& text, const char* fileName, const IncludeChain* c
       inWord = currentName.len() ? "in " : "";
       pos++;
     } else if (strncmp(p + 1, "line ", 5) == 0) {
-      line = (int)strtol(p + 6, nullptr, 10);
+      line = readLineNumber(p + 6);
       const char* lineEnd = strchr(p, '\n');
       pos = lineEnd ? (int)(lineEnd - text.c_str()) + 1 : pos + 1;
     } else if (strncmp(p + 1, "include", 7) == 0 && (p[8] == ' ' || p[8] == '\t') && p[9] == '"') {

@@ -145,6 +145,17 @@ TEST_F(CompiledCode, EmptyAndAssemblerSources) {
   EXPECT_TRUE(log.has("ZyloScriptCompiler", "compile", LOG_ERROR, "file not found: \"missing.zs\""));
 }
 
+// Line markers are part of the script text, so they may hold any number: the
+// lines after the largest int stay at it (found by fuzzing as an int overflow).
+TEST_F(CompiledCode, LineMarkersAtTheLargestIntKeepCounting) {
+  EXPECT_EQ(run("@line 2147483647\nvar a = 1;\nvar b = 2;\nreturn a + b;\n"), ExtValue(3));
+  EXPECT_EQ(run("@line 99999999999999999999\nreturn 4;\n"), ExtValue(4));
+  LogCapture log;
+  EXPECT_EQ(compile("@line 2147483647\n\n}\n"), VMCode::INVALID);
+  EXPECT_TRUE(log.has("ZyloScriptCompiler", "compile", LOG_ERROR, "near line 2147483647")) << log.text();
+  EXPECT_EQ(run("#asm\n#line 99999999999999999999\nmove 6,s0\n"), ExtValue(6));
+}
+
 TEST_F(CompiledCode, ErrorsInIncludedFilesNameTheFile) {
   write("inc/a.zs", "var ok;\n\n}\n");
   LogCapture log;
