@@ -1,19 +1,17 @@
 // model/similarity/graph_measure_table_internal.h - the property table that both graph measures share but for their ids.
 #pragma once
 
+#include "foundation/param/member_offset.h"
 #include "foundation/param/param_entry.h"
 #include "foundation/value/ext_value.h"
 #include "model/similarity/simil_measure_mds_based.h"
 #include <array>
-#include <cstddef>
 
 namespace graph_measure_table {
 
 inline void p_evaluateDistance(void* object, ExtValue* arguments, ExtValue* result) {
   static_cast<GraphMeasureSettings*>(object)->measure->callEvaluateDistance(arguments, result);
 }
-
-constexpr intptr_t field(size_t offset) { return static_cast<intptr_t>(offset); }
 
 struct Ids {
   const char* className;
@@ -31,18 +29,18 @@ struct Ids {
 constexpr std::array<ParamEntry, 9> make(const Ids& ids) {
   return {{
       {ids.group, 1, 7, ids.className, ids.help, 0, nullptr, nullptr, nullptr},
-      {ids.parts, 0, 0, "Weight of parts count", "f 0 100 0", field(offsetof(GraphMeasureSettings, partsWeight)),
+      {ids.parts, 0, 0, "Weight of parts count", "f 0 100 0", MEMBER_OFFSET(GraphMeasureSettings, partsWeight),
        nullptr, nullptr, "Differing number of parts is also handled by the 'part degree' similarity component."},
       {ids.degree, 0, 0, "Weight of parts' degree", "f 0 100 1",
-       field(offsetof(GraphMeasureSettings, degreeWeight)), nullptr, nullptr, nullptr},
+       MEMBER_OFFSET(GraphMeasureSettings, degreeWeight), nullptr, nullptr, nullptr},
       {ids.neuron, 0, 0, "Weight of neurons count", "f 0 100 0.1",
-       field(offsetof(GraphMeasureSettings, neuronWeight)), nullptr, nullptr, nullptr},
+       MEMBER_OFFSET(GraphMeasureSettings, neuronWeight), nullptr, nullptr, nullptr},
       {ids.geometry, 0, 0, "Weight of parts' geometric distances", "f 0 100 0",
-       field(offsetof(GraphMeasureSettings, geometryWeight)), nullptr, nullptr, nullptr},
-      {ids.fixedZaxis, 0, 0, "Fix 'z' (vertical) axis?", "d 0 1 0", field(offsetof(GraphMeasureSettings, fixedZaxis)),
+       MEMBER_OFFSET(GraphMeasureSettings, geometryWeight), nullptr, nullptr, nullptr},
+      {ids.fixedZaxis, 0, 0, "Fix 'z' (vertical) axis?", "d 0 1 0", MEMBER_OFFSET(GraphMeasureSettings, fixedZaxis),
        nullptr, nullptr, nullptr},
       {ids.weightedMDS, 0, 0, "Should weighted MDS be used?", "d 0 1 0",
-       field(offsetof(GraphMeasureSettings, weightedMDS)), nullptr, nullptr,
+       MEMBER_OFFSET(GraphMeasureSettings, weightedMDS), nullptr, nullptr,
        "If activated, weighted MDS with vertex (i.e., Part) degrees as weights is used for 3D alignment of body "
        "structure."},
       {"evaluateDistance", 0, PARAM_NOTSAVED | PARAM_UNLISTED, "Evaluate model dissimilarity", "p f(oGeno,oGeno)", 0,

@@ -1,7 +1,6 @@
 // model/similarity/simil_measure_greedy.cpp - part tables, the group-by-group pairing and the sum of differences.
 #include "model/similarity/simil_measure_greedy.h"
 
-#include "model/joint.h"
 #include "model/neuro.h"
 #include "model/similarity/graph_measure_table_internal.h"
 #include <algorithm>
@@ -45,16 +44,8 @@ void SimilMeasureGreedy::CreatePartInfoTables() {
 
 void SimilMeasureGreedy::CountPartDegrees() {
   for (int k = 0; k < 2; k++) {
-    const Model& model = *models[k];
-    for (int j = 0; j < model.getJointCount(); j++) {
-      const Joint* joint = model.getJoint(j);
-      for (const Part* end : {joint->part1, joint->part2}) {
-        int p = model.findPart(end);
-        if (p < 0) continue;
-        tables[k][p][DEGREE]++;
-        tables[k][p][DEGREE_COPY]++;
-      }
-    }
+    std::vector<int> degrees = partDegrees(*models[k]);
+    for (int p = 0; p < partCounts[k]; p++) tables[k][p][DEGREE] = tables[k][p][DEGREE_COPY] = degrees[p];
   }
 }
 
