@@ -178,6 +178,17 @@ TEST_F(ControlTree, ScreenTransformsFollowParentsAndConversions) {
   EXPECT_NEAR(p.y, 5, 1e-4);
 }
 
+TEST_F(ControlTree, SetRectDropsRotationAndScale) {
+  Recorder* c = add(root, "c", 0, 0, 10, 10);
+  Transform2D t = Transform2D::rotation(0.5f);
+  t.setTranslationPart({10, 20});
+  c->setGeometry(t);
+  c->setRect(10, 20, 10, 10);  // same place and size, but not a pure translation
+  EXPECT_TRUE(c->transform.translationOnly);
+  EXPECT_EQ(c->getScreenRect().x, 10);
+  EXPECT_EQ(c->getScreenRect().width, 10);
+}
+
 TEST_F(ControlTree, HitsIncludeLeftAndTopEdgesOnly) {
   Recorder* c = add(root, "c", 10, 20, 30, 40);
   struct Case {

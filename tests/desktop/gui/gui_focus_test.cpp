@@ -166,6 +166,20 @@ TEST_F(Focus, HidingTheFocusedControlsParentClearsTheFocusAndTellsTheDisplay) {
   EXPECT_EQ(display.draws, 4);
 }
 
+TEST_F(Focus, TheDisplayFollowsTheSwipeOffsetScaledToTheScreen) {
+  RecordingDisplay display;
+  root->setFocusDisplay(&display);
+  Recorder* a = focusable(root, "a", 10, 10);
+  a->takeFocus();
+  root->setNeedsLayout();
+  root->swipeOffset = {0.15f, 0.3f};
+  frame();
+  // 1 / 0.3 × min(200, 100) × 0.01 pixels per unit of offset.
+  EXPECT_NEAR(root->ringOffsetFactor, 10.0f / 3, 1e-5);
+  EXPECT_NEAR(display.calls.back().rect.x, 10 + 0.5f, 1e-4);
+  EXPECT_NEAR(display.calls.back().rect.y, 10 - 1.0f, 1e-4);
+}
+
 TEST_F(Focus, LosingAndRegainingInOneFrameReportsAMove) {
   RecordingDisplay display;
   root->setFocusDisplay(&display);

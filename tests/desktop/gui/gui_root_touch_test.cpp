@@ -3,6 +3,7 @@
 
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/test_support.h"
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -263,6 +264,25 @@ TEST_F(Touches, CancelReceiversBelowAndExcept) {
   touch.cancelReceiversBelow(nullptr);
   EXPECT_EQ(take(), (Journal{"side.cancelled"}));
   EXPECT_TRUE(touch.receivers.empty());
+}
+
+TEST_F(Touches, DestroyingTheRootCancelsEveryReceiverAndRegistration) {
+  Recorder* pressed = add(root, "pressed", 0, 0, 100, 100);
+  pressed->captures = true;
+  Recorder* hovered = add(root, "hovered", 100, 0, 100, 100);
+  hovered->setHoverMode(2);
+  begin(1, 10, 10);
+  begin(2, 150, 10, -1);
+  pressed->onDestroy = [&] { journal.push_back("pressed.destroyed"); };
+  take();
+  LogCapture log;
+  root->decref();
+  root = new GUIRoot(200, 100);
+  Journal j = take();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "pressed.cancelled"), 1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "hovered.cancelled"), 1);
+  EXPECT_EQ(j.back(), "pressed.destroyed");
+  EXPECT_EQ(log.entries().size(), 0u) << "no touch was left with receivers";
 }
 
 TEST_F(Touches, DumpWritesOneLinePerEvent) {
