@@ -4,6 +4,7 @@
 #include "desktop/base/counted_ref.h"
 #include "desktop/base/matrix4.h"
 #include "desktop/gui/gui_call_queues.h"
+#include "desktop/gui/gui_color_lerp.h"
 #include "desktop/gui/gui_focus_coordinator.h"
 #include "desktop/gui/gui_navigation_modes.h"
 #include "desktop/gui/gui_root.h"

@@ -1,6 +1,7 @@
 // tests/desktop/gui/gui_animation_test.cpp - control animations stepped by the root's draws at fixed GUI times.
 #include "desktop/gui/gui_control.h"
 
+#include "desktop/gui/gui_color_lerp.h"
 #include "desktop/gui/gui_method_callback.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/test_support.h"

@@ -1,7 +1,9 @@
 // tests/desktop/gui/gui_control_test.cpp - the control tree: layout, geometry, invalidation, hits, tooltips and the on-screen test.
 #include "desktop/gui/gui_control.h"
 
+#include "desktop/gui/gui_color_lerp.h"
 #include "desktop/gui/gui_easing.h"
+#include "desktop/gui/gui_settings.h"
 #include "desktop/gui/gui_tooltip_info.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include <cmath>
@@ -277,6 +279,20 @@ TEST(GUIHelpers, ColorLerpAndEasings) {
   EXPECT_NEAR(guiEaseOvershoot(1), 1, 1e-6);
   EXPECT_GT(guiEaseOvershoot(0.5f), 1) << "overshoots before settling";
   EXPECT_EQ(guiEaseOvershoot(0), 0);
+}
+
+TEST_F(ControlTree, BlinkPhaseAndSharedSettings) {
+  const struct {
+    double time;
+    bool on;
+  } cases[] = {{100.0, true}, {100.49, true}, {100.5, false}, {100.99, false}, {101.2, true}};
+  for (const auto& c : cases) {
+    setTime(c.time);
+    EXPECT_EQ(guiBlinkPhase(), c.on) << c.time;
+  }
+  EXPECT_EQ(guiDragThreshold, 10);
+  EXPECT_EQ(guiFadeTime, 0.5f);
+  EXPECT_EQ(guiHoldTime, 1.0f);
 }
 
 }  // namespace
