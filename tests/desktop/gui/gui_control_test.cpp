@@ -169,6 +169,12 @@ TEST_F(ControlTree, ScreenTransformsFollowParentsAndConversions) {
   Vec2f fromScreen = b->convertPoint({7, 9}, nullptr);
   EXPECT_EQ(fromScreen.x, 2);
   EXPECT_EQ(fromScreen.y, 4);
+  Vec2f viaTransform = b->transformTo(a).apply({1, 2});
+  EXPECT_EQ(viaTransform.x, 6);
+  EXPECT_EQ(viaTransform.y, 7);
+  Rectf inB = b->convertRect({10, 10, 4, 4}, a);
+  EXPECT_EQ(inB.x, 5);
+  EXPECT_EQ(inB.width, 4);
   Rectf bounds = b->getParentBounds();
   EXPECT_EQ(bounds.x, -5);
   EXPECT_EQ(bounds.width, 100);

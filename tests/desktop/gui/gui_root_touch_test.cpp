@@ -266,6 +266,22 @@ TEST_F(Touches, CancelReceiversBelowAndExcept) {
   EXPECT_TRUE(touch.receivers.empty());
 }
 
+TEST_F(Touches, CancellingTouchesReachesDescendantsOnlyWhenRecursive) {
+  Recorder* parent = add(root, "parent", 0, 0, 100, 100);
+  parent->captures = parent->offersFurther = true;
+  Recorder* child = add(parent, "child", 0, 0, 50, 50);
+  child->captures = true;
+  begin(1, 10, 10);
+  take();
+  parent->cancelTouches(false);
+  EXPECT_EQ(take(), (Journal{"parent.cancelled"}));
+  EXPECT_TRUE(child->holdsTouch(root->findTouch(1)));
+  parent->cancelTouches(true);
+  EXPECT_EQ(take(), (Journal{"child.cancelled"}));
+  end(1, 10, 10);
+  EXPECT_TRUE(take().empty());
+}
+
 TEST_F(Touches, DestroyingTheRootCancelsEveryReceiverAndRegistration) {
   Recorder* pressed = add(root, "pressed", 0, 0, 100, 100);
   pressed->captures = true;
