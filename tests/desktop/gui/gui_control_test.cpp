@@ -3,6 +3,7 @@
 
 #include "desktop/gui/gui_color_lerp.h"
 #include "desktop/gui/gui_easing.h"
+#include "desktop/gui/gui_margin_handling.h"
 #include "desktop/gui/gui_settings.h"
 #include "desktop/gui/gui_tooltip_info.h"
 #include "tests/desktop/gui/gui_test_support.h"
@@ -285,6 +286,21 @@ TEST(GUIHelpers, ColorLerpAndEasings) {
   EXPECT_NEAR(guiEaseOvershoot(1), 1, 1e-6);
   EXPECT_GT(guiEaseOvershoot(0.5f), 1) << "overshoots before settling";
   EXPECT_EQ(guiEaseOvershoot(0), 0);
+}
+
+class Padded : public GUIControl, public GUIMarginHandling {
+ public:
+  void setMargins(const GUIMargins& m) override { margins = m; }
+  GUIMargins margins;
+};
+
+TEST_F(ControlTree, MarginsReachOnlyControlsThatTakeThem) {
+  Padded padded;
+  GUIControl plain;
+  forwardMargins(&padded, {1, 2, 3, 4});
+  forwardMargins(&plain, {1, 2, 3, 4});  // nothing to do
+  EXPECT_EQ(padded.margins.top, 2);
+  EXPECT_EQ(padded.margins.bottom, 4);
 }
 
 TEST_F(ControlTree, BlinkPhaseAndSharedSettings) {
