@@ -112,7 +112,7 @@ void GUIRoot::moveOne(const GUIPointerEvent& e) {
     // The pointer may have entered controls that take hovering pointers while inside.
     std::vector<GUIControl*> registry = hoverRegistry;
     for (GUIControl* c : registry) {
-      if (c->hoverRoot != this || c->hoverMode != 1 || c->holdsTouch(touch)) continue;
+      if (!isRegistered(c) || c->hoverMode != 1 || c->holdsTouch(touch)) continue;
       if (c->hitTest(touch->position())) offerHover(c, touch);
     }
     touch->dispatchMove();
@@ -140,7 +140,12 @@ void GUIRoot::destroyTouch(GUITouch* touch) {
 void GUIRoot::hover(GUITouch* touch) {
   std::vector<GUIControl*> registry = hoverRegistry;
   for (size_t i = registry.size(); i-- > 0;)
-    if (registry[i]->hoverRoot == this) offerHover(registry[i], touch);
+    if (isRegistered(registry[i])) offerHover(registry[i], touch);
+}
+
+// By address only: a control that an earlier offer destroyed has left the registry.
+bool GUIRoot::isRegistered(const GUIControl* control) const {
+  return std::find(hoverRegistry.begin(), hoverRegistry.end(), control) != hoverRegistry.end();
 }
 
 void GUIRoot::offerHover(GUIControl* control, GUITouch* touch) {
@@ -158,7 +163,7 @@ void GUIRoot::registerHover(GUIControl* control, int mode) {
   for (auto& entry : touchMap)
     if (entry.second->event.pressure < 0) current.push_back(entry.second);
   for (GUITouch* t : current)
-    if (control->hoverRoot == this) offerHover(control, t);
+    if (isRegistered(control)) offerHover(control, t);
 }
 
 void GUIRoot::unregisterHover(GUIControl* control) {

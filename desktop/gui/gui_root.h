@@ -84,6 +84,7 @@ class GUIRoot : public GUIControl, public GUIFocusCoordinator, public GUITouchFo
   void moveOne(const GUIPointerEvent& e);
   void endOne(const GUIPointerEvent& e);
   void destroyTouch(GUITouch* touch);
+  bool isRegistered(const GUIControl* control) const;
   void offerHover(GUIControl* control, GUITouch* touch);
   void resolveFocusRequest();
   void updateFocusDisplay();

@@ -221,6 +221,18 @@ TEST_F(Hover, TheRegistryIsAskedLastRegisteredFirstAndLeftOnRemoval) {
   EXPECT_EQ(root->hoverControls(), (std::vector<GUIControl*>{first}));
 }
 
+TEST_F(Hover, AControlDestroyedByAnotherHoverIsNotOfferedTheTouch) {
+  Recorder* victim = add(root, "victim", 0, 0, 100, 100);
+  Recorder* killer = add(root, "killer", 0, 0, 100, 100);
+  victim->setHoverMode(2);
+  killer->setHoverMode(2);  // asked first: the last registered goes first
+  victim->onDestroy = [&] { journal.push_back("victim.destroyed"); };
+  killer->onHover = [&](GUITouch*) { root->removeChild(victim); };
+  begin(1, 10, 10, -1);
+  EXPECT_EQ(take(), (Journal{"killer.hover", "victim.destroyed"}));
+  EXPECT_EQ(root->hoverControls(), (std::vector<GUIControl*>{killer}));
+}
+
 TEST_F(Touches, UnexpectedIdsAreLoggedAndHandled) {
   Recorder* c = add(root, "c", 0, 0, 100, 100);
   c->captures = true;

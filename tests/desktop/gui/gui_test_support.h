@@ -39,7 +39,10 @@ class Recorder : public GUIControl {
     if (onEnded) onEnded(t);
   }
   void touchCancelled(GUITouch*) override { note("cancelled"); }
-  void hover(GUITouch*) override { note("hover"); }
+  void hover(GUITouch* t) override {
+    note("hover");
+    if (onHover) onHover(t);
+  }
   void focusGained() override { note("focusGained"); }
   void focusLost() override { note("focusLost"); }
   bool canFocus() override { return focusCapable && focusable; }
@@ -61,7 +64,7 @@ class Recorder : public GUIControl {
   bool offersFurther = false;
   bool focusCapable = false;
   GUIKeyboardInterface* keyboard = nullptr;
-  std::function<void(GUITouch*)> onBegan, onMoved, onEnded;
+  std::function<void(GUITouch*)> onBegan, onMoved, onEnded, onHover;
   std::function<void()> onDraw, onDestroy;
 };
 
