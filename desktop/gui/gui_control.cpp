@@ -394,8 +394,10 @@ void GUIControl::cancelTouches(bool recursive) {
   std::vector<GUITouch*> copy = touches;
   for (GUITouch* t : copy)
     if (t->removeReceiver(this)) touchCancelled(t);
-  if (recursive)
-    for (GUIControl* child : std::vector<GUIControl*>(children)) child->cancelTouches(true);
+  if (!recursive) return;
+  // A cancelled child may remove its siblings: only those still here are visited.
+  for (GUIControl* child : std::vector<GUIControl*>(children))
+    if (indexOfChild(child) >= 0) child->cancelTouches(true);
 }
 
 bool GUIControl::holdsTouch(const GUITouch* touch) const {
