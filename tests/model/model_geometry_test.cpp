@@ -118,7 +118,8 @@ TEST(ModelGeometry, SizesAndAxesOfACuboidFollowTheSpaceDiagonal) {
   EXPECT_NEAR(axes->orientation.x.length(), 1, 1e-9);
   // The copies are new objects: changing them leaves the cache alone.
   sizes->point.x = 0;
-  Pt3D_Ext* again = Pt3D_Ext::fromObject(*VectorObject::fromObject(h.call("sizesAndAxes").getObject())->element(0));
+  ExtValue second = h.call("sizesAndAxes");
+  Pt3D_Ext* again = Pt3D_Ext::fromObject(*VectorObject::fromObject(second.getObject())->element(0));
   EXPECT_NEAR(again->point.x, 2.2912878474779199, 1e-9);
 }
 
