@@ -76,8 +76,7 @@ constexpr ParamEntry geometryTable[] = {
      "var mg=ModelGeometry.forModel(GenePools[0][0].getModel()); mg.geom_density=2; "
      "GenePools[0][0].data->area=mg.area();\n",
      0, nullptr, nullptr, nullptr},
-    {"geom_density", 0, 0, "Density", "f 0.01 100.0 3.0", MEMBER_OFFSET(ModelGeometry, geom_density), nullptr,
-     nullptr,
+    {"geom_density", 0, 0, "Density", "f 0.01 100.0 3.0", MEMBER_OFFSET(ModelGeometry, geom_density), nullptr, nullptr,
      "The number of samples (per unit length in one dimension) that affects the precision of estimation of "
      "geometrical properties."},
     {"forModel", 0, PARAM_UNLISTED, "", "p oModelGeometry(oModel)", 0, p_forModel, nullptr,

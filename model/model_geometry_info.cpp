@@ -79,8 +79,7 @@ double ModelGeometryInfo::externalAreaOfPart(const Model& model, int index, doub
   }
 }
 
-double ModelGeometryInfo::uncoveredShare(const Model& model, int index, MeshBuilder::Iterator& sampler,
-                                         double area) {
+double ModelGeometryInfo::uncoveredShare(const Model& model, int index, MeshBuilder::Iterator& sampler, double area) {
   long long all = 0, uncovered = 0;
   Pt3D point;
   while (sampler.tryGetNext(point)) {
@@ -97,8 +96,8 @@ void ModelGeometryInfo::findSizesAndAxesOfModel(const Model& model, Pt3D& sizes,
   SListTempl<Pt3D> points;
   apices.collectPoints(points);
   if (points.size() == 0) {
-    logPrintf("ModelGeometryInfo", "findSizesAndAxesOfModel", LOG_ERROR, "Empty points sample for model with %d part(s)",
-              solid.get().getPartCount());
+    logPrintf("ModelGeometryInfo", "findSizesAndAxesOfModel", LOG_ERROR,
+              "Empty points sample for model with %d part(s)", solid.get().getPartCount());
     sizes = Pt3D::zero;
     axes = Orient::identity;
     return;

@@ -18,10 +18,9 @@ constexpr int kDefaultAngleSteps = 20;
 ModelSymmetry* self(void* object) { return static_cast<ModelSymmetry*>(object); }
 
 // The search with the given step counts; the plane goes to the result fields.
-void search(ModelSymmetry* s, const Model& model, int positionSteps, int alphaSteps, int betaSteps,
-            ExtValue* result) {
-  result->setDouble(ModelSymmetry::findSymmetry(model, &s->symResultA, &s->symResultB, &s->symResultC,
-                                                &s->symResultD, positionSteps, alphaSteps, betaSteps));
+void search(ModelSymmetry* s, const Model& model, int positionSteps, int alphaSteps, int betaSteps, ExtValue* result) {
+  result->setDouble(ModelSymmetry::findSymmetry(model, &s->symResultA, &s->symResultB, &s->symResultC, &s->symResultD,
+                                                positionSteps, alphaSteps, betaSteps));
 }
 
 void p_calculateSymmetry(void* object, ExtValue* arguments, ExtValue* result) {
@@ -70,19 +69,19 @@ constexpr ParamEntry symmetryTable[] = {
      "Calculates bilateral symmetry.\nThe measure and its search: W. Jaskowski, M. Komosinski, The numerical measure "
      "of symmetry for 3D stick creatures, Artificial Life 14(4) (2008).",
      0, nullptr, nullptr, nullptr},
-    {"calculateSymmetry", 0, PARAM_UNLISTED, "Calculate symmetry", "p f(oModel model)", 0, p_calculateSymmetry,
-     nullptr,
+    {"calculateSymmetry", 0, PARAM_UNLISTED, "Calculate symmetry", "p f(oModel model)", 0, p_calculateSymmetry, nullptr,
      "Returns bilateral symmetry (0.0 .. 1.0) for a given Model using default precision parameters "
      "(symPosSteps,symAlphaSteps,symBetaSteps)." SYMMETRY_HELP_TAIL},
     {"calculateSymmetry2", 0, PARAM_UNLISTED, "Calculate symmetry",
      "p f(oModel model,d posSteps,d alphaSteps,d betaSteps)", 0, p_calculateSymmetry2, nullptr,
-     "Returns bilateral symmetry (0.0 .. 1.0) for a given Model using specified precision parameters." SYMMETRY_HELP_TAIL},
+     "Returns bilateral symmetry (0.0 .. 1.0) for a given Model using specified precision "
+     "parameters." SYMMETRY_HELP_TAIL},
     {"calculateSymmetryForPlane", 0, PARAM_UNLISTED, "Calculate symmetry", "p f(oModel model,f A,f B,f C,f D)", 0,
      p_calculateSymmetryForPlane, nullptr,
      "Returns bilateral symmetry (0.0 .. 1.0) for a given Model and given a specific plane defined by coefficients "
      "A, B, C, D."},
-    {"symPosSteps", 0, 0, "Position sampling", "d 2 50 10", MEMBER_OFFSET(ModelSymmetry, symPosSteps), nullptr,
-     nullptr, "Default number of samples per stick length"},
+    {"symPosSteps", 0, 0, "Position sampling", "d 2 50 10", MEMBER_OFFSET(ModelSymmetry, symPosSteps), nullptr, nullptr,
+     "Default number of samples per stick length"},
     {"symAlphaSteps", 0, 0, "Angular sampling (1)", "d 2 50 20", MEMBER_OFFSET(ModelSymmetry, symAlphaSteps), nullptr,
      nullptr, "Default number of samples per full angle (#1)"},
     {"symBetaSteps", 0, 0, "Angular sampling (2)", "d 2 50 20", MEMBER_OFFSET(ModelSymmetry, symBetaSteps), nullptr,
@@ -114,8 +113,8 @@ sym::Sticks ModelSymmetry::sticksOfModel(const Model& model) {
   return sticks;
 }
 
-double ModelSymmetry::findSymmetry(const Model& model, double* a, double* b, double* c, double* d,
-                                   int positionSteps, int alphaSteps, int betaSteps) {
+double ModelSymmetry::findSymmetry(const Model& model, double* a, double* b, double* c, double* d, int positionSteps,
+                                   int alphaSteps, int betaSteps) {
   sym::LS_PAB search(std::make_unique<sym::StandardPlaneSymmetryMethod>(),
                      positionSteps > 0 ? positionSteps : kDefaultPositionSteps,
                      alphaSteps > 0 ? alphaSteps : kDefaultAngleSteps, betaSteps > 0 ? betaSteps : kDefaultAngleSteps);

@@ -175,8 +175,6 @@ class Simulator {
   // Dissimilarity of two genotypes by the measure SimilMeasure selects; -1 when it fails.
   double evaluateDistance(const Geno& first, const Geno& second);
   SimilMeasure& getSimilMeasure() { return similMeasure; }
-  ModelSymmetry& getModelSymmetry() { return modelSymmetry; }
-  ModelGeometry& getModelGeometry() { return modelGeometry; }
 
   const SString& getExpdefName() const { return expdefName; }
   const ExpdefFile& getExpdef() const { return expdefTexts; }

@@ -10,7 +10,8 @@ void search(benchmark::State& state) {
   int joints = (int)state.range(0);
   Model model(benchTree(joints + 1, 3), Model::SHAPETYPE_UNKNOWN);
   if (model.getJointCount() != joints) state.SkipWithError("the benchmark body must be valid");
-  for (auto _ : state) benchmark::DoNotOptimize(ModelSymmetry::findSymmetry(model, nullptr, nullptr, nullptr, nullptr, 0, 0, 0));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ModelSymmetry::findSymmetry(model, nullptr, nullptr, nullptr, nullptr, 0, 0, 0));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(search)->Name("CalculateSymmetry")->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);

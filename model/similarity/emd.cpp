@@ -282,8 +282,7 @@ bool TransportProblem::findLoop(int enter, std::vector<int>& loop) const {
   // The first usable record from r on, along a row for odd positions, a column for even ones.
   auto usable = [&](int r, size_t position) {
     bool alongRow = position % 2 == 1;
-    while (r >= 0 && used[(size_t)r] && (alongRow || r != enter))
-      r = alongRow ? pool[r].nextInRow : pool[r].nextInCol;
+    while (r >= 0 && used[(size_t)r] && (alongRow || r != enter)) r = alongRow ? pool[r].nextInRow : pool[r].nextInCol;
     return r;
   };
   int candidate = usable(rowHead[pool[enter].i], 1);
@@ -302,8 +301,7 @@ bool TransportProblem::findLoop(int enter, std::vector<int>& loop) const {
     if (position > pool.size()) return false;
     loop.push_back(candidate);
     used[(size_t)candidate] = 1;
-    candidate = usable((position + 1) % 2 == 1 ? rowHead[pool[candidate].i] : colHead[pool[candidate].j],
-                       position + 1);
+    candidate = usable((position + 1) % 2 == 1 ? rowHead[pool[candidate].i] : colHead[pool[candidate].j], position + 1);
   }
 }
 

@@ -27,5 +27,5 @@ using EmdGroundDistance = float (*)(double first, double second);
 // (no weight, a cost that is not finite, or an internal inconsistency of the
 // solver). With flows, up to first.n + second.n - 1 non-zero flows are
 // written there and their number to flowCount (both may be null).
-float emd(const EmdSignature& first, const EmdSignature& second, EmdGroundDistance distance,
-          EmdFlow* flows = nullptr, int* flowCount = nullptr);
+float emd(const EmdSignature& first, const EmdSignature& second, EmdGroundDistance distance, EmdFlow* flows = nullptr,
+          int* flowCount = nullptr);

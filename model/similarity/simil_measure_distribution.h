@@ -1,4 +1,4 @@
-// model/similarity/simil_measure_distribution.h - SimilMeasureDistribution ("Descriptor distribution"): bodies compared by shape alone.
+// model/similarity/simil_measure_distribution.h - SimilMeasureDistribution ("Descriptor distribution"): shape alone.
 //
 // Points are sampled on the surface of each body's solid form; random pairs
 // of them give a histogram of distances (the D2 shape distribution), and the

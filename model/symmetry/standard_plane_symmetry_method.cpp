@@ -1,4 +1,4 @@
-// model/symmetry/standard_plane_symmetry_method.cpp - sym::StandardPlaneSymmetryMethod, mirrored sticks matched greedily.
+// model/symmetry/standard_plane_symmetry_method.cpp - sym::StandardPlaneSymmetryMethod, greedy mirror matching.
 #include "model/symmetry/standard_plane_symmetry_method.h"
 
 #include <algorithm>

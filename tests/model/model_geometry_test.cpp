@@ -1,4 +1,4 @@
-// tests/model/model_geometry_test.cpp - ModelGeometry and ModelGeometryInfo: volume, area, sizes and voxels of small bodies.
+// tests/model/model_geometry_test.cpp - ModelGeometry and ModelGeometryInfo on small bodies.
 #include "model/model_geometry.h"
 
 #include "foundation/log/log.h"

@@ -23,9 +23,7 @@ const char kMirroredAtTwo[] = "p:2,0,0\np:1,0.5,0.3\np:3,0.5,0.3\nj:0,1\nj:0,2\n
 const char kOneStickAlongX[] = "p:\np:1\nj:0,1\n";
 const char kAsymmetric[] = "p:\np:1\np:1,0.7\np:1.3,0.7,0.4\nj:0,1\nj:1,2\nj:2,3\n";
 
-ExtValue scriptModel(const char* f0) {
-  return ExtValue(ModelObject::makeObject(model(f0).release()));
-}
+ExtValue scriptModel(const char* f0) { return ExtValue(ModelObject::makeObject(model(f0).release())); }
 
 double results(const ModelSymmetry& s, int k) {
   const double r[4] = {s.symResultA, s.symResultB, s.symResultC, s.symResultD};
@@ -134,7 +132,8 @@ TEST(ModelSymmetry, ScriptProcedures) {
   for (const Case& c : cases) {
     LogCapture log;
     s.symResultA = s.symResultB = s.symResultC = s.symResultD = 7;
-    ExtValue r = call(s.param, "calculateSymmetry2", {asymmetric, ExtValue(c.pos), ExtValue(c.alpha), ExtValue(c.beta)});
+    ExtValue r =
+        call(s.param, "calculateSymmetry2", {asymmetric, ExtValue(c.pos), ExtValue(c.alpha), ExtValue(c.beta)});
     EXPECT_EQ(r.getDouble(), byDefault) << c.note;
     for (int k = 0; k < 4; k++) EXPECT_EQ(results(s, k), plane[k]) << c.note;
     EXPECT_EQ(log.has("ModelSymmetry", "calculateSymmetry2", LOG_ERROR, "negative"), c.logs) << c.note;
@@ -163,16 +162,18 @@ TEST(ModelSymmetry, ANonModelGivesMinusOneAndKeepsTheResults) {
   for (const ExtValue& v : notModels) {
     EXPECT_EQ(call(s.param, "calculateSymmetry", {v}).getDouble(), -1);
     EXPECT_EQ(call(s.param, "calculateSymmetry2", {v, ExtValue(1), ExtValue(1), ExtValue(1)}).getDouble(), -1);
-    EXPECT_EQ(call(s.param, "calculateSymmetryForPlane", {v, ExtValue(1.0), ExtValue(0.0), ExtValue(0.0), ExtValue(0.0)})
-                  .getDouble(),
-              -1);
+    EXPECT_EQ(
+        call(s.param, "calculateSymmetryForPlane", {v, ExtValue(1.0), ExtValue(0.0), ExtValue(0.0), ExtValue(0.0)})
+            .getDouble(),
+        -1);
   }
   for (int k = 0; k < 4; k++) EXPECT_EQ(results(s, k), k + 1);
 }
 
 TEST(StandardPlaneSymmetryMethod, StickDistanceIgnoresDirection) {
   sym::StandardPlaneSymmetryMethod m;
-  sym::Stick a{Pt3D(0, 0, 0), Pt3D(1, 0, 0)}, reversed{Pt3D(1, 0, 0), Pt3D(0, 0, 0)}, moved{Pt3D(0, 1, 0), Pt3D(1, 1, 0)};
+  sym::Stick a{Pt3D(0, 0, 0), Pt3D(1, 0, 0)}, reversed{Pt3D(1, 0, 0), Pt3D(0, 0, 0)},
+      moved{Pt3D(0, 1, 0), Pt3D(1, 1, 0)};
   EXPECT_EQ(m.stickDistance(a, reversed), 0);
   EXPECT_EQ(m.stickDistance(a, moved), 1);
   EXPECT_EQ(m.similarity(0, 0.173, 1), 1);

@@ -16,14 +16,17 @@ TEST_F(SimulatorSimilarity, ScriptsReachTheObjectsByClassName) {
       {"var m=ModelGeometry.forModel(Model.newFromString(\"//0s\\np:sh=2\")); var v=m.voxels(); "
        "var same=(v==m.voxels()); m.geom_density=1; return [same, v==m.voxels(), m.voxels().size];",
        "[1,0,27]"},
-      {"ModelGeometry.geom_density=2; return ModelGeometry.forModel(Model.newFromString(\"//0s\\np:sh=2\")).geom_density;",
+      {"ModelGeometry.geom_density=2; return "
+       "ModelGeometry.forModel(Model.newFromString(\"//0s\\np:sh=2\")).geom_density;",
        "2.0"},
       {"return SimilMeasure.simil_type;", "1"},
       {"return [SimilMeasureGreedy.simil_greedy_partdeg, SimilMeasureHungarian.simil_neuro];", "[1.0,0.1]"},
       {"return SimilMeasureDistribution.simil_bin_num;", "128"},
       {"var g=Geno.newFromString(\"X\"); return SimilMeasure.evaluateDistance(g,g);", "0.0"},
-      {"SimilMeasure.simil_type=2; var g=Geno.newFromString(\"XX\"); return SimilMeasure.evaluateDistance(g,g);", "0.0"},
-      {"return ModelSymmetry.calculateSymmetryForPlane(Model.newFromString(\"//0\\np:2\\np:1,1\\np:3,1\\nj:0,1\\nj:0,2\"),"
+      {"SimilMeasure.simil_type=2; var g=Geno.newFromString(\"XX\"); return SimilMeasure.evaluateDistance(g,g);",
+       "0.0"},
+      {"return "
+       "ModelSymmetry.calculateSymmetryForPlane(Model.newFromString(\"//0\\np:2\\np:1,1\\np:3,1\\nj:0,1\\nj:0,2\"),"
        "2,0,0,-2);",
        "1.0"},
       {"return [ModelSymmetry.calculateSymmetry(7), ModelSymmetry.symResultA];", "[-1.0,0.0]"},
@@ -40,15 +43,16 @@ TEST_F(SimulatorSimilarity, TheSettingsAreSimulatorParametersBetweenNeuronsAndBo
     ADD_FAILURE() << id << " is not in sim_params";
     return -1;
   };
-  const char* const inOrder[] = {"simil_type",    "simil_greedy_parts", "simil_parts", "simil_density",
-                                 "symPosSteps",   "geom_density",       "minjoint"};
+  const char* const inOrder[] = {"simil_type",  "simil_greedy_parts", "simil_parts", "simil_density",
+                                 "symPosSteps", "geom_density",       "minjoint"};
   for (size_t k = 1; k < sizeof inOrder / sizeof inOrder[0]; k++)
     EXPECT_LT(position(inOrder[k - 1]), position(inOrder[k])) << inOrder[k - 1] << " before " << inOrder[k];
 }
 
 TEST_F(SimulatorSimilarity, ResetReturnsTheDefaults) {
-  eval("SimilMeasure.simil_type=0; SimilMeasureDistribution.simil_bin_num=5; SimilMeasureHungarian.simil_neuro=3; "
-       "ModelSymmetry.symPosSteps=30; ModelGeometry.geom_density=7; Simulator.resetToDefaults();");
+  eval(
+      "SimilMeasure.simil_type=0; SimilMeasureDistribution.simil_bin_num=5; SimilMeasureHungarian.simil_neuro=3; "
+      "ModelSymmetry.symPosSteps=30; ModelGeometry.geom_density=7; Simulator.resetToDefaults();");
   expectTexts({
       {"return [SimilMeasure.simil_type, SimilMeasureDistribution.simil_bin_num, SimilMeasureHungarian.simil_neuro, "
        "ModelSymmetry.symPosSteps, ModelGeometry.geom_density];",

@@ -1,4 +1,4 @@
-// bench/model/similarity/simil_measure_distribution_bench.cpp - distribution comparisons per second by body size, and the EMD alone.
+// bench/model/similarity/simil_measure_distribution_bench.cpp - distribution comparisons per second, and the EMD alone.
 #include "bench/model/bench_bodies.h"
 #include "model/similarity/emd.h"
 #include "model/similarity/simil_measure_distribution.h"

@@ -1,4 +1,4 @@
-// tests/model/similarity/simil_measure_distribution_test.cpp - the distribution measure: histograms, repeatability and settings.
+// tests/model/similarity/simil_measure_distribution_test.cpp - histograms, repeatability and settings.
 #include "model/similarity/simil_measure_distribution.h"
 
 #include "foundation/log/log.h"
@@ -27,7 +27,9 @@ struct Settings {
   double density;
   int32_t bins, samples;
 };
-Settings settingsOf(const SimilMeasureDistribution& m) { return {m.simil_density, m.simil_bin_num, m.simil_samples_num}; }
+Settings settingsOf(const SimilMeasureDistribution& m) {
+  return {m.simil_density, m.simil_bin_num, m.simil_samples_num};
+}
 
 }  // namespace
 
@@ -62,7 +64,7 @@ TEST(SimilMeasureDistribution, HistogramsHoldAllTheWeight) {
   struct Case {
     std::vector<Pt3D> points;
     int samples, bins;
-    int heavyBin;  // -1: spread
+    int heavyBin;   // -1: spread
     double centre;  // of the heavy bin
     const char* note;
   };
