@@ -75,3 +75,13 @@ TEST_F(SimulatorSimilarity, GenotypeSimilarityUsesTheSelectedMeasure) {
                 .getDouble(),
             expected);
 }
+
+TEST_F(SimulatorSimilarity, GenotypesLikeATargetAreTheOnesNearIt) {
+  eval("GenePools[0].clear(); GenePools[0].add(\"X\").instances=1; GenePools[0].add(\"XXXX\").instances=1;");
+  expectTexts({
+      {"var g=Geno.newFromString(\"X\"), n=0; for(var i=0;i<20;i++) if(GenePools[0].randomLikeGeno(0,g).genotype==\"X\") "
+       "n++; return n;",
+       "20"},
+      {"return GenePools[0].randomLikeGeno(0, Geno.newFromString(\"XX\"));", "null"},
+  });
+}
