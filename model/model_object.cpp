@@ -11,14 +11,13 @@
 #include "model/model.h"
 #include "model/neuro_def_object.h"
 #include "model/part_object.h"
+#include "model/solid_model_holder.h"
 #include "script/classes/vector_object.h"
 
 namespace {
 
 // Counted and plain references both point at the Model's DestrBase.
 Model* self(void* object) { return static_cast<Model*>(static_cast<DestrBase*>(object)); }
-
-constexpr double kSolidStickThickness = 0.2;
 
 // The result may share the cell of the last argument, so procedures write it
 // only after reading their arguments.
@@ -148,11 +147,7 @@ void get_solid_model(void* object, ExtValue* result) {
     result->setNull();
     return;
   }
-  Model* solid = new Model();
-  solid->open();
-  solid->toSolidShapes(*model, Part::SHAPE_CYLINDER, kSolidStickThickness);
-  solid->close();
-  result->setObject(ModelObject::makeObject(solid));
+  result->setObject(ModelObject::makeObject(SolidModelHolder::newSolidCopy(*model)));
 }
 
 const char kSizeHelp[] =

@@ -108,6 +108,7 @@ Simulator::Simulator()
   simParams.add(nnsim);
   simParams.add(BodyNoise::getStaticParam());
   simParams.addMutable(neuronsEnabled);
+  for (ParamInterface* settings : similarityAndGeometry()) simParams.add(*settings);
   simParams.add(bodyConstraintsParam());
   simParams.addMutable(userScripts.getParam());
   creatureSettings.add(bodyConstraintsParam());
@@ -139,6 +140,7 @@ Simulator::Simulator()
   globalCode.addObject(&stats);
   globalCode.addObject(&simParams);
   globalCode.addObject(&genman.getScriptObject());
+  for (ParamInterface* object : similarityAndGeometry()) globalCode.addObject(object);
   globalCode.addObject(&userScripts.getParam());
   globalCode.addObject(&creatureSettings);
   globalCode.addObject(&neuronsEnabled);
@@ -174,7 +176,14 @@ Simulator::~Simulator() {
   neuroFactory.removeImplementations();
 }
 
-double Simulator::evaluateDistance(const Geno&, const Geno&) { return -1; }
+double Simulator::evaluateDistance(const Geno& first, const Geno& second) {
+  return similMeasure.evaluateDistance(&first, &second);
+}
+
+std::array<ParamInterface*, 6> Simulator::similarityAndGeometry() {
+  return {&similMeasure.param,         &similMeasure.greedy.param, &similMeasure.optimal.param,
+          &similMeasure.distribution.param, &modelSymmetry.param,       &modelGeometry.param};
+}
 
 Simulator* Simulator::getCurrent() { return currentSimulator; }
 
@@ -208,6 +217,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   param.setDefaults();
   resettingDefaults = previous;
   bodyConstraintsParam().setDefaults();
+  for (ParamInterface* settings : similarityAndGeometry()) settings->setDefaults();
   world.getParam().setDefaults();
   nnsim.setDefaults();
   BodyNoise::getStaticParam().setDefaults();

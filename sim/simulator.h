@@ -29,8 +29,11 @@
 #include "foundation/text/sstring.h"
 #include "genetics/gen_man.h"
 #include "model/gen_conv_manager.h"
+#include "model/model_geometry.h"
+#include "model/model_symmetry.h"
 #include "model/neuro_factory_param.h"
 #include "model/geno_validator.h"
+#include "model/similarity/simil_measure.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_net_config.h"
 #include "script/classes/file_object.h"
@@ -43,6 +46,7 @@
 #include "sim/mech_world.h"
 #include "sim/user_scripts.h"
 #include "sim/world.h"
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -168,8 +172,9 @@ class Simulator {
   World& getWorld() { return world; }
   LiveLibrary& getPopulations() { return *populations; }
   GenLibrary& getGenePools() { return *genepools; }
-  // Dissimilarity of two genotypes; -1 (a failed measure) until a measure is chosen.
+  // Dissimilarity of two genotypes by the measure SimilMeasure selects; -1 when it fails.
   double evaluateDistance(const Geno& first, const Geno& second);
+  SimilMeasure& getSimilMeasure() { return similMeasure; }
 
   const SString& getExpdefName() const { return expdefName; }
   const ExpdefFile& getExpdef() const { return expdefTexts; }
@@ -217,6 +222,8 @@ class Simulator {
   // Every neuron class active in simulation, the default ones for genetics.
   static void resetNeuronFlags();
   void updateSimspeed();
+  // SimilMeasure, its three measures, ModelSymmetry and ModelGeometry, in the order scripts and sim_params list them.
+  std::array<ParamInterface*, 6> similarityAndGeometry();
 
   NeuroFactory neuroFactory;
   NeuroNetConfig nnsim{&neuroFactory};
@@ -251,6 +258,9 @@ class Simulator {
   std::unique_ptr<LiveLibrary> populations;  // deleted first: creatures before the neuron implementations
   std::unique_ptr<LibStats> genepoolStats;   // both deleted before their libraries
   std::unique_ptr<LibStats> populationStats;
+  SimilMeasure similMeasure;
+  ModelSymmetry modelSymmetry;
+  ModelGeometry modelGeometry;  // the class object ModelGeometry, without a Model
   MutableParamList stats{"stats", "Statistics of the genetic operations, the gene pools and the populations"};
   bool expdefChangedDuringLoad = false;
   bool expdefLoaded = false;
