@@ -187,8 +187,38 @@ int ClassBrowser::search(const SString& text) {
   return resultCount();
 }
 
+namespace {
+
+bool reaches(const VMCode& from, const VMCode* target) {
+  if (&from == target)
+    return true;
+  const PtrListTempl<VMCode*>& children = from.getChildren();
+  for (int c = 0; c < children.size(); c++)
+    if (const VMCode* child = children.get(c); child && reaches(*child, target))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+// Scripts may run between a search and its accessors: a context made for one
+// evaluation is gone afterwards, an object may leave its code and a run-time
+// table may shrink. Such a result is treated as one outside the list.
+bool ClassBrowser::stillThere(const Result& r) const {
+  if (!root || !reaches(*root, r.context))
+    return false;
+  if (!r.theClass)
+    return true;
+  const std::vector<VMObjectRef>& objects = r.context->getObjects();
+  if (std::none_of(objects.begin(), objects.end(), [&](const VMObjectRef& o) { return o.object == r.theClass; }))
+    return false;
+  return r.member < r.theClass->getPropCount();
+}
+
 const ClassBrowser::Result* ClassBrowser::result(int item) const {
-  return item >= 0 && item < resultCount() ? &results[(size_t)item] : nullptr;
+  if (item < 0 || item >= resultCount() || !stillThere(results[(size_t)item]))
+    return nullptr;
+  return &results[(size_t)item];
 }
 
 ClassBrowser::ResultType ClassBrowser::getType(int item) const {

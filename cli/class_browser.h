@@ -7,7 +7,9 @@
 // browser's two format sets (plain or with ANSI attributes). Each owner (the
 // console, every network client) keeps its own browser: a search changes only
 // that browser's results. Classes and contexts are only pointed to; they
-// belong to the Simulator and its codes, which outlive the browser.
+// belong to the Simulator and its codes. Each accessor first checks that the
+// result's context is still below the root, its class still in that context
+// and its member still in the class's table.
 #pragma once
 
 #include "cli/doc_format.h"
@@ -73,7 +75,9 @@ class ClassBrowser {
   void collectMembers(ParamInterface* theClass, const VMCode& context, const char* q);
   void sortResults(const char* q);
   void removeDuplicates();
+  // Null outside the list or when the result's context, class or member is gone.
   const Result* result(int item) const;
+  bool stillThere(const Result& r) const;
   SString contextText(const VMCode& context) const;
 
   const DocFormat* labelFormat;

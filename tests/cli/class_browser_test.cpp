@@ -8,6 +8,7 @@
 #include "script/vm_code.h"
 #include "sim/simulator.h"
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,24 @@ TEST_F(Browser, EachBrowserKeepsItsOwnResults) {
   EXPECT_EQ(result.getString().startsWith("Shed - code context."), true);
   p.call(p.findId("getType"), argument, &result);
   EXPECT_EQ(result.getInt(), ClassBrowser::CONTEXT);
+}
+
+TEST_F(Browser, ResultsWhoseContextClassOrMemberIsGoneReadAsOutside) {
+  auto temporary = std::make_unique<VMCode>(&shed);
+  temporary->name = "Temporary";
+  Param extra(gadgetTable, nullptr, "Extra");
+  temporary->addObject(&extra);
+  ASSERT_EQ(browser.search(SString("Temporary")), 1);
+  ASSERT_EQ(browser.search(SString("Extra")), 1);
+  temporary->removeObject(&extra);
+  EXPECT_EQ(browser.getType(0), ClassBrowser::UNKNOWN);
+  EXPECT_EQ(browser.getText(0), SString("?"));
+  ASSERT_EQ(browser.search(SString("Temporary")), 1);
+  temporary.reset();
+  EXPECT_EQ(browser.getType(0), ClassBrowser::UNKNOWN);
+  EXPECT_EQ(browser.getLabel(0), SString("?"));
+  EXPECT_EQ(browser.getTypeName(0), SString("?"));
+  EXPECT_EQ(browser.getText(0), SString("?"));
 }
 
 TEST(HelpText, Conversion) {
