@@ -28,6 +28,12 @@ std::string formatWith(const char* format, const std::string& a, const std::stri
 
 std::string str(const char* text) { return text ? text : ""; }
 
+std::string lowerCase(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) c = (char)tolower((unsigned char)c);
+  return out;
+}
+
 std::string lowerAlphanumeric(const std::string& text) {
   std::string out;
   for (char c : text)
@@ -334,7 +340,7 @@ SString describeMember(const DocFormat* set, const char* className, const char* 
       while (*c == ' ') c++;
       word = *c ? c : "object";
       if (*c && f.classLinkFormat)
-        word = formatWith(f.classLinkFormat, lowerAlphanumeric(word), word);
+        word = formatWith(f.classLinkFormat, lowerCase(word), word);
       break;
     }
     case 'x': word = "untyped"; break;

@@ -277,6 +277,31 @@ TEST(HelpText, Conversion) {
   EXPECT_EQ(convertHelp(other, "text"), SString());
 }
 
+TEST(ReferenceSlots, LinksReadOnlyIdentifiersAndIndexes) {
+  DocFormat member;
+  member.classLinkFormat = "<%s|%s>";
+  member.readOnlyIdFormat = "(%s)";
+  member.indexFormat = "#%s %s";
+  member.idFormat = "*%s*";
+  EXPECT_EQ(describeMember(&member, "Gadget", "owner", PARAM_READONLY, nullptr, "o PartX", nullptr, "5"),
+            SString("#5 <partx|PartX> (Gadget.*owner*)"));
+  EXPECT_EQ(describeMember(&member, nullptr, "thing", 0, nullptr, "o", nullptr), SString("object *thing*"));
+
+  DocFormat classes;
+  classes.classHeaderFormat = "%s";
+  classes.availabilityFormat = " [%s]";
+  classes.contextLinkFormat = "%s=%s";
+  classes.contextItemFormat = "+%s";
+  Param gadget(gadgetTable);
+  VMCode unnamed, first(&unnamed), second(&unnamed);
+  first.name = "Alpha Beta";
+  second.name = "Gamma";
+  EXPECT_EQ(describeClass(classes, gadget, &unnamed), SString("Gadget [alphabetagamma=+Alpha Beta+Gamma]"));
+  VMCode lonely;
+  EXPECT_EQ(describeClass(classes, gadget, &lonely), SString("Gadget [=?\?\?]"));
+  EXPECT_EQ(describeClass(classes, gadget, nullptr), SString("Gadget"));
+}
+
 TEST(HelpText, UnknownTypeLetterWarnsOnStandardError) {
   testing::internal::CaptureStderr();
   SString line = describeMember(&DocFormat::typeName(), "Thing", "odd", 0, nullptr, "q", nullptr);

@@ -111,7 +111,6 @@ TEST_F(Terminal, TabCompletesCodeNamesCyclingWithTheCursorAfterTheCommonPart) {
   keys("Tab");
   ASSERT_TRUE(waitForLastLine("> Simulator")) << screen();
   EXPECT_EQ(cursorColumn(), 11);
-  keys("C-u");  // ignored: the line stays
   keys("BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
   ASSERT_TRUE(waitForLastLine(">")) << screen();
   // GenePool and GenePools: the cursor stays after the common part.
