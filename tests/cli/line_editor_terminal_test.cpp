@@ -52,7 +52,8 @@ class Terminal : public ::testing::Test {
     started = true;
   }
   std::string tmux(const std::string& arguments) {
-    return commandOutput("tmux -S '" + temp / "tmux.sock" + "' " + arguments + " 2>&1");
+    // A server of its own even when the tests run inside a tmux session.
+    return commandOutput("env -u TMUX tmux -S '" + temp / "tmux.sock" + "' " + arguments + " 2>&1");
   }
   void keys(const std::string& names) { tmux("send-keys " + names); }
   // tmux reads a trailing ";" as the end of its command unless escaped.
