@@ -36,11 +36,12 @@ bool setRawTerminal() {
   }
   termios raw = savedTerminal;
   raw.c_lflag &= ~(tcflag_t)(ICANON | ECHO);  // keyboard signals stay on
+  terminalSwitched.store(true);  // first, so an interrupt during the switch still restores
   if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) {
+    terminalSwitched.store(false);
     perror("tcsetattr");
     return false;
   }
-  terminalSwitched.store(true);
   return true;
 }
 
