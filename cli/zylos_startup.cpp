@@ -4,6 +4,8 @@
 #include "cli/command_line_interface.h"
 #include "cli/console_shell.h"
 #include "cli/program_options.h"
+#include "cli/row_format.h"
+#include "cli/simulator_browser.h"
 #include "cli/server_script_object.h"
 #include "cli/zylos_banner.h"
 #include "foundation/files/app_filesystem.h"
@@ -68,9 +70,14 @@ void callInit(CommandLineInterface& cli, const SString& iniFileName) {
 }
 
 int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, char** argv) {
+  std::unique_ptr<ClassBrowser> browser =
+      makeSimulatorBrowser(simulator, colorConsole ? DocFormat::ANSI : DocFormat::PLAIN);
+  RowFormat rowFormat;
   CommandLineInterface cli;
   cli.vm = &simulator.getVM();
   cli.code.setParent(&simulator.getUserCode());
+  cli.code.addObject(&browser->getParam());
+  cli.code.addObject(&rowFormat.getParam());
   cli.code.addObject(&getServerScriptObject());
   cli.prompt = colorConsole ? "\033[1;7m>\033[0m " : "> ";
   cli.quiet = options.quietMode;
@@ -92,6 +99,7 @@ int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, ch
   }
 
   cli.output.printPending(true);
+  cli.code.removeObject(&browser->getParam());
   setConsole(nullptr, nullptr);
   cli.code.setParent(nullptr);
   return 0;

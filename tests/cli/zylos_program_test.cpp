@@ -197,6 +197,35 @@ TEST_F(Zylos, ConsoleObjects) {
   EXPECT_EQ(r.out, "1 1\n");
 }
 
+TEST_F(Zylos, RowFormatOfGenotypes) {
+  writeQuietStandard();
+  Result r = runLines({
+      "RowFormat.clear(); RowFormat.prepare(Genotype.*,\"name/6,fit/4\"); CLI.println(\"[\" + RowFormat.header + \"]\");",
+      "var g = Genotype.newFromString(\"X\"); g.name = \"Abc\";"
+      "RowFormat.clear(); RowFormat.prepare(g, \"name/2\"); CLI.println(RowFormat.format(g));"
+      "RowFormat.clear(); RowFormat.prepare(g, \"name/-2\"); CLI.println(RowFormat.format(g));",
+      "RowFormat.clear(); RowFormat.prepare(5, \"name/3\"); CLI.println(\"[\" + RowFormat.format(5) + \"]\");",
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "[Name   Fitn]\nAb\nAbc\n[]\n");
+}
+
+TEST_F(Zylos, ClassBrowserTextsArePlainWithoutATerminal) {
+  writeQuietStandard();
+  for (auto colour : {std::vector<std::string>{}, {"-c"}}) {
+    std::vector<std::string> lines = colour;
+    lines.push_back("CLI.println(ClassBrowser.search(\"wrldsiz\")); CLI.println(ClassBrowser.getText(0));");
+    lines.push_back("ClassBrowser.search(\"Creature.\"); CLI.println([ClassBrowser.getType(-1), "
+                    "ClassBrowser.getText(ClassBrowser.resultCount), ClassBrowser.getLabel(99999)]);");
+    Result r = runLines(lines);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("1\nfloat World.wrldsiz: 10 .. 10000, default=20.0\n\n\u25BA Size \u25C4\nSide length", 0), 0u)
+        << r.out;
+    EXPECT_TRUE(endsWith(r.out, "\n[0,?,?]\n")) << r.out;
+    EXPECT_EQ(r.out.find('\033'), std::string::npos) << r.out;
+  }
+}
+
 TEST_F(Zylos, NoStdoutLoggerWithE) {
   Result r = run({"-e", "-Q", "-i", "CLI.println(\"quiet\");", "-q"});
   EXPECT_EQ(r.out, "quiet\n");
