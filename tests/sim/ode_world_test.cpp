@@ -303,4 +303,76 @@ TEST_F(OdeEngine, SelfCollisionsCountCrossingSticks) {
   EXPECT_EQ(crossing.checkSelfCollisions(), 1);
 }
 
+TEST_F(OdeEngine, SolidsRestOnTheirShapes) {
+  useODE();
+  struct Case {
+    const char* f0;
+    double restingZ;
+  };
+  const Case cases[] = {
+      {"//0s\\np:sh=2,sx=0.5,sy=0.5,sz=0.5\\n", 0.5},  // a unit cube
+      {"//0s\\np:sh=3,sx=1,sy=0.3,sz=0.3\\n", 0.3},    // a cylinder lying along x
+      {"//0s\\np:sh=1,sx=0.4,sy=0.4,sz=0.4\\n", 0.4},  // an ellipsoid as a ball
+  };
+  std::vector<MechObject*> bodies;
+  for (int i = 0; i < 3; i++) {
+    bodies.push_back(&born(cases[i].f0));
+    bodies.back()->move(Pt3D(4 + 5 * i, 5, 1.5));
+  }
+  steps(400);
+  for (int i = 0; i < 3; i++) EXPECT_NEAR(bodies[i]->getPart(0)->pos.z, cases[i].restingZ, 0.03) << cases[i].f0;
+  EXPECT_EQ(bodies[0]->checkSelfCollisions(), 0);  // only sticks are tested
+}
+
+TEST_F(OdeEngine, SolidHingesAreHeldOnlyWhenAMuscleDrivesThem) {
+  useODE();
+  const char* pair = "//0s\\np:sh=2,sx=0.5,sy=0.5,sz=0.5\\np:2,sh=2,sx=0.5,sy=0.5,sz=0.5\\nj:0,1,sh=2,hx=1\\n";
+  const ODEObject* free = getODEObject(born(pair));
+  EXPECT_EQ(free->getSegmentCount(), 2);
+  EXPECT_EQ(free->getJointCount(), 1);
+  EXPECT_EQ(ODESegmentMap::SOLID_HINGE, free->getSegmentMap().jointKind(0));
+  MechObject& body = born((std::string(pair) + "n:j=0,d=M\\n").c_str());
+  ODEObject* driven = getODEObject(body);
+  EXPECT_EQ(ODESegmentMap::SOLID_HINGE_MUSCLE, driven->getSegmentMap().jointKind(0));
+  EXPECT_TRUE(driven->hasFixedJoints());
+  body.getJoint(0)->releaseOdeFixedJoints();
+  EXPECT_FALSE(driven->hasFixedJoints());
+}
+
+// In deep water gravity is off and the weight and buoyancy of each part decide.
+TEST_F(OdeEngine, WaterLiftsLightPartsAndSinksHeavyOnes) {
+  useODE();
+  eval("World.wrldwat=10;");
+  MechObject& light = born("//0\\np:dn=2\\n");  // volume above its unit mass
+  MechObject& heavy = born("//0\\np:dn=0.5\\n");
+  MechObject& dry = born(ONE_PART);
+  light.move(Pt3D(4, 4, 5));
+  heavy.move(Pt3D(10, 10, 5));
+  dry.move(Pt3D(15, 15, 5));
+  steps(10);
+  EXPECT_GT(light.getPart(0)->pos.z, 5.001);
+  EXPECT_LT(heavy.getPart(0)->pos.z, 4.999);
+  EXPECT_NEAR(dry.getPart(0)->pos.z, 5, 1e-6);  // weight and buoyancy even out
+}
+
+// A frozen creature has no contacts with the ground, but an active one still pushes it.
+TEST_F(OdeEngine, FrozenCreaturesTouchOnlyActiveOnes) {
+  useODE();
+  MechObject& frozen = born(ONE_PART);
+  frozen.move(Pt3D(5, 5, 0.1));
+  frozen.setFrozen(true);
+  steps(1);
+  EXPECT_EQ(ode().getLastContactCount(), 0);
+  EXPECT_EQ(frozen.getPart(0)->lastContactStep, -1);
+  MechObject& active = born(ONE_PART);
+  active.move(Pt3D(5.3, 5, 0.1));
+  active.setFrozen(true);
+  steps(1);
+  EXPECT_EQ(ode().getLastContactCount(), 0);  // two frozen bodies
+  active.setFrozen(false);
+  steps(1);
+  EXPECT_GT(ode().getLastContactCount(), 0);
+  EXPECT_EQ(frozen.getPart(0)->lastContactStep, mech().stepCounter);
+}
+
 }  // namespace
