@@ -550,6 +550,7 @@ void ODEObject::setFrozen(bool frozen) {
 
 int ODEObject::countSelfCollisions() {
   FPTrapGuard guard;
+  ODEWorld::prepareThread();
   struct Stick {
     dGeomID geom;
     const Joint* joint;

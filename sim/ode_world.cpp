@@ -1,6 +1,7 @@
 // sim/ode_world.cpp - ODEWorld: the ODE world and space, the terrain, the step with its contacts, rays.
 #include "sim/ode_world.h"
 
+#include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "foundation/param/param_entry.h"
 #include "foundation/platform/fp_trap_guard.h"
@@ -12,18 +13,17 @@
 #include "sim/zylo_surface.h"
 #include <ode/ode.h>
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
-namespace {
-
-// ODE needs one library initialisation, and its per-thread data in every
-// thread that collides (slave simulators step in threads of their own).
-void prepareODEThread() {
+void ODEWorld::prepareThread() {
   static std::once_flag once;
   std::call_once(once, [] { dInitODE2(0); });
   thread_local bool allocated = false;
   if (!allocated) allocated = dAllocateODEDataForThread(dAllocateMaskAll) != 0;
 }
+
+namespace {
 
 constexpr int MAX_CONTACTS = 4;
 constexpr unsigned long LOW_BITS = 0xffff;
@@ -164,7 +164,7 @@ struct ODEContactHandler {
 ODEWorld::ODEWorld(MechWorld& mechWorld) : mechWorld(mechWorld), param(getParamTable(), this) {
   odeMechSlot();
   odeModelSlot();
-  prepareODEThread();
+  prepareThread();
   world = dWorldCreate();
   space = dHashSpaceCreate(nullptr);
   ray = dCreateRay(nullptr, 1);
@@ -344,7 +344,7 @@ unsigned long ODEWorld::getRandomSeed() const { return dRandGetSeed(); }
 
 void ODEWorld::step() {
   FPTrapGuard guard;
-  prepareODEThread();
+  prepareThread();
   lastContactCount = 0;
   dWorldSetERP(world, odeworlderp);
   dWorldSetCFM(world, odeworldcfm);
@@ -369,8 +369,17 @@ void ODEWorld::updateFromODE() {
 }
 
 double ODEWorld::rayIntersection(const Pt3D& point, const Pt3D& direction, const ODEObject* ignored, double range) {
+  // ODE aborts on a ray it cannot normalise, so such rays stop here.
+  bool finite = std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z) &&
+                std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z);
+  if (!finite || direction.length() == 0 || !std::isfinite(direction.length())) {
+    logPrintf("ODEWorld", "rayIntersection", LOG_ERROR, "invalid ray from (%g,%g,%g) along (%g,%g,%g)", point.x,
+              point.y, point.z, direction.x, direction.y, direction.z);
+    return -1;
+  }
+  if (!(range > 0)) return -1;  // nothing lies within
   FPTrapGuard guard;
-  prepareODEThread();
+  prepareThread();
   ODEContactHandler::RayQuery query{ignored, 2 * range};
   dGeomRaySetLength(ray, range);
   dGeomRaySet(ray, point.x, point.y, point.z, direction.x, direction.y, direction.z);

@@ -57,11 +57,15 @@ class ODEWorld {
   void updateFromODE();
   // Seeds ODE's random numbers before a step according to odeseed.
   void seedRandom();
+  // ODE's one initialisation, and its data for the calling thread (slave
+  // simulators collide in threads of their own); cheap after the first call.
+  static void prepareThread();
   // ODE's current random seed.
   unsigned long getRandomSeed() const;
 
   // The distance to the nearest geometry along the ray (direction need not be
-  // unit) within range, ignoring ignored's geometries; -1 when nothing is hit.
+  // unit) within range, ignoring ignored's geometries; -1 when nothing is hit
+  // or the range is not positive. A ray without a finite direction is an error (-1).
   double rayIntersection(const Pt3D& point, const Pt3D& direction, const ODEObject* ignored, double range);
 
   // 0 when the value is the current one; otherwise store it, set the damping

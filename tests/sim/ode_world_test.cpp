@@ -52,6 +52,11 @@ TEST_F(OdeEngine, RaysHitTheTerrainWithinTheirRange) {
   EXPECT_NEAR(eval("return ODE.rayIntersection(5,5,10,0,0,-1,100);").getDouble(), 10, 1e-9);
   EXPECT_EQ(eval("return ODE.rayIntersection(5,5,10,0,0,-1,5);").getDouble(), -1);
   EXPECT_EQ(eval("return ODE.rayIntersection(5,5,10,0,0,1,100);").getDouble(), -1);
+  EXPECT_EQ(eval("return ODE.rayIntersection(5,5,10,0,0,-1,0);").getDouble(), -1);
+  EXPECT_EQ(eval("return ODE.rayIntersection(5,5,10,0,0,-1,-5);").getDouble(), -1);
+  EXPECT_FALSE(log.has("ODEWorld", "rayIntersection", LOG_ERROR));
+  EXPECT_EQ(eval("return ODE.rayIntersection(5,5,10,0,0,0,100);").getDouble(), -1);  // no direction
+  EXPECT_TRUE(log.has("ODEWorld", "rayIntersection", LOG_ERROR, "invalid ray from (5,5,10) along (0,0,0)"));
   // A blocks world: the middle block of "M 1 1 3" stands 3 high.
   eval("World.wrldtyp=1; World.wrldmap=\"M 1 1 3\";");
   EXPECT_NEAR(eval("return ODE.rayIntersection(10,10,10,0,0,-1,100);").getDouble(), 7, 0.01);
