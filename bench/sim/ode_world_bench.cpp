@@ -1,19 +1,22 @@
-// bench/sim/ode_world_bench.cpp - ODE steps per second through MechWorld against a plain ODE loop of the same bodies.
+// bench/sim/ode_world_bench.cpp - steps per second through MechWorld under both engines, and a plain ODE loop alike.
 //
 // Each workload drops a grid of creatures on the fenced flat world and runs
 // a fixed episode of steps; building the scene is not timed. The plain loop
 // makes the same ODE bodies, geometries, contacts and settings by hand and
 // copies the positions out after every step, so the difference between the
-// two is the cost of our glue.
+// two is the cost of our glue: seeding, contact bookkeeping and copying the
+// state back into the parts, which weighs most once ODE puts bodies to sleep.
 #include "model/model.h"
 #include "sim/creat_mech_object.h"
 #include "sim/mech_world.h"
+#include "sim/ode_object.h"
 #include "sim/ode_world.h"
 #include "sim/world.h"
 #include "tests/model/model_test_support.h"
 #include <benchmark/benchmark.h>
 #include <ode/ode.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,14 +38,31 @@ const Workload workloads[] = {
     {"sticks_64", "p:\np:1\nj:0,1\n", true, 64},
 };
 
+// Bodies ODE has not put to sleep; the mean per step shows that both loops simulate alike.
+double awakeBodies(const std::vector<dBodyID>& bodies) {
+  int n = 0;
+  for (dBodyID body : bodies) n += dBodyIsEnabled(body) ? 1 : 0;
+  return n;
+}
+
+std::vector<dBodyID> bodiesOf(MechWorld& world) {
+  std::vector<dBodyID> found;
+  for (int i = 0; i < world.getObjectCount(); i++)
+    if (const ODEObject* object = getODEObject(*world.getObject(i)))
+      for (int s = 0; s < object->getSegmentCount(); s++) found.push_back(object->getSegment(s)->body);
+  return found;
+}
+
 Pt3D gridPosition(int i) { return Pt3D(1.5 + (i % 8) * 2.2, 1.5 + (i / 8) * 2.2, 1 + 0.1 * (i % 3)); }
 
-void BM_MechWorldODE(benchmark::State& state) {
+// The workload through MechWorld::step with the engine of the second argument.
+void BM_MechWorld(benchmark::State& state) {
   const Workload& w = workloads[state.range(0)];
+  bool ode = state.range(1) == MechWorld::ENGINE_ODE;
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<MechWorld>();
-    world->engine = MechWorld::ENGINE_ODE;
+    world->engine = ode ? MechWorld::ENGINE_ODE : MechWorld::ENGINE_KINETREL;
     auto settings = std::make_unique<World>(*world);  // fenced flat ground
     std::vector<std::unique_ptr<Model>> models;
     std::vector<std::unique_ptr<CreatMechObject>> bodies;
@@ -52,9 +72,15 @@ void BM_MechWorldODE(benchmark::State& state) {
       world->add(bodies.back().get());
       bodies.back()->move(gridPosition(i));
     }
+    std::vector<dBodyID> segments = bodiesOf(*world);
+    double awake = 0;
     state.ResumeTiming();
-    for (int s = 0; s < EPISODE; s++) world->step();
+    for (int s = 0; s < EPISODE; s++) {
+      world->step();
+      awake += awakeBodies(segments);
+    }
     state.PauseTiming();
+    if (ode) state.counters["awake"] = awake / EPISODE;
     for (auto& body : bodies) world->remove(body.get());
     bodies.clear();
     settings.reset();
@@ -62,7 +88,7 @@ void BM_MechWorldODE(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * EPISODE);
-  state.SetLabel(w.name);
+  state.SetLabel(std::string(w.name) + (ode ? " ode" : " kinetrel"));
 }
 
 // The same scene written against ODE alone.
@@ -153,10 +179,15 @@ void BM_PlainODE(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto scene = std::make_unique<PlainScene>(w);
+    double awake = 0;
     state.ResumeTiming();
-    for (int s = 0; s < EPISODE; s++) scene->step();
+    for (int s = 0; s < EPISODE; s++) {
+      scene->step();
+      awake += awakeBodies(scene->bodies);
+    }
     benchmark::DoNotOptimize(scene->positions.data());
     state.PauseTiming();
+    state.counters["awake"] = awake / EPISODE;
     scene.reset();
     state.ResumeTiming();
   }
@@ -166,7 +197,9 @@ void BM_PlainODE(benchmark::State& state) {
 }
 
 constexpr int WORKLOADS = sizeof workloads / sizeof workloads[0];
-BENCHMARK(BM_MechWorldODE)->DenseRange(0, WORKLOADS - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MechWorld)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, WORKLOADS - 1, 1), {MechWorld::ENGINE_KINETREL, MechWorld::ENGINE_ODE}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainODE)->DenseRange(0, WORKLOADS - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
