@@ -53,6 +53,9 @@ Orient fromMatrix(const dReal* r) {
 }
 Pt3D toPoint(const dReal* v) { return Pt3D(v[0], v[1], v[2]); }
 
+bool isFinite(const Pt3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool isFinite(const Orient& o) { return isFinite(o.x) && isFinite(o.y) && isFinite(o.z); }
+
 unsigned long categoryBits(int32_t selfmask) {
   uint32_t m = static_cast<uint32_t>(selfmask);
   return (m | (m >> 16)) & 0xffff;
@@ -508,7 +511,13 @@ void ODEObject::applyWaterForces() {
   }
 }
 
+// ODE aborts on bodies it cannot place, so non-finite requests leave the
+// segments where they are (the parts return to them after the next step).
 void ODEObject::move(const Pt3D& shift) {
+  if (!isFinite(shift)) {
+    logPrintf("ODEObject", "move", LOG_ERROR, "invalid shift (%g,%g,%g) ignored", shift.x, shift.y, shift.z);
+    return;
+  }
   for (ODESegment* segment : segments) {
     const dReal* p = dBodyGetPosition(segment->body);
     dBodySetPosition(segment->body, p[0] + shift.x, p[1] + shift.y, p[2] + shift.z);
@@ -516,6 +525,11 @@ void ODEObject::move(const Pt3D& shift) {
 }
 
 void ODEObject::rotate(const Pt3D& centre, const Orient& rotation) {
+  if (!isFinite(centre) || !isFinite(rotation)) {
+    logPrintf("ODEObject", "rotate", LOG_ERROR, "invalid rotation about (%g,%g,%g) ignored", centre.x, centre.y,
+              centre.z);
+    return;
+  }
   for (ODESegment* segment : segments) {
     Pt3D p = centre + rotation.transform(toPoint(dBodyGetPosition(segment->body)) - centre);
     dBodySetPosition(segment->body, p.x, p.y, p.z);
@@ -599,6 +613,10 @@ int ODEObject::countSelfCollisions() {
 void ODEObject::applyForce(const MechPart& part, const Pt3D& f) {
   ODESegment* segment = segmentOf(part);
   if (!segment) return;
+  if (!isFinite(f)) {
+    logPrintf("ODEObject", "applyForce", LOG_ERROR, "invalid force (%g,%g,%g) ignored", f.x, f.y, f.z);
+    return;
+  }
   Pt3D force = f * (APPLIED_FORCE_SCALE * world.odestep);
   dBodyAddForceAtPos(segment->body, force.x, force.y, force.z, part.pos.x, part.pos.y, part.pos.z);
   dBodyEnable(segment->body);

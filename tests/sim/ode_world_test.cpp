@@ -380,4 +380,23 @@ TEST_F(OdeEngine, FrozenCreaturesTouchOnlyActiveOnes) {
   EXPECT_EQ(frozen.getPart(0)->lastContactStep, mech().stepCounter);
 }
 
+// ODE aborts on bodies placed at NaN: such moves, turns and pushes are refused and the body stays whole.
+TEST_F(OdeEngine, NonFiniteMovesAreRefused) {
+  useODE();
+  eval("ODE.odeseed=2;");
+  MechObject& body = born(STICK);
+  body.move(Pt3D(5, 5, 1));
+  eval("var n=Math.sqrt(-1); Populations[0][0].moveAbs(n,n,n);");
+  body.move(Pt3D(NAN, 0, 0));
+  EXPECT_TRUE(log.has("ODEObject", "move", LOG_ERROR, "invalid shift (nan,0,0) ignored")) << log.text();
+  body.rotate(Pt3D(0, 0, 0), Pt3D(0, 0, NAN));
+  EXPECT_TRUE(log.has("ODEObject", "rotate", LOG_ERROR, "ignored"));
+  body.getPart(0)->applyForce(Pt3D(0, INFINITY, 0));
+  EXPECT_TRUE(log.has("ODEObject", "applyForce", LOG_ERROR, "invalid force"));
+  EXPECT_NEAR(ode().rayIntersection(Pt3D(5.5, 5, 5), Pt3D(0, 0, -1), nullptr, 100), 3.8, 1e-6);
+  steps(1);
+  EXPECT_NEAR(body.getPart(0)->pos.x, 5, 0.01);  // the parts are back on their segment
+  EXPECT_NEAR(body.getPart(1)->pos.x, 6, 0.01);
+}
+
 }  // namespace
