@@ -198,7 +198,8 @@ void BM_PlainODE(benchmark::State& state) {
 
 constexpr int WORKLOADS = sizeof workloads / sizeof workloads[0];
 BENCHMARK(BM_MechWorld)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, WORKLOADS - 1, 1), {MechWorld::ENGINE_KINETREL, MechWorld::ENGINE_ODE}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, WORKLOADS - 1, 1),
+                   {MechWorld::ENGINE_KINETREL, MechWorld::ENGINE_ODE}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainODE)->DenseRange(0, WORKLOADS - 1)->Unit(benchmark::kMillisecond);
 

@@ -308,6 +308,21 @@ TEST_F(OdeEngine, SelfCollisionsCountCrossingSticks) {
   EXPECT_EQ(crossing.checkSelfCollisions(), 1);
 }
 
+// A population that detects self-collisions refuses a self-colliding body under ODE.
+TEST_F(OdeEngine, SelfCollidingGenotypesAreNotBorn) {
+  useODE();
+  eval("Populations[0].initial_self_collisions=1;");
+  int before = mech().getObjectCount();
+  eval("Populations[0].createFromString(\"//0\\np:\\np:2\\np:1,-1\\np:1,1\\np:2,-1\\n"
+       "j:0,1\\nj:2,3\\nj:1,4\\nj:4,2\\n\");");
+  EXPECT_EQ(mech().getObjectCount(), before);
+  EXPECT_TRUE(log.has("Creature", "createFromGeno", LOG_WARN, "not built because of self-collision")) << log.text();
+  MechObject& chain = born("//0\\np:\\np:1\\np:2\\nj:0,1\\nj:1,2\\n");
+  EXPECT_EQ(getODEObject(chain)->selfCollisions, 1);
+  chain.setSelfCollisions(false);
+  EXPECT_EQ(getODEObject(chain)->selfCollisions, 0);
+}
+
 TEST_F(OdeEngine, SolidsRestOnTheirShapes) {
   useODE();
   struct Case {
