@@ -395,6 +395,9 @@ ODEObject::ODEObject(ODEWorld& world, CreatMechObject& body)
   FPTrapGuard guard;
   selfCollisions = body.selfCollisions;
   body.updateBoundingBox();
+  // A body that does not mirror its Model (one that failed to build) gets no ODE bodies.
+  if (!body.isBuilt() || body.getPartCount() != model.getPartCount() || body.getJointCount() != model.getJointCount())
+    return;
   Builder builder{*this};
   if (model.getShapeType() == Model::SHAPETYPE_BALL_AND_STICK)
     builder.ballAndStick();

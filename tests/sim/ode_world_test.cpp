@@ -3,10 +3,12 @@
 
 #include "foundation/log/log.h"
 #include "foundation/param/param_entry.h"
+#include "sim/creat_mech_object.h"
 #include "sim/mech_object.h"
 #include "sim/mech_world.h"
 #include "sim/ode_object.h"
 #include "sim/simulator.h"
+#include "tests/model/model_test_support.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -412,6 +414,21 @@ TEST_F(OdeEngine, NonFiniteMovesAreRefused) {
   steps(1);
   EXPECT_NEAR(body.getPart(0)->pos.x, 5, 0.01);  // the parts are back on their segment
   EXPECT_NEAR(body.getPart(1)->pos.x, 6, 0.01);
+}
+
+// A body whose Model failed to build takes part without ODE bodies.
+TEST_F(OdeEngine, AnUnbuiltBodyGetsNoSegments) {
+  useODE();
+  auto model = modelFromF0("p:\nj:0,1\n");
+  CreatMechObject body(*model);
+  ASSERT_FALSE(body.isBuilt());
+  mech().add(&body);
+  ASSERT_NE(getODEObject(body), nullptr);
+  EXPECT_EQ(getODEObject(body)->getSegmentCount(), 0);
+  steps(2);
+  EXPECT_EQ(body.checkSelfCollisions(), 0);
+  mech().remove(&body);
+  EXPECT_EQ(getODEObject(body), nullptr);
 }
 
 }  // namespace
