@@ -160,14 +160,29 @@ TEST_F(OdeEngine, OnePartRestsOnABlock) {
   EXPECT_NEAR(body.getPart(0)->pos.z, 2.2, 0.02);
 }
 
-TEST_F(OdeEngine, StickLiesFlatOnTheGround) {
+// Capsule and box sticks are both 0.4 thick.
+TEST_F(OdeEngine, SticksLieFlatOnTheGround) {
   useODE();
-  MechObject& body = born(STICK);
-  body.move(Pt3D(5, 5, 1));
+  for (const char* shape : {"ODE.odeshape=0;", "ODE.odeshape=1;"}) {
+    eval(shape);
+    MechObject& body = born(STICK);
+    body.move(Pt3D(5, 5 + mech().getObjectCount() * 3, 1));
+    steps(400);
+    EXPECT_NEAR(body.getPart(0)->pos.z, 0.2, 0.03) << shape;
+    EXPECT_NEAR(body.getPart(1)->pos.z, 0.2, 0.03) << shape;
+    EXPECT_NEAR((body.getPart(1)->pos - body.getPart(0)->pos).length(), 1, 1e-6);  // one rigid segment
+  }
+}
+
+TEST_F(OdeEngine, OnePartRestsOnTheHeightField) {
+  useODE();
+  eval("World.wrldtyp=2; World.wrldmap=\"M 2 2 1 1 1 1\";");
+  double ground = eval("return WorldMap.getHeight(10,10);").getDouble();
+  ASSERT_GT(ground, 0.5);
+  MechObject& body = born(ONE_PART);
+  body.move(Pt3D(10, 10, ground + 2));
   steps(400);
-  EXPECT_NEAR(body.getPart(0)->pos.z, 0.2, 0.03);
-  EXPECT_NEAR(body.getPart(1)->pos.z, 0.2, 0.03);
-  EXPECT_NEAR((body.getPart(1)->pos - body.getPart(0)->pos).length(), 1, 1e-6);  // one rigid segment
+  EXPECT_NEAR(body.getPart(0)->pos.z, ground + 0.2, 0.03);
 }
 
 TEST_F(OdeEngine, SeedingFollowsOdeseed) {
@@ -429,6 +444,24 @@ TEST_F(OdeEngine, AnUnbuiltBodyGetsNoSegments) {
   EXPECT_EQ(body.checkSelfCollisions(), 0);
   mech().remove(&body);
   EXPECT_EQ(getODEObject(body), nullptr);
+}
+
+// Water brakes a stick moving across its length, the more the higher odewaterdrag.
+TEST_F(OdeEngine, WaterDragBrakesSticks) {
+  auto speedAfterPush = [&](const char* drag) {
+    fresh();
+    useODE();
+    eval((std::string("World.wrldwat=10; ODE.odeseed=2; ODE.odewaterdrag=") + drag + ";").c_str());
+    MechObject& body = born(STICK);
+    body.move(Pt3D(5, 5, 5));
+    body.getPart(0)->applyForce(Pt3D(0, 1, 0));
+    body.getPart(1)->applyForce(Pt3D(0, 1, 0));
+    steps(10);
+    return body.getPart(0)->v.y;
+  };
+  double slow = speedAfterPush("0.5"), fast = speedAfterPush("0.001");
+  EXPECT_GT(slow, 0);
+  EXPECT_LT(slow, 0.8 * fast);
 }
 
 }  // namespace
