@@ -182,7 +182,6 @@ ODEWorld::~ODEWorld() {
   // The space destroys the static geometries in it.
   dSpaceDestroy(space);
   meshes.clear();
-  if (heightfieldData) dGeomHeightfieldDataDestroy(heightfieldData);
   dWorldDestroy(world);
 }
 
@@ -196,10 +195,6 @@ void ODEWorld::clearStatic() {
   for (dGeomID geom : staticGeoms) dGeomDestroy(geom);
   staticGeoms.clear();
   meshes.clear();
-  if (heightfieldData) {
-    dGeomHeightfieldDataDestroy(heightfieldData);
-    heightfieldData = nullptr;
-  }
 }
 
 void ODEWorld::addMesh(std::unique_ptr<TriMesh> mesh, const Pt3D& position) {

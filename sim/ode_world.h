@@ -33,8 +33,6 @@ struct dxWorld;
 struct dxSpace;
 struct dxGeom;
 struct dxJointGroup;
-struct dxTriMeshData;
-struct dxHeightfieldData;
 
 class ODEWorld {
  public:
@@ -131,6 +129,5 @@ class ODEWorld {
   int32_t builtType = -1;
   double builtSize = -1.0;
   SString builtMap;
-  dxHeightfieldData* heightfieldData = nullptr;  // never made; destroyed if set
   int lastContactCount = 0;
 };
