@@ -14,6 +14,7 @@
 
 class Creature;
 class MechWorld;
+class ODEObject;
 
 class MechObject : public QMObject {
  public:
@@ -69,7 +70,7 @@ class MechObject : public QMObject {
   void setFrozen(bool frozen);
   bool isFrozen() const { return (bodyFlags & FROZEN) != 0; }
   void setSelfCollisions(bool detect);
-  // Colliding pairs of the body's own parts; Kinetrel does not detect them (warns, 0).
+  // Colliding pairs of the body's own parts (ODE); Kinetrel does not detect them (warns, 0).
   int checkSelfCollisions();
 
   // Records the contact (a, b), a being this body's part; the body's first
@@ -86,6 +87,8 @@ class MechObject : public QMObject {
   // Start of a step: forces and torques zeroed, this step's contacts
   // forgotten, the bounding box and the grid placement brought up to date.
   void beginStep();
+  // This step's contacts forgotten: the pairs, the collided bodies and the listing flag.
+  void clearCollisions();
   // The joint count plus 878082202, plus the six 32-bit words of every part's
   // position (wrapping); the same bodies in the same state give the same sum.
   uint32_t getStateChecksum() const;
@@ -105,6 +108,9 @@ class MechObject : public QMObject {
   void* userData[USER_SLOTS] = {};
 
  private:
+  // The body's ODEObject while its world runs ODE, else null.
+  ODEObject* odeObjectInUse() const;
+
   PtrListTempl<MechPart*> parts;
   PtrListTempl<MechJoint*> joints;
   PtrListTempl<MechPart*> partPairs;  // taken two at a time: (own part, other part)

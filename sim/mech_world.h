@@ -19,6 +19,7 @@
 #include <memory>
 
 class MechObject;
+class ODEWorld;
 class Surface;
 
 class MechWorld {
@@ -84,9 +85,13 @@ class MechWorld {
   int getSurfaceCount() const { return grid.getStaticObjects().size(); }
   Surface* getSurface(int i) const;
 
-  // One physics step: the step counter, the step callbacks (with 0), then the
-  // dust when there is a dust user.
+  // One physics step: the step counter, the engine's step with the step
+  // callbacks (with 0), then the dust when there is a dust user.
   void step();
+  // Forgets this step's contacts: the bodies-with-collisions list and every body's pairs.
+  void clearCollisionLists();
+  // The ODE glue, made with the world whatever the engine.
+  ODEWorld& getODEWorld() { return *odeWorld; }
 
   void dustAddUser();
   void dustRemoveUser();  // the last user leaving drops the particles
@@ -114,6 +119,7 @@ class MechWorld {
 
  private:
   void updateDust();
+  void stepODE();
 
   DustSettings dustSettings;
   std::unique_ptr<Dust[]> dust;
@@ -122,4 +128,5 @@ class MechWorld {
   int32_t dustSerial = 0;
   int32_t dustUsers = 0;
   PtrListTempl<MechObject*> bodies;
+  std::unique_ptr<ODEWorld> odeWorld;
 };

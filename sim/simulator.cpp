@@ -26,6 +26,7 @@
 #include "sim/live_library.h"
 #include "sim/mech_joint.h"
 #include "sim/mech_part.h"
+#include "sim/ode_world.h"
 #include "sim/simulator_running_interface.h"
 #include "sim/standard_script_objects.h"
 #include <ctime>
@@ -103,6 +104,7 @@ Simulator::Simulator()
   simParams.addMutable(expProperties);
   simParams.addMutable(expState);
   simParams.add(world.getParam());
+  simParams.add(mechWorld.getODEWorld().getParam());
   simParams.addMutable(genman.getScriptObject());
   simParams.add(convManager.getParam());
   simParams.add(nnsim);
@@ -131,6 +133,7 @@ Simulator::Simulator()
   globalCode.addObject(&NeuroClassObject::getStaticParam());
   globalCode.addObject(&world.getParam());
   globalCode.addObject(&world.getMapParam());
+  globalCode.addObject(&mechWorld.getODEWorld().getParam());
   globalCode.addObject(&MechPart::getStaticParam());
   globalCode.addObject(&MechJoint::getStaticParam());
   globalCode.addObject(&PartObject::getStaticParam());
@@ -219,6 +222,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   bodyConstraintsParam().setDefaults();
   for (ParamInterface* settings : similarityAndGeometry()) settings->setDefaults();
   world.getParam().setDefaults();
+  mechWorld.getODEWorld().getParam().setDefaults();
   nnsim.setDefaults();
   BodyNoise::getStaticParam().setDefaults();
   genman.setDefaults();

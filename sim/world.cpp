@@ -10,6 +10,7 @@
 #include "sim/map_surface.h"
 #include "sim/mech_object.h"
 #include "sim/mech_world.h"
+#include "sim/ode_world.h"
 
 World::World(MechWorld& mechWorld)
     : mechWorld(mechWorld), param(getParamTable(), this), mapParam(getMapParamTable(), this) {
@@ -58,6 +59,7 @@ void World::updateSurface() {
     mechWorld.addSurface(fence.get());
   }
   mechWorld.waterLevel = wrldwat;
+  if (mechWorld.engine == MechWorld::ENGINE_ODE) mechWorld.getODEWorld().rebuildStatic(*this);
   mechWorld.clearDust();
 }
 
@@ -115,6 +117,7 @@ int32_t World::getEngine() const { return mechWorld.engine; }
 
 int World::setGravity(double gravity) {
   mechWorld.gravity = gravity;
+  mechWorld.getODEWorld().rebuildStatic(*this);
   return PSET_CHANGED;
 }
 
