@@ -214,7 +214,7 @@ class Simulator {
   std::atomic<int32_t> pendingStop{0};  // 0 none, 1 with a message, 2 silent
   int64_t stepNumber = 0;
   std::atomic<int32_t> simspeed{0};  // steps in the last whole wall-clock second
-  int32_t identity = -1;  // -1 for a master
+  std::atomic<int32_t> identity{-1};  // -1 for a master, else the slave index (renumbered while slaves run)
   int32_t userCommandActive = 0;  // set by the shell around each user command
   SimulatorRunningInterface* runningInterface = nullptr;  // not owned
   SimCoop* coop = nullptr;  // a slave's thread, set by its controller; null for a master

@@ -317,3 +317,38 @@ TEST_F(ZylosInTmux, NoTitleWithC) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Zylos, SlaveMessagesShowOnceTheMasterSteps) {
+  writeResource("scripts/standard.expdef",
+                "expdef:\nname:Slaves\ncode:~\nfunction onStep() { if (Simulator.identity == 0) { "
+                "Simulator.print(\"x\"); Simulator.stop(); } }\n~\n\n");
+  // The slave stops itself after its first step; the bounded loop waits for that.
+  Result r = runLines({"Simulator.slaves.size=1; Simulator.slaves.get(0).start(); var n=0; "
+                       "while (Simulator.slaves.running > 0 && n < 100000000) n++; CLI.println(\"stopped\");",
+                       "CLI.println(\"before\");", "Simulator.start(); Simulator.step(); Simulator.stop();"});
+  EXPECT_EQ(r.out, "stopped\nbefore\n#0/Script.Message: x\n");
+}
+
+// glibc sizes new thread stacks from the stack limit: one this large cannot be mapped.
+TEST_F(Zylos, FailedThreadCreationIsReportedAndStopsCleanly) {
+#ifdef __SANITIZE_THREAD__
+  GTEST_SKIP() << "ThreadSanitizer cannot start a program under this stack limit";
+#endif
+  writeQuietStandard();
+  ProgramRun r;
+  r.argv = {"/bin/sh", "-c", "ulimit -s 4000000000 && exec \"$0\" \"$@\"", ZYLOS_PATH, "-d" + home(),
+            "-D" + resources(), "-Q", "-i",
+            "Simulator.slaves.size=1; Simulator.slaves.get(0).start(); Simulator.slaves.get(0).stop(); "
+            "Simulator.slaves.size=0; CLI.println(\"done\");",
+            "-q"};
+  r.outputDir = temp.path();
+  r.home = temp / "user";
+  Result result = runProgram(r);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(contains(result.out, "[CRITICAL] SimCoop.simulationStarted: pthread_create failed")) << result.out;
+  EXPECT_TRUE(endsWith(result.out, "done\n")) << result.out;
+}
+
+}  // namespace
