@@ -65,9 +65,11 @@ void SimCoop::joinFinishedThread() {
 }
 
 void SimCoop::simulationStarted() {
-  std::lock_guard<std::mutex> lock(mutex);
   if (runFlag) return;
-  joinFinishedThread();  // a thread that stopped itself has left its loop
+  // A thread that stopped itself has left its loop; not under the mutex,
+  // which it takes on its way out. Only the master's thread starts and joins.
+  joinFinishedThread();
+  std::lock_guard<std::mutex> lock(mutex);
   runFlag = true;
   stopFromOtherThread = false;
   int error = pthread_create(&thread, nullptr, threadEntry, this);

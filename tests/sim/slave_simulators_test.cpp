@@ -219,6 +219,25 @@ TEST_F(Slaves, IsolationRefusesAccessWhileTheSlaveRuns) {
   EXPECT_EQ(text("return Simulator.slaves.get(0).expdef;"), "standard");
 }
 
+TEST_F(Slaves, ASlaveThatStoppedItselfStartsAgain) {
+  eval("Simulator.slaves.size=1;");
+  Simulator* slave = controller->getSlave(0);
+  slave->setUserCode(SString("function onStep() { if (Simulator.stepNumber == 0) Simulator.stop(); }"));
+  slave->startIfIdle();
+  ASSERT_TRUE(waitFor([&] { return slave->isIdle(); })) << "the slave did not stop itself";
+  {
+    Watchdog watchdog("starting a slave again after it stopped itself");
+    slave->startIfIdle();
+  }
+  EXPECT_TRUE(slave->running.isRunning());
+  {
+    Watchdog watchdog("stopping the restarted slave");
+    slave->stop();
+  }
+  masterStep();
+  EXPECT_EQ(count("Script", "Message", "onSlaveStop 0"), 2) << log.text();
+}
+
 TEST_F(Slaves, AResetRemovesEverySlave) {
   eval("Simulator.slaves.size=2; Simulator.slaves.get(0).start(); Simulator.slaves.isolation=0;");
   {
