@@ -1,4 +1,4 @@
-// Slave simulators stepping in their threads: steps per second with 1, 2, 4 and 8 slaves on one small
+// bench/sim/slave_simulators_bench.cpp - slave simulators stepping in their threads: steps per second with 1, 2, 4 and 8 slaves on one small
 // experiment, and the two process-wide locks every step may take (the random generator's mutex and the
 // reference-count mutex of script objects), alone and contended by 1 to 8 threads.
 #include "foundation/math/random_generator.h"

@@ -160,6 +160,20 @@ TEST_F(Slaves, RemovingBeforeTheMasterStepsGivesNoOnSlaveStop) {
   EXPECT_EQ(controller->getQueuedMessageCount(), 0);
 }
 
+TEST_F(Slaves, CancelledMessagesNeverArriveAndObjectsNameSlaves) {
+  eval("Simulator.slaves.size=2; Simulator.slaves.get(0).start();");
+  ASSERT_TRUE(queued(1));
+  eval("Simulator.slaves.get(0).stop(); Simulator.slaves.cancelEventsFromSlave(Simulator.slaves.get(1));");
+  EXPECT_GT(controller->getQueuedMessageCount(), 0);
+  eval("Simulator.slaves.cancelEventsFromSlave(Simulator.slaves.get(0));");
+  EXPECT_EQ(controller->getQueuedMessageCount(), 0);
+  masterStep();
+  EXPECT_EQ(count("#0/Script", "Message", "x"), 0);
+  EXPECT_EQ(text("Simulator.slaves.remove(Simulator.slaves.get(1)); Simulator.slaves.remove(Simulator.world); "
+                 "Simulator.slaves.remove(7); return Simulator.slaves.size;"),
+            "1");
+}
+
 TEST_F(Slaves, CheckpointDataReachesOnSlaveCheckpoint) {
   eval("Simulator.slaves.size=2; Simulator.slaves.get(1).start();");
   ASSERT_TRUE(queued(1));
