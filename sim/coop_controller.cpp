@@ -7,6 +7,7 @@
 #include "sim/event.h"
 #include "sim/event_payloads.h"
 #include "sim/redirecting_logger.h"
+#include "sim/script_handle.h"
 #include "sim/sim_coop.h"
 #include "sim/simulator.h"
 #include "sim/simulator_thread_callback.h"
@@ -192,18 +193,19 @@ void CoopController::renumber() {
 
 ExtValue CoopController::getSlaveObject(Simulator* slave) {
   ExtValue result;
-  if (!slave) return result;
-  ExtObject object = ExtObject::uncounted(slave, &slave->getParam());
+  int index = indexOf(slave);
+  if (index < 0) return result;
+  SimCoop* coop = getCoop(index);
   if (isolation)
-    result.setObject(BarrierObject::makeHandle(object, &slave->running));
+    result.setObject(BarrierObject::makeHandle(coop->getScriptObject(), coop->getScriptRunningState()));
   else
-    result.setObject(object);
+    result.setObject(coop->getScriptObject());
   return result;
 }
 
 Simulator* CoopController::slaveFromValue(const ExtValue& value) {
   if (value.getType() == TypeObject) {
-    auto* simulator = static_cast<Simulator*>(value.getObject().getTarget("Simulator", true, true));
+    auto* simulator = static_cast<Simulator*>(ScriptHandle::targetOf(value, "Simulator", true));
     return indexOf(simulator) >= 0 ? simulator : nullptr;
   }
   return getSlave(value.getInt());

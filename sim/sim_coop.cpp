@@ -4,6 +4,7 @@
 #include "foundation/log/log.h"
 #include "foundation/platform/thread_singleton.h"
 #include "sim/genotype.h"
+#include "sim/script_handle.h"
 #include "model/geno.h"
 #include "sim/coop_controller.h"
 #include "sim/event_payloads.h"
@@ -26,13 +27,24 @@ Param& checkpointEventClass() {
 
 }  // namespace
 
+// A barrier around a slave's value reads the running state at every access,
+// so it watches this copy, which the handle keeps alive as long as any value
+// refers to it. Start and stop update it; it only lags behind towards running.
+class SimCoop::SlaveHandle : public ScriptHandle {
+ public:
+  explicit SlaveHandle(Simulator* slave) : ScriptHandle(slave, slave->getParam()) {}
+  RunningState running;
+};
+
 SimCoop::SimCoop(Simulator* slave, Simulator* master, CoopController* controller)
     : slave(slave),
       master(master),
       controller(controller),
       msgSource(MsgPayload::getParamTable()),
       valueChangeSource(ValueChangePayload::getParamTable()),
-      events(std::make_unique<SimulatorEvents>(slave, &msgSource, &valueChangeSource)) {
+      events(std::make_unique<SimulatorEvents>(slave, &msgSource, &valueChangeSource)),
+      handleObject(new SlaveHandle(slave)),
+      scriptValue(ExtObject::FlagRefCounted, static_cast<DestrBase*>(handleObject), handleObject->getAccess()) {
   loggers.add(this);
   // A slave shares its master's definition, whose slave handlers name these; only the master fills them.
   slave->getGlobalCode().addObject(&stopEventClass());
@@ -43,11 +55,15 @@ SimCoop::~SimCoop() {
   slave->stop();
   joinFinishedThread();
   events.reset();
+  handleObject->expire();
+  handleObject->running.set(0);
   slave->getGlobalCode().removeObject(&stopEventClass());
   slave->getGlobalCode().removeObject(&checkpointEventClass());
 }
 
 bool SimCoop::onOwnThread() const { return threadCoop == this; }
+
+const RunningState* SimCoop::getScriptRunningState() const { return &handleObject->running; }
 
 void SimCoop::handle(const char* object, const char* method, int level, const char* text) {
   MsgPayload message;
@@ -70,6 +86,7 @@ void SimCoop::simulationStarted() {
   // which it takes on its way out. Only the master's thread starts and joins.
   joinFinishedThread();
   std::lock_guard<std::mutex> lock(mutex);
+  handleObject->running.set(1);
   runFlag = true;
   stopFromOtherThread = false;
   int error = pthread_create(&thread, nullptr, threadEntry, this);
@@ -84,6 +101,7 @@ void SimCoop::simulationStarted() {
 void SimCoop::simulationStopped() {
   if (onOwnThread()) {
     runFlag = false;
+    handleObject->running.set(0);
     return;
   }
   {
@@ -93,6 +111,7 @@ void SimCoop::simulationStopped() {
   // Not under the mutex: the thread takes it to serve a request on its way out.
   wake();
   joinFinishedThread();
+  handleObject->running.set(0);
 }
 
 void SimCoop::wake() { controller->wakeAll(); }

@@ -17,6 +17,8 @@
 
 #include "foundation/log/logger_base.h"
 #include "foundation/log/logger_stack.h"
+#include "foundation/platform/running_state.h"
+#include "foundation/value/ext_object.h"
 #include "foundation/value/ext_value.h"
 #include "sim/event_source.h"
 #include "sim/simulator_events.h"
@@ -59,6 +61,13 @@ class SimCoop : public LoggerBase, public SimulatorRunningInterface {
   Simulator* getMaster() const { return master; }
   bool isThreadRunning() const { return runFlag.load(); }
 
+  // The slave's script value for the master's scripts: one counted handle,
+  // cut off (reads null with an error) when the slave goes.
+  ExtObject getScriptObject() const { return scriptValue; }
+  // What an isolation barrier around that value watches: the slave's running
+  // state while it lives, stopped afterwards. Lives as long as the handle.
+  const RunningState* getScriptRunningState() const;
+
   // The checkpoint value the master received last (read by the main thread's status display).
   ExtValue getCheckpointCopy() const;
   void setCheckpointCopy(const ExtValue& value);
@@ -87,4 +96,7 @@ class SimCoop : public LoggerBase, public SimulatorRunningInterface {
   std::atomic<SimulatorThreadCallback*> pendingRequest{nullptr};
   mutable std::mutex checkpointMutex;
   ExtValue checkpointCopy;
+  class SlaveHandle;
+  SlaveHandle* handleObject;  // held by scriptValue
+  ExtObject scriptValue;
 };

@@ -252,6 +252,16 @@ TEST_F(Slaves, ASlaveThatStoppedItselfStartsAgain) {
   EXPECT_EQ(count("Script", "Message", "onSlaveStop 0"), 2) << log.text();
 }
 
+TEST_F(Slaves, AValueOfARemovedSlaveReadsNullWithAnError) {
+  for (const char* isolation : {"1", "0"}) {
+    eval((std::string("Simulator.slaves.size=1; Simulator.slaves.isolation=") + isolation + ";").c_str());
+    EXPECT_EQ(text("var s=Simulator.slaves.get(0); Simulator.slaves.remove(0); return [s.identity, s.running];"),
+              "[null,null]")
+        << isolation;
+    EXPECT_TRUE(log.has("Simulator", "identity", 2, "deleted")) << log.text();
+  }
+}
+
 TEST_F(Slaves, AResetRemovesEverySlave) {
   eval("Simulator.slaves.size=2; Simulator.slaves.get(0).start(); Simulator.slaves.isolation=0;");
   {
