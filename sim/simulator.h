@@ -56,10 +56,10 @@
 class CoopController;
 class GenLibrary;
 class LibStats;
-class SimCoop;
-class SimulatorThreadCallback;
 class LiveLibrary;
+class SimCoop;
 class SimulatorRunningInterface;
+class SimulatorThreadCallback;
 class ZyloScriptCompiler;
 
 class Simulator {
