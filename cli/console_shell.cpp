@@ -71,13 +71,17 @@ void runConsoleInput() {
     return;
   Simulator* simulator = consoleSimulator.load();
   int32_t wasActive = 0;
+  // The slave threads run only while a command does.
   if (simulator) {
     wasActive = simulator->userCommandActive;
     simulator->userCommandActive = 1;
+    simulator->setPaused(false);
   }
   consoleCLI->processInput();
-  if (simulator)
+  if (simulator) {
+    simulator->setPaused(true);
     simulator->userCommandActive = wasActive;
+  }
   consoleCLI->output.printPending(false);
 }
 

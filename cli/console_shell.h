@@ -2,7 +2,8 @@
 //
 // Everything runs on the main thread and talks to the console interface and
 // simulator given to setConsole. Between command lines the simulation is not
-// stepped; a command line steps it itself (Simulator.step).
+// stepped (a command line steps it itself, Simulator.step) and the slave
+// simulators' threads are held at a step boundary.
 #pragma once
 
 #include <vector>

@@ -1,13 +1,17 @@
 // cli/zylos_startup.cpp - runZylos, the whole run of the zylos program from its arguments to its exit status.
 #include "cli/zylos_startup.h"
 
+#include "cli/cli_event_receiver.h"
 #include "cli/command_line_interface.h"
 #include "cli/console_shell.h"
+#include "cli/logger_to_event_source.h"
 #include "cli/program_options.h"
 #include "cli/row_format.h"
 #include "cli/simulator_browser.h"
 #include "cli/server_script_object.h"
+#include "cli/status_summary.h"
 #include "cli/zylos_banner.h"
+#include "foundation/containers/function_callback_node.h"
 #include "foundation/files/app_filesystem.h"
 #include "foundation/param/feature_string.h"
 #include "foundation/log/log.h"
@@ -15,7 +19,11 @@
 #include "foundation/platform/platform.h"
 #include "foundation/files/stdio_file.h"
 #include "foundation/files/virt_file_system.h"
+#include "sim/event.h"
+#include "sim/event_payloads.h"
 #include "sim/simulator.h"
+#include "sim/simulator_events.h"
+#include <array>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -69,16 +77,29 @@ void callInit(CommandLineInterface& cli, const SString& iniFileName) {
     cli.vm->invokeFunction(&cli.code, SString("init"));
 }
 
-int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, char** argv) {
+// The terminal title: the status line, about once a second while the simulation steps, and at start and stop.
+void updateConsoleTitle(void*, intptr_t simulator) {
+  std::array<SString, 4> summary = statusSummary(*reinterpret_cast<Simulator*>(simulator), true, false, "Zylotica");
+  setConsoleTitle(summary[3].c_str());
+}
+
+int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, char** argv,
+               LoggerToEventSource& messages) {
   std::unique_ptr<ClassBrowser> browser =
       makeSimulatorBrowser(simulator, colorConsole ? DocFormat::ANSI : DocFormat::PLAIN);
   RowFormat rowFormat;
   CommandLineInterface cli;
   cli.vm = &simulator.getVM();
   cli.code.setParent(&simulator.getUserCode());
+  EventSource simrun(ValueChangePayload::getParamTable());  // nothing sends on it in the console
+  CLIEventReceiver receiver(cli.output);
+  SimulatorEvents events(&simulator, &messages.getSource(), &simrun);
   cli.code.addObject(&browser->getParam());
   cli.code.addObject(&rowFormat.getParam());
   cli.code.addObject(&getServerScriptObject());
+  cli.code.addObject(&events.getScriptView());
+  cli.code.addObject(&Event::getStaticParam());
+  cli.code.addObject(&receiver.getScriptView());
   cli.prompt = colorConsole ? "\033[1;7m>\033[0m " : "> ";
   cli.quiet = options.quietMode;
   if (options.iniFileName.len() > 0) {
@@ -101,6 +122,9 @@ int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, ch
   cli.output.printPending(true);
   cli.code.removeObject(&browser->getParam());
   setConsole(nullptr, nullptr);
+  cli.code.removeObject(&receiver.getScriptView());
+  cli.code.removeObject(&Event::getStaticParam());
+  cli.code.removeObject(&events.getScriptView());
   cli.code.setParent(nullptr);
   return 0;
 }
@@ -113,6 +137,7 @@ int runZylos(int argc, char** argv) {
   setlocale(LC_ALL, "C");
   initConsole();
   initStdioVirtualFiles();
+  LoggerToEventSource messages;
 
   AppFilesystem directories;
   directories.parseOptions(argc, argv);
@@ -134,6 +159,7 @@ int runZylos(int argc, char** argv) {
   {
     Simulator simulator;
     Simulator::setCurrent(&simulator);
+    if (options.consoleTitle) simulator.statusCallbacks.add(new FunctionCallbackNode(updateConsoleTitle, nullptr));
     simulator.init();
     if (options.iniFileName.len() > 0 && !Vfexists(options.iniFileName.c_str())) {
       printf("\"%s\" not found.\n", options.iniFileName.c_str());
@@ -142,7 +168,7 @@ int runZylos(int argc, char** argv) {
       logPrintf("Zylos", "main", LOG_ERROR, "The network server is not part of this build");
       status = 1;
     } else {
-      status = runConsole(simulator, options, argc, argv);
+      status = runConsole(simulator, options, argc, argv, messages);
     }
     Simulator::setCurrent(nullptr);
   }
