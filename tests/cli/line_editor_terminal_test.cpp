@@ -112,6 +112,12 @@ TEST_F(Terminal, TabCompletesCodeNamesCyclingWithTheCursorAfterTheCommonPart) {
   keys("Tab");
   ASSERT_TRUE(waitForLastLine("> Simulator")) << screen();
   EXPECT_EQ(cursorColumn(), 11);
+  keys("Tab");
+  ASSERT_TRUE(waitForLastLine("> SimulatorEvents")) << screen();
+  EXPECT_EQ(cursorColumn(), 11);
+  keys("Tab");
+  ASSERT_TRUE(waitForLastLine("> Simulator")) << screen();
+  EXPECT_EQ(cursorColumn(), 11);
   keys("BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
   ASSERT_TRUE(waitForLastLine(">")) << screen();
   // GenePool and GenePools: the cursor stays after the common part.
