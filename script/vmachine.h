@@ -132,6 +132,8 @@ class VMachine {
   bool pushRecord(VMWord* returnAddress);
 
   ExtValue* getOperand(int mode, bool quiet, ExtValue& temp);
+  // The trace line and the invalid-value message of a cell operand, off the inline path.
+  [[gnu::cold]] void reportCellOperand(const ExtValue* cell, bool quiet);
   ExtValue* readOtherOperand(int mode, ExtValue& temp);
   void setOperand(int mode, const ExtValue& value);
   void setMemberOperand(int mode, const ExtValue& value);

@@ -30,12 +30,60 @@ const char* idOf(ParamInterface* object, int index) {
 
 bool isCondition(int mode) { return mode >= MODE_CONDITION && mode < MODE_CONDITION + 8; }
 
+// w op= a for two ints or two floats, as the value operators do it; false
+// leaves every other pair (and division, with its zero checks) to them.
+inline bool numberFastPath(int op, ExtValue& w, const ExtValue& a) {
+  if (w.getType() == TypeInt && a.getType() == TypeInt) {
+    int32_t x = w.asInt(), y = a.asInt();
+    switch (op) {
+      case OP_ADD: w.setInt(wrapAdd(x, y)); return true;
+      case OP_SUB: w.setInt(wrapSubtract(x, y)); return true;
+      case OP_MUL: w.setInt(wrapMultiply(x, y)); return true;
+      default: return false;
+    }
+  }
+  if (w.getType() == TypeFloat && a.getType() == TypeFloat) {
+    double x = w.asDouble(), y = a.asDouble();
+    switch (op) {
+      case OP_ADD: w.setDouble(x + y); return true;
+      case OP_SUB: w.setDouble(x - y); return true;
+      case OP_MUL: w.setDouble(x * y); return true;
+      default: return false;
+    }
+  }
+  return false;
+}
+
+// The condition on two ints or two floats (a NaN difference counting as
+// equal, as in ExtValue::compare); false for every other pair.
+inline bool numbersCompared(int condition, const ExtValue& left, const ExtValue& right, int& result) {
+  int order;
+  if (left.getType() == TypeInt && right.getType() == TypeInt) {
+    order = left.asInt() < right.asInt() ? -1 : left.asInt() > right.asInt() ? 1 : 0;
+  } else if (left.getType() == TypeFloat && right.getType() == TypeFloat) {
+    double difference = left.asDouble() - right.asDouble();
+    order = difference < 0 ? -1 : difference > 0 ? 1 : 0;
+  } else {
+    return false;
+  }
+  switch (condition) {
+    case OperatorEqual:
+    case OperatorLooseEqual: result = order == 0; return true;
+    case OperatorNotEqual:
+    case OperatorLooseNotEq: result = order != 0; return true;
+    case OperatorGreaterEq: result = order >= 0; return true;
+    case OperatorLessEq: result = order <= 0; return true;
+    case OperatorGreater: result = order > 0; return true;
+    default: result = order < 0; return true;
+  }
+}
+
 }  // namespace
 
 // --- Operands ---
 
 // Inline: every step addresses one to four cells.
-inline ExtValue* VMachine::addressCell(int mode) {
+[[gnu::always_inline]] inline ExtValue* VMachine::addressCell(int mode) {
   int64_t n = *position.pc++;
   ExtValue* reg = stackCell(n);
   switch (mode) {
@@ -129,21 +177,28 @@ int VMachine::getObject(int mode, ParamInterface*& object, Param& temp, bool& re
   }
 }
 
-// The cell modes, most operands, are read inline; the others in readOtherOperand.
-inline ExtValue* VMachine::getOperand(int mode, bool quiet, ExtValue& temp) {
+// Cells, numbers and constants, most operands, are read inline; the others in readOtherOperand.
+[[gnu::always_inline]] inline ExtValue* VMachine::getOperand(int mode, bool quiet, ExtValue& temp) {
   if (mode >= MODE_REGISTER && mode <= MODE_POP) {
     ExtValue* cell = addressCell(mode);
-    if (trace) printf("\t\t\t# m[%d]=%s\n", (int)(cell - cells), cell->getString().c_str());
-    if (!quiet && cell->isInvalid()) logPrintf("VMachine", "getOperand", LOG_ERROR, "uninitialized or invalid value");
+    if (trace || (!quiet && cell->isInvalid())) reportCellOperand(cell, quiet);
     return cell;
   }
+  if (mode == MODE_IMMEDIATE) {
+    temp.setInt((int32_t)*position.pc++);
+    return &temp;
+  }
+  if (mode == MODE_CONSTANT) return reinterpret_cast<ExtValue*>(*position.pc++);
   return readOtherOperand(mode, temp);
+}
+
+void VMachine::reportCellOperand(const ExtValue* cell, bool quiet) {
+  if (trace) printf("\t\t\t# m[%d]=%s\n", (int)(cell - cells), cell->getString().c_str());
+  if (!quiet && cell->isInvalid()) logPrintf("VMachine", "getOperand", LOG_ERROR, "uninitialized or invalid value");
 }
 
 ExtValue* VMachine::readOtherOperand(int mode, ExtValue& temp) {
   switch (mode) {
-    case MODE_IMMEDIATE: temp.setInt((int32_t)*position.pc++); return &temp;
-    case MODE_CONSTANT: return reinterpret_cast<ExtValue*>(*position.pc++);
     case MODE_MEMBER_INDEX:
     case MODE_MEMBER_INDEX + 1:
     case MODE_MEMBER_NAME:
@@ -184,7 +239,7 @@ ExtValue* VMachine::readOtherOperand(int mode, ExtValue& temp) {
   }
 }
 
-inline void VMachine::setOperand(int mode, const ExtValue& value) {
+[[gnu::always_inline]] inline void VMachine::setOperand(int mode, const ExtValue& value) {
   if (mode >= MODE_REGISTER && mode <= MODE_POP)
     *addressCell(mode) = value;
   else
@@ -367,7 +422,7 @@ bool VMachine::step() {
   // Read-modify-write: the destination is evaluated again for the store. A
   // stack cell whose address the change cannot move is changed where it lies,
   // so s += "x" appends to the text instead of copying it twice.
-  auto modify = [&](int mode, auto change) {
+  auto modify = [&](int mode, auto change) [[gnu::always_inline]] {
     VMWord* at = position.pc;
     ExtValue* current = getOperand(mode, false, t2);
     bool fixedCell = mode == MODE_REGISTER ||
@@ -417,6 +472,7 @@ bool VMachine::step() {
     case OP_MOD: {
       const ExtValue* a = getOperand(modes[0], false, t1);
       modify(modes[1], [op, a](ExtValue& w) {
+        if (numberFastPath(op, w, *a)) return true;
         switch (op) {
           case OP_ADD: w.add(*a); break;
           case OP_SUB: w.subtract(*a); break;
@@ -460,19 +516,19 @@ bool VMachine::step() {
       const ExtValue* right;
       if (four) {
         left = getOperand(modes[0], false, t1);
-        getOperand(modes[1], false, t2);
+        if (!isCondition(modes[1])) getOperand(modes[1], false, t2);  // a condition has no words
         right = getOperand(modes[2], false, t3);
       } else {
-        getOperand(modes[0], false, t1);
+        if (!isCondition(modes[0])) getOperand(modes[0], false, t1);
         left = getOperand(modes[1], false, t2);
         right = &zero;
       }
       int last = modes[four ? 3 : 2];
       int result = -1;
-      if (isCondition(conditionMode))
-        result = ExtValue::interpretCompare(conditionMode - MODE_CONDITION, left->compare(*right), left, right);
-      else
+      if (!isCondition(conditionMode))
         logPrintf("VM", "step", LOG_ERROR, "Operand %d of %s is not a condition", four ? 2 : 1, vmOpcodes[op].mnemonic);
+      else if (!numbersCompared(conditionMode - MODE_CONDITION, *left, *right, result))
+        result = ExtValue::interpretCompare(conditionMode - MODE_CONDITION, left->compare(*right), left, right);
       if (op == OP_SETIF) {
         setOperand(last, result < 0 ? ExtValue() : ExtValue((int32_t)result));
         break;
