@@ -135,8 +135,7 @@ void VMachine::run() {
   VMLogger* logger = loggers[loggerDepth++].get();
   logger->resume();
   logger->enable();
-  while (step()) {
-  }
+  runSteps();
   logger->disable();
   loggerDepth--;
   if (previous) previous->resume();

@@ -246,6 +246,25 @@ ExtValue* VMachine::readOtherOperand(int mode, ExtValue& temp) {
     setMemberOperand(mode, value);
 }
 
+// Read-modify-write: the destination is evaluated again for the store. A
+// stack cell whose address the change cannot move is changed where it lies,
+// so s += "x" appends to the text instead of copying it twice.
+template <typename Change>
+[[gnu::always_inline]] inline void VMachine::modifyOperand(ExtValue& temp, int mode, Change change) {
+  VMWord* at = position.pc;
+  ExtValue* current = getOperand(mode, false, temp);
+  bool fixedCell =
+      mode == MODE_REGISTER || ((mode == MODE_INDIRECT || mode == MODE_OFFSET) && current != stackCell(*at));
+  if (fixedCell) {
+    change(*current);
+    return;
+  }
+  ExtValue value(*current);
+  bool store = change(value);
+  position.pc = at;
+  if (store) setOperand(mode, value);
+}
+
 void VMachine::setMemberOperand(int mode, const ExtValue& value) {
   if (mode < MODE_MEMBER_INDEX || mode > MODE_MEMBER_DYNAMIC + 1) return;
   ParamInterface* object;
@@ -371,7 +390,7 @@ bool VMachine::checkPosition() {
   return true;
 }
 
-bool VMachine::step() {
+[[gnu::always_inline]] inline bool VMachine::step() {
   if (!position.pc) return false;
   if (getStackPointer() <= 9) {
     logPrintf("VM", "step", LOG_ERROR, "Stack overflow");
@@ -419,24 +438,6 @@ bool VMachine::step() {
   VMWord* next = position.pc + words;
   ExtValue t1, t2, t3;
 
-  // Read-modify-write: the destination is evaluated again for the store. A
-  // stack cell whose address the change cannot move is changed where it lies,
-  // so s += "x" appends to the text instead of copying it twice.
-  auto modify = [&](int mode, auto change) [[gnu::always_inline]] {
-    VMWord* at = position.pc;
-    ExtValue* current = getOperand(mode, false, t2);
-    bool fixedCell = mode == MODE_REGISTER ||
-                     ((mode == MODE_INDIRECT || mode == MODE_OFFSET) && current != stackCell(*at));
-    if (fixedCell) {
-      change(*current);
-      return;
-    }
-    ExtValue value(*current);
-    bool store = change(value);
-    position.pc = at;
-    if (store) setOperand(mode, value);
-  };
-
   switch (op) {
     case OP_NOP: break;
     case OP_MOVE:
@@ -457,7 +458,7 @@ bool VMachine::step() {
     case OP_CLR: setOperand(modes[0], ExtValue()); break;
     case OP_INC:
     case OP_DEC:
-      modify(modes[0], [op](ExtValue& v) {
+      modifyOperand(t2, modes[0], [op](ExtValue& v) {
         if (v.getType() == TypeInt)
           v.setInt(op == OP_INC ? wrapIncrement(v.asInt()) : wrapDecrement(v.asInt()));
         else if (v.getType() == TypeFloat)
@@ -471,7 +472,7 @@ bool VMachine::step() {
     case OP_DIV:
     case OP_MOD: {
       const ExtValue* a = getOperand(modes[0], false, t1);
-      modify(modes[1], [op, a](ExtValue& w) {
+      modifyOperand(t2, modes[1], [op, a](ExtValue& w) {
         if (numberFastPath(op, w, *a)) return true;
         switch (op) {
           case OP_ADD: w.add(*a); break;
@@ -489,7 +490,7 @@ bool VMachine::step() {
     case OP_XOR:
     case OP_SHIFT: {
       int32_t a = intOf(*getOperand(modes[0], false, t1));
-      modify(modes[1], [op, a](ExtValue& w) {
+      modifyOperand(t2, modes[1], [op, a](ExtValue& w) {
         int32_t x = intOf(w);
         switch (op) {
           case OP_AND: x &= a; break;
@@ -547,7 +548,7 @@ bool VMachine::step() {
       break;
     }
     case OP_NEG:
-      modify(modes[0], [](ExtValue& v) {
+      modifyOperand(t2, modes[0], [](ExtValue& v) {
         if (v.getType() == TypeFloat)
           v.setDouble(-v.asDouble());
         else
@@ -556,11 +557,11 @@ bool VMachine::step() {
       });
       break;
     case OP_UNIQ:
-      modify(modes[0], [](ExtValue& v) { return v.getType() == TypeObject && v.makeUnique(); });
+      modifyOperand(t2, modes[0], [](ExtValue& v) { return v.getType() == TypeObject && v.makeUnique(); });
       break;
     case OP_CONV: {
       int32_t type = intOf(*getOperand(modes[0], false, t1));
-      modify(modes[1], [type](ExtValue& v) {
+      modifyOperand(t2, modes[1], [type](ExtValue& v) {
         if (type == 1)
           v.setInt(v.getInt());
         else if (type == 2)
@@ -574,4 +575,9 @@ bool VMachine::step() {
   }
   position.pc = next;
   return true;
+}
+
+void VMachine::runSteps() {
+  while (step()) {
+  }
 }
