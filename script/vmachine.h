@@ -154,7 +154,7 @@ class VMachine {
   void callParamInterface(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result, bool readOnly);
 
   // Instructions; false stops the run.
-  bool execCall(const int modes[4], VMWord* instructionEnd);
+  bool execCall(VMWord word, VMWord* instructionEnd);
   bool branch(VMWord* target);
 
   std::vector<Position> callStack;  // records 0..callDepth-1 in use; kept to reuse their texts

@@ -315,7 +315,9 @@ bool VMachine::branch(VMWord* target) {
   return true;
 }
 
-bool VMachine::execCall(const int modes[4], VMWord* instructionEnd) {
+bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
+  int modes[4];
+  for (int n = 0; n < 4; n++) modes[n] = instructionMode(word, n);
   int mode = modes[0];
   if (mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBER_DYNAMIC + 1) {
     ParamInterface* object;
@@ -409,20 +411,19 @@ bool VMachine::checkPosition() {
   if (trace) code->printInstruction(position.pc);
   VMWord word = *position.pc++;
   int op = instructionOpcode(word);
-  if (op < 0 || op >= OPCODE_COUNT || word != (int32_t)word) {
-    logPrintf("VM", "step", LOG_ERROR, "Unknown opcode!");
-    return true;
-  }
-  int modes[4];
-  for (int n = 0; n < 4; n++) modes[n] = instructionMode(word, n);
-  std::atomic<uint8_t>* checked = code->checkedInstruction(position.pc - 1);
-  int64_t words = checked ? checked->load(std::memory_order_relaxed) - 1 : -1;
-  if (words < 0) {
+  std::atomic<uint64_t>* checked = code->checkedInstruction(position.pc - 1);
+  uint64_t known = checked ? checked->load(std::memory_order_relaxed) : 0;
+  int64_t words = (int64_t)(known >> 32) - 1;
+  if (words < 0 || static_cast<int32_t>(known) != word) {
+    if (op < 0 || op >= OPCODE_COUNT || word != (int32_t)word) {
+      logPrintf("VM", "step", LOG_ERROR, "Unknown opcode!");
+      return true;
+    }
     words = 0;
     for (int n = 0; n < 4; n++) {
-      int count = operandWordCount(modes[n]);
+      int count = operandWordCount(instructionMode(word, n));
       if (count < 0) {
-        logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", modes[n]);
+        logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", instructionMode(word, n));
         stopped = true;
         return false;
       }
@@ -433,8 +434,10 @@ bool VMachine::checkPosition() {
       stopped = true;
       return false;
     }
-    if (checked) checked->store(static_cast<uint8_t>(words + 1), std::memory_order_relaxed);
+    if (checked)
+      checked->store(static_cast<uint64_t>(words + 1) << 32 | static_cast<uint32_t>(word), std::memory_order_relaxed);
   }
+  auto mode = [word](int n) { return instructionMode(word, n); };
   VMWord* next = position.pc + words;
   ExtValue t1, t2, t3;
 
@@ -442,23 +445,23 @@ bool VMachine::checkPosition() {
     case OP_NOP: break;
     case OP_MOVE:
     case OP_XMOVE: {
-      const ExtValue* source = getOperand(modes[0], op == OP_XMOVE, t1);
-      setOperand(modes[1], *source);
+      const ExtValue* source = getOperand(mode(0), op == OP_XMOVE, t1);
+      setOperand(mode(1), *source);
       break;
     }
     case OP_JUMP:
-      if (modes[0] != MODE_LOCAL_LABEL) {
+      if (mode(0) != MODE_LOCAL_LABEL) {
         logPrintf("VM", "step", LOG_ERROR, "Jump target is not a code address");
         stopped = true;
         return false;
       }
       return branch(reinterpret_cast<VMWord*>(*position.pc));
-    case OP_CALL: return execCall(modes, next);
+    case OP_CALL: return execCall(word, next);
     case OP_RETURN: popCallRecord(); return true;
-    case OP_CLR: setOperand(modes[0], ExtValue()); break;
+    case OP_CLR: setOperand(mode(0), ExtValue()); break;
     case OP_INC:
     case OP_DEC:
-      modifyOperand(t2, modes[0], [op](ExtValue& v) {
+      modifyOperand(t2, mode(0), [op](ExtValue& v) {
         if (v.getType() == TypeInt)
           v.setInt(op == OP_INC ? wrapIncrement(v.asInt()) : wrapDecrement(v.asInt()));
         else if (v.getType() == TypeFloat)
@@ -471,8 +474,8 @@ bool VMachine::checkPosition() {
     case OP_MUL:
     case OP_DIV:
     case OP_MOD: {
-      const ExtValue* a = getOperand(modes[0], false, t1);
-      modifyOperand(t2, modes[1], [op, a](ExtValue& w) {
+      const ExtValue* a = getOperand(mode(0), false, t1);
+      modifyOperand(t2, mode(1), [op, a](ExtValue& w) {
         if (numberFastPath(op, w, *a)) return true;
         switch (op) {
           case OP_ADD: w.add(*a); break;
@@ -489,8 +492,8 @@ bool VMachine::checkPosition() {
     case OP_OR:
     case OP_XOR:
     case OP_SHIFT: {
-      int32_t a = intOf(*getOperand(modes[0], false, t1));
-      modifyOperand(t2, modes[1], [op, a](ExtValue& w) {
+      int32_t a = intOf(*getOperand(mode(0), false, t1));
+      modifyOperand(t2, mode(1), [op, a](ExtValue& w) {
         int32_t x = intOf(w);
         switch (op) {
           case OP_AND: x &= a; break;
@@ -504,27 +507,27 @@ bool VMachine::checkPosition() {
       break;
     }
     case OP_CMP: {
-      const ExtValue* a = getOperand(modes[0], false, t1);
-      const ExtValue* b = getOperand(modes[1], false, t2);
-      setOperand(modes[2], ExtValue((int32_t)a->compare(*b)));
+      const ExtValue* a = getOperand(mode(0), false, t1);
+      const ExtValue* b = getOperand(mode(1), false, t2);
+      setOperand(mode(2), ExtValue((int32_t)a->compare(*b)));
       break;
     }
     case OP_IF:
     case OP_SETIF: {
-      bool four = modes[3] != MODE_NONE;
-      int conditionMode = four ? modes[1] : modes[0];
+      bool four = mode(3) != MODE_NONE;
+      int conditionMode = four ? mode(1) : mode(0);
       const ExtValue* left;
       const ExtValue* right;
       if (four) {
-        left = getOperand(modes[0], false, t1);
-        if (!isCondition(modes[1])) getOperand(modes[1], false, t2);  // a condition has no words
-        right = getOperand(modes[2], false, t3);
+        left = getOperand(mode(0), false, t1);
+        if (!isCondition(mode(1))) getOperand(mode(1), false, t2);  // a condition has no words
+        right = getOperand(mode(2), false, t3);
       } else {
-        if (!isCondition(modes[0])) getOperand(modes[0], false, t1);
-        left = getOperand(modes[1], false, t2);
+        if (!isCondition(mode(0))) getOperand(mode(0), false, t1);
+        left = getOperand(mode(1), false, t2);
         right = &zero;
       }
-      int last = modes[four ? 3 : 2];
+      int last = mode(four ? 3 : 2);
       int result = -1;
       if (!isCondition(conditionMode))
         logPrintf("VM", "step", LOG_ERROR, "Operand %d of %s is not a condition", four ? 2 : 1, vmOpcodes[op].mnemonic);
@@ -543,12 +546,12 @@ bool VMachine::checkPosition() {
       break;
     }
     case OP_TYPE: {
-      const ExtValue* a = getOperand(modes[0], false, t1);
-      setOperand(modes[1], a->typeOf());
+      const ExtValue* a = getOperand(mode(0), false, t1);
+      setOperand(mode(1), a->typeOf());
       break;
     }
     case OP_NEG:
-      modifyOperand(t2, modes[0], [](ExtValue& v) {
+      modifyOperand(t2, mode(0), [](ExtValue& v) {
         if (v.getType() == TypeFloat)
           v.setDouble(-v.asDouble());
         else
@@ -557,11 +560,11 @@ bool VMachine::checkPosition() {
       });
       break;
     case OP_UNIQ:
-      modifyOperand(t2, modes[0], [](ExtValue& v) { return v.getType() == TypeObject && v.makeUnique(); });
+      modifyOperand(t2, mode(0), [](ExtValue& v) { return v.getType() == TypeObject && v.makeUnique(); });
       break;
     case OP_CONV: {
-      int32_t type = intOf(*getOperand(modes[0], false, t1));
-      modifyOperand(t2, modes[1], [type](ExtValue& v) {
+      int32_t type = intOf(*getOperand(mode(0), false, t1));
+      modifyOperand(t2, mode(1), [type](ExtValue& v) {
         if (type == 1)
           v.setInt(v.getInt());
         else if (type == 2)
