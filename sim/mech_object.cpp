@@ -161,14 +161,18 @@ void MechObject::shuffleCollisionPairs() {
   }
 }
 
+void MechObject::clearCollisions() {
+  inCollisionList = 0;
+  partPairs.clear();
+  collidedBodies.clear();
+}
+
 void MechObject::beginStep() {
   for (MechPart* part : parts) {
     part->force = Pt3D(0, 0, 0);
     part->torque = Pt3D(0, 0, 0);
   }
-  inCollisionList = 0;
-  partPairs.clear();
-  collidedBodies.clear();
+  clearCollisions();
   updateBoundingBox();
   if (grid) grid->update(this);
 }

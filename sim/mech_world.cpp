@@ -1,8 +1,10 @@
 // sim/mech_world.cpp - MechWorld: the body registry, surfaces, the step and the dust.
 #include "sim/mech_world.h"
 
+#include "foundation/math/random_generator.h"
 #include "sim/mech_object.h"
 #include "sim/surface.h"
+#include <utility>
 
 MechWorld::MechWorld() = default;
 
@@ -66,8 +68,28 @@ Surface* MechWorld::getSurface(int i) const { return static_cast<Surface*>(grid.
 
 void MechWorld::step() {
   stepCounter++;
-  stepCallbacks.action(0);
+  if (engine == ENGINE_KINETREL) {
+    stepKinetrel();
+  } else {
+    // The ODE engine's step goes here: its seeding, its world step and the
+    // copy of its state back into the bodies.
+    clearCollisionLists();
+    stepCallbacks.action(0);
+  }
   if (dustUsers > 0) updateDust();
+}
+
+void MechWorld::clearCollisionLists() {
+  collidedBodies.clear();
+  for (MechObject* body : bodies) body->clearCollisions();
+}
+
+void MechWorld::shuffleCollidedBodies() {
+  RandomGenerator& random = getRandomGenerator();
+  for (int i = collidedBodies.size() - 1; i > 0; i--) {
+    int j = static_cast<int>(random.nextUnit() * (i + 1));
+    std::swap(collidedBodies[i], collidedBodies[j]);
+  }
 }
 
 void MechWorld::dustAddUser() {
