@@ -114,6 +114,28 @@ TEST_F(PopulationStep, AKilledCreatureIsSkippedByTheRestOfTheDispatch) {
   EXPECT_EQ(text("return Populations[0].size;"), "1");
 }
 
+TEST_F(PopulationStep, RandomCollisionOrderShufflesTheBodies) {
+  define("function onLivecreaturesCrCollision() { Simulator.print(CrCollision.Creature1.name); }\n");
+  eval("Populations[0].selfmask=65536; Populations[0].othermask=65536;"
+       "Populations[0].add(\"//0\\np:5,5,5\\n\").name=\"a\"; Populations[0].add(\"//0\\np:5,5,5\\n\").name=\"b\";"
+       "World.rndcollisions=0;");
+  printed();
+  for (int i = 0; i < 5; i++) {
+    steps(1);
+    EXPECT_EQ(printed(), (Lines{"a", "b"})) << "in the order the contacts were found";
+  }
+  eval("World.rndcollisions=1;");
+  int bFirst = 0;
+  for (int i = 0; i < 40; i++) {
+    steps(1);
+    Lines lines = printed();
+    ASSERT_EQ(lines.size(), 2u);
+    if (lines[0] == "b") bFirst++;
+  }
+  EXPECT_GT(bFirst, 5);
+  EXPECT_LT(bFirst, 35);
+}
+
 TEST_F(PopulationStep, StepHandlersSeeEveryMemberIncludingNewOnes) {
   define("function onLivecreaturesStep(c) {\n"
          "  Simulator.print(\"step \" + c.name);\n"
