@@ -4,6 +4,8 @@
 // killCreature (handlers run) or LiveGroup::deleteCreature (none). A creature
 // is released with the killed mark on its body and deleted at once, or at the
 // end of the population step when released during it (deferred deletions).
+// A population removed during the step leaves the list at once and is
+// deleted at its end too, as the step's loops may still be working on it.
 //
 // Old select-then-call scripts: the library keeps a selected population and
 // creature, which the objects Population and Creature follow; with nothing
@@ -138,5 +140,6 @@ class LiveLibrary : public TheLibrary {
   double nnSpeed = 1.0;
   double nnAccumulator = 0;
   PtrListTempl<Creature*> deferred;
+  PtrListTempl<LiveGroup*> deferredGroups;  // removed during the step, deleted after deferred
   uint8_t warnOnKill = 1;
 };

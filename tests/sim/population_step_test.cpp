@@ -151,6 +151,21 @@ TEST_F(PopulationStep, StepHandlersSeeEveryMemberIncludingNewOnes) {
   EXPECT_EQ(text("var s=\"\"; for (var c in Populations[0]) s+=c.name+\",\"; return s;"), "a,c,new,");
 }
 
+TEST_F(PopulationStep, APopulationRemovedByAHandlerLastsUntilTheStepEnds) {
+  define("function onFoodStep(c) { Simulator.print(\"food step\"); Populations.deleteGroup(1); }\n"
+         "function onFoodUpdate(c) { Simulator.print(\"food update\"); }\n"
+         "function onLivecreaturesUpdate(c) { Simulator.print(\"update \" + Populations.size); }\n");
+  eval("Populations[0].perfperiod=1; Populations[0].add(\"//0\\np:\\n\");"
+       "var f=Populations.addGroup(\"Food\"); f.perfperiod=1; f.add(\"//0\\np:5,5\\n\"); f.add(\"//0\\np:9,9\\n\");");
+  printed();
+  steps(1);
+  // Its members went with it, so neither its second Step call nor its Update handler ran.
+  EXPECT_EQ(printed(), (Lines{"food step", "update 1"}));
+  EXPECT_EQ(text("return [Populations.size, Populations[0].size];"), "[1,1]");
+  steps(1);
+  EXPECT_EQ(printed(), (Lines{"update 1"}));
+}
+
 // Counts network steps and physics passes of every neuron of its class.
 class CountingNeuron : public NeuroImpl {
  public:
