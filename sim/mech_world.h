@@ -104,14 +104,15 @@ class MechWorld {
   // answer only; otherwise mask bits above 0xffff record the pairs in both
   // bodies and bits in 0xffff push the parts apart. True on any contact.
   static bool collideParts(MechObject& a, MechObject& b, uint32_t mask, bool testOnly);
-  // The standard push between every two bodies of the grid, without its cells.
+  // collideParts with every mask bit for every two bodies of the grid whose
+  // boxes overlap, without looking at the cells.
   void collideList();
   // Surface contact and friction, gravity and buoyancy.
   void applySurfaceForces();
   // Velocities and positions from the forces, for every body not frozen.
   void integrate();
   // Distance along direction to the nearest surface hit within range (hit
-  // written when not null), -1 for none.
+  // written when not null), -1 for none; a miss of the first surface ends the search.
   double rayIntersect(const Pt3D& point, const Pt3D& direction, Pt3D* hit, double range);
 
   // Empties collidedBodies and every body's pairs and collided bodies.

@@ -1,5 +1,6 @@
-// Population steps per second under Kinetrel: spread-out 10-part creatures and crowded one-part bodies, with and
-// without an empty population Step handler; allocations per step.
+// bench/sim/population_step_bench.cpp - population steps per second under Kinetrel, with allocations per step.
+//
+// Spread-out 10-part creatures and crowded one-part bodies, with and without an empty population Step handler.
 #include "bench/allocation_counter.h"
 #include "model/geno.h"
 #include "sim/live_group.h"
