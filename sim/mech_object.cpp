@@ -175,6 +175,12 @@ void MechObject::shuffleCollisionPairs() {
   }
 }
 
+void MechObject::clearCollisions() {
+  inCollisionList = 0;
+  partPairs.clear();
+  collidedBodies.clear();
+}
+
 void MechObject::beginStep() {
   for (MechPart* part : parts) {
     part->force = Pt3D(0, 0, 0);
@@ -183,12 +189,6 @@ void MechObject::beginStep() {
   clearCollisions();
   updateBoundingBox();
   if (grid) grid->update(this);
-}
-
-void MechObject::clearCollisions() {
-  inCollisionList = 0;
-  partPairs.clear();
-  collidedBodies.clear();
 }
 
 uint32_t MechObject::getStateChecksum() const {

@@ -60,6 +60,11 @@ class MechObject : public QMObject {
 
   // Without parts: (0,0,0)-(1,1,1), recomputed at every request.
   void updateBoundingBox() override;
+  // The two bounding boxes overlap strictly on all three axes (as last computed).
+  bool boxOverlaps(const MechObject& other) const {
+    return other.boxHigh.x > boxLow.x && boxHigh.x > other.boxLow.x && other.boxHigh.y > boxLow.y &&
+           boxHigh.y > other.boxLow.y && other.boxHigh.z > boxLow.z && boxHigh.z > other.boxLow.z;
+  }
   // Shifts every part (and a valid bounding box) by d.
   void move(const Pt3D& d);
   // Rotates every part (orientation, velocity, position about centre) and
@@ -82,13 +87,13 @@ class MechObject : public QMObject {
   // The other bodies this body touched in the current step.
   const PtrListTempl<MechObject*>& getCollidedBodies() const { return collidedBodies; }
   void addCollidedBody(MechObject* other) { collidedBodies.push(other); }
+  // Forgets this step's contacts: the pairs, the collided bodies, the listing flag.
+  void clearCollisions();
   // Puts the pairs (each kept together) in a uniformly random order from the shared generator.
   void shuffleCollisionPairs();
   // Start of a step: forces and torques zeroed, this step's contacts
   // forgotten, the bounding box and the grid placement brought up to date.
   void beginStep();
-  // This step's contacts forgotten: the pairs, the collided bodies and the listing flag.
-  void clearCollisions();
   // The joint count plus 878082202, plus the six 32-bit words of every part's
   // position (wrapping); the same bodies in the same state give the same sum.
   uint32_t getStateChecksum() const;

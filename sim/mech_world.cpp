@@ -2,10 +2,12 @@
 #include "sim/mech_world.h"
 
 #include "sim/creat_mech_object.h"
+#include "foundation/math/random_generator.h"
 #include "sim/mech_object.h"
 #include "sim/ode_object.h"
 #include "sim/ode_world.h"
 #include "sim/surface.h"
+#include <utility>
 
 MechWorld::MechWorld() : odeWorld(std::make_unique<ODEWorld>(*this)) {}
 
@@ -76,10 +78,11 @@ Surface* MechWorld::getSurface(int i) const { return static_cast<Surface*>(grid.
 
 void MechWorld::step() {
   stepCounter++;
-  if (engine != ENGINE_KINETREL)
+  if (engine == ENGINE_KINETREL) {
+    stepKinetrel();
+  } else {
     stepODE();
-  else
-    stepCallbacks.action(0);
+  }
   if (dustUsers > 0) updateDust();
 }
 
@@ -94,6 +97,14 @@ void MechWorld::stepODE() {
 void MechWorld::clearCollisionLists() {
   collidedBodies.clear();
   for (MechObject* body : bodies) body->clearCollisions();
+}
+
+void MechWorld::shuffleCollidedBodies() {
+  RandomGenerator& random = getRandomGenerator();
+  for (int i = collidedBodies.size() - 1; i > 0; i--) {
+    int j = static_cast<int>(random.nextUnit() * (i + 1));
+    std::swap(collidedBodies[i], collidedBodies[j]);
+  }
 }
 
 void MechWorld::dustAddUser() {

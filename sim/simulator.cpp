@@ -309,6 +309,7 @@ void Simulator::stop() {
 void Simulator::step() {
   inStep = true;
   runHandler(ON_STEP);
+  populations->doSingleStep();
   stepCallbacks.action(0);
   if (controller) controller->processMessages();
   stepNumber++;

@@ -119,7 +119,7 @@ class Simulator {
   void stop();
   void startIfIdle();
   bool isIdle() const { return !running.isRunning() && !inStep; }
-  // One step: onStep, the step callbacks, counters, then a pending stop.
+  // One step: onStep, the population step, the step callbacks, counters, then a pending stop.
   void step();
   // A step asked for from outside: warns when not running; never nests.
   void doSingleStep();

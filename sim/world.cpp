@@ -151,6 +151,33 @@ void World::removeCreature(Creature* creature) {
   if (body && body->world) mechWorld.remove(body);
 }
 
+void World::dispatchCollisions() {
+  const bool shuffle = rndcollisions != 0;
+  if (shuffle) mechWorld.shuffleCollidedBodies();
+  PtrListTempl<MechObject*>& bodies = mechWorld.collidedBodies;
+  for (int b = 0; b < bodies.size(); b++) {
+    MechObject* body = bodies[b];
+    if (body->bodyFlags & MechObject::KILLED) continue;
+    Creature* creature = body->creature;
+    LiveGroup* population = creature ? creature->getPopulation() : nullptr;
+    if (!population) continue;
+    if (population->hasCrCollisionHandler()) {
+      const PtrListTempl<MechObject*>& others = body->getCollidedBodies();
+      for (int o = 0; o < others.size(); o++) {
+        MechObject* other = others[o];
+        if (other->bodyFlags & MechObject::KILLED) continue;
+        if (body->bodyFlags & MechObject::KILLED) break;
+        population->fireCrCollision(creature, other->creature);
+      }
+    }
+    if (population->hasCollisionHandler()) {
+      if (shuffle) body->shuffleCollisionPairs();
+      for (int k = 0; k < body->getCollisionPairCount(); k++)
+        population->fireCollision(body->getCollisionPair(k, 0), body->getCollisionPair(k, 1));
+    }
+  }
+}
+
 void World::triggerChange() { changeCallbacks.action(CHANGE_MANUAL); }
 
 void World::getBounds(Pt3D& low, Pt3D& high) const {
