@@ -102,6 +102,27 @@ TEST_F(PopulationStep, HighMaskBitsCallTheCollisionHandlersInsteadOfPushing) {
   EXPECT_EQ(text("return [Collision.Creature1, CrCollision.Creature2];"), "[null,null]");
 }
 
+TEST_F(PopulationStep, UnderODEHighMaskBitsRecordContactsForTheHandlersWithoutTouching) {
+  define("function onLivecreaturesCollision() { Simulator.print(\"hit\"); }\n");
+  eval("World.simtype=1;");
+  struct Case {
+    int mask;
+    bool pushed;
+  };
+  for (const Case& c : {Case{0x10000, false}, Case{0x10001, true}}) {
+    eval("Populations[0].clear();");
+    SString masks;
+    masks.sprintf("Populations[0].selfmask=%d; Populations[0].othermask=%d;"
+                  "Populations[0].add(\"//0\\np:5,5,5\\n\"); Populations[0].add(\"//0\\np:5.1,5,5\\n\");",
+                  c.mask, c.mask);
+    eval(masks.c_str());
+    printed();
+    steps(1);
+    EXPECT_EQ(number("return Populations[0][0].getMechPart(0).vx;") != 0, c.pushed) << c.mask;
+    EXPECT_FALSE(printed().empty()) << c.mask;
+  }
+}
+
 TEST_F(PopulationStep, AKilledCreatureIsSkippedByTheRestOfTheDispatch) {
   define("function onLivecreaturesCollision() {\n"
          "  Simulator.print(\"hit\"); Populations[0].kill(Collision.Creature2);\n"
