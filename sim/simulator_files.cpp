@@ -121,8 +121,11 @@ int Simulator::save(const SString& path, int options, int genepool, int populati
     if (text) *text = SString(memory.c_str(), static_cast<int>(memory.size()));
   } else {
     SString old = path + "_old";
-    SafeFileWriter::Result result =
-        failed ? (writer.abandon(), SafeFileWriter::WRITE_FAILED) : writer.commit(overwrite ? nullptr : old.c_str());
+    SafeFileWriter::Result result = SafeFileWriter::WRITE_FAILED;
+    if (failed)
+      writer.abandon();
+    else
+      result = writer.commit(overwrite ? nullptr : old.c_str());
     if (result == SafeFileWriter::KEEP_OLD_FAILED) {
       logPrintf("Simulator", "save", LOG_ERROR, "Cannot keep the old file as '%s', so '%s' was not replaced",
                 old.c_str(), path.c_str());

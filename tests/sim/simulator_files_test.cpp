@@ -4,6 +4,7 @@
 #include "foundation/log/log.h"
 #include "sim/gen_group.h"
 #include "sim/gen_library.h"
+#include "sim/live_library.h"
 #include "tests/foundation/files/faulty_file_system.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
@@ -205,6 +206,41 @@ TEST_F(ExperimentFiles, ImportsFillTheGenePoolsTheFileNames) {
   EXPECT_EQ(sim.getGenePools().getGroupCount(), 2);
 }
 
+TEST_F(ExperimentFiles, CreaturesTravelWithTheirPopulationSettings) {
+  Simulator& sim = withGenotypes(2);
+  sim.userCommandActive = 1;
+  eval("Populations[0].energy = 0; Populations[0].add(\"X\").name = \"first\"; Populations[0].add(\"XX\");"
+       "Simulator.export(\"c.expt\", 2+32+256, -1, -1);");
+  EXPECT_TRUE(saw("Simulator", "save", LOG_INFO, "2 genotype(s) and 2 creature(s) saved to 'c.expt'")) << log.text();
+  std::string saved = readFile(home("c.expt"));
+  EXPECT_EQ(count(saved, "\nPopulation:\n"), 1);
+  EXPECT_EQ(count(saved, "\nCreature:\n"), 2);
+
+  tmp.write("home/old.expt", "CreaturesGroup:\nname:renamed\nenergy:0\n\nCreature:\ngenotype:X\n\n"
+                             "Creature:\ngenotype:bad genotype\n\n");
+  eval("Simulator.import(\"old.expt\", 16+256); Simulator.import(\"c.expt\", 16+32+256);");
+  ASSERT_EQ(sim.getPopulations().getGroupCount(), 2);
+  EXPECT_EQ(eval("return Populations[0].name;").getString(), SString("renamed"));
+  EXPECT_EQ(eval("return Populations[0].size;").getInt(), 3) << "the invalid genotype is not created";
+  EXPECT_TRUE(saw("Simulator", "doImport", LOG_WARN, "CreaturesGroup found in 'old.expt', please change to Population"));
+  EXPECT_TRUE(saw("Simulator", "load", LOG_INFO, "1 creature(s) loaded from 'old.expt'")) << log.text();
+  EXPECT_EQ(eval("return Populations[1].size;").getInt(), 2);
+  EXPECT_EQ(eval("return Populations[1][0].name;").getString(), SString("first"));
+  EXPECT_EQ(eval("return Populations[1].energy;").getInt(), 0);
+}
+
+TEST_F(ExperimentFiles, ASaveStartedByOnExpSaveCutsTheOuterFileShort) {
+  writeExpdef("e", "function onExpSave() { Simulator.export(\"inner.gen\", 2, -1, -1); File.writeComment(\"lost\"); }");
+  Simulator& sim = makeSimulator();
+  sim.userCommandActive = 1;
+  tmp.write("home/a.expt", "old\n");
+  eval("Simulator.expdef = \"e\"; Simulator.save(\"a.expt\");");
+  EXPECT_TRUE(saw("Simulator", "save", LOG_ERROR, "Another file was saved while writing 'a.expt'")) << log.text();
+  EXPECT_EQ(readFile(home("a.expt")), "old\n");
+  EXPECT_TRUE(inHome("inner.gen"));
+  EXPECT_TRUE(noTemporaryFiles());
+}
+
 TEST_F(ExperimentFiles, GenePoolObjectsSpreadTheGenotypesOverThePools) {
   Simulator& sim = makeSimulator();
   eval("GenePools.addGroup(\"second\");");
@@ -309,12 +345,16 @@ TEST_F(ExperimentFiles, AWholeLoadRestoresTheExperimentAndSwitchesDefinitions) {
                        " Loader.run(); }");
   Simulator& sim = withGenotypes(1);
   sim.userCommandActive = 1;
-  eval("Simulator.expdef = \"e\"; ExpState.count = 9; Simulator.save(\"a.expt\"); ExpState.count = 1;");
+  eval("Simulator.expdef = \"e\"; GenePools[0].add(\"X\"); ExpState.count = 9; Simulator.save(\"a.expt\");"
+       "ExpState.count = 1;");
   eval("Simulator.load(\"a.expt\");");
   EXPECT_EQ(eval("return ExpState.count;").getInt(), 9) << log.text();
   EXPECT_TRUE(saw("Script", "Message", LOG_INFO, "saver loads"));
   EXPECT_TRUE(saw("Simulator", "load", LOG_INFO, "Loading from 'a.expt'"));
   EXPECT_EQ(sim.experimentFileName, SString("a.expt"));
+  int skipped = 0;
+  for (const LogCapture::Entry& e : log.entries()) skipped += e.text.find("Skipping object 'org'") != std::string::npos;
+  EXPECT_EQ(skipped, 1) << "the first pass, which only looks for the definition's name, is silent";
 
   tmp.write("home/o.expt", "# made by hand\nsim_params:\nexpdef:other\n\n");
   newLog();
