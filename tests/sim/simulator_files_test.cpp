@@ -366,6 +366,18 @@ TEST_F(ExperimentFiles, AWholeLoadRestoresTheExperimentAndSwitchesDefinitions) {
   EXPECT_TRUE(saw("Loader", "load", LOG_INFO, " made by hand")) << "file comments are shown";
 }
 
+TEST_F(ExperimentFiles, ADefinitionNamedDuringAWholeLoadStopsTheReading) {
+  writeExpdef("e", saverCode, saverState);
+  writeExpdef("other", "");
+  Simulator& sim = makeSimulator();
+  eval("Simulator.expdef = \"e\";");
+  tmp.write("home/two.expt", "sim_params:\nexpdef:e\n\nsim_params:\nexpdef:other\nautosaveperiod:7\n\n");
+  eval("Simulator.load(\"two.expt\");");
+  EXPECT_EQ(sim.getExpdefName(), SString("other"));
+  EXPECT_EQ(sim.autosaveperiod, 0) << "the loader was aborted at the new name";
+  EXPECT_FALSE(saw("Simulator", "import", LOG_WARN)) << "a whole load may switch";
+}
+
 TEST_F(ExperimentFiles, AnImportKeepsTheDefinitionUnlessAllowedToSwitch) {
   writeExpdef("e", saverCode, saverState);
   writeExpdef("other", "");
