@@ -3,6 +3,7 @@
 #include "foundation/files/safe_file_writer.h"
 
 #include "foundation/files/virt_file_system.h"
+#include <atomic>
 #include <cstring>
 #include <unistd.h>
 
@@ -38,8 +39,14 @@ class SafeFileWriter::CheckedFILE : public VirtFILE {
   bool* failed;
 };
 
+namespace {
+// Writers of one process never share a temporary file, even for one target.
+std::atomic<unsigned> writersMade{0};
+}  // namespace
+
 SafeFileWriter::SafeFileWriter(const std::string& target)
-    : target(target), temporary(target + ".tmp" + std::to_string(static_cast<long>(getpid()))) {}
+    : target(target),
+      temporary(target + ".tmp" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++writersMade)) {}
 
 SafeFileWriter::~SafeFileWriter() { abandon(); }
 

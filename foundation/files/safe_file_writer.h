@@ -1,6 +1,6 @@
 // foundation/files/safe_file_writer.h - SafeFileWriter: a file written under a temporary name and put in place whole.
 //
-// open() creates "<target>.tmp<process id>" beside the target through the
+// open() creates "<target>.tmp<process id>-<n>" beside the target through the
 // installed file system. Everything goes to getFile() (or to handles made by
 // makeHandle), which remember any write that failed. commit() then closes the
 // temporary file, checking the flush, the sync to storage and the close, and

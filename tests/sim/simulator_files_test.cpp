@@ -230,15 +230,26 @@ TEST_F(ExperimentFiles, CreaturesTravelWithTheirPopulationSettings) {
 }
 
 TEST_F(ExperimentFiles, ASaveStartedByOnExpSaveCutsTheOuterFileShort) {
-  writeExpdef("e", "function onExpSave() { Simulator.export(\"inner.gen\", 2, -1, -1); File.writeComment(\"lost\"); }");
-  Simulator& sim = makeSimulator();
+  writeExpdef("e", "function onExpSave() { File.writeComment(\"outer\");"
+                   " Simulator.export(Simulator.userdata, 2, -1, -1); File.writeComment(\"lost\"); }");
+  Simulator& sim = withGenotypes(0);
   sim.userCommandActive = 1;
-  tmp.write("home/a.expt", "old\n");
-  eval("Simulator.expdef = \"e\"; Simulator.save(\"a.expt\");");
-  EXPECT_TRUE(saw("Simulator", "save", LOG_ERROR, "Another file was saved while writing 'a.expt'")) << log.text();
-  EXPECT_EQ(readFile(home("a.expt")), "old\n");
-  EXPECT_TRUE(inHome("inner.gen"));
-  EXPECT_TRUE(noTemporaryFiles());
+  eval("Simulator.expdef = \"e\"; GenePools[0].add(\"X\");");
+  const char* const inner[] = {"inner.gen", "a.expt"};  // another file, and the same one
+  for (const char* name : inner) {
+    tmp.write("home/a.expt", "old\n");
+    sim.userdata = ExtValue(SString(name));
+    newLog();
+    eval("Simulator.save(\"a.expt\");");
+    EXPECT_TRUE(saw("Simulator", "save", LOG_ERROR, "Another file was saved while writing 'a.expt'")) << log.text();
+    std::string innerText = readFile(home(name));
+    EXPECT_EQ(count(innerText, "\norg:\n"), 1) << name;
+    EXPECT_EQ(innerText.find("outer"), std::string::npos) << "the outer file's writes stay out of the inner one";
+    if (std::string(name) != "a.expt") {
+      EXPECT_EQ(readFile(home("a.expt")), "old\n");
+    }
+    EXPECT_TRUE(noTemporaryFiles());
+  }
 }
 
 TEST_F(ExperimentFiles, GenePoolObjectsSpreadTheGenotypesOverThePools) {
