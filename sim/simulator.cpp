@@ -67,6 +67,7 @@ Simulator::Simulator()
       changeHandlers(&vm, &expdefCode, &expProperties),
       param(getParamTable(), this),
       loader(&vm, &userCode),
+      loaderParam(Loader::getParamTable(), &loader),
       userScripts(&vm, &expdefCode),
       simParams("sim_params", simParamsHelp),
       creatureSettings("CreatureSettings", "Creature building parameters"),
@@ -126,7 +127,7 @@ Simulator::Simulator()
   globalCode.addObject(&ModelObject::getStaticParamInterface());
   globalCode.addObject(&genepools->getGenePoolsParam());
   globalCode.addObject(&fileObject.param);
-  globalCode.addObject(&loader.param);
+  globalCode.addObject(&loaderParam);
   globalCode.addObject(&genepools->getGenePoolParam());
   globalCode.addObject(&genepools->getGenotypeParam());
   globalCode.addObject(&populations->getPopulationsParam());
@@ -316,8 +317,7 @@ void Simulator::step() {
   updateSimspeed();
   bool backupDue = autosaveRequested;
   inStep = false;
-  // The automatic backup belongs with experiment files; until they exist a request is only cleared.
-  if (backupDue) autosaveRequested = false;
+  if (backupDue) autosave();
   int32_t stopKind = pendingStop;
   if (stopKind) {
     if (stopKind != 2) logPrintf("Simulator", "doSingleStep", LOG_INFO, "stopping simulation...");
@@ -361,7 +361,10 @@ void Simulator::checkpoint(const ExtValue& data) {
     return;
   }
   checkpointCounter = 0;
-  if (inStep) autosaveRequested = true;
+  if (inStep)
+    autosaveRequested = true;  // written at the end of the step
+  else
+    autosave();
 }
 
 int Simulator::setStopOn(int level) {

@@ -15,6 +15,13 @@
 // own code a child of getUserCode(); program objects that every script sees go
 // into getGlobalCode() with addObject.
 //
+// Experiment files (simulator_files.cpp): save and export write through the
+// script object File (this simulator's file object) into a file that is put
+// in place only when complete; load and import read through a Loader of
+// their own, which the script object Loader follows while it is in use, and
+// a load context that says what the load in force may change (the expdef
+// setter and nested loads ask it).
+//
 // A simulator is used by one thread at a time. requestStop() alone may also
 // be called from a signal handler: it only touches lock-free atomics.
 //
@@ -64,6 +71,7 @@ class LiveLibrary;
 class SimCoop;
 class SimulatorRunningInterface;
 class SimulatorThreadCallback;
+class VirtFILE;
 class ZyloScriptCompiler;
 
 class Simulator {
@@ -98,6 +106,37 @@ class Simulator {
 
    private:
     Simulator& simulator;
+  };
+
+  // Option bits of save and export.
+  enum SaveOption : int32_t {
+    SAVE_WHOLE = 1,  // the other bits but SAVE_BACKUP and SAVE_TO_TEXT are ignored
+    SAVE_GENOTYPES = 2,
+    SAVE_PARAMS = 4,
+    SAVE_STATS = 8,
+    SAVE_GENEPOOL_SETTINGS = 16,
+    SAVE_POPULATION_SETTINGS = 32,
+    SAVE_BACKUP = 64,
+    SAVE_TO_TEXT = 128,
+    SAVE_CREATURES = 256,
+  };
+  // Option bits of load and import.
+  enum LoadOption : int32_t {
+    LOAD_WHOLE = 1,  // the other bits but LOAD_SWITCH_EXPDEF are ignored
+    LOAD_GENOTYPES = 2,
+    LOAD_PARAMS = 4,
+    LOAD_GENEPOOL_SETTINGS = 8,
+    LOAD_POPULATION_SETTINGS = 16,
+    LOAD_NEW_GROUPS = 32,
+    LOAD_SWITCH_EXPDEF = 64,
+    LOAD_CREATURES = 256,
+    LOAD_IMPORT_DEFAULT = LOAD_GENOTYPES | LOAD_PARAMS | LOAD_GENEPOOL_SETTINGS | LOAD_POPULATION_SETTINGS,
+  };
+  // What the load in force is doing.
+  struct LoadContext {
+    bool loading = false;
+    int32_t options = 0;
+    SString path;  // the file being loaded, empty for none
   };
 
   static constexpr const char* VERSION_STRING = "5.0rc22";
@@ -161,6 +200,28 @@ class Simulator {
   // returns, or an Error object holding the compiler's messages (which are
   // not logged).
   ExtValue eval(const SString& statement);
+
+  // Writes the header and then the whole experiment (onExpSave) or the objects
+  // the options select, of gene pool genepool and population population (-1:
+  // all). With SAVE_TO_TEXT the file is a text in memory, copied to text when
+  // given; otherwise the file path is replaced only once everything was
+  // written. 0 on success, 1 on failure (logged).
+  int save(const SString& path, int options, int genepool, int population, SString* text = nullptr);
+  // The next automatic backup of experimentFileName, as "name_NNN.ext".
+  void autosave();
+  // Reads the file (LOAD_WHOLE: a whole experiment, in two passes; otherwise
+  // an import of the objects the options select). 0, or 1 when the file
+  // cannot be read (logged, nothing changed).
+  int load(const SString& path, int options);
+  // The procedures save and export of scripts: the name as typed by the user,
+  // else through the script sandbox. The saved text for a null name.
+  ExtValue saveFromScript(const ExtValue& name, int options, int genepool, int population, const char* method);
+  // How messages name lastFileName: "string://", "'path'" (shortForm: only its
+  // last element), or "unknown file".
+  SString describeFile(bool shortForm = false) const;
+  // The loader the script object Loader stands for now.
+  Loader& getLoader() { return *currentLoader; }
+  const LoadContext& getLoadContext() const { return *loadContext; }
 
   // Runs the handler when the definition (or the user code) has it; true when it ran.
   bool runHandler(Handler handler);
@@ -226,6 +287,7 @@ class Simulator {
   ExtValue lastCheckpoint;
   ExtValue userdata;
   SString experimentFileName{"untitled.expt"};
+  SString lastFileName;  // of the last save or load, for messages
   int32_t backupCounter = 0;
   int32_t checkpointCounter = 0;
   int32_t autosaveperiod = 0;
@@ -249,6 +311,19 @@ class Simulator {
   void updateSimspeed();
   // SimilMeasure, its three measures, ModelSymmetry and ModelGeometry, in the order scripts and sim_params list them.
   std::array<ParamInterface*, 6> similarityAndGeometry();
+  // What saveObjects wrote, told once the file is in place.
+  struct SaveReport {
+    bool settings = false;
+    int genotypes = 0;
+    int creatures = 0;
+  };
+  // Writes the objects the options select; true when a write failed (logged).
+  bool saveObjects(VirtFILE* file, int options, int genepool, int population, SaveReport& report);
+  void logSaveReport(const SaveReport& report);
+  // Reads the objects the options select through the loader in use.
+  void doImport(int options);
+  // One pass of a load over a fresh loader; false when the file cannot be read.
+  bool loadPass(const SString& path, int options, bool firstPass);
 
   NeuroFactory neuroFactory;
   NeuroNetConfig nnsim{&neuroFactory};
@@ -269,7 +344,12 @@ class Simulator {
   SString neuronsLastLoaded;  // the neuron list loadexpdefneurons worked on last
   Param param;  // the Simulator table bound to this
   FileObject fileObject;  // the script object File of this simulator
-  Loader loader;          // the script object Loader of this simulator
+  Loader loader;          // the simulator's own loader
+  Loader* currentLoader = &loader;  // the loader in use: a load's own while it runs
+  Param loaderParam;      // the script object Loader, over currentLoader
+  LoadContext idleContext;
+  LoadContext* loadContext = &idleContext;  // the context in force
+  uint32_t fileTakeovers = 0;  // counts the files given to fileObject, so a save sees another one take it
   UserScripts userScripts;
   std::unique_ptr<VMLaunchCode> handlers[HANDLER_COUNT];
   MutableParamList simParams;

@@ -72,12 +72,23 @@ void Simulator::loadexpdef() {
 
 int Simulator::setExpdef(const SString& name) {
   if (resettingDefaults || name == expdefName) return 0;
+  const LoadContext& load = *loadContext;
+  if (load.loading && !(load.options & (LOAD_WHOLE | LOAD_SWITCH_EXPDEF))) {
+    logPrintf("Simulator", "import", LOG_WARN, "expdef mismatch: simulator has '%s', file has '%s'",
+              expdefName.c_str(), name.c_str());
+    return 0;
+  }
   resettingDefaults = true;
   expdefName = name;
   expdefChangedDuringLoad = true;
-  stop();
-  expdefLoaded = false;
-  resetToDefaults(false);
+  if (load.loading && (load.options & LOAD_WHOLE)) {
+    // The load reads the file again under the new definition.
+    currentLoader->getReader().closeFile();
+  } else {
+    stop();
+    expdefLoaded = false;
+    resetToDefaults(false);
+  }
   resettingDefaults = false;
   return PSET_CHANGED;
 }

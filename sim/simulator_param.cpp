@@ -52,6 +52,41 @@ void p_sound(void*, ExtValue* a, ExtValue* result) {
 
 void p_eval(void* object, ExtValue* a, ExtValue* result) { *result = sim(object)->eval(a[0].getString()); }
 
+void p_load(void* object, ExtValue* a, ExtValue* result) {
+  sim(object)->load(a[0].getString(), Simulator::LOAD_WHOLE);
+  result->setNull();
+}
+
+// Import with the default options.
+void p_import(void* object, ExtValue* a, ExtValue* result) {
+  sim(object)->load(a[0].getString(), Simulator::LOAD_IMPORT_DEFAULT);
+  result->setNull();
+}
+
+// Calls reach the first row of an id whatever their argument count; with one
+// argument the second cell holds no value (null, or the invalid result cell).
+void p_importWithOptions(void* object, ExtValue* a, ExtValue* result) {
+  if (a[1].isNull() || a[1].isInvalid()) {
+    p_import(object, a, result);
+    return;
+  }
+  SString name = a[1].getString();
+  int options = a[0].getInt();
+  sim(object)->load(name, options);
+  result->setNull();
+}
+
+void p_save(void* object, ExtValue* a, ExtValue* result) {
+  ExtValue name = a[0];  // the result shares the argument's cell
+  *result = sim(object)->saveFromScript(name, Simulator::SAVE_WHOLE, -1, -1, "save");
+}
+
+void p_export(void* object, ExtValue* a, ExtValue* result) {
+  ExtValue name = a[3];
+  int options = a[2].getInt(), genepool = a[1].getInt(), population = a[0].getInt();
+  *result = sim(object)->saveFromScript(name, options, genepool, population, "export");
+}
+
 void p_start(void* object, ExtValue*, ExtValue* result) {
   sim(object)->startIfIdle();
   result->setNull();
@@ -257,7 +292,7 @@ void get_version_string(void*, ExtValue* result) { result->setString(SString(Sim
 void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSION_INT); }
 
 constexpr ParamEntry simulatorRows[] = {
-    {"Experiment", 4, 51, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Experiment", 4, 56, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -267,6 +302,12 @@ constexpr ParamEntry simulatorRows[] = {
     {"beep", 0, PARAM_UNLISTED, "Beep", "p()", 0, p_beep, nullptr, nullptr},
     {"sound", 0, PARAM_UNLISTED, "Sound", "p(d freqency in Hz,d length in milliseconds)", 0, p_sound, nullptr, nullptr},
     {"eval", 0, PARAM_UNLISTED, "Evaluate a statement", "p(s script statement)", 0, p_eval, nullptr, nullptr},
+    {"load", 0, PARAM_UNLISTED, "load", "p(s filename)", 0, p_load, nullptr, nullptr},
+    {"import", 0, PARAM_UNLISTED, "import", "p(s filename,d options)", 0, p_importWithOptions, nullptr, nullptr},
+    {"import", 0, PARAM_UNLISTED, "Import", "p(s filename)", 0, p_import, nullptr, nullptr},
+    {"save", 0, PARAM_UNLISTED, "Save", "p x(s filename)", 0, p_save, nullptr, nullptr},
+    {"export", 0, PARAM_UNLISTED, "Export", "p x(s filename,d options,d genepool,d population)", 0, p_export, nullptr,
+     nullptr},
     {"start", 0, PARAM_BARRIERFREE, "Start simulation", "p()", 0, p_start, nullptr, nullptr},
     {"stop", 0, PARAM_BARRIERFREE, "Stop simulation", "p()", 0, p_stop, nullptr, nullptr},
     {"running", 0, PARAM_NOTSAVED | PARAM_UNLISTED | PARAM_BARRIERFREE, "Is the simulation running?", "d 0 1", 0,

@@ -28,6 +28,18 @@ bool ChainFileSystem::Vdirexists(const char* path, bool writable) {
   return next && next->Vdirexists(path, writable);
 }
 
+bool ChainFileSystem::Vrename(const char* from, const char* to) {
+  return next && next->Vrename(from, to);
+}
+
+bool ChainFileSystem::Vremove(const char* path) {
+  return next && next->Vremove(path);
+}
+
+bool ChainFileSystem::Vlink(const char* existing, const char* newPath) {
+  return next && next->Vlink(existing, newPath);
+}
+
 VirtDIR* ChainFileSystem::internalopendir(const char*) {
   return nullptr;
 }

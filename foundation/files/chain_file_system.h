@@ -21,6 +21,9 @@ class ChainFileSystem : public VirtFileSystem {
   bool Vmkdir(const char* path) override;
   bool Vmkdirs(const char* path) override;
   bool Vdirexists(const char* path, bool writable) override;
+  bool Vrename(const char* from, const char* to) override;
+  bool Vremove(const char* path) override;
+  bool Vlink(const char* existing, const char* newPath) override;
 
   // This member's own directory entries; none by default.
   virtual VirtDIR* internalopendir(const char* path);

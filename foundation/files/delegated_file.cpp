@@ -19,6 +19,7 @@ int DelegatedFILE::Vseek(long offset, int origin) { return wrapped->Vseek(offset
 long DelegatedFILE::Vtell() { return wrapped->Vtell(); }
 void DelegatedFILE::Vrewind() { wrapped->Vrewind(); }
 int DelegatedFILE::Vflush() { return wrapped->Vflush(); }
+int DelegatedFILE::Vclose() { return wrapped->Vclose(); }
 char* DelegatedFILE::Vgets(char* buffer, int size) { return wrapped->Vgets(buffer, size); }
 int DelegatedFILE::Vprintf(const char* format, va_list args) { return wrapped->Vprintf(format, args); }
 long DelegatedFILE::getSize() { return wrapped->getSize(); }

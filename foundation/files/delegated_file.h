@@ -21,6 +21,7 @@ class DelegatedFILE : public VirtFILE {
   long Vtell() override;
   void Vrewind() override;
   int Vflush() override;
+  int Vclose() override;
   char* Vgets(char* buffer, int size) override;
   int Vprintf(const char* format, va_list args) override;
   long getSize() override;

@@ -107,6 +107,20 @@ bool SplitFileSystem::Vdirexists(const char* name, bool writable) {
   return false;
 }
 
+bool SplitFileSystem::Vrename(const char* from, const char* to) {
+  return acceptName(from, "Vrename") && acceptName(to, "Vrename") && writer.fs &&
+         writer.fs->Vrename(makePath(writer, from).c_str(), makePath(writer, to).c_str());
+}
+
+bool SplitFileSystem::Vremove(const char* name) {
+  return acceptName(name, "Vremove") && writer.fs && writer.fs->Vremove(makePath(writer, name).c_str());
+}
+
+bool SplitFileSystem::Vlink(const char* existing, const char* newName) {
+  return acceptName(existing, "Vlink") && acceptName(newName, "Vlink") && writer.fs &&
+         writer.fs->Vlink(makePath(writer, existing).c_str(), makePath(writer, newName).c_str());
+}
+
 SplitFileSystem::SplitDIR::SplitDIR(SplitFileSystem* owner, const char* path)
     : MergedDIR(static_cast<int>(owner->readers.size())), owner(owner), path(path ? path : "") {}
 

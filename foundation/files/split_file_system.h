@@ -42,6 +42,10 @@ class SplitFileSystem : public VirtFileSystem {
   bool Vmkdirs(const char* name) override;
   // writable: the writer only; otherwise any reader.
   bool Vdirexists(const char* name, bool writable) override;
+  // The writer only: files are renamed, removed and linked where they are written.
+  bool Vrename(const char* from, const char* to) override;
+  bool Vremove(const char* name) override;
+  bool Vlink(const char* existing, const char* newName) override;
 
   class SplitDIR : public MergedDIR {
    public:

@@ -2,6 +2,8 @@
 #include "foundation/files/stdio_file.h"
 
 #include <cassert>
+#include <cerrno>
+#include <unistd.h>
 
 StdioFILE::StdioFILE(FILE* file, const char* path) : VirtFILE(path), file(file) { assert(file); }
 
@@ -19,10 +21,22 @@ int StdioFILE::Vseek(long offset, int origin) { return ::fseek(file, offset, ori
 long StdioFILE::Vtell() { return ::ftell(file); }
 void StdioFILE::Vrewind() { ::rewind(file); }
 int StdioFILE::Vflush() { return ::fflush(file); }
+
+int StdioFILE::Vclose() {
+  if (!file) return 0;
+  bool ok = ::fflush(file) == 0 && !::ferror(file);
+  // Streams that cannot be synced (pipes, terminals) answer EINVAL: nothing to lose there.
+  if (ok && ::fsync(::fileno(file)) != 0 && errno != EINVAL) ok = false;
+  ok = ::fclose(file) == 0 && ok;
+  file = nullptr;
+  return ok ? 0 : -1;
+}
 char* StdioFILE::Vgets(char* buffer, int size) { return ::fgets(buffer, size, file); }
 int StdioFILE::Vprintf(const char* format, va_list args) { return ::vfprintf(file, format, args); }
 
 StdioFILEDontClose::~StdioFILEDontClose() { file = nullptr; }
+
+int StdioFILEDontClose::Vclose() { return ::fflush(file) == 0 ? 0 : -1; }
 
 void initStdioVirtualFiles() {
   // Never deleted: code may still print through them while the process exits.

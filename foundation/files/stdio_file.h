@@ -21,6 +21,8 @@ class StdioFILE : public VirtFILE {
   long Vtell() override;
   void Vrewind() override;
   int Vflush() override;
+  // Flushes, syncs the data to storage (fsync) and closes the stream.
+  int Vclose() override;
   char* Vgets(char* buffer, int size) override;
   int Vprintf(const char* format, va_list args) override;
 
@@ -33,6 +35,8 @@ class StdioFILEDontClose : public StdioFILE {
  public:
   StdioFILEDontClose(FILE* file, const char* path = "") : StdioFILE(file, path) {}
   ~StdioFILEDontClose() override;
+  // Only flushes: the stream stays open.
+  int Vclose() override;
 };
 
 // Installs VirtFILE objects over stdin, stdout and stderr as Vstdin, Vstdout and

@@ -6,6 +6,7 @@
 #include "foundation/files/stdio_file.h"
 #include <cstdio>
 #include <dirent.h>
+#include <unistd.h>
 
 VirtFILE* StdioFileSystem::Vfopen(const char* path, const char* mode) {
   if (!path || !mode)
@@ -31,4 +32,16 @@ bool StdioFileSystem::Vmkdir(const char* path) {
 
 bool StdioFileSystem::Vdirexists(const char* path, bool writable) {
   return directoryExists(path, writable);
+}
+
+bool StdioFileSystem::Vrename(const char* from, const char* to) {
+  return from && to && ::rename(from, to) == 0;
+}
+
+bool StdioFileSystem::Vremove(const char* path) {
+  return path && removeFile(path);
+}
+
+bool StdioFileSystem::Vlink(const char* existing, const char* newPath) {
+  return existing && newPath && ::link(existing, newPath) == 0;
 }

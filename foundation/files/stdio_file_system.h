@@ -12,4 +12,7 @@ class StdioFileSystem : public VirtFileSystem {
   bool Vmkdir(const char* path) override;
   // The empty path means the current directory.
   bool Vdirexists(const char* path, bool writable) override;
+  bool Vrename(const char* from, const char* to) override;
+  bool Vremove(const char* path) override;
+  bool Vlink(const char* existing, const char* newPath) override;
 };

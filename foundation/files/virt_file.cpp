@@ -30,6 +30,8 @@ int VirtFILE::Vprintf(const char* format, va_list args) {
   return (int)Vwrite(text.data(), 1, text.size());
 }
 
+int VirtFILE::Vclose() { return Vflush() == 0 ? 0 : -1; }
+
 const char* VirtFILE::VgetPath() { return path.c_str(); }
 
 long VirtFILE::getSize() {

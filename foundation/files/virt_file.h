@@ -40,6 +40,10 @@ class VirtFILE {
   // Default: Vseek(0, 0).
   virtual void Vrewind();
   virtual int Vflush() = 0;
+  // Ends the file now and tells whether everything written reached it: 0, or
+  // -1 when a flush, a sync to storage or the close failed. Only the
+  // destructor may follow. Default: Vflush().
+  virtual int Vclose();
   // Reads a line (line feed kept) of at most size - 1 bytes; null at end.
   virtual char* Vgets(char* buffer, int size) = 0;
   // Default: formats into a string and Vwrites it; returns the Vwrite result (bytes).

@@ -10,6 +10,9 @@ bool VirtFileSystem::Vfexists(const char*) { return false; }
 VirtDIR* VirtFileSystem::Vopendir(const char*) { return nullptr; }
 bool VirtFileSystem::Vmkdir(const char*) { return false; }
 bool VirtFileSystem::Vdirexists(const char*, bool) { return false; }
+bool VirtFileSystem::Vrename(const char*, const char*) { return false; }
+bool VirtFileSystem::Vremove(const char*) { return false; }
+bool VirtFileSystem::Vlink(const char*, const char*) { return false; }
 
 bool VirtFileSystem::Vmkdirs(const char* path) {
   if (Vdirexists(path, true))
@@ -46,4 +49,16 @@ bool Vmkdirs(const char* path) {
 
 bool Vdirexists(const char* path, bool writable) {
   return VirtFILE::vfs && VirtFILE::vfs->Vdirexists(path, writable);
+}
+
+bool Vrename(const char* from, const char* to) {
+  return VirtFILE::vfs && VirtFILE::vfs->Vrename(from, to);
+}
+
+bool Vremove(const char* path) {
+  return VirtFILE::vfs && VirtFILE::vfs->Vremove(path);
+}
+
+bool Vlink(const char* existing, const char* newPath) {
+  return VirtFILE::vfs && VirtFILE::vfs->Vlink(existing, newPath);
 }

@@ -25,6 +25,13 @@ class VirtFileSystem {
   // directory) when it is not writable.
   virtual bool Vmkdirs(const char* path);
   virtual bool Vdirexists(const char* path, bool writable);
+  // Renames a file, replacing one that has the new name (in one step where
+  // the system allows, as POSIX rename does).
+  virtual bool Vrename(const char* from, const char* to);
+  virtual bool Vremove(const char* path);
+  // Gives an existing file a second name (a hard link); false where the
+  // system has no such links or newPath exists.
+  virtual bool Vlink(const char* existing, const char* newPath);
 
  protected:
   ~VirtFileSystem() = default;
@@ -37,3 +44,6 @@ VirtDIR* Vopendir(const char* path);
 bool Vmkdir(const char* path);
 bool Vmkdirs(const char* path);
 bool Vdirexists(const char* path, bool writable);
+bool Vrename(const char* from, const char* to);
+bool Vremove(const char* path);
+bool Vlink(const char* existing, const char* newPath);
