@@ -18,9 +18,12 @@
 #include "sim/genotype.h"
 #include "sim/live_group.h"
 #include "sim/live_library.h"
+#include "sim/redirecting_logger.h"
+#include "sim/sim_coop.h"
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -236,6 +239,9 @@ ExtValue Simulator::saveFromScript(const ExtValue& name, int options, int genepo
 // --- Loading ---
 
 int Simulator::load(const SString& path, int options) {
+  // An import into a slave asked from another thread: its messages are the slave's.
+  std::optional<RedirectingLogger> slaveMessages;
+  if (!(options & LOAD_WHOLE) && coop && !coop->onOwnThread()) slaveMessages.emplace(&coop->getLoggers());
   lastFileName = path;
   logPrintf("Simulator", "load", LOG_INFO, "Loading from %s", describeFile().c_str());
   if (loadContext->loading) {

@@ -63,10 +63,12 @@ void p_import(void* object, ExtValue* a, ExtValue* result) {
   result->setNull();
 }
 
-// Calls reach the first row of an id whatever their argument count; with one
-// argument the second cell holds no value (null, or the invalid result cell).
+// Calls reach the first row of an id whatever their argument count, and the
+// cell below a single argument holds whatever the caller left there (in
+// `Simulator.slaves.get(0).import(name)`, the slave). A text in the top cell
+// is the name of the one-argument form; the two-argument form has its options there.
 void p_importWithOptions(void* object, ExtValue* a, ExtValue* result) {
-  if (a[1].isNull() || a[1].isInvalid()) {
+  if (a[0].getType() == TypeString || a[1].isNull() || a[1].isInvalid()) {
     p_import(object, a, result);
     return;
   }

@@ -204,6 +204,10 @@ TEST_F(ExperimentFiles, ImportsFillTheGenePoolsTheFileNames) {
   eval("Simulator.import(\"x.gen\");");  // the default options: into the first pool
   EXPECT_EQ(poolSize(0), 5) << log.text();
   EXPECT_EQ(sim.getGenePools().getGroupCount(), 2);
+
+  // One argument with a text left below it on the stack (the left operand) is still the one-argument form.
+  eval("GenePools[0].clear(); var other = \"other.gen\"; other + Simulator.import(\"x.gen\");");
+  EXPECT_EQ(poolSize(0), 5) << log.text();
 }
 
 TEST_F(ExperimentFiles, CreaturesTravelWithTheirPopulationSettings) {

@@ -102,6 +102,14 @@ class Slaves : public SimulatorFiles {
   CoopController* controller = nullptr;
 };
 
+TEST_F(Slaves, AnImportAskedByTheMasterLogsAsTheSlave) {
+  eval("Simulator.slaves.size=1; Simulator.slaves.get(0).import(\"no-such-file.gen\");");
+  EXPECT_EQ(count("Simulator", "load", "no-such-file.gen"), 0) << log.text();
+  ASSERT_TRUE(queued(1)) << "the import's messages never reached the slave";
+  masterStep();
+  EXPECT_GE(count("#0/Simulator", "load", "no-such-file.gen"), 1) << log.text();
+}
+
 TEST_F(Slaves, SizeMakesIdleSlavesAndOnlyTheMasterMakesMore) {
   EXPECT_EQ(text("Simulator.slaves.size=2; return [Simulator.slaves.size, Simulator.slaves.running, "
                  "Simulator.slaves.get(2), Simulator.slaves.get(-1), Simulator.slaves.get(0).identity, "
