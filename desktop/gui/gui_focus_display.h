@@ -11,5 +11,5 @@ class GUIFocusDisplay {
     (void)state;
     (void)rect;
   }
-  virtual void draw() {}
+  virtual void drawDisplay() {}
 };

@@ -214,7 +214,7 @@ void GUIRoot::updateFocusDisplay() {
     }
   }
   if (!focused && focusChange != 0) focusDisplay->update(focusChange, nullptr);
-  focusDisplay->draw();
+  focusDisplay->drawDisplay();
 }
 
 // --- focus ---

@@ -2,6 +2,7 @@
 #include "desktop/render/gl_program_factory.h"
 
 #include "desktop/render/gl_program_gl.h"
+#include "desktop/render/glc_class_key_factory.h"
 #include "desktop/render/glc_program_factory.h"
 #include "desktop/render/glc_target.h"
 #include "desktop/render/priority_list_internal.h"
@@ -11,10 +12,12 @@ namespace {
 PriorityList<GLProgramFactoryBase>& factories() {
   static GLProgramGLFactory plain(&GLCTarget::instance());
   static GLCProgramFactory compat(&GLCTarget::instance());
+  static GLCClassKeyFactory classKeys(&GLCTarget::instance());
   static PriorityList<GLProgramFactoryBase> list = [] {
     PriorityList<GLProgramFactoryBase> made;
     made.insert(&plain, 10);
     made.insert(&compat, 5);
+    made.insert(&classKeys, 1);
     return made;
   }();
   return list;

@@ -173,7 +173,8 @@ TEST(FrozenFileSystem, BuiltInFilesShadowTheNextFileSystem) {
 
 TEST(FrozenFileSystem, TheProgramCarriesItsDataFiles) {
   FrozenFileSystem& fs = builtInFileSystem();
-  for (const char* name : {"shaders/quickblurh.glsl", "shaders/quickblurv.glsl", "textures/placeholder.png"}) {
+  for (const char* name : {"shaders/quickblurh.glsl", "shaders/quickblurv.glsl", "shaders/watermark.glsl",
+                           "shaders/watermark-vc.glsl", "textures/placeholder.png"}) {
     std::ifstream disk(std::string(ZYLO_DATA_DIR) + "/desktop/" + name, std::ios::binary);
     ASSERT_TRUE(disk) << name;
     std::string expected((std::istreambuf_iterator<char>(disk)), std::istreambuf_iterator<char>());
@@ -181,7 +182,8 @@ TEST(FrozenFileSystem, TheProgramCarriesItsDataFiles) {
     ASSERT_NE(f, nullptr) << name;
     EXPECT_EQ(readWhole(f.get()), expected) << name;
   }
-  EXPECT_EQ(list(fs, "shaders"), (std::set<std::string>{"quickblurh.glsl", "quickblurv.glsl"}));
+  EXPECT_EQ(list(fs, "shaders"),
+            (std::set<std::string>{"quickblurh.glsl", "quickblurv.glsl", "watermark-vc.glsl", "watermark.glsl"}));
 }
 
 }  // namespace

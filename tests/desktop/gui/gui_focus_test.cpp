@@ -23,7 +23,7 @@ struct DisplayCall {
 class RecordingDisplay : public GUIFocusDisplay {
  public:
   void update(int state, const Rectf* rect) override { calls.push_back({state, rect != nullptr, rect ? *rect : Rectf{}}); }
-  void draw() override { draws++; }
+  void drawDisplay() override { draws++; }
   std::vector<DisplayCall> calls;
   int draws = 0;
 };

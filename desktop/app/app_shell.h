@@ -1,0 +1,18 @@
+// desktop/app/app_shell.h - the shell's GLUT display and keyboard callbacks and the platform services it gives the GUI.
+#pragma once
+
+// Reads "-p <n>" (0: never sleep when idle) from the command line.
+void appReadOptions(int argc, char** argv);
+// Wakes from the idle sleep, installs the input callbacks once, advances a
+// fixed time step, renders through guiRender and shows the frame.
+void appDisplayCallback();
+// Runs after each render, before the frame is shown (the back buffer still holds it).
+void appSetFrameHook(void (*hook)());
+void appKeyboardCallback(unsigned char key, int x, int y);
+// glutPostRedisplay, unless the main loop has been left.
+void appPostRedisplay();
+// Records that the main loop is left, then leaves it.
+void appLeaveMainLoop();
+bool appMainLoopLeft();
+// Fills the GUI's service table with the entries above (the application hooks stay as they are).
+void appInstallPlatformServices();

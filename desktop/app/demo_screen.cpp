@@ -1,0 +1,23 @@
+// desktop/app/demo_screen.cpp - the demo screen's application hooks.
+#include "desktop/app/demo_screen.h"
+
+#include "desktop/gui/gui_entry_points.h"
+#include "desktop/gui/gui_image.h"
+#include "desktop/gui/gui_root.h"
+#include "desktop/gui/gui_services.h"
+
+namespace {
+
+void demoInit() {
+  GUIRoot* root = guiAppRoot();
+  if (!root) return;
+  auto* image = new GUIImage();
+  image->color2 = DemoScreen::COLOR;
+  image->setRect(DemoScreen::X, DemoScreen::Y, DemoScreen::WIDTH, DemoScreen::HEIGHT);
+  root->addChild(image);
+  image->decref();
+}
+
+}  // namespace
+
+void installDemoScreen() { guiServices().appInit = demoInit; }

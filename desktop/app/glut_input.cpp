@@ -1,0 +1,172 @@
+// desktop/app/glut_input.cpp - GLUT events to GUI pointer events and keys; the idle sleep.
+#include "desktop/app/glut_input.h"
+
+#include "desktop/gui/gui_entry_points.h"
+#include "desktop/render/c_texture.h"
+#include "foundation/platform/clock.h"
+#include <GL/freeglut.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int GLUT_BUTTON_STATE_DOWN = 0, GLUT_BUTTON_STATE_UP = 1;
+constexpr int GLUT_WHEEL_UP = 3, GLUT_WHEEL_DOWN = 4;
+
+GlutInputState makeInitial() {
+  GlutInputState s;
+  s.mouseEvent.id = GlutInputState::MOUSE_ID;
+  s.mouseEvent.type = GUIPointerEvent::Mouse;
+  s.wheelEvent.id = GlutInputState::WHEEL_ID;
+  s.wheelEvent.type = GUIPointerEvent::MouseWheel;
+  s.touchEvent.type = GUIPointerEvent::Finger;
+  s.touchEvent.pressure = 1;
+  return s;
+}
+
+void takeMouse(int x, int y) {
+  GlutInputState& s = glutInputState();
+  s.mouseEvent.x = static_cast<float>(x);
+  s.mouseEvent.y = static_cast<float>(y);
+  const int w = glutGet(GLUT_WINDOW_WIDTH), h = glutGet(GLUT_WINDOW_HEIGHT);
+  if (w > 0 && h > 0)
+    s.normalizedMouse = Vec2f{static_cast<float>(x) / static_cast<float>(w) * 2 - 1,
+                              static_cast<float>(y) / static_cast<float>(h) * 2 - 1};
+}
+
+void takeTouch(int id, int x, int y) {
+  GUIPointerEvent& t = glutInputState().touchEvent;
+  t.x = static_cast<float>(x);
+  t.y = static_cast<float>(y);
+  t.id = static_cast<uint64_t>(id);
+}
+
+// Sends a hover begin or end with the mouse record, which is left as it was.
+template <class Send>
+void withHoverRecord(Send send) {
+  GlutInputState& s = glutInputState();
+  const GUIPointerEvent saved = s.mouseEvent;
+  s.mouseEvent.pressure = -1;
+  send(&s.mouseEvent);
+  s.mouseEvent = saved;
+}
+
+}  // namespace
+
+GlutInputState& glutInputState() {
+  static GlutInputState s = makeInitial();
+  return s;
+}
+
+void resetGlutInputState() { glutInputState() = makeInitial(); }
+
+void appMouseCallback(int button, int state, int x, int y) {
+  GlutInputState& s = glutInputState();
+  takeMouse(x, y);
+  s.mouseEvent.button = button == GLUT_MIDDLE_BUTTON ? 2 : button == GLUT_RIGHT_BUTTON ? 1 : 0;
+  if (state == GLUT_BUTTON_STATE_UP) {
+    if (s.mouseDown) {
+      guiPointerEnded(1, &s.mouseEvent);
+      s.mouseDown = false;
+    }
+    return;
+  }
+  if (state != GLUT_BUTTON_STATE_DOWN) return;
+  if (button == GLUT_WHEEL_UP || button == GLUT_WHEEL_DOWN) {
+    s.wheelEvent.x = s.mouseEvent.x;
+    s.wheelEvent.y = s.mouseEvent.y;
+    s.wheelEvent.button = button;
+    s.wheelEvent.pressure = 1;
+    guiPointerBegin(1, &s.wheelEvent);
+    guiPointerEnded(1, &s.wheelEvent);
+    return;
+  }
+  if (!s.mouseDown) {
+    if (s.hovering) {
+      withHoverRecord([](const GUIPointerEvent* e) { guiPointerEnded(1, e); });
+      s.hovering = false;
+    }
+    s.mouseEvent.pressure = 1;
+    guiPointerBegin(1, &s.mouseEvent);
+  }
+  s.mouseDown = true;
+}
+
+void appMotionCallback(int x, int y) {
+  GlutInputState& s = glutInputState();
+  takeMouse(x, y);
+  s.mouseEvent.pressure = 1;
+  if (s.mouseDown) guiPointerMoved(1, &s.mouseEvent);
+}
+
+void appPassiveMotionCallback(int x, int y) {
+  GlutInputState& s = glutInputState();
+  takeMouse(x, y);
+  s.mouseEvent.pressure = -1;
+  if (s.mouseDown) return;
+  if (!s.hovering) {
+    s.hovering = true;
+    withHoverRecord([](const GUIPointerEvent* e) { guiPointerBegin(1, e); });
+  }
+  guiPointerMoved(1, &s.mouseEvent);
+}
+
+void appMultiButtonCallback(int id, int x, int y, int, int state) {
+  takeTouch(id, x, y);
+  const GUIPointerEvent* e = &glutInputState().touchEvent;
+  if (state == GLUT_BUTTON_STATE_DOWN)
+    guiPointerBegin(1, e);
+  else
+    guiPointerEnded(1, e);
+}
+
+void appMultiMotionCallback(int id, int x, int y) {
+  takeTouch(id, x, y);
+  guiPointerMoved(1, &glutInputState().touchEvent);
+}
+
+void appSpecialKeyCallback(int key, int, int) { guiKey(key + GLUT_SPECIAL_KEY_BASE, glutGetModifiers()); }
+
+void appCloseCallback() {
+  if (glutInputState().quit) glutInputState().quit();
+}
+
+void appIdleCallback() {
+  GlutInputState& s = glutInputState();
+  const int before = s.idleCount;
+  s.idleCount++;
+  if (s.idleCount > GlutInputState::IDLE_CALLS_BEFORE_SLEEP) {
+    if (s.callbacksInstalled && !s.sleeping && s.pauseWhenIdle) {
+      s.sleeping = true;
+      CTexture::purgeUnused();
+    }
+    s.idleCount = before;
+  }
+  glutPostRedisplay();
+  if (s.sleeping) usleep(GlutInputState::SLEEP_MICROSECONDS);
+}
+
+void installGlutCallbacks() {
+  glutMouseFunc(appMouseCallback);
+  glutMotionFunc(appMotionCallback);
+  glutPassiveMotionFunc(appPassiveMotionCallback);
+  glutMultiButtonFunc(appMultiButtonCallback);
+  glutMultiMotionFunc(appMultiMotionCallback);
+  glutSpecialFunc(appSpecialKeyCallback);
+  glutKeyboardUpFunc([](unsigned char, int, int) {});
+  glutSpecialUpFunc([](int, int, int) {});
+  glutCloseFunc(appCloseCallback);
+  glutIdleFunc(appIdleCallback);
+  glutInputState().callbacksInstalled = true;
+}
+
+void sleepUntilPeriod(double period) {
+  static double periodEnd = 0;
+  const double now = getWallTime();
+  const double wait = periodEnd + period - now;
+  if (wait > 0) {
+    usleep(static_cast<useconds_t>(wait * 1e6));
+    periodEnd += period;
+  } else {
+    periodEnd = now;
+  }
+}

@@ -1,0 +1,58 @@
+// tests/desktop/app/gui_host_test.cpp - the host program renders its demo screen and writes it as a picture.
+#include "desktop/app/demo_screen.h"
+
+#include "tests/cli/program_runner.h"
+#include "tests/foundation/temp_dir.h"
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::string rgb;
+  // Channel values at (x, y) from the top left.
+  unsigned at(int x, int y, int channel) const {
+    return static_cast<unsigned char>(rgb[static_cast<size_t>((y * width + x) * 3 + channel)]);
+  }
+};
+
+Picture readPPM(const std::string& data) {
+  Picture p;
+  std::istringstream in(data);
+  std::string magic;
+  int maxValue = 0;
+  in >> magic >> p.width >> p.height >> maxValue;
+  in.get();
+  if (magic != "P6" || maxValue != 255) return Picture();
+  p.rgb.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return p;
+}
+
+TEST(GUIHost, ScreenshotShowsTheClearColourAndTheDemoImage) {
+  TempDir dir;
+  ProgramRun run;
+  run.argv = {ZYLO_GUI_HOST_PATH, "-frames", "5", "-ppm", dir / "shot.ppm", "-p", "0"};
+  run.outputDir = dir.path();
+  run.home = dir.path();
+  run.workingDir = dir.path();
+  // Under the sanitizers the GL driver's window buffers count as leaked when the host exits; the
+  // host's own code is checked in-process by the other tests.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  const ProgramOutput out = runProgram(run);
+  unsetenv("ASAN_OPTIONS");
+  ASSERT_EQ(out.status, 0) << out.err << out.out;
+  const Picture p = readPPM(readWholeFile(dir / "shot.ppm"));
+  ASSERT_EQ(p.width, 320);
+  ASSERT_EQ(p.height, 240);
+  ASSERT_EQ(p.rgb.size(), size_t(320 * 240 * 3));
+  for (int c = 0; c < 3; c++) EXPECT_NEAR(p.at(300, 220, c), 0xaau, 2u) << "clear colour, channel " << c;
+  const int x = static_cast<int>(DemoScreen::X + DemoScreen::WIDTH / 2),
+            y = static_cast<int>(DemoScreen::Y + DemoScreen::HEIGHT / 2);
+  EXPECT_NEAR(p.at(x, y, 0), (DemoScreen::COLOR >> 16) & 0xffu, 2u);
+  EXPECT_NEAR(p.at(x, y, 1), (DemoScreen::COLOR >> 8) & 0xffu, 2u);
+  EXPECT_NEAR(p.at(x, y, 2), DemoScreen::COLOR & 0xffu, 2u);
+}
+
+}  // namespace
