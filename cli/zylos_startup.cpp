@@ -5,7 +5,10 @@
 #include "cli/console_shell.h"
 #include "cli/program_options.h"
 #include "cli/server_script_object.h"
+#include "cli/server_shell.h"
+#include "cli/zylo_server.h"
 #include "cli/zylos_banner.h"
+#include "cli/zylos_client.h"
 #include "foundation/files/app_filesystem.h"
 #include "foundation/param/feature_string.h"
 #include "foundation/log/log.h"
@@ -36,35 +39,23 @@ void printBanner() {
 // read is reported (under "Zylos") and gives false.
 bool readScriptFile(const char* name, SString& text) { return loadSString(name, text, "Zylos"); }
 
+using TextRunner = void (*)(const char* text, int length, bool split);
+
 // Runs the arguments that are command lines and -f files; false when -q stopped them.
-bool runArguments(int argc, char** argv) {
+bool runArguments(int argc, char** argv, TextRunner runText) {
   for (int i = 1; i < argc; i++) {
     const char* arg = argv[i];
     if (arg[0] != '-') {
-      runConsoleText(arg, -1, false);
+      runText(arg, -1, false);
     } else if (arg[1] == 'f') {
       SString text;
       if (readScriptFile(arg + 2, text))
-        runConsoleText(text.c_str(), text.len(), true);
+        runText(text.c_str(), text.len(), true);
     } else if (arg[1] == 'q') {
       return false;
     }
   }
   return true;
-}
-
-// Calls init() of the console's own code (the initialization script) when it
-// defines one. A script that does not compile would make every command line
-// fail with it (they compile under it), so the console goes on without it.
-void callInit(CommandLineInterface& cli, const SString& iniFileName) {
-  if (cli.code.ensureCompiled() != VMCode::COMPILED) {
-    logPrintf("Zylos", "init", LOG_WARN, "'%s' does not compile; the console goes on without it",
-              iniFileName.c_str());
-    cli.code.setSource(SString());
-    return;
-  }
-  if (cli.code.findLabelIndex("init", 4) >= 0)
-    cli.vm->invokeFunction(&cli.code, SString("init"));
 }
 
 int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, char** argv) {
@@ -79,12 +70,12 @@ int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, ch
     if (readScriptFile(options.iniFileName.c_str(), text))
       cli.code.setSource(SString("@file ") + options.iniFileName + "\n@line 1\n" + text);
   }
-  callInit(cli, options.iniFileName);
+  cli.callInit("Zylos", options.iniFileName);
   setConsole(&cli, &simulator);
   cli.output.printPending(false);
   installInterruptHandler();
 
-  if (runArguments(argc, argv)) {
+  if (runArguments(argc, argv, runConsoleText)) {
     if (!options.extendedShell || !lineEditor())
       runStdinShell();
     if (!options.quietMode)
@@ -95,6 +86,29 @@ int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, ch
   setConsole(nullptr, nullptr);
   cli.code.setParent(nullptr);
   return 0;
+}
+
+// 0, or 1 when the server cannot listen.
+int runServer(Simulator& simulator, const ProgramOptions& options, int argc, char** argv) {
+  ZyloServer server(simulator, options.iniFileName);
+  server.endAfterLastClient = options.serverMode == ProgramOptions::SERVER_UNTIL_LAST_CLIENT;
+  simulator.runningInterface = &server;
+  int status = 0;
+  if (server.listen(options.serverPort, options.listenAddress.c_str()) != 0) {
+    status = 1;
+  } else {
+    printf("Zylotica server %s listening on port %d\n", Simulator::VERSION_STRING, server.getPort());
+    fflush(stdout);
+    ZylosClient localClient(server, -1);
+    localClient.output.printPending(false);
+    setLocalClient(&localClient);
+    bool serve = runArguments(argc, argv, runServerText);
+    setLocalClient(nullptr);
+    if (serve)
+      server.run();
+  }
+  simulator.runningInterface = nullptr;
+  return status;
 }
 
 }  // namespace
@@ -131,8 +145,7 @@ int runZylos(int argc, char** argv) {
       printf("\"%s\" not found.\n", options.iniFileName.c_str());
       status = 1;
     } else if (options.serverMode != ProgramOptions::CONSOLE) {
-      logPrintf("Zylos", "main", LOG_ERROR, "The network server is not part of this build");
-      status = 1;
+      status = runServer(simulator, options, argc, argv);
     } else {
       status = runConsole(simulator, options, argc, argv);
     }
