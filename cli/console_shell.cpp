@@ -2,6 +2,10 @@
 #include "cli/console_shell.h"
 
 #include "cli/command_line_interface.h"
+#include "cli/line_editor.h"
+#include "cli/line_history.h"
+#include "cli/line_terminal.h"
+#include "cli/tab_completion.h"
 #include "foundation/text/sstring.h"
 #include "foundation/files/stdio_file.h"
 #include "sim/simulator.h"
@@ -19,19 +23,40 @@ std::atomic<Simulator*> consoleSimulator{nullptr};
 static_assert(std::atomic<Simulator*>::is_always_lock_free);
 static_assert(std::atomic<int32_t>::is_always_lock_free);
 
-// Standard input and its terminal settings before the switch.
-bool setRawTerminal(termios& saved) {
-  if (tcgetattr(STDIN_FILENO, &saved) != 0) {
+// Standard input's terminal settings before the line editor switched them;
+// the interrupt handler puts them back too, so the flag is lock-free.
+termios savedTerminal;
+std::atomic<bool> terminalSwitched{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+bool setRawTerminal() {
+  if (tcgetattr(STDIN_FILENO, &savedTerminal) != 0) {
     perror("tcgetattr");
     return false;
   }
-  termios raw = saved;
+  termios raw = savedTerminal;
   raw.c_lflag &= ~(tcflag_t)(ICANON | ECHO);  // keyboard signals stay on
+  terminalSwitched.store(true);  // first, so an interrupt during the switch still restores
   if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) {
+    terminalSwitched.store(false);
     perror("tcsetattr");
     return false;
   }
   return true;
+}
+
+// Async-signal-safe.
+void restoreTerminal() {
+  if (terminalSwitched.exchange(false))
+    tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+}
+
+bool isConsoleOpen() { return consoleCLI && !consoleCLI->quitRequested(); }
+
+// Lives as long as the program, so a second editor run recalls the first's lines.
+LineHistory& shellHistory() {
+  static LineHistory history;
+  return history;
 }
 
 }  // namespace
@@ -46,13 +71,17 @@ void runConsoleInput() {
     return;
   Simulator* simulator = consoleSimulator.load();
   int32_t wasActive = 0;
+  // The slave threads run only while a command does.
   if (simulator) {
     wasActive = simulator->userCommandActive;
     simulator->userCommandActive = 1;
+    simulator->setPaused(false);
   }
   consoleCLI->processInput();
-  if (simulator)
+  if (simulator) {
+    simulator->setPaused(true);
     simulator->userCommandActive = wasActive;
+  }
   consoleCLI->output.printPending(false);
 }
 
@@ -90,23 +119,41 @@ void runStdinShell() {
   }
 }
 
+void onTabCompletion(const SString& word, std::vector<SString>& candidates) {
+  completeFileName(word, candidates);
+  if (Simulator* simulator = consoleSimulator.load())
+    completeCodeName(word, simulator->getGlobalCode(), candidates);
+}
+
 bool lineEditor() {
-  termios saved;
-  if (!setRawTerminal(saved)) {
+  if (!setRawTerminal()) {
     printf("setrawterm() failed - can't use extended shell\n");
     fflush(stdout);
     return false;
   }
-  // Cursor editing, history and completion are not here yet: give the
-  // terminal back and let the plain shell read the lines.
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-  return false;
+  printf("[extended shell activated - cursor editing, history, tab-completion]\n");
+  fflush(stdout);
+  StdioTerminal terminal;
+  LineEditor editor(terminal, shellHistory());
+  editor.setCompletion(onTabCompletion);
+  SString line;
+  while (isConsoleOpen()) {
+    if (!editor.readLine(consoleCLI->prompt, line))
+      break;
+    shellHistory().add(line);
+    runConsoleText(line.c_str(), line.len(), true);
+  }
+  printf("EOF\n");
+  fflush(stdout);
+  restoreTerminal();
+  return true;
 }
 
 void onInterrupt(int signal) {
   Simulator* simulator = consoleSimulator.load();
   if (simulator && simulator->requestStop(false))
     return;
+  restoreTerminal();  // the program ends: never leave the terminal without echo
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }

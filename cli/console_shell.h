@@ -2,11 +2,15 @@
 //
 // Everything runs on the main thread and talks to the console interface and
 // simulator given to setConsole. Between command lines the simulation is not
-// stepped; a command line steps it itself (Simulator.step).
+// stepped (a command line steps it itself, Simulator.step) and the slave
+// simulators' threads are held at a step boundary.
 #pragma once
+
+#include <vector>
 
 class CommandLineInterface;
 class Simulator;
+class SString;
 
 // Both outlive the shell; null detaches (the interrupt handler then ends the program).
 void setConsole(CommandLineInterface* cli, Simulator* simulator);
@@ -23,13 +27,18 @@ void runConsoleInput();
 // console to quit) or until the console quits; prints the prompt unless quiet.
 void runStdinShell();
 
-// The line editor's start: switches standard input to raw input. On failure
+// The line editor: switches standard input to raw input, then reads and runs
+// lines (with history and completion of file and script names) while the
+// console is open, up to the end of input; prints "EOF", gives the terminal
+// its settings back and returns true. When the terminal cannot be switched it
 // prints perror's "tcgetattr" and "setrawterm() failed - can't use extended
 // shell" and returns false; the caller then runs the plain shell.
 bool lineEditor();
+// The line editor's completion: file names, then script object and member names.
+void onTabCompletion(const SString& word, std::vector<SString>& candidates);
 
 // SIGINT: the first interrupt asks a running simulation to stop; with nothing
-// running (or a stop already pending) the default action ends the program.
-// Async-signal-safe.
+// running (or a stop already pending) the default action ends the program,
+// after the line editor's terminal settings are put back. Async-signal-safe.
 void onInterrupt(int signal);
 void installInterruptHandler();

@@ -80,7 +80,8 @@ void LineQueue::printPending(bool flushPartial) {
   if (flushPartial)
     flushPartialLine();
   while (TextBuffer* line = popLine()) {
-    fwrite(line->data, 1, (size_t)line->used, stdout);
+    if (line->used > 0)  // an empty line has no buffer at all
+      fwrite(line->data, 1, (size_t)line->used, stdout);
     fputc('\n', stdout);
     delete line;
   }

@@ -33,9 +33,14 @@ void printClientLine(const char* what, const Client* client) {
 Server::Server() { signal(SIGPIPE, SIG_IGN); }
 
 Server::~Server() {
+  destroyClients();
+  close();
+}
+
+void Server::destroyClients() {
   for (Client* client : clients)
     delete client;
-  close();
+  clients.clear();
 }
 
 int Server::listen(int newPort, const char* address) {
@@ -123,6 +128,8 @@ void Server::step() {
   if (removed && clients.empty() && endAfterLastClient)
     running = false;
   idle();
+  // What the pass logged shows at once, also when standard output is a file.
+  fflush(stdout);
 }
 
 void Server::acceptClients() {

@@ -21,6 +21,9 @@ class Server {
   Server();
   // Destroys the remaining clients and closes the listening socket.
   virtual ~Server();
+  // Destroys every client (without the kill lines); a derived server calls it
+  // first when its clients use what it owns.
+  void destroyClients();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 

@@ -2,10 +2,26 @@
 #include "cli/zylo_server.h"
 
 #include "cli/zylos_client.h"
+#include "sim/event.h"
+#include "sim/event_payloads.h"
 #include "sim/simulator.h"
 
 ZyloServer::ZyloServer(Simulator& simulator, const SString& iniFileName)
-    : simulator(simulator), iniFileName(iniFileName) {}
+    : simulator(simulator),
+      iniFileName(iniFileName),
+      msgSource(MsgPayload::getParamTable()),
+      simrunSource(ValueChangePayload::getParamTable()),
+      events(&simulator, &msgSource, &simrunSource) {
+  simulator.getGlobalCode().addObject(&events.getScriptView());
+  simulator.getGlobalCode().addObject(&Event::getStaticParam());
+}
+
+ZyloServer::~ZyloServer() {
+  // The clients' receivers unlink from the sources before the sources go.
+  destroyClients();
+  simulator.getGlobalCode().removeObject(&Event::getStaticParam());
+  simulator.getGlobalCode().removeObject(&events.getScriptView());
+}
 
 Client* ZyloServer::newClient(int fd) { return new ZylosClient(*this, fd); }
 
@@ -14,6 +30,18 @@ void ZyloServer::idle() {
     simulator.doSingleStep();
 }
 
-void ZyloServer::simulationStarted() { simulationRunning = 1; }
+void ZyloServer::sendSimrun(int value) {
+  ValueChangePayload change;
+  change.value = value;
+  simrunSource.sendEvent(&change);
+}
 
-void ZyloServer::simulationStopped() { simulationRunning = 0; }
+void ZyloServer::simulationStarted() {
+  simulationRunning = 1;
+  sendSimrun(1);
+}
+
+void ZyloServer::simulationStopped() {
+  simulationRunning = 0;
+  sendSimrun(0);
+}

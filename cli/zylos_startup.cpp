@@ -1,14 +1,21 @@
 // cli/zylos_startup.cpp - runZylos, the whole run of the zylos program from its arguments to its exit status.
 #include "cli/zylos_startup.h"
 
+#include "cli/cli_event_receiver.h"
 #include "cli/command_line_interface.h"
 #include "cli/console_shell.h"
+#include "cli/logger_to_event_source.h"
 #include "cli/program_options.h"
+#include "cli/row_format.h"
+#include "cli/simulator_browser.h"
 #include "cli/server_script_object.h"
+#include "cli/server_logger.h"
 #include "cli/server_shell.h"
+#include "cli/status_summary.h"
 #include "cli/zylo_server.h"
 #include "cli/zylos_banner.h"
 #include "cli/zylos_client.h"
+#include "foundation/containers/function_callback_node.h"
 #include "foundation/files/app_filesystem.h"
 #include "foundation/param/feature_string.h"
 #include "foundation/log/log.h"
@@ -16,7 +23,11 @@
 #include "foundation/platform/platform.h"
 #include "foundation/files/stdio_file.h"
 #include "foundation/files/virt_file_system.h"
+#include "sim/event.h"
+#include "sim/event_payloads.h"
 #include "sim/simulator.h"
+#include "sim/simulator_events.h"
+#include <array>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -58,11 +69,31 @@ bool runArguments(int argc, char** argv, TextRunner runText) {
   return true;
 }
 
-int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, char** argv) {
+// The terminal title: the status line, about once a second while the simulation steps, and at start and stop.
+// title: the SString that opens the line.
+void updateConsoleTitle(void* title, intptr_t simulator) {
+  std::array<SString, 4> summary = statusSummary(*reinterpret_cast<Simulator*>(simulator), true, false,
+                                                 static_cast<const SString*>(title)->c_str());
+  setConsoleTitle(summary[3].c_str());
+}
+
+int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, char** argv,
+               LoggerToEventSource& messages) {
+  std::unique_ptr<ClassBrowser> browser =
+      makeSimulatorBrowser(simulator, colorConsole ? DocFormat::ANSI : DocFormat::PLAIN);
+  RowFormat rowFormat;
   CommandLineInterface cli;
   cli.vm = &simulator.getVM();
   cli.code.setParent(&simulator.getUserCode());
+  EventSource simrun(ValueChangePayload::getParamTable());  // nothing sends on it in the console
+  CLIEventReceiver receiver(cli.output);
+  SimulatorEvents events(&simulator, &messages.getSource(), &simrun);
+  cli.code.addObject(&browser->getParam());
+  cli.code.addObject(&rowFormat.getParam());
   cli.code.addObject(&getServerScriptObject());
+  cli.code.addObject(&events.getScriptView());
+  cli.code.addObject(&Event::getStaticParam());
+  cli.code.addObject(&receiver.getScriptView());
   cli.prompt = colorConsole ? "\033[1;7m>\033[0m " : "> ";
   cli.quiet = options.quietMode;
   if (options.iniFileName.len() > 0) {
@@ -83,7 +114,11 @@ int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, ch
   }
 
   cli.output.printPending(true);
+  cli.code.removeObject(&browser->getParam());
   setConsole(nullptr, nullptr);
+  cli.code.removeObject(&receiver.getScriptView());
+  cli.code.removeObject(&Event::getStaticParam());
+  cli.code.removeObject(&events.getScriptView());
   cli.code.setParent(nullptr);
   return 0;
 }
@@ -93,6 +128,7 @@ int runServer(Simulator& simulator, const ProgramOptions& options, int argc, cha
   ZyloServer server(simulator, options.iniFileName);
   server.endAfterLastClient = options.serverMode == ProgramOptions::SERVER_UNTIL_LAST_CLIENT;
   simulator.runningInterface = &server;
+  ServerLogger clientMessages(server);
   int status = 0;
   if (server.listen(options.serverPort, options.listenAddress.c_str()) != 0) {
     status = 1;
@@ -119,6 +155,7 @@ int runZylos(int argc, char** argv) {
   setlocale(LC_ALL, "C");
   initConsole();
   initStdioVirtualFiles();
+  LoggerToEventSource messages;
 
   AppFilesystem directories;
   directories.parseOptions(argc, argv);
@@ -136,10 +173,15 @@ int runZylos(int argc, char** argv) {
     printBanner();
   dInitODE2(0);
 
+  // The server's port is known now: listening takes a positive port, else keeps the default.
+  SString title("Zylotica");
+  if (options.serverMode != ProgramOptions::CONSOLE)
+    title += SString(" server:") + SString::valueOf(options.serverPort > 0 ? options.serverPort : Server::DEFAULT_PORT);
   int status = 0;
   {
     Simulator simulator;
     Simulator::setCurrent(&simulator);
+    if (options.consoleTitle) simulator.statusCallbacks.add(new FunctionCallbackNode(updateConsoleTitle, &title));
     simulator.init();
     if (options.iniFileName.len() > 0 && !Vfexists(options.iniFileName.c_str())) {
       printf("\"%s\" not found.\n", options.iniFileName.c_str());
@@ -147,7 +189,7 @@ int runZylos(int argc, char** argv) {
     } else if (options.serverMode != ProgramOptions::CONSOLE) {
       status = runServer(simulator, options, argc, argv);
     } else {
-      status = runConsole(simulator, options, argc, argv);
+      status = runConsole(simulator, options, argc, argv, messages);
     }
     Simulator::setCurrent(nullptr);
   }

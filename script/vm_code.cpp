@@ -157,7 +157,7 @@ void VMCode::setSource(const SString& text) {
 void VMCode::setStatus(int newStatus) {
   if (newStatus == status) return;
   if (newStatus == NOT_COMPILED || newStatus == INVALID) clear();
-  if (newStatus == COMPILED) checkedInstructions = std::make_unique<std::atomic<uint8_t>[]>(size() + 1);
+  if (newStatus == COMPILED) checkedInstructions = std::make_unique<std::atomic<uint64_t>[]>(size() + 1);
   status = newStatus;
 }
 

@@ -135,8 +135,7 @@ void VMachine::run() {
   VMLogger* logger = loggers[loggerDepth++].get();
   logger->resume();
   logger->enable();
-  while (step()) {
-  }
+  runSteps();
   logger->disable();
   loggerDepth--;
   if (previous) previous->resume();
@@ -152,6 +151,12 @@ void VMachine::run() {
 
 namespace {
 constexpr int kStepsPerClockReading = 16;
+
+// A call record at one depth mostly names the same function again (a loop, a
+// recursion): the text is copied only when it differs.
+void copyName(SString& to, const SString& from) {
+  if (!(to == from)) to = from;
+}
 }  // namespace
 
 bool VMachine::checkLimits() {
@@ -187,7 +192,7 @@ void VMachine::setPosition(VMWord* pc, VMCode* code, const SString& functionName
   position.pc = pc;
   position.code = code;
   position.generation = code ? code->getGeneration() : 0;
-  position.functionName = functionName;
+  copyName(position.functionName, functionName);
 }
 
 bool VMachine::pushRecord(VMWord* returnAddress) {
@@ -201,7 +206,7 @@ bool VMachine::pushRecord(VMWord* returnAddress) {
   record.pc = returnAddress;
   record.code = position.code;
   record.generation = position.generation;
-  record.functionName = position.functionName;
+  copyName(record.functionName, position.functionName);
   return true;
 }
 
@@ -225,7 +230,7 @@ void VMachine::popCallRecord() {
   position.pc = record.pc;
   position.code = record.code;
   position.generation = record.generation;
-  position.functionName = record.functionName;
+  copyName(position.functionName, record.functionName);
 }
 
 bool VMachine::jumpTo(JumpTarget target) {

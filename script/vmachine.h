@@ -83,8 +83,6 @@ class VMachine {
 
   // Steps until the run ends; restores the stack pointer and unwinds a stopped run.
   void run();
-  // One instruction; false ends the run.
-  bool step();
 
   void pushCallRecord();
   void popCallRecord();
@@ -92,7 +90,11 @@ class VMachine {
   bool jumpTo(JumpTarget target);
 
   // The cell at index clamped to 0..511.
-  ExtValue* stackCell(int64_t index) { return &cells[index < 0 ? 0 : index > STACK_SIZE - 1 ? STACK_SIZE - 1 : index]; }
+  ExtValue* stackCell(int64_t index) {
+    if (static_cast<uint64_t>(index) >= STACK_SIZE) [[unlikely]]
+      index = index < 0 ? 0 : STACK_SIZE - 1;
+    return &cells[index];
+  }
   int32_t getStackPointer() const { return cells[0].getType() == TypeInt ? cells[0].asInt() : cells[0].getInt(); }
   void setStackPointer(int32_t value) { cells[0].setInt(value); }
 
@@ -126,15 +128,23 @@ class VMachine {
   bool enter();
   void leave();
 
+  // One instruction; false ends the run. Inline in runSteps, which steps until then.
+  bool step();
+  void runSteps();
   bool checkLimits();
   bool checkPosition();
   void setPosition(VMWord* pc, VMCode* code, const SString& functionName);
   bool pushRecord(VMWord* returnAddress);
 
   ExtValue* getOperand(int mode, bool quiet, ExtValue& temp);
+  // The trace line and the invalid-value message of a cell operand, off the inline path.
+  [[gnu::cold]] void reportCellOperand(const ExtValue* cell, bool quiet);
   ExtValue* readOtherOperand(int mode, ExtValue& temp);
   void setOperand(int mode, const ExtValue& value);
   void setMemberOperand(int mode, const ExtValue& value);
+  // change(value) changes the operand's value; false: nothing to store.
+  template <typename Change>
+  void modifyOperand(ExtValue& temp, int mode, Change change);
   ExtValue* addressCell(int mode);
   // Member index (or -1) of the object named by the operand words; holder keeps
   // an object taken from a register alive while it is used.
@@ -144,7 +154,7 @@ class VMachine {
   void callParamInterface(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result, bool readOnly);
 
   // Instructions; false stops the run.
-  bool execCall(const int modes[4], VMWord* instructionEnd);
+  bool execCall(VMWord word, VMWord* instructionEnd);
   bool branch(VMWord* target);
 
   std::vector<Position> callStack;  // records 0..callDepth-1 in use; kept to reuse their texts

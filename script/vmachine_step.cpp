@@ -30,12 +30,60 @@ const char* idOf(ParamInterface* object, int index) {
 
 bool isCondition(int mode) { return mode >= MODE_CONDITION && mode < MODE_CONDITION + 8; }
 
+// w op= a for two ints or two floats, as the value operators do it; false
+// leaves every other pair (and division, with its zero checks) to them.
+inline bool numberFastPath(int op, ExtValue& w, const ExtValue& a) {
+  if (w.getType() == TypeInt && a.getType() == TypeInt) {
+    int32_t x = w.asInt(), y = a.asInt();
+    switch (op) {
+      case OP_ADD: w.setInt(wrapAdd(x, y)); return true;
+      case OP_SUB: w.setInt(wrapSubtract(x, y)); return true;
+      case OP_MUL: w.setInt(wrapMultiply(x, y)); return true;
+      default: return false;
+    }
+  }
+  if (w.getType() == TypeFloat && a.getType() == TypeFloat) {
+    double x = w.asDouble(), y = a.asDouble();
+    switch (op) {
+      case OP_ADD: w.setDouble(x + y); return true;
+      case OP_SUB: w.setDouble(x - y); return true;
+      case OP_MUL: w.setDouble(x * y); return true;
+      default: return false;
+    }
+  }
+  return false;
+}
+
+// The condition on two ints or two floats (a NaN difference counting as
+// equal, as in ExtValue::compare); false for every other pair.
+inline bool numbersCompared(int condition, const ExtValue& left, const ExtValue& right, int& result) {
+  int order;
+  if (left.getType() == TypeInt && right.getType() == TypeInt) {
+    order = left.asInt() < right.asInt() ? -1 : left.asInt() > right.asInt() ? 1 : 0;
+  } else if (left.getType() == TypeFloat && right.getType() == TypeFloat) {
+    double difference = left.asDouble() - right.asDouble();
+    order = difference < 0 ? -1 : difference > 0 ? 1 : 0;
+  } else {
+    return false;
+  }
+  switch (condition) {
+    case OperatorEqual:
+    case OperatorLooseEqual: result = order == 0; return true;
+    case OperatorNotEqual:
+    case OperatorLooseNotEq: result = order != 0; return true;
+    case OperatorGreaterEq: result = order >= 0; return true;
+    case OperatorLessEq: result = order <= 0; return true;
+    case OperatorGreater: result = order > 0; return true;
+    default: result = order < 0; return true;
+  }
+}
+
 }  // namespace
 
 // --- Operands ---
 
 // Inline: every step addresses one to four cells.
-inline ExtValue* VMachine::addressCell(int mode) {
+[[gnu::always_inline]] inline ExtValue* VMachine::addressCell(int mode) {
   int64_t n = *position.pc++;
   ExtValue* reg = stackCell(n);
   switch (mode) {
@@ -129,21 +177,28 @@ int VMachine::getObject(int mode, ParamInterface*& object, Param& temp, bool& re
   }
 }
 
-// The cell modes, most operands, are read inline; the others in readOtherOperand.
-inline ExtValue* VMachine::getOperand(int mode, bool quiet, ExtValue& temp) {
+// Cells, numbers and constants, most operands, are read inline; the others in readOtherOperand.
+[[gnu::always_inline]] inline ExtValue* VMachine::getOperand(int mode, bool quiet, ExtValue& temp) {
   if (mode >= MODE_REGISTER && mode <= MODE_POP) {
     ExtValue* cell = addressCell(mode);
-    if (trace) printf("\t\t\t# m[%d]=%s\n", (int)(cell - cells), cell->getString().c_str());
-    if (!quiet && cell->isInvalid()) logPrintf("VMachine", "getOperand", LOG_ERROR, "uninitialized or invalid value");
+    if (trace || (!quiet && cell->isInvalid())) reportCellOperand(cell, quiet);
     return cell;
   }
+  if (mode == MODE_IMMEDIATE) {
+    temp.setInt((int32_t)*position.pc++);
+    return &temp;
+  }
+  if (mode == MODE_CONSTANT) return reinterpret_cast<ExtValue*>(*position.pc++);
   return readOtherOperand(mode, temp);
+}
+
+void VMachine::reportCellOperand(const ExtValue* cell, bool quiet) {
+  if (trace) printf("\t\t\t# m[%d]=%s\n", (int)(cell - cells), cell->getString().c_str());
+  if (!quiet && cell->isInvalid()) logPrintf("VMachine", "getOperand", LOG_ERROR, "uninitialized or invalid value");
 }
 
 ExtValue* VMachine::readOtherOperand(int mode, ExtValue& temp) {
   switch (mode) {
-    case MODE_IMMEDIATE: temp.setInt((int32_t)*position.pc++); return &temp;
-    case MODE_CONSTANT: return reinterpret_cast<ExtValue*>(*position.pc++);
     case MODE_MEMBER_INDEX:
     case MODE_MEMBER_INDEX + 1:
     case MODE_MEMBER_NAME:
@@ -184,11 +239,30 @@ ExtValue* VMachine::readOtherOperand(int mode, ExtValue& temp) {
   }
 }
 
-inline void VMachine::setOperand(int mode, const ExtValue& value) {
+[[gnu::always_inline]] inline void VMachine::setOperand(int mode, const ExtValue& value) {
   if (mode >= MODE_REGISTER && mode <= MODE_POP)
     *addressCell(mode) = value;
   else
     setMemberOperand(mode, value);
+}
+
+// Read-modify-write: the destination is evaluated again for the store. A
+// stack cell whose address the change cannot move is changed where it lies,
+// so s += "x" appends to the text instead of copying it twice.
+template <typename Change>
+[[gnu::always_inline]] inline void VMachine::modifyOperand(ExtValue& temp, int mode, Change change) {
+  VMWord* at = position.pc;
+  ExtValue* current = getOperand(mode, false, temp);
+  bool fixedCell =
+      mode == MODE_REGISTER || ((mode == MODE_INDIRECT || mode == MODE_OFFSET) && current != stackCell(*at));
+  if (fixedCell) {
+    change(*current);
+    return;
+  }
+  ExtValue value(*current);
+  bool store = change(value);
+  position.pc = at;
+  if (store) setOperand(mode, value);
 }
 
 void VMachine::setMemberOperand(int mode, const ExtValue& value) {
@@ -241,7 +315,9 @@ bool VMachine::branch(VMWord* target) {
   return true;
 }
 
-bool VMachine::execCall(const int modes[4], VMWord* instructionEnd) {
+bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
+  int modes[4];
+  for (int n = 0; n < 4; n++) modes[n] = instructionMode(word, n);
   int mode = modes[0];
   if (mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBER_DYNAMIC + 1) {
     ParamInterface* object;
@@ -316,7 +392,7 @@ bool VMachine::checkPosition() {
   return true;
 }
 
-bool VMachine::step() {
+[[gnu::always_inline]] inline bool VMachine::step() {
   if (!position.pc) return false;
   if (getStackPointer() <= 9) {
     logPrintf("VM", "step", LOG_ERROR, "Stack overflow");
@@ -335,20 +411,19 @@ bool VMachine::step() {
   if (trace) code->printInstruction(position.pc);
   VMWord word = *position.pc++;
   int op = instructionOpcode(word);
-  if (op < 0 || op >= OPCODE_COUNT || word != (int32_t)word) {
-    logPrintf("VM", "step", LOG_ERROR, "Unknown opcode!");
-    return true;
-  }
-  int modes[4];
-  for (int n = 0; n < 4; n++) modes[n] = instructionMode(word, n);
-  std::atomic<uint8_t>* checked = code->checkedInstruction(position.pc - 1);
-  int64_t words = checked ? checked->load(std::memory_order_relaxed) - 1 : -1;
-  if (words < 0) {
+  std::atomic<uint64_t>* checked = code->checkedInstruction(position.pc - 1);
+  uint64_t known = checked ? checked->load(std::memory_order_relaxed) : 0;
+  int64_t words = (int64_t)(known >> 32) - 1;
+  if (words < 0 || static_cast<int32_t>(known) != word) {
+    if (op < 0 || op >= OPCODE_COUNT || word != (int32_t)word) {
+      logPrintf("VM", "step", LOG_ERROR, "Unknown opcode!");
+      return true;
+    }
     words = 0;
     for (int n = 0; n < 4; n++) {
-      int count = operandWordCount(modes[n]);
+      int count = operandWordCount(instructionMode(word, n));
       if (count < 0) {
-        logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", modes[n]);
+        logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", instructionMode(word, n));
         stopped = true;
         return false;
       }
@@ -359,50 +434,34 @@ bool VMachine::step() {
       stopped = true;
       return false;
     }
-    if (checked) checked->store(static_cast<uint8_t>(words + 1), std::memory_order_relaxed);
+    if (checked)
+      checked->store(static_cast<uint64_t>(words + 1) << 32 | static_cast<uint32_t>(word), std::memory_order_relaxed);
   }
+  auto mode = [word](int n) { return instructionMode(word, n); };
   VMWord* next = position.pc + words;
   ExtValue t1, t2, t3;
-
-  // Read-modify-write: the destination is evaluated again for the store. A
-  // stack cell whose address the change cannot move is changed where it lies,
-  // so s += "x" appends to the text instead of copying it twice.
-  auto modify = [&](int mode, auto change) {
-    VMWord* at = position.pc;
-    ExtValue* current = getOperand(mode, false, t2);
-    bool fixedCell = mode == MODE_REGISTER ||
-                     ((mode == MODE_INDIRECT || mode == MODE_OFFSET) && current != stackCell(*at));
-    if (fixedCell) {
-      change(*current);
-      return;
-    }
-    ExtValue value(*current);
-    bool store = change(value);
-    position.pc = at;
-    if (store) setOperand(mode, value);
-  };
 
   switch (op) {
     case OP_NOP: break;
     case OP_MOVE:
     case OP_XMOVE: {
-      const ExtValue* source = getOperand(modes[0], op == OP_XMOVE, t1);
-      setOperand(modes[1], *source);
+      const ExtValue* source = getOperand(mode(0), op == OP_XMOVE, t1);
+      setOperand(mode(1), *source);
       break;
     }
     case OP_JUMP:
-      if (modes[0] != MODE_LOCAL_LABEL) {
+      if (mode(0) != MODE_LOCAL_LABEL) {
         logPrintf("VM", "step", LOG_ERROR, "Jump target is not a code address");
         stopped = true;
         return false;
       }
       return branch(reinterpret_cast<VMWord*>(*position.pc));
-    case OP_CALL: return execCall(modes, next);
+    case OP_CALL: return execCall(word, next);
     case OP_RETURN: popCallRecord(); return true;
-    case OP_CLR: setOperand(modes[0], ExtValue()); break;
+    case OP_CLR: setOperand(mode(0), ExtValue()); break;
     case OP_INC:
     case OP_DEC:
-      modify(modes[0], [op](ExtValue& v) {
+      modifyOperand(t2, mode(0), [op](ExtValue& v) {
         if (v.getType() == TypeInt)
           v.setInt(op == OP_INC ? wrapIncrement(v.asInt()) : wrapDecrement(v.asInt()));
         else if (v.getType() == TypeFloat)
@@ -415,8 +474,9 @@ bool VMachine::step() {
     case OP_MUL:
     case OP_DIV:
     case OP_MOD: {
-      const ExtValue* a = getOperand(modes[0], false, t1);
-      modify(modes[1], [op, a](ExtValue& w) {
+      const ExtValue* a = getOperand(mode(0), false, t1);
+      modifyOperand(t2, mode(1), [op, a](ExtValue& w) {
+        if (numberFastPath(op, w, *a)) return true;
         switch (op) {
           case OP_ADD: w.add(*a); break;
           case OP_SUB: w.subtract(*a); break;
@@ -432,8 +492,8 @@ bool VMachine::step() {
     case OP_OR:
     case OP_XOR:
     case OP_SHIFT: {
-      int32_t a = intOf(*getOperand(modes[0], false, t1));
-      modify(modes[1], [op, a](ExtValue& w) {
+      int32_t a = intOf(*getOperand(mode(0), false, t1));
+      modifyOperand(t2, mode(1), [op, a](ExtValue& w) {
         int32_t x = intOf(w);
         switch (op) {
           case OP_AND: x &= a; break;
@@ -447,32 +507,32 @@ bool VMachine::step() {
       break;
     }
     case OP_CMP: {
-      const ExtValue* a = getOperand(modes[0], false, t1);
-      const ExtValue* b = getOperand(modes[1], false, t2);
-      setOperand(modes[2], ExtValue((int32_t)a->compare(*b)));
+      const ExtValue* a = getOperand(mode(0), false, t1);
+      const ExtValue* b = getOperand(mode(1), false, t2);
+      setOperand(mode(2), ExtValue((int32_t)a->compare(*b)));
       break;
     }
     case OP_IF:
     case OP_SETIF: {
-      bool four = modes[3] != MODE_NONE;
-      int conditionMode = four ? modes[1] : modes[0];
+      bool four = mode(3) != MODE_NONE;
+      int conditionMode = four ? mode(1) : mode(0);
       const ExtValue* left;
       const ExtValue* right;
       if (four) {
-        left = getOperand(modes[0], false, t1);
-        getOperand(modes[1], false, t2);
-        right = getOperand(modes[2], false, t3);
+        left = getOperand(mode(0), false, t1);
+        if (!isCondition(mode(1))) getOperand(mode(1), false, t2);  // a condition has no words
+        right = getOperand(mode(2), false, t3);
       } else {
-        getOperand(modes[0], false, t1);
-        left = getOperand(modes[1], false, t2);
+        if (!isCondition(mode(0))) getOperand(mode(0), false, t1);
+        left = getOperand(mode(1), false, t2);
         right = &zero;
       }
-      int last = modes[four ? 3 : 2];
+      int last = mode(four ? 3 : 2);
       int result = -1;
-      if (isCondition(conditionMode))
-        result = ExtValue::interpretCompare(conditionMode - MODE_CONDITION, left->compare(*right), left, right);
-      else
+      if (!isCondition(conditionMode))
         logPrintf("VM", "step", LOG_ERROR, "Operand %d of %s is not a condition", four ? 2 : 1, vmOpcodes[op].mnemonic);
+      else if (!numbersCompared(conditionMode - MODE_CONDITION, *left, *right, result))
+        result = ExtValue::interpretCompare(conditionMode - MODE_CONDITION, left->compare(*right), left, right);
       if (op == OP_SETIF) {
         setOperand(last, result < 0 ? ExtValue() : ExtValue((int32_t)result));
         break;
@@ -486,12 +546,12 @@ bool VMachine::step() {
       break;
     }
     case OP_TYPE: {
-      const ExtValue* a = getOperand(modes[0], false, t1);
-      setOperand(modes[1], a->typeOf());
+      const ExtValue* a = getOperand(mode(0), false, t1);
+      setOperand(mode(1), a->typeOf());
       break;
     }
     case OP_NEG:
-      modify(modes[0], [](ExtValue& v) {
+      modifyOperand(t2, mode(0), [](ExtValue& v) {
         if (v.getType() == TypeFloat)
           v.setDouble(-v.asDouble());
         else
@@ -500,11 +560,11 @@ bool VMachine::step() {
       });
       break;
     case OP_UNIQ:
-      modify(modes[0], [](ExtValue& v) { return v.getType() == TypeObject && v.makeUnique(); });
+      modifyOperand(t2, mode(0), [](ExtValue& v) { return v.getType() == TypeObject && v.makeUnique(); });
       break;
     case OP_CONV: {
-      int32_t type = intOf(*getOperand(modes[0], false, t1));
-      modify(modes[1], [type](ExtValue& v) {
+      int32_t type = intOf(*getOperand(mode(0), false, t1));
+      modifyOperand(t2, mode(1), [type](ExtValue& v) {
         if (type == 1)
           v.setInt(v.getInt());
         else if (type == 2)
@@ -518,4 +578,9 @@ bool VMachine::step() {
   }
   position.pc = next;
   return true;
+}
+
+void VMachine::runSteps() {
+  while (step()) {
+  }
 }

@@ -220,30 +220,6 @@ Pt3D Creature::worldToLocal(const Pt3D& world) {
   return axes.revTransform(world - centre);
 }
 
-namespace {
-
-bool boxesOverlap(const MechObject& a, const MechObject& b) {
-  return b.boxHigh.x > a.boxLow.x && a.boxHigh.x > b.boxLow.x && b.boxHigh.y > a.boxLow.y &&
-         a.boxHigh.y > b.boxLow.y && b.boxHigh.z > a.boxLow.z && a.boxHigh.z > b.boxLow.z;
-}
-
-constexpr int32_t partCollides = MechPart::CREATURE_COLLISIONS_A | MechPart::CREATURE_COLLISIONS_B;
-
-// Some pair of collidable parts lies closer than the sum of their sizes.
-bool partsTouch(const MechObject& a, const MechObject& b) {
-  for (int i = 0; i < a.getPartCount(); i++) {
-    const MechPart* p = a.getPart(i);
-    if (!(p->flags & partCollides)) continue;
-    for (int j = 0; j < b.getPartCount(); j++) {
-      const MechPart* q = b.getPart(j);
-      if ((q->flags & partCollides) && (p->pos - q->pos).length() < p->s + q->s) return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
 int Creature::boundingBoxCollisions(int mask, bool accurate) {
   if (!population || !population->getLibrary()) return 0;
   if (mask == 0) mask = body->selfmask;
@@ -256,8 +232,8 @@ int Creature::boundingBoxCollisions(int mask, bool accurate) {
       Creature* other = group->creatureAt(i);
       if (other == this || !other->body) continue;
       other->body->updateBoundingBox();
-      if (!boxesOverlap(*body, *other->body)) continue;
-      if (accurate && !partsTouch(*body, *other->body)) continue;
+      if (!body->boxOverlaps(*other->body)) continue;
+      if (accurate && !MechWorld::collideParts(*body, *other->body, 0, true)) continue;
       result |= mask & other->body->othermask;
     }
   }

@@ -229,6 +229,8 @@ void LiveLibrary::releaseCreature(Creature* creature) {
 void LiveLibrary::destroyDeferred() {
   for (Creature* creature : deferred) delete creature;
   deferred.clear();
+  for (LiveGroup* group : deferredGroups) delete group;
+  deferredGroups.clear();
 }
 
 LiveGroup* LiveLibrary::newGroup() {
@@ -254,7 +256,10 @@ void LiveLibrary::removeGroup(int i) {
     selectedGroup = nullptr;
     selectedCreature = placeholder.get();
   }
-  delete group;
+  if (inStep)
+    deferredGroups.push(group);
+  else
+    delete group;
   if (selectedGroupIndex >= i) {
     selectedGroupIndex = selectedGroupIndex - 1 > 0 ? selectedGroupIndex - 1 : 0;
     if (getGroupCount() > 0) selectGroup(selectedGroupIndex);

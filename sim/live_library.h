@@ -4,11 +4,19 @@
 // killCreature (handlers run) or LiveGroup::deleteCreature (none). A creature
 // is released with the killed mark on its body and deleted at once, or at the
 // end of the population step when released during it (deferred deletions).
+// A population removed during the step leaves the list at once and is
+// deleted at its end too, as the step's loops may still be working on it.
 //
 // Old select-then-call scripts: the library keeps a selected population and
 // creature, which the objects Population and Creature follow; with nothing
 // selected the Creature object targets a placeholder creature, so it always
 // has a target. Every handler call is followed by reselect.
+//
+// The population step (doSingleStep, live_library_step.cpp) runs the Step
+// handlers, the physics, the collision handlers, then visits every creature
+// (drive, network, energy, performance sampling, wraparound, death) and
+// finally kills the creatures marked on the way. Loops re-read the counts, so
+// handlers may add and remove creatures while it runs.
 #pragma once
 
 #include "foundation/containers/slist.h"
@@ -29,6 +37,16 @@ class LiveLibrary : public TheLibrary {
   // One population "Live creatures"; Collision and CrCollision go into the simulator's global context.
   explicit LiveLibrary(Simulator& simulator);
   ~LiveLibrary() override;
+
+  // One population step; the Simulator calls it once per simulation step.
+  void doSingleStep();
+  // The Update handlers (population's, then onUpdate) of creature j of population i, when it measures performance.
+  void fireUpdate(LiveGroup* population, Creature* creature, int i, int j);
+  // Moves a creature whose box lies beyond the world square to the opposite
+  // edge, and back when it would collide there.
+  void wrapAround(Creature* creature);
+  // The whole network steps of this step from the NN speed (the fraction is carried over).
+  int takeNetworkSteps();
 
   // Builds, registers and adds a creature (handlers run); null on failure.
   Creature* createFromGeno(const Geno& geno, LiveGroup* population, int32_t generation);
@@ -102,6 +120,11 @@ class LiveLibrary : public TheLibrary {
  private:
   // The selected creature's view and the population views follow the selection.
   void retarget();
+  void runStepHandlers();
+  void stepCreatures(int networkSteps);
+  // Life of creature j of population i in this step; see doSingleStep.
+  void stepCreature(LiveGroup* population, Creature* creature, int i, int j, int networkSteps);
+  void killMarkedCreatures();
 
   Simulator& simulator;
   Param populationsParam;
@@ -117,5 +140,6 @@ class LiveLibrary : public TheLibrary {
   double nnSpeed = 1.0;
   double nnAccumulator = 0;
   PtrListTempl<Creature*> deferred;
+  PtrListTempl<LiveGroup*> deferredGroups;  // removed during the step, deleted after deferred
   uint8_t warnOnKill = 1;
 };

@@ -6,8 +6,10 @@
 #include "model/joint.h"
 #include "model/joint_object.h"
 #include "model/part.h"
+#include "sim/mech_object.h"
 #include "sim/mech_part.h"
 #include "sim/mech_user_slots.h"
+#include "sim/ode_object.h"
 
 void MechJoint::setFromJoint(Joint& joint) {
   int modelSlot = bodyModelSlot();
@@ -41,6 +43,11 @@ void MechJoint::setRotation(const Pt3D& angles) {
 }
 
 Joint* MechJoint::getJoint() const { return static_cast<Joint*>(userData[bodyMechSlot()]); }
+
+void MechJoint::releaseOdeFixedJoints() {
+  if (!part1 || !part1->owner) return;
+  if (ODEObject* ode = getODEObject(*part1->owner)) ode->releaseFixedJoints();
+}
 
 MechJoint* MechJoint::fromObject(const ExtValue& value, bool warn) {
   return static_cast<MechJoint*>(ScriptHandle::targetOf(value, "MechJoint", warn));

@@ -23,6 +23,8 @@ struct MechJoint {
   void setRotation(const Pt3D& angles);
   // The model Joint in the mechanical-side slot, or null.
   Joint* getJoint() const;
+  // Lets the ODE body's muscle-driven solid hinges move (muscles call it before they act).
+  void releaseOdeFixedJoints();
 
   // The class description "MechJoint" without a target, made on first use.
   static Param& getStaticParam();

@@ -4,6 +4,7 @@
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "sim/mech_world.h"
+#include "sim/ode_object.h"
 #include <cstring>
 #include <utility>
 
@@ -50,6 +51,7 @@ void MechObject::rotate(const Pt3D& centre, const Orient& rotation) {
   }
   objectFlags &= static_cast<uint8_t>(~BOX_VALID);
   changeCounter++;
+  if (ODEObject* ode = odeObjectInUse()) ode->rotate(centre, rotation);
 }
 
 void MechObject::rotate(const Pt3D& centre, const Pt3D& angles) {
@@ -59,20 +61,30 @@ void MechObject::rotate(const Pt3D& centre, const Pt3D& angles) {
 }
 
 void MechObject::setFrozen(bool frozen) {
+  if (frozen == isFrozen()) return;
   if (frozen)
     bodyFlags |= FROZEN;
   else
     bodyFlags &= ~FROZEN;
+  if (ODEObject* ode = odeObjectInUse()) ode->setFrozen(frozen);
 }
 
-void MechObject::setSelfCollisions(bool detect) { selfCollisions = detect ? 1 : 0; }
+void MechObject::setSelfCollisions(bool detect) {
+  selfCollisions = detect ? 1 : 0;
+  if (ODEObject* ode = odeObjectInUse()) ode->setSelfCollisions(detect);
+}
 
 int MechObject::checkSelfCollisions() {
   if (!world || world->engine == MechWorld::ENGINE_KINETREL) {
     logPrintf("MechObject", "checkSelfCollisions", LOG_WARN, "Self collisions not implemented in Kinetrel engine");
     return 0;
   }
-  return 0;
+  ODEObject* ode = odeObjectInUse();
+  return ode ? ode->countSelfCollisions() : 0;
+}
+
+ODEObject* MechObject::odeObjectInUse() const {
+  return world && world->engine == MechWorld::ENGINE_ODE ? getODEObject(*this) : nullptr;
 }
 
 MechPart* MechObject::addPart() { return addPart(new MechPart()); }
@@ -117,6 +129,7 @@ void MechObject::updateBoundingBox() {
 }
 
 void MechObject::move(const Pt3D& d) {
+  if (ODEObject* ode = getODEObject(*this)) ode->move(d);
   for (MechPart* part : parts) part->pos += d;
   if (objectFlags & BOX_VALID) {
     boxLow += d;
@@ -131,6 +144,7 @@ void MechObject::setCollisionMasks(int32_t newSelfMask, int32_t newOtherMask) {
   bool wasCollidable = isCollidable();
   selfmask = newSelfMask;
   othermask = newOtherMask;
+  if (ODEObject* ode = odeObjectInUse()) ode->setCollisionMasks(selfmask, othermask);
   if (!world || world->engine != MechWorld::ENGINE_KINETREL || wasCollidable == isCollidable()) return;
   if (isCollidable())
     world->grid.add(this);
@@ -161,14 +175,18 @@ void MechObject::shuffleCollisionPairs() {
   }
 }
 
+void MechObject::clearCollisions() {
+  inCollisionList = 0;
+  partPairs.clear();
+  collidedBodies.clear();
+}
+
 void MechObject::beginStep() {
   for (MechPart* part : parts) {
     part->force = Pt3D(0, 0, 0);
     part->torque = Pt3D(0, 0, 0);
   }
-  inCollisionList = 0;
-  partPairs.clear();
-  collidedBodies.clear();
+  clearCollisions();
   updateBoundingBox();
   if (grid) grid->update(this);
 }

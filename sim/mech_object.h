@@ -14,6 +14,7 @@
 
 class Creature;
 class MechWorld;
+class ODEObject;
 
 class MechObject : public QMObject {
  public:
@@ -59,6 +60,11 @@ class MechObject : public QMObject {
 
   // Without parts: (0,0,0)-(1,1,1), recomputed at every request.
   void updateBoundingBox() override;
+  // The two bounding boxes overlap strictly on all three axes (as last computed).
+  bool boxOverlaps(const MechObject& other) const {
+    return other.boxHigh.x > boxLow.x && boxHigh.x > other.boxLow.x && other.boxHigh.y > boxLow.y &&
+           boxHigh.y > other.boxLow.y && other.boxHigh.z > boxLow.z && boxHigh.z > other.boxLow.z;
+  }
   // Shifts every part (and a valid bounding box) by d.
   void move(const Pt3D& d);
   // Rotates every part (orientation, velocity, position about centre) and
@@ -69,7 +75,7 @@ class MechObject : public QMObject {
   void setFrozen(bool frozen);
   bool isFrozen() const { return (bodyFlags & FROZEN) != 0; }
   void setSelfCollisions(bool detect);
-  // Colliding pairs of the body's own parts; Kinetrel does not detect them (warns, 0).
+  // Colliding pairs of the body's own parts (ODE); Kinetrel does not detect them (warns, 0).
   int checkSelfCollisions();
 
   // Records the contact (a, b), a being this body's part; the body's first
@@ -81,6 +87,8 @@ class MechObject : public QMObject {
   // The other bodies this body touched in the current step.
   const PtrListTempl<MechObject*>& getCollidedBodies() const { return collidedBodies; }
   void addCollidedBody(MechObject* other) { collidedBodies.push(other); }
+  // Forgets this step's contacts: the pairs, the collided bodies, the listing flag.
+  void clearCollisions();
   // Puts the pairs (each kept together) in a uniformly random order from the shared generator.
   void shuffleCollisionPairs();
   // Start of a step: forces and torques zeroed, this step's contacts
@@ -105,6 +113,9 @@ class MechObject : public QMObject {
   void* userData[USER_SLOTS] = {};
 
  private:
+  // The body's ODEObject while its world runs ODE, else null.
+  ODEObject* odeObjectInUse() const;
+
   PtrListTempl<MechPart*> parts;
   PtrListTempl<MechJoint*> joints;
   PtrListTempl<MechPart*> partPairs;  // taken two at a time: (own part, other part)

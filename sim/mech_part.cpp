@@ -10,6 +10,7 @@
 #include "sim/mech_object.h"
 #include "sim/mech_user_slots.h"
 #include "sim/mech_world.h"
+#include "sim/ode_object.h"
 #include <algorithm>
 #include <cmath>
 
@@ -46,6 +47,8 @@ void MechPart::addForceAtPoint(const Pt3D& point, const Pt3D& f, const Pt3D& t) 
 void MechPart::applyForce(const Pt3D& f) {
   bool kinetrel = !owner || !owner->world || owner->world->engine == MechWorld::ENGINE_KINETREL;
   if (kinetrel && m != 0) v += f * (1.0 / m);
+  if (!kinetrel && owner->world->engine == MechWorld::ENGINE_ODE)
+    if (ODEObject* ode = getODEObject(*owner)) ode->applyForce(*this, f);
 }
 
 void MechPart::recordContact(MechPart* other) {

@@ -32,7 +32,7 @@ struct MechPart {
   Part* getPart() const;
   // force += f; torque += t plus the moment of f about the part's position.
   void addForceAtPoint(const Pt3D& point, const Pt3D& f, const Pt3D& t);
-  // Kinetrel: the velocity changes by f / m at once; other engines: nothing yet.
+  // Kinetrel: the velocity changes by f / m at once; ODE: a push on the part's segment.
   void applyForce(const Pt3D& f);
   // A contact with other's part: the pair in both bodies (once), and each
   // body among the other's collided bodies (once).

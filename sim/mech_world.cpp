@@ -1,15 +1,22 @@
 // sim/mech_world.cpp - MechWorld: the body registry, surfaces, the step and the dust.
 #include "sim/mech_world.h"
 
+#include "sim/creat_mech_object.h"
+#include "foundation/math/random_generator.h"
 #include "sim/mech_object.h"
+#include "sim/ode_object.h"
+#include "sim/ode_world.h"
 #include "sim/surface.h"
+#include <utility>
 
-MechWorld::MechWorld() = default;
+MechWorld::MechWorld() : odeWorld(std::make_unique<ODEWorld>(*this)) {}
 
 MechWorld::~MechWorld() {
   // A body leaves the grid as it is deleted (QMObject); no callbacks at this point.
   for (MechObject* body : bodies) {
     if (!body) break;
+    delete getODEObject(*body);
+    body->userData[odeMechSlot()] = nullptr;
     body->world = nullptr;
     delete body;
   }
@@ -18,6 +25,9 @@ MechWorld::~MechWorld() {
 MechObject* MechWorld::add(MechObject* body) {
   bodies.push(body);
   body->world = this;
+  if (engine == ENGINE_ODE && !getODEObject(*body))
+    if (auto* creatureBody = dynamic_cast<CreatMechObject*>(body))
+      body->userData[odeMechSlot()] = new ODEObject(*odeWorld, *creatureBody);
   if (engine == ENGINE_KINETREL && body->isCollidable()) grid.add(body);
   addedCallbacks.action(reinterpret_cast<intptr_t>(body));
   return body;
@@ -27,6 +37,8 @@ void MechWorld::remove(MechObject* body) {
   int index = bodies.find(body);
   if (index >= 0) bodies.remove(index);
   if (body->grid == &grid) grid.remove(body);
+  delete getODEObject(*body);
+  body->userData[odeMechSlot()] = nullptr;
   removedCallbacks.action(reinterpret_cast<intptr_t>(body));
   body->world = nullptr;
 }
@@ -66,8 +78,33 @@ Surface* MechWorld::getSurface(int i) const { return static_cast<Surface*>(grid.
 
 void MechWorld::step() {
   stepCounter++;
-  stepCallbacks.action(0);
+  if (engine == ENGINE_KINETREL) {
+    stepKinetrel();
+  } else {
+    stepODE();
+  }
   if (dustUsers > 0) updateDust();
+}
+
+void MechWorld::stepODE() {
+  odeWorld->seedRandom();
+  clearCollisionLists();
+  odeWorld->step();
+  odeWorld->updateFromODE();
+  stepCallbacks.action(0);
+}
+
+void MechWorld::clearCollisionLists() {
+  collidedBodies.clear();
+  for (MechObject* body : bodies) body->clearCollisions();
+}
+
+void MechWorld::shuffleCollidedBodies() {
+  RandomGenerator& random = getRandomGenerator();
+  for (int i = collidedBodies.size() - 1; i > 0; i--) {
+    int j = static_cast<int>(random.nextUnit() * (i + 1));
+    std::swap(collidedBodies[i], collidedBodies[j]);
+  }
 }
 
 void MechWorld::dustAddUser() {

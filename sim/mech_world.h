@@ -9,6 +9,12 @@
 //
 // Dust particles exist only while something shows them: the first dust user
 // gets room for DUST_CAPACITY particles; without users none is kept or moved.
+//
+// The Kinetrel engine (mech_world_kinetrel.cpp) moves the bodies' own records
+// with explicit forces, one evaluation per step: joint springs, pushes between
+// the parts of different bodies, surface contact with anchored friction,
+// gravity, buoyancy, then damped integration. Forces enter as velocity changes
+// of force / mass per step.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
@@ -19,7 +25,9 @@
 #include <memory>
 
 class MechObject;
+class ODEWorld;
 class Surface;
+struct MechPart;
 
 class MechWorld {
  public:
@@ -84,9 +92,36 @@ class MechWorld {
   int getSurfaceCount() const { return grid.getStaticObjects().size(); }
   Surface* getSurface(int i) const;
 
-  // One physics step: the step counter, the step callbacks (with 0), then the
-  // dust when there is a dust user.
+  // One physics step with the chosen engine (under Kinetrel the step callbacks, with 0, run
+  // after the forces and before the integration), then the dust when there is a dust user.
   void step();
+  // Forgets this step's contacts: the bodies-with-collisions list and every body's pairs.
+  void clearCollisionLists();
+  // The ODE glue, made with the world whatever the engine.
+  ODEWorld& getODEWorld() { return *odeWorld; }
+
+  // --- Kinetrel ---
+  // Each joint pulls part2 towards its rest place and orientation relative to part1.
+  void applyJointForces();
+  // Part pushes and contact records between the bodies sharing a grid cell.
+  void collideBodies();
+  // The parts of a and b closer than their sizes' sum: with testOnly the
+  // answer only; otherwise mask bits above 0xffff record the pairs in both
+  // bodies and bits in 0xffff push the parts apart. True on any contact.
+  static bool collideParts(MechObject& a, MechObject& b, uint32_t mask, bool testOnly);
+  // collideParts with every mask bit for every two bodies of the grid whose
+  // boxes overlap, without looking at the cells.
+  void collideList();
+  // Surface contact and friction, gravity and buoyancy.
+  void applySurfaceForces();
+  // Velocities and positions from the forces, for every body not frozen.
+  void integrate();
+  // Distance along direction to the nearest surface hit within range (hit
+  // written when not null), -1 for none; a miss of the first surface ends the search.
+  double rayIntersect(const Pt3D& point, const Pt3D& direction, Pt3D* hit, double range);
+
+  // collidedBodies in a uniformly random order from the shared generator.
+  void shuffleCollidedBodies();
 
   void dustAddUser();
   void dustRemoveUser();  // the last user leaving drops the particles
@@ -106,14 +141,20 @@ class MechWorld {
   int32_t engine = ENGINE_KINETREL;
   uint8_t running = 0;         // set while the simulation runs; read by displays
   // Bodies that recorded contacts in this step (MechObject::addCollisionPair);
-  // the physics step empties it before its contacts, so it names only live bodies while read.
+  // the physics step empties it before its contacts. Read it only within the
+  // population step: a body killed there stays listed, and is deleted at its end.
   PtrListTempl<MechObject*> collidedBodies;
   CallbackList stepCallbacks;     // fired with 0
   CallbackList addedCallbacks;    // fired with the body
   CallbackList removedCallbacks;  // fired with the body
 
  private:
+  void stepKinetrel();
   void updateDust();
+  void stepODE();
+  // A particle thrown up by part p, landing or sliding.
+  void emitLandingDust(const MechPart& p);
+  void emitSlidingDust(const MechPart& p, double displacement);
 
   DustSettings dustSettings;
   std::unique_ptr<Dust[]> dust;
@@ -122,4 +163,5 @@ class MechWorld {
   int32_t dustSerial = 0;
   int32_t dustUsers = 0;
   PtrListTempl<MechObject*> bodies;
+  std::unique_ptr<ODEWorld> odeWorld;
 };

@@ -18,6 +18,7 @@
 #include "script/zyloscript_compiler.h"
 #include "sim/body_constraints.h"
 #include "sim/body_noise.h"
+#include "sim/coop_controller.h"
 #include "sim/creature.h"
 #include "sim/gen_group.h"
 #include "sim/gen_library.h"
@@ -26,7 +27,10 @@
 #include "sim/live_library.h"
 #include "sim/mech_joint.h"
 #include "sim/mech_part.h"
+#include "sim/ode_world.h"
+#include "sim/sim_coop.h"
 #include "sim/simulator_running_interface.h"
+#include "sim/simulator_thread_callback.h"
 #include "sim/standard_script_objects.h"
 #include <ctime>
 
@@ -103,6 +107,7 @@ Simulator::Simulator()
   simParams.addMutable(expProperties);
   simParams.addMutable(expState);
   simParams.add(world.getParam());
+  simParams.add(mechWorld.getODEWorld().getParam());
   simParams.addMutable(genman.getScriptObject());
   simParams.add(convManager.getParam());
   simParams.add(nnsim);
@@ -131,6 +136,7 @@ Simulator::Simulator()
   globalCode.addObject(&NeuroClassObject::getStaticParam());
   globalCode.addObject(&world.getParam());
   globalCode.addObject(&world.getMapParam());
+  globalCode.addObject(&mechWorld.getODEWorld().getParam());
   globalCode.addObject(&MechPart::getStaticParam());
   globalCode.addObject(&MechJoint::getStaticParam());
   globalCode.addObject(&PartObject::getStaticParam());
@@ -150,6 +156,7 @@ Simulator::Simulator()
 }
 
 Simulator::~Simulator() {
+  controller.reset();
   errorHandler.disable();
   changeHandlers.attach(nullptr);
   if (currentSimulator == this) currentSimulator = nullptr;
@@ -199,6 +206,7 @@ void Simulator::init() {
   // The built-in implementations registered above are what the default list
   // asks for, so a definition with that list has nothing more to load.
   neuronsLastLoaded = ExpdefFile::kDefaultNeurons;
+  if (!coop && !controller) controller = std::make_unique<CoopController>(this);
   resetToDefaults(true);
 }
 
@@ -216,9 +224,12 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   resettingDefaults = true;
   param.setDefaults();
   resettingDefaults = previous;
+  if (coop) filecomm = 0;
+  if (controller) controller->resetToDefaults();
   bodyConstraintsParam().setDefaults();
   for (ParamInterface* settings : similarityAndGeometry()) settings->setDefaults();
   world.getParam().setDefaults();
+  mechWorld.getODEWorld().getParam().setDefaults();
   nnsim.setDefaults();
   BodyNoise::getStaticParam().setDefaults();
   genman.setDefaults();
@@ -284,9 +295,13 @@ void Simulator::stop() {
   if (running.isRunning()) {
     running.set(0);
     pendingStop = 0;
-    runHandler(ON_STOP);
-    mechWorld.running = 0;
+    // A slave's thread runs its own onStop when stopped from elsewhere.
+    if (coop && !coop->onOwnThread() && coop->isThreadRunning())
+      coop->stopFromOtherThread = true;
+    else
+      runHandler(ON_STOP);
     if (runningInterface) runningInterface->simulationStopped();
+    mechWorld.running = 0;
   }
   statusCallbacks.action(reinterpret_cast<intptr_t>(this));
 }
@@ -294,7 +309,9 @@ void Simulator::stop() {
 void Simulator::step() {
   inStep = true;
   runHandler(ON_STEP);
+  populations->doSingleStep();
   stepCallbacks.action(0);
+  if (controller) controller->processMessages();
   stepNumber++;
   updateSimspeed();
   bool backupDue = autosaveRequested;
@@ -401,4 +418,30 @@ ExtValue Simulator::eval(const SString& statement) {
   int32_t sp = vm.getStackPointer();
   vm.invoke(&code);
   return *vm.stackCell(sp - 1);
+}
+
+void Simulator::setPaused(bool paused) {
+  if (controller) controller->setPaused(paused);
+}
+
+void Simulator::callInSimulatorThread(SimulatorThreadCallback& request, const std::vector<Simulator*>& simulators) {
+  if (controller) {
+    controller->callInSimulatorThread(request, simulators);
+    return;
+  }
+  for (Simulator* simulator : simulators) request.run(*simulator);
+}
+
+std::vector<Simulator*> Simulator::getSimulatorList() {
+  std::vector<Simulator*> list{this};
+  if (controller)
+    for (int i = 0; i < controller->getSlaveCount(); i++) list.push_back(controller->getSlave(i));
+  return list;
+}
+
+Simulator* Simulator::getMaster() { return coop ? coop->getMaster() : this; }
+
+ExtValue Simulator::getLastCheckpoint() {
+  if (coop && !coop->onOwnThread()) return coop->getCheckpointCopy();
+  return lastCheckpoint;
 }

@@ -17,6 +17,11 @@
 //
 // A simulator is used by one thread at a time. requestStop() alone may also
 // be called from a signal handler: it only touches lock-free atomics.
+//
+// A master may own slave simulators, each running in its own thread
+// (sim/coop_controller.h). Other threads read a slave only through running,
+// inStep, simspeed (atomics) and getLastCheckpoint (a locked copy), and reach
+// the rest through callInSimulatorThread or start and stop.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
@@ -50,11 +55,15 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class CoopController;
 class GenLibrary;
 class LibStats;
 class LiveLibrary;
+class SimCoop;
 class SimulatorRunningInterface;
+class SimulatorThreadCallback;
 class ZyloScriptCompiler;
 
 class Simulator {
@@ -110,7 +119,7 @@ class Simulator {
   void stop();
   void startIfIdle();
   bool isIdle() const { return !running.isRunning() && !inStep; }
-  // One step: onStep, the step callbacks, counters, then a pending stop.
+  // One step: onStep, the population step, the step callbacks, counters, then a pending stop.
   void step();
   // A step asked for from outside: warns when not running; never nests.
   void doSingleStep();
@@ -118,6 +127,20 @@ class Simulator {
   // 0 when idle or a stop is already pending. Async-signal-safe.
   int requestStop(bool silent);
   void checkpoint(const ExtValue& data);
+
+  // --- Slaves ---
+  // The master's controller (made by init() unless this is a slave), else null.
+  CoopController* getController() { return controller.get(); }
+  // Holds or releases the slave threads at their next step boundary; nothing without a controller.
+  void setPaused(bool paused);
+  // Runs request for each simulator of the list in that simulator's own thread and waits for all.
+  void callInSimulatorThread(SimulatorThreadCallback& request, const std::vector<Simulator*>& simulators);
+  // This simulator, then its slaves in index order.
+  std::vector<Simulator*> getSimulatorList();
+  // The master of a slave, else this simulator.
+  Simulator* getMaster();
+  // For a slave asked from another thread, the value its master last received; else lastCheckpoint.
+  ExtValue getLastCheckpoint();
 
   // Loads and compiles the definition named by the expdef name.
   void reloadexpdef();
@@ -164,6 +187,7 @@ class Simulator {
   MutableParamList& getSimParams() { return simParams; }
   UserScripts& getUserScripts() { return userScripts; }
   GenConvManager& getConvManager() { return convManager; }
+  GenoValidatorList& getValidators() { return validators; }
   NeuroFactory& getNeuroFactory() { return neuroFactory; }
   // "nnsim": the settings every neural network of this simulator is built with.
   NeuroNetConfig& getNeuroNetConfig() { return nnsim; }
@@ -194,10 +218,11 @@ class Simulator {
   std::atomic<bool> inStep{false};
   std::atomic<int32_t> pendingStop{0};  // 0 none, 1 with a message, 2 silent
   int64_t stepNumber = 0;
-  int32_t simspeed = 0;  // steps in the last whole wall-clock second
-  int32_t identity = -1;  // -1 for a master
+  std::atomic<int32_t> simspeed{0};  // steps in the last whole wall-clock second
+  std::atomic<int32_t> identity{-1};  // -1 for a master, else the slave index (renumbered while slaves run)
   int32_t userCommandActive = 0;  // set by the shell around each user command
   SimulatorRunningInterface* runningInterface = nullptr;  // not owned
+  SimCoop* coop = nullptr;  // a slave's thread, set by its controller; null for a master
   ExtValue lastCheckpoint;
   ExtValue userdata;
   SString experimentFileName{"untitled.expt"};
@@ -267,4 +292,5 @@ class Simulator {
   bool expdefLoadHandled = false;
   bool autosaveRequested = false;
   ErrorHandler errorHandler;
+  std::unique_ptr<CoopController> controller;
 };

@@ -6,6 +6,7 @@
 #include "foundation/param/param_entry.h"
 #include "foundation/platform/platform.h"
 #include "foundation/platform/platform_sound.h"
+#include "sim/coop_controller.h"
 #include "sim/creature.h"
 #include "sim/gen_group.h"
 #include "sim/gen_library.h"
@@ -172,6 +173,23 @@ int setTimeLimit(void* object, const ExtValue* value) {
   return PSET_CHANGED;
 }
 
+// Only a master has slaves; on a slave both give null.
+void p_new(void* object, ExtValue*, ExtValue* result) {
+  CoopController* controller = sim(object)->getController();
+  if (controller)
+    *result = controller->createSlave();
+  else
+    result->setNull();
+}
+
+void get_slaves(void* object, ExtValue* result) {
+  CoopController* controller = sim(object)->getController();
+  if (controller)
+    result->setObject(ExtObject::uncounted(controller, &controller->getSlavesParam()));
+  else
+    result->setNull();
+}
+
 void get_cpus(void*, ExtValue* result) { result->setInt(getProcessorCount()); }
 
 void get_last_creature_num(void*, ExtValue* result) { result->setInt(Creature::getLastNum()); }
@@ -239,7 +257,7 @@ void get_version_string(void*, ExtValue* result) { result->setString(SString(Sim
 void get_version_int(void*, ExtValue* result) { result->setInt(Simulator::VERSION_INT); }
 
 constexpr ParamEntry simulatorRows[] = {
-    {"Experiment", 4, 49, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
+    {"Experiment", 4, 51, "Simulator", "The Zylotica simulator.", 0, nullptr, nullptr, nullptr},
     {"Files", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Advanced scripting", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
     {"Error handling", 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -300,6 +318,9 @@ constexpr ParamEntry simulatorRows[] = {
      getTimeLimit<&VMachine::VMLimits::timeoutSeconds>, setTimeLimit<&VMachine::VMLimits::timeoutSeconds>, nullptr},
     {"vm_time_warning", 2, 0, "VM time warning", "fi 0 1000000000 0", 0,
      getTimeLimit<&VMachine::VMLimits::warnSeconds>, setTimeLimit<&VMachine::VMLimits::warnSeconds>, nullptr},
+    {"new", 0, PARAM_UNLISTED, "create new Simulator", "p oSimulator()", 0, p_new, nullptr, nullptr},
+    {"slaves", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Slave simulator objects", "oSlaveSimulators", 0,
+     get_slaves, nullptr, nullptr},
     {"cpus", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "Number of detected CPUs (\"cores\") on this machine",
      "d", 0, get_cpus, nullptr, nullptr},
     {"world", 0, PARAM_READONLY | PARAM_NOTSAVED | PARAM_UNLISTED, "World object", "oWorld", 0, get_world, nullptr,

@@ -10,6 +10,7 @@
 #include "sim/map_surface.h"
 #include "sim/mech_object.h"
 #include "sim/mech_world.h"
+#include "sim/ode_world.h"
 
 World::World(MechWorld& mechWorld)
     : mechWorld(mechWorld), param(getParamTable(), this), mapParam(getMapParamTable(), this) {
@@ -58,6 +59,7 @@ void World::updateSurface() {
     mechWorld.addSurface(fence.get());
   }
   mechWorld.waterLevel = wrldwat;
+  if (mechWorld.engine == MechWorld::ENGINE_ODE) mechWorld.getODEWorld().rebuildStatic(*this);
   mechWorld.clearDust();
 }
 
@@ -115,6 +117,7 @@ int32_t World::getEngine() const { return mechWorld.engine; }
 
 int World::setGravity(double gravity) {
   mechWorld.gravity = gravity;
+  mechWorld.getODEWorld().rebuildStatic(*this);
   return PSET_CHANGED;
 }
 
@@ -146,6 +149,33 @@ bool World::addCreature(Creature* creature) {
 void World::removeCreature(Creature* creature) {
   MechObject* body = creature->getBody();
   if (body && body->world) mechWorld.remove(body);
+}
+
+void World::dispatchCollisions() {
+  const bool shuffle = rndcollisions != 0;
+  if (shuffle) mechWorld.shuffleCollidedBodies();
+  PtrListTempl<MechObject*>& bodies = mechWorld.collidedBodies;
+  for (int b = 0; b < bodies.size(); b++) {
+    MechObject* body = bodies[b];
+    if (body->bodyFlags & MechObject::KILLED) continue;
+    Creature* creature = body->creature;
+    LiveGroup* population = creature ? creature->getPopulation() : nullptr;
+    if (!population) continue;
+    if (population->hasCrCollisionHandler()) {
+      const PtrListTempl<MechObject*>& others = body->getCollidedBodies();
+      for (int o = 0; o < others.size(); o++) {
+        MechObject* other = others[o];
+        if (other->bodyFlags & MechObject::KILLED) continue;
+        if (body->bodyFlags & MechObject::KILLED) break;
+        population->fireCrCollision(creature, other->creature);
+      }
+    }
+    if (population->hasCollisionHandler()) {
+      if (shuffle) body->shuffleCollisionPairs();
+      for (int k = 0; k < body->getCollisionPairCount(); k++)
+        population->fireCollision(body->getCollisionPair(k, 0), body->getCollisionPair(k, 1));
+    }
+  }
 }
 
 void World::triggerChange() { changeCallbacks.action(CHANGE_MANUAL); }

@@ -78,6 +78,10 @@ class World {
   bool addCreature(Creature* creature);
   // Unregisters the body (nothing without one).
   void removeCreature(Creature* creature);
+  // After the physics step: the CrCollision and Collision handlers of the
+  // populations whose bodies recorded contacts, in random order when
+  // rndcollisions is set; killed bodies are skipped.
+  void dispatchCollisions();
   // The world square at height 0.
   void getBounds(Pt3D& low, Pt3D& high) const;
 

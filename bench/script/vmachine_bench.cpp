@@ -10,7 +10,8 @@
 
 namespace {
 
-void p_sin(void*, ExtValue* arguments, ExtValue* result) { result->setDouble(std::sin(arguments[0].getDouble())); }
+// A class procedure: the table below has no object behind it.
+void p_sin(ExtValue* arguments, ExtValue* result) { result->setDouble(std::sin(arguments[0].getDouble())); }
 
 const ParamEntry mathTable[] = {
     {"Math", 1, 1, "Math", nullptr, 0, nullptr, nullptr, nullptr},

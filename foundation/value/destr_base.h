@@ -1,10 +1,11 @@
 // foundation/value/destr_base.h - DestrBase, the reference-counted base of every script-visible object.
 //
-// The count is changed only through ExtObject (incref/decref), always under
-// one process-wide mutex, so references to one object may be taken and
-// dropped on several threads. Objects are deleted outside that mutex.
+// The count is changed only through ExtObject (incref/decref), each change one
+// indivisible step, so references to one object may be taken and dropped on
+// several threads. The caller deletes the object after the last decref.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 class DestrBase {
@@ -14,17 +15,16 @@ class DestrBase {
   DestrBase& operator=(const DestrBase&) = delete;
   virtual ~DestrBase() = default;
 
-  int32_t getRefCount() const { return refcount; }
+  int32_t getRefCount() const { return refcount.load(std::memory_order_relaxed); }
   // True for a handle whose native target is gone; views that point into
   // that target check it before every access.
   virtual bool isExpired() const { return false; }
 
-  // Adds one unit under the global mutex.
-  void incref();
-  // Removes one unit under the global mutex; true when that was the last one
-  // (the caller then deletes the object).
-  bool decref();
+  void incref() { refcount.fetch_add(1, std::memory_order_relaxed); }
+  // True when that was the last unit (the caller then deletes the object);
+  // acquire-release, so the deleting thread sees every other thread's writes.
+  bool decref() { return refcount.fetch_sub(1, std::memory_order_acq_rel) == 1; }
 
  private:
-  int32_t refcount = 0;  // 0 after construction; the first reference makes it 1
+  std::atomic<int32_t> refcount{0};  // 0 after construction; the first reference makes it 1
 };

@@ -69,6 +69,13 @@ class LineClient {
       for (size_t i = text.size() - lastChunk; i < text.size(); i++) seen += text[i] == '\n';
     return text;
   }
+  // Appends to text until it ends with `ending` (true), the peer closed, or the time-out.
+  bool readUntilEnding(std::string& text, const std::string& ending, int timeoutMs = 30000) {
+    auto endsRight = [&] { return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0; };
+    while (!endsRight() && receiveSome(text, timeoutMs)) {
+    }
+    return endsRight();
+  }
   // Receives until the peer closed (true) or the time-out (false); what arrived goes to text.
   bool readUntilClosed(std::string& text, int timeoutMs = 30000) {
     while (receiveSome(text, timeoutMs)) {

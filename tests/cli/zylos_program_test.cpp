@@ -198,6 +198,35 @@ TEST_F(Zylos, ConsoleObjects) {
   EXPECT_EQ(r.out, "1 1\n");
 }
 
+TEST_F(Zylos, RowFormatOfGenotypes) {
+  writeQuietStandard();
+  Result r = runLines({
+      "RowFormat.clear(); RowFormat.prepare(Genotype.*,\"name/6,fit/4\"); CLI.println(\"[\" + RowFormat.header + \"]\");",
+      "var g = Genotype.newFromString(\"X\"); g.name = \"Abc\";"
+      "RowFormat.clear(); RowFormat.prepare(g, \"name/2\"); CLI.println(RowFormat.format(g));"
+      "RowFormat.clear(); RowFormat.prepare(g, \"name/-2\"); CLI.println(RowFormat.format(g));",
+      "RowFormat.clear(); RowFormat.prepare(5, \"name/3\"); CLI.println(\"[\" + RowFormat.format(5) + \"]\");",
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "[Name   Fitn]\nAb\nAbc\n[]\n");
+}
+
+TEST_F(Zylos, ClassBrowserTextsArePlainWithoutATerminal) {
+  writeQuietStandard();
+  for (auto colour : {std::vector<std::string>{}, {"-c"}}) {
+    std::vector<std::string> lines = colour;
+    lines.push_back("CLI.println(ClassBrowser.search(\"wrldsiz\")); CLI.println(ClassBrowser.getText(0));");
+    lines.push_back("ClassBrowser.search(\"Creature.\"); CLI.println([ClassBrowser.getType(-1), "
+                    "ClassBrowser.getText(ClassBrowser.resultCount), ClassBrowser.getLabel(99999)]);");
+    Result r = runLines(lines);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("1\nfloat World.wrldsiz: 10 .. 10000, default=20.0\n\n\u25BA Size \u25C4\nSide length", 0), 0u)
+        << r.out;
+    EXPECT_TRUE(endsWith(r.out, "\n[0,?,?]\n")) << r.out;
+    EXPECT_EQ(r.out.find('\033'), std::string::npos) << r.out;
+  }
+}
+
 TEST_F(Zylos, NoStdoutLoggerWithE) {
   Result r = run({"-e", "-Q", "-i", "CLI.println(\"quiet\");", "-q"});
   EXPECT_EQ(r.out, "quiet\n");
@@ -250,6 +279,112 @@ TEST_F(Zylos, CreationFailuresAndStrictChecking) {
   EXPECT_TRUE(contains(r.out, "' not built because of warnings and you requested strict checking (creatwarnfail=1)\n"
                               "null\n0\n"))
       << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Zylos, StoredStepEventsReachTheConsoleAsBlocks) {
+  writeQuietStandard();
+  Result r = runLines({"var e=EventReceiver.add(SimulatorEvents.simstep); e.type=1; Simulator.start(); "
+                       "Simulator.step(); Simulator.step(); CLI.println(e.count); e.sendall(); "
+                       "CLI.println([EventReceiver.get(\"e0\")==e, EventReceiver.get(0)==e, EventReceiver.get(5)]);"});
+  EXPECT_EQ(r.out,
+            "2\nevent e0 \nfile\nSimStep:\nticks:0\n\neof\nevent e0 \nfile\nSimStep:\nticks:1\n\neof\n[1,1,null]\n");
+}
+
+TEST_F(Zylos, MessageEventsCannotEndTheirBlock) {
+  writeQuietStandard();
+  Result r = run({"-Q", "-e", "-i", "var m=EventReceiver.add(SimulatorEvents.msg); m.name=\"log\"; "
+                  "Simulator.print(\"hi\\neof\\nthere\");", "-q"});
+  EXPECT_EQ(r.out.rfind("event e0 log\nfile\nMsg:\n", 0), 0u) << r.out;
+  EXPECT_TRUE(contains(r.out, "\n\\eof\n")) << r.out;
+  EXPECT_EQ(r.out.find("\neof\n"), r.out.size() - 5) << r.out;
+}
+
+TEST_F(Zylos, EventValuesAfterRemovalReadNull) {
+  writeQuietStandard();
+  Result r = run({"-Q", "-i", "var e=EventReceiver.add(SimulatorEvents.simstep); e.remove(); "
+                  "CLI.println([EventReceiver.count, e.count]);", "-q"});
+  EXPECT_TRUE(contains(r.out, "[0,null]")) << r.out;
+  EXPECT_TRUE(contains(r.out, "The Event object was deleted")) << r.out;
+}
+
+// Runs zylos in a detached tmux pane and returns the pane's title after the arguments ran.
+class ZylosInTmux : public Zylos {
+ protected:
+  void SetUp() override {
+    if (system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+  }
+  std::string paneTitle(const std::vector<std::string>& arguments) {
+    std::string socket = temp / "tmux.sock";
+    std::string tmux = "env -u TMUX tmux -f /dev/null -S '" + socket + "' ";
+    std::string command = std::string(ZYLOS_PATH) + " -Q -i -d" + home() + " -D" + resources();
+    for (const std::string& a : arguments) command += " '" + a + "'";
+    command += " -q; " + tmux + "wait-for -S ran; " + tmux + "wait-for finish";
+    std::string script = temp.write("pane.sh", command + "\n");
+    EXPECT_EQ(system((tmux + "new-session -d -s zylos -x 120 -y 20 'sh " + script + "'").c_str()), 0);
+    EXPECT_EQ(system(("timeout 30 " + tmux + "wait-for ran").c_str()), 0) << "zylos did not finish in the pane";
+    std::string titleFile = temp / "title.txt";
+    system((tmux + "display-message -p -t zylos '#{pane_title}' > '" + titleFile + "'").c_str());
+    system((tmux + "wait-for -S finish; " + tmux + "kill-server 2>/dev/null").c_str());
+    std::string title = readWholeFile(titleFile);
+    if (!title.empty() && title.back() == '\n') title.pop_back();
+    return title;
+  }
+};
+
+TEST_F(ZylosInTmux, PaneTitleShowsTheStoppedMaster) {
+  writeQuietStandard();
+  EXPECT_EQ(paneTitle({"Simulator.start();", "Simulator.stop();"}), "Zylotica    \u25EF ");
+}
+
+TEST_F(ZylosInTmux, ServerTitleNamesThePort) {
+  writeQuietStandard();
+  // -q: the arguments run, the server loop does not.
+  EXPECT_EQ(paneTitle({"-N", "-p19009", "Simulator.start();", "Simulator.stop();"}), "Zylotica server:19009    \u25EF ");
+}
+
+TEST_F(ZylosInTmux, NoTitleWithC) {
+  writeQuietStandard();
+  std::string title = paneTitle({"-C", "Simulator.start();", "Simulator.stop();"});
+  EXPECT_EQ(title.find("Zylotica"), std::string::npos) << title;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Zylos, SlaveMessagesShowOnceTheMasterSteps) {
+  writeResource("scripts/standard.expdef",
+                "expdef:\nname:Slaves\ncode:~\nfunction onStep() { if (Simulator.identity == 0) { "
+                "Simulator.print(\"x\"); Simulator.stop(); } }\n~\n\n");
+  // The slave stops itself after its first step; the bounded loop waits for that.
+  Result r = runLines({"Simulator.slaves.size=1; Simulator.slaves.get(0).start(); var n=0; "
+                       "while (Simulator.slaves.running > 0 && n < 100000000) n++; CLI.println(\"stopped\");",
+                       "CLI.println(\"before\");", "Simulator.start(); Simulator.step(); Simulator.stop();"});
+  EXPECT_EQ(r.out, "stopped\nbefore\n#0/Script.Message: x\n");
+}
+
+// glibc sizes new thread stacks from the stack limit: one this large cannot be mapped.
+TEST_F(Zylos, FailedThreadCreationIsReportedAndStopsCleanly) {
+#ifdef __SANITIZE_THREAD__
+  GTEST_SKIP() << "ThreadSanitizer cannot start a program under this stack limit";
+#endif
+  writeQuietStandard();
+  ProgramRun r;
+  r.argv = {"/bin/sh", "-c", "ulimit -s 4000000000 && exec \"$0\" \"$@\"", ZYLOS_PATH, "-d" + home(),
+            "-D" + resources(), "-Q", "-i",
+            "Simulator.slaves.size=1; Simulator.slaves.get(0).start(); Simulator.slaves.get(0).stop(); "
+            "Simulator.slaves.size=0; CLI.println(\"done\");",
+            "-q"};
+  r.outputDir = temp.path();
+  r.home = temp / "user";
+  Result result = runProgram(r);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(contains(result.out, "[CRITICAL] SimCoop.simulationStarted: pthread_create failed")) << result.out;
+  EXPECT_TRUE(endsWith(result.out, "done\n")) << result.out;
 }
 
 }  // namespace

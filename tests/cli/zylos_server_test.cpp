@@ -165,6 +165,57 @@ TEST_F(ZylosServer, AClientPastACapIsDropped) {
   EXPECT_TRUE(server->waitForOutput("[ERROR] Client.readInput:")) << server->stdoutText();
 }
 
+// The n-th line of a text; empty when it has fewer.
+std::string lineOf(const std::string& text, int n) {
+  size_t start = 0;
+  for (int i = 0; i < n && start != std::string::npos; i++) {
+    start = text.find('\n', start);
+    if (start != std::string::npos) start++;
+  }
+  if (start == std::string::npos || start >= text.size()) return "";
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+TEST_F(ZylosServer, StepEventsArriveAsBlocksWhileTheLoopSteps) {
+  auto server = startServer("-N", {"-i"});
+  LineClient client, watcher;
+  ASSERT_TRUE(watcher.connectTo(port));
+  ASSERT_TRUE(watcher.sendText("EventReceiver.add(SimulatorEvents.simrun); CLI.println(\"linked\");\n"));
+  EXPECT_EQ(watcher.readLines(1), "linked\n");
+  ASSERT_TRUE(client.connectTo(port));
+  ASSERT_TRUE(client.sendText("EventReceiver.add(SimulatorEvents.simstep); Simulator.start();\n"));
+  std::string blocks = client.readLines(6 * 3);
+  ASSERT_TRUE(client.sendText("Simulator.stop(); CLI.println(\"stopped\");\n"));
+  for (int b = 0; b < 3; b++) {
+    EXPECT_EQ(lineOf(blocks, 6 * b), "event e0 ") << blocks;
+    EXPECT_EQ(lineOf(blocks, 6 * b + 1), "file");
+    EXPECT_EQ(lineOf(blocks, 6 * b + 2), "SimStep:");
+    EXPECT_EQ(lineOf(blocks, 6 * b + 3), "ticks:" + std::to_string(b));
+    EXPECT_EQ(lineOf(blocks, 6 * b + 4), "");
+    EXPECT_EQ(lineOf(blocks, 6 * b + 5), "eof");
+  }
+  // The simulation stopped: the watcher saw 1, then 0.
+  std::string simrun = watcher.readLines(12);
+  EXPECT_EQ(simrun, "event e0 \nfile\nValueChange:\nvalue:1\n\neof\nevent e0 \nfile\nValueChange:\nvalue:0\n\neof\n");
+  // Blocks of the steps before the stop may come first.
+  EXPECT_TRUE(client.readUntilEnding(blocks, "eof\nstopped\n")) << blocks;
+}
+
+TEST_F(ZylosServer, LogMessagesReachClientsOnlyAsEvents) {
+  auto server = startServer("-N", {"-i"});
+  LineClient linked, plain;
+  ASSERT_TRUE(linked.connectTo(port));
+  ASSERT_TRUE(plain.connectTo(port));
+  ASSERT_TRUE(linked.sendText("EventReceiver.add(SimulatorEvents.msg); CLI.println(\"ready\");\n"));
+  EXPECT_EQ(linked.readLines(1), "ready\n");
+  ASSERT_TRUE(plain.sendText("Simulator.print(\"x\"); CLI.println(\"done\");\n"));
+  EXPECT_EQ(plain.readLines(1), "done\n");
+  std::string block = linked.readLines(9);
+  EXPECT_EQ(block, "event e0 \nfile\nMsg:\nclass:Script\nfunc:Message\nmessage:x\nlevel:0\n\neof\n");
+  // The server's own console has the plain line.
+  EXPECT_TRUE(server->waitForOutput("Script.Message: x")) << server->stdoutText();
+}
+
 // 50 clients at once, each sending 1000 command lines in one go: every reply
 // arrives, in order, on the right connection. (-n: with -N the server would
 // end whenever the early clients are done before the late ones connect.)

@@ -1,0 +1,16 @@
+// cli/logger_to_event_source.cpp - LoggerToEventSource, turns every log message of the main thread into a Msg event.
+#include "cli/logger_to_event_source.h"
+
+#include "sim/event_payloads.h"
+
+LoggerToEventSource::LoggerToEventSource() : LoggerBase(LOGGER_ENABLE), source(MsgPayload::getParamTable()) {}
+
+void LoggerToEventSource::handle(const char* object, const char* method, int level, const char* text) {
+  if (!source.hasLinks()) return;
+  MsgPayload message;
+  message.className = object;
+  message.func = method;
+  message.message = text;
+  message.level = level;
+  source.sendEvent(&message);
+}

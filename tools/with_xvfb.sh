@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# tools/with_xvfb.sh - runs a command under a virtual X server of its own, with Mesa's software GL.
+# The server picks a free display itself (-displayfd), so any number of these can start at once.
+set -uo pipefail
+fifo=$(mktemp -u "${TMPDIR:-/tmp}/with_xvfb.XXXXXX")
+mkfifo "$fifo" || exit 2
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+server=$!
+read -r -t 30 display <"$fifo"
+rm -f "$fifo"
+if [ -z "${display:-}" ]; then
+  echo "with_xvfb.sh: the virtual X server did not start" >&2
+  kill "$server" 2>/dev/null
+  exit 2
+fi
+DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 "$@"
+status=$?
+kill "$server" 2>/dev/null
+wait "$server" 2>/dev/null
+exit $status
