@@ -99,14 +99,15 @@ bool Client::checkLimits() {
     return false;
   long long waitingInput = input.completeBytes() + input.partialLine().used;
   long long waitingOutput = output.completeBytes() + output.partialLine().used;
+  // Dead before the log line: the line may come back to this client as an event.
   if (waitingInput > MAX_INPUT_BYTES) {
+    dead = true;
     logPrintf("Client", "readInput", LOG_ERROR, "client %s sent %lld bytes without them running (limit %lld); dropped",
               peerAddress.c_str(), waitingInput, MAX_INPUT_BYTES);
-    dead = true;
   } else if (waitingOutput > MAX_OUTPUT_BYTES) {
+    dead = true;
     logPrintf("Client", "writePending", LOG_ERROR, "client %s has %lld bytes of output waiting (limit %lld); dropped",
               peerAddress.c_str(), waitingOutput, MAX_OUTPUT_BYTES);
-    dead = true;
   }
   return !dead;
 }

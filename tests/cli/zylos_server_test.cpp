@@ -151,10 +151,11 @@ TEST_F(ZylosServer, AClientPastACapIsDropped) {
   longLine.sendText(std::string(5 << 20, 'x'));  // no line feed: one ever-growing line
   std::string ignored;
   EXPECT_TRUE(longLine.readUntilClosed(ignored));
-  // A peer that never reads while its lines print 40 MB.
+  // A peer that never reads while its lines print 40 MB; it also hears the
+  // log line about its own drop.
   LineClient deaf;
   ASSERT_TRUE(deaf.connectTo(port, 4096));
-  ASSERT_TRUE(deaf.sendText("var s = \"x\"; var i; for (i = 0; i < 20; i++) s = s + s; "
+  ASSERT_TRUE(deaf.sendText("EventReceiver.add(SimulatorEvents.msg); var s = \"x\"; var i; for (i = 0; i < 20; i++) s = s + s; "
                             "for (i = 0; i < 40; i++) CLI.println(s);\n"));
   EXPECT_TRUE(server->waitForOutput("[ERROR] Client.writePending:")) << server->stdoutText();
   EXPECT_TRUE(server->waitForOutput("kill client @ 0x", 2)) << server->stdoutText();
