@@ -201,3 +201,14 @@ void CommandLineInterface::compileAndRun(const SString& text) {
   line.hidePosition = true;
   vm->invoke(&line);
 }
+
+void CommandLineInterface::callInit(const char* objectName, const SString& sourceName) {
+  if (code.ensureCompiled() != VMCode::COMPILED) {
+    logPrintf(objectName, "init", LOG_WARN, "'%s' does not compile; the interface goes on without it",
+              sourceName.c_str());
+    code.setSource(SString());
+    return;
+  }
+  if (vm && code.findLabelIndex("init", 4) >= 0)
+    vm->invokeFunction(&code, SString("init"));
+}

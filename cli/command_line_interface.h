@@ -30,6 +30,11 @@ class CommandLineInterface : public virtual CLIBase {
   // `vm`. Errors go to the log; the value of the line is dropped.
   void compileAndRun(const SString& text);
 
+  // Calls init() of `code` when it defines one. Code that does not compile
+  // would make every command line fail with it (they compile under it), so it
+  // is dropped with a warning under objectName.
+  void callInit(const char* objectName, const SString& sourceName);
+
   MacroList& getMacros() { return *macros; }
   // The script object CLI, already in the object list of `code`.
   Param& getParam() { return param; }

@@ -44,6 +44,7 @@ void LineQueue::appendLine(const char* text, int length) {
 }
 
 void LineQueue::closeLine() {
+  bytes += partial->used;
   lines.append(partial);
   partial = new TextBuffer();
 }
@@ -54,17 +55,23 @@ void LineQueue::flushPartialLine() {
 }
 
 TextBuffer* LineQueue::popLine() {
-  if (lines.size() == 0)
+  if (lineCount() == 0)
     return nullptr;
-  TextBuffer* line = lines.get(0);
-  lines.remove(0);
+  TextBuffer* line = lines.get(head);
+  bytes -= line->used;
+  if (++head * 2 >= lines.size()) {
+    lines.remove(0, head);
+    head = 0;
+  }
   return line;
 }
 
 void LineQueue::clear() {
-  for (int i = 0; i < lines.size(); i++)
+  for (int i = head; i < lines.size(); i++)
     delete lines.get(i);
   lines.clear();
+  head = 0;
+  bytes = 0;
   delete partial;
   partial = new TextBuffer();
 }

@@ -25,8 +25,10 @@ class LineQueue {
   // The first complete line, taken out (the caller deletes it); null when none.
   TextBuffer* popLine();
   // The first complete line, left in place; null when none.
-  TextBuffer* firstLine() const { return lines.get(0); }
-  int lineCount() const { return lines.size(); }
+  TextBuffer* firstLine() const { return lines.get(head); }
+  int lineCount() const { return lines.size() - head; }
+  // Bytes of the complete lines (without their line ends).
+  long long completeBytes() const { return bytes; }
   const TextBuffer& partialLine() const { return *partial; }
   void clear();
   // Writes every complete line to standard output, each with "\n", and frees
@@ -34,6 +36,10 @@ class LineQueue {
   void printPending(bool flushPartial);
 
  private:
+  // Lines before head are taken out already; the list is compacted only once
+  // they make up half of it, so emptying a long queue stays linear.
   PtrListTempl<TextBuffer*> lines;
+  int head = 0;
+  long long bytes = 0;
   TextBuffer* partial;
 };

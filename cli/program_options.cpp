@@ -20,6 +20,7 @@ const char* const helpText =
     " -e: no standard error handler (like the server)\n"
     " -n: network server (-N special mode: quit after all clients disconnect)\n"
     " -pNNN: alternative network port NNN (implies -n)\n"
+    " -lADDRESS: network server address (default is 127.0.0.1, only this machine; -l0.0.0.0 means every address)\n"
     " -iFILENAME: use alternative initialization file (default is 'zylos.ini' in normal mode, 'net.ini' in "
     "server mode)\n"
     " -V: show version\n"
@@ -83,6 +84,9 @@ bool ProgramOptions::scan(int argc, char** argv, AppFilesystem& directories) {
         iniFileName = "net.ini";
         break;
       }
+      case 'l':
+        listenAddress = value;
+        break;
       case 'i':
         iniFileName = value;
         break;

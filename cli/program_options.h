@@ -17,6 +17,8 @@ struct ProgramOptions {
   int extendedShell = 1;  // -s clears
   int serverMode = CONSOLE;
   int serverPort = DEFAULT_PORT;  // as given; the server uses only a positive one
+  // -l: any client may run any script, so by default only this machine can connect.
+  SString listenAddress{"127.0.0.1"};
   SString iniFileName{"zylos.ini"};  // empty: no initialization script
   bool stdoutLogger = true;   // -e clears
   bool consoleTitle = true;   // -C clears

@@ -9,8 +9,12 @@
 #include "cli/row_format.h"
 #include "cli/simulator_browser.h"
 #include "cli/server_script_object.h"
+#include "cli/server_logger.h"
+#include "cli/server_shell.h"
 #include "cli/status_summary.h"
+#include "cli/zylo_server.h"
 #include "cli/zylos_banner.h"
+#include "cli/zylos_client.h"
 #include "foundation/containers/function_callback_node.h"
 #include "foundation/files/app_filesystem.h"
 #include "foundation/param/feature_string.h"
@@ -46,16 +50,18 @@ void printBanner() {
 // read is reported (under "Zylos") and gives false.
 bool readScriptFile(const char* name, SString& text) { return loadSString(name, text, "Zylos"); }
 
+using TextRunner = void (*)(const char* text, int length, bool split);
+
 // Runs the arguments that are command lines and -f files; false when -q stopped them.
-bool runArguments(int argc, char** argv) {
+bool runArguments(int argc, char** argv, TextRunner runText) {
   for (int i = 1; i < argc; i++) {
     const char* arg = argv[i];
     if (arg[0] != '-') {
-      runConsoleText(arg, -1, false);
+      runText(arg, -1, false);
     } else if (arg[1] == 'f') {
       SString text;
       if (readScriptFile(arg + 2, text))
-        runConsoleText(text.c_str(), text.len(), true);
+        runText(text.c_str(), text.len(), true);
     } else if (arg[1] == 'q') {
       return false;
     }
@@ -63,23 +69,11 @@ bool runArguments(int argc, char** argv) {
   return true;
 }
 
-// Calls init() of the console's own code (the initialization script) when it
-// defines one. A script that does not compile would make every command line
-// fail with it (they compile under it), so the console goes on without it.
-void callInit(CommandLineInterface& cli, const SString& iniFileName) {
-  if (cli.code.ensureCompiled() != VMCode::COMPILED) {
-    logPrintf("Zylos", "init", LOG_WARN, "'%s' does not compile; the console goes on without it",
-              iniFileName.c_str());
-    cli.code.setSource(SString());
-    return;
-  }
-  if (cli.code.findLabelIndex("init", 4) >= 0)
-    cli.vm->invokeFunction(&cli.code, SString("init"));
-}
-
 // The terminal title: the status line, about once a second while the simulation steps, and at start and stop.
-void updateConsoleTitle(void*, intptr_t simulator) {
-  std::array<SString, 4> summary = statusSummary(*reinterpret_cast<Simulator*>(simulator), true, false, "Zylotica");
+// title: the SString that opens the line.
+void updateConsoleTitle(void* title, intptr_t simulator) {
+  std::array<SString, 4> summary = statusSummary(*reinterpret_cast<Simulator*>(simulator), true, false,
+                                                 static_cast<const SString*>(title)->c_str());
   setConsoleTitle(summary[3].c_str());
 }
 
@@ -107,12 +101,12 @@ int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, ch
     if (readScriptFile(options.iniFileName.c_str(), text))
       cli.code.setSource(SString("@file ") + options.iniFileName + "\n@line 1\n" + text);
   }
-  callInit(cli, options.iniFileName);
+  cli.callInit("Zylos", options.iniFileName);
   setConsole(&cli, &simulator);
   cli.output.printPending(false);
   installInterruptHandler();
 
-  if (runArguments(argc, argv)) {
+  if (runArguments(argc, argv, runConsoleText)) {
     if (!options.extendedShell || !lineEditor())
       runStdinShell();
     if (!options.quietMode)
@@ -127,6 +121,30 @@ int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, ch
   cli.code.removeObject(&events.getScriptView());
   cli.code.setParent(nullptr);
   return 0;
+}
+
+// 0, or 1 when the server cannot listen.
+int runServer(Simulator& simulator, const ProgramOptions& options, int argc, char** argv) {
+  ZyloServer server(simulator, options.iniFileName);
+  server.endAfterLastClient = options.serverMode == ProgramOptions::SERVER_UNTIL_LAST_CLIENT;
+  simulator.runningInterface = &server;
+  ServerLogger clientMessages(server);
+  int status = 0;
+  if (server.listen(options.serverPort, options.listenAddress.c_str()) != 0) {
+    status = 1;
+  } else {
+    printf("Zylotica server %s listening on port %d\n", Simulator::VERSION_STRING, server.getPort());
+    fflush(stdout);
+    ZylosClient localClient(server, -1);
+    localClient.output.printPending(false);
+    setLocalClient(&localClient);
+    bool serve = runArguments(argc, argv, runServerText);
+    setLocalClient(nullptr);
+    if (serve)
+      server.run();
+  }
+  simulator.runningInterface = nullptr;
+  return status;
 }
 
 }  // namespace
@@ -155,18 +173,21 @@ int runZylos(int argc, char** argv) {
     printBanner();
   dInitODE2(0);
 
+  // The server's port is known now: listening takes a positive port, else keeps the default.
+  SString title("Zylotica");
+  if (options.serverMode != ProgramOptions::CONSOLE)
+    title += SString(" server:") + SString::valueOf(options.serverPort > 0 ? options.serverPort : Server::DEFAULT_PORT);
   int status = 0;
   {
     Simulator simulator;
     Simulator::setCurrent(&simulator);
-    if (options.consoleTitle) simulator.statusCallbacks.add(new FunctionCallbackNode(updateConsoleTitle, nullptr));
+    if (options.consoleTitle) simulator.statusCallbacks.add(new FunctionCallbackNode(updateConsoleTitle, &title));
     simulator.init();
     if (options.iniFileName.len() > 0 && !Vfexists(options.iniFileName.c_str())) {
       printf("\"%s\" not found.\n", options.iniFileName.c_str());
       status = 1;
     } else if (options.serverMode != ProgramOptions::CONSOLE) {
-      logPrintf("Zylos", "main", LOG_ERROR, "The network server is not part of this build");
-      status = 1;
+      status = runServer(simulator, options, argc, argv);
     } else {
       status = runConsole(simulator, options, argc, argv, messages);
     }

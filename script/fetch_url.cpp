@@ -11,6 +11,10 @@ namespace {
 
 // A redirect loop would otherwise hold the calling script forever.
 constexpr long kMaxRedirects = 20;
+// A silent host must not hold the calling script (in the server: every client)
+// forever; a transfer past these fails like any other.
+constexpr long kConnectTimeoutSeconds = 15;
+constexpr long kTransferTimeoutSeconds = 120;
 // Scripts may name any URL; local files and other services stay out of reach.
 constexpr const char* kAllowedProtocols = "http,https";
 
@@ -62,6 +66,8 @@ bool setUp(const CurlLibrary& curl, CURL* handle, const char* url, const char* b
             curl.easySetopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
             curl.easySetopt(handle, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
             curl.easySetopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+            curl.easySetopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds) == CURLE_OK &&
+            curl.easySetopt(handle, CURLOPT_TIMEOUT, kTransferTimeoutSeconds) == CURLE_OK &&
             curl.easySetopt(handle, CURLOPT_WRITEFUNCTION, collect) == CURLE_OK &&
             curl.easySetopt(handle, CURLOPT_WRITEDATA, response) == CURLE_OK;
   if (ok && body)

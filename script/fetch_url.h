@@ -9,7 +9,8 @@ class RefCounted;
 // "Content-Type:application/octet-stream" (length 0 posts no data). Redirects
 // are followed. Returns a new buffer (one reference, the caller's) with the
 // response body, or null when the transfer fails: no connection, an HTTP error
-// status, too many redirects, or a scheme other than http and https (asked for
+// status, too many redirects, a connection not made within 15 seconds or a
+// transfer not done within 120, or a scheme other than http and https (asked for
 // or reached by a redirect).
 //
 // All calls share one transfer handle, made on first use and released at exit;

@@ -72,6 +72,7 @@ TEST_F(Zylos, HelpTextForEveryWayOfAsking) {
       " -e: no standard error handler (like the server)\n"
       " -n: network server (-N special mode: quit after all clients disconnect)\n"
       " -pNNN: alternative network port NNN (implies -n)\n"
+      " -lADDRESS: network server address (default is 127.0.0.1, only this machine; -l0.0.0.0 means every address)\n"
       " -iFILENAME: use alternative initialization file (default is 'zylos.ini' in normal mode, 'net.ini' in "
       "server mode)\n"
       " -V: show version\n"
@@ -337,6 +338,12 @@ class ZylosInTmux : public Zylos {
 TEST_F(ZylosInTmux, PaneTitleShowsTheStoppedMaster) {
   writeQuietStandard();
   EXPECT_EQ(paneTitle({"Simulator.start();", "Simulator.stop();"}), "Zylotica    \u25EF ");
+}
+
+TEST_F(ZylosInTmux, ServerTitleNamesThePort) {
+  writeQuietStandard();
+  // -q: the arguments run, the server loop does not.
+  EXPECT_EQ(paneTitle({"-N", "-p19009", "Simulator.start();", "Simulator.stop();"}), "Zylotica server:19009    \u25EF ");
 }
 
 TEST_F(ZylosInTmux, NoTitleWithC) {

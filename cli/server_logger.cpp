@@ -1,0 +1,19 @@
+// cli/server_logger.cpp - ServerLogger, sends every log message of its thread to the server's clients as a Msg event.
+#include "cli/server_logger.h"
+
+#include "cli/zylo_server.h"
+#include "sim/event_payloads.h"
+
+ServerLogger::ServerLogger(ZyloServer& server) : LoggerBase(LOGGER_ENABLE | LOGGER_PASSTHROUGH), server(server) {}
+
+void ServerLogger::handle(const char* object, const char* method, int level, const char* text) {
+  EventSource& source = server.getMsgSource();
+  if (!source.hasLinks())
+    return;
+  MsgPayload message;
+  message.className = object;
+  message.func = method;
+  message.message = text;
+  message.level = level;
+  source.sendEvent(&message);
+}
