@@ -81,6 +81,8 @@ void Creature::finishConstruction(NeuroNetConfig& config, SigChannels* signalCha
 
 Creature::~Creature() {
   selfAnchor.expire();
+  signalsAnchor.expire();
+  signalSet.clear();
   if (!deleteNotified) {
     deleteNotified = 1;
     onDelete.action(reinterpret_cast<intptr_t>(this));

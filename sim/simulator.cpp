@@ -19,6 +19,7 @@
 #include "sim/body_constraints.h"
 #include "sim/body_noise.h"
 #include "sim/coop_controller.h"
+#include "neuro/sig_source.h"
 #include "sim/creature.h"
 #include "sim/gen_group.h"
 #include "sim/gen_library.h"
@@ -90,6 +91,7 @@ Simulator::Simulator()
   stats.addMutable(genepoolStats->getCombined());
   stats.addMutable(populationStats->getCombined());
   world.setPopulations(populations.get());
+  world.setSignalChannels(&signalChannels);
   registerStandardConverters(convManager);
   validators.push(&genman);
   validators.push(&ModelGenoValidator::global());
@@ -132,11 +134,14 @@ Simulator::Simulator()
   globalCode.addObject(&populations->getPopulationsParam());
   globalCode.addObject(&populations->getPopulationParam());
   globalCode.addObject(&populations->getCreatureParam());
+  globalCode.addObject(&Creature::getSignalsParam());
   globalCode.addObject(&Creature::getSnapshotParam());
   globalCode.addObject(&NeuroClassObject::getStaticParam());
   globalCode.addObject(&world.getParam());
   globalCode.addObject(&world.getMapParam());
   globalCode.addObject(&mechWorld.getODEWorld().getParam());
+  globalCode.addObject(&world.getSignalsParam());
+  globalCode.addObject(&SigSource::getStaticParam());
   globalCode.addObject(&MechPart::getStaticParam());
   globalCode.addObject(&MechJoint::getStaticParam());
   globalCode.addObject(&PartObject::getStaticParam());
@@ -229,6 +234,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   bodyConstraintsParam().setDefaults();
   for (ParamInterface* settings : similarityAndGeometry()) settings->setDefaults();
   world.getParam().setDefaults();
+  world.getSignalSet().clear();
   mechWorld.getODEWorld().getParam().setDefaults();
   nnsim.setDefaults();
   BodyNoise::getStaticParam().setDefaults();
@@ -309,8 +315,10 @@ void Simulator::stop() {
 void Simulator::step() {
   inStep = true;
   runHandler(ON_STEP);
+  // The population step goes here, then the energy-transfer update.
   stepCallbacks.action(0);
   if (controller) controller->processMessages();
+  signalChannels.advanceStamp();
   stepNumber++;
   updateSimspeed();
   bool backupDue = autosaveRequested;
