@@ -74,6 +74,9 @@ class Creature : public GroupMember, public NeuroBody {
   // A new Model (owned by the caller) with the current part positions, or null.
   Model* makeLiveModel();
   void getOutdatedNeuroClasses(ExtValue& out);
+  // Moves at most requested energy (never more than this creature's positive energy) to recipient and
+  // returns the amount moved; a negative request warns and moves nothing.
+  double transferEnergy(Creature* recipient, double requested);
   // Ordinal number; inside a population a new value raises the process-wide largest number.
   int setNum(int32_t value);
 
