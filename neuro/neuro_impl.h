@@ -15,6 +15,7 @@
 #include "foundation/math/orient.h"
 #include "foundation/param/param.h"
 #include "foundation/math/pt3d.h"
+#include "neuro/sig_source_set.h"
 #include <cstdint>
 #include <vector>
 
@@ -105,6 +106,7 @@ class NeuroImpl {
   NeuroClass* neuroClass = nullptr;      // not owned
   NeuroNetImpl* network = nullptr;       // the owner
   double newState = 0;
+  SigSourceSet signals{this};  // the signals this neuron sends; deleted with it
 
  protected:
   // Lays the class's property table (offsets into target) over this object.

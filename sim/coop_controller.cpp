@@ -7,7 +7,7 @@
 #include "sim/event.h"
 #include "sim/event_payloads.h"
 #include "sim/redirecting_logger.h"
-#include "sim/script_handle.h"
+#include "foundation/value/script_handle.h"
 #include "sim/sim_coop.h"
 #include "sim/simulator.h"
 #include "sim/simulator_thread_callback.h"

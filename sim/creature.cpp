@@ -15,6 +15,7 @@
 #include "sim/live_library.h"
 #include "sim/mech_user_slots.h"
 #include "sim/mech_world.h"
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -81,6 +82,8 @@ void Creature::finishConstruction(NeuroNetConfig& config, SigChannels* signalCha
 
 Creature::~Creature() {
   selfAnchor.expire();
+  signalsAnchor.expire();
+  signalSet.clear();
   if (!deleteNotified) {
     deleteNotified = 1;
     onDelete.action(reinterpret_cast<intptr_t>(this));
@@ -89,6 +92,19 @@ Creature::~Creature() {
   if (body && body->world) body->world->remove(body.get());
   body.reset();
   // The Model member goes last; its delete listeners take the network with it.
+}
+
+double Creature::transferEnergy(Creature* recipient, double requested) {
+  if (requested < 0) {
+    logPrintf("Creature", "transferEnergyTo", LOG_WARN, "Requested energy amount must not be negative (%g)",
+              requested);
+    return 0;
+  }
+  if (!recipient) return 0;
+  double moved = std::min(std::max(energy, 0.0), requested);
+  energy -= moved;
+  recipient->energy += moved;
+  return moved;
 }
 
 SString Creature::getUid() const {

@@ -6,7 +6,7 @@
 // find their body records through the Model's user-data slots.
 //
 // Scripts see a creature through wrapCreature: one counted handle per
-// creature that expires when the creature is destroyed (sim/script_handle.h),
+// creature that expires when the creature is destroyed (foundation/value/script_handle.h),
 // so stale values read as null with an error, and so do its body records
 // (MechPart, MechJoint) and the XYZ and Orient views into them.
 //
@@ -20,8 +20,9 @@
 #include "foundation/value/ext_value.h"
 #include "model/model.h"
 #include "neuro/neuro_body.h"
+#include "neuro/sig_source_set.h"
 #include "sim/group_member.h"
-#include "sim/script_handle.h"
+#include "foundation/value/script_handle.h"
 #include <cstdint>
 #include <memory>
 
@@ -73,6 +74,9 @@ class Creature : public GroupMember, public NeuroBody {
   // A new Model (owned by the caller) with the current part positions, or null.
   Model* makeLiveModel();
   void getOutdatedNeuroClasses(ExtValue& out);
+  // Moves at most requested energy (never more than this creature's positive energy) to recipient and
+  // returns the amount moved; a negative request warns and moves nothing.
+  double transferEnergy(Creature* recipient, double requested);
   // Ordinal number; inside a population a new value raises the process-wide largest number.
   int setNum(int32_t value);
 
@@ -93,11 +97,17 @@ class Creature : public GroupMember, public NeuroBody {
   // Position in the population (index cache), -1 outside one.
   int getIndex();
   const Pt3D& getCenter() const { return center; }
+  SigChannels* getSignalChannels() const { return channels; }
+  SigSourceSet& getSignalSet() { return signalSet; }
+  // The script value of the signal set; it expires with the creature.
+  ExtObject wrapSignals() { return signalsAnchor.get(&signalSet, getSignalsParam()); }
 
   bool getPartPosition(const Part& part, Pt3D& position) override;
 
   // The class description "Creature" without a target, made on first use.
   static Param& getStaticParam();
+  // The class "CreatureSignals"; its objects are signal sets of creatures.
+  static Param& getSignalsParam();
   static ExtObject wrapCreature(Creature* creature);
   static Creature* fromObject(const ExtValue& value, bool warn = true);
 
@@ -149,4 +159,6 @@ class Creature : public GroupMember, public NeuroBody {
   LiveGroup* population = nullptr;
   SigChannels* channels = nullptr;
   ScriptAnchor selfAnchor;
+  SigSourceSet signalSet{this};
+  ScriptAnchor signalsAnchor;
 };

@@ -41,6 +41,13 @@ int set_info(void* o, const ExtValue* v) {
 void get_population(void* o, ExtValue* r) {
   if (LiveGroup* g = self(o)->getPopulation()) r->setObject(g->wrap());
 }
+void get_signals(void* o, ExtValue* r) { r->setObject(self(o)->wrapSignals()); }
+void p_transferEnergyTo(void* o, ExtValue* a, ExtValue* r) {
+  r->setDouble(self(o)->transferEnergy(Creature::fromObject(a[1]), a[0].getDouble()));
+}
+void p_transferEnergyToPart(void* o, ExtValue* a, ExtValue* r) {
+  r->setDouble(self(o)->transferEnergy(Creature::fromObject(a[2]), a[0].getDouble()));
+}
 void get_index(void* o, ExtValue* r) { r->setInt(self(o)->getIndex()); }
 int set_num(void* o, const ExtValue* v) { return self(o)->setNum(v->getInt()); }
 void get_energy0(void* o, ExtValue* r) { r->setDouble(self(o)->getModel().startenergy); }
@@ -264,7 +271,7 @@ constexpr const char* activity = "d 0 2 ~Off~On~Waiting for stabilization";
   {id, group, flags, name, type, 0, procedure, nullptr, nullptr}
 
 constexpr ParamEntry creatureTable[] = {
-    {"Creature", 5, 86, "Creature",
+    {"Creature", 5, 89, "Creature",
      "The object inside the simulated world, including its physical structure, neural network and performance "
      "data. Food pieces, obstacles and other movable objects may be creatures too. The static Creature object "
      "(the selected creature) of older versions is deprecated: handlers get their creature as an argument, as "
@@ -382,11 +389,21 @@ constexpr ParamEntry creatureTable[] = {
     {"uid", 0, RO, "#", "s", 0, get_uid, nullptr,
      "The identifier is generated when the object is created. It is unique only during a single run of the "
      "program; subsequent runs generate the same sequence."},
+    CR_GET("signals", 0, UL | NS | RO, "Signal sources", "oCreatureSignals", get_signals),
     CR_PROC("boundingBoxCollisions", 0, UL | NS, "Check bounding box collisions", "p d (d mask)",
             p_boundingBoxCollisions),
     {"checkCollisions", 0, UL | NS, "Check collisions", "p x (d mask,d accuracy)", 0, p_checkCollisions, nullptr,
      "Returns zero if the creature does not collide with other creatures. accuracy: 0 compares bounding boxes, 1 "
      "creature elements."},
+    {"transferEnergyTo", 0, UL, "Transfer energy", "p f(oCreature recipient,f requested_amount_of_energy)", 0,
+     p_transferEnergyTo, nullptr,
+     "Transfers at most the requested_amount_of_energy from this creature to the recipient. Returns the amount of "
+     "energy actually transferred."},
+    {"transferEnergyToPart", 0, UL, "Transfer energy",
+     "p f(oMechPart source part,oCreature recipient creature,oMechPart recipient part,f requested_amount_of_energy)",
+     0, p_transferEnergyToPart, nullptr,
+     "Transfer energy between specific parts of two creatures. Part arguments are only used for visualization and "
+     "can be null"},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(creatureTable));

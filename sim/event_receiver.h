@@ -7,7 +7,7 @@
 
 #include "foundation/param/param.h"
 #include "foundation/text/sstring.h"
-#include "sim/script_handle.h"
+#include "foundation/value/script_handle.h"
 #include <cstdint>
 #include <vector>
 

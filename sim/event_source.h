@@ -6,7 +6,7 @@
 #pragma once
 
 #include "foundation/param/param.h"
-#include "sim/script_handle.h"
+#include "foundation/value/script_handle.h"
 #include <vector>
 
 class Event;

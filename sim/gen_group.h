@@ -6,7 +6,7 @@
 #pragma once
 
 #include "script/vm_code.h"
-#include "sim/script_handle.h"
+#include "foundation/value/script_handle.h"
 #include "sim/the_group.h"
 #include <cstdint>
 #include <vector>

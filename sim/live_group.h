@@ -8,7 +8,7 @@
 #pragma once
 
 #include "foundation/math/pt3d.h"
-#include "sim/script_handle.h"
+#include "foundation/value/script_handle.h"
 #include "sim/the_group.h"
 #include "script/vm_launch_code.h"
 #include <cstdint>

@@ -88,7 +88,7 @@ Creature* LiveLibrary::createFromGeno(const Geno& geno, LiveGroup* population, i
   int createrr = simulator.createrr;
   LoggerToMemory capture(createrr == 2 ? MEMORY_KEEP_ALL : 0, 0);
   capture.enable();
-  auto* creature = new Creature(simulator.getNeuroNetConfig(), geno, false, nullptr, false,
+  auto* creature = new Creature(simulator.getNeuroNetConfig(), geno, false, &simulator.getSignalChannels(), false,
                                 BodyNoise::global().bnoise_struct, BodyNoise::global().bnoise_vel);
   capture.disable();
   int problems = capture.getWarningCount();

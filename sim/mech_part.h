@@ -3,7 +3,7 @@
 
 #include "foundation/math/orient.h"
 #include "foundation/math/pt3d.h"
-#include "sim/script_handle.h"
+#include "foundation/value/script_handle.h"
 #include <cstdint>
 
 class MechObject;

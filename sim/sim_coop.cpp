@@ -4,7 +4,7 @@
 #include "foundation/log/log.h"
 #include "foundation/platform/thread_singleton.h"
 #include "sim/genotype.h"
-#include "sim/script_handle.h"
+#include "foundation/value/script_handle.h"
 #include "model/geno.h"
 #include "sim/coop_controller.h"
 #include "sim/event_payloads.h"

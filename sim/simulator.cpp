@@ -19,6 +19,7 @@
 #include "sim/body_constraints.h"
 #include "sim/body_noise.h"
 #include "sim/coop_controller.h"
+#include "neuro/sig_source.h"
 #include "sim/creature.h"
 #include "sim/gen_group.h"
 #include "sim/gen_library.h"
@@ -91,6 +92,7 @@ Simulator::Simulator()
   stats.addMutable(genepoolStats->getCombined());
   stats.addMutable(populationStats->getCombined());
   world.setPopulations(populations.get());
+  world.setSignalChannels(&signalChannels);
   registerStandardConverters(convManager);
   validators.push(&genman);
   validators.push(&ModelGenoValidator::global());
@@ -133,11 +135,14 @@ Simulator::Simulator()
   globalCode.addObject(&populations->getPopulationsParam());
   globalCode.addObject(&populations->getPopulationParam());
   globalCode.addObject(&populations->getCreatureParam());
+  globalCode.addObject(&Creature::getSignalsParam());
   globalCode.addObject(&Creature::getSnapshotParam());
   globalCode.addObject(&NeuroClassObject::getStaticParam());
   globalCode.addObject(&world.getParam());
   globalCode.addObject(&world.getMapParam());
   globalCode.addObject(&mechWorld.getODEWorld().getParam());
+  globalCode.addObject(&world.getSignalsParam());
+  globalCode.addObject(&SigSource::getStaticParam());
   globalCode.addObject(&MechPart::getStaticParam());
   globalCode.addObject(&MechJoint::getStaticParam());
   globalCode.addObject(&PartObject::getStaticParam());
@@ -230,6 +235,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   bodyConstraintsParam().setDefaults();
   for (ParamInterface* settings : similarityAndGeometry()) settings->setDefaults();
   world.getParam().setDefaults();
+  world.getSignalSet().clear();
   mechWorld.getODEWorld().getParam().setDefaults();
   nnsim.setDefaults();
   BodyNoise::getStaticParam().setDefaults();
@@ -313,6 +319,7 @@ void Simulator::step() {
   populations->doSingleStep();
   stepCallbacks.action(0);
   if (controller) controller->processMessages();
+  signalChannels.advanceStamp();
   stepNumber++;
   updateSimspeed();
   bool backupDue = autosaveRequested;

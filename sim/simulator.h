@@ -48,6 +48,7 @@
 #include "model/similarity/simil_measure.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_net_config.h"
+#include "neuro/sig_channels.h"
 #include "script/classes/file_object.h"
 #include "script/classes/loader_object.h"
 #include "script/script_change_handlers.h"
@@ -254,6 +255,7 @@ class Simulator {
   NeuroNetConfig& getNeuroNetConfig() { return nnsim; }
   ErrorHandler& getErrorHandler() { return errorHandler; }
   MechWorld& getMechWorld() { return mechWorld; }
+  SigChannels& getSignalChannels() { return signalChannels; }
   World& getWorld() { return world; }
   LiveLibrary& getPopulations() { return *populations; }
   GenLibrary& getGenePools() { return *genepools; }
@@ -359,6 +361,7 @@ class Simulator {
   int64_t lastSecond = 0;
   MechWorld mechWorld;
   World world{mechWorld};
+  SigChannels signalChannels{world.getSizeLocation()};
   std::unique_ptr<GenLibrary> genepools;  // its formulas run on vm with userCode as parent
   std::unique_ptr<LiveLibrary> populations;  // deleted first: creatures before the neuron implementations
   std::unique_ptr<LibStats> genepoolStats;   // both deleted before their libraries

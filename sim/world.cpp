@@ -13,7 +13,8 @@
 #include "sim/ode_world.h"
 
 World::World(MechWorld& mechWorld)
-    : mechWorld(mechWorld), param(getParamTable(), this), mapParam(getMapParamTable(), this) {
+    : mechWorld(mechWorld), param(getParamTable(), this), mapParam(getMapParamTable(), this),
+      signalsParam(getSignalsParamTable(), this) {
   updateSurface();
 }
 

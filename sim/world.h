@@ -15,6 +15,7 @@
 #include "foundation/containers/callback_list.h"
 #include "foundation/param/param.h"
 #include "foundation/text/sstring.h"
+#include "neuro/sig_source_set.h"
 #include "sim/fence_surface.h"
 #include "sim/zylo_surface.h"
 #include <cstdint>
@@ -23,6 +24,7 @@
 class Creature;
 class LiveLibrary;
 class MechWorld;
+class SigChannels;
 
 class World {
  public:
@@ -91,9 +93,16 @@ class World {
   // The script objects "World" and "WorldMap", both bound to this.
   Param& getParam() { return param; }
   Param& getMapParam() { return mapParam; }
+  // Stationary signals: the script object "WorldSignals", bound to this.
+  Param& getSignalsParam() { return signalsParam; }
+  SigSourceSet& getSignalSet() { return signals; }
+  SigChannels* getSignalChannels() const { return signalChannels; }
+  void setSignalChannels(SigChannels* channels) { signalChannels = channels; }
+  const double* getSizeLocation() const { return &wrldsiz; }
 
   static const ParamEntry* getParamTable();
   static const ParamEntry* getMapParamTable();
+  static const ParamEntry* getSignalsParamTable();
 
   CallbackList changeCallbacks;
   int32_t rndcollisions = 1;  // collision handlers called in random order
@@ -104,6 +113,9 @@ class World {
   MechWorld& mechWorld;
   Param param;
   Param mapParam;
+  Param signalsParam;
+  SigSourceSet signals;
+  SigChannels* signalChannels = nullptr;
   int32_t wrldtyp = TYPE_FLAT;
   SString wrldmap;
   double wrldsiz = 20;

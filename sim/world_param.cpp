@@ -33,13 +33,17 @@ int set_rndcollisions(void* object, const ExtValue* value) {
   return PSET_CHANGED;
 }
 
+void get_signals(void* object, ExtValue* result) {
+  result->setObject(ExtObject(ExtObject::FlagBoundObject, object, &static_cast<World*>(object)->getSignalsParam()));
+}
+
 void p_wrldchg(void* object, ExtValue*, ExtValue* result) {
   world(object)->triggerChange();
   result->setNull();
 }
 
 constexpr ParamEntry worldTable[] = {
-    {"World", 1, 10, "World", "Environment properties.", 0, nullptr, nullptr, nullptr},
+    {"World", 1, 11, "World", "Environment properties.", 0, nullptr, nullptr, nullptr},
     {"wrldtyp", 0, 0, "Type", "d 0 2 0 ~Flat surface~Blocks~Height field", 0, get_wrldtyp, set_wrldtyp, nullptr},
     {"wrldsiz", 0, 0, "Size", "f 10 10000 20", 0, get_wrldsiz, set_wrldsiz, "Side length of the world"},
     {"wrldmap", 0, 0, "Map", "s 1", 0, get_wrldmap, set_wrldmap,
@@ -56,6 +60,8 @@ constexpr ParamEntry worldTable[] = {
      "only when the target location is free of collisions."},
     {"wrldg", 0, 0, "Gravity", "f 0 10 1", 0, get_wrldg, set_wrldg,
      "Use 1 to evaluate and compare creatures: that is the setting they are usually compared in."},
+    {"signals", 0, PARAM_READONLY | PARAM_NOTSAVED, "Signal sources", "oWorldSignals", 0, get_signals, nullptr,
+     nullptr},
     {"wrldchg", 0, PARAM_UNLISTED, "Trigger world update", "p()", 0, p_wrldchg, nullptr, nullptr},
     {"simtype", 0, 0, "Simulation engine", "d 0 1 0 ~Kinetrel~ODE", 0, get_simtype, set_simtype,
      "Kinetrel is the fast and simple primary engine; ODE is the Open Dynamics Engine.\n"

@@ -1,5 +1,5 @@
-// sim/script_handle.cpp - ScriptHandle, a counted script reference to a native object that scripts may outlive.
-#include "sim/script_handle.h"
+// foundation/value/script_handle.cpp - ScriptHandle, a counted script reference to a native object that scripts may outlive.
+#include "foundation/value/script_handle.h"
 
 #include "foundation/log/log.h"
 #include "foundation/value/ext_value.h"

@@ -1,4 +1,4 @@
-// sim/script_handle.h - ScriptHandle, a counted script reference to a native object that scripts may outlive.
+// foundation/value/script_handle.h - ScriptHandle, a counted script reference to a native object that scripts may outlive.
 //
 // Creatures, populations and body records are owned by the simulation, yet
 // scripts keep their values in variables. Such an object owns one ScriptAnchor;
