@@ -93,8 +93,15 @@ void MapSurface::generateRandom() {
   std::unique_ptr<double[]> scratch(new double[count]);
   auto at = [this](int i, int j) { return i + static_cast<size_t>(j) * xsize; };
   int passes = static_cast<int>(q() * 4 + 1);
+  // The bumps raise rectangles; adding each one cell by cell costs about the
+  // square of the cell count on a large map, so each rectangle marks its four
+  // corners in a difference grid, summed once per pass.
+  size_t edgeCount = static_cast<size_t>(xsize + 1) * (ysize + 1);
+  std::unique_ptr<double[]> corners(new double[edgeCount]);
+  auto corner = [this](int i, int j) { return i + static_cast<size_t>(j) * (xsize + 1); };
   for (int pass = 0; pass < passes; pass++) {
     std::memcpy(scratch.get(), heights.get(), count * sizeof(double));
+    std::fill(corners.get(), corners.get() + edgeCount, 0.0);
     int bumps = static_cast<int>(q() * xsize * ysize / 20);
     for (int b = 0; b <= bumps; b++) {
       int x1 = static_cast<int>((xsize - 2) * q());
@@ -103,9 +110,18 @@ void MapSurface::generateRandom() {
       int y2 = static_cast<int>((ysize - 2) * q());
       double delta = q() * 4 - 2;
       if (x1 > x2 || y1 > y2) continue;
-      for (int j = y1 + 1; j <= y2 + 1; j++)
-        for (int i = x1 + 1; i <= x2 + 1; i++) scratch[at(i, j)] += delta;
+      corners[corner(x1 + 1, y1 + 1)] += delta;
+      corners[corner(x2 + 2, y1 + 1)] -= delta;
+      corners[corner(x1 + 1, y2 + 2)] -= delta;
+      corners[corner(x2 + 2, y2 + 2)] += delta;
     }
+    // Running sums along rows, then down columns, give each cell its bumps.
+    for (int j = 0; j < ysize; j++)
+      for (int i = 1; i < xsize; i++) corners[corner(i, j)] += corners[corner(i - 1, j)];
+    for (int j = 1; j < ysize; j++)
+      for (int i = 0; i < xsize; i++) corners[corner(i, j)] += corners[corner(i, j - 1)];
+    for (int j = 0; j < ysize; j++)
+      for (int i = 0; i < xsize; i++) scratch[at(i, j)] += corners[corner(i, j)];
     // The number of smoothing rounds is drawn, but every round reads only the
     // scratch copy and gives the same result, so one round is done.
     q();

@@ -155,3 +155,34 @@ TEST(SurfaceMapText, RandomMapsRepeatForOneSeed) {
 }
 
 }  // namespace
+
+// Heights of a small random field as the cell-by-cell bumps made them: the
+// corner sums give the same landscape (to rounding).
+TEST(SurfaceMapText, RandomFieldBumpsGiveTheSameLandscape) {
+  const double expected[7][11] = {
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {0, -0.039399999999999998, -0.078799999999999995, -0.10506666666666668, -0.10506666666666668, 0.071233333333333315, 0.26066666666666666, 0.43696666666666656, 0.30006666666666665, 0.15003333333333332, 0},
+      {0, -0.15759999999999999, -0.31519999999999998, -0.44653333333333339, -0.44653333333333339, -0.015133333333333368, 0.89263333333333328, 1.3240333333333332, 1.0502333333333331, 0.30006666666666665, 0},
+      {0, -0.19699999999999998, -0.51219999999999999, -0.66980000000000006, -0.66980000000000006, -0.21213333333333337, 0.85323333333333318, 1.3108999999999997, 1.0502333333333331, 0.30006666666666665, 0},
+      {0, -0.15759999999999999, -0.31519999999999998, -0.44653333333333328, -0.44653333333333328, -0.16516666666666668, 0.14246666666666666, 0.42383333333333323, 0.30006666666666665, 0.15003333333333332, 0},
+      {0, -0.039399999999999998, -0.078799999999999995, -0.10506666666666668, -0.10506666666666668, -0.078799999999999995, -0.039399999999999998, -0.013133333333333332, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+  };
+  MapSurface field;
+  ASSERT_TRUE(field.setMap(SString("r 9 5 3"), 20));
+  ASSERT_EQ(field.getMapXSize(), 11);
+  ASSERT_EQ(field.getMapYSize(), 7);
+  for (int y = 0; y < 7; y++)
+    for (int x = 0; x < 11; x++) EXPECT_NEAR(vertexZ(field, x, y), expected[y][x], 1e-12) << x << "," << y;
+}
+
+// A large random field costs time in proportion to its cells (the bumps once
+// cost about the square of the cell count: a minute for this map under the sanitizers).
+TEST(SurfaceMapText, ALargeRandomFieldIsBuilt) {
+  MapSurface field;
+  ASSERT_TRUE(field.setMap(SString("r \n0x29e 0x03ae\n0x01"), 20));
+  EXPECT_EQ(field.getMapXSize(), 672);
+  EXPECT_EQ(field.getMapYSize(), 944);
+  for (int y = 0; y < field.getMapYSize(); y += 97)
+    for (int x = 0; x < field.getMapXSize(); x += 89) EXPECT_TRUE(std::isfinite(vertexZ(field, x, y)));
+}
