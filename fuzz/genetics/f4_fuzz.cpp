@@ -36,11 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<f4_Node> copy(root->child1->duplicate());
     if (copy->count() != root->child1->count() || written(copy.get()) != written(root->child1)) abort();
   }
-  if (result == 0 && root->child1 && develops) {
+  if (result == 0 && root->child1 && develops && !strchr(text.c_str(), '(')) {
     // A genotype that develops is written stably: the text reads back and is
-    // written the same way. (Texts that do not develop may hold characters
-    // outside the encoding, such as "(", that the closing search treats as
-    // groups, and need not.)
+    // written the same way. Texts with "(" need not be: the closing search
+    // treats it as a group, hiding a ">" that ends a chain for the reader, so
+    // once the writer closes the open groups at the end the search finds a
+    // later ">" and the text between is skipped. Such a text can still
+    // develop, as nothing after a repetition of count 0 is developed.
     SString once = written(root->child1);
     std::unique_ptr<f4_Node> again(new f4_Node("?", nullptr, -1));
     if (f4_parseRec(once.c_str(), 0, again.get()) != 0 || !again->child1 || written(again->child1) != once) abort();

@@ -2,6 +2,7 @@
 #include "genetics/f4/f4_parser.h"
 
 #include "foundation/math/random_generator.h"
+#include "genetics/f4/f4_cells.h"
 #include "genetics/f4/f4_node.h"
 #include "genetics/geno_operators.h"
 #include "tests/genetics/genetics_test_support.h"
@@ -227,6 +228,28 @@ TEST(F4Writer, Texts) {
   Parsed again(written("#1X>"));
   EXPECT_EQ(again.first()->ivalue, 1);
   EXPECT_EQ(shape(one.root.get()), shape(again.root.get()));
+}
+
+// Found by fuzzing: a "(" inside what follows a repetition of count 0 is
+// never developed, yet the closing search takes it for a group and skips the
+// ">" after it. The reader ends the chain there all the same and goes on after
+// it, so nothing is lost in the first reading; the writer then closes the open
+// groups at the end, where the search finds a ">" past the skipped text, so
+// only texts without "(" are promised to read back the same.
+TEST(F4Writer, AParenthesisBehindACountZeroRepetition) {
+  Parsed p("##0>(><X");
+  ASSERT_EQ(p.result, 0);
+  EXPECT_EQ(shape(p.root.get()), "?@-1{#@0{#@1{>@3|(@4{>@5}}|<@6{X@7{>@7}|>@7}}}");
+  f4_Cells cells("##0>(><X", false);
+  ASSERT_EQ(cells.errorCode, 0);
+  EXPECT_EQ(cells.develop(), 0);
+  EXPECT_EQ(written("##0>(><X"), "##0>(><X>");
+  // Any other character there is read back exactly.
+  std::string once = written("##0>,><X");
+  EXPECT_EQ(once, "##0>,><X>");
+  Parsed again(once);
+  EXPECT_EQ(shape(again.root.get()), "?@-1{#@0{#@1{>@3|,@4{>@5}}|<@6{X@7{>@8}|>@8}}}");
+  EXPECT_EQ(written(once), once);
 }
 
 TEST(F4Node, TreeOperations) {
