@@ -80,6 +80,7 @@ TEST(GenoConvF8ToF1, LengthLimitOverSeveralSteps) {
       {"2\nn1=1\n---\nP0\nP0(n1):{X}(497)P1(n1)\nP1(n1):n1\n", std::string(497, 'X') + "1.0"},
       {"2\nn1=1\n---\nP0\nP0(n1):{X}(498)P1(n1)\nP1(n1):n1\n", ""},
       {"1000000\n---\nP0\nP0():XP0()P0()\n", ""},  // doubles its letters every step
+      {"41\n---\nP0\nP0():P0(1.0,n0)l:P0(3.0)\n", ""},  // found by fuzzing: took seconds
   };
   for (const Case& c : cases) EXPECT_EQ(toF1(c.f8), c.f1) << c.f8;
 }
