@@ -16,10 +16,14 @@ bool hasProduction(const std::vector<F8Module>& sequence) {
                      [](const F8Module& m) { return dynamic_cast<Production*>(m.action) != nullptr; });
 }
 
-std::vector<F8Module> develop(std::vector<F8Module> sequence, int32_t iterations) {
+// Every module but a production passes unchanged to the end of development and
+// writes its f1 text there, so once those texts pass maxLength the result is
+// too long whatever the remaining steps do: stop before paying for them.
+std::vector<F8Module> develop(std::vector<F8Module> sequence, int32_t iterations, int maxLength) {
   long work = 0;
   for (int32_t step = 0; step < iterations && hasProduction(sequence); step++) {
     std::vector<F8Module> next;
+    long f1Length = 0;
     for (const F8Module& module : sequence) {
       if (!module.action) continue;
       std::vector<F8Module> modules = module.action->expand(module.arguments);
@@ -27,7 +31,11 @@ std::vector<F8Module> develop(std::vector<F8Module> sequence, int32_t iterations
       if (work > GenoConv_F8ToF1::kMaxDevelopmentWork ||
           next.size() + modules.size() > (size_t)GenoConv_F8ToF1::kMaxSequenceLength)
         throw TooLarge();
-      for (F8Module& m : modules) next.push_back(std::move(m));
+      for (F8Module& m : modules) {
+        if (m.action && !dynamic_cast<Production*>(m.action)) f1Length += m.action->f1Text(m.arguments).len();
+        next.push_back(std::move(m));
+      }
+      if (f1Length > maxLength) throw TooLarge();
     }
     sequence = std::move(next);
   }
@@ -60,7 +68,7 @@ SString GenoConv_F8ToF1::convert(const SString& genes, MultiMap* /*map*/, bool /
   }
   int maxLength = F8ConverterParams::currentMaxLength();
   try {
-    std::vector<F8Module> sequence = develop({F8Module{start, arguments}}, lsystem->iterations);
+    std::vector<F8Module> sequence = develop({F8Module{start, arguments}}, lsystem->iterations, maxLength);
     SString f1;
     for (const F8Module& module : sequence) {
       if (!module.action) continue;

@@ -65,6 +65,26 @@ TEST(GenoConvF8ToF1, LengthLimit) {
   param.setInt(field, 500);
 }
 
+// Letters and values made on the way all reach the result, so the limit holds
+// however many steps remain; the boundary stays exact.
+TEST(GenoConvF8ToF1, LengthLimitOverSeveralSteps) {
+  StandardGenetics genetics;
+  const std::string half = "{X}(250)";
+  struct Case {
+    std::string f8;
+    std::string f1;
+  };
+  const Case cases[] = {
+      {"3\n---\nP0\nP0():" + half + "P1()\nP1():" + half + "P2()\nP2():P7()\n", std::string(500, 'X')},
+      {"3\n---\nP0\nP0():" + half + "P1()\nP1():" + half + "P2()\nP2():R\n", ""},
+      {"2\nn1=1\n---\nP0\nP0(n1):{X}(497)P1(n1)\nP1(n1):n1\n", std::string(497, 'X') + "1.0"},
+      {"2\nn1=1\n---\nP0\nP0(n1):{X}(498)P1(n1)\nP1(n1):n1\n", ""},
+      {"1000000\n---\nP0\nP0():XP0()P0()\n", ""},  // doubles its letters every step
+      {"41\n---\nP0\nP0():P0(1.0,n0)l:P0(3.0)\n", ""},  // found by fuzzing: took seconds
+  };
+  for (const Case& c : cases) EXPECT_EQ(toF1(c.f8), c.f1) << c.f8;
+}
+
 TEST(GenoConvF8ToF1, UnevaluableArgumentsAndRunawayGrowthGiveNothing) {
   StandardGenetics genetics;
   const std::string huge = "1" + std::string(200, '0');

@@ -110,6 +110,24 @@ TEST_F(GenoF8Test, MutateKeepsOnlyLongValidResults) {
   EXPECT_GT(successes, 100);
 }
 
+// A text found by fuzzing, run as the fuzz target runs it: the mutant drawn
+// after every kind has run once develops past the f1 length limit, so mutate
+// must refuse it and leave the text.
+TEST_F(GenoF8Test, MutantGrowingPastTheLengthLimitIsRefused) {
+  const char* text =
+      "41\n1---\nP0\nP0():vP0!=X}12)1P)2:P0,(=1,;n0|{X}()P1(n==1bX:\xa5""!=8|yX}(P)212):P0,=1,1\nP\xff""\xff""2\n-\n---\nn(3)\n";
+  getRandomGenerator().setSeed(0);
+  for (int kind = 0; kind < Geno_f8::kKindCount; kind++) {
+    float chg = 0;
+    ops.applyKind(text, kind, chg);
+  }
+  std::string out;
+  float chg = 0;
+  int method = -1;
+  EXPECT_EQ(mutateOnce(text, out, chg, method), GENOPER_OPFAIL);
+  EXPECT_EQ(out, text);
+}
+
 TEST_F(GenoF8Test, KindsOnTheSimplestGenotype) {
   struct Case {
     int kind;
