@@ -243,4 +243,25 @@ TEST_F(ZylosServer, FiftyClientsOfAThousandLinesEach) {
   EXPECT_EQ(server->waitForExit(0), -1) << "the server is still serving";
 }
 
+// Each client has its own row format and a class browser with plain texts.
+TEST_F(ZylosServer, EachClientHasItsOwnRowFormatAndAPlainClassBrowser) {
+  auto server = startServer("-N", {"-i"});
+  LineClient first, second;
+  ASSERT_TRUE(first.connectTo(port));
+  ASSERT_TRUE(second.connectTo(port));
+  ASSERT_TRUE(first.sendText("RowFormat.clear(); RowFormat.prepare(Genotype.*,\"name/6,fit/4\");"
+                             " CLI.println(\"[\" + RowFormat.header + \"]\");\n"));
+  EXPECT_EQ(first.readLines(1), "[Name   Fitn]\n");
+  ASSERT_TRUE(second.sendText("CLI.println(\"[\" + RowFormat.header + \"]\");\n"));
+  EXPECT_EQ(second.readLines(1), "[]\n");
+  ASSERT_TRUE(second.sendText("CLI.println(ClassBrowser.search(\"wrldsiz\")); CLI.println(ClassBrowser.getText(0) + \"<end>\");\n"));
+  std::string text;
+  ASSERT_TRUE(second.readUntilEnding(text, "<end>\n")) << text;
+  EXPECT_EQ(text.rfind("1\nfloat World.wrldsiz: 10 .. 10000, default=20.0\n\n", 0), 0u) << text;
+  EXPECT_EQ(text.find('\033'), std::string::npos) << text;
+  first.disconnect();
+  second.disconnect();
+  EXPECT_EQ(server->waitForExit(), 0);
+}
+
 }  // namespace
