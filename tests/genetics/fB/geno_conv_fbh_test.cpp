@@ -141,9 +141,9 @@ TEST(FBConverter, ShortTextWithOverlappingGenesBecomesManyStages) {
   std::string plain = bodies.convert(fh.c_str(), nullptr, false).c_str();
   EXPECT_EQ(count(plain, "checkpoint:"), 0);
   EXPECT_EQ(count(plain, "\nn:"), 8);
-  EXPECT_EQ(count(plain, "\nc:"), -1);
+  EXPECT_EQ(count(plain, "\nc:"), 188);
   std::string staged = bodies.convert(fh.c_str(), nullptr, true).c_str();
-  EXPECT_EQ(count(staged, "checkpoint:"), -1);
+  EXPECT_EQ(count(staged, "checkpoint:"), 229);
   EXPECT_EQ(staged.compare(0, plain.size(), plain), 0);  // the body itself comes first
 }
 
