@@ -9,6 +9,9 @@
 #include "genetics/fB/geno_fb.h"
 #include "genetics/fH/geno_conv_fh0.h"
 
+// Up to this many handles the checkpointed f0 text stays within a few thousand lines.
+constexpr int kMaxCheckpointedHandles = 64;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
   static GenoConv_fBH converter;
@@ -28,8 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SString text = fuzzText(data + 1, size - 1, 4096);
   MultiMap map;
   SString handles = converter.convert(text, (mode & 1) ? &map : nullptr, false);
-  // Every checkpoint copies the body so far: only short texts take them.
-  bool checkpoints = (mode & 2) != 0 && text.len() <= 1024;
+  // Every handle is a development stage and every stage's checkpoint holds the
+  // body so far, so the f0 text grows with the square of the handle count.
+  // Overlapping genes give many handles from a short text: count the handles.
+  int handleCount = 0;
+  for (int i = 0; i < handles.len(); i++) handleCount += handles.c_str()[i] == '\n';
+  bool checkpoints = (mode & 2) != 0 && handleCount <= kMaxCheckpointedHandles;
   if (handles.len() > 0) bodies.convert(handles, nullptr, checkpoints);
   for (int i = 0; i < text.len(); i++) operators.style(text.c_str(), i);
   fuzzOperators(operators, data + 1, size - 1);

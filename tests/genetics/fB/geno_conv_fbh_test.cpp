@@ -4,6 +4,7 @@
 #include "foundation/log/log.h"
 #include "genetics/fB/fb_genes.h"
 #include "genetics/fH/fh_builder.h"
+#include "genetics/fH/geno_conv_fh0.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -121,6 +122,29 @@ TEST(FBConverter, OverlappingGenesStopAtTheHandleLimit) {
   std::string fh = convert(fits.c_str());
   EXPECT_EQ(fh.size(), 2 + 1000 * 3u);
   EXPECT_EQ(convert(over.c_str()), "");
+}
+
+// Overlapping open genes make a short text into hundreds of handles; with
+// checkpoints each development stage adds a snapshot of the body so far.
+TEST(FBConverter, ShortTextWithOverlappingGenesBecomesManyStages) {
+  const char* text = "1\x0a\x02" "aaaaaaa\x0a" "aaaaaa\x08" "b19Sa\x0a" "aaaaaa\x0aim\x0a" "b1\xff\x22N\x22\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xffq\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xfb" "9Simp";
+  std::string fh = convert(text);
+  auto count = [](const std::string& s, const std::string& what) {
+    int n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) n++;
+    return n;
+  };
+  EXPECT_EQ(count(fh, "\nj:"), 32);
+  EXPECT_EQ(count(fh, "\nn:"), 8);
+  EXPECT_EQ(count(fh, "\nc:"), 188);
+  GenoConv_fH0 bodies;
+  std::string plain = bodies.convert(fh.c_str(), nullptr, false).c_str();
+  EXPECT_EQ(count(plain, "checkpoint:"), 0);
+  EXPECT_EQ(count(plain, "\nn:"), 8);
+  EXPECT_EQ(count(plain, "\nc:"), 188);
+  std::string staged = bodies.convert(fh.c_str(), nullptr, true).c_str();
+  EXPECT_EQ(count(staged, "checkpoint:"), 229);
+  EXPECT_EQ(staged.compare(0, plain.size(), plain), 0);  // the body itself comes first
 }
 
 TEST(FBConverter, MapsEachHandleToItsLine) {
