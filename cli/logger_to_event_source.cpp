@@ -7,10 +7,5 @@ LoggerToEventSource::LoggerToEventSource() : LoggerBase(LOGGER_ENABLE), source(M
 
 void LoggerToEventSource::handle(const char* object, const char* method, int level, const char* text) {
   if (!source.hasLinks()) return;
-  MsgPayload message;
-  message.className = object;
-  message.func = method;
-  message.message = text;
-  message.level = level;
-  source.sendEvent(&message);
+  MsgPayload::send(source, object, method, level, text);
 }

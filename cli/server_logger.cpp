@@ -10,10 +10,5 @@ void ServerLogger::handle(const char* object, const char* method, int level, con
   EventSource& source = server.getMsgSource();
   if (!source.hasLinks())
     return;
-  MsgPayload message;
-  message.className = object;
-  message.func = method;
-  message.message = text;
-  message.level = level;
-  source.sendEvent(&message);
+  MsgPayload::send(source, object, method, level, text);
 }

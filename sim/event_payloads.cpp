@@ -2,6 +2,7 @@
 #include "sim/event_payloads.h"
 
 #include "foundation/param/member_offset.h"
+#include "sim/event_source.h"
 
 namespace {
 
@@ -57,3 +58,12 @@ const ParamEntry* CheckpointPayload::getParamTable() { return checkpointTable; }
 const ParamEntry* ListChangePayload::getParamTable() { return listChangeTable; }
 const ParamEntry* ValueChangePayload::getParamTable() { return valueChangeTable; }
 const ParamEntry* MsgPayload::getParamTable() { return msgTable; }
+
+void MsgPayload::send(EventSource& source, const char* object, const char* method, int level, const char* text) {
+  MsgPayload message;
+  message.className = object;
+  message.func = method;
+  message.message = text;
+  message.level = level;
+  source.sendEvent(&message);
+}

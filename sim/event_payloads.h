@@ -9,6 +9,8 @@
 #include "foundation/value/ext_value.h"
 #include <cstdint>
 
+class EventSource;
+
 struct SimStepPayload {
   int32_t ticks = 0;
   static const ParamEntry* getParamTable();
@@ -40,4 +42,6 @@ struct MsgPayload {
   SString message;
   int32_t level = 0;
   static const ParamEntry* getParamTable();
+  // One logged message as a Msg event on source.
+  static void send(EventSource& source, const char* object, const char* method, int level, const char* text);
 };

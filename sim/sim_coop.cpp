@@ -66,12 +66,7 @@ bool SimCoop::onOwnThread() const { return threadCoop == this; }
 const RunningState* SimCoop::getScriptRunningState() const { return &handleObject->running; }
 
 void SimCoop::handle(const char* object, const char* method, int level, const char* text) {
-  MsgPayload message;
-  message.className = object;
-  message.func = method;
-  message.message = text;
-  message.level = level;
-  msgSource.sendEvent(&message);
+  MsgPayload::send(msgSource, object, method, level, text);
 }
 
 void SimCoop::joinFinishedThread() {
