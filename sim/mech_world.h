@@ -155,6 +155,8 @@ class MechWorld {
   // A particle thrown up by part p, landing or sliding.
   void emitLandingDust(const MechPart& p);
   void emitSlidingDust(const MechPart& p, double displacement);
+  // A particle from a point with a base velocity, both randomised, its alpha following strength.
+  void throwDust(const Pt3D& from, Pt3D v, float strength);
 
   DustSettings dustSettings;
   std::unique_ptr<Dust[]> dust;

@@ -225,14 +225,7 @@ void MechWorld::emitLandingDust(const MechPart& p) {
   Pt3D rebound = p.v;
   Pt3D ahead = p.pos + p.v, c2;
   if (testSurfaces(ahead, ahead, c2)) rebound = c2 - p.pos;
-  RandomGenerator& random = getRandomGenerator();
-  Pt3D v = rebound * d.landingVelocityFactor;
-  v.z += (random.nextUnit() - 0.5) * d.randomVelocity;
-  v.y += (random.nextUnit() - 0.5) * d.randomVelocity;
-  v.x += (random.nextUnit() - 0.5) * d.randomVelocity;
-  float alpha = std::min(d.maxAlpha, static_cast<float>((1 - random.nextUnit() * d.alphaRandomness) * strength));
-  float size = static_cast<float>(d.sizeBase + random.nextUnit() * d.sizeRandomness);
-  addDust(p.pos, v, alpha, size);
+  throwDust(p.pos, rebound * d.landingVelocityFactor, strength);
 }
 
 void MechWorld::emitSlidingDust(const MechPart& p, double displacement) {
@@ -242,13 +235,18 @@ void MechWorld::emitSlidingDust(const MechPart& p, double displacement) {
   if (!(strength >= d.emissionThreshold)) return;
   RandomGenerator& random = getRandomGenerator();
   if (!(random.nextUnit() < d.slidingProbability)) return;
-  Pt3D v = p.v * d.slidingVelocityFactor;
+  throwDust(p.pos, p.v * d.slidingVelocityFactor, strength);
+}
+
+void MechWorld::throwDust(const Pt3D& from, Pt3D v, float strength) {
+  const DustSettings& d = dustSettings;
+  RandomGenerator& random = getRandomGenerator();
   v.z += (random.nextUnit() - 0.5) * d.randomVelocity;
   v.y += (random.nextUnit() - 0.5) * d.randomVelocity;
   v.x += (random.nextUnit() - 0.5) * d.randomVelocity;
   float alpha = std::min(d.maxAlpha, static_cast<float>((1 - random.nextUnit() * d.alphaRandomness) * strength));
   float size = static_cast<float>(d.sizeBase + random.nextUnit() * d.sizeRandomness);
-  addDust(p.pos, v, alpha, size);
+  addDust(from, v, alpha, size);
 }
 
 void MechWorld::integrate() {
