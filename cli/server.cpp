@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -142,6 +143,10 @@ void Server::acceptClients() {
         logPrintf("Server", "acceptClients", LOG_ERROR, "accept failed: %s", strerror(errno));
       return;
     }
+    // Replies go out line by line in small writes: without this each one
+    // waits for the client's delayed acknowledgement (about 40 ms a round trip).
+    int noDelay = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     Client* client = newClient(fd);
     char address[INET_ADDRSTRLEN] = "";
     inet_ntop(AF_INET, &peer.sin_addr, address, sizeof address);
