@@ -1,29 +1,12 @@
 // fuzz/genetics/geno_convert_fuzz.cpp - any genotype converted to f0 by the standard converters, then built and checked as a Model.
 #include "fuzz/fuzz_support.h"
-#include "genetics/model_geno_validator.h"
-#include "genetics/standard_converters.h"
-#include "model/gen_conv_manager.h"
+#include "fuzz/genetics/fuzz_standard_genetics.h"
 #include "model/geno.h"
 #include "model/model.h"
 
-namespace {
-
-struct StandardGenetics {
-  StandardGenetics() {
-    registerStandardConverters(converters);
-    validators.push(&ModelGenoValidator::global());
-    Geno::setThreadConvManager(&converters);
-    Geno::setThreadValidators(&validators);
-  }
-  GenConvManager converters;
-  GenoValidatorList validators;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
-  static StandardGenetics genetics;
+  static FuzzStandardGenetics genetics;
   (void)ready;
   (void)genetics;
   Geno geno(fuzzText(data, size, 8192));

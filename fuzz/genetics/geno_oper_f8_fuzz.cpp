@@ -6,32 +6,14 @@
 // that mutate accepts must convert to a valid f1 genotype.
 #include "foundation/math/random_generator.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/genetics/fuzz_standard_genetics.h"
 #include "genetics/f8/geno_oper_f8.h"
-#include "genetics/model_geno_validator.h"
-#include "genetics/standard_converters.h"
-#include "model/gen_conv_manager.h"
 #include "model/geno.h"
 #include <cstdlib>
 
-namespace {
-
-// The thread's converters and validators, which the validity test of a mutant uses.
-struct StandardGenetics {
-  StandardGenetics() {
-    registerStandardConverters(converters);
-    validators.push(&ModelGenoValidator::global());
-    Geno::setThreadConvManager(&converters);
-    Geno::setThreadValidators(&validators);
-  }
-  GenConvManager converters;
-  GenoValidatorList validators;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
-  static StandardGenetics genetics;
+  static FuzzStandardGenetics genetics;
   static Geno_f8 operators;
   (void)ready;
   (void)genetics;
