@@ -47,6 +47,7 @@ TEST_F(TextLayout, BreaksAtSpacesInsideWordsAndAtLineFeeds) {
       {"", 100, {""}, "the empty text has one empty line"},
       {"\n", 100, {""}, "a lone line feed is one empty line"},
       {"\xc5\xbc\xc3\xb3\xc5\x82w", 25, {"\xc5\xbc\xc3\xb3\xc5\x82", "w"}, "multi-byte characters stay whole"},
+      {"\xf0\x9f\x98\x80\xe2\x80\x8d\nb", 100, {"\xf0\x9f\x98\x80\xe2\x80\x8d", "b"}, "a joiner before a line feed"},
       {"abc", 0, {}, "width 0 gives no lines"},
       {"abc", -5, {}, "a negative width gives no lines"},
   };
