@@ -1,7 +1,8 @@
 // bench/sim/energy_particles_bench.cpp - energy transfer update and particle update per step, with allocations per step.
 //
 // Pairs of creatures keep giving energy part to part, so the particle store
-// stays full and every watch tries to emit in each step.
+// fills and every watch tries to emit in each step. With a full store the
+// limit warning is logged once per step: its message is the one allocation.
 #include "bench/allocation_counter.h"
 #include "foundation/containers/callback_list.h"
 #include "model/geno.h"
