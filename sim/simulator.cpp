@@ -21,6 +21,7 @@
 #include "sim/coop_controller.h"
 #include "neuro/sig_source.h"
 #include "sim/creature.h"
+#include "sim/energy_particles.h"
 #include "sim/gen_group.h"
 #include "sim/gen_library.h"
 #include "sim/genotype.h"
@@ -153,12 +154,14 @@ Simulator::Simulator()
   globalCode.addObject(&simParams);
   globalCode.addObject(&genman.getScriptObject());
   for (ParamInterface* object : similarityAndGeometry()) globalCode.addObject(object);
+  globalCode.addObject(&signalView.getParam());
   globalCode.addObject(&userScripts.getParam());
   globalCode.addObject(&creatureSettings);
   globalCode.addObject(&neuronsEnabled);
   registerStandardScriptObjects(globalCode);
   expdefCode.addObject(&expProperties);
   expdefCode.addObject(&expState);
+  energyParticles = std::make_unique<EnergyParticles>(energyTransfers, stepCallbacks);
 }
 
 Simulator::~Simulator() {
@@ -187,6 +190,8 @@ Simulator::~Simulator() {
   simParams.clear();
   creatureSettings.clear();
   neuroFactory.removeImplementations();
+  energyParticles.reset();
+  signalView.clear();
 }
 
 double Simulator::evaluateDistance(const Geno& first, const Geno& second) {
@@ -225,6 +230,8 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   lastCheckpoint.setNull();
   genepools->resetToInitial();
   populations->reset();
+  energyParticles->clear();
+  energyTransfers.clear();
 
   bool previous = resettingDefaults;
   resettingDefaults = true;
@@ -240,6 +247,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   nnsim.setDefaults();
   BodyNoise::getStaticParam().setDefaults();
   genman.setDefaults();
+  signalView.clear();
   resetNeuronFlags();
 
   if (!expdefLoaded)
@@ -317,6 +325,7 @@ void Simulator::step() {
   inStep = true;
   runHandler(ON_STEP);
   populations->doSingleStep();
+  energyTransfers.update();
   stepCallbacks.action(0);
   if (controller) controller->processMessages();
   signalChannels.advanceStamp();
