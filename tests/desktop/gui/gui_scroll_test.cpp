@@ -7,6 +7,7 @@
 #include "desktop/gui/gui_screen_scale.h"
 #include "desktop/gui/gui_settings.h"
 #include "desktop/render/glc_target.h"
+#include "desktop/render/render_surface.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/render/gl_window_environment.h"
 #include <cmath>
@@ -302,6 +303,9 @@ class ScrollBarDrawing : public Scrolling {
     root->addChild(scroll);
     scroll->decref();
     scroll->setRect(0, 0, glwindow::kWidth, glwindow::kHeight);
+    // The scroll clips its drawing: the scissor needs the surface drawn on.
+    surface.setSize(glwindow::kWidth, glwindow::kHeight);
+    RenderSurface::setCurrent(&surface);
     glViewport(0, 0, glwindow::kWidth, glwindow::kHeight);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     GLCTarget& gl = GLCTarget::instance();
@@ -314,7 +318,9 @@ class ScrollBarDrawing : public Scrolling {
   void TearDown() override {
     GLCTarget::instance().disable(GL_BLEND);
     Scrolling::TearDown();
+    RenderSurface::setCurrent(nullptr);
   }
+  RenderSurface surface;
 };
 
 TEST_F(ScrollBarDrawing, AfterADragTheBarIsWhiteAndAtMostHalfOpaque) {
