@@ -8,6 +8,7 @@
 #include "desktop/gui/gui_touch.h"
 #include "foundation/log/log.h"
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr float kWindowMargin = 1.2f;  // slots per visible row, plus two
@@ -87,7 +88,7 @@ int GUITable::rowTop(int n) {
 }
 
 int GUITable::rowAt(int offset) {
-  if (fixedRowHeight) return offset / defaultRowHeight;
+  if (fixedRowHeight) return offset / std::max(1, defaultRowHeight);  // the field is public: never divide by 0
   if (offset < 0) return -1;
   int row;
   if (rowCache.find(offset, row)) return row;
@@ -125,10 +126,11 @@ void GUITable::updateWindow() {
   if (pendingScrollRow >= 0 && !needsLayout) scrollToRow(pendingScrollRow, false, false);
   const Rectf view = content->getParentBounds();
   const bool across = isHorizontal();
-  const float start = across ? view.x : view.y;
-  const float extent = across ? view.width : view.height;
-  const int firstVisible = std::max(0, rowAt(int(start)));
-  const int l0 = rowAt(int(start + extent));
+  // In whole pixels before adding: a float sum can round up into one more row.
+  const int start = int(std::floor(across ? view.x : view.y));
+  const int extent = int(across ? size.x : size.y);
+  const int firstVisible = std::max(0, rowAt(start));
+  const int l0 = rowAt(start + extent);
   const int lastVisible = std::max(0, l0 < itemCount ? l0 : itemCount - 1);
   if (lastVisible < firstVisible) return;
   GUIRoot* root = getRoot();

@@ -4,6 +4,7 @@
 #include "desktop/gui/gui_clip_stack.h"
 #include "desktop/gui/gui_image.h"
 #include "desktop/gui/gui_key_codes.h"
+#include "desktop/gui/gui_polygon.h"
 #include "desktop/gui/gui_screen_scale.h"
 #include "desktop/gui/gui_settings.h"
 #include "desktop/render/glc_target.h"
@@ -202,6 +203,36 @@ TEST_F(Scrolling, BarsFadeInAfterCreationStayAndFadeOut) {
     }
   }
   EXPECT_EQ(scroll->horizBar, nullptr) << "no horizontal scrolling, no bar";
+}
+
+TEST_F(Scrolling, EdgeShadowsDarkenWithTheContentHiddenBeyondEachEdge) {
+  scroll->shadowColour = 0x80000000;
+  const float u = guiDefaultTextSize;
+  ASSERT_GT(u, 0);
+  struct Case {
+    float y;
+    int top, bottom;  // alpha of the outer edges
+  };
+  const Case cases[] = {
+      {0, 0, 255},       // at the start nothing is hidden above
+      {-u / 4, 32, 255}, // a quarter of the unit above: a quarter of the colour's alpha
+      {-900, 255, 0},    // at the end nothing is hidden below
+  };
+  for (const Case& c : cases) {
+    scroll->scrollTo(false, nullptr, {0, c.y}, 0);
+    root->draw();
+    ASSERT_NE(scroll->topShadow, nullptr);
+    ASSERT_NE(scroll->bottomShadow, nullptr);
+    auto alpha = [](uint32_t vertexColour) { return int(vertexColour >> 24); };  // bytes r, g, b, a
+    EXPECT_NEAR(alpha(scroll->topShadow->colours[0]), c.top, 1) << c.y;
+    EXPECT_EQ(alpha(scroll->topShadow->colours[3]), 0) << "the inner edge is clear";
+    EXPECT_NEAR(alpha(scroll->bottomShadow->colours[3]), c.bottom, 1) << c.y;
+    EXPECT_EQ(alpha(scroll->bottomShadow->colours[0]), 0);
+  }
+  const float m = std::min(3 * u, 50.0f);
+  EXPECT_FLOAT_EQ(scroll->topShadow->vertices[3].y, m);
+  EXPECT_FLOAT_EQ(scroll->bottomShadow->vertices[0].y, 101 - m);
+  EXPECT_LT(scroll->indexOfChild(scroll->bottomShadow), scroll->indexOfChild(scroll->getContent()));
 }
 
 TEST_F(Scrolling, TheBarShowsTheVisibleFractionAtTheScrolledPlace) {

@@ -135,6 +135,10 @@ TEST_F(Tables, AThousandRowsBuildFourteenCellsAndScrollingReusesTheTopOne) {
     EXPECT_EQ(rows.created, 14) << c.y;
   }
   EXPECT_EQ(table->visibleRange(), (std::pair<int, int>{2, 15}));
+  table->scrollTo(false, nullptr, {0, -199.999985f}, 0);  // start + height rounds up to a row's top as a float
+  root->draw();
+  EXPECT_EQ(table->windowSize(), 14);
+  EXPECT_EQ(rows.created, 14);
   GUIControl* row15 = table->builtCell(15);
   ASSERT_NE(row15, nullptr);
   EXPECT_EQ(row15->getRect().y, 600) << "placed at its row";
