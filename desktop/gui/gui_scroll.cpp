@@ -441,35 +441,31 @@ void GUIScroll::updateBars(float now) {
   uint32_t colour = 0;
   if (shown && c > 0) colour = c > 255 ? 0x7f000000u | kWhite : uint32_t(int(c / 2)) << 24 | kWhite;
   const Vec2f cs = getContentSize();
-  const Vec2f p = getContentPosition();
   const bool wantVert = shown && vertical && showVertBar && cs.y > 1 && cs.y > size.y;
   const bool wantHoriz = shown && horizontal && showHorizBar && cs.x > 1 && cs.x > size.x;
   if (wantVert && !vertBar) vertBar = makeBar(true);
   if (wantHoriz && !horizBar) horizBar = makeBar(false);
-  if (vertBar) {
-    const float v = size.y / cs.y;
-    vertBar->setVisible(wantVert && v < 1);
-    if (wantVert && v < 1) {
-      const float w = std::clamp(-p.y / cs.y, 0.0f, 1 - v);
-      vertBar->setRect(vertBarAtLeft ? kBarMargin : size.x - kBarMargin - kBarThickness,
-                       kBarMargin + (size.y - 2 * kBarMargin) * w, kBarThickness,
-                       std::max(kBarMinLength, v * (size.y - 2 * kBarMargin)));
-    }
-    vertBar->color2 = colour;
-  }
-  if (horizBar) {
-    const float v = size.x / cs.x;
-    horizBar->setVisible(wantHoriz && v < 1);
-    if (wantHoriz && v < 1) {
-      const float w = std::clamp(-p.x / cs.x, 0.0f, 1 - v);
-      horizBar->setRect(kBarMargin + (size.x - 2 * kBarMargin) * w,
-                        horizBarAtTop ? kBarMargin : size.y - kBarMargin - kBarThickness,
-                        std::max(kBarMinLength, v * (size.x - 2 * kBarMargin)), kBarThickness);
-    }
-    horizBar->color2 = colour;
-  }
+  if (vertBar) placeBar(vertBar, wantVert, true, colour);
+  if (horizBar) placeBar(horizBar, wantHoriz, false, colour);
   // Fading needs the next frames.
   if (shown) invalidate();
+}
+
+void GUIScroll::placeBar(GUIImage* bar, bool wanted, bool verticalBar, uint32_t colour) {
+  bar->setVisible(wanted);
+  bar->color2 = colour;
+  if (!wanted) return;  // the content may be empty: nothing to divide by
+  const float span = verticalBar ? size.y : size.x, across = verticalBar ? size.x : size.y;
+  const float contentLength = verticalBar ? getContentSize().y : getContentSize().x;
+  const float p = verticalBar ? getContentPosition().y : getContentPosition().x;
+  const float v = span / contentLength;  // the visible fraction, below 1
+  const float w = std::clamp(-p / contentLength, 0.0f, 1 - v);
+  const bool atStart = verticalBar ? vertBarAtLeft : horizBarAtTop;
+  const float side = atStart ? kBarMargin : across - kBarMargin - kBarThickness;
+  const float along = kBarMargin + (span - 2 * kBarMargin) * w;
+  const float extent = std::max(kBarMinLength, v * (span - 2 * kBarMargin));
+  if (verticalBar) bar->setRect(side, along, kBarThickness, extent);
+  else bar->setRect(along, side, extent, kBarThickness);
 }
 
 GUIPolygon* GUIScroll::makeShadow() {

@@ -146,6 +146,7 @@ class GUIScroll : public GUIControl, public GUIFocusCoordinator {
   void updateShadows();
   void updateBars(float now);
   GUIImage* makeBar(bool verticalBar);
+  void placeBar(GUIImage* bar, bool wanted, bool verticalBar, uint32_t colour);
   GUIPolygon* makeShadow();
   void placeShadow(GUIPolygon* shadow, float top, float bottom, float right, bool opaqueAtTop, float hidden);
 };

@@ -292,6 +292,28 @@ TEST_F(Scrolling, FocusingAControlInsideScrollsItIntoView) {
   EXPECT_FLOAT_EQ(contentY(), -530) << "its bottom at the scroll's bottom";
 }
 
+TEST_F(Scrolling, AnArrowOnTheFocusedScrollFocusesTheFirstControlInsideIt) {
+  auto* inside = new guitest::Recorder(journal, "inside");
+  inside->focusCapable = true;
+  inside->setRect(10, 20, 50, 30);
+  scroll->getContent()->addChild(inside);
+  inside->decref();
+  root->setFocus(scroll);
+  EXPECT_TRUE(root->key(kGuiKeyDown, 0));
+  EXPECT_EQ(root->getFocused(), inside);
+  EXPECT_FLOAT_EQ(contentY(), 0) << "the focus moved instead of the content";
+}
+
+TEST_F(Scrolling, TheContentBackgroundCoversOneScrollBeyondBothEnds) {
+  auto* background = new GUIControl;
+  scroll->setContentBackground(background);
+  background->decref();
+  root->draw();
+  const Rectf r = background->getRect();
+  EXPECT_EQ((std::vector<float>{r.x, r.y, r.width, r.height}), (std::vector<float>{0, -100, 100, 1200}));
+  EXPECT_EQ(scroll->getContent()->getChildren().front(), background) << "under the content's children";
+}
+
 TEST_F(Scrolling, ScrollToRectOnBothAxesAlignsOnlyHorizontally) {
   scroll->horizontal = true;
   scroll->setContentSize({1000, 1000});

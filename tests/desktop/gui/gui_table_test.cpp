@@ -281,6 +281,21 @@ TEST_F(Tables, TurningHorizontalKeepsTheLastVisibleRowInView) {
   EXPECT_EQ(asList(table->builtCell(34)->getRect()), (std::vector<float>{1360, 0, 40, 400}));
 }
 
+TEST_F(Tables, RowsFromOneOnSlideIntoTheirPlaces) {
+  Rows rows(journal, 20);
+  table->setCellHandler(&rows);
+  root->draw();
+  table->animateRowsFrom(2, -1);
+  GUIControl* before = table->builtCell(1);
+  GUIControl* moving = table->builtCell(5);
+  frame(0.25);
+  EXPECT_FLOAT_EQ(before->getRect().y, 40) << "rows before it stay";
+  EXPECT_GT(moving->getRect().y, 160);
+  EXPECT_LT(moving->getRect().y, 200) << "on its way down from one row above";
+  for (int i = 0; i < 30; i++) frame();
+  EXPECT_FLOAT_EQ(moving->getRect().y, 200);
+}
+
 TEST_F(Tables, ReloadFollowsTheHandlersCountAndLetsGoOfTheCells) {
   Rows rows(journal, 1000);
   table->setCellHandler(&rows);
