@@ -393,4 +393,17 @@ TEST_F(ScrollBarDrawing, AfterADragTheBarIsWhiteAndAtMostHalfOpaque) {
   EXPECT_EQ(beside.r, 0) << "the content has no colour";
 }
 
+TEST_F(ScrollBarDrawing, ContentBeyondTheScrollIsCutAway) {
+  scroll->setRect(0, 0, 32, 32);
+  scroll->getContent()->color = 0xffff0000;  // 100 wide, 1000 high
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  root->draw();
+  EXPECT_EQ(glwindow::readPixel(16, glwindow::kHeight - 1 - 16).r, 255) << "inside";
+  const glwindow::Pixel right = glwindow::readPixel(48, glwindow::kHeight - 1 - 16);
+  const glwindow::Pixel below = glwindow::readPixel(16, glwindow::kHeight - 1 - 48);
+  EXPECT_EQ(right.r, 0) << "right of the scroll";
+  EXPECT_EQ(below.r, 0) << "below the scroll";
+}
+
 }  // namespace
