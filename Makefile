@@ -20,10 +20,13 @@ test: setup
 	ninja -C $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The peer table: ZyloScript against Lua 5.4 and CPython on the same programs.
+# make bench: every benchmark binary built as .ci/run builds them, one table of all their
+# results, then the peer table (ZyloScript against Lua 5.4 and CPython on the same programs).
+# BENCH_ARGS go to every binary, e.g. BENCH_ARGS=--benchmark_filter=f1ToF0.
 bench:
-	@tools/setup.sh build-bench -DZYLO_BENCH=ON -DZYLO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+	@tools/setup.sh build-bench -DZYLO_WERROR=ON -DZYLO_BENCH=ON -DZYLO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 	ninja -C build-bench
+	tools/run_benchmarks.py build-bench $(BENCH_ARGS)
 	build-bench/bench/peers/peer_bench
 
 fuzz:
