@@ -12,9 +12,15 @@ FUZZ_JOBS ?= 6
 setup:
 	@tools/setup.sh $(BUILD) $(CMAKE_ARGS)
 
+# make run: the standard experiment from the simplest genotype for RUN_STEPS steps, a progress
+# line every REPORT_EVERY steps, saved at the end to build/cli/data/scripts_output/standard_run.expt.
+RUN_STEPS ?= 300000
+REPORT_EVERY ?= 20000
+
 run: setup
 	ninja -C $(BUILD)
-	$(BUILD)/cli/zylos "go 100" "CLI.println(\"Ran \" + Simulator.stepNumber + \" steps of '\" + Simulator.expdef_title + \"'.\");" -q
+	$(BUILD)/cli/zylos "Simulator.init();" "ExpProperties.run_steps = $(RUN_STEPS);" \
+	  "ExpProperties.report_every = $(REPORT_EVERY);" "run" -q
 
 test: setup
 	ninja -C $(BUILD)
