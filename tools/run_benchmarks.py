@@ -50,15 +50,26 @@ def per_iteration(b):
     return "%.4g ns" % ns
 
 
+STANDARD_KEYS = {"name", "run_name", "run_type", "repetitions", "repetition_index", "threads", "iterations",
+                 "real_time", "cpu_time", "time_unit", "items_per_second", "bytes_per_second", "label",
+                 "family_index", "per_family_instance_index", "aggregate_name", "aggregate_unit",
+                 "error_occurred", "error_message", "big_o", "cpu_coefficient", "real_coefficient", "rms"}
+
+
+def scaled(value, unit):
+    for scale, prefix in ((1e9, "G"), (1e6, "M"), (1e3, "k")):
+        if abs(value) >= scale:
+            return "%.3g %s%s" % (value / scale, prefix, unit)
+    return "%.3g %s" % (value, unit)
+
+
+# Items or bytes per second, then the benchmark's own counters.
 def rate(b):
-    for key, unit in (("items_per_second", "items/s"), ("bytes_per_second", "B/s")):
-        if key in b:
-            value = b[key]
-            for scale, prefix in ((1e9, "G"), (1e6, "M"), (1e3, "k")):
-                if value >= scale:
-                    return "%.3g %s%s" % (value / scale, prefix, unit)
-            return "%.3g %s" % (value, unit)
-    return ""
+    parts = [scaled(b[key], unit) for key, unit in (("items_per_second", "items/s"), ("bytes_per_second", "B/s"))
+             if key in b]
+    parts += ["%s %s" % (key, scaled(value, "").strip()) for key, value in sorted(b.items())
+              if key not in STANDARD_KEYS and isinstance(value, (int, float))]
+    return ", ".join(parts)
 
 
 failed = []
