@@ -8,6 +8,8 @@
 #include "neuro/neuro_body.h"
 #include "neuro/neuro_net_config.h"
 #include "neuro/neuro_net_impl.h"
+#include "neuro/neuro_object.h"
+#include "neuro/neuro_signals_object.h"
 #include <algorithm>
 #include <cmath>
 
@@ -24,9 +26,22 @@ static_assert(paramFieldCountMatches(emptyPropertiesTable));
 }  // namespace
 
 NeuroImpl::~NeuroImpl() {
+  scriptAnchor.expire();
+  signalsAnchor.expire();
   delete propertiesObject;
   delete properties;
+  if (neuroClass) neuroClass->release();
 }
+
+void NeuroImpl::setClass(NeuroClass* cls) {
+  if (cls) cls->acquire();
+  if (neuroClass) neuroClass->release();
+  neuroClass = cls;
+}
+
+ExtObject NeuroImpl::getScriptObject() { return scriptAnchor.get(this, NeuroObject::getStaticParam()); }
+
+ExtObject NeuroImpl::getSignalsObject() { return signalsAnchor.get(&signals, NeuroSignalsObject::getStaticParam()); }
 
 void NeuroImpl::go() { goDefined = false; }
 
