@@ -28,6 +28,7 @@ static_assert(paramFieldCountMatches(emptyPropertiesTable));
 NeuroImpl::~NeuroImpl() {
   scriptAnchor.expire();
   signalsAnchor.expire();
+  propertiesAnchor.expire();
   delete propertiesObject;
   delete properties;
   if (neuroClass) neuroClass->release();
@@ -40,6 +41,15 @@ void NeuroImpl::setClass(NeuroClass* cls) {
 }
 
 ExtObject NeuroImpl::getScriptObject() { return scriptAnchor.get(this, NeuroObject::getStaticParam()); }
+
+ExtObject NeuroImpl::getPropertiesScriptObject() {
+  ExtObject* made = makeProperties();
+  if (!properties) return made ? *made : ExtObject();  // a class's own view
+  if (properties->getSelected()) return propertiesAnchor.get(properties->getSelected(), *properties);
+  // Fields without storage must never be read through another object.
+  static Param emptyView(emptyPropertiesTable, nullptr, "NeuroProperties");
+  return propertiesAnchor.get(this, emptyView);
+}
 
 ExtObject NeuroImpl::getSignalsObject() { return signalsAnchor.get(&signals, NeuroSignalsObject::getStaticParam()); }
 

@@ -108,6 +108,9 @@ class NeuroImpl {
   // NeuroSignals); both expire when this object is deleted.
   ExtObject getScriptObject();
   ExtObject getSignalsObject();
+  // The properties view of makeProperties as a script value that expires with
+  // this object (Neuro.neuroproperties).
+  ExtObject getPropertiesScriptObject();
 
   int priority = 1;
   int status = STATUS_NOT_INITIALIZED;
@@ -138,4 +141,5 @@ class NeuroImpl {
   bool goDefined = true;
   ScriptAnchor scriptAnchor;
   ScriptAnchor signalsAnchor;
+  ScriptAnchor propertiesAnchor;
 };

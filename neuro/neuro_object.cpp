@@ -115,7 +115,7 @@ void get_mechjoint(void* o, ExtValue* r) {
   Neuro* neuro = self(o)->neuro;
   setObjectOrNull(r, body && neuro && neuro->joint ? body->getJointObject(*neuro->joint) : ExtObject());
 }
-void get_neuroproperties(void* o, ExtValue* r) { r->setObject(*self(o)->makeProperties()); }
+void get_neuroproperties(void* o, ExtValue* r) { setObjectOrNull(r, self(o)->getPropertiesScriptObject()); }
 void get_def(void* o, ExtValue* r) {
   Neuro* neuro = self(o)->neuro;
   setObjectOrNull(r, neuro ? NeuroDefObject::wrap(neuro) : ExtObject());

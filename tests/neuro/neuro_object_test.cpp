@@ -147,12 +147,14 @@ TEST(NeuroObject, ValuesExpireWithTheNeuron) {
   f.build("n:d=N\n");
   LiveNeuron n(f, 0);
   ExtObject signals = n.p->getObjectById("signals");
+  ExtObject properties = n.p->getObjectById("neuroproperties");
   f.model.reset();  // deletes the network and its neurons
   LogCapture log;
   Param temp;
   EXPECT_EQ(access(n.value, temp)->getExtValueById("state").getType(), TypeNull);
   EXPECT_EQ(access(signals, temp)->getExtValueById("size").getType(), TypeNull);
-  EXPECT_TRUE(log.entries().size() >= 2) << "each stale access is reported";
+  EXPECT_EQ(access(properties, temp)->getExtValueById("fo").getType(), TypeNull);
+  EXPECT_EQ(log.entries().size(), 3u) << "each stale access is reported";
 }
 
 TEST(NeuroSignals, AddReceiveAndOwnCreatureExclusion) {
