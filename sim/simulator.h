@@ -250,7 +250,6 @@ class Simulator {
   GenMan& getGenMan() { return genman; }
   MutableParamList& getSimParams() { return simParams; }
   UserScripts& getUserScripts() { return userScripts; }
-  VMNeuronManager& getNeuronManager() { return neuronManager; }
   GenConvManager& getConvManager() { return convManager; }
   GenoValidatorList& getValidators() { return validators; }
   NeuroFactory& getNeuroFactory() { return neuroFactory; }
