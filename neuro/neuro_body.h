@@ -82,7 +82,7 @@ class NeuroBody {
   // --- Creature ---
   virtual double getEnergy() { return 0; }
   // The creature loses staticUse × its population's static muscle cost plus
-  // dynamicUse × the dynamic one.
+  // dynamicUse × the dynamic one when that product is positive.
   virtual void spendMuscleEnergy(double staticUse, double dynamicUse) { (void)staticUse, (void)dynamicUse; }
 
   // --- ODE joint motors ---

@@ -298,13 +298,6 @@ int Creature::setNum(int32_t value) {
   return PSET_CHANGED;
 }
 
-bool Creature::getPartPosition(const Part& part, Pt3D& position) {
-  auto* mech = static_cast<MechPart*>(part.userdata[bodyModelSlot()]);
-  if (!mech) return false;
-  position = mech->pos;
-  return true;
-}
-
 ExtObject Creature::wrapCreature(Creature* creature) {
   return creature->selfAnchor.get(creature, getStaticParam());
 }
