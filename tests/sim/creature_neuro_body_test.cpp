@@ -3,6 +3,7 @@
 
 #include "model/joint.h"
 #include "model/neuro.h"
+#include "model/neuro_class_library.h"
 #include "model/part.h"
 #include "neuro/neuro_net_impl.h"
 #include "sim/live_group.h"
@@ -41,6 +42,13 @@ class CreatureNeuroBody : public SimulatorScripts {
     return *static_cast<MechPart*>(c.getModel().getPart(i)->userdata[bodyModelSlot()]);
   }
 };
+
+TEST_F(CreatureNeuroBody, ExperimentalClassesWithoutImplementationLeaveAtStartUp) {
+  EXPECT_TRUE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO, "Removed Neuro classes: Fuzzy VEye VMotor "))
+      << log.text();
+  EXPECT_EQ(NeuroClassLibrary::global().findClass(SString("VEye"), false), nullptr);
+  EXPECT_NE(NeuroClassLibrary::global().findClass(SString("G"), false), nullptr);
+}
 
 TEST_F(CreatureNeuroBody, SensorsReadTheBodyAndTheWorld) {
   // A vertical stick (first Part above), a Part gyroscope turned 45 degrees up,

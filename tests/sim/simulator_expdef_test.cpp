@@ -127,6 +127,18 @@ int neuronReports(const LogCapture& log, const char* text = nullptr) {
   return n;
 }
 
+// Puts the built-in classes back into the process-wide library (at restore
+// and when the test ends), after a neuron list took them out.
+struct BuiltInClassesRestored {
+  ~BuiltInClassesRestored() { restore(); }
+  void restore() {
+    NeuroClassLibrary& library = NeuroClassLibrary::global();
+    NeuroClassLibrary builtIn;
+    library.clear();
+    while (builtIn.getClassCount() > 0) library.addClass(builtIn.removeClass(0), false);
+  }
+};
+
 // Whether the simulator's factory has an implementation for the class N.
 bool hasStandardNeuron(Simulator& sim) {
   return sim.getNeuroFactory().getImplementation(NeuroClassLibrary::global().findClass(SString("N"), false));
@@ -138,16 +150,20 @@ TEST_F(SimulatorExpdef, TheNeuronListChoosesTheImplementations) {
     const char* report;   // null: nothing to load, nothing logged
     bool standard;
   };
+  // A list without "std" leaves the built-in classes without implementation,
+  // and so takes them out of the process-wide library: those cases come last.
+  BuiltInClassesRestored restored;
   const Case cases[] = {
-      {"neurons:\n", "Expdef Neuro classes: (none)", false},
+      {nullptr, nullptr, true},  // the default list is what start-up loaded
       {"neurons:std\n", "Expdef Neuro classes: (std) ", true},
       {"neurons:std,mine.neuro\n", "Expdef Neuro classes: (std) ", true},
       {"neurons:x.neuro,std\n", "Expdef Neuro classes: (std) ", true},
       {"neurons:stdx\n", "Expdef Neuro classes: (none)", false},
-      {nullptr, nullptr, true},  // the default list is what start-up loaded
+      {"neurons:\n", "Expdef Neuro classes: (none)", false},
   };
   for (const Case& c : cases) {
     write("scripts/n.expdef", std::string("expdef:\nname:N\n") + (c.neurons ? c.neurons : "") + "\n");
+    restored.restore();
     Simulator& sim = makeSimulator();
     ASSERT_TRUE(hasStandardNeuron(sim));
     int before = neuronReports(log, c.report);
@@ -155,28 +171,33 @@ TEST_F(SimulatorExpdef, TheNeuronListChoosesTheImplementations) {
     EXPECT_TRUE(sim.isExpdefLoaded()) << log.text();
     EXPECT_EQ(neuronReports(log, c.report), before + (c.report ? 1 : 0)) << log.text();
     EXPECT_EQ(hasStandardNeuron(sim), c.standard) << (c.neurons ? c.neurons : "default");
-    // Classes keep their flags whatever the list gave them.
-    EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_N;").getInt(), 1);
+    if (c.standard) {
+      // Classes keep their flags whatever the list gave them.
+      EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_N;").getInt(), 1);
+    } else {
+      EXPECT_EQ(NeuroClassLibrary::global().getClassCount(), 0) << "classes without implementation are removed";
+      EXPECT_TRUE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO, "")) << log.text();
+    }
   }
 }
 
 TEST_F(SimulatorExpdef, ReloadNeuronsLoadsTheSameListAgain) {
-  write("scripts/n.expdef", "expdef:\nname:N\nneurons:\n\n");
+  write("scripts/n.expdef", "expdef:\nname:N\nneurons:std\n\n");
   Simulator& sim = makeSimulator();
   eval("Simulator.expdef = \"n\";");
-  ASSERT_FALSE(hasStandardNeuron(sim));
-  sim.getNeuroFactory().registerStandardImplementations();
+  ASSERT_TRUE(hasStandardNeuron(sim));
+  sim.getNeuroFactory().setImplementation(SString("N"), nullptr);
   int reports = neuronReports(log);
   eval("Simulator.loadexpdef();");
-  EXPECT_TRUE(hasStandardNeuron(sim)) << "an unchanged list is not loaded again";
+  EXPECT_FALSE(hasStandardNeuron(sim)) << "an unchanged list is not loaded again";
   EXPECT_EQ(neuronReports(log), reports);
   eval("Simulator.reloadNeurons();");
-  EXPECT_EQ(neuronReports(log, "Expdef Neuro classes: (none)"), reports + 1) << log.text();
-  EXPECT_FALSE(hasStandardNeuron(sim));
+  EXPECT_EQ(neuronReports(log, "Expdef Neuro classes: (std) "), reports + 1) << log.text();
+  EXPECT_TRUE(hasStandardNeuron(sim));
 }
 
 TEST_F(SimulatorExpdef, AMissingDefinitionGetsTheDefaultNeurons) {
-  write("scripts/n.expdef", "expdef:\nname:N\nneurons:\n\n");
+  write("scripts/n.expdef", "expdef:\nname:N\nneurons:std\n\n");
   Simulator& sim = makeSimulator();
   eval("Simulator.expdef = \"n\";");
   eval("NeuronsSimEnabled.ncl_N = 0;");
