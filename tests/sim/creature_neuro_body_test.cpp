@@ -131,7 +131,7 @@ TEST_F(CreatureNeuroBody, OdeMotorForceFollowsThePower) {
   dJointID motor = getOdeJoint(*c.getModel().getJoint(0));
   ASSERT_NE(motor, nullptr);
   EXPECT_EQ(dJointGetData(motor), c.getModel().getNeuro(1));
-  EXPECT_DOUBLE_EQ(dJointGetHingeParam(motor, dParamFMax), 2.5);
+  EXPECT_DOUBLE_EQ(dJointGetHingeParam(motor, dParamFMax), 2.5) << "the disabled @ (power 1) leaves the motor alone";
   EXPECT_LT(dJointGetHingeParam(motor, dParamVel), 0) << "towards -π × m";
 }
 
