@@ -44,6 +44,10 @@ class CreatureNeuroBody : public SimulatorScripts {
 };
 
 TEST_F(CreatureNeuroBody, ExperimentalClassesWithoutImplementationLeaveAtStartUp) {
+  // As at the first start-up of a process.
+  simulator.reset();
+  restoreBuiltInNeuroClasses();
+  makeSimulator();
   EXPECT_TRUE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO, "Removed Neuro classes: Fuzzy VEye VMotor "))
       << log.text();
   EXPECT_EQ(NeuroClassLibrary::global().findClass(SString("VEye"), false), nullptr);

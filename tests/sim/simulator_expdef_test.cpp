@@ -127,18 +127,6 @@ int neuronReports(const LogCapture& log, const char* text = nullptr) {
   return n;
 }
 
-// Puts the built-in classes back into the process-wide library (at restore
-// and when the test ends), after a neuron list took them out.
-struct BuiltInClassesRestored {
-  ~BuiltInClassesRestored() { restore(); }
-  void restore() {
-    NeuroClassLibrary& library = NeuroClassLibrary::global();
-    NeuroClassLibrary builtIn;
-    library.clear();
-    while (builtIn.getClassCount() > 0) library.addClass(builtIn.removeClass(0), false);
-  }
-};
-
 // Whether the simulator's factory has an implementation for the class N.
 bool hasStandardNeuron(Simulator& sim) {
   return sim.getNeuroFactory().getImplementation(NeuroClassLibrary::global().findClass(SString("N"), false));
@@ -151,8 +139,8 @@ TEST_F(SimulatorExpdef, TheNeuronListChoosesTheImplementations) {
     bool standard;
   };
   // A list without "std" leaves the built-in classes without implementation,
-  // and so takes them out of the process-wide library: those cases come last.
-  BuiltInClassesRestored restored;
+  // and so takes them out of the process-wide library: every case starts with
+  // them back, and so do the tests after this one.
   const Case cases[] = {
       {nullptr, nullptr, true},  // the default list is what start-up loaded
       {"neurons:std\n", "Expdef Neuro classes: (std) ", true},
@@ -163,7 +151,8 @@ TEST_F(SimulatorExpdef, TheNeuronListChoosesTheImplementations) {
   };
   for (const Case& c : cases) {
     write("scripts/n.expdef", std::string("expdef:\nname:N\n") + (c.neurons ? c.neurons : "") + "\n");
-    restored.restore();
+    simulator.reset();
+    restoreBuiltInNeuroClasses();
     Simulator& sim = makeSimulator();
     ASSERT_TRUE(hasStandardNeuron(sim));
     int before = neuronReports(log, c.report);
@@ -179,6 +168,8 @@ TEST_F(SimulatorExpdef, TheNeuronListChoosesTheImplementations) {
       EXPECT_TRUE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO, "")) << log.text();
     }
   }
+  simulator.reset();
+  restoreBuiltInNeuroClasses();
 }
 
 TEST_F(SimulatorExpdef, ReloadNeuronsLoadsTheSameListAgain) {
