@@ -164,8 +164,10 @@ void NeuroImpl::commit() {
   }
 }
 
+NeuroBody* NeuroImpl::getBody() const { return network ? network->getBody() : nullptr; }
+
 bool NeuroImpl::getAttachmentPosition(Pt3D& position) const {
-  NeuroBody* body = network ? network->getBody() : nullptr;
+  NeuroBody* body = getBody();
   if (!neuro || !body) return false;
   if (neuro->part) return body->getPartPosition(*neuro->part, position);
   Joint* joint = neuro->joint;

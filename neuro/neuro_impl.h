@@ -21,6 +21,7 @@
 #include <vector>
 
 class Neuro;
+class NeuroBody;
 class NeuroClass;
 class NeuroNetImpl;
 
@@ -87,6 +88,8 @@ class NeuroImpl {
   // The world position of the attachment (Part, or Joint per the class's
   // visual hints); false without an attachment or a body that knows it.
   bool getAttachmentPosition(Pt3D& position) const;
+  // The body the network drives; null without one.
+  NeuroBody* getBody() const;
 
   // Resets the implementation's properties to their defaults, then reads the
   // Neuro's class properties text (single-line form) into them.

@@ -323,13 +323,6 @@ int Creature::setNum(int32_t value) {
   return PSET_CHANGED;
 }
 
-bool Creature::getPartPosition(const Part& part, Pt3D& position) {
-  auto* mech = static_cast<MechPart*>(part.userdata[bodyModelSlot()]);
-  if (!mech) return false;
-  position = mech->pos;
-  return true;
-}
-
 ExtObject Creature::getPartObject(const Part& part) {
   auto* mech = static_cast<MechPart*>(part.userdata[bodyModelSlot()]);
   return mech ? mech->wrap() : ExtObject();

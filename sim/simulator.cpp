@@ -220,9 +220,6 @@ void Simulator::init() {
   FileObject::installStandardHooks();
   neuronManager.autoload("scripts", ".neuro");
   userScripts.autoload("scripts", ".script");
-  // The built-in implementations registered above are what the default list
-  // asks for, so a definition with that list has nothing more to load.
-  neuronsLastLoaded = ExpdefFile::kDefaultNeurons;
   if (!coop && !controller) controller = std::make_unique<CoopController>(this);
   resetToDefaults(true);
 }

@@ -81,9 +81,7 @@ void Simulator::loadexpdefneurons() {
   }
   if (report.len() == 0) report = "(none)";
   logPrintf("Simulator", "loadexpdefneurons", LOG_INFO, "Expdef Neuro classes: %s", report.c_str());
-  // Classes left without implementation are not removed from the library yet:
-  // the sensors and muscles have none so far, and removing G, T, |, @ ... would
-  // make every genotype that uses them invalid for the rest of the process.
+  neuroFactory.removeUninmplemented();
 }
 
 void Simulator::reloadNeurons() {

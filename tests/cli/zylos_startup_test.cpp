@@ -41,8 +41,11 @@ class ZylosFoundation : public ::testing::Test {
     r.home = temp / "user";
     r.workingDir = temp.path();
     r.path = path;
-    return runProgram(r);
+    Output output = runProgram(r);
+    if (!keepNeuronClassReports) output.out = withoutNeuronClassReports(output.out);
+    return output;
   }
+  bool keepNeuronClassReports = false;
 
   // Quiet, with absolute -d and -D, no initialization script, the lines, then quit.
   Output runLines(std::vector<std::string> lines) {
@@ -78,6 +81,15 @@ class ZylosFoundation : public ::testing::Test {
 
   TempDir temp;
 };
+
+TEST_F(ZylosFoundation, StartUpReportsTheNeuronClasses) {
+  keepNeuronClassReports = true;
+  Output r = runLines({"CLI.println(\"ran\");"});
+  EXPECT_EQ(r.out,
+            "Simulator.loadexpdefneurons: Expdef Neuro classes: (std) \n"
+            "NeuroFactory.removeUninmplemented: Removed Neuro classes: Fuzzy VEye VMotor \n"
+            "ran\n");
+}
 
 TEST_F(ZylosFoundation, LogLinesHaveTheirLevelPrefixAndNoEscapes) {
   Output r = runLines({"for (var level = -2; level <= 4; level++) Simulator.message(\"t\", level);",

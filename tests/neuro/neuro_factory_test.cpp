@@ -7,6 +7,7 @@
 #include "neuro/neuro_impl.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -84,12 +85,18 @@ TEST_F(FactoryFixture, CreateNeuroImplClonesForActiveSupportedClasses) {
   }
 }
 
-TEST_F(FactoryFixture, StandardImplementationsCoverTheComputingClasses) {
+// Every built-in class but the experimental ones that have no implementation yet.
+const char* const kImplemented[] = {"N", "Nu", "G", "Gpart", "T", "Tcontact", "Tproximity", "S", "*", "|", "@",
+                                    "M", "D", "Sti", "LMu", "Water", "Energy", "Ch", "ChMux", "ChSel", "Rnd", "Sin"};
+
+TEST_F(FactoryFixture, StandardImplementationsCoverTheBuiltInClasses) {
   delete library.removeClass(library.findClassIndex(SString("Rnd"), false));  // its prototype is discarded
   factory.registerStandardImplementations();
-  for (const char* name : {"N", "Nu", "*", "D", "Ch", "ChMux", "ChSel", "Sin"})
+  for (const char* name : kImplemented) {
+    if (std::string(name) == "Rnd") continue;
     EXPECT_EQ(cls(name)->getImplementationCount(), 1) << name;
-  for (const char* name : {"G", "T", "|", "Fuzzy", "VEye"}) EXPECT_EQ(cls(name)->getImplementationCount(), 0) << name;
+  }
+  for (const char* name : {"Fuzzy", "VEye", "VMotor"}) EXPECT_EQ(cls(name)->getImplementationCount(), 0) << name;
   NeuroImpl* impl = factory.createNeuroImpl(cls("Sin"), 0);
   ASSERT_NE(impl, nullptr);
   delete impl;
@@ -113,9 +120,10 @@ TEST_F(FactoryFixture, RemoveUnimplementedKeepsImplementedClasses) {
   factory.registerStandardImplementations();
   LogCapture log;
   factory.removeUninmplemented();
-  ASSERT_EQ(library.getClassCount(), 9);
-  const char* kept[] = {"N", "Nu", "*", "D", "Ch", "ChMux", "ChSel", "Rnd", "Sin"};
-  for (int i = 0; i < 9; i++) EXPECT_EQ(library.getClassName(i), kept[i]);
+  EXPECT_TRUE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO, "Removed Neuro classes: Fuzzy VEye VMotor "));
+  const int count = static_cast<int>(std::size(kImplemented));
+  ASSERT_EQ(library.getClassCount(), count);
+  for (int i = 0; i < count; i++) EXPECT_EQ(library.getClassName(i), kImplemented[i]);
   factory.removeUninmplemented();
   EXPECT_EQ(log.entries().size(), 1u) << "nothing left to remove: no second message";
 }

@@ -39,8 +39,9 @@ TEST(NeuroImplInputs, OutOfRangeInputsReadZero) {
 
 TEST(NeuroImplInputs, SourceWithoutImplementationGivesItsNeuroState) {
   NetFixture f;
+  f.factory.setImplementation(SString("Sin"), nullptr);
   LogCapture log;
-  f.build("p:1\nj:0, 1\nn:j=0, d=G\nn:d=N\nc:1, 0\n");
+  f.build("n:d=Sin\nn:d=N\nc:1, 0\n");
   f.neuro(0)->state = 0.375;
   NeuroImpl* n = f.impl(1);
   EXPECT_EQ(f.impl(0), nullptr);
