@@ -152,6 +152,7 @@ Simulator::Simulator()
   globalCode.addObject(&stats);
   globalCode.addObject(&simParams);
   globalCode.addObject(&genman.getScriptObject());
+  globalCode.addObject(&wireframe.getParam());
   for (ParamInterface* object : similarityAndGeometry()) globalCode.addObject(object);
   globalCode.addObject(&userScripts.getParam());
   globalCode.addObject(&creatureSettings);
@@ -241,6 +242,8 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   BodyNoise::getStaticParam().setDefaults();
   genman.setDefaults();
   resetNeuronFlags();
+  wireframe.clear();
+  wireframe.setDefaults();
 
   if (!expdefLoaded)
     reloadexpdef();

@@ -58,6 +58,7 @@
 #include "sim/expdef_file.h"
 #include "sim/mech_world.h"
 #include "sim/user_scripts.h"
+#include "sim/wireframe_appearance.h"
 #include "sim/world.h"
 #include <array>
 #include <atomic>
@@ -256,6 +257,7 @@ class Simulator {
   ErrorHandler& getErrorHandler() { return errorHandler; }
   MechWorld& getMechWorld() { return mechWorld; }
   SigChannels& getSignalChannels() { return signalChannels; }
+  WireframeAppearance& getWireframeAppearance() { return wireframe; }
   World& getWorld() { return world; }
   LiveLibrary& getPopulations() { return *populations; }
   GenLibrary& getGenePools() { return *genepools; }
@@ -369,6 +371,7 @@ class Simulator {
   SimilMeasure similMeasure;
   ModelSymmetry modelSymmetry;
   ModelGeometry modelGeometry;  // the class object ModelGeometry, without a Model
+  WireframeAppearance wireframe;
   MutableParamList stats{"stats", "Statistics of the genetic operations, the gene pools and the populations"};
   bool expdefChangedDuringLoad = false;
   bool expdefLoaded = false;
