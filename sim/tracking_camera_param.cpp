@@ -63,7 +63,7 @@ constexpr ParamEntry trackingCamTable[] = {
     {"cam_distrac", 0, 0, "Allow manual tracking", "d 0 1 0", MEMBER_OFFSET(TrackingCamera, cam_distrac), nullptr,
      nullptr, "Suspend automatic tracking when the camera is moved manually"},
     {"cam_restrac", 0, 0, "Time to restore", "d 0 100 10", MEMBER_OFFSET(TrackingCamera, cam_restrac), nullptr,
-     nullptr, "Restore automatic tracking after this time (0 = never)"},
+     nullptr, nullptr},
     {"cam_restore", 0, 0, "Restore automatic tracking now", "p()", 0, p_cam_restore, nullptr,
      "Update camera position and restore automatic tracking"},
     {"cam_world", 0, 0, "Target world when no selection", "d 0 1 1", MEMBER_OFFSET(TrackingCamera, cam_world), nullptr,
