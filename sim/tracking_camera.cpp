@@ -68,7 +68,7 @@ void TrackingCamera::restoreNow() {
   Ls = Ts;
   SimpleCamera::setTarget(T);
   setRotationFromSettings();
-  if (cam_zoom != 0) fitDistance(Ts / cam_zoom);
+  fitDistance(Ts / cam_zoom);
 }
 
 void TrackingCamera::restoreTracking() {
@@ -238,7 +238,7 @@ void TrackingCamera::tick(double dt) {
       O = Orient(Pt3D(0, -cam_h * radiansPerDegree, cam_dir * radiansPerDegree));
       setOrient(O);
     }
-    if (sizeChanged && cam_zoom != 0) fitDistance(Ls / cam_zoom);
+    if (sizeChanged) fitDistance(Ls / cam_zoom);
   }
   directionChanged = false;
   if (cam_restrac != 0 && savedTracking != 0) {

@@ -16,6 +16,8 @@ void expectNear(const Pt3D& actual, const Pt3D& expected, double tolerance = 1e-
   EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
+using CreaturesCameraTest = SimulatorScripts;
+
 double smooth(double t) { return 3 * t * t - 2 * t * t * t; }
 
 TEST(SimpleCamera, AFreshCameraLooksAlongXFromTenUnitsBack) {
@@ -203,8 +205,6 @@ TEST(TrackingCamera, PanningSuspendsTrackingUntilTheTimeToRestore) {
   EXPECT_EQ(camera.cam_dir, 40);
   EXPECT_EQ(camera.cam_h, 90);  // clamped
 }
-
-using CreaturesCameraTest = SimulatorScripts;
 
 TEST_F(CreaturesCameraTest, FollowsTheSelectionElseTheWorldElseStays) {
   CreatureSelection selection;
