@@ -140,6 +140,46 @@ TEST(TrackingCamera, ZoomMoveWidensToTheWholeWayAndBack) {
   EXPECT_NEAR(camera.getLookPoint().x, 100 * smooth(0.5), 1e-9);
 }
 
+TEST(TrackingCamera, LookMoveTurnsTowardsTheNewTargetThenMoves) {
+  TrackingCamera camera;
+  camera.cam_change = TrackingCamera::CHANGE_LOOK_MOVE;
+  camera.moveTarget(0, 0, 0, 10);
+  camera.restoreNow();
+  camera.setTarget(0, 100, 0, 10);  // heading 90, level
+  const double heading = 57.3 * M_PI / 2;
+  camera.tick(0.25);  // the first half turns: half way from (30, 45) to (heading, 20)
+  EXPECT_NEAR(camera.cam_dir, 0.5 * heading + 0.5 * 30, 1e-9);
+  EXPECT_NEAR(camera.cam_h, 0.5 * 20 + 0.5 * 45, 1e-9);
+  EXPECT_EQ(camera.getLookPoint().y, 0);
+  camera.tick(0.5);  // the second half moves and lifts the view back
+  EXPECT_NEAR(camera.getLookPoint().y, 50, 1e-9);
+  EXPECT_NEAR(camera.cam_h, 32.5, 1e-9);
+  camera.tick(0.25);
+  EXPECT_EQ(camera.getTransitionPhase(), 0);
+  EXPECT_NEAR(camera.cam_h, 45, 1e-5);
+  EXPECT_NEAR(camera.cam_dir, 0.5 * heading + 0.5 * 30, 1e-9);
+}
+
+TEST(TrackingCamera, ASettingsResetGivesTheTableDefaultsManualTrackingOff) {
+  TrackingCamera camera;
+  EXPECT_EQ(camera.cam_distrac, 1);
+  camera.cam_tracking = 3;
+  camera.cam_zoom = 2;
+  camera.cam_world = 0;
+  camera.getParam().setDefaults();
+  EXPECT_EQ(camera.cam_distrac, 0);
+  TrackingCamera fresh;
+  EXPECT_EQ(camera.cam_tracking, fresh.cam_tracking);
+  EXPECT_EQ(camera.cam_change, fresh.cam_change);
+  EXPECT_EQ(camera.cam_trspeed, fresh.cam_trspeed);
+  EXPECT_EQ(camera.cam_chspeed, fresh.cam_chspeed);
+  EXPECT_EQ(camera.cam_zoom, fresh.cam_zoom);
+  EXPECT_EQ(camera.cam_dir, fresh.cam_dir);
+  EXPECT_EQ(camera.cam_h, fresh.cam_h);
+  EXPECT_EQ(camera.cam_restrac, fresh.cam_restrac);
+  EXPECT_EQ(camera.cam_world, fresh.cam_world);
+}
+
 TEST(TrackingCamera, ChaseIgnoresSmallMotion) {
   TrackingCamera camera;
   camera.cam_tracking = TrackingCamera::TRACKING_CHASE;
