@@ -26,6 +26,7 @@
 #include "foundation/files/virt_file_system.h"
 #include "sim/creature_selection.h"
 #include "sim/creatures_camera.h"
+#include "sim/energy_particles.h"
 #include "sim/event.h"
 #include "sim/event_payloads.h"
 #include "sim/simulator.h"
@@ -197,6 +198,7 @@ int runZylos(int argc, char** argv) {
     exporter.setCamera(camera.get());
     exporter.setSimulator(&simulator);
     simulator.getGlobalCode().addObject(&exporter.getParam());
+    simulator.getGlobalCode().addObject(&simulator.getEnergyParticles().getParam());
     simulator.getGlobalCode().addObject(&globalSelection.getParam());
     simulator.getGlobalCode().addObject(&camera->getParam());
     simulator.init();

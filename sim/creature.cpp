@@ -11,6 +11,7 @@
 #include "neuro/neuro_net_impl.h"
 #include "script/classes/dictionary_object.h"
 #include "sim/creat_mech_object.h"
+#include "sim/energy_transfer_manager.h"
 #include "sim/live_group.h"
 #include "sim/live_library.h"
 #include "sim/mech_user_slots.h"
@@ -81,6 +82,7 @@ void Creature::finishConstruction(NeuroNetConfig& config, SigChannels* signalCha
 }
 
 Creature::~Creature() {
+  if (transferEndpoint.manager) transferEndpoint.manager->detachCreature(this);
   selfAnchor.expire();
   signalsAnchor.expire();
   signalSet.clear();
@@ -94,7 +96,8 @@ Creature::~Creature() {
   // The Model member goes last; its delete listeners take the network with it.
 }
 
-double Creature::transferEnergy(Creature* recipient, double requested) {
+double Creature::transferEnergy(Creature* recipient, bool useCollisionParts, MechPart* sourcePart,
+                                MechPart* recipientPart, double requested) {
   if (requested < 0) {
     logPrintf("Creature", "transferEnergyTo", LOG_WARN, "Requested energy amount must not be negative (%g)",
               requested);
@@ -104,6 +107,22 @@ double Creature::transferEnergy(Creature* recipient, double requested) {
   double moved = std::min(std::max(energy, 0.0), requested);
   energy -= moved;
   recipient->energy += moved;
+  if (!transferEndpoint.manager) return moved;
+  if (useCollisionParts) {
+    sourcePart = recipientPart = nullptr;
+    LiveLibrary* library = population ? population->getLibrary() : nullptr;
+    if (library && library->inCollisionHandler && library->collisionParts[0] && library->collisionParts[1]) {
+      auto ownerOf = [](MechPart* part) { return part->owner ? part->owner->creature : nullptr; };
+      for (int first = 0; first < 2; first++)
+        if (ownerOf(library->collisionParts[first]) == this &&
+            ownerOf(library->collisionParts[1 - first]) == recipient) {
+          sourcePart = library->collisionParts[first];
+          recipientPart = library->collisionParts[1 - first];
+          break;
+        }
+    }
+  }
+  transferEndpoint.manager->record(this, sourcePart, recipient, recipientPart, moved);
   return moved;
 }
 

@@ -21,6 +21,7 @@
 #include "model/model.h"
 #include "neuro/neuro_body.h"
 #include "neuro/sig_source_set.h"
+#include "sim/energy_transfer.h"
 #include "sim/group_member.h"
 #include "foundation/value/script_handle.h"
 #include <cstdint>
@@ -28,6 +29,7 @@
 
 class Geno;
 class LiveGroup;
+struct MechPart;
 class MechObject;
 class NeuroNetConfig;
 class NeuroNetImpl;
@@ -75,8 +77,14 @@ class Creature : public GroupMember, public NeuroBody {
   Model* makeLiveModel();
   void getOutdatedNeuroClasses(ExtValue& out);
   // Moves at most requested energy (never more than this creature's positive energy) to recipient and
-  // returns the amount moved; a negative request warns and moves nothing.
-  double transferEnergy(Creature* recipient, double requested);
+  // returns the amount moved; a negative request warns and moves nothing. The amount (even 0) is recorded
+  // for the displays, between the given parts, or with useCollisionParts between the parts of the
+  // collision whose handler runs, when they are this creature's and the recipient's.
+  double transferEnergy(Creature* recipient, bool useCollisionParts, MechPart* sourcePart, MechPart* recipientPart,
+                        double requested);
+  // Where transferEnergy records; null (the default) records nothing.
+  void setTransferManager(EnergyTransferManager* manager) { transferEndpoint.manager = manager; }
+  EnergyTransferEndpoint& getTransferEndpoint() { return transferEndpoint; }
   // Ordinal number; inside a population a new value raises the process-wide largest number.
   int setNum(int32_t value);
 
@@ -161,4 +169,5 @@ class Creature : public GroupMember, public NeuroBody {
   ScriptAnchor selfAnchor;
   SigSourceSet signalSet{this};
   ScriptAnchor signalsAnchor;
+  EnergyTransferEndpoint transferEndpoint;
 };

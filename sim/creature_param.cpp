@@ -43,10 +43,11 @@ void get_population(void* o, ExtValue* r) {
 }
 void get_signals(void* o, ExtValue* r) { r->setObject(self(o)->wrapSignals()); }
 void p_transferEnergyTo(void* o, ExtValue* a, ExtValue* r) {
-  r->setDouble(self(o)->transferEnergy(Creature::fromObject(a[1]), a[0].getDouble()));
+  r->setDouble(self(o)->transferEnergy(Creature::fromObject(a[1]), true, nullptr, nullptr, a[0].getDouble()));
 }
 void p_transferEnergyToPart(void* o, ExtValue* a, ExtValue* r) {
-  r->setDouble(self(o)->transferEnergy(Creature::fromObject(a[2]), a[0].getDouble()));
+  r->setDouble(self(o)->transferEnergy(Creature::fromObject(a[2]), false, MechPart::fromObject(a[3], false),
+                                       MechPart::fromObject(a[1], false), a[0].getDouble()));
 }
 void get_index(void* o, ExtValue* r) { r->setInt(self(o)->getIndex()); }
 int set_num(void* o, const ExtValue* v) { return self(o)->setNum(v->getInt()); }

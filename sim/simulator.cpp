@@ -21,6 +21,7 @@
 #include "sim/coop_controller.h"
 #include "neuro/sig_source.h"
 #include "sim/creature.h"
+#include "sim/energy_particles.h"
 #include "sim/gen_group.h"
 #include "sim/gen_library.h"
 #include "sim/genotype.h"
@@ -154,12 +155,14 @@ Simulator::Simulator()
   globalCode.addObject(&genman.getScriptObject());
   globalCode.addObject(&wireframe.getParam());
   for (ParamInterface* object : similarityAndGeometry()) globalCode.addObject(object);
+  globalCode.addObject(&signalView.getParam());
   globalCode.addObject(&userScripts.getParam());
   globalCode.addObject(&creatureSettings);
   globalCode.addObject(&neuronsEnabled);
   registerStandardScriptObjects(globalCode);
   expdefCode.addObject(&expProperties);
   expdefCode.addObject(&expState);
+  energyParticles = std::make_unique<EnergyParticles>(energyTransfers, stepCallbacks);
 }
 
 Simulator::~Simulator() {
@@ -188,6 +191,8 @@ Simulator::~Simulator() {
   simParams.clear();
   creatureSettings.clear();
   neuroFactory.removeImplementations();
+  energyParticles.reset();
+  signalView.clear();
 }
 
 double Simulator::evaluateDistance(const Geno& first, const Geno& second) {
@@ -226,6 +231,8 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   lastCheckpoint.setNull();
   genepools->resetToInitial();
   populations->reset();
+  energyParticles->clear();
+  energyTransfers.clear();
 
   bool previous = resettingDefaults;
   resettingDefaults = true;
@@ -241,6 +248,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   nnsim.setDefaults();
   BodyNoise::getStaticParam().setDefaults();
   genman.setDefaults();
+  signalView.clear();
   resetNeuronFlags();
   wireframe.clear();
   wireframe.setDefaults();
@@ -320,6 +328,7 @@ void Simulator::step() {
   inStep = true;
   runHandler(ON_STEP);
   populations->doSingleStep();
+  energyTransfers.update();
   stepCallbacks.action(0);
   if (controller) controller->processMessages();
   signalChannels.advanceStamp();

@@ -55,8 +55,10 @@
 #include "script/vm_code.h"
 #include "script/vm_launch_code.h"
 #include "script/vmachine.h"
+#include "sim/energy_transfer_manager.h"
 #include "sim/expdef_file.h"
 #include "sim/mech_world.h"
+#include "sim/signal_view_settings.h"
 #include "sim/user_scripts.h"
 #include "sim/wireframe_appearance.h"
 #include "sim/world.h"
@@ -67,6 +69,7 @@
 #include <vector>
 
 class CoopController;
+class EnergyParticles;
 class GenLibrary;
 class LibStats;
 class LiveLibrary;
@@ -259,6 +262,9 @@ class Simulator {
   SigChannels& getSignalChannels() { return signalChannels; }
   WireframeAppearance& getWireframeAppearance() { return wireframe; }
   World& getWorld() { return world; }
+  EnergyTransferManager& getEnergyTransfers() { return energyTransfers; }
+  EnergyParticles& getEnergyParticles() { return *energyParticles; }
+  SignalViewSettings& getSignalView() { return signalView; }
   LiveLibrary& getPopulations() { return *populations; }
   GenLibrary& getGenePools() { return *genepools; }
   // Dissimilarity of two genotypes by the measure SimilMeasure selects; -1 when it fails.
@@ -368,6 +374,9 @@ class Simulator {
   std::unique_ptr<LiveLibrary> populations;  // deleted first: creatures before the neuron implementations
   std::unique_ptr<LibStats> genepoolStats;   // both deleted before their libraries
   std::unique_ptr<LibStats> populationStats;
+  EnergyTransferManager energyTransfers{&stepNumber};
+  std::unique_ptr<EnergyParticles> energyParticles;  // made last, deleted in the destructor
+  SignalViewSettings signalView{&userCode};
   SimilMeasure similMeasure;
   ModelSymmetry modelSymmetry;
   ModelGeometry modelGeometry;  // the class object ModelGeometry, without a Model

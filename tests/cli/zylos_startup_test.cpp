@@ -89,6 +89,14 @@ TEST_F(ZylosFoundation, LogLinesHaveTheirLevelPrefixAndNoEscapes) {
   EXPECT_FALSE(contains(r.out, "\033")) << "neither colours nor a console title on a file";
 }
 
+TEST_F(ZylosFoundation, TheEnergyParticlesSettingsAreAScriptObject) {
+  Output r = runLines({"CLI.println(EnergyParticles.enpa_lifespan_max);",
+                       "EnergyParticles.enpa_total_limit=5; CLI.println(EnergyParticles.enpa_total_limit);"});
+  EXPECT_EQ(r.out,
+            "30\n[WARN] Param.set: Setting 'Total particle limit': EnergyParticles.enpa_total_limit = '5' exceeded "
+            "allowed range (too small). Adjusted to '10'.\n10\n");
+}
+
 TEST_F(ZylosFoundation, FloatingPointTextsReadBackAsFloatingPoint) {
   const struct { const char* expression; const char* printed; } cases[] = {
       {"1.0", "1.0"},         {"0.5", "0.5"},   {"1e20", "1e+20"},        {"1e17", "100000000000000000.0"},
