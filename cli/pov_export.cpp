@@ -17,6 +17,7 @@
 #include "sim/block_surface.h"
 #include "sim/camera.h"
 #include "sim/creature.h"
+#include "sim/energy_particles.h"
 #include "sim/map_surface.h"
 #include "sim/mech_object.h"
 #include "sim/mech_world.h"
@@ -141,6 +142,7 @@ void POVExport::enable() {
   worldWritten = false;
   updateStepRegistration();
   if (simulator && dust) simulator->getMechWorld().dustAddUser();
+  if (simulator && energy) simulator->getEnergyParticles().addUser();
 }
 
 void POVExport::disable() {
@@ -148,6 +150,7 @@ void POVExport::disable() {
   enabled = 0;
   updateStepRegistration();
   if (simulator && dust) simulator->getMechWorld().dustRemoveUser();
+  if (simulator && energy) simulator->getEnergyParticles().removeUser();
 }
 
 int POVExport::setDust(int32_t value) {
@@ -165,6 +168,12 @@ int POVExport::setDust(int32_t value) {
 int POVExport::setEnergy(int32_t value) {
   if (value == energy) return 0;
   energy = value;
+  if (enabled && simulator) {
+    if (energy)
+      simulator->getEnergyParticles().addUser();
+    else
+      simulator->getEnergyParticles().removeUser();
+  }
   return PSET_CHANGED;
 }
 
@@ -431,6 +440,16 @@ void POVExport::writeScene() {
               (double)d.alpha);
     }
     fprintf(file, "\nEndDust()\n");
+  }
+  if (energy) {
+    EnergyParticles& particles = simulator->getEnergyParticles();
+    EnergyParticles::DisplaySize size;
+    size.init(particles, -1, -1);
+    for (int i = 0; i < particles.getParticleCount(); i++) {
+      const EnergyParticles::Energy& p = particles.getParticles()[i];
+      fprintf(file, "EnergyParticle(%d,%d,<%lg,%lg,%lg>,%lg,%lg)\n", p.number, p.life, p.position.x, p.position.y,
+              p.position.z, (double)p.energy, (double)size.forParticle(p));
+    }
   }
   fprintf(file, "\nEndScene()\n");
 }

@@ -2,7 +2,8 @@
 //
 // The exporter writes world.inc (the world settings, the ODE settings and the
 // terrain) once per enabling, and numbered scene files (the camera, every
-// body with its parts, joints and neurons, the dust) into an output
+// body with its parts, joints and neurons, the dust and the energy
+// particles) into an output
 // directory. The files only declare values and call macros; the macros live
 // in "zylotica.inc", which is the user's (data/zylotica.inc is ours).
 //
@@ -59,7 +60,7 @@ class POVExport {
   bool writeWorld();
 
   // Setters of povex_dust and povex_energy: 0 when unchanged, else PSET_CHANGED;
-  // while enabled the users of the dust and of the energy particles follow.
+  // while enabled the exporter's use of the dust and of the energy particles follows.
   int setDust(int32_t value);
   int setEnergy(int32_t value);
   // Setter of povex_outfiles: a pattern with more than one integer conversion

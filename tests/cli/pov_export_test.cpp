@@ -3,12 +3,14 @@
 
 #include "cli/class_reference.h"
 #include "cli/doc_format.h"
+#include "sim/energy_particles.h"
 #include "sim/mech_world.h"
 #include "sim/simple_camera.h"
 #include "tests/cli/program_runner.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -148,20 +150,50 @@ TEST_F(POVExportTest, ExportNowWritesWhetherEnabledOrNot) {
   EXPECT_EQ(exporter->enabled, 0);
 }
 
-TEST_F(POVExportTest, DustUsersFollowTheSettingOnlyWhileExporting) {
-  MechWorld& world = simulator->getMechWorld();
-  eval("POVExport.povex_dust=0; POVExport.povex_dust=1;");
-  EXPECT_EQ(world.getDustUsers(), 0);
-  eval("POVExport.povex_enable();");
-  EXPECT_EQ(world.getDustUsers(), 1);
-  eval("POVExport.povex_dust=0;");
-  EXPECT_EQ(world.getDustUsers(), 0);
-  eval("POVExport.povex_dust=1; POVExport.povex_dust=1;");
-  EXPECT_EQ(world.getDustUsers(), 1);
-  eval("POVExport.povex_disable(); POVExport.povex_disable();");
-  EXPECT_EQ(world.getDustUsers(), 0);
-  eval("POVExport.povex_dust=0; POVExport.povex_enable(); POVExport.povex_disable();");
-  EXPECT_EQ(world.getDustUsers(), 0);
+TEST_F(POVExportTest, ParticleUsersFollowTheSettingsOnlyWhileExporting) {
+  struct Case {
+    const char* field;
+    std::function<int()> users;
+  };
+  const Case cases[] = {
+      {"povex_dust", [this] { return simulator->getMechWorld().getDustUsers(); }},
+      {"povex_energy", [this] { return simulator->getEnergyParticles().getUserCount(); }},
+  };
+  for (const Case& c : cases) {
+    auto set = [&](int value) { eval(("POVExport." + std::string(c.field) + "=" + std::to_string(value) + ";").c_str()); };
+    set(0);
+    set(1);
+    EXPECT_EQ(c.users(), 0) << c.field;
+    eval("POVExport.povex_enable();");
+    EXPECT_EQ(c.users(), 1) << c.field;
+    set(0);
+    EXPECT_EQ(c.users(), 0) << c.field;
+    set(1);
+    set(1);
+    EXPECT_EQ(c.users(), 1) << c.field;
+    eval("POVExport.povex_disable(); POVExport.povex_disable();");
+    EXPECT_EQ(c.users(), 0) << c.field;
+    set(0);
+    eval("POVExport.povex_enable(); POVExport.povex_disable();");
+    EXPECT_EQ(c.users(), 0) << c.field;
+    set(1);
+  }
+}
+
+TEST_F(POVExportTest, EnergyParticlesFollowTheirTransfers) {
+  eval("var a=Populations[0].add(\"//0\\np:\\n\"), b=Populations[0].add(\"//0\\np:\\n\"); b.locationMoveBy(0,5,0);"
+       "a.energy=20; POVExport.povex_enable(); Simulator.start();"
+       "a.transferEnergyToPart(a.getMechPart(0), b, b.getMechPart(0), 12);");
+  steps(2);
+  EXPECT_EQ(countStarting(scene(0), "EnergyParticle("), 0);  // the particles are made after the export of a step
+  std::string text = scene(1);
+  EXPECT_EQ(countStarting(text, "EnergyParticle("), 3) << text;
+  // The amounts 5, 5 and 2, sized between 0.2 at 1 unit and 0.3 at 5 units.
+  EXPECT_NE(text.find(">,2,0.225)\n"), std::string::npos) << text;
+  EXPECT_LT(text.find("EnergyParticle("), text.find("\nEndScene()\n"));
+  eval("POVExport.povex_energy=0;");
+  steps(1);
+  EXPECT_EQ(countStarting(scene(2), "EnergyParticle("), 0);
 }
 
 TEST_F(POVExportTest, ObjectsCarryOnlyWhatDiffersFromTheObjectBefore) {
@@ -290,19 +322,22 @@ TEST_F(POVExportTest, AHeightFieldWorldWritesEveryVertexHeight) {
       << world;
 }
 
-// POV-Ray itself reads an exported scene: a creature with a neuron in a blocks world.
+// POV-Ray itself reads an exported scene: a creature with a neuron in a blocks world, with energy particles.
 TEST_F(POVExportTest, TheRealRendererDrawsAnExportedScene) {
   const char* povray = "/usr/bin/povray";
   ASSERT_TRUE(std::filesystem::exists(povray)) << "POV-Ray is installed by tools/setup.sh";
   eval("World.wrldtyp=1; World.wrldmap=\"M 2 2 0 1 1 2\";");
-  eval("var c=Populations[0].add(\"//0\\np:5,5,3\\np:6,5,3\\nj:0,1\\nn:p=0,d=N\\n\"); c.name=\"a \\\"quoted\\\" one\";");
+  eval("var c=Populations[0].add(\"//0\\np:5,5,3\\np:6,5,3\\nj:0,1\\nn:p=0,d=N\\n\"); c.name=\"a \\\"quoted\\\" one\";"
+       "var food=Populations[0].add(\"//0\\np:\\n\"); food.locationMoveBy(0,3,0); food.energy=20;"
+       "POVExport.povex_enable(); Simulator.start(); food.transferEnergyToPart(food.getMechPart(0), c, c.getMechPart(0), 9);");
   camera.setTarget(Pt3D(10, 10, 0));
   camera.setDistance(25);
   camera.setRotation(Pt3D(0, -0.6, 0.7));
-  eval("POVExport.povex_now();");
+  steps(2);
+  ASSERT_NE(scene(1).find("EnergyParticle("), std::string::npos);
   std::filesystem::copy_file(ZYLO_DATA_DIR "/zylotica.inc", out() + "/zylotica.inc");
   ProgramRun run;
-  run.argv = {povray, "+Iscene_0000.pov", "+Oimage.ppm", "+FP", "+W64", "+H48", "-D", "-V", "+A0.3"};
+  run.argv = {povray, "+Iscene_0001.pov", "+Oimage.ppm", "+FP", "+W64", "+H48", "-D", "-V", "+A0.3"};
   run.outputDir = tmp.path();
   run.workingDir = out();
   run.home = tmp.path();
