@@ -2,10 +2,10 @@
 //
 // The exporter writes world.inc (the world settings, the ODE settings and the
 // terrain) once per enabling, and numbered scene files (the camera, every
-// body with its parts, joints and neurons, the dust and the energy
-// particles) into an output
-// directory. The files only declare values and call macros; the macros live
-// in "zylotica.inc", which is the user's (data/zylotica.inc is ours).
+// body with its parts, joints and neurons, the dust and the energy particles)
+// into an output directory. The files only declare values and call macros;
+// the macros live in "zylotica.inc", which is the user's (data/zylotica.inc
+// is ours).
 //
 // Settings blocks ("#declare field_<class>_<id>=...") of each object carry
 // only what differs from the previous object of the same kind in the same
