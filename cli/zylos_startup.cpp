@@ -5,6 +5,7 @@
 #include "cli/command_line_interface.h"
 #include "cli/console_shell.h"
 #include "cli/logger_to_event_source.h"
+#include "cli/pov_export.h"
 #include "cli/program_options.h"
 #include "cli/row_format.h"
 #include "cli/simulator_browser.h"
@@ -23,6 +24,8 @@
 #include "foundation/platform/platform.h"
 #include "foundation/files/stdio_file.h"
 #include "foundation/files/virt_file_system.h"
+#include "sim/creature_selection.h"
+#include "sim/creatures_camera.h"
 #include "sim/energy_particles.h"
 #include "sim/event.h"
 #include "sim/event_payloads.h"
@@ -37,6 +40,9 @@
 #include <ode/ode.h>
 
 namespace {
+
+// The creatures that the program's camera follows; it outlives every Simulator.
+CreatureSelection globalSelection;
 
 bool odeConfigurationCheck(const char* item) { return dCheckConfiguration(item) != 0; }
 
@@ -180,10 +186,21 @@ int runZylos(int argc, char** argv) {
     title += SString(" server:") + SString::valueOf(options.serverPort > 0 ? options.serverPort : Server::DEFAULT_PORT);
   int status = 0;
   {
+    std::unique_ptr<CreaturesCamera> camera;  // deleted after the Simulator
     Simulator simulator;
     Simulator::setCurrent(&simulator);
     if (options.consoleTitle) simulator.statusCallbacks.add(new FunctionCallbackNode(updateConsoleTitle, &title));
+    // With nothing selected the camera keeps its last target instead of the world.
+    camera = std::make_unique<CreaturesCamera>(&globalSelection, &simulator.getWorld());
+    camera->cam_world = 0;
+    POVExport exporter;
+    exporter.setStepCallbacks(&simulator.stepCallbacks);
+    exporter.setCamera(camera.get());
+    exporter.setSimulator(&simulator);
+    simulator.getGlobalCode().addObject(&exporter.getParam());
     simulator.getGlobalCode().addObject(&simulator.getEnergyParticles().getParam());
+    simulator.getGlobalCode().addObject(&globalSelection.getParam());
+    simulator.getGlobalCode().addObject(&camera->getParam());
     simulator.init();
     if (options.iniFileName.len() > 0 && !Vfexists(options.iniFileName.c_str())) {
       printf("\"%s\" not found.\n", options.iniFileName.c_str());

@@ -158,6 +158,7 @@ Simulator::Simulator()
   globalCode.addObject(&stats);
   globalCode.addObject(&simParams);
   globalCode.addObject(&genman.getScriptObject());
+  globalCode.addObject(&wireframe.getParam());
   for (ParamInterface* object : similarityAndGeometry()) globalCode.addObject(object);
   globalCode.addObject(&signalView.getParam());
   globalCode.addObject(&userScripts.getParam());
@@ -252,6 +253,8 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   genman.setDefaults();
   signalView.clear();
   resetNeuronFlags();
+  wireframe.clear();
+  wireframe.setDefaults();
 
   if (!expdefLoaded)
     reloadexpdef();

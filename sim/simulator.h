@@ -62,6 +62,7 @@
 #include "sim/mech_world.h"
 #include "sim/signal_view_settings.h"
 #include "sim/user_scripts.h"
+#include "sim/wireframe_appearance.h"
 #include "sim/world.h"
 #include <array>
 #include <atomic>
@@ -261,6 +262,7 @@ class Simulator {
   ErrorHandler& getErrorHandler() { return errorHandler; }
   MechWorld& getMechWorld() { return mechWorld; }
   SigChannels& getSignalChannels() { return signalChannels; }
+  WireframeAppearance& getWireframeAppearance() { return wireframe; }
   World& getWorld() { return world; }
   EnergyTransferManager& getEnergyTransfers() { return energyTransfers; }
   EnergyParticles& getEnergyParticles() { return *energyParticles; }
@@ -382,6 +384,7 @@ class Simulator {
   SimilMeasure similMeasure;
   ModelSymmetry modelSymmetry;
   ModelGeometry modelGeometry;  // the class object ModelGeometry, without a Model
+  WireframeAppearance wireframe;
   MutableParamList stats{"stats", "Statistics of the genetic operations, the gene pools and the populations"};
   bool expdefChangedDuringLoad = false;
   bool expdefLoaded = false;

@@ -8,6 +8,7 @@ packages=(cmake ninja-build g++ pkg-config flex bison libgtest-dev libgmock-dev 
   libgl1-mesa-dev libgl1-mesa-dri libglew-dev freeglut3-dev xvfb xauth libpng-dev libjpeg-dev
   clang libclang-rt-14-dev
   libfreetype-dev fontconfig fonts-dejavu-core
+  povray
   tmux)
 
 missing=()

@@ -180,3 +180,21 @@ TEST_F(ZylosFoundation, XdgUserDirGivesTheDocumentsFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The exporter, the global selection and the creatures camera are script objects of the program.
+TEST_F(ZylosFoundation, ExportsScenesIntoTheCurrentDirectory) {
+  // An empty -d makes the current directory the writable one, where relative names go.
+  Output r = run({"-d", "-D" + temp / "r", "-Q", "-i",
+                  "POVExport.povex_enable(); Simulator.start(); Simulator.step(); Simulator.step(); "
+                  "Simulator.step(); CLI.println(POVExport.povex_currframe); CLI.println(POVExport.povex_lastfile);",
+                  "CLI.println(CreatureSelection.count); CLI.println(CreatureSelection.get(-1));",
+                  "CLI.println(TrackingCam.cam_world); CLI.println(TrackingCam.cam_distrac);", "-q"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "3\n./scene_0002.pov\n0\nnull\n0\n1\n");
+  for (const char* name : {"world.inc", "scene_0000.pov", "scene_0001.pov", "scene_0002.pov"})
+    EXPECT_TRUE(std::filesystem::exists(temp / name)) << name;
+}
+
+}  // namespace
