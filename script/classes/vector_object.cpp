@@ -162,11 +162,26 @@ ExtValue VectorObject::get(const ExtValue& index) const {
   return slots[i].read();
 }
 
-bool VectorObject::canGrowBy(int64_t extra, const char* method) const {
-  if ((int64_t)size() + extra <= kMaxSize) return true;
-  logPrintf("VectorObject", method, LOG_ERROR, "Vector size %lld exceeds the limit of %d elements",
-            (long long)size() + extra, kMaxSize);
-  return false;
+bool VectorObject::canGrowBy(int64_t extra, const char* method, int64_t textBytes) const {
+  if ((int64_t)size() + extra > kMaxSize) {
+    logPrintf("VectorObject", method, LOG_ERROR, "Vector size %lld exceeds the limit of %d elements",
+              (long long)size() + extra, kMaxSize);
+    return false;
+  }
+  int64_t bytes = extra * (int64_t)sizeof(Slot) + textBytes;
+  if (bytes > kMaxGrowthBytes) {
+    logPrintf("VectorObject", method, LOG_ERROR, "Vector growth by %lld bytes exceeds the limit of %lld bytes",
+              (long long)bytes, (long long)kMaxGrowthBytes);
+    return false;
+  }
+  return true;
+}
+
+int64_t VectorObject::textBytes(int count) const {
+  int64_t bytes = 0;
+  for (int i = 0; i < count; i++)
+    if (const SString* text = slots[i].value.getStringPtr()) bytes += text->len() + 1;
+  return bytes;
 }
 
 void VectorObject::setOrInsert(int position, const ExtValue& value, bool insert) {
@@ -197,7 +212,7 @@ int VectorObject::add(const ExtValue& value) {
 
 void VectorObject::appendCopiesOf(const VectorObject& source) {
   int count = source.size();
-  if (!canGrowBy(count, "add") || !reserveFor((int64_t)size() + count, "add")) return;
+  if (!canGrowBy(count, "add", source.textBytes(count)) || !reserveFor((int64_t)size() + count, "add")) return;
   // Room is made first, so the copies never move the slots they are read from
   // (source may be this vector).
   for (int i = 0; i < count; i++) slots.push_back(source.slots[i]);
@@ -210,7 +225,12 @@ void VectorObject::repeat(int n) {
     return;
   }
   int count = size();
-  if (count == 0 || !canGrowBy((int64_t)count * (n - 1), "multiply")) return;
+  if (count == 0) return;
+  int64_t copies = n - 1;
+  // The texts are counted only for a count the size limit lets through, so
+  // that a refused repetition costs nothing.
+  if (!canGrowBy(count * copies, "multiply")) return;
+  if (!canGrowBy(count * copies, "multiply", textBytes(count) * copies)) return;
   if (!reserveFor((int64_t)count * n, "multiply")) return;
   for (int round = 1; round < n; round++)
     for (int i = 0; i < count; i++) slots.push_back(slots[i]);  // room made: slot i stays where it is

@@ -4,10 +4,12 @@
 // heap block per element, and copying n of them is one reservation and n
 // plain copies. A slot is a value or empty (padding past the end by set or
 // insert); an empty slot reads and prints as null, and element() gives null
-// for it. Growth is limited to kMaxSize slots (at most kMaxSize *
-// sizeof(Slot), 1.25 GiB, for one vector): a request beyond that logs an
-// error and changes nothing. An address given by element() lasts until the
-// vector next changes.
+// for it. Growth is limited to kMaxSize slots, and one change (a repetition,
+// an append, a jump of set or insert past the end) may make at most
+// kMaxGrowthBytes of new slots and copied texts, so that no single script
+// instruction takes more memory or time than that: a request beyond either
+// logs an error and changes nothing. An address given by element() lasts
+// until the vector next changes.
 #pragma once
 
 #include "foundation/value/destr_base.h"
@@ -23,6 +25,7 @@ struct ParamEntry;
 class VectorObject : public DestrBase {
  public:
   static constexpr int kMaxSize = 1 << 25;
+  static constexpr int64_t kMaxGrowthBytes = int64_t{1} << 29;  // 512 MiB
 
   VectorObject() = default;
   // The three floats x, y and z.
@@ -45,8 +48,9 @@ class VectorObject : public DestrBase {
   void setOrInsert(int position, const ExtValue& value, bool insert);
   // Appends a copy; the new index, -1 (logged) when the list cannot grow.
   int add(const ExtValue& value);
-  // True when the list may grow by extra slots; otherwise logs under method.
-  bool canGrowBy(int64_t extra, const char* method) const;
+  // True when the list may grow by extra slots holding textBytes of copied
+  // texts; otherwise logs under method.
+  bool canGrowBy(int64_t extra, const char* method, int64_t textBytes = 0) const;
   // Appends copies of source's slots (source may be this vector); refused
   // (logged under "add", nothing appended) past kMaxSize.
   void appendCopiesOf(const VectorObject& source);
@@ -87,6 +91,8 @@ class VectorObject : public DestrBase {
     bool empty = true;
   };
 
+  // Bytes of the texts in the first count slots, as copies would take them.
+  int64_t textBytes(int count) const;
   // Index checked for a script's request, logged under method.
   bool checkIndex(int index, const char* method) const;
   // Room for total slots without moving them again; false (logged) when out of memory.

@@ -13,6 +13,12 @@ using VectorValueOperationsTest = ScriptValuesTest;
 
 ExtValue i(int v) { return ExtValue(v); }
 
+ExtValue textOf(int length) {
+  ExtValue text("x");
+  text.multiply(i(length));
+  return text;
+}
+
 TEST_F(VectorValueOperationsTest, MultiplyRepeatsOrEmptiesInPlace) {
   struct Case {
     int n;
@@ -35,22 +41,29 @@ TEST_F(VectorValueOperationsTest, AddAppendsCopiesAndDoublesItselfOnce) {
   EXPECT_EQ(v.getString(), "[1,2,a,1,2,a]");
 }
 
-// The size is checked before any copying; one element past the limit is refused.
+// Sizes are checked before any copying: one element past the limit, or more
+// new slots and copied texts than one change may make, is refused whole.
 TEST_F(VectorValueOperationsTest, HugeResultsAreRefused) {
   struct Case {
+    ExtValue element;
     int n;
     const char* message;
   };
-  const Case cases[] = {{2000000000, "exceeds the limit"},
-                        {VectorObject::kMaxSize / 2 + 1, "Vector size 33554434 exceeds the limit of 33554432 elements"}};
+  const Case cases[] = {
+      {i(1), 2000000000, "exceeds the limit"},
+      {i(1), VectorObject::kMaxSize / 2 + 1, "Vector size 33554434 exceeds the limit of 33554432 elements"},
+      {i(1), VectorObject::kMaxSize / 2, "exceeds the limit of 536870912 bytes"},
+      // 999 copies of a text of a million characters
+      {textOf(1000000), 1000, "exceeds the limit of 536870912 bytes"},
+  };
   for (const Case& c : cases) {
-    ExtValue v = vectorOf({i(1), i(2)});
+    ExtValue v = vectorOf({c.element, i(2)});
     {
       LogCapture log;
       v.multiply(i(c.n));
       EXPECT_TRUE(log.has("VectorObject", "multiply", LOG_ERROR, c.message)) << log.text();
     }
-    EXPECT_EQ(v.getString(), "[1,2]") << c.n;
+    EXPECT_EQ(vectorIn(v)->size(), 2) << c.n;
   }
 }
 
