@@ -2,6 +2,7 @@
 #include "script/value_releaser_internal.h"
 
 #include "foundation/value/ext_value.h"
+#include <utility>
 #include <vector>
 
 namespace {
@@ -9,25 +10,51 @@ namespace {
 // Plain thread-locals without destructors: values may still be released while
 // the thread's other thread-local objects are destroyed at its end.
 thread_local bool running = false;
-thread_local std::vector<ExtValue*>* pending = nullptr;  // made when first needed, freed after the drain
+thread_local std::vector<ExtValue>* pending = nullptr;  // made when first needed, freed after the drain
+
+void queue(ExtValue& value) {
+  if (!pending) pending = new std::vector<ExtValue>();
+  pending->push_back(std::move(value));
+}
+
+// Releases what the outermost release queued, in a loop; the values released
+// meanwhile join the queue.
+void drain() {
+  while (pending && !pending->empty()) {
+    ExtValue next(std::move(pending->back()));
+    pending->pop_back();
+  }
+  delete pending;
+  pending = nullptr;
+  running = false;
+}
 
 }  // namespace
 
 void ValueReleaser::release(ExtValue* value) {
   if (!value) return;
   if (running) {
-    if (!pending) pending = new std::vector<ExtValue*>();
-    pending->push_back(value);
+    queue(*value);
+    delete value;  // null now: releases nothing
     return;
   }
   running = true;
   delete value;
-  while (pending && !pending->empty()) {
-    ExtValue* next = pending->back();
-    pending->pop_back();
-    delete next;
+  drain();
+}
+
+void ValueReleaser::release(ExtValue&& value) {
+  if (value.getType() != TypeObject) {  // only an object can hold further values
+    ExtValue gone(std::move(value));
+    return;
   }
-  delete pending;
-  pending = nullptr;
-  running = false;
+  if (running) {
+    queue(value);
+    return;
+  }
+  running = true;
+  {
+    ExtValue gone(std::move(value));
+  }
+  drain();
 }

@@ -13,4 +13,6 @@ class ValueReleaser {
  public:
   // Deletes value (null is ignored), now or, inside another release, soon after.
   static void release(ExtValue* value);
+  // Releases what value holds (value is left null), now or soon after.
+  static void release(ExtValue&& value);
 };

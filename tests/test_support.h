@@ -1,6 +1,7 @@
 // tests/test_support.h - LogCapture, which catches the log messages of a test.
 #pragma once
 
+#include "foundation/log/log.h"
 #include "foundation/log/logger_to_memory.h"
 #include "foundation/text/sstring.h"
 #include <ostream>

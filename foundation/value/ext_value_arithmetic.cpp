@@ -190,8 +190,14 @@ void ExtValue::modulo(const ExtValue& right) {
       if (isVector(right)) {
         const VectorOperations* vectors = getVectorOperations();
         int count = vectors->size(right.objectValue);
+        // Copies: formatting an object may run code that changes the vector.
+        std::vector<ExtValue> held(count > 0 ? count : 0);
         std::vector<const ExtValue*> elements(count > 0 ? count : 0);
-        for (int k = 0; k < count; k++) elements[k] = vectors->element(right.objectValue, k);
+        for (int k = 0; k < count; k++)
+          if (const ExtValue* element = vectors->element(right.objectValue, k)) {
+            held[k] = *element;
+            elements[k] = &held[k];
+          }
         formatted = format(stringValue, elements.data(), count);
       } else {
         const ExtValue* single = &right;

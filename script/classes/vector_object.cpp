@@ -1,3 +1,4 @@
+// script/classes/vector_object.cpp - VectorObject, the script class Vector: a list of values indexed from 0.
 #include "script/classes/vector_object.h"
 
 #include "foundation/log/log.h"
@@ -8,19 +9,16 @@
 #include "script/value_serializer.h"
 #include "script/vector_element_comparator_internal.h"
 #include "script/classes/vector_iterator_object.h"
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace {
 
 VectorObject* self(void* object) { return static_cast<VectorObject*>(static_cast<DestrBase*>(object)); }
-
-// Empty slots count as null wherever values are compared.
-const ExtValue& orNull(const ExtValue* value) {
-  static const ExtValue null;
-  return value ? *value : null;
-}
 
 void p_clear(void* object, ExtValue*, ExtValue*) { self(object)->clear(); }
 void get_size(void* object, ExtValue* result) { result->setInt(self(object)->size()); }
@@ -98,95 +96,168 @@ static_assert(paramFieldCountMatches(vectorTable));
 
 }  // namespace
 
-VectorObject::VectorObject(const Pt3D& point) {
-  data.allocate(3);
-  for (double coordinate : {point.x, point.y, point.z}) data.push(new ExtValue(coordinate));
+// Empty slots count as null wherever values are compared.
+const ExtValue& VectorObject::Slot::read() const {
+  static const ExtValue null;
+  return empty ? null : value;
 }
 
-VectorObject::~VectorObject() {
-  for (ExtValue* value : data) ValueReleaser::release(value);
+VectorObject::VectorObject(const Pt3D& point) {
+  slots.reserve(3);
+  for (double coordinate : {point.x, point.y, point.z}) slots.emplace_back(ExtValue(coordinate));
+}
+
+VectorObject::~VectorObject() { releaseSlots(slots); }
+
+void VectorObject::releaseSlots(std::vector<Slot>& taken) {
+  for (Slot& slot : taken)
+    if (slot.value.getType() == TypeObject) ValueReleaser::release(std::move(slot.value));
 }
 
 void VectorObject::clear() {
-  if (data.size() == 0) return;
+  if (slots.empty()) return;
   // Detach first: releasing a value may run destructors that use this vector.
-  std::vector<ExtValue*> released(data.begin(), data.end());
-  data.clear();
-  for (ExtValue* value : released) ValueReleaser::release(value);
+  std::vector<Slot> released;
+  released.swap(slots);
+  releaseSlots(released);
+}
+
+bool VectorObject::checkIndex(int index, const char* method) const {
+  if (index >= 0 && index < size()) return true;
+  if (slots.empty())
+    logPrintf("VectorObject", method, LOG_ERROR, "Invalid index %d (this list is empty)", index);
+  else
+    logPrintf("VectorObject", method, LOG_ERROR, "Invalid index %d (allowed range is 0..%d)", index, size() - 1);
+  return false;
+}
+
+bool VectorObject::reserveFor(int64_t total, const char* method) {
+  if (total <= static_cast<int64_t>(slots.capacity())) return true;
+  try {
+    slots.reserve(static_cast<size_t>(total));
+  } catch (const std::bad_alloc&) {
+    logPrintf("VectorObject", method, LOG_CRITICAL, "Out of memory for %lld elements", (long long)total);
+    return false;
+  }
+  return true;
+}
+
+bool VectorObject::reserveOneMore(const char* method) {
+  if (slots.size() < slots.capacity()) return true;
+  int64_t doubled = 2 * static_cast<int64_t>(slots.size()) + 3;
+  return reserveFor(std::min<int64_t>(doubled, kMaxSize), method);
 }
 
 void VectorObject::remove(const ExtValue& index) {
   int i = index.getInt();
-  if (!data.checkIndex(i, "VectorObject", "remove")) return;
-  ExtValue* removed = data[i];
-  data.remove(i);
-  ValueReleaser::release(removed);
+  if (!checkIndex(i, "remove")) return;
+  ExtValue removed(std::move(slots[i].value));
+  slots.erase(slots.begin() + i);
+  ValueReleaser::release(std::move(removed));
 }
 
 ExtValue VectorObject::get(const ExtValue& index) const {
   int i = index.getInt();
-  if (!data.checkIndex(i, "VectorObject", "get")) return ExtValue();
-  return orNull(data[i]);
+  if (!checkIndex(i, "get")) return ExtValue();
+  return slots[i].read();
 }
 
-bool VectorObject::canGrowBy(int64_t extra, const char* method) const {
-  if ((int64_t)data.size() + extra <= kMaxSize) return true;
-  logPrintf("VectorObject", method, LOG_ERROR, "Vector size %lld exceeds the limit of %d elements",
-            (long long)data.size() + extra, kMaxSize);
-  return false;
+bool VectorObject::canGrowBy(int64_t extra, const char* method, int64_t textBytes) const {
+  if ((int64_t)size() + extra > kMaxSize) {
+    logPrintf("VectorObject", method, LOG_ERROR, "Vector size %lld exceeds the limit of %d elements",
+              (long long)size() + extra, kMaxSize);
+    return false;
+  }
+  int64_t bytes = extra * (int64_t)sizeof(Slot) + textBytes;
+  if (bytes > kMaxGrowthBytes) {
+    logPrintf("VectorObject", method, LOG_ERROR, "Vector growth by %lld bytes exceeds the limit of %lld bytes",
+              (long long)bytes, (long long)kMaxGrowthBytes);
+    return false;
+  }
+  return true;
+}
+
+int64_t VectorObject::textBytes(int count) const {
+  int64_t bytes = 0;
+  for (int i = 0; i < count; i++)
+    if (const SString* text = slots[i].value.getStringPtr()) bytes += text->len() + 1;
+  return bytes;
 }
 
 void VectorObject::setOrInsert(int position, const ExtValue& value, bool insert) {
   if (position < 0) return;
   const char* method = insert ? "insert" : "set";
-  int size = data.size();
+  int size = this->size();
   int64_t needed = position >= size ? (int64_t)position + 1 : (insert ? size + 1 : size);
   if (!canGrowBy(needed - size, method)) return;
-  if (position > size) {  // a jump: allocate once instead of growing step by step
-    if (needed > data.getAllocated()) data.allocate((int)needed);
-    if (data.getAllocated() < needed) return;  // out of memory, logged by the list
-    while (data.size() < position) data.push(nullptr);
-  }
-  ExtValue* copy = new ExtValue(value);
-  if (insert || position == data.size()) {
-    if (data.insert(position, copy) < 0) ValueReleaser::release(copy);
+  Slot copy(value);  // before any move: value may lie in this vector
+  if (needed > size && !(needed == size + 1 ? reserveOneMore(method) : reserveFor(needed, method))) return;
+  if (position > size) slots.resize(position);  // empty slots up to the position
+  if (insert || position == this->size()) {
+    slots.insert(slots.begin() + position, std::move(copy));
   } else {
-    ExtValue* old = data[position];
-    data[position] = copy;
-    ValueReleaser::release(old);
+    ExtValue old(std::move(slots[position].value));
+    slots[position] = std::move(copy);
+    ValueReleaser::release(std::move(old));
   }
 }
 
 int VectorObject::add(const ExtValue& value) {
   if (!canGrowBy(1, "add")) return -1;
-  ExtValue* copy = new ExtValue(value);
-  int index = data.push(copy);
-  if (index < 0) delete copy;
-  return index;
+  Slot copy(value);
+  if (!reserveOneMore("add")) return -1;
+  slots.push_back(std::move(copy));
+  return size() - 1;
+}
+
+void VectorObject::appendCopiesOf(const VectorObject& source) {
+  int count = source.size();
+  if (!canGrowBy(count, "add", source.textBytes(count)) || !reserveFor((int64_t)size() + count, "add")) return;
+  // Room is made first, so the copies never move the slots they are read from
+  // (source may be this vector).
+  for (int i = 0; i < count; i++) slots.push_back(source.slots[i]);
+}
+
+void VectorObject::repeat(int n) {
+  if (n == 1) return;
+  if (n < 1) {
+    clear();
+    return;
+  }
+  int count = size();
+  if (count == 0) return;
+  int64_t copies = n - 1;
+  // The texts are counted only for a count the size limit lets through, so
+  // that a refused repetition costs nothing.
+  if (!canGrowBy(count * copies, "multiply")) return;
+  if (!canGrowBy(count * copies, "multiply", textBytes(count) * copies)) return;
+  if (!reserveFor((int64_t)count * n, "multiply")) return;
+  for (int round = 1; round < n; round++)
+    for (int i = 0; i < count; i++) slots.push_back(slots[i]);  // room made: slot i stays where it is
 }
 
 int VectorObject::find(const ExtValue& value) const {
-  for (int i = 0; i < data.size(); i++)
-    if (orNull(data[i]) == value) return i;
+  for (int i = 0; i < size(); i++)
+    if (slots[i].read() == value) return i;
   return -1;
 }
 
 ExtValue VectorObject::average() const {
-  if (data.size() == 0) return ExtValue();
+  if (slots.empty()) return ExtValue();
   double sum = 0;
-  for (const ExtValue* value : data) sum += orNull(value).getDouble();
-  return ExtValue(sum / data.size());
+  for (const Slot& slot : slots) sum += slot.read().getDouble();
+  return ExtValue(sum / size());
 }
 
 ExtValue VectorObject::standardDeviation() const {
-  if (data.size() == 0) return ExtValue();
+  if (slots.empty()) return ExtValue();
   double average = this->average().getDouble();
   double sum = 0;
-  for (const ExtValue* value : data) {
-    double difference = average - orNull(value).getDouble();
+  for (const Slot& slot : slots) {
+    double difference = average - slot.read().getDouble();
     sum += difference * difference;
   }
-  return ExtValue(std::sqrt(sum / (data.size() > 1 ? data.size() - 1 : 1)));
+  return ExtValue(std::sqrt(sum / (size() > 1 ? size() - 1 : 1)));
 }
 
 SString VectorObject::toString() const {
@@ -194,12 +265,12 @@ SString VectorObject::toString() const {
   if (!guard.entered()) return SString("[...]");
   SString text("[");
   // Re-read the size each time: an object's text may run code that changes this vector.
-  for (int i = 0; i < data.size(); i++) {
+  for (int i = 0; i < size(); i++) {
     if (i > 0) text += ",";
-    if (!data[i]) {
+    if (slots[i].empty) {
       text += "null";
     } else {
-      ExtValue held(*data[i]);  // alive even if the slot is overwritten meanwhile
+      ExtValue held(slots[i].value);  // alive even if the slot is overwritten meanwhile
       text += held.getString();
     }
   }
@@ -209,33 +280,38 @@ SString VectorObject::toString() const {
 
 void VectorObject::sort(const ExtValue& comparator) {
   ExtObject function = comparator.getObject();
+  std::vector<Slot> sorted;
   if (!function.getParam() || !function.getTarget("FunctionReference", true, false)) {
-    mergeSort(data.begin(), data.size(), [](const ExtValue* a, const ExtValue* b) {
-      return orNull(a).compare(orNull(b)) == CompareLess;
-    });
+    // Comparing values runs no script: the slots stay where they are meanwhile.
+    std::vector<Slot*> order;
+    order.reserve(slots.size());
+    for (Slot& slot : slots) order.push_back(&slot);
+    mergeSort(order.data(), (int)order.size(),
+              [](const Slot* a, const Slot* b) { return a->read().compare(b->read()) == CompareLess; });
+    sorted.reserve(slots.size());
+    for (Slot* slot : order) sorted.push_back(std::move(*slot));
+    slots.swap(sorted);  // what is left in sorted holds nothing
     return;
   }
   // The script may change or empty this vector while it compares: sort copies
   // that nobody else can touch and put them in place at the end.
-  std::vector<ExtValue*> snapshot;
-  snapshot.reserve(data.size());
-  for (const ExtValue* value : data) snapshot.push_back(value ? new ExtValue(*value) : nullptr);
-  VectorElementComparator order(function);
-  mergeSort(snapshot.data(), (int)snapshot.size(),
-            [&order](const ExtValue* a, const ExtValue* b) { return order.compare(a, b) < 0; });
+  std::vector<Slot> snapshot(slots);
+  std::vector<Slot*> order;
+  order.reserve(snapshot.size());
+  for (Slot& slot : snapshot) order.push_back(&slot);
+  VectorElementComparator comparison(function);
+  mergeSort(order.data(), (int)order.size(), [&comparison](const Slot* a, const Slot* b) {
+    return comparison.compare(a->empty ? nullptr : &a->value, b->empty ? nullptr : &b->value) < 0;
+  });
   clear();
-  data.allocate((int)snapshot.size());
-  for (ExtValue* value : snapshot)
-    if (data.push(value) < 0) ValueReleaser::release(value);
+  if (reserveFor((int64_t)size() + (int64_t)order.size(), "sort"))
+    for (Slot* slot : order) slots.push_back(std::move(*slot));
+  releaseSlots(snapshot);  // what was not moved back, when out of memory
 }
 
 VectorObject* VectorObject::clone() const {
   VectorObject* copy = new VectorObject();
-  copy->data.allocate(data.size());
-  for (const ExtValue* value : data) {
-    ExtValue* element = value ? new ExtValue(*value) : nullptr;
-    if (copy->data.push(element) < 0) ValueReleaser::release(element);
-  }
+  if (copy->reserveFor(size(), "clone")) copy->slots = slots;
   return copy;
 }
 

@@ -1,17 +1,23 @@
 // script/classes/vector_object.h - VectorObject, the script class Vector: a list of values indexed from 0.
 //
-// Each slot owns one heap-allocated ExtValue or is empty (null pointer); an
-// empty slot reads and prints as null. Values are stored as pointers so that
-// insertion, removal and sorting move pointers only. Growth is limited to
-// kMaxSize slots: a request beyond that logs an error and changes nothing.
+// The values lie in one array, so a long vector costs one block instead of a
+// heap block per element, and copying n of them is one reservation and n
+// plain copies. A slot is a value or empty (padding past the end by set or
+// insert); an empty slot reads and prints as null, and element() gives null
+// for it. Growth is limited to kMaxSize slots, and one change (a repetition,
+// an append, a jump of set or insert past the end) may make at most
+// kMaxGrowthBytes of new slots and copied texts, so that no single script
+// instruction takes more memory or time than that: a request beyond either
+// logs an error and changes nothing. An address given by element() lasts
+// until the vector next changes.
 #pragma once
 
 #include "foundation/value/destr_base.h"
 #include "foundation/value/ext_object.h"
 #include "foundation/value/ext_value.h"
 #include "foundation/math/pt3d.h"
-#include "foundation/containers/slist.h"
 #include "foundation/text/sstring.h"
+#include <vector>
 
 class Param;
 struct ParamEntry;
@@ -19,19 +25,20 @@ struct ParamEntry;
 class VectorObject : public DestrBase {
  public:
   static constexpr int kMaxSize = 1 << 25;
+  static constexpr int64_t kMaxGrowthBytes = int64_t{1} << 29;  // 512 MiB
 
   VectorObject() = default;
   // The three floats x, y and z.
   explicit VectorObject(const Pt3D& point);
   ~VectorObject() override;
 
-  SListTempl<ExtValue*> data;
-
-  int size() const { return data.size(); }
+  int size() const { return static_cast<int>(slots.size()); }
   // The value in slot i, or null for an empty slot or an index outside the list.
-  const ExtValue* element(int i) const { return (i >= 0 && i < data.size()) ? data[i] : nullptr; }
+  const ExtValue* element(int i) const {
+    return (i >= 0 && i < size() && !slots[i].empty) ? &slots[i].value : nullptr;
+  }
 
-  // Deletes all values; the capacity stays.
+  // Deletes all values.
   void clear();
   // Index checked (errors under "VectorObject"/"remove"); the later slots move down.
   void remove(const ExtValue& index);
@@ -41,8 +48,15 @@ class VectorObject : public DestrBase {
   void setOrInsert(int position, const ExtValue& value, bool insert);
   // Appends a copy; the new index, -1 (logged) when the list cannot grow.
   int add(const ExtValue& value);
-  // True when the list may grow by extra slots; otherwise logs under method.
-  bool canGrowBy(int64_t extra, const char* method) const;
+  // True when the list may grow by extra slots holding textBytes of copied
+  // texts; otherwise logs under method.
+  bool canGrowBy(int64_t extra, const char* method, int64_t textBytes = 0) const;
+  // Appends copies of source's slots (source may be this vector); refused
+  // (logged under "add", nothing appended) past kMaxSize.
+  void appendCopiesOf(const VectorObject& source);
+  // The slots repeated to n times as many; n < 1 empties the vector. Refused
+  // (logged under "multiply", unchanged) past kMaxSize.
+  void repeat(int n);
   // Index of the first slot equal to value (empty slots equal null), -1 when none.
   int find(const ExtValue& value) const;
   // Float average; null for an empty vector.
@@ -65,4 +79,29 @@ class VectorObject : public DestrBase {
   // The vector behind a reference of class "Vector" (through wrappers), else
   // null, with the class-check warning when warn is set.
   static VectorObject* fromObject(const ExtObject& object, bool warn = true);
+
+ private:
+  struct Slot {
+    Slot() = default;
+    explicit Slot(const ExtValue& value) : value(value), empty(false) {}
+    // What the slot reads as: an empty slot is null.
+    const ExtValue& read() const;
+
+    ExtValue value;
+    bool empty = true;
+  };
+
+  // Bytes of the texts in the first count slots, as copies would take them.
+  int64_t textBytes(int count) const;
+  // Index checked for a script's request, logged under method.
+  bool checkIndex(int index, const char* method) const;
+  // Room for total slots without moving them again; false (logged) when out of memory.
+  bool reserveFor(int64_t total, const char* method);
+  // Room for one more slot, doubling the room (up to kMaxSize) when full.
+  bool reserveOneMore(const char* method);
+  // Releases the values of slots that were taken out of a vector; containers
+  // among them go through ValueReleaser, so a deep chain does not recurse.
+  static void releaseSlots(std::vector<Slot>& taken);
+
+  std::vector<Slot> slots;
 };

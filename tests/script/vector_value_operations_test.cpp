@@ -2,6 +2,7 @@
 // Vector.
 #include "script/vector_value_operations.h"
 
+#include "script/classes/vector_object.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
@@ -11,6 +12,12 @@ namespace {
 using VectorValueOperationsTest = ScriptValuesTest;
 
 ExtValue i(int v) { return ExtValue(v); }
+
+ExtValue textOf(int length) {
+  ExtValue text("x");
+  text.multiply(i(length));
+  return text;
+}
 
 TEST_F(VectorValueOperationsTest, MultiplyRepeatsOrEmptiesInPlace) {
   struct Case {
@@ -34,14 +41,57 @@ TEST_F(VectorValueOperationsTest, AddAppendsCopiesAndDoublesItselfOnce) {
   EXPECT_EQ(v.getString(), "[1,2,a,1,2,a]");
 }
 
+// Sizes are checked before any copying: one element past the limit, or more
+// new slots and copied texts than one change may make, is refused whole.
 TEST_F(VectorValueOperationsTest, HugeResultsAreRefused) {
-  ExtValue v = vectorOf({i(1), i(2)});
-  {
-    LogCapture log;
-    v.multiply(i(2000000000));
-    EXPECT_TRUE(log.has("VectorObject", "multiply", LOG_ERROR, "exceeds the limit")) << log.text();
+  struct Case {
+    ExtValue element;
+    int n;
+    const char* message;
+  };
+  const Case cases[] = {
+      {i(1), 2000000000, "exceeds the limit"},
+      {i(1), VectorObject::kMaxSize / 2 + 1, "Vector size 33554434 exceeds the limit of 33554432 elements"},
+      {i(1), VectorObject::kMaxSize / 2, "exceeds the limit of 536870912 bytes"},
+      // 999 copies of a text of a million characters
+      {textOf(1000000), 1000, "exceeds the limit of 536870912 bytes"},
+  };
+  for (const Case& c : cases) {
+    ExtValue v = vectorOf({c.element, i(2)});
+    {
+      LogCapture log;
+      v.multiply(i(c.n));
+      EXPECT_TRUE(log.has("VectorObject", "multiply", LOG_ERROR, c.message)) << log.text();
+    }
+    EXPECT_EQ(vectorIn(v)->size(), 2) << c.n;
   }
-  EXPECT_EQ(v.getString(), "[1,2]");
+}
+
+// Copies keep each slot as it was: empty slots stay empty (element() null),
+// objects are shared, texts copied; a large repetition is one block of plain copies.
+TEST_F(VectorValueOperationsTest, RepetitionCopiesSlotsAsTheyAre) {
+  ExtValue inner = vectorOf({});
+  ExtValue v = vectorOf({ExtValue("t"), inner});
+  member(v, "set", {i(3), ExtValue()});  // slot 2 empty, slot 3 a stored null
+  v.multiply(i(3));
+  VectorObject* vector = vectorIn(v);
+  ASSERT_EQ(vector->size(), 12);
+  EXPECT_EQ(v.getString(), "[t,[],null,null,t,[],null,null,t,[],null,null]");
+  for (int k = 0; k < 12; k += 4) {
+    EXPECT_EQ(vector->element(k + 2), nullptr) << k;
+    ASSERT_NE(vector->element(k + 3), nullptr) << k;
+    EXPECT_TRUE(vector->element(k + 3)->isNull()) << k;
+    EXPECT_EQ(vectorIn(*vector->element(k + 1)), vectorIn(inner)) << k;
+  }
+  EXPECT_EQ(vectorIn(inner)->getRefCount(), 4);  // inner itself and three slots
+
+  ExtValue numbers = vectorOf({i(1), i(2), i(3), i(4)});
+  numbers.multiply(i(250000));
+  ASSERT_EQ(vectorIn(numbers)->size(), 1000000);
+  EXPECT_EQ(member(numbers, "avg").getDouble(), 2.5);
+  EXPECT_EQ(vectorIn(numbers)->element(999999)->getInt(), 4);
+  v.multiply(i(0));
+  EXPECT_EQ(vectorIn(inner)->getRefCount(), 1);
 }
 
 TEST_F(VectorValueOperationsTest, FormatTakesOneValuePerElement) {

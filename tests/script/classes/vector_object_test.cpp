@@ -80,11 +80,13 @@ TEST_F(VectorObjectTest, NegativeAndHugePositionsChangeNothing) {
     member(v, "insert", {i(-1), i(7)});
     EXPECT_EQ(log.entries().size(), 0u) << log.text();
   }
-  for (const char* method : {"set", "insert"}) {
-    LogCapture log;
-    member(v, method, {i(2000000000), i(1)});
-    EXPECT_TRUE(log.has("VectorObject", method, LOG_ERROR, "exceeds the limit")) << log.text();
-  }
+  // Past the size limit, and a jump needing more new slots than one change may make.
+  for (int position : {2000000000, 20000000})
+    for (const char* method : {"set", "insert"}) {
+      LogCapture log;
+      member(v, method, {i(position), i(1)});
+      EXPECT_TRUE(log.has("VectorObject", method, LOG_ERROR, "exceeds the limit")) << position << log.text();
+    }
   EXPECT_EQ(v.getString(), "[1,2]");
 }
 
