@@ -14,8 +14,8 @@ setup:
 
 # make run: the standard experiment from the simplest genotype for RUN_STEPS steps, a progress
 # line every REPORT_EVERY steps, saved at the end to build/cli/data/scripts_output/standard_run.expt.
-RUN_STEPS ?= 300000
-REPORT_EVERY ?= 20000
+RUN_STEPS ?= 20000000
+REPORT_EVERY ?= 1000000
 
 run: setup
 	ninja -C $(BUILD)

@@ -82,6 +82,20 @@ TEST_F(StandardExperiment, ARunReportsSavesItselfAndLoadingContinuesWithTheSameG
   EXPECT_GT(std::stoi(m[1]), 0);
 }
 
+TEST_F(StandardExperiment, FromTheSimplestGenotypeTheBestFitnessRises) {
+  ProgramOutput r = run({"Math.seed = 7;", "Simulator.init();", "ExpProperties.run_steps = 1000000;",
+                         "ExpProperties.report_every = 250000;", "ExpProperties.save_as = \"\";", "run"});
+  ASSERT_EQ(r.status, 0);
+  std::regex progress("fitness best ([-0-9.e]+) average [-0-9.e]+  best ([^\n]*)");
+  std::vector<std::pair<double, std::string>> lines;
+  for (std::sregex_iterator i(r.out.begin(), r.out.end(), progress), end; i != end; ++i)
+    lines.emplace_back(std::stod((*i)[1]), (*i)[2]);
+  ASSERT_GE(lines.size(), 2u) << r.out;
+  EXPECT_EQ(lines.front().second, "X");
+  EXPECT_GT(lines.back().first, lines.front().first + 1e-5) << r.out;
+  EXPECT_NE(lines.back().second, "X") << r.out;
+}
+
 TEST_F(StandardExperiment, TheExampleGenotypesAreValidCreaturesInSeveralEncodings) {
   ProgramOutput r = run({"Simulator.import(\"genotypes/examples.gen\");",
                          "var formats = Dictionary.new(); for (var g in GenePools[0]) { formats[g.geno.format] = 1;"
