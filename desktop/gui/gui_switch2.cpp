@@ -11,12 +11,12 @@ void GUISwitch2::setKnobPosition(float p) {
   const float labelWidth = W - k.inset - m;
   const float knobX = knob.getPosition().x;
   if (onLabel) {
+    onLabel->setRect(p > 0 ? std::trunc(knobX - k.travel - k.inset) : onLabel->getPosition().x, 0, labelWidth, H);
     onLabel->setVisible(p > 0);
-    if (p > 0) onLabel->setRect(std::trunc(knobX - k.travel - k.inset), 0, labelWidth, H);
   }
   if (offLabel) {
+    offLabel->setRect(p < 1 ? std::trunc(knobX + m) : offLabel->getPosition().x, 0, labelWidth, H);
     offLabel->setVisible(p < 1);
-    if (p < 1) offLabel->setRect(std::trunc(knobX + m), 0, labelWidth, H);
   }
 }
 
