@@ -11,14 +11,13 @@
 
 namespace {
 
-constexpr int32_t GL_TRIANGLES_MODE = 4;
 constexpr float HIGHLIGHT_SECONDS = 0.25f;
 
 }  // namespace
 
 GUISegmented::RoundRect::RoundRect() {
   setImage("rounded");
-  primitive = GL_TRIANGLES_MODE;
+  primitive = GL_TRIANGLES;
   color2 = 0xffffffff;
 }
 
@@ -55,7 +54,7 @@ GUISegmented::GUISegmented() : font(defaultGuiFont) {
   outline.sliceFraction = 0.4375f;
   outline.color2 = 0xffffffff;
   highlight.setVisible(false);
-  separators.primitive = GL_TRIANGLES_MODE;
+  separators.primitive = GL_TRIANGLES;
   separators.color2 = outline.color2;
   addChild(&background);
   addChild(&highlight);
