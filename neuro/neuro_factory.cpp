@@ -10,6 +10,7 @@
 #include "neuro/ni_channelize.h"
 #include "neuro/ni_const.h"
 #include "neuro/ni_diff.h"
+#include "neuro/ni_fuzzy_neuro.h"
 #include "neuro/ni_random.h"
 #include "neuro/ni_sinus.h"
 #include "neuro/ni_std_neuron.h"
@@ -29,7 +30,9 @@ NeuroImpl* make() {
 // In library order.
 const StandardImplementation standardImplementations[] = {
     {"N", make<NI_StdNeuron>},    {"Nu", make<NI_StdUNeuron>},    {"*", make<NI_Const>},
-    {"D", make<NI_Diff>},         {"Ch", make<NI_Channelize>},    {"ChMux", make<NI_ChMux>},
+    {"D", make<NI_Diff>},
+    {"Fuzzy", make<NI_FuzzyNeuro>},
+    {"Ch", make<NI_Channelize>},  {"ChMux", make<NI_ChMux>},
     {"ChSel", make<NI_ChSel>},    {"Rnd", make<NI_Random>},       {"Sin", make<NI_Sinus>},
 };
 }  // namespace
