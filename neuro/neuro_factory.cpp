@@ -15,6 +15,8 @@
 #include "neuro/ni_sinus.h"
 #include "neuro/ni_std_neuron.h"
 #include "neuro/ni_std_u_neuron.h"
+#include "neuro/ni_vector_eye.h"
+#include "neuro/ni_visual_motor_neuron.h"
 
 namespace {
 struct StandardImplementation {
@@ -31,7 +33,7 @@ NeuroImpl* make() {
 const StandardImplementation standardImplementations[] = {
     {"N", make<NI_StdNeuron>},    {"Nu", make<NI_StdUNeuron>},    {"*", make<NI_Const>},
     {"D", make<NI_Diff>},
-    {"Fuzzy", make<NI_FuzzyNeuro>},
+    {"Fuzzy", make<NI_FuzzyNeuro>}, {"VEye", make<NI_VectorEye>}, {"VMotor", make<NI_VisualMotorNeuron>},
     {"Ch", make<NI_Channelize>},  {"ChMux", make<NI_ChMux>},
     {"ChSel", make<NI_ChSel>},    {"Rnd", make<NI_Random>},       {"Sin", make<NI_Sinus>},
 };
