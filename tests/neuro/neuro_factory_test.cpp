@@ -86,9 +86,9 @@ TEST_F(FactoryFixture, CreateNeuroImplClonesForActiveSupportedClasses) {
 TEST_F(FactoryFixture, StandardImplementationsCoverTheComputingClasses) {
   delete library.removeClass(library.findClassIndex(SString("Rnd"), false));  // its prototype is discarded
   factory.registerStandardImplementations();
-  for (const char* name : {"N", "Nu", "*", "D", "Ch", "ChMux", "ChSel", "Sin"})
+  for (const char* name : {"N", "Nu", "*", "D", "Fuzzy", "VEye", "VMotor", "Ch", "ChMux", "ChSel", "Sin"})
     EXPECT_EQ(cls(name)->getImplementationCount(), 1) << name;
-  for (const char* name : {"G", "T", "|", "Fuzzy", "VEye"}) EXPECT_EQ(cls(name)->getImplementationCount(), 0) << name;
+  for (const char* name : {"G", "T", "|"}) EXPECT_EQ(cls(name)->getImplementationCount(), 0) << name;
   NeuroImpl* impl = factory.createNeuroImpl(cls("Sin"), 0);
   ASSERT_NE(impl, nullptr);
   delete impl;
@@ -112,9 +112,9 @@ TEST_F(FactoryFixture, RemoveUnimplementedKeepsImplementedClasses) {
   factory.registerStandardImplementations();
   LogCapture log;
   factory.removeUninmplemented();
-  ASSERT_EQ(library.getClassCount(), 9);
-  const char* kept[] = {"N", "Nu", "*", "D", "Ch", "ChMux", "ChSel", "Rnd", "Sin"};
-  for (int i = 0; i < 9; i++) EXPECT_EQ(library.getClassName(i), kept[i]);
+  const char* kept[] = {"N", "Nu", "*", "D", "Fuzzy", "VEye", "VMotor", "Ch", "ChMux", "ChSel", "Rnd", "Sin"};
+  ASSERT_EQ(library.getClassCount(), 12);
+  for (int i = 0; i < 12; i++) EXPECT_EQ(library.getClassName(i), kept[i]);
   factory.removeUninmplemented();
   EXPECT_EQ(log.entries().size(), 1u) << "nothing left to remove: no second message";
 }
