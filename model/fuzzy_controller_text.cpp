@@ -21,8 +21,12 @@ int32_t readDigits(const char*& cursor) {
 
 int FuzzyControllerText::parseFuzzySets(const char* fs, std::vector<double>& sets, int ns) {
   if (ns < 0) ns = 0;
-  sets.assign((size_t)ns * 4, 0.0);
   const char* cursor = fs ? fs : "";
+  // a count from a genotype may be far larger than the text could hold
+  size_t pieces = *cursor ? 1 : 0;
+  for (const char* c = cursor; *c; c++) pieces += *c == ';' ? 1 : 0;
+  if ((size_t)ns * 4 > pieces) return -1;
+  sets.assign((size_t)ns * 4, 0.0);
   for (size_t i = 0; i < sets.size(); i++) {
     if (!*cursor) return -1;
     const char* end = cursor;
@@ -42,10 +46,15 @@ int FuzzyControllerText::parseFuzzySets(const char* fs, std::vector<double>& set
 
 int FuzzyControllerText::parseRuleSizes(const char* fr, std::vector<int32_t>& sizes, int nr) {
   if (nr < 0) nr = 0;
+  if (!fr) fr = "";
+  size_t closers = 0;
+  for (const char* c = fr; *c; c++) closers += (*c == ':' || *c == '/') ? 1 : 0;
+  // a count from a genotype may be far larger than the text could hold
+  if ((size_t)nr * 2 > closers) return -5;
   sizes.assign((size_t)nr * 2, 0);
   size_t parts = 0;
   int semicolons = 0;
-  for (const char* c = fr ? fr : ""; *c; c++) {
+  for (const char* c = fr; *c; c++) {
     if (isDigit(*c)) continue;
     if (*c == ';') {
       semicolons++;

@@ -1,14 +1,7 @@
 // neuro/visual_snapshot.cpp - VisualSnapshot, one recorded example.
 #include "neuro/visual_snapshot.h"
 
-#include <cmath>
 #include <sstream>
-
-double VisualSnapshot::Move::distance(const Move& other) const {
-  double sum = 0;
-  for (size_t i = 0; i < values.size(); i++) sum += std::fabs(values[i] - other.value(i));
-  return sum;
-}
 
 std::string VisualSnapshot::text() const {
   std::ostringstream out;

@@ -8,9 +8,6 @@
 struct VisualSnapshot {
   struct Move {
     std::vector<double> values;  // one per output dimension
-    void clear() { values.assign(values.size(), 0.0); }
-    // Sum of |a(i) - b(i)| over this Move's values (missing ones of other read 0).
-    double distance(const Move& other) const;
     // Value of dimension i, 0 beyond the last.
     double value(size_t i) const { return i < values.size() ? values[i] : 0.0; }
   };

@@ -66,6 +66,8 @@ TEST(NIFuzzyNeuro, TextsThatDoNotReadFailLateinit) {
       "ns=1, nr=1, fs=-1;0;0;1;, fr=0;0:0;0:0;0/",  // two ":" in one rule
       "ns=1, nr=1, fs=-1;0;0;1;, fr=0;0:1;0/",    // output 1, but one channel
       "ns=1, nr=1, fs=-1;0;0;1;",                 // no rules
+      "ns=1000000000, nr=1, fs=-1;0;0;1;, fr=0;0:0;0/",  // counts far beyond the texts
+      "ns=1, nr=1000000000, fs=-1;0;0;1;, fr=0;0:0;0/",
   };
   for (const char* c : cases) {
     LogCapture log;
