@@ -33,9 +33,10 @@ const char* const kCube =
 // An eye on Part 0 at (-5, 0, 0) looking at the origin: forward +x, image x
 // along -y, image y along -z; a point (0, y, z) projects to (-y / 6, -z / 6).
 struct EyeFixture {
-  FixedBody body{Pt3D(-5, 0, 0)};
+  FixedBody body;
   NetFixture f;
-  explicit EyeFixture(const std::string& properties, const std::string& more = "") {
+  explicit EyeFixture(const std::string& properties, const std::string& more = "", Pt3D at = Pt3D(-5, 0, 0))
+      : body(at) {
     f.body = &body;
     f.build("n:d=\"VEye:" + properties + "\",p=0\n" + more);
   }
@@ -72,6 +73,27 @@ TEST(NIVectorEye, SegmentsOfShapes) {
     if (c.segments == 0) {
       EXPECT_EQ(e.visual(), std::vector<int>{-9999}) << c.properties;
     }
+  }
+}
+
+TEST(NIVectorEye, HiddenFacesFromOtherViewpoints) {
+  struct Case {
+    Pt3D eye;
+    const char* shape;
+    size_t segments;
+  };
+  const Case cases[] = {
+      {Pt3D(-5, -5, 5), kCube, 9},  // toward a corner: three faces, their shared edges once
+      {Pt3D(5, 0, 0), kCube, 4},
+      {Pt3D(0, 0, 5), kCube, 4},    // straight down: the view falls back to another up vector
+      {Pt3D(0, 0, -5), "-1;-1;0;1;-1;0;1;1;0;-1;1;0", 4},  // a square through the origin, seen from below
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EyeFixture e(std::string("h=0, ts=") + c.shape, "", c.eye);
+    e.f.steps(1);
+    EXPECT_EQ(e.eye().getSegments().size(), c.segments) << c.eye.x << "," << c.eye.y << "," << c.eye.z;
+    EXPECT_TRUE(log.entries().empty()) << log.text();
   }
 }
 
