@@ -23,6 +23,7 @@
 #include "foundation/platform/platform.h"
 #include "foundation/files/stdio_file.h"
 #include "foundation/files/virt_file_system.h"
+#include "sim/energy_particles.h"
 #include "sim/event.h"
 #include "sim/event_payloads.h"
 #include "sim/simulator.h"
@@ -182,6 +183,7 @@ int runZylos(int argc, char** argv) {
     Simulator simulator;
     Simulator::setCurrent(&simulator);
     if (options.consoleTitle) simulator.statusCallbacks.add(new FunctionCallbackNode(updateConsoleTitle, &title));
+    simulator.getGlobalCode().addObject(&simulator.getEnergyParticles().getParam());
     simulator.init();
     if (options.iniFileName.len() > 0 && !Vfexists(options.iniFileName.c_str())) {
       printf("\"%s\" not found.\n", options.iniFileName.c_str());

@@ -5,18 +5,29 @@
 #include "model/neuro_class.h"
 #include "model/neuro_class_library.h"
 #include "neuro/neuro_impl.h"
+#include "neuro/ni_bend_muscle.h"
 #include "neuro/ni_ch_mux.h"
 #include "neuro/ni_ch_sel.h"
 #include "neuro/ni_channelize.h"
 #include "neuro/ni_const.h"
 #include "neuro/ni_diff.h"
+#include "neuro/ni_energy.h"
 #include "neuro/ni_fuzzy_neuro.h"
+#include "neuro/ni_gyro.h"
+#include "neuro/ni_gyro_p.h"
+#include "neuro/ni_linear_muscle.h"
 #include "neuro/ni_random.h"
+#include "neuro/ni_rot_muscle.h"
 #include "neuro/ni_sinus.h"
+#include "neuro/ni_smell.h"
+#include "neuro/ni_solid_muscle.h"
 #include "neuro/ni_std_neuron.h"
 #include "neuro/ni_std_u_neuron.h"
+#include "neuro/ni_sticky.h"
+#include "neuro/ni_touch.h"
 #include "neuro/ni_vector_eye.h"
 #include "neuro/ni_visual_motor_neuron.h"
+#include "neuro/ni_water_detect.h"
 
 namespace {
 struct StandardImplementation {
@@ -31,11 +42,31 @@ NeuroImpl* make() {
 
 // In library order.
 const StandardImplementation standardImplementations[] = {
-    {"N", make<NI_StdNeuron>},    {"Nu", make<NI_StdUNeuron>},    {"*", make<NI_Const>},
+    {"N", make<NI_StdNeuron>},
+    {"Nu", make<NI_StdUNeuron>},
+    {"G", make<NI_Gyro>},
+    {"Gpart", make<NI_GyroP>},
+    {"T", make<NI_Touch>},
+    {"Tcontact", make<NI_TouchC>},
+    {"Tproximity", make<NI_TouchP>},
+    {"S", make<NI_Smell>},
+    {"*", make<NI_Const>},
+    {"|", make<NI_BendMuscle>},
+    {"@", make<NI_RotMuscle>},
+    {"M", make<NI_SolidMuscle>},
     {"D", make<NI_Diff>},
-    {"Fuzzy", make<NI_FuzzyNeuro>}, {"VEye", make<NI_VectorEye>}, {"VMotor", make<NI_VisualMotorNeuron>},
-    {"Ch", make<NI_Channelize>},  {"ChMux", make<NI_ChMux>},
-    {"ChSel", make<NI_ChSel>},    {"Rnd", make<NI_Random>},       {"Sin", make<NI_Sinus>},
+    {"Fuzzy", make<NI_FuzzyNeuro>},
+    {"VEye", make<NI_VectorEye>},
+    {"VMotor", make<NI_VisualMotorNeuron>},
+    {"Sti", make<NI_Sticky>},
+    {"LMu", make<NI_LinearMuscle>},
+    {"Water", make<NI_WaterDetect>},
+    {"Energy", make<NI_Energy>},
+    {"Ch", make<NI_Channelize>},
+    {"ChMux", make<NI_ChMux>},
+    {"ChSel", make<NI_ChSel>},
+    {"Rnd", make<NI_Random>},
+    {"Sin", make<NI_Sinus>},
 };
 }  // namespace
 
@@ -87,7 +118,7 @@ NeuroImpl* NeuroFactory::createNeuroImpl(NeuroClass* neuroClass, int shapeType) 
   NeuroImpl* prototype = getImplementation(neuroClass);
   if (!prototype) return nullptr;
   NeuroImpl* impl = prototype->makeNew();
-  if (impl) impl->neuroClass = neuroClass;
+  if (impl) impl->setClass(neuroClass);
   return impl;
 }
 
@@ -110,7 +141,7 @@ void NeuroFactory::removeUninmplemented() {
     }
     removed += neuroClass->getName();
     removed += " ";
-    delete library->removeClass(i);
+    NeuroClass::retire(library->removeClass(i));
   }
   if (removed.len() > 0)
     logPrintf("NeuroFactory", "removeUninmplemented", LOG_INFO, "Removed Neuro classes: %s", removed.c_str());

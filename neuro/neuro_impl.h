@@ -12,6 +12,7 @@
 #pragma once
 
 #include "foundation/value/ext_object.h"
+#include "foundation/value/script_handle.h"
 #include "foundation/math/orient.h"
 #include "foundation/param/param.h"
 #include "foundation/math/pt3d.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 class Neuro;
+class NeuroBody;
 class NeuroClass;
 class NeuroNetImpl;
 
@@ -86,6 +88,8 @@ class NeuroImpl {
   // The world position of the attachment (Part, or Joint per the class's
   // visual hints); false without an attachment or a body that knows it.
   bool getAttachmentPosition(Pt3D& position) const;
+  // The body the network drives; null without one.
+  NeuroBody* getBody() const;
 
   // Resets the implementation's properties to their defaults, then reads the
   // Neuro's class properties text (single-line form) into them.
@@ -100,10 +104,21 @@ class NeuroImpl {
 
   static double clampState(double value);
 
+  // Binds the class and holds it, so it outlives its library entry while this runs.
+  void setClass(NeuroClass* cls);
+
+  // Script values: the neuron (class Neuro) and its signal set (class
+  // NeuroSignals); both expire when this object is deleted.
+  ExtObject getScriptObject();
+  ExtObject getSignalsObject();
+  // The properties view of makeProperties as a script value that expires with
+  // this object (Neuro.neuroproperties).
+  ExtObject getPropertiesScriptObject();
+
   int priority = 1;
   int status = STATUS_NOT_INITIALIZED;
   Neuro* neuro = nullptr;                // not owned
-  NeuroClass* neuroClass = nullptr;      // not owned
+  NeuroClass* neuroClass = nullptr;      // held (setClass)
   NeuroNetImpl* network = nullptr;       // the owner
   double newState = 0;
   SigSourceSet signals{this};  // the signals this neuron sends; deleted with it
@@ -127,4 +142,7 @@ class NeuroImpl {
   Param* properties = nullptr;           // owned, made by makeProperties
   ExtObject* propertiesObject = nullptr; // owned
   bool goDefined = true;
+  ScriptAnchor scriptAnchor;
+  ScriptAnchor signalsAnchor;
+  ScriptAnchor propertiesAnchor;
 };

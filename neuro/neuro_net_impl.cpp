@@ -5,19 +5,29 @@
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "model/model.h"
+#include "model/neuro_def_object.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_impl.h"
 #include "neuro/neuro_net_config.h"
+#include "neuro/neuro_object.h"
+#include "neuro/ni_muscle.h"
 #include "model/user_slot_table.h"
 #include <algorithm>
 
 namespace {
-// Joint flag bits with which muscles claim their Joint; cleared for every new network.
-constexpr int32_t kMuscleClaimBits = 4 | 8;
+// Joint flag bits with which muscles claim their Joint; cleared for every new
+// network. The claims are copied with a Joint, so a creature made from another
+// one's Model would otherwise find its own linear muscles claimed.
+constexpr int32_t kMuscleClaimBits = NI_Muscle::kRotationClaim | NI_Muscle::kBendClaim | NI_Muscle::kLinearClaim;
 }  // namespace
 
 int NeuroNetImpl::getUserSlot() {
-  static const int slot = elementUserSlots().claim();
+  static const int slot = [] {
+    // Every running neuron comes from a network, so NeuroDef.liveNeuro needs
+    // its lookup from the first one on.
+    NeuroDefObject::setLiveNeuroLookup(NeuroObject::liveNeuroOf);
+    return elementUserSlots().claim();
+  }();
   return slot;
 }
 

@@ -11,13 +11,17 @@
 #include "neuro/neuro_net_impl.h"
 #include "script/classes/dictionary_object.h"
 #include "sim/creat_mech_object.h"
+#include "sim/energy_transfer_manager.h"
 #include "sim/live_group.h"
 #include "sim/live_library.h"
+#include "sim/mech_joint.h"
+#include "sim/mech_part.h"
 #include "sim/mech_user_slots.h"
 #include "sim/mech_world.h"
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -81,6 +85,7 @@ void Creature::finishConstruction(NeuroNetConfig& config, SigChannels* signalCha
 }
 
 Creature::~Creature() {
+  if (transferEndpoint.manager) transferEndpoint.manager->detachCreature(this);
   selfAnchor.expire();
   signalsAnchor.expire();
   signalSet.clear();
@@ -94,7 +99,8 @@ Creature::~Creature() {
   // The Model member goes last; its delete listeners take the network with it.
 }
 
-double Creature::transferEnergy(Creature* recipient, double requested) {
+double Creature::transferEnergy(Creature* recipient, bool useCollisionParts, MechPart* sourcePart,
+                                MechPart* recipientPart, double requested) {
   if (requested < 0) {
     logPrintf("Creature", "transferEnergyTo", LOG_WARN, "Requested energy amount must not be negative (%g)",
               requested);
@@ -104,6 +110,22 @@ double Creature::transferEnergy(Creature* recipient, double requested) {
   double moved = std::min(std::max(energy, 0.0), requested);
   energy -= moved;
   recipient->energy += moved;
+  if (!transferEndpoint.manager) return moved;
+  if (useCollisionParts) {
+    sourcePart = recipientPart = nullptr;
+    LiveLibrary* library = population ? population->getLibrary() : nullptr;
+    if (library && library->inCollisionHandler && library->collisionParts[0] && library->collisionParts[1]) {
+      auto ownerOf = [](MechPart* part) { return part->owner ? part->owner->creature : nullptr; };
+      for (int first = 0; first < 2; first++)
+        if (ownerOf(library->collisionParts[first]) == this &&
+            ownerOf(library->collisionParts[1 - first]) == recipient) {
+          sourcePart = library->collisionParts[first];
+          recipientPart = library->collisionParts[1 - first];
+          break;
+        }
+    }
+  }
+  transferEndpoint.manager->record(this, sourcePart, recipient, recipientPart, moved);
   return moved;
 }
 
@@ -280,13 +302,16 @@ Model* Creature::makeLiveModel() {
 
 void Creature::getOutdatedNeuroClasses(ExtValue& out) {
   SString names;
+  std::vector<SString> seen;  // whole names: "N" is not "Nu"
   for (int i = 0; i < model.getNeuroCount(); i++) {
     Neuro* neuro = model.getNeuro(i);
     NeuroImpl* impl = neuralNet ? NeuroNetImpl::getImpl(neuro) : nullptr;
     if (!impl) return;
     if (impl->isCurrent()) continue;
-    SString name = neuro->getClassName();
-    if (strstr(names.c_str(), name.c_str()) == nullptr) names += name;
+    const SString& name = neuro->getClassName();
+    if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+    seen.push_back(name);
+    names += name;
   }
   if (names.len()) out.setString(names);
 }
@@ -298,11 +323,14 @@ int Creature::setNum(int32_t value) {
   return PSET_CHANGED;
 }
 
-bool Creature::getPartPosition(const Part& part, Pt3D& position) {
+ExtObject Creature::getPartObject(const Part& part) {
   auto* mech = static_cast<MechPart*>(part.userdata[bodyModelSlot()]);
-  if (!mech) return false;
-  position = mech->pos;
-  return true;
+  return mech ? mech->wrap() : ExtObject();
+}
+
+ExtObject Creature::getJointObject(const Joint& joint) {
+  auto* mech = static_cast<MechJoint*>(joint.userdata[bodyModelSlot()]);
+  return mech ? mech->wrap() : ExtObject();
 }
 
 ExtObject Creature::wrapCreature(Creature* creature) {

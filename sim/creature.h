@@ -21,6 +21,7 @@
 #include "model/model.h"
 #include "neuro/neuro_body.h"
 #include "neuro/sig_source_set.h"
+#include "sim/energy_transfer.h"
 #include "sim/group_member.h"
 #include "foundation/value/script_handle.h"
 #include <cstdint>
@@ -28,7 +29,9 @@
 
 class Geno;
 class LiveGroup;
+struct MechPart;
 class MechObject;
+class MechWorld;
 class NeuroNetConfig;
 class NeuroNetImpl;
 class Param;
@@ -75,8 +78,14 @@ class Creature : public GroupMember, public NeuroBody {
   Model* makeLiveModel();
   void getOutdatedNeuroClasses(ExtValue& out);
   // Moves at most requested energy (never more than this creature's positive energy) to recipient and
-  // returns the amount moved; a negative request warns and moves nothing.
-  double transferEnergy(Creature* recipient, double requested);
+  // returns the amount moved; a negative request warns and moves nothing. The amount (even 0) is recorded
+  // for the displays, between the given parts, or with useCollisionParts between the parts of the
+  // collision whose handler runs, when they are this creature's and the recipient's.
+  double transferEnergy(Creature* recipient, bool useCollisionParts, MechPart* sourcePart, MechPart* recipientPart,
+                        double requested);
+  // Where transferEnergy records; null (the default) records nothing.
+  void setTransferManager(EnergyTransferManager* manager) { transferEndpoint.manager = manager; }
+  EnergyTransferEndpoint& getTransferEndpoint() { return transferEndpoint; }
   // Ordinal number; inside a population a new value raises the process-wide largest number.
   int setNum(int32_t value);
 
@@ -102,7 +111,32 @@ class Creature : public GroupMember, public NeuroBody {
   // The script value of the signal set; it expires with the creature.
   ExtObject wrapSignals() { return signalsAnchor.get(&signalSet, getSignalsParam()); }
 
+  // NeuroBody: what the creature's sensors and muscles read and move (creature_neuro_body.cpp).
   bool getPartPosition(const Part& part, Pt3D& position) override;
+  ExtObject getCreatureObject() override { return wrapCreature(this); }
+  ExtObject getPartObject(const Part& part) override;
+  ExtObject getJointObject(const Joint& joint) override;
+  const void* getSignalOwner() override { return this; }
+  bool getPartOrientation(const Part& part, Orient& orientation) override;
+  double getPartContact(const Part& part) override;
+  void setPartFriction(const Part& part, double friction) override;
+  bool getJointRotation(const Joint& joint, Pt3D& angles) override;
+  void setJointRotation(const Joint& joint, const Pt3D& angles) override;
+  bool getJointDelta(const Joint& joint, Pt3D& delta) override;
+  void setJointDelta(const Joint& joint, const Pt3D& delta) override;
+  Pt3D getJointTorque(const Joint& joint) override;
+  bool usesOde() override;
+  double castRay(const Pt3D& point, const Pt3D& direction, double range) override;
+  double getWaterLevel() override;
+  void forEachEnergySource(const std::function<void(const Pt3D& centre, double energy)>& visit) override;
+  double getEnergy() override;
+  void spendMuscleEnergy(double staticUse, double dynamicUse) override;
+  bool isBodySimulated() override;
+  OdeMuscleSettings getOdeMuscleSettings() override;
+  void releaseOdeFixedJoints() override;
+  bool hasOdeMotor(const Joint& joint, const Neuro* owner) override;
+  double getOdeMotorPosition(const Joint& joint, int axis) override;
+  void driveOdeMotor(const Joint& joint, int axis, double maxForce, double velocity) override;
 
   // The class description "Creature" without a target, made on first use.
   static Param& getStaticParam();
@@ -150,6 +184,9 @@ class Creature : public GroupMember, public NeuroBody {
   void finishConstruction(NeuroNetConfig& netConfig, SigChannels* channels, bool noNetwork, double disturbance,
                           double velocityNoise, bool takeUid);
 
+  // The world the body is registered in, or null.
+  MechWorld* bodyWorld() const;
+
   bool valid = false;
   Model model;
   NeuroNetImpl* neuralNet = nullptr;  // deleted with the Model
@@ -161,4 +198,5 @@ class Creature : public GroupMember, public NeuroBody {
   ScriptAnchor selfAnchor;
   SigSourceSet signalSet{this};
   ScriptAnchor signalsAnchor;
+  EnergyTransferEndpoint transferEndpoint;
 };

@@ -90,6 +90,7 @@ Creature* LiveLibrary::createFromGeno(const Geno& geno, LiveGroup* population, i
   capture.enable();
   auto* creature = new Creature(simulator.getNeuroNetConfig(), geno, false, &simulator.getSignalChannels(), false,
                                 BodyNoise::global().bnoise_struct, BodyNoise::global().bnoise_vel);
+  creature->setTransferManager(&simulator.getEnergyTransfers());
   capture.disable();
   int problems = capture.getWarningCount();
   SString summary = capture.getCountSummary();

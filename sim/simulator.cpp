@@ -10,7 +10,7 @@
 #include "model/geno_object.h"
 #include "model/joint_object.h"
 #include "model/model_object.h"
-#include "model/neuro_class_object.h"
+#include "model/neuro_class_lib_object.h"
 #include "model/neuro_def_object.h"
 #include "model/part_object.h"
 #include "script/classes/file_object.h"
@@ -19,8 +19,11 @@
 #include "sim/body_constraints.h"
 #include "sim/body_noise.h"
 #include "sim/coop_controller.h"
+#include "neuro/neuro_object.h"
+#include "neuro/neuro_signals_object.h"
 #include "neuro/sig_source.h"
 #include "sim/creature.h"
+#include "sim/energy_particles.h"
 #include "sim/gen_group.h"
 #include "sim/gen_library.h"
 #include "sim/genotype.h"
@@ -137,7 +140,9 @@ Simulator::Simulator()
   globalCode.addObject(&populations->getCreatureParam());
   globalCode.addObject(&Creature::getSignalsParam());
   globalCode.addObject(&Creature::getSnapshotParam());
-  globalCode.addObject(&NeuroClassObject::getStaticParam());
+  globalCode.addObject(&neuroClassLib.getLibraryParam());
+  globalCode.addObject(&neuroClassLib.getClassParam());
+  globalCode.addObject(&NeuroSignalsObject::getStaticParam());
   globalCode.addObject(&world.getParam());
   globalCode.addObject(&world.getMapParam());
   globalCode.addObject(&mechWorld.getODEWorld().getParam());
@@ -148,17 +153,20 @@ Simulator::Simulator()
   globalCode.addObject(&PartObject::getStaticParam());
   globalCode.addObject(&JointObject::getStaticParam());
   globalCode.addObject(&NeuroDefObject::getStaticParam());
+  globalCode.addObject(&NeuroObject::getStaticParam());
   globalCode.addObject(&genman.getStatsObject());
   globalCode.addObject(&stats);
   globalCode.addObject(&simParams);
   globalCode.addObject(&genman.getScriptObject());
   for (ParamInterface* object : similarityAndGeometry()) globalCode.addObject(object);
+  globalCode.addObject(&signalView.getParam());
   globalCode.addObject(&userScripts.getParam());
   globalCode.addObject(&creatureSettings);
   globalCode.addObject(&neuronsEnabled);
   registerStandardScriptObjects(globalCode);
   expdefCode.addObject(&expProperties);
   expdefCode.addObject(&expState);
+  energyParticles = std::make_unique<EnergyParticles>(energyTransfers, stepCallbacks);
 }
 
 Simulator::~Simulator() {
@@ -187,6 +195,8 @@ Simulator::~Simulator() {
   simParams.clear();
   creatureSettings.clear();
   neuroFactory.removeImplementations();
+  energyParticles.reset();
+  signalView.clear();
 }
 
 double Simulator::evaluateDistance(const Geno& first, const Geno& second) {
@@ -208,10 +218,8 @@ void Simulator::init() {
   Geno::setThreadValidators(&validators);
   setCurrentGenMan(&genman);
   FileObject::installStandardHooks();
+  neuronManager.autoload("scripts", ".neuro");
   userScripts.autoload("scripts", ".script");
-  // The built-in implementations registered above are what the default list
-  // asks for, so a definition with that list has nothing more to load.
-  neuronsLastLoaded = ExpdefFile::kDefaultNeurons;
   if (!coop && !controller) controller = std::make_unique<CoopController>(this);
   resetToDefaults(true);
 }
@@ -225,6 +233,8 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   lastCheckpoint.setNull();
   genepools->resetToInitial();
   populations->reset();
+  energyParticles->clear();
+  energyTransfers.clear();
 
   bool previous = resettingDefaults;
   resettingDefaults = true;
@@ -240,6 +250,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   nnsim.setDefaults();
   BodyNoise::getStaticParam().setDefaults();
   genman.setDefaults();
+  signalView.clear();
   resetNeuronFlags();
 
   if (!expdefLoaded)
@@ -317,6 +328,7 @@ void Simulator::step() {
   inStep = true;
   runHandler(ON_STEP);
   populations->doSingleStep();
+  energyTransfers.update();
   stepCallbacks.action(0);
   if (controller) controller->processMessages();
   signalChannels.advanceStamp();

@@ -43,20 +43,24 @@
 #include "model/gen_conv_manager.h"
 #include "model/model_geometry.h"
 #include "model/model_symmetry.h"
+#include "model/neuro_class_lib_object.h"
 #include "model/neuro_factory_param.h"
 #include "model/geno_validator.h"
 #include "model/similarity/simil_measure.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_net_config.h"
 #include "neuro/sig_channels.h"
+#include "neuro/vm_neuron_manager.h"
 #include "script/classes/file_object.h"
 #include "script/classes/loader_object.h"
 #include "script/script_change_handlers.h"
 #include "script/vm_code.h"
 #include "script/vm_launch_code.h"
 #include "script/vmachine.h"
+#include "sim/energy_transfer_manager.h"
 #include "sim/expdef_file.h"
 #include "sim/mech_world.h"
+#include "sim/signal_view_settings.h"
 #include "sim/user_scripts.h"
 #include "sim/world.h"
 #include <array>
@@ -66,6 +70,7 @@
 #include <vector>
 
 class CoopController;
+class EnergyParticles;
 class GenLibrary;
 class LibStats;
 class LiveLibrary;
@@ -257,6 +262,9 @@ class Simulator {
   MechWorld& getMechWorld() { return mechWorld; }
   SigChannels& getSignalChannels() { return signalChannels; }
   World& getWorld() { return world; }
+  EnergyTransferManager& getEnergyTransfers() { return energyTransfers; }
+  EnergyParticles& getEnergyParticles() { return *energyParticles; }
+  SignalViewSettings& getSignalView() { return signalView; }
   LiveLibrary& getPopulations() { return *populations; }
   GenLibrary& getGenePools() { return *genepools; }
   // Dissimilarity of two genotypes by the measure SimilMeasure selects; -1 when it fails.
@@ -332,6 +340,7 @@ class Simulator {
   GenConvManager convManager;
   GenMan genman;
   NeuroFactoryParam neuronsEnabled;  // neuron classes enabled in simulation
+  NeuroClassLibObject neuroClassLib;  // the script objects NeuroClassLibrary and NeuroClass
   GenoValidatorList validators;
   MutableParam expProperties;
   MutableParam expState;
@@ -352,6 +361,7 @@ class Simulator {
   LoadContext idleContext;
   LoadContext* loadContext = &idleContext;  // the context in force
   uint32_t fileTakeovers = 0;  // counts the files given to fileObject, so a save sees another one take it
+  VMNeuronManager neuronManager{vm, &globalCode, nnsim};
   UserScripts userScripts;
   std::unique_ptr<VMLaunchCode> handlers[HANDLER_COUNT];
   MutableParamList simParams;
@@ -366,6 +376,9 @@ class Simulator {
   std::unique_ptr<LiveLibrary> populations;  // deleted first: creatures before the neuron implementations
   std::unique_ptr<LibStats> genepoolStats;   // both deleted before their libraries
   std::unique_ptr<LibStats> populationStats;
+  EnergyTransferManager energyTransfers{&stepNumber};
+  std::unique_ptr<EnergyParticles> energyParticles;  // made last, deleted in the destructor
+  SignalViewSettings signalView{&userCode};
   SimilMeasure similMeasure;
   ModelSymmetry modelSymmetry;
   ModelGeometry modelGeometry;  // the class object ModelGeometry, without a Model

@@ -59,7 +59,8 @@ int32_t nextCluster(const char*& cursor, char* sequence) {
       result = CLUSTER_SEQUENCE;
       unpairedIndicator = false;
     } else {
-      if (budget == 0) break;
+      // A control character (a line feed, an escape) always starts its own cluster.
+      if (budget == 0 || (!first && code < ' ')) break;
       budget--;
       unpairedIndicator = isRegionalIndicator(code);
     }

@@ -56,3 +56,17 @@ inline ProgramOutput runProgram(ProgramRun run) {
   result.err = readWholeFile(err);
   return result;
 }
+
+// Every start-up of a simulator logs the neuron classes its experiment
+// definition loaded and, once per process, the classes it removed for want of
+// an implementation. Tests of other output drop the first such lines.
+inline std::string withoutNeuronClassReports(std::string out) {
+  for (const char* start : {"Simulator.loadexpdefneurons: Expdef Neuro classes: ",
+                            "NeuroFactory.removeUninmplemented: Removed Neuro classes: "}) {
+    size_t at = out.find(start);
+    if (at == std::string::npos || (at > 0 && out[at - 1] != '\n')) continue;
+    size_t end = out.find('\n', at);
+    out.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+  }
+  return out;
+}

@@ -21,7 +21,8 @@ class Zylos : public ::testing::Test {
   std::string home() const { return temp / "home"; }
   std::string resources() const { return temp / "res"; }
   void writeResource(const std::string& name, const std::string& content) { temp.write("res/" + name, content); }
-  // A standard experiment definition that does nothing, so start-up says nothing.
+  // A standard experiment definition that does nothing, so start-up says
+  // nothing but the neuron class report (which run drops).
   void writeQuietStandard() { writeResource("scripts/standard.expdef", "expdef:\nname:Quiet\ncode:\n"); }
 
   // Runs zylos with -d and -D, then the arguments, standard input from input.
@@ -32,7 +33,9 @@ class Zylos : public ::testing::Test {
     r.input = temp.write("stdin.txt", input);
     r.outputDir = temp.path();
     r.home = temp / "user";
-    return runProgram(r);
+    Result result = runProgram(r);
+    result.out = withoutNeuronClassReports(result.out);
+    return result;
   }
   // Quiet, without an initialization script, stopping after the arguments.
   Result runLines(std::vector<std::string> lines) {
@@ -364,7 +367,9 @@ TEST_F(Zylos, SlaveMessagesShowOnceTheMasterSteps) {
   Result r = runLines({"Simulator.slaves.size=1; Simulator.slaves.get(0).start(); var n=0; "
                        "while (Simulator.slaves.running > 0 && n < 100000000) n++; CLI.println(\"stopped\");",
                        "CLI.println(\"before\");", "Simulator.start(); Simulator.step(); Simulator.stop();"});
-  EXPECT_EQ(r.out, "stopped\nbefore\n#0/Script.Message: x\n");
+  // The slave's own start-up report waits for the master's step too.
+  EXPECT_EQ(r.out, "stopped\nbefore\n#0/Simulator.loadexpdefneurons: Expdef Neuro classes: (std) \n"
+                   "#0/Script.Message: x\n");
 }
 
 // glibc sizes new thread stacks from the stack limit: one this large cannot be mapped.

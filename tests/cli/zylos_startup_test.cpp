@@ -41,8 +41,11 @@ class ZylosFoundation : public ::testing::Test {
     r.home = temp / "user";
     r.workingDir = temp.path();
     r.path = path;
-    return runProgram(r);
+    Output output = runProgram(r);
+    if (!keepNeuronClassReports) output.out = withoutNeuronClassReports(output.out);
+    return output;
   }
+  bool keepNeuronClassReports = false;
 
   // Quiet, with absolute -d and -D, no initialization script, the lines, then quit.
   Output runLines(std::vector<std::string> lines) {
@@ -79,6 +82,14 @@ class ZylosFoundation : public ::testing::Test {
   TempDir temp;
 };
 
+TEST_F(ZylosFoundation, StartUpReportsTheNeuronClasses) {
+  keepNeuronClassReports = true;
+  Output r = runLines({"CLI.println(\"ran\");"});
+  EXPECT_EQ(r.out,
+            "Simulator.loadexpdefneurons: Expdef Neuro classes: (std) \n"
+            "ran\n");
+}
+
 TEST_F(ZylosFoundation, LogLinesHaveTheirLevelPrefixAndNoEscapes) {
   Output r = runLines({"for (var level = -2; level <= 4; level++) Simulator.message(\"t\", level);",
                        "Simulator.message(\"a\\nb\\r\\nc\", 1);"});
@@ -87,6 +98,14 @@ TEST_F(ZylosFoundation, LogLinesHaveTheirLevelPrefixAndNoEscapes) {
             "[ERROR] Script.Message: t\n[CRITICAL] Script.Message: t\n[CRITICAL] Script.Message: t\n"
             "[WARN] Script.Message: a\n[WARN] Script.Message: ...b\n[WARN] Script.Message: ...c\n");
   EXPECT_FALSE(contains(r.out, "\033")) << "neither colours nor a console title on a file";
+}
+
+TEST_F(ZylosFoundation, TheEnergyParticlesSettingsAreAScriptObject) {
+  Output r = runLines({"CLI.println(EnergyParticles.enpa_lifespan_max);",
+                       "EnergyParticles.enpa_total_limit=5; CLI.println(EnergyParticles.enpa_total_limit);"});
+  EXPECT_EQ(r.out,
+            "30\n[WARN] Param.set: Setting 'Total particle limit': EnergyParticles.enpa_total_limit = '5' exceeded "
+            "allowed range (too small). Adjusted to '10'.\n10\n");
 }
 
 TEST_F(ZylosFoundation, FloatingPointTextsReadBackAsFloatingPoint) {

@@ -2,10 +2,12 @@
 #include "neuro/neuro_factory.h"
 
 #include "model/model.h"
+#include "model/neuro_class_lib_object.h"
 #include "model/neuro_class_library.h"
 #include "neuro/neuro_impl.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -83,12 +85,19 @@ TEST_F(FactoryFixture, CreateNeuroImplClonesForActiveSupportedClasses) {
   }
 }
 
-TEST_F(FactoryFixture, StandardImplementationsCoverTheComputingClasses) {
+// Every built-in class, in library order.
+const char* const kImplemented[] = {"N",     "Nu",  "G",      "Gpart", "T",    "Tcontact", "Tproximity",
+                                    "S",     "*",   "|",      "@",     "M",    "D",        "Fuzzy",
+                                    "VEye",  "VMotor", "Sti", "LMu",   "Water", "Energy", "Ch",
+                                    "ChMux", "ChSel", "Rnd",  "Sin"};
+
+TEST_F(FactoryFixture, StandardImplementationsCoverTheBuiltInClasses) {
   delete library.removeClass(library.findClassIndex(SString("Rnd"), false));  // its prototype is discarded
   factory.registerStandardImplementations();
-  for (const char* name : {"N", "Nu", "*", "D", "Fuzzy", "VEye", "VMotor", "Ch", "ChMux", "ChSel", "Sin"})
+  for (const char* name : kImplemented) {
+    if (std::string(name) == "Rnd") continue;
     EXPECT_EQ(cls(name)->getImplementationCount(), 1) << name;
-  for (const char* name : {"G", "T", "|"}) EXPECT_EQ(cls(name)->getImplementationCount(), 0) << name;
+  }
   NeuroImpl* impl = factory.createNeuroImpl(cls("Sin"), 0);
   ASSERT_NE(impl, nullptr);
   delete impl;
@@ -112,11 +121,32 @@ TEST_F(FactoryFixture, RemoveUnimplementedKeepsImplementedClasses) {
   factory.registerStandardImplementations();
   LogCapture log;
   factory.removeUninmplemented();
-  const char* kept[] = {"N", "Nu", "*", "D", "Fuzzy", "VEye", "VMotor", "Ch", "ChMux", "ChSel", "Rnd", "Sin"};
-  ASSERT_EQ(library.getClassCount(), 12);
-  for (int i = 0; i < 12; i++) EXPECT_EQ(library.getClassName(i), kept[i]);
+  EXPECT_TRUE(log.entries().empty()) << "every class has an implementation: nothing removed, nothing logged";
+  const int count = static_cast<int>(std::size(kImplemented));
+  ASSERT_EQ(library.getClassCount(), count);
+  for (int i = 0; i < count; i++) EXPECT_EQ(library.getClassName(i), kImplemented[i]);
   factory.removeUninmplemented();
-  EXPECT_EQ(log.entries().size(), 1u) << "nothing left to remove: no second message";
+  EXPECT_TRUE(log.entries().empty());
+}
+
+TEST_F(FactoryFixture, ARemovedClassLivesUntilItsLastNeuronGoes) {
+  factory.registerStandardImplementations();
+  NeuroClass* sin = cls("Sin");
+  NeuroImpl* running = factory.createNeuroImpl(sin, 0);
+  ASSERT_NE(running, nullptr);
+  EXPECT_EQ(sin->getHolderCount(), 1);
+  ExtObject value = NeuroClassLibObject::wrapClass(sin);  // expires when the class is deleted
+
+  factory.removeImplementations();
+  LogCapture log;
+  factory.removeUninmplemented();
+  EXPECT_EQ(cls("Sin"), nullptr) << "out of the library";
+  EXPECT_EQ(running->neuroClass->getName(), "Sin") << "yet still there for its neuron";
+  Param temp;
+  EXPECT_EQ(value.getParamInterface(temp)->getStringById("name"), "Sin");
+
+  delete running;  // the last holder
+  EXPECT_EQ(value.getParamInterface(temp)->getExtValueById("name").getType(), TypeNull) << "deleted now";
 }
 
 }  // namespace

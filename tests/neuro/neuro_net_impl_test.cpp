@@ -154,9 +154,9 @@ TEST(NeuroNetImpl, DisabledClassGetsNoImplementation) {
 TEST(NeuroNetImpl, MuscleClaimBitsOfJointsAreCleared) {
   NetFixture f;
   auto model = modelFromF0("p:\np:1\nj:0, 1\n");
-  model->getJoint(0)->flags = 4 | 8 | 16;
+  model->getJoint(0)->flags = 4 | 8 | 16 | 32;
   new NeuroNetImpl(*model, f.config);
-  EXPECT_EQ(model->getJoint(0)->flags, 16);
+  EXPECT_EQ(model->getJoint(0)->flags, 32) << "the bend, rotation and linear claims go, other bits stay";
 }
 
 // Registered after the network: sees the Model after the network is gone.

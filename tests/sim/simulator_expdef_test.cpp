@@ -138,16 +138,21 @@ TEST_F(SimulatorExpdef, TheNeuronListChoosesTheImplementations) {
     const char* report;   // null: nothing to load, nothing logged
     bool standard;
   };
+  // A list without "std" leaves the built-in classes without implementation,
+  // and so takes them out of the process-wide library: every case starts with
+  // them back, and so do the tests after this one.
   const Case cases[] = {
-      {"neurons:\n", "Expdef Neuro classes: (none)", false},
+      {nullptr, nullptr, true},  // the default list is what start-up loaded
       {"neurons:std\n", "Expdef Neuro classes: (std) ", true},
       {"neurons:std,mine.neuro\n", "Expdef Neuro classes: (std) ", true},
       {"neurons:x.neuro,std\n", "Expdef Neuro classes: (std) ", true},
       {"neurons:stdx\n", "Expdef Neuro classes: (none)", false},
-      {nullptr, nullptr, true},  // the default list is what start-up loaded
+      {"neurons:\n", "Expdef Neuro classes: (none)", false},
   };
   for (const Case& c : cases) {
     write("scripts/n.expdef", std::string("expdef:\nname:N\n") + (c.neurons ? c.neurons : "") + "\n");
+    simulator.reset();
+    restoreBuiltInNeuroClasses();
     Simulator& sim = makeSimulator();
     ASSERT_TRUE(hasStandardNeuron(sim));
     int before = neuronReports(log, c.report);
@@ -155,28 +160,35 @@ TEST_F(SimulatorExpdef, TheNeuronListChoosesTheImplementations) {
     EXPECT_TRUE(sim.isExpdefLoaded()) << log.text();
     EXPECT_EQ(neuronReports(log, c.report), before + (c.report ? 1 : 0)) << log.text();
     EXPECT_EQ(hasStandardNeuron(sim), c.standard) << (c.neurons ? c.neurons : "default");
-    // Classes keep their flags whatever the list gave them.
-    EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_N;").getInt(), 1);
+    if (c.standard) {
+      // Classes keep their flags whatever the list gave them.
+      EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_N;").getInt(), 1);
+    } else {
+      EXPECT_EQ(NeuroClassLibrary::global().getClassCount(), 0) << "classes without implementation are removed";
+      EXPECT_TRUE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO, "")) << log.text();
+    }
   }
+  simulator.reset();
+  restoreBuiltInNeuroClasses();
 }
 
 TEST_F(SimulatorExpdef, ReloadNeuronsLoadsTheSameListAgain) {
-  write("scripts/n.expdef", "expdef:\nname:N\nneurons:\n\n");
+  write("scripts/n.expdef", "expdef:\nname:N\nneurons:std\n\n");
   Simulator& sim = makeSimulator();
   eval("Simulator.expdef = \"n\";");
-  ASSERT_FALSE(hasStandardNeuron(sim));
-  sim.getNeuroFactory().registerStandardImplementations();
+  ASSERT_TRUE(hasStandardNeuron(sim));
+  sim.getNeuroFactory().setImplementation(SString("N"), nullptr);
   int reports = neuronReports(log);
   eval("Simulator.loadexpdef();");
-  EXPECT_TRUE(hasStandardNeuron(sim)) << "an unchanged list is not loaded again";
+  EXPECT_FALSE(hasStandardNeuron(sim)) << "an unchanged list is not loaded again";
   EXPECT_EQ(neuronReports(log), reports);
   eval("Simulator.reloadNeurons();");
-  EXPECT_EQ(neuronReports(log, "Expdef Neuro classes: (none)"), reports + 1) << log.text();
-  EXPECT_FALSE(hasStandardNeuron(sim));
+  EXPECT_EQ(neuronReports(log, "Expdef Neuro classes: (std) "), reports + 1) << log.text();
+  EXPECT_TRUE(hasStandardNeuron(sim));
 }
 
 TEST_F(SimulatorExpdef, AMissingDefinitionGetsTheDefaultNeurons) {
-  write("scripts/n.expdef", "expdef:\nname:N\nneurons:\n\n");
+  write("scripts/n.expdef", "expdef:\nname:N\nneurons:std\n\n");
   Simulator& sim = makeSimulator();
   eval("Simulator.expdef = \"n\";");
   eval("NeuronsSimEnabled.ncl_N = 0;");

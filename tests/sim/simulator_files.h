@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/files/app_filesystem.h"
+#include "model/neuro_class_library.h"
 #include "sim/simulator.h"
 #include "tests/foundation/files/app_options.h"
 #include "tests/foundation/temp_dir.h"
@@ -46,6 +47,15 @@ class SimulatorFiles : public ::testing::Test {
   LogCapture log;
   std::unique_ptr<Simulator> simulator;
 };
+
+// Puts the built-in classes back into the process-wide library, after a
+// neuron list or a start-up took some out. Call it while no simulator is alive.
+inline void restoreBuiltInNeuroClasses() {
+  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary builtIn;
+  library.clear();
+  while (builtIn.getClassCount() > 0) library.addClass(builtIn.removeClass(0), false);
+}
 
 // A simulator made at SetUp, for tests that run script statements in it.
 class SimulatorScripts : public SimulatorFiles {

@@ -95,15 +95,22 @@ class Slaves : public SimulatorFiles {
     return n;
   }
   void masterStep() { eval("Simulator.start(); Simulator.step(); Simulator.stop();"); }
-  bool queued(int n) {
-    return waitFor([&] { return controller->getQueuedMessageCount() >= n; });
+  // Makes n slaves; queued counts the messages queued after their start-up reports.
+  void makeSlaves(int n) {
+    eval(("Simulator.slaves.size=" + std::to_string(n) + ";").c_str());
+    setUpMessages = controller->getQueuedMessageCount();
   }
+  bool queued(int n) {
+    return waitFor([&] { return controller->getQueuedMessageCount() >= setUpMessages + n; });
+  }
+  int setUpMessages = 0;
 
   CoopController* controller = nullptr;
 };
 
 TEST_F(Slaves, AnImportAskedByTheMasterLogsAsTheSlave) {
-  eval("Simulator.slaves.size=1; Simulator.slaves.get(0).import(\"no-such-file.gen\");");
+  makeSlaves(1);
+  eval("Simulator.slaves.get(0).import(\"no-such-file.gen\");");
   EXPECT_EQ(count("Simulator", "load", "no-such-file.gen"), 0) << log.text();
   ASSERT_TRUE(queued(1)) << "the import's messages never reached the slave";
   masterStep();
@@ -128,7 +135,8 @@ TEST_F(Slaves, SizeMakesIdleSlavesAndOnlyTheMasterMakesMore) {
 }
 
 TEST_F(Slaves, SlaveMessagesReachTheMasterOnlyWhenItSteps) {
-  eval("Simulator.slaves.size=1; Simulator.slaves.get(0).start();");
+  makeSlaves(1);
+  eval("Simulator.slaves.get(0).start();");
   ASSERT_TRUE(queued(1)) << "the slave's message never arrived";
   EXPECT_EQ(count("#0/Script", "Message", "x"), 0);
   masterStep();
@@ -137,7 +145,8 @@ TEST_F(Slaves, SlaveMessagesReachTheMasterOnlyWhenItSteps) {
 }
 
 TEST_F(Slaves, StopRunsTheSlavesOnStopThenTheMastersOnSlaveStop) {
-  eval("Simulator.slaves.size=1; Simulator.slaves.get(0).start();");
+  makeSlaves(1);
+  eval("Simulator.slaves.get(0).start();");
   ASSERT_TRUE(queued(1));
   {
     Watchdog watchdog("stopping a running slave");
@@ -157,7 +166,8 @@ TEST_F(Slaves, StopRunsTheSlavesOnStopThenTheMastersOnSlaveStop) {
 }
 
 TEST_F(Slaves, RemovingBeforeTheMasterStepsGivesNoOnSlaveStop) {
-  eval("Simulator.slaves.size=1; Simulator.slaves.get(0).start();");
+  makeSlaves(1);
+  eval("Simulator.slaves.get(0).start();");
   ASSERT_TRUE(queued(1));
   {
     Watchdog watchdog("removing a running slave");
@@ -169,7 +179,8 @@ TEST_F(Slaves, RemovingBeforeTheMasterStepsGivesNoOnSlaveStop) {
 }
 
 TEST_F(Slaves, CancelledMessagesNeverArriveAndObjectsNameSlaves) {
-  eval("Simulator.slaves.size=2; Simulator.slaves.get(0).start();");
+  makeSlaves(2);
+  eval("Simulator.slaves.get(0).start();");
   ASSERT_TRUE(queued(1));
   eval("Simulator.slaves.get(0).stop(); Simulator.slaves.cancelEventsFromSlave(Simulator.slaves.get(1));");
   EXPECT_GT(controller->getQueuedMessageCount(), 0);
@@ -183,7 +194,8 @@ TEST_F(Slaves, CancelledMessagesNeverArriveAndObjectsNameSlaves) {
 }
 
 TEST_F(Slaves, CheckpointDataReachesOnSlaveCheckpoint) {
-  eval("Simulator.slaves.size=2; Simulator.slaves.get(1).start();");
+  makeSlaves(2);
+  eval("Simulator.slaves.get(1).start();");
   ASSERT_TRUE(queued(1));
   eval("Simulator.slaves.get(1).stop();");
   masterStep();
@@ -234,7 +246,8 @@ TEST_F(Slaves, PausingWithoutSlaveThreadsChangesNothing) {
 }
 
 TEST_F(Slaves, IsolationRefusesAccessWhileTheSlaveRuns) {
-  eval("Simulator.slaves.size=1; Simulator.slaves.get(0).start();");
+  makeSlaves(1);
+  eval("Simulator.slaves.get(0).start();");
   EXPECT_EQ(text("return [Simulator.slaves.get(0).running, Simulator.slaves.get(0).expdef];"), "[1,]");
   EXPECT_TRUE(log.has("BarrierObject", "access", 2, "Isolation violation")) << log.text();
   eval("Simulator.slaves.get(0).stop(); Simulator.slaves.isolation=0;");

@@ -46,6 +46,8 @@ TEST(Utf8Text, Clusters) {
       {MAN ZWJ GIRL, {{-2, MAN ZWJ GIRL}}},
       {MAN SKIN ZWJ GIRL "x", {{-2, MAN SKIN ZWJ GIRL}, {'x', ""}}},
       {"ab", {{'a', ""}, {'b', ""}}},
+      // A joiner joins no control character: the line feed stays its own.
+      {MAN ZWJ "\n" "x", {{-2, MAN ZWJ}, {'\n', ""}, {'x', ""}}},
       // A lead byte without its continuation: U+FFFD, and only the lead goes.
       {"\xC3" "A", {{0xFFFD, ""}, {'A', ""}}},
       {"\xE2\x82", {{0xFFFD, ""}, {0xFFFD, ""}}},
