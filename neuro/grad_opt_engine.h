@@ -20,7 +20,7 @@
 
 class GradOptEngine : public OptEngine {
  public:
-  static constexpr int kMaxSweeps = 10000;
+  static constexpr int kMaxSweeps = 1000;
 
   // module: whose evaluate is minimised (not owned; null: nothing to optimise).
   explicit GradOptEngine(EvaluateModule* module = nullptr) : module(module) {}
