@@ -12,6 +12,7 @@
 #include "neuro/ni_const.h"
 #include "neuro/ni_diff.h"
 #include "neuro/ni_energy.h"
+#include "neuro/ni_fuzzy_neuro.h"
 #include "neuro/ni_gyro.h"
 #include "neuro/ni_gyro_p.h"
 #include "neuro/ni_linear_muscle.h"
@@ -24,6 +25,8 @@
 #include "neuro/ni_std_u_neuron.h"
 #include "neuro/ni_sticky.h"
 #include "neuro/ni_touch.h"
+#include "neuro/ni_vector_eye.h"
+#include "neuro/ni_visual_motor_neuron.h"
 #include "neuro/ni_water_detect.h"
 
 namespace {
@@ -52,6 +55,9 @@ const StandardImplementation standardImplementations[] = {
     {"@", make<NI_RotMuscle>},
     {"M", make<NI_SolidMuscle>},
     {"D", make<NI_Diff>},
+    {"Fuzzy", make<NI_FuzzyNeuro>},
+    {"VEye", make<NI_VectorEye>},
+    {"VMotor", make<NI_VisualMotorNeuron>},
     {"Sti", make<NI_Sticky>},
     {"LMu", make<NI_LinearMuscle>},
     {"Water", make<NI_WaterDetect>},

@@ -87,7 +87,6 @@ TEST_F(ZylosFoundation, StartUpReportsTheNeuronClasses) {
   Output r = runLines({"CLI.println(\"ran\");"});
   EXPECT_EQ(r.out,
             "Simulator.loadexpdefneurons: Expdef Neuro classes: (std) \n"
-            "NeuroFactory.removeUninmplemented: Removed Neuro classes: Fuzzy VEye VMotor \n"
             "ran\n");
 }
 

@@ -85,9 +85,11 @@ TEST_F(FactoryFixture, CreateNeuroImplClonesForActiveSupportedClasses) {
   }
 }
 
-// Every built-in class but the experimental ones that have no implementation yet.
-const char* const kImplemented[] = {"N", "Nu", "G", "Gpart", "T", "Tcontact", "Tproximity", "S", "*", "|", "@",
-                                    "M", "D", "Sti", "LMu", "Water", "Energy", "Ch", "ChMux", "ChSel", "Rnd", "Sin"};
+// Every built-in class, in library order.
+const char* const kImplemented[] = {"N",     "Nu",  "G",      "Gpart", "T",    "Tcontact", "Tproximity",
+                                    "S",     "*",   "|",      "@",     "M",    "D",        "Fuzzy",
+                                    "VEye",  "VMotor", "Sti", "LMu",   "Water", "Energy", "Ch",
+                                    "ChMux", "ChSel", "Rnd",  "Sin"};
 
 TEST_F(FactoryFixture, StandardImplementationsCoverTheBuiltInClasses) {
   delete library.removeClass(library.findClassIndex(SString("Rnd"), false));  // its prototype is discarded
@@ -96,7 +98,6 @@ TEST_F(FactoryFixture, StandardImplementationsCoverTheBuiltInClasses) {
     if (std::string(name) == "Rnd") continue;
     EXPECT_EQ(cls(name)->getImplementationCount(), 1) << name;
   }
-  for (const char* name : {"Fuzzy", "VEye", "VMotor"}) EXPECT_EQ(cls(name)->getImplementationCount(), 0) << name;
   NeuroImpl* impl = factory.createNeuroImpl(cls("Sin"), 0);
   ASSERT_NE(impl, nullptr);
   delete impl;
@@ -120,12 +121,12 @@ TEST_F(FactoryFixture, RemoveUnimplementedKeepsImplementedClasses) {
   factory.registerStandardImplementations();
   LogCapture log;
   factory.removeUninmplemented();
-  EXPECT_TRUE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO, "Removed Neuro classes: Fuzzy VEye VMotor "));
+  EXPECT_TRUE(log.entries().empty()) << "every class has an implementation: nothing removed, nothing logged";
   const int count = static_cast<int>(std::size(kImplemented));
   ASSERT_EQ(library.getClassCount(), count);
   for (int i = 0; i < count; i++) EXPECT_EQ(library.getClassName(i), kImplemented[i]);
   factory.removeUninmplemented();
-  EXPECT_EQ(log.entries().size(), 1u) << "nothing left to remove: no second message";
+  EXPECT_TRUE(log.entries().empty());
 }
 
 TEST_F(FactoryFixture, ARemovedClassLivesUntilItsLastNeuronGoes) {

@@ -1,6 +1,7 @@
 // tests/sim/creature_neuro_body_test.cpp - sensors and muscles on real creatures, in both engines.
 #include "sim/creature.h"
 
+#include "genetics/f0/geno_oper_f0_fuzzy.h"
 #include "model/joint.h"
 #include "model/neuro.h"
 #include "model/neuro_class_library.h"
@@ -43,15 +44,14 @@ class CreatureNeuroBody : public SimulatorScripts {
   }
 };
 
-TEST_F(CreatureNeuroBody, ExperimentalClassesWithoutImplementationLeaveAtStartUp) {
-  // As at the first start-up of a process.
+TEST_F(CreatureNeuroBody, EveryBuiltInClassStaysAtStartUp) {
+  // As at the first start-up of a process: every class has an implementation.
   simulator.reset();
   restoreBuiltInNeuroClasses();
   makeSimulator();
-  EXPECT_TRUE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO, "Removed Neuro classes: Fuzzy VEye VMotor "))
-      << log.text();
-  EXPECT_EQ(NeuroClassLibrary::global().findClass(SString("VEye"), false), nullptr);
-  EXPECT_NE(NeuroClassLibrary::global().findClass(SString("G"), false), nullptr);
+  EXPECT_FALSE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO)) << log.text();
+  for (const char* name : {"G", "Fuzzy", "VEye", "VMotor"})
+    EXPECT_NE(NeuroClassLibrary::global().findClass(SString(name), false), nullptr) << name;
 }
 
 TEST_F(CreatureNeuroBody, SensorsReadTheBodyAndTheWorld) {
@@ -114,6 +114,44 @@ TEST_F(CreatureNeuroBody, KinetrelMusclesCostEnergyUnderLoad) {
   c.energy = 100;
   steps(50);
   EXPECT_LT(c.energy, 100) << "holding the stick up against gravity";
+}
+
+// The f0 text as a script string literal's contents.
+std::string scriptLiteral(const std::string& f0) {
+  std::string out;
+  for (char c : f0) out += c == '\n' ? std::string("\\n") : c == '"' ? std::string("\\\"") : std::string(1, c);
+  return out;
+}
+
+TEST_F(CreatureNeuroBody, SimplestFuzzyControllerDrivesABendMuscleFromAGyroscope) {
+  // The simplest controller concludes on a set centred at 0: the muscle holds
+  // the stick straight. With its set widened to (-1, 1, 1, 1) the level
+  // stick's gyroscope (0) fires the rule toward the centre 1: the muscle bends.
+  Geno_f0Fuzzy operators;
+  std::string simplest = operators.getSimplest();
+  std::string bending = simplest;
+  bending.replace(bending.find("fs=-1;0;0;1;"), 12, "fs=-1;1;1;1;");
+  struct Case {
+    std::string f0;
+    double output;
+    bool bends;
+  };
+  const Case cases[] = {{simplest, 0, false}, {bending, 1, true}};
+  double bends[2] = {0, 0};
+  for (const Case& k : cases) {
+    eval("Populations[0].clear();");
+    Creature& c = born(scriptLiteral(k.f0));
+    mech().gravity = 0;  // only the muscle turns the joint
+    ASSERT_EQ(c.getNeuralNet()->getErrorCount(), 0) << log.text();
+    steps(5);
+    EXPECT_EQ(state(c, 2), k.output) << "the controller";
+    EXPECT_EQ(state(c, 3), k.output) << "its channel, selected for the muscle";
+    steps(45);
+    bends[k.bends ? 1 : 0] = joint(c, 0).rotation.z;
+  }
+  // the random start states of the network nudge the joint at first; the held one returns
+  EXPECT_LT(std::fabs(bends[0]), 0.1);
+  EXPECT_GT(bends[1], 1);
 }
 
 TEST_F(CreatureNeuroBody, StickySetsThePartFriction) {
