@@ -6,6 +6,7 @@
 #include "desktop/render/glc_target.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
+#include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/render/gl_window_environment.h"
 
 namespace {
@@ -385,24 +386,14 @@ class ButtonDrawing : public Buttons {
     button->states[GUIButton::NORMAL].backgroundColour = 0xffff0000;
     button->states[GUIButton::PRESSED].backgroundColour = 0xff0000ff;
     button->updateAppearance();
-    glViewport(0, 0, glwindow::kWidth, glwindow::kHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    GLCTarget& gl = GLCTarget::instance();
-    gl.matrixMode(GL_PROJECTION);
-    gl.loadIdentity();
-    gl.ortho(0, glwindow::kWidth, glwindow::kHeight, 0, -1, 1);
-    gl.matrixMode(GL_MODELVIEW);
-    gl.loadIdentity();
+    window.begin();
   }
   void TearDown() override {
-    GLCTarget::instance().disable(GL_BLEND);
+    window.end();
     Buttons::TearDown();
   }
-  static uint32_t colourAt(int x, int y) {
-    glwindow::Pixel p = glwindow::readPixel(x, glwindow::kHeight - 1 - y);
-    return uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
-  }
+  static uint32_t colourAt(int x, int y) { return WindowDrawing::colourAt(x, y); }
+  WindowDrawing window;
 };
 
 TEST_F(ButtonDrawing, PressedButtonShowsItsPressedLookUntilReleased) {

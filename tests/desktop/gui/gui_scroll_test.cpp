@@ -10,6 +10,7 @@
 #include "desktop/render/glc_target.h"
 #include "desktop/render/render_surface.h"
 #include "tests/desktop/gui/gui_test_support.h"
+#include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/render/gl_window_environment.h"
 #include <cmath>
 
@@ -356,24 +357,13 @@ class ScrollBarDrawing : public Scrolling {
     root->addChild(scroll);
     scroll->decref();
     scroll->setRect(0, 0, glwindow::kWidth, glwindow::kHeight);
-    // The scroll clips its drawing: the scissor needs the surface drawn on.
-    surface.setSize(glwindow::kWidth, glwindow::kHeight);
-    RenderSurface::setCurrent(&surface);
-    glViewport(0, 0, glwindow::kWidth, glwindow::kHeight);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GLCTarget& gl = GLCTarget::instance();
-    gl.matrixMode(GL_PROJECTION);
-    gl.loadIdentity();
-    gl.ortho(0, glwindow::kWidth, glwindow::kHeight, 0, -1, 1);
-    gl.matrixMode(GL_MODELVIEW);
-    gl.loadIdentity();
+    window.begin();
   }
   void TearDown() override {
-    GLCTarget::instance().disable(GL_BLEND);
+    window.end();
     Scrolling::TearDown();
-    RenderSurface::setCurrent(nullptr);
   }
-  RenderSurface surface;
+  WindowDrawing window;
 };
 
 TEST_F(ScrollBarDrawing, AfterADragTheBarIsWhiteAndAtMostHalfOpaque) {

@@ -1,13 +1,10 @@
 // tests/desktop/gui/gui_slider_test.cpp - the slider's value from touches, its callbacks, clamping, highlight fade and clipped fill under Mesa.
 #include "desktop/gui/gui_slider.h"
 
-#include "desktop/gui/gui_clip_stack.h"
 #include "desktop/gui/gui_easing.h"
 #include "desktop/gui/gui_function_callback.h"
-#include "desktop/render/glc_target.h"
-#include "desktop/render/render_surface.h"
 #include "tests/desktop/gui/gui_test_support.h"
-#include "tests/desktop/render/gl_window_environment.h"
+#include "tests/desktop/gui/gui_window_drawing.h"
 #include <algorithm>
 #include <cstring>
 
@@ -242,30 +239,14 @@ class SliderDrawing : public GUIFixture {
     GUIFixture::SetUp();
     root->decref();
     root = new GUIRoot(glwindow::kWidth, glwindow::kHeight);
-    surface.setSize(glwindow::kWidth, glwindow::kHeight);  // the clip's scissor counts from its bottom
-    RenderSurface::setCurrent(&surface);
-    glViewport(0, 0, glwindow::kWidth, glwindow::kHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GLCTarget& gl = GLCTarget::instance();
-    gl.matrixMode(GL_PROJECTION);
-    gl.loadIdentity();
-    gl.ortho(0, glwindow::kWidth, glwindow::kHeight, 0, -1, 1);
-    gl.matrixMode(GL_MODELVIEW);
-    gl.loadIdentity();
+    window.begin();
   }
   void TearDown() override {
-    clipReset();
-    RenderSurface::setCurrent(nullptr);
-    GLCTarget::instance().disable(GL_BLEND);
+    window.end();
     GUIFixture::TearDown();
   }
-  static uint32_t colourAt(int x, int y) {
-    glwindow::Pixel p = glwindow::readPixel(x, glwindow::kHeight - 1 - y);
-    return uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
-  }
-  RenderSurface surface;
+  static uint32_t colourAt(int x, int y) { return WindowDrawing::colourAt(x, y); }
+  WindowDrawing window;
 };
 
 TEST_F(SliderDrawing, TheFillShowsFromTheStartUpToTheThumbsMiddle) {
