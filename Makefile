@@ -12,18 +12,27 @@ FUZZ_JOBS ?= 6
 setup:
 	@tools/setup.sh $(BUILD) $(CMAKE_ARGS)
 
+# make run: the standard experiment from the simplest genotype for RUN_STEPS steps, a progress
+# line every REPORT_EVERY steps, saved at the end to build/cli/data/scripts_output/standard_run.expt.
+RUN_STEPS ?= 300000
+REPORT_EVERY ?= 20000
+
 run: setup
 	ninja -C $(BUILD)
-	$(BUILD)/cli/zylos "go 100" "CLI.println(\"Ran \" + Simulator.stepNumber + \" steps of '\" + Simulator.expdef_title + \"'.\");" -q
+	$(BUILD)/cli/zylos "Simulator.init();" "ExpProperties.run_steps = $(RUN_STEPS);" \
+	  "ExpProperties.report_every = $(REPORT_EVERY);" "run" -q
 
 test: setup
 	ninja -C $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The peer table: ZyloScript against Lua 5.4 and CPython on the same programs.
+# make bench: every benchmark binary built as .ci/run builds them, one table of all their
+# results, then the peer table (ZyloScript against Lua 5.4 and CPython on the same programs).
+# BENCH_ARGS go to every binary, e.g. BENCH_ARGS=--benchmark_filter=f1ToF0.
 bench:
-	@tools/setup.sh build-bench -DZYLO_BENCH=ON -DZYLO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+	@tools/setup.sh build-bench -DZYLO_WERROR=ON -DZYLO_BENCH=ON -DZYLO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 	ninja -C build-bench
+	tools/run_benchmarks.py build-bench $(BENCH_ARGS)
 	build-bench/bench/peers/peer_bench
 
 fuzz:

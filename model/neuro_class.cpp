@@ -51,6 +51,24 @@ NeuroClass::~NeuroClass() {
   if (ownsProperties) ParamObject::freeTable(properties);
 }
 
+void NeuroClass::setIcon(int32_t* newIcon, bool owned) {
+  if (ownsIcon && icon != newIcon) delete[] icon;
+  icon = newIcon;
+  ownsIcon = owned;
+}
+
+void NeuroClass::release() {
+  if (--holders <= 0 && retired) delete this;
+}
+
+void NeuroClass::retire(NeuroClass* neuroClass) {
+  if (!neuroClass) return;
+  if (neuroClass->holders <= 0)
+    delete neuroClass;
+  else
+    neuroClass->retired = true;
+}
+
 SString NeuroClass::getSummary() const {
   SString text = description;
   if (text.len() > 0) text += "\n\n";

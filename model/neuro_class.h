@@ -5,9 +5,16 @@
 // count of numbers after it), the polyline count, then per polyline its segment
 // count NL and NL+1 points, all within a 100x100 square (inputs at x=25, the
 // output at 75,50).
+//
+// Lifetime: a library owns its classes, but running neuron implementations and
+// script views of a class hold it (acquire/release). A class taken out of its
+// library is retired: deleted at once when nothing holds it, else by the last
+// release, so neither a running neuron meets a deleted class nor a replaced
+// class leaks.
 #pragma once
 
 #include "foundation/param/param_entry.h"
+#include "foundation/value/script_handle.h"
 #include "foundation/text/sstring.h"
 #include <cstdint>
 
@@ -37,6 +44,8 @@ class NeuroClass {
   int getSupportedJointShapes() const { return supportedJointShapes; }  // bit 1 << Joint shape
   const int32_t* getIcon() const { return icon; }
   bool getOwnsIcon() const { return ownsIcon; }
+  // Replaces the icon (freeing an owned old one); an owned icon is freed with delete[].
+  void setIcon(int32_t* newIcon, bool owned);
   int getVisualHints() const { return visualHints; }
 
   int getImplementationCount() const { return implementationCount; }
@@ -49,7 +58,20 @@ class NeuroClass {
   // Description, characteristics (inputs, output, location) and the properties.
   SString getSummary() const;
 
+  void acquire() { holders++; }
+  // Drops one hold; a retired class goes with its last one.
+  void release();
+  // For a class its library gave up: deleted now, or by the last release.
+  static void retire(NeuroClass* neuroClass);
+  int getHolderCount() const { return holders; }
+
+  // The one script handle of this class; it expires when the class is deleted.
+  ScriptAnchor scriptAnchor;
+
  private:
+  friend class NeuroClassLibObject;  // its NeuroClass table addresses the fields
+
+
   bool ownsIcon;
   SString name;
   SString longName;
@@ -66,4 +88,6 @@ class NeuroClass {
   int32_t implementationCount = 0;
   bool active = true;
   bool genactive = false;
+  int32_t holders = 0;
+  bool retired = false;
 };

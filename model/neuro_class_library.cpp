@@ -56,7 +56,7 @@ NeuroClass* NeuroClassLibrary::removeClass(int index) {
 }
 
 void NeuroClassLibrary::clear() {
-  while (size() > 0) delete removeClass(size() - 1);
+  while (size() > 0) NeuroClass::retire(removeClass(size() - 1));
   AdvList::clear();
 }
 

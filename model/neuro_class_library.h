@@ -13,7 +13,7 @@ class NeuroClassLibrary : public AdvList {
  public:
   // Holds the 25 built-in classes.
   NeuroClassLibrary();
-  // Deletes every class still held.
+  // Retires every class still held.
   ~NeuroClassLibrary() override;
 
   // The one library of the process, made on first use.
@@ -35,7 +35,7 @@ class NeuroClassLibrary : public AdvList {
   NeuroClass* removeClass(int index);
   // Grows with every class added or removed, so cached lookups know to look again.
   uint32_t getChangeCount() const { return changeCount; }
-  // Removes and deletes every class, last first.
+  // Removes and retires every class, last first.
   void clear();
 
   // Every class active and not genactive.

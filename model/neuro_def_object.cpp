@@ -7,7 +7,7 @@
 #include "foundation/param/param.h"
 #include "model/f0_tables.h"
 #include "model/neuro.h"
-#include "model/neuro_class_object.h"
+#include "model/neuro_class_lib_object.h"
 #include "model/script_table_internal.h"
 
 namespace {
@@ -49,7 +49,17 @@ void p_getInputWeight(void* object, ExtValue* a, ExtValue* result) {
 }
 
 void get_classObject(void* object, ExtValue* result) {
-  result->setObject(NeuroClassObject::wrap(self(object)->getClass()));
+  result->setObject(NeuroClassLibObject::wrapClass(self(object)->getClass()));
+}
+
+NeuroDefObject::LiveNeuroLookup liveNeuroLookup = nullptr;
+
+void get_liveNeuro(void* object, ExtValue* result) {
+  ExtObject live = liveNeuroLookup ? liveNeuroLookup(self(object)) : ExtObject();
+  if (live.isEmpty())
+    result->setNull();
+  else
+    result->setObject(live);
 }
 
 }  // namespace
@@ -66,9 +76,13 @@ Param& NeuroDefObject::getStaticParam() {
           {"getInputWeight", 0, 0, "get input weight", "p f(d)", 0, p_getInputWeight, nullptr, nullptr},
           {"classObject", 0, PARAM_READONLY | PARAM_NOTSAVED, "neuron class", "oNeuroClass", 0, get_classObject,
            nullptr, nullptr},
+          {"liveNeuro", 0, PARAM_READONLY | PARAM_NOTSAVED, "Live Neuro object", "oNeuro", 0, get_liveNeuro, nullptr,
+           "The running neuron built from this definition, or null when there is none."},
       });
   static Param param(table.data());
   return param;
 }
+
+void NeuroDefObject::setLiveNeuroLookup(LiveNeuroLookup lookup) { liveNeuroLookup = lookup; }
 
 ExtObject NeuroDefObject::wrap(Neuro* neuro) { return ModelElementRef::refer(neuro, getStaticParam(), neuro->owner); }

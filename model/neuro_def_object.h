@@ -14,4 +14,10 @@ class NeuroDefObject {
   // The class description named "NeuroDef", made on first use.
   static Param& getStaticParam();
   static ExtObject wrap(Neuro* neuro);
+
+  // The running neuron of a Neuro (field liveNeuro). The model cannot name the
+  // neural networks built on it, so the network layer registers the lookup
+  // when it makes its first network; before that no Neuro has a live neuron.
+  using LiveNeuroLookup = ExtObject (*)(Neuro* neuro);
+  static void setLiveNeuroLookup(LiveNeuroLookup lookup);
 };

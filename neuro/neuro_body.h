@@ -6,7 +6,9 @@
 #pragma once
 
 #include "foundation/math/pt3d.h"
+#include "foundation/value/ext_object.h"
 
+class Joint;
 class Part;
 
 class NeuroBody {
@@ -14,4 +16,18 @@ class NeuroBody {
   virtual ~NeuroBody() = default;
   // The current world position of the Part's body record; false when the Part has none.
   virtual bool getPartPosition(const Part& part, Pt3D& position) = 0;
+  // Script values of the creature and of the body records of a Part or a
+  // Joint (Neuro.creature, mechpart, mechjoint); empty when there is none.
+  virtual ExtObject getCreatureObject() { return ExtObject(); }
+  virtual ExtObject getPartObject(const Part& part) {
+    (void)part;
+    return ExtObject();
+  }
+  virtual ExtObject getJointObject(const Joint& joint) {
+    (void)joint;
+    return ExtObject();
+  }
+  // The owner that signal receivers compare with, so a creature's neurons do
+  // not hear the signals of their own creature.
+  virtual const void* getSignalOwner() { return this; }
 };

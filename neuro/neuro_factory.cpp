@@ -82,7 +82,7 @@ NeuroImpl* NeuroFactory::createNeuroImpl(NeuroClass* neuroClass, int shapeType) 
   NeuroImpl* prototype = getImplementation(neuroClass);
   if (!prototype) return nullptr;
   NeuroImpl* impl = prototype->makeNew();
-  if (impl) impl->neuroClass = neuroClass;
+  if (impl) impl->setClass(neuroClass);
   return impl;
 }
 
@@ -105,7 +105,7 @@ void NeuroFactory::removeUninmplemented() {
     }
     removed += neuroClass->getName();
     removed += " ";
-    delete library->removeClass(i);
+    NeuroClass::retire(library->removeClass(i));
   }
   if (removed.len() > 0)
     logPrintf("NeuroFactory", "removeUninmplemented", LOG_INFO, "Removed Neuro classes: %s", removed.c_str());

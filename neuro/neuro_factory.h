@@ -44,7 +44,7 @@ class NeuroFactory {
   void registerStandardImplementations();
   // Erases (and deletes) the prototype of every class of the library.
   void removeImplementations();
-  // Removes from the library, and deletes, every class without implementation.
+  // Removes from the library, and retires, every class without implementation.
   void removeUninmplemented();
 
   NeuroClassLibrary& getLibrary() const { return *library; }

@@ -8,6 +8,8 @@
 #include "neuro/neuro_body.h"
 #include "neuro/neuro_net_config.h"
 #include "neuro/neuro_net_impl.h"
+#include "neuro/neuro_object.h"
+#include "neuro/neuro_signals_object.h"
 #include <algorithm>
 #include <cmath>
 
@@ -24,9 +26,32 @@ static_assert(paramFieldCountMatches(emptyPropertiesTable));
 }  // namespace
 
 NeuroImpl::~NeuroImpl() {
+  scriptAnchor.expire();
+  signalsAnchor.expire();
+  propertiesAnchor.expire();
   delete propertiesObject;
   delete properties;
+  if (neuroClass) neuroClass->release();
 }
+
+void NeuroImpl::setClass(NeuroClass* cls) {
+  if (cls) cls->acquire();
+  if (neuroClass) neuroClass->release();
+  neuroClass = cls;
+}
+
+ExtObject NeuroImpl::getScriptObject() { return scriptAnchor.get(this, NeuroObject::getStaticParam()); }
+
+ExtObject NeuroImpl::getPropertiesScriptObject() {
+  ExtObject* made = makeProperties();
+  if (!properties) return made ? *made : ExtObject();  // a class's own view
+  if (properties->getSelected()) return propertiesAnchor.get(properties->getSelected(), *properties);
+  // Fields without storage must never be read through another object.
+  static Param emptyView(emptyPropertiesTable, nullptr, "NeuroProperties");
+  return propertiesAnchor.get(this, emptyView);
+}
+
+ExtObject NeuroImpl::getSignalsObject() { return signalsAnchor.get(&signals, NeuroSignalsObject::getStaticParam()); }
 
 void NeuroImpl::go() { goDefined = false; }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "foundation/value/ext_object.h"
+#include "foundation/value/script_handle.h"
 #include "foundation/math/orient.h"
 #include "foundation/param/param.h"
 #include "foundation/math/pt3d.h"
@@ -100,10 +101,21 @@ class NeuroImpl {
 
   static double clampState(double value);
 
+  // Binds the class and holds it, so it outlives its library entry while this runs.
+  void setClass(NeuroClass* cls);
+
+  // Script values: the neuron (class Neuro) and its signal set (class
+  // NeuroSignals); both expire when this object is deleted.
+  ExtObject getScriptObject();
+  ExtObject getSignalsObject();
+  // The properties view of makeProperties as a script value that expires with
+  // this object (Neuro.neuroproperties).
+  ExtObject getPropertiesScriptObject();
+
   int priority = 1;
   int status = STATUS_NOT_INITIALIZED;
   Neuro* neuro = nullptr;                // not owned
-  NeuroClass* neuroClass = nullptr;      // not owned
+  NeuroClass* neuroClass = nullptr;      // held (setClass)
   NeuroNetImpl* network = nullptr;       // the owner
   double newState = 0;
   SigSourceSet signals{this};  // the signals this neuron sends; deleted with it
@@ -127,4 +139,7 @@ class NeuroImpl {
   Param* properties = nullptr;           // owned, made by makeProperties
   ExtObject* propertiesObject = nullptr; // owned
   bool goDefined = true;
+  ScriptAnchor scriptAnchor;
+  ScriptAnchor signalsAnchor;
+  ScriptAnchor propertiesAnchor;
 };

@@ -5,9 +5,11 @@
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "model/model.h"
+#include "model/neuro_def_object.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_impl.h"
 #include "neuro/neuro_net_config.h"
+#include "neuro/neuro_object.h"
 #include "model/user_slot_table.h"
 #include <algorithm>
 
@@ -17,7 +19,12 @@ constexpr int32_t kMuscleClaimBits = 4 | 8;
 }  // namespace
 
 int NeuroNetImpl::getUserSlot() {
-  static const int slot = elementUserSlots().claim();
+  static const int slot = [] {
+    // Every running neuron comes from a network, so NeuroDef.liveNeuro needs
+    // its lookup from the first one on.
+    NeuroDefObject::setLiveNeuroLookup(NeuroObject::liveNeuroOf);
+    return elementUserSlots().claim();
+  }();
   return slot;
 }
 

@@ -14,11 +14,14 @@
 #include "sim/energy_transfer_manager.h"
 #include "sim/live_group.h"
 #include "sim/live_library.h"
+#include "sim/mech_joint.h"
+#include "sim/mech_part.h"
 #include "sim/mech_user_slots.h"
 #include "sim/mech_world.h"
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -299,13 +302,16 @@ Model* Creature::makeLiveModel() {
 
 void Creature::getOutdatedNeuroClasses(ExtValue& out) {
   SString names;
+  std::vector<SString> seen;  // whole names: "N" is not "Nu"
   for (int i = 0; i < model.getNeuroCount(); i++) {
     Neuro* neuro = model.getNeuro(i);
     NeuroImpl* impl = neuralNet ? NeuroNetImpl::getImpl(neuro) : nullptr;
     if (!impl) return;
     if (impl->isCurrent()) continue;
-    SString name = neuro->getClassName();
-    if (strstr(names.c_str(), name.c_str()) == nullptr) names += name;
+    const SString& name = neuro->getClassName();
+    if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+    seen.push_back(name);
+    names += name;
   }
   if (names.len()) out.setString(names);
 }
@@ -322,6 +328,16 @@ bool Creature::getPartPosition(const Part& part, Pt3D& position) {
   if (!mech) return false;
   position = mech->pos;
   return true;
+}
+
+ExtObject Creature::getPartObject(const Part& part) {
+  auto* mech = static_cast<MechPart*>(part.userdata[bodyModelSlot()]);
+  return mech ? mech->wrap() : ExtObject();
+}
+
+ExtObject Creature::getJointObject(const Joint& joint) {
+  auto* mech = static_cast<MechJoint*>(joint.userdata[bodyModelSlot()]);
+  return mech ? mech->wrap() : ExtObject();
 }
 
 ExtObject Creature::wrapCreature(Creature* creature) {

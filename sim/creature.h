@@ -111,6 +111,10 @@ class Creature : public GroupMember, public NeuroBody {
   ExtObject wrapSignals() { return signalsAnchor.get(&signalSet, getSignalsParam()); }
 
   bool getPartPosition(const Part& part, Pt3D& position) override;
+  ExtObject getCreatureObject() override { return wrapCreature(this); }
+  ExtObject getPartObject(const Part& part) override;
+  ExtObject getJointObject(const Joint& joint) override;
+  const void* getSignalOwner() override { return this; }
 
   // The class description "Creature" without a target, made on first use.
   static Param& getStaticParam();

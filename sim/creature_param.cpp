@@ -8,6 +8,7 @@
 #include "model/joint_object.h"
 #include "model/model_object.h"
 #include "model/neuro_def_object.h"
+#include "neuro/neuro_object.h"
 #include "model/part_object.h"
 #include "script/classes/orient_object.h"
 #include "script/classes/xyz_object.h"
@@ -217,10 +218,13 @@ void p_getMechJoint(void* o, ExtValue* a, ExtValue* r) {
   if (usable(c, "p_getpart") && i >= 0 && i < c->getBody()->getJointCount())
     r->setObject(c->getBody()->getJoint(i)->wrap());
 }
-// The running neurons' script class comes with the neuron script objects.
-void p_getNeuro(void* o, ExtValue*, ExtValue* r) {
+void p_getNeuro(void* o, ExtValue* a, ExtValue* r) {
+  int i = a[0].getInt();
   r->setNull();
-  usable(self(o), "p_getpart");
+  Creature* c = self(o);
+  if (!usable(c, "p_getpart") || i < 0 || i >= c->getModel().getNeuroCount()) return;
+  ExtObject live = NeuroObject::liveNeuroOf(c->getModel().getNeuro(i));
+  if (!live.isEmpty()) r->setObject(live);
 }
 void get_outdated(void* o, ExtValue* r) { self(o)->getOutdatedNeuroClasses(*r); }
 void get_selfmask(void* o, ExtValue* r) { r->setInt(self(o)->getBody()->selfmask); }

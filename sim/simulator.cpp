@@ -10,7 +10,7 @@
 #include "model/geno_object.h"
 #include "model/joint_object.h"
 #include "model/model_object.h"
-#include "model/neuro_class_object.h"
+#include "model/neuro_class_lib_object.h"
 #include "model/neuro_def_object.h"
 #include "model/part_object.h"
 #include "script/classes/file_object.h"
@@ -19,6 +19,8 @@
 #include "sim/body_constraints.h"
 #include "sim/body_noise.h"
 #include "sim/coop_controller.h"
+#include "neuro/neuro_object.h"
+#include "neuro/neuro_signals_object.h"
 #include "neuro/sig_source.h"
 #include "sim/creature.h"
 #include "sim/energy_particles.h"
@@ -138,7 +140,9 @@ Simulator::Simulator()
   globalCode.addObject(&populations->getCreatureParam());
   globalCode.addObject(&Creature::getSignalsParam());
   globalCode.addObject(&Creature::getSnapshotParam());
-  globalCode.addObject(&NeuroClassObject::getStaticParam());
+  globalCode.addObject(&neuroClassLib.getLibraryParam());
+  globalCode.addObject(&neuroClassLib.getClassParam());
+  globalCode.addObject(&NeuroSignalsObject::getStaticParam());
   globalCode.addObject(&world.getParam());
   globalCode.addObject(&world.getMapParam());
   globalCode.addObject(&mechWorld.getODEWorld().getParam());
@@ -149,6 +153,7 @@ Simulator::Simulator()
   globalCode.addObject(&PartObject::getStaticParam());
   globalCode.addObject(&JointObject::getStaticParam());
   globalCode.addObject(&NeuroDefObject::getStaticParam());
+  globalCode.addObject(&NeuroObject::getStaticParam());
   globalCode.addObject(&genman.getStatsObject());
   globalCode.addObject(&stats);
   globalCode.addObject(&simParams);
@@ -213,6 +218,7 @@ void Simulator::init() {
   Geno::setThreadValidators(&validators);
   setCurrentGenMan(&genman);
   FileObject::installStandardHooks();
+  neuronManager.autoload("scripts", ".neuro");
   userScripts.autoload("scripts", ".script");
   // The built-in implementations registered above are what the default list
   // asks for, so a definition with that list has nothing more to load.

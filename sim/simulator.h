@@ -43,12 +43,14 @@
 #include "model/gen_conv_manager.h"
 #include "model/model_geometry.h"
 #include "model/model_symmetry.h"
+#include "model/neuro_class_lib_object.h"
 #include "model/neuro_factory_param.h"
 #include "model/geno_validator.h"
 #include "model/similarity/simil_measure.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_net_config.h"
 #include "neuro/sig_channels.h"
+#include "neuro/vm_neuron_manager.h"
 #include "script/classes/file_object.h"
 #include "script/classes/loader_object.h"
 #include "script/script_change_handlers.h"
@@ -338,6 +340,7 @@ class Simulator {
   GenConvManager convManager;
   GenMan genman;
   NeuroFactoryParam neuronsEnabled;  // neuron classes enabled in simulation
+  NeuroClassLibObject neuroClassLib;  // the script objects NeuroClassLibrary and NeuroClass
   GenoValidatorList validators;
   MutableParam expProperties;
   MutableParam expState;
@@ -358,6 +361,7 @@ class Simulator {
   LoadContext idleContext;
   LoadContext* loadContext = &idleContext;  // the context in force
   uint32_t fileTakeovers = 0;  // counts the files given to fileObject, so a save sees another one take it
+  VMNeuronManager neuronManager{vm, &globalCode, nnsim};
   UserScripts userScripts;
   std::unique_ptr<VMLaunchCode> handlers[HANDLER_COUNT];
   MutableParamList simParams;

@@ -1,7 +1,14 @@
 // sim/simulator_expdef.cpp - Simulator: loading experiment definitions and switching between them.
 #include "sim/simulator.h"
 
+#include "foundation/files/dir_listing.h"
 #include "foundation/log/log.h"
+#include "foundation/text/string_list.h"
+#include "model/neuro_class.h"
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 void Simulator::reloadexpdef() {
   SString path = SString("scripts/") + expdefName + ".expdef";
@@ -40,18 +47,37 @@ void Simulator::loadexpdefneurons() {
   if (list == neuronsLastLoaded) return;
   neuronsLastLoaded = list;
   bool standard = false;
+  std::vector<std::string> files;
   int position = 0;
   SString token;
-  while (list.getNextToken(position, token, ','))
-    if (token == "std") standard = true;
-  // Other entries name ".neuro" files of script-defined classes, which need
-  // their class loader; without it they give no classes.
+  while (list.getNextToken(position, token, ',')) {
+    if (token == "std") {
+      standard = true;
+      continue;
+    }
+    SString path = SString("scripts/") + token;
+    if (strchr(token.c_str(), '*') == nullptr) {
+      files.push_back(path.c_str());
+      continue;
+    }
+    StringList matches;
+    expandWildcardPath(matches, path);
+    size_t first = files.size();
+    for (int i = 0; i < matches.size(); i++) files.push_back(matches.get(i));
+    std::sort(files.begin() + first, files.end());  // the listing's order is the file system's
+  }
 
   neuroFactory.removeImplementations();
   SString report;
   if (standard) {
     report = "(std) ";
     neuroFactory.registerStandardImplementations();
+  }
+  for (const std::string& file : files) {
+    if (NeuroClass* neuroClass = neuronManager.load(file.c_str())) {
+      report += neuroClass->getName();
+      report += " ";
+    }
   }
   if (report.len() == 0) report = "(none)";
   logPrintf("Simulator", "loadexpdefneurons", LOG_INFO, "Expdef Neuro classes: %s", report.c_str());

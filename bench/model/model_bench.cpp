@@ -17,10 +17,10 @@ void f0ToValidModel(benchmark::State& state) {
     if (!m.isValid()) state.SkipWithError("the benchmark body must be valid");
     benchmark::DoNotOptimize(m.getPartCount());
   }
-  state.SetItemsProcessed(state.iterations());
+  state.SetItemsProcessed(state.iterations() * parts);
   state.SetComplexityN(parts);
 }
 
 }  // namespace
 
-BENCHMARK(f0ToValidModel)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(f0ToValidModel)->RangeMultiplier(10)->Range(10, 100000)->Complexity(benchmark::oN);

@@ -13,7 +13,7 @@
 #include "model/geno_object.h"
 #include "model/joint_object.h"
 #include "model/model_object.h"
-#include "model/neuro_class_object.h"
+#include "model/neuro_class_lib_object.h"
 #include "model/neuro_def_object.h"
 #include "model/part_object.h"
 #include "script/classes/function_reference_object.h"
@@ -51,7 +51,7 @@ class FuzzScriptContext {
     target.addObject(&VMachine::JumpTargetObject::getStaticParam());
     target.addObject(&GenoObject::getStaticParamInterface());
     target.addObject(&ModelObject::getStaticParamInterface());
-    target.addObject(&NeuroClassObject::getStaticParam());
+    target.addObject(&NeuroClassLibObject::getStaticClassParam());
     target.addObject(&PartObject::getStaticParam());
     target.addObject(&JointObject::getStaticParam());
     target.addObject(&NeuroDefObject::getStaticParam());

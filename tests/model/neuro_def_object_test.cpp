@@ -3,7 +3,7 @@
 #include "model/neuro_def_object.h"
 
 #include "foundation/param/param.h"
-#include "model/neuro_class_object.h"
+#include "model/neuro_class_lib_object.h"
 #include "tests/model/model_test_support.h"
 #include "tests/foundation/param/param_call.h"
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "neuro/neuro_factory.h"
 
 #include "model/model.h"
+#include "model/neuro_class_lib_object.h"
 #include "model/neuro_class_library.h"
 #include "neuro/neuro_impl.h"
 #include "tests/test_support.h"
@@ -117,6 +118,26 @@ TEST_F(FactoryFixture, RemoveUnimplementedKeepsImplementedClasses) {
   for (int i = 0; i < 9; i++) EXPECT_EQ(library.getClassName(i), kept[i]);
   factory.removeUninmplemented();
   EXPECT_EQ(log.entries().size(), 1u) << "nothing left to remove: no second message";
+}
+
+TEST_F(FactoryFixture, ARemovedClassLivesUntilItsLastNeuronGoes) {
+  factory.registerStandardImplementations();
+  NeuroClass* sin = cls("Sin");
+  NeuroImpl* running = factory.createNeuroImpl(sin, 0);
+  ASSERT_NE(running, nullptr);
+  EXPECT_EQ(sin->getHolderCount(), 1);
+  ExtObject value = NeuroClassLibObject::wrapClass(sin);  // expires when the class is deleted
+
+  factory.removeImplementations();
+  LogCapture log;
+  factory.removeUninmplemented();
+  EXPECT_EQ(cls("Sin"), nullptr) << "out of the library";
+  EXPECT_EQ(running->neuroClass->getName(), "Sin") << "yet still there for its neuron";
+  Param temp;
+  EXPECT_EQ(value.getParamInterface(temp)->getStringById("name"), "Sin");
+
+  delete running;  // the last holder
+  EXPECT_EQ(value.getParamInterface(temp)->getExtValueById("name").getType(), TypeNull) << "deleted now";
 }
 
 }  // namespace

@@ -158,18 +158,6 @@ TEST(NeuroImplProperties, ReadFromTheClassTextOverDefaults) {
   EXPECT_EQ(f.impl(2)->makeProperties()->getParam()->getPropCount(), 0);
 }
 
-// A stand-in body: Part positions by pointer.
-class FakeBody : public NeuroBody {
- public:
-  std::map<const Part*, Pt3D> positions;
-  bool getPartPosition(const Part& part, Pt3D& position) override {
-    auto it = positions.find(&part);
-    if (it == positions.end()) return false;
-    position = it->second;
-    return true;
-  }
-};
-
 TEST(NeuroImplAttachment, PositionOfThePartOrOfTheJointPartsByVisualHints) {
   FakeBody body;
   NetFixture f;
@@ -191,16 +179,17 @@ TEST(NeuroImplAttachment, PositionOfThePartOrOfTheJointPartsByVisualHints) {
     Pt3D expected;
   };
   const Case cases[] = {{2, Pt3D(2, 3, 4)}, {4, Pt3D(1, 2, 3)}, {8, Pt3D(3, 4, 5)}, {4 | 8, Pt3D(1, 2, 3)}};
+  NeuroImpl* n = f.impl(1);
+  NeuroClass* bound = n->neuroClass;  // held by the neuron; put back below
   for (const Case& c : cases) {
     NeuroClass hinted(table, "", -1, 1, 2, nullptr, false, c.hints, 3, 15);
-    NeuroImpl* n = f.impl(1);
     n->neuroClass = &hinted;
     ASSERT_TRUE(n->getAttachmentPosition(pos)) << c.hints;
     EXPECT_EQ(pos.x, c.expected.x) << c.hints;
     EXPECT_EQ(pos.y, c.expected.y) << c.hints;
     EXPECT_EQ(pos.z, c.expected.z) << c.hints;
-    n->neuroClass = nullptr;
   }
+  n->neuroClass = bound;
 
   body.positions.clear();
   EXPECT_FALSE(f.impl(0)->getAttachmentPosition(pos)) << "the body does not know the Part";

@@ -2,14 +2,28 @@
 #pragma once
 
 #include "model/neuro_class_library.h"
+#include "neuro/neuro_body.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_impl.h"
 #include "neuro/neuro_net_config.h"
 #include "neuro/neuro_net_impl.h"
 #include "tests/model/model_test_support.h"
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+// A stand-in body: Part positions by pointer.
+class FakeBody : public NeuroBody {
+ public:
+  std::map<const Part*, Pt3D> positions;
+  bool getPartPosition(const Part& part, Pt3D& position) override {
+    auto it = positions.find(&part);
+    if (it == positions.end()) return false;
+    position = it->second;
+    return true;
+  }
+};
 
 // A factory with the built-in implementations, a deterministic config and
 // the network of the last model built. The model (and so the network, which
@@ -18,6 +32,7 @@ struct NetFixture {
   NeuroFactory factory;
   NeuroNetConfig config{&factory};
   NeuroBody* body = nullptr;  // handed to the networks built
+  SigChannels* channels = nullptr;  // likewise
   std::unique_ptr<Model> model;
   NeuroNetImpl* net = nullptr;
 
@@ -31,7 +46,7 @@ struct NetFixture {
   NeuroNetImpl& build(const std::string& neurons) { return buildModel("p:\n" + neurons); }
   NeuroNetImpl& buildModel(const std::string& f0, bool solids = false) {
     model = modelFromF0(f0, false, solids);
-    net = new NeuroNetImpl(*model, config, nullptr, body);
+    net = new NeuroNetImpl(*model, config, channels, body);
     return *net;
   }
   void steps(int n) {

@@ -32,10 +32,10 @@ void f1ToF0(benchmark::State& state) {
     if (f0.len() == 0) state.SkipWithError("the benchmark body must convert");
     benchmark::DoNotOptimize(f0.c_str());
   }
-  state.SetItemsProcessed(state.iterations());
+  state.SetItemsProcessed(state.iterations() * sticks);
   state.SetComplexityN(sticks);
 }
 
 }  // namespace
 
-BENCHMARK(f1ToF0)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(f1ToF0)->RangeMultiplier(10)->Range(10, 100000)->Complexity(benchmark::oN);

@@ -1,0 +1,77 @@
+// bench/sim/standard_experiment_bench.cpp - the shipped standard experiment: creature evaluations per second
+// in one simulator, and in a slave simulator per core.
+#include "foundation/files/app_filesystem.h"
+#include "sim/coop_controller.h"
+#include "sim/simulator.h"
+#include "tests/foundation/files/app_options.h"
+#include "tests/foundation/temp_dir.h"
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// The experiment read from the source tree's data folder, with a home of its own.
+class ShippedData {
+ public:
+  ShippedData() {
+    parseAppOptions(app, {"zylos", "-d" + home.path(), std::string("-D") + ZYLO_DATA_DIR});
+    app.setup();
+  }
+
+ private:
+  TempDir home;
+  AppFilesystem app;
+};
+
+// A fresh experiment without progress lines or saving, running until stopped.
+const char* const FRESH_RUN =
+    "Simulator.init(); ExpProperties.report_every = 0; ExpProperties.run_steps = 0; ExpProperties.save_as = \"\";";
+
+int64_t evaluated(Simulator& sim) { return sim.eval(SString("return ExpState.evaluated;")).getInt(); }
+
+// 10000 steps per iteration; the counter is creatures evaluated (born, lived, recorded) per second.
+void BM_StandardExperimentOneCore(benchmark::State& state) {
+  ShippedData data;
+  Simulator sim;
+  sim.init();
+  sim.eval(SString(FRESH_RUN));
+  sim.startIfIdle();
+  int64_t before = evaluated(sim);
+  for (auto _ : state)
+    for (int i = 0; i < 10000; i++) sim.step();
+  sim.stop();
+  state.counters["evaluations_per_second"] =
+      benchmark::Counter(double(evaluated(sim) - before), benchmark::Counter::kIsRate);
+  state.counters["steps_per_second"] = benchmark::Counter(double(state.iterations()) * 10000, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StandardExperimentOneCore)->Unit(benchmark::kMillisecond);
+
+// One slave per argument, each running the experiment in its thread for a wall-clock slice per iteration.
+void BM_StandardExperimentSlaves(benchmark::State& state) {
+  ShippedData data;
+  Simulator master;
+  master.init();
+  CoopController& controller = *master.getController();
+  controller.setSlaveCount((int)state.range(0));
+  for (int i = 0; i < controller.getSlaveCount(); i++) controller.getSlave(i)->eval(SString(FRESH_RUN));
+  int64_t total = 0;
+  for (auto _ : state) {
+    int64_t before = 0, after = 0;
+    for (int i = 0; i < controller.getSlaveCount(); i++) before += evaluated(*controller.getSlave(i));
+    for (int i = 0; i < controller.getSlaveCount(); i++) controller.getSlave(i)->startIfIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the measured slice, not a synchronisation
+    for (int i = 0; i < controller.getSlaveCount(); i++) controller.getSlave(i)->stop();
+    for (int i = 0; i < controller.getSlaveCount(); i++) after += evaluated(*controller.getSlave(i));
+    total += after - before;
+  }
+  controller.cancelEvents(nullptr);
+  state.counters["evaluations_per_second"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StandardExperimentSlaves)
+    ->Arg(1)
+    ->Arg(int(std::max(1u, std::thread::hardware_concurrency())))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
