@@ -1,8 +1,10 @@
 // genetics/f4/f4_node.cpp - the f4 genotype tree: building, walking, copying and writing without recursion.
 #include "genetics/f4/f4_node.h"
 
+#include "foundation/value/ext_value.h"
 #include "genetics/geno_operators.h"
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -171,13 +173,51 @@ class NeuronPrefixes {
   signed char single[256];  // -1: not looked up yet
 };
 
-void writeOwnText(const f4_Node* n, NeuronPrefixes& prefixes, SString& out) {
+// A repetition's count as written: its text lies between start (right after
+// the "#") and end, where the body's text begins; a count of 1 has no text.
+struct WrittenCount {
+  int start;
+  int end;
+  int32_t count;
+};
+
+// Whether the reader, which reads the longest number after "#", finds this
+// count and nothing of the body.
+bool readsBack(const SString& out, const WrittenCount& c) {
+  const char* text = out.c_str();
+  // A digit always runs into a written count (and reading it might be long).
+  if (c.start < c.end && isdigit((unsigned char)text[c.end])) return false;
+  ExtValue number;
+  const char* end = number.parseNumber(text + c.start, TypeInt);
+  if (c.start == c.end) return end == nullptr;
+  return end == text + c.end && number.getInt() == c.count;
+}
+
+// Separates each count from a body text that would run into it ("#0" before
+// "X" reads as hexadecimal, "#3" before "2" as 32, "#" before "5" as 5) with
+// a blank, which the reader skips; a count of 1 is then written to hold the
+// blank. A number never runs past a "#", so no fix changes another count.
+void separateCounts(SString& out, const std::vector<WrittenCount>& counts) {
+  SString fixed;
+  int copied = 0;
+  for (const WrittenCount& c : counts) {
+    if (readsBack(out, c)) continue;
+    fixed += out.substr(copied, c.end - copied);
+    fixed += c.start == c.end ? "1 " : " ";
+    copied = c.end;
+  }
+  if (copied == 0) return;
+  fixed += out.substr(copied);
+  out = std::move(fixed);
+}
+
+void writeOwnText(const f4_Node* n, NeuronPrefixes& prefixes, SString& out, std::vector<WrittenCount>& counts) {
   SString piece;
   if (n->is('#')) {
     out += '#';
+    int start = out.len();
     if (n->ivalue != 1) out += SString::valueOf(n->ivalue);
-    // "#0X" would read back as the hexadecimal count "0X...".
-    if (n->ivalue == 0 && n->child1 && (n->child1->is('X') || n->child1->is('x'))) out += ' ';
+    counts.push_back({start, out.len(), n->ivalue});
   } else if (n->is('[')) {
     if (n->ivalue < f4_Node::kLinkSensor)
       piece.sprintf("[%d:%g]", n->ivalue2, n->fvalue);
@@ -203,9 +243,10 @@ void f4_Node::toText(SString& out) const {
   // Preorder: a node, its child1 subtree, then its child2 subtree. Only the
   // child2 of nodes with both children wait on the list.
   std::vector<const f4_Node*> pending;
+  std::vector<WrittenCount> counts;
   const f4_Node* n = this;
   while (true) {
-    writeOwnText(n, prefixes, out);
+    writeOwnText(n, prefixes, out, counts);
     if (n->child1) {
       if (n->child2) pending.push_back(n->child2);
       n = n->child1;
@@ -221,6 +262,7 @@ void f4_Node::toText(SString& out) const {
     n = pending.back();
     pending.pop_back();
   }
+  separateCounts(out, counts);
 }
 
 void f4_Node::writeGenotype(char*& buffer) const {

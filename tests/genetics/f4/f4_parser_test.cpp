@@ -207,6 +207,15 @@ TEST(F4Writer, Texts) {
       {"#1X>X", "#X>X", "a count of 1 is not written"},
       {"#-2X>X", "#-2X>X", "other counts are"},
       {"#0 XA>X", "#0 XA>X", "a count 0 keeps a blank before 'X', which would make it hexadecimal"},
+      {"#0 x>X", "#0 x>X", "and before 'x'"},
+      {"#3 2X>X", "#3 2X>X", "a digit after a count keeps its blank"},
+      {"#2 .5>X", "#2 .5>X", "so does a point, which would make the count a fraction"},
+      {"#2 e5>X", "#2 e5>X", "and an exponent"},
+      {"#2EX>X", "#2EX>X", "a letter that starts no exponent needs no blank"},
+      {"#1 -5>X", "#1 -5>X", "a count of 1 is written before a body that reads as a number"},
+      {"#1 5X>X", "#1 5X>X", "also before a digit"},
+      {"#1 .5>X", "#.5>X", "but not before one that reads as no integer"},
+      {"#0N:2X>X", "#0 2X>X", "'N:' naming no class is not written, so the digit behind it meets the count"},
       {"<X>N", "<X>N:N", "'N' is written with 'N:'"},
       {"<X>N:T", "<X>N:T", "a named neuron"},
       {"<X>N@", "<X>N:N@", "a muscle after 'N' needs no prefix"},
@@ -228,6 +237,24 @@ TEST(F4Writer, Texts) {
   Parsed again(written("#1X>"));
   EXPECT_EQ(again.first()->ivalue, 1);
   EXPECT_EQ(shape(one.root.get()), shape(again.root.get()));
+}
+
+// Found by fuzzing: "N:" naming no class became a node of an empty name,
+// which writes nothing, so the "2" after it was written right behind the
+// count 0 and read back as the count 2.
+TEST(F4Writer, ACountIsNotReadIntoTheBodyBehindIt) {
+  const std::string text = "#0,>[TRnd\247<lL[Tq[TDw\212L[Tq[TDq[TQ[T\247<lL[T0,>[TRnd#0N:2TWq\003";
+  f4_Cells cells(text.c_str(), false);
+  ASSERT_EQ(cells.errorCode, 0);
+  ASSERT_EQ(cells.develop(), 0);
+  std::string once = written(text);
+  EXPECT_NE(once.find("nd#0 2N:TWq"), std::string::npos) << once;
+  EXPECT_EQ(written(once), once);
+  Parsed again(once);
+  int zeroCounts = 0;
+  for (int i = 0; f4_Node* n = again.first()->nodeAt(i); i++)
+    if (n->is('#')) zeroCounts += n->ivalue == 0;
+  EXPECT_EQ(zeroCounts, 2);
 }
 
 // Found by fuzzing: a "(" inside what follows a repetition of count 0 is
