@@ -6,11 +6,16 @@
 
 void GUICellEditing::setEditMode(GUICellBased* table, bool on) {
   editMode = on;
-  if (!table || on) return;
+  if (!table) return;
   const auto [from, to] = table->visibleRange();
   for (int i = from; i <= to; i++)
-    if (auto* cell = dynamic_cast<GUIEditableCell*>(table->getCell(i, false))) cell->setEditing(false, true);
+    if (auto* cell = dynamic_cast<GUIEditableCell*>(table->getCell(i, false))) {
+      cell->setSwitchShown(on, true);
+      if (!on) cell->setEditing(false, true);
+    }
 }
+
+GUIBoolBase* GUICellEditing::createSwitch(GUIEditableCell*) { return nullptr; }
 
 void GUICellEditing::editingChanged(GUIEditableCell* cell, bool on) {
   if (on && cell->table) {

@@ -1,13 +1,30 @@
-// desktop/gui/gui_editable_cell.cpp - sliding an editable cell's accessory in and out.
+// desktop/gui/gui_editable_cell.cpp - sliding an editable cell's accessory in and out, and its edit switch.
 #include "desktop/gui/gui_editable_cell.h"
 
+#include "desktop/gui/gui_bool_base.h"
+#include "desktop/gui/gui_call_queues.h"
 #include "desktop/gui/gui_cell_editing.h"
 #include "desktop/gui/gui_control.h"
 #include "desktop/gui/gui_easing.h"
+#include "desktop/gui/gui_method_callback.h"
 #include <cmath>
 
 namespace {
 constexpr float kSlideTime = 0.5f;
+}
+
+GUIEditableCell::~GUIEditableCell() {
+  if (switchControl) switchControl->callback = GUICallbackRef();
+  guiCancelCalls(this);  // the switch's queued calls aim at this cell
+}
+
+void GUIEditableCell::moveTo(GUIControl* c, float x, float y, float width, bool animated) {
+  if (animated) c->animSaveStart();
+  c->setRect(x, y, width, c->getHeight());
+  if (animated) {
+    c->animSaveEnd();
+    c->animStart(guiEaseSmooth, kSlideTime);
+  }
 }
 
 float GUIEditableCell::accessoryX() const {
@@ -26,18 +43,47 @@ void GUIEditableCell::setEditing(bool on, bool animated) {
     }
   }
   editing = on;
-  if (!accessory) return;
-  const Vec2f p = accessory->getPosition();
-  if (animated) accessory->animSaveStart();
-  accessory->setPosition(accessoryX(), p.y);
-  if (animated) {
-    accessory->animSaveEnd();
-    accessory->animStart(guiEaseSmooth, kSlideTime);
+  if (accessory) {
+    moveTo(accessory, accessoryX(), accessory->getPosition().y, accessory->getWidth(), animated);
+    cell->invalidate();
   }
-  cell->invalidate();
+  if (switchShown && switchControl) switchControl->setValue(editing, animated, false);
+}
+
+void GUIEditableCell::setSwitchShown(bool show, bool animated) {
+  if (!switchControl && editor) {
+    switchControl = editor->createSwitch(this);
+    if (!switchControl) return;
+    switchControl->callback = GUIMethodCallback<GUIEditableCell>::make(this, &GUIEditableCell::switchChanged);
+    cell->addChild(switchControl);
+    switchControl->decref();  // the cell holds it
+  }
+  if (!switchControl) return;
+  GUIControl* parent = cell->getParent();
+  const float parentWidth = parent ? parent->getWidth() : cell->getWidth() + cell->getPosition().x;
+  switchShown = show;
+  layoutEditing();
+  if (show) {
+    switchControl->setValue(editing, false, false);
+    moveTo(cell, switchControl->getWidth(), cell->getPosition().y, parentWidth - switchControl->getWidth(), animated);
+  } else {
+    moveTo(cell, 0, cell->getPosition().y, parentWidth, animated);
+  }
+}
+
+void GUIEditableCell::switchChanged(const GUICallbackArg&, intptr_t) {
+  if (!switchControl || switchControl->value == editing) return;
+  if (editor)
+    editor->editingChanged(this, switchControl->value);
+  else
+    setEditing(switchControl->value, true);
 }
 
 void GUIEditableCell::layoutEditing() {
+  if (switchControl) {
+    const float h = cell->getHeight();
+    switchControl->setRect(-h, 0, h, h);  // just left of the cell, seen while the cell stands aside
+  }
   if (!accessory) return;
   const Vec2f s = accessory->getPreferredSize();
   accessory->setSize(s.x, s.y);
@@ -47,4 +93,10 @@ void GUIEditableCell::layoutEditing() {
 void GUIEditableCell::removeEditing() {
   if (accessory) accessory->removeFromParent();
   accessory = nullptr;
+  if (switchControl) {
+    switchControl->callback = GUICallbackRef();
+    switchControl->removeFromParent();
+  }
+  switchControl = nullptr;
+  switchShown = false;
 }

@@ -1,6 +1,7 @@
 // tests/desktop/gui/gui_table_test.cpp - tables over a recording handler: the window of reused cells, row geometry, taps, keys, selectors and edit mode.
 #include "desktop/gui/gui_table.h"
 
+#include "desktop/gui/gui_bool_base.h"
 #include "desktop/gui/gui_cell_editing.h"
 #include "desktop/gui/gui_cell_handler.h"
 #include "desktop/gui/gui_clip_stack.h"
@@ -372,6 +373,50 @@ TEST_F(Tables, ASidewaysSwipeTogglesOneEditingRowWithItsSound) {
   EXPECT_EQ(asList(accessory->getRect()), (std::vector<float>{200, 10, 60, 20})) << "back beyond the right edge";
   EXPECT_EQ(table->getHighlightedRow(), 3) << "a swipe moves the highlight but selects nothing";
   for (const std::string& line : take()) EXPECT_EQ(line.find("selected"), std::string::npos) << line;
+}
+
+// Edit mode with switches: each cell stands aside for a switch of its height, and the switch edits the row.
+class Switches : public Accessories {
+ public:
+  GUIBoolBase* createSwitch(GUIEditableCell*) override {
+    switches++;
+    auto* s = new GUIBoolBase;
+    s->immediateCallbacks = true;
+    return s;
+  }
+  int switches = 0;
+};
+
+TEST_F(Tables, EditModeShowsASwitchPerRowThatEditsItsRow) {
+  Switches editor;
+  Rows rows(journal, 20);
+  rows.editor = &editor;
+  table->setCellHandler(&rows);
+  root->draw();
+  auto editable = [&](int row) { return dynamic_cast<GUIEditableCell*>(table->builtCell(row)); };
+  editor.setEditMode(table, true);
+  for (int i = 0; i < 40; i++) frame();
+  ASSERT_GT(editor.switches, 0);
+  GUIEditableCell* row1 = editable(1);
+  ASSERT_NE(row1->switchControl, nullptr);
+  const float h = row1->cell->getHeight();
+  EXPECT_EQ(asList(row1->cell->getRect()), (std::vector<float>{h, row1->cell->getPosition().y, 200 - h, h}));
+  EXPECT_EQ(asList(row1->switchControl->getRect()), (std::vector<float>{-h, 0, h, h})) << "just left of the cell";
+
+  row1->switchControl->setValue(true, false, true);  // the user turns row 1's switch on
+  frame();
+  EXPECT_TRUE(row1->editing);
+  editable(3)->switchControl->setValue(true, false, true);
+  frame();
+  EXPECT_TRUE(editable(3)->editing);
+  EXPECT_FALSE(row1->editing) << "one row edits at a time";
+  EXPECT_FALSE(row1->switchControl->value) << "its switch follows";
+
+  editor.setEditMode(table, false);
+  for (int i = 0; i < 40; i++) frame();
+  EXPECT_FALSE(editable(3)->editing);
+  EXPECT_EQ(row1->cell->getPosition().x, 0);
+  EXPECT_EQ(row1->cell->getWidth(), 200);
 }
 
 // A selector of rows 60 wide in a 300-pixel view.
