@@ -23,7 +23,7 @@ SGFont* GUITextView::currentFont() const { return font ? font : defaultGuiFont; 
 void GUITextView::setText(const char* text) {
   layout.setText(text, currentFont(), static_cast<int>(getWidth()));
   reload();
-  scrollTo(false, nullptr, Vec2f(0, 0), 0);
+  scrollTo(false, nullptr, Vec2f{0, 0}, 0);
   barsShownUntil = guiTime() + 3 * guiFadeTime;
 }
 

@@ -117,7 +117,7 @@ TEST_F(TextView, ANewTextJumpsToTheTopAndShowsTheBars) {
   for (int i = 0; i < 20; i++) many += "line\n";
   view->setText(many.c_str());
   root->draw();
-  view->scrollTo(false, nullptr, Vec2f(0, -100), 0);
+  view->scrollTo(false, nullptr, Vec2f{0, -100}, 0);
   ASSERT_FLOAT_EQ(view->getContentPosition().y, -100);
   view->barsShownUntil = 0;
   view->setText("short\ntext");
