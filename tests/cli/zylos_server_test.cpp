@@ -150,7 +150,7 @@ TEST_F(ZylosServer, AClientPastACapIsDropped) {
   ASSERT_TRUE(longLine.connectTo(port));
   longLine.sendText(std::string(5 << 20, 'x'));  // no line feed: one ever-growing line
   std::string ignored;
-  EXPECT_TRUE(longLine.readUntilClosed(ignored));
+  EXPECT_TRUE(longLine.readUntilClosed(ignored, 120000));  // 5 MB through the sanitizers on a busy machine
   // A peer that never reads while its lines print 40 MB; it also hears the
   // log line about its own drop.
   LineClient deaf;
