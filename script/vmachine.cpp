@@ -107,6 +107,11 @@ bool VMachine::callFunction(const JumpTargetObject& function, const ExtValue* co
     else
       popCallRecord();  // the empty record that run would have consumed
     popCallRecord();
+    if (ok && stopped) {
+      // The function is part of the calling script: its stop ends that run too.
+      callbackStopped = true;
+      ok = false;
+    }
     if (ok) result = *stackCell(getStackPointer());
     setStackPointer(sp);
   }
@@ -116,7 +121,9 @@ bool VMachine::callFunction(const JumpTargetObject& function, const ExtValue* co
 
 void VMachine::run() {
   Window saved = window;
+  bool savedCallbackStopped = callbackStopped;
   stopped = false;
+  callbackStopped = false;
   window = Window();
   window.stepLimit = limits.stepLimit;
   window.warnSteps = limits.warnSteps;
@@ -145,6 +152,7 @@ void VMachine::run() {
     setStackPointer(sp);
   }
   window = saved;
+  callbackStopped = savedCallbackStopped;
   if (stopped) stackCell(getStackPointer())->setInvalid();
   while (callDepth > 0 && callDepth >= depth) popCallRecord();
 }

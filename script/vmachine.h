@@ -69,8 +69,9 @@ class VMachine {
   // Runs a function reference from native code: copies of arguments[0..count-1]
   // pushed first to last (an invalid result cell when count is 0), the
   // function run to its return, the top cell copied into result, the stack
-  // restored. False when the target does not resolve or another thread uses
-  // the machine.
+  // restored. False when the target does not resolve, another thread uses
+  // the machine, or the run was stopped (a limit, a stack overflow): then the
+  // run that made the native call stops as soon as that call returns.
   bool callFunction(const JumpTargetObject& function, const ExtValue* const* arguments, int count, ExtValue& result);
   // The same for a FunctionReference value, on the machine stored in it: how
   // native code (Vector.sort's comparator, callbacks) runs a script function.
@@ -165,6 +166,8 @@ class VMachine {
   Position position;
   Window window;
   bool stopped = false;
+  // A function called from native code inside this run was stopped.
+  bool callbackStopped = false;
   std::atomic<std::thread::id> owner{};
   int ownerDepth = 0;  // nested entries of the owner thread
   std::vector<std::unique_ptr<VMLogger>> loggers;  // one per nesting level, reused

@@ -345,6 +345,13 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
         callParamInterface(object, index, arguments, top, readOnly);
     }
     position.pc = instructionEnd;
+    if (callbackStopped) {
+      // Going on would call the stopped function again (a sort's next
+      // comparison), each call getting a fresh limit window.
+      callbackStopped = false;
+      stopped = true;
+      return false;
+    }
     return true;
   }
   if (mode == MODE_LOCAL_LABEL) {

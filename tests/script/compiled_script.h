@@ -27,6 +27,9 @@ class CompiledScript {
     return *vm.stackCell(510);
   }
 
+  // For limits and state the tests set or read around run().
+  VMachine& machine() { return vm; }
+
  private:
   ZyloScriptCompiler compiler;
   VMCode code;

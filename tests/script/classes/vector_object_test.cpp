@@ -202,6 +202,45 @@ TEST_F(VectorSortTest, HostileComparatorCannotBreakTheSort) {
   for (int k = 0; k < 200; k++) EXPECT_EQ(values[k + 1], k);
 }
 
+// A comparator that sorts again inside itself, three levels deep, and then is
+// stopped at the bottom: the stop ends every sort and the whole script at once,
+// instead of each remaining comparison starting a fresh nested run (work
+// exponential in the depth).
+TEST_F(VectorSortTest, StoppedComparatorStopsTheNestedSortsAndTheScript) {
+  struct Case {
+    const char* bottom;  // what the innermost comparison runs
+    int stepLimit;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"while (1) {}", 200, "Timeout: 200 steps"},
+      {"deep(0);", 100000, "Stack overflow"},
+  };
+  for (const Case& c : cases) {
+    script.machine().limits.stepLimit = c.stepLimit;
+    LogCapture log;
+    SString src("global depth; depth = 0;"
+                "function deep(n) { return deep(n + 1); }"
+                "function nested(a, b) {"
+                "  depth++;"
+                "  if (depth > 3) { ");
+    src += c.bottom;
+    src += " }"
+           "  var v = [5, 3, 0, 4, 2, 6, 8, 7]; v.sort(function nested);"
+           "  depth--; return a < b;"
+           "}"
+           "var w = [5, 3, 0, 4, 2, 6, 8, 7]; w.sort(function nested); return \"went on\";";
+    ExtValue result = run(src.c_str());
+    EXPECT_TRUE(result.isInvalid()) << c.message << ": " << result.getString().c_str();
+    int stops = 0;
+    for (const auto& entry : log.entries())
+      if (entry.text.find(c.message) != std::string::npos) stops++;
+    EXPECT_EQ(stops, 1) << log.text();
+    EXPECT_FALSE(log.has("VectorElementComparator", "", LOG_ERROR, "Comparison function returned no value"))
+        << log.text();
+  }
+}
+
 // The same order from a function written in assembler text: (a%10)<(b%10).
 TEST_F(VectorObjectTest, SortRunsAScriptComparatorOnTheMachine) {
   AsmCompiler compiler;
