@@ -342,6 +342,20 @@ TEST_F(Flipping, RemovingThePageFlippedAwayFromShowsTheCurrentInPlace) {
   EXPECT_EQ(to->getRect().x, 0);
 }
 
+TEST_F(Flipping, AFlipFromNoPageWarnsAndSlidesOnlyTheNewOne) {
+  auto* fresh = new GUIFlip;
+  fresh->setRect(0, 0, 200, 100);
+  root->addChild(fresh);
+  fresh->decref();
+  guitest::Recorder* page = add(root, "fresh", 0, 0, 10, 10);
+  fresh->addPage(page);
+  fresh->flipTo(0, GUIFlip::kForward, linear, 1);
+  LogCapture log;
+  draw(0.5);
+  EXPECT_TRUE(log.has("GUIFlip", "render", LOG_WARN, "dostep do zdeletowanego obiektu"));
+  EXPECT_FLOAT_EQ(page->getRect().x, 100);
+}
+
 TEST_F(Flipping, InsertingMovesTheCurrentIndexAndTouchesWaitForTheFlip) {
   guitest::Recorder* extra = add(root, "extra", 0, 0, 10, 10);
   flip->insertPage(extra, 0);
