@@ -166,13 +166,7 @@ TEST_F(Sliders, TheThumbIsASquareOfTheCrossSizeAlongEitherAxis) {
 
 TEST_F(Sliders, TheSliderTakesTheTouchFromOthersOnlyOnceItMovedHalfTheDragThreshold) {
   // A parent that captures first and still offers the touch to the slider.
-  slider->incref();  // kept across the move
-  slider->removeFromParent();
-  Recorder* parent = add(root, "parent", 0, 40, 200, 20);
-  parent->captures = parent->offersFurther = true;
-  slider->setRect(0, 0, 200, 20);
-  parent->addChild(slider);
-  slider->decref();
+  putUnderCapturingParent(slider, 0, 40, 200, 20);
   begin(1, 100, 50);
   move(1, 104, 50);
   EXPECT_FALSE(slider->touchClaimed);

@@ -149,13 +149,7 @@ TEST_F(Switches, WhileDraggingTheKnobFollowsTheFingerAndACancelLeavesTheValue) {
 }
 
 TEST_F(Switches, ADragTakesTheTouchFromTheOtherReceivers) {
-  probe->incref();  // kept across the move
-  probe->removeFromParent();
-  Recorder* parent = add(root, "parent", 50, 30, 100, 40);
-  parent->captures = parent->offersFurther = true;
-  probe->setRect(0, 0, 100, 40);
-  parent->addChild(probe);
-  probe->decref();
+  putUnderCapturingParent(probe, 50, 30, 100, 40);
   begin(1, 60, 50);
   move(1, 65, 50);
   take();

@@ -106,6 +106,18 @@ class GUIFixture : public ::testing::Test {
     r->decref();
     return r;
   }
+  // Moves c from the root into a new recorder at (x, y, w, h) that captures
+  // touches first and still offers them further; c fills it.
+  Recorder* putUnderCapturingParent(GUIControl* c, float x, float y, float w, float h) {
+    c->incref();  // kept across the move
+    c->removeFromParent();
+    Recorder* parent = add(root, "parent", x, y, w, h);
+    parent->captures = parent->offersFurther = true;
+    c->setRect(0, 0, w, h);
+    parent->addChild(c);
+    c->decref();
+    return parent;
+  }
   void begin(uint64_t id, float x, float y, float pressure = 1) {
     GUIPointerEvent e = pointer(id, x, y, pressure);
     root->pointerBegin(1, &e);
