@@ -13,7 +13,10 @@ if [ -z "${display:-}" ]; then
   kill "$server" 2>/dev/null
   exit 2
 fi
-DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 "$@"
+# LP_NUM_THREADS=0: llvmpipe draws in the calling thread. Its worker threads are still running when a
+# sanitized test exits, and LeakSanitizer's thread stop crashes on them now and then; tests run many at
+# once, so the workers bought no speed either.
+DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 "$@"
 status=$?
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
