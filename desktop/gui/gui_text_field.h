@@ -5,9 +5,10 @@
 // characters (clusters, as the font draws them). The on-screen keyboard
 // edits the field through its GKI object, which counts the cursor in
 // characters instead. Touches place the caret and take the focus; typing
-// runs no callback, the keyboard's changes run changeCallback, focus changes
-// focusCallback with value1 = the tag in the low 32 bits and 1 (gained) or 0
-// (lost) in the high 32.
+// runs no callback, the keyboard's changes run changeCallback with value1 =
+// the tag, focus changes focusCallback with value1 = the tag in the low 32
+// bits and 1 (gained) or 0 (lost) in the high 32. Both get the field as the
+// object, at once with immediateCallbacks, else at the next redraw.
 //
 // The caret and the touches are measured from where the text is drawn, so
 // they line up for every alignment.
