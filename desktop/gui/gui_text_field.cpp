@@ -78,7 +78,8 @@ SGFont* GUITextField::currentFont() const { return font ? font : defaultGuiFont;
 
 void GUITextField::setText(const std::string& t) {
   std::string s = t;
-  if (maxLength > 0 && static_cast<int>(s.size()) > maxLength) s.resize(static_cast<size_t>(utf8CutLength(s.c_str(), maxLength)));
+  if (maxLength > 0 && static_cast<int>(s.size()) > maxLength)
+    s.resize(static_cast<size_t>(utf8CutLength(s.c_str(), maxLength)));
   if (s == text) return;
   text = std::move(s);
   cursor = characterStartAtOrBefore(text, std::clamp(cursor, 0, static_cast<int>(text.size())));

@@ -80,23 +80,23 @@ class GUITextField : public GUIControl {
   bool canFocus() override { return focusable && editable; }
   GUIKeyboardInterface* getKeyboardInterface() override { return &gki; }
 
-  std::string text;   // UTF-8
-  int32_t cursor = 0; // byte offset, on a character start
-  bool caretDirty = true;
+  std::string text;        // UTF-8
+  int32_t cursor = 0;      // byte offset, on a character start
+  bool caretDirty = true;  // the caret's rectangle is recomputed at the next draw
   GKI gki{*this};
   Vec2f touchStart{0, 0};  // field coordinates
   int32_t tag = 0;
-  std::string title;                 // shown by the on-screen keyboard
-  uint32_t keyboardBackground = 0;   // ARGB offered to the on-screen keyboard, 0: the field's color
-  GUIImage background;               // first child, fills the field; hidden until the owner sets an image
-  GUIControl caret;                  // second child
+  std::string title;                // shown by the on-screen keyboard
+  uint32_t keyboardBackground = 0;  // ARGB offered to the on-screen keyboard, 0: the field's color
+  GUIImage background;              // first child, fills the field; hidden until the owner sets an image
+  GUIControl caret;                 // second child
   float margin = 2;
   bool shrinkToFit = false;
-  bool editable = true;   // takes the focus and shows the caret
-  int32_t maxLength = 0;  // bytes, 0: unlimited
-  SGFont* font = nullptr; // null: the GUI's default font
-  int32_t hAlign = -1;    // -1 left, 0 centre, 1 right
-  int32_t vAlign = 0;     // -1 top, 0 centre, 1 bottom
+  bool editable = true;    // takes the focus and shows the caret
+  int32_t maxLength = 0;   // bytes, 0: unlimited
+  SGFont* font = nullptr;  // null: the GUI's default font
+  int32_t hAlign = -1;     // -1 left, 0 centre, 1 right
+  int32_t vAlign = 0;      // -1 top, 0 centre, 1 bottom
   GUICallbackRef focusCallback;
   GUICallbackRef changeCallback;
 
