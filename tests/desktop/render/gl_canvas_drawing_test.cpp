@@ -40,7 +40,13 @@ class CanvasGL : public ::testing::Test {
     gl.ortho(0, kWidth, kHeight, 0, -2, 2);
     gl.matrixMode(GL_MODELVIEW);
     gl.loadIdentity();
-    gl.disable(GL_BLEND);
+    // Plain drawing whatever earlier tests of this binary left behind.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.useProgram(nullptr);
+    for (GLenum capability : {GL_BLEND, GL_TEXTURE_2D, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_CULL_FACE, GL_LIGHTING,
+                              GL_ALPHA_TEST, GL_FOG})
+      gl.disable(capability);
+    for (GLenum array : {GL_COLOR_ARRAY, GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY}) gl.disableClientState(array);
   }
   void TearDown() override {
     GLCTarget& gl = GLCTarget::instance();
