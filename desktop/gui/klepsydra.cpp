@@ -42,6 +42,8 @@ void Klepsydra::draw() {
     if (p != progress) setProgress(p);
   }
   GUIControl::draw();
+  // The next frame: the layout request above asks for none while this control is still marked dirty.
+  if (speed > 0) invalidate();
 }
 
 void Klepsydra::layoutChildren() {

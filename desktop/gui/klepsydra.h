@@ -23,7 +23,7 @@ class Klepsydra : public GUIControl {
   // x in 0..1: the position in the cycle, from which sandLevel and flip follow.
   void setProgress(float x);
 
-  // Advances the cycle by speed × the time since this hourglass's previous draw.
+  // Advances the cycle by speed × the time since this hourglass's previous draw, and asks for the next frame.
   void draw() override;
   void layoutChildren() override;
 

@@ -131,6 +131,21 @@ TEST_F(Hourglass, TwoHourglassesBothRun) {
   EXPECT_NEAR(b->progress, 0.05f, 1e-4);
 }
 
+TEST_F(Hourglass, KeepsAskingForFramesWhileItRuns) {
+  Klepsydra* k = make();
+  root->draw();
+  for (int frame = 1; frame <= 3; frame++) {
+    k->invalidate();  // marked between frames, as a colour change would
+    setTime(100 + 0.02 * frame);
+    root->draw();
+    EXPECT_TRUE(root->dirty) << "frame " << frame;
+  }
+  k->speed = 0;
+  root->draw();
+  root->draw();
+  EXPECT_FALSE(root->dirty) << "a stopped hourglass asks for nothing";
+}
+
 TEST_F(Hourglass, HiddenHourglassDoesNotAdvance) {
   Klepsydra* k = make();
   k->setVisible(false);
