@@ -2,6 +2,7 @@
 #include "desktop/gui/gui_zylos_canvas.h"
 
 #include "desktop/canvas/canvas_drawing.h"
+#include "desktop/gui/gui_clip_stack.h"
 #include "desktop/render/glc_target.h"
 #include <algorithm>
 
@@ -12,7 +13,7 @@ void GUIZylosCanvas::draw() {
   gl.disable(GL_TEXTURE_2D);
   gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
   if (CanvasDrawing* d = getOwner()) d->draw();
-  gl.disable(GL_SCISSOR_TEST);
+  clipRestore();  // the drawing's own clips replaced the scissor of the controls around
 }
 
 void GUIZylosCanvas::layoutChildren() {
@@ -22,5 +23,9 @@ void GUIZylosCanvas::layoutChildren() {
 
 void GUIZylosCanvas::setClip(int32_t x, int32_t y, int32_t w, int32_t h) {
   const Rectf local{float(x), float(y), float(w), float(h)};
-  clipToSurfaceRect(getScreenRect(&local));
+  // Never wider than the clip the canvas is drawn in (a scroll area, a clip control).
+  Rectf cut = clipIntersect(getScreenRect(&local));
+  cut.width = std::max(0.0f, cut.width);
+  cut.height = std::max(0.0f, cut.height);
+  clipToSurfaceRect(cut);
 }

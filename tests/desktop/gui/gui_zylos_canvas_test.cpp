@@ -2,6 +2,7 @@
 #include "desktop/gui/gui_zylos_canvas.h"
 
 #include "desktop/canvas/canvas_drawing.h"
+#include "desktop/gui/gui_clip.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/gui/gui_window_drawing.h"
@@ -58,6 +59,40 @@ TEST_F(ZylosCanvas, RectangleAndLineShowAtTheControlsPlace) {
   EXPECT_TRUE(WindowDrawing::colourAt(30, 38) == 0x00ff00u || WindowDrawing::colourAt(30, 37) == 0x00ff00u);
   EXPECT_FALSE(lit(30, 42));
   EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST)) << "the host ends its drawing without a clip";
+}
+
+// Inside a clip control at (10, 10), 30 x 30: a drawing that sets its own clip stays inside the
+// enclosing one, and the controls drawn after it are still cut.
+TEST_F(ZylosCanvas, ADrawingsClipsStayInsideTheClipAroundIt) {
+  root->removeChild(canvas);
+  auto* clip = new GUIClip;
+  clip->setRect(10, 10, 30, 30);
+  root->addChild(clip);
+  clip->decref();
+  ScriptedDrawing clipping, plain;
+  clipping.paint = [](CanvasDrawing_Impl& c) {
+    c.setClip(0, 0, 60, 20);
+    c.setColor(255, 0, 0);
+    c.fillRect(0, 0, 60, 20);
+  };
+  plain.paint = [](CanvasDrawing_Impl& c) {
+    c.setColor(0, 255, 0);
+    c.fillRect(0, 0, 60, 20);
+  };
+  for (ScriptedDrawing* d : {&clipping, &plain}) {
+    auto* host = new GUIZylosCanvas(d);
+    host->setRect(0, d == &clipping ? 0 : 20, 60, 20);
+    clip->addChild(host);
+    host->decref();
+  }
+  root->layoutIfNeeded();
+  root->draw();
+  EXPECT_EQ(WindowDrawing::colourAt(15, 15), 0xff0000u);
+  EXPECT_FALSE(lit(50, 15)) << "the drawing's own clip reached past the enclosing one";
+  EXPECT_EQ(WindowDrawing::colourAt(15, 35), 0x00ff00u);
+  EXPECT_FALSE(lit(50, 35)) << "the next control was drawn without the enclosing clip";
+  EXPECT_FALSE(lit(15, 45));
+  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
 }
 
 TEST_F(ZylosCanvas, LayoutSizesTheDrawing) {
