@@ -186,16 +186,15 @@ int GUIGrid2::rowHeight(int row) {
   return tallest;
 }
 
-void GUIGrid2::selected(int row, GUIControl* control, bool) {
+// The table's own calls reach only header rows: the content handles item presses itself.
+void GUIGrid2::selected(int, GUIControl* control, bool) {
   auto* header = dynamic_cast<GridHeader*>(control);
   if (header && gridHandler) gridHandler->clicked(header->section, -1, control);
-  (void)row;
 }
 
-void GUIGrid2::highlight(int row, GUIControl* control, bool on) {
+void GUIGrid2::highlight(int, GUIControl* control, bool on) {
   auto* header = dynamic_cast<GridHeader*>(control);
   if (header && gridHandler) gridHandler->highlight(header->section, -1, control, on);
-  (void)row;
 }
 
 // --- queries ---
@@ -297,8 +296,7 @@ bool GUIGrid2::focusTarget(GUIControl* target) {
   return true;
 }
 
-bool GUIGrid2::handleFocusKey(GUIControl* control, int key, int modifiers) {
-  (void)modifiers;
+bool GUIGrid2::handleFocusKey(GUIControl* control, int key, int) {
   GUIRoot* root = getRoot();
   if (!root || !control || root->getFocused() != control) return false;
   int row, column, section, item;

@@ -285,6 +285,14 @@ TEST_F(Grid, SelectionMovesTheHighlight) {
   grid->setSelected(0, 3);
   grid->setSelected(-1, -1);
   EXPECT_EQ(take(), (Journal{"highlight 0:1 on", "highlight 0:1 off", "highlight 0:3 on", "highlight 0:3 off"}));
+
+  // The table's own highlight and selection reach the handler for header rows only.
+  grid->setSelectedRow(0);
+  grid->setSelectedRow(1);
+  grid->selected(0, grid->builtCell(0), false);
+  grid->selected(1, grid->builtCell(1), false);
+  grid->highlight(0, nullptr, true);
+  EXPECT_EQ(take(), (Journal{"highlight 0:-1 on", "highlight 0:-1 off", "clicked 0:-1"}));
 }
 
 TEST_F(Grid, TapsSelectAndClick) {

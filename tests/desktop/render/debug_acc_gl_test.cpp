@@ -28,6 +28,9 @@ class Accounting : public ::testing::Test {
     currentProgramRecord = &defaultProgramRecord;
     boundArrayBuffer = boundElementBuffer = 0;
     for (ClientArrayRecord& a : clientArrays) a = ClientArrayRecord();
+    // Earlier tests may leave buffers bound, which would turn client pointers into offsets.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     while (glGetError() != GL_NO_ERROR) {
     }
   }
@@ -316,7 +319,7 @@ TEST_F(Accounting, ClientArraysAreRecordedAndDrawn) {
   EXPECT_LT(inside.r, 50);
   EXPECT_LT(outside.g, 50);
 
-  glClear(GL_COLOR_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // a depth test left on by another test would hide the quad
   static const GLubyte indices[4] = {0, 1, 2, 3};
   CaptureStdout();
   debug_acc_glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_BYTE, indices);
