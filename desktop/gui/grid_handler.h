@@ -3,7 +3,9 @@
 // Item -1 stands for a section's header in highlight, shouldSelect and
 // clicked. The cell operations get the control shown there before (or null)
 // and answer the control to show: the same one keeps it, null shows none,
-// another control hands one counted reference over to the grid.
+// another control hands one counted reference over to the grid. The cell
+// handed to highlight, shouldSelect and clicked is null when it is not built
+// (or a header shows no control).
 #pragma once
 
 class GUIControl;

@@ -376,7 +376,7 @@ void GUIGrid2::InnerScroll::touchBegan(GUITouch* touch) {
       touchStart = convertPoint(screen, nullptr);
       touch->addReceiver(this);
       const bool isSelection = section == grid->selectedSection && item == grid->selectedItem;
-      if (!isSelection && grid->gridHandler && pressed) grid->gridHandler->highlight(section, item, pressed, true);
+      if (!isSelection && grid->gridHandler) grid->gridHandler->highlight(section, item, pressed, true);
     }
   }
   GUIInnerScroll::touchBegan(touch);
@@ -396,7 +396,7 @@ void GUIGrid2::InnerScroll::touchEnded(GUITouch*) {
                      grid->controlOf(grid->selectedSection, grid->selectedItem), false);
       grid->selectedSection = section;  // its press highlight stays on
       grid->selectedItem = item;
-    } else if (c) {
+    } else {
       h->highlight(section, item, c, false);
     }
   }
@@ -408,6 +408,5 @@ void GUIGrid2::InnerScroll::touchCancelled(GUITouch*) {
   const int section = pressedSection, item = pressedItem;
   endPress();
   if (section == grid->selectedSection && item == grid->selectedItem) return;
-  if (GUIControl* c = grid->controlOf(section, item))
-    if (grid->gridHandler) grid->gridHandler->highlight(section, item, c, false);
+  if (grid->gridHandler) grid->gridHandler->highlight(section, item, grid->controlOf(section, item), false);
 }

@@ -30,7 +30,9 @@ class Items : public GridHandler {
   Items(Journal& journal, std::vector<int> counts) : journal(journal), counts(std::move(counts)) {}
   int sectionCount() override { return int(counts.size()); }
   int itemCount(int s) override { return counts[size_t(s)]; }
-  GUIControl* headerCell(GUIControl* reusable, int s, GUIGrid2*) override { return shown(reusable, s, -1); }
+  GUIControl* headerCell(GUIControl* reusable, int s, GUIGrid2*) override {
+    return withHeaders ? shown(reusable, s, -1) : nullptr;
+  }
   GUIControl* itemCell(GUIControl* reusable, int s, int item, GUIGrid2*) override { return shown(reusable, s, item); }
   void highlight(int s, int item, GUIControl* cell, bool on) override {
     journal.push_back("highlight " + name(s, item) + (on ? " on" : " off") + (cell ? "" : " (no cell)"));
@@ -61,6 +63,7 @@ class Items : public GridHandler {
   std::vector<std::vector<int>> heights;
   std::vector<int> headerHeights;
   bool selectable = true;
+  bool withHeaders = true;
   int made = 0;
   int lastCellWidth = -1;
 };
@@ -325,6 +328,28 @@ TEST_F(Grid, TapsSelectAndClick) {
   begin(5, 10, 60);
   end(5, 10, 60);
   EXPECT_EQ(take(), (Journal{"highlight 0:0 on", "highlight 0:0 off", "clicked 0:0"}));
+}
+
+TEST_F(Grid, AHeaderWithoutControlIsStillARow) {
+  Items items(journal, {2});
+  items.withHeaders = false;
+  grid->setHandler(&items);
+  root->draw();
+  EXPECT_EQ(grid->count(), 2);
+  EXPECT_EQ(grid->cellCountOfRow(0), 0);
+  EXPECT_EQ(grid->headerCell(0), nullptr);
+  take();
+  begin(1, 20, 20);
+  end(1, 20, 20);
+  EXPECT_EQ(take(), (Journal{"highlight 0:-1 on (no cell)", "highlight 0:-1 off (no cell)", "clicked 0:-1"}));
+  root->setFocus(grid->cellForItem(0, 0));
+  EXPECT_FALSE(grid->handleFocusKey(root->getFocused(), kGuiKeyUp, 0)) << "nothing to focus above";
+
+  items.withHeaders = true;  // a header control that appears later is added and fills the row
+  grid->refreshItem(0, -1);
+  root->draw();
+  ASSERT_NE(grid->headerCell(0), nullptr);
+  EXPECT_FLOAT_EQ(grid->headerCell(0)->getWidth(), 200);
 }
 
 TEST_F(Grid, DraggingAwayDropsThePressWithoutSelecting) {
