@@ -64,7 +64,7 @@ void GUITextEdit::setText(const std::string& text) {
   textBytes = static_cast<int>(std::strlen(layout.text));
   reload();
   cursorRow = cursorColumn = cursorOffset = 0;
-  layoutIfNeeded();  // the rows' new extent bounds the scroll position
+  // The next layout sizes the content to the new rows, which clamps the position again.
   scrollTo(false, nullptr, getContentPosition(), 0);
   barsShownUntil = guiTime() + 3 * guiFadeTime;
 }

@@ -1,6 +1,7 @@
 // tests/desktop/gui/desktop_keyboard_stand_in.h - DesktopKeyboardStandIn, the desktop shell's keyboard (guiKeyboard) as the toolkit's tests see it.
 //
-// Installed as guiServices().keyboard for its lifetime. Like the shell's, it
+// Installed as guiServices().keyboard for its lifetime (GUIFixture empties
+// that table in SetUp: make the stand-in after it). Like the shell's, it
 // keeps a copy of the held interface's text and cursor, writes the shell's
 // show, update and hide lines (into `lines`, not to standard output) and,
 // while an interface is held, takes every typed byte before the key path:

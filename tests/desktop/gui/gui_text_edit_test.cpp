@@ -233,9 +233,10 @@ TEST_F(TextEdit, SetTextResetsTheCursorKeepsTheScrollClampedAndCallsNothing) {
   EXPECT_EQ(edit->getCursor(), 0);
   EXPECT_EQ(place(), (RC{0, 0}));
   EXPECT_FLOAT_EQ(edit->getContentPosition().y, -150) << "the scroll stays";
+  EXPECT_FLOAT_EQ(edit->barsShownUntil, guiTime() + 3 * guiFadeTime) << "and shows its bars";
   edit->setText("a\nb\nc\nd\ne\nf\ng");  // 84 pixels of rows in a 60 high editor
-  EXPECT_FLOAT_EQ(edit->getContentPosition().y, -24) << "clamped to the new rows";
   root->draw();
+  EXPECT_FLOAT_EQ(edit->getContentPosition().y, -24) << "clamped to the new rows";
   guiRunCalls();
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(guiQueuedCallCount(), 0);
@@ -501,6 +502,7 @@ TEST_F(DesktopKeyboard, EditsAFocusedEditorThroughItsInterface) {
   ASSERT_TRUE(keyboard->isShown());
   EXPECT_EQ(keyboard->text, "ac");
   edit->setCursor(1);
+  edit->updateKeyboard();
   keyboard->type("b");
   EXPECT_EQ(edit->getText(), "abc");
   EXPECT_EQ(edit->getCursor(), 2);
@@ -521,7 +523,8 @@ TEST_F(DesktopKeyboard, EditsAFocusedEditorThroughItsInterface) {
   EXPECT_EQ(root->getFocused(), nullptr);
   EXPECT_FALSE(keyboard->isShown());
   EXPECT_FALSE(keyboard->type('x')) << "without a target the byte goes on to the key path";
-  EXPECT_EQ(keyboard->lines, (std::vector<std::string>{"[showing keyboard popup...]", "[...hiding keyboard popup]"}));
+  EXPECT_EQ(keyboard->lines, (std::vector<std::string>{"[showing keyboard popup...]", "[...updating keyboard popup...]",
+                                                       "[...hiding keyboard popup]"}));
   keyboard->show(nullptr);
   EXPECT_EQ(keyboard->lines.back(), "[unexpected guiKeyboard(NULL)]");
 }
