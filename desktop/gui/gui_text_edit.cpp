@@ -5,6 +5,7 @@
 #include "desktop/gui/gui_key_codes.h"
 #include "desktop/gui/gui_label.h"
 #include "desktop/gui/gui_pointer_event.h"
+#include "desktop/gui/gui_services.h"
 #include "desktop/gui/gui_settings.h"
 #include "desktop/gui/gui_time.h"
 #include "desktop/gui/gui_touch.h"
@@ -258,12 +259,16 @@ void GUITextEdit::reportFocus(bool gained) {
 }
 
 void GUITextEdit::focusGained() {
+  keyboardAttached = editable;  // the root hands the keyboard our interface next
   reportFocus(true);
   setNeedsLayout();
   invalidate();
 }
 
 void GUITextEdit::focusLost() {
+  // Made read-only while focused: the root no longer sees an interface to take the keyboard from.
+  if (keyboardAttached && !editable) guiShowKeyboard(nullptr);
+  keyboardAttached = false;
   reportFocus(false);
   invalidate();
 }

@@ -143,4 +143,5 @@ class GUITextEdit : public GUITable, public GUICellHandler, public GUIKeyboardIn
   void reportFocus(bool gained);
 
   int textBytes = 0;
+  bool keyboardAttached = false;  // the on-screen keyboard was handed this editor at its focus
 };

@@ -529,6 +529,19 @@ TEST_F(DesktopKeyboard, EditsAFocusedEditorThroughItsInterface) {
   EXPECT_EQ(keyboard->lines.back(), "[unexpected guiKeyboard(NULL)]");
 }
 
+TEST_F(DesktopKeyboard, LetsGoOfAnEditorMadeReadOnlyWhileFocused) {
+  setText("ab");
+  edit->takeFocus();
+  ASSERT_TRUE(keyboard->isShown());
+  edit->editable = false;
+  edit->resignFocus();
+  EXPECT_FALSE(keyboard->isShown()) << "the keyboard must not keep the editor";
+  EXPECT_EQ(keyboard->lines.back(), "[...hiding keyboard popup]");
+  edit->takeFocus();
+  edit->resignFocus();
+  EXPECT_EQ(keyboard->lines.size(), 2u) << "a read-only editor neither shows nor hides the keyboard";
+}
+
 TEST_F(DesktopKeyboard, BackspaceRemovesAWholeCharacterFromAnEditor) {
   setText("x\xc3\xa9");  // x, é
   edit->takeFocus();
