@@ -1,0 +1,1 @@
+// tests/desktop/gui/gui_page_navigator_test.cpp - placeholder
