@@ -98,6 +98,19 @@ TEST_F(NavigationBar, MetricsFollowTheFontsAndTheScreen) {
   EXPECT_TRUE(bar->leftWing.mirrored);
   EXPECT_FALSE(bar->rightWing.mirrored);
   EXPECT_EQ(bar->background.sliceSize, 6);  // int(0.4 × 17)
+  EXPECT_EQ(bar->background.overlay.texture, nullptr);
+}
+
+TEST_F(NavigationBar, OverlayRunsOnAcrossTheWholeBar) {
+  style.overlayImage = "navbar-overlay";
+  auto* overlaid = new GUINavigationBar(style);
+  for (GUIImage* image : {static_cast<GUIImage*>(&overlaid->background), &overlaid->leftWing.image,
+                          static_cast<GUIImage*>(&overlaid->rightWing.polygon)}) {
+    ASSERT_NE(image->overlay.texture, nullptr);
+    EXPECT_EQ(image->overlay.texture->name, "navbar-overlay");
+    EXPECT_EQ(image->overlayReference, overlaid);
+  }
+  overlaid->decref();
 }
 
 TEST_F(NavigationBar, TitlesShowTheTextBeforeTheirColon) {

@@ -28,10 +28,7 @@ class Page : public GUIControl, public GUINavigationItem {
   std::string getTitle() override { return name; }
   std::string getBackTitle() override { return backTitle; }
   bool showsBackButton() override { return showsBack; }
-  bool closeRequested() override {
-    note("close?");
-    return handlesClose;
-  }
+  bool closeRequested() override { return handlesClose; }
   void didAddInNavigator(GUIPageNavigationInterface*, uint8_t flag) override {
     note("add " + std::to_string(flag));
   }
@@ -43,9 +40,7 @@ class Page : public GUIControl, public GUINavigationItem {
   void willRemoveInNavigator(GUIPageNavigationInterface*) override { note("remove"); }
   GUIControl* rightBarControl(const Vec2f&) override { return rightControl ? new GUIControl : nullptr; }
 
-  void note(const std::string& what) {
-    if (what != "close?") journal.push_back(name + "." + what);
-  }
+  void note(const std::string& what) { journal.push_back(name + "." + what); }
 
   Journal& journal;
   std::string name;
@@ -435,6 +430,8 @@ TEST_F(Navigator, ClearPagesAndFinishAndTrim) {
   EXPECT_TRUE(nav->finishAndTrim()) << "the back slide was running";
   EXPECT_EQ(take(), (Journal{"B.remove"}));
   EXPECT_FALSE(nav->finishAndTrim());
+  nav->flipFinished(nullptr);
+  EXPECT_EQ(take(), Journal{}) << "without the flip's report nothing is shown";
   nav->showIfHidden();
   EXPECT_EQ(take(), (Journal{"A.show"}));
   nav->clearPages();
