@@ -3,23 +3,15 @@
 
 #include "desktop/canvas/canvas_drawing.h"
 #include "desktop/gui/gui_clip.h"
+#include "tests/desktop/canvas/scripted_drawing.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/gui/gui_window_drawing.h"
-#include <functional>
 
 namespace {
 
 using glwindow::kHeight;
 using glwindow::kWidth;
-
-class ScriptedDrawing : public CanvasDrawing {
- public:
-  void draw() override {
-    if (paint) paint(*dynamic_cast<CanvasDrawing_Impl*>(impl));
-  }
-  std::function<void(CanvasDrawing_Impl&)> paint;
-};
 
 // A window-sized root holding a canvas control at (16, 8), 40 × 48.
 class ZylosCanvas : public guitest::GUIFixture {

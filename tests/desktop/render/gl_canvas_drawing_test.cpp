@@ -5,8 +5,8 @@
 #include "desktop/render/glc_target.h"
 #include "desktop/render/inode3d_canvas.h"
 #include "desktop/render/render_surface.h"
-#include "tests/desktop/render/gl_window_environment.h"
-#include <functional>
+#include "tests/desktop/canvas/scripted_drawing.h"
+#include "tests/desktop/render/window_pixels.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,33 +14,13 @@ namespace {
 using glwindow::kHeight;
 using glwindow::kWidth;
 
-// A drawing that paints whatever the test asks through its back-end.
-class ScriptedDrawing : public CanvasDrawing {
- public:
-  void draw() override {
-    if (paint) paint(*dynamic_cast<CanvasDrawing_Impl*>(impl));
-  }
-  std::function<void(CanvasDrawing_Impl&)> paint;
-};
-
-// The window cleared to black, pixel coordinates from the top-left corner,
-// and a current surface of the window's size.
+// The window in pixels from the top-left corner, GL state reset.
 class CanvasGL : public ::testing::Test {
  protected:
   void SetUp() override {
-    surface.setSize(kWidth, kHeight);
-    RenderSurface::setCurrent(&surface);
-    glViewport(0, 0, kWidth, kHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GLCTarget& gl = GLCTarget::instance();
-    gl.matrixMode(GL_PROJECTION);
-    gl.loadIdentity();
-    gl.ortho(0, kWidth, kHeight, 0, -2, 2);
-    gl.matrixMode(GL_MODELVIEW);
-    gl.loadIdentity();
+    window.begin(2);
     // Plain drawing whatever earlier tests of this binary left behind.
+    GLCTarget& gl = GLCTarget::instance();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.useProgram(nullptr);
     for (GLenum capability : {GL_BLEND, GL_TEXTURE_2D, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_CULL_FACE, GL_LIGHTING,
@@ -49,19 +29,13 @@ class CanvasGL : public ::testing::Test {
     for (GLenum array : {GL_COLOR_ARRAY, GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY}) gl.disableClientState(array);
   }
   void TearDown() override {
-    GLCTarget& gl = GLCTarget::instance();
-    gl.disable(GL_BLEND);
-    gl.disable(GL_SCISSOR_TEST);
-    RenderSurface::setCurrent(nullptr);
+    GLCTarget::instance().disable(GL_SCISSOR_TEST);
+    window.end();
   }
-  // 0xRRGGBB at (x, y) counted from the top.
-  static uint32_t colourAt(int x, int y) {
-    glwindow::Pixel p = glwindow::readPixel(x, kHeight - 1 - y);
-    return uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
-  }
+  static uint32_t colourAt(int x, int y) { return WindowPixels::colourAt(x, y); }
   static bool lit(int x, int y) { return colourAt(x, y) != 0; }
 
-  RenderSurface surface;
+  WindowPixels window;
   ScriptedDrawing drawing;
 };
 
@@ -179,11 +153,11 @@ TEST_F(CanvasGL, NodeFillsAreTranslucentWhateverAlphaWasSet) {
     c.setColor(0, 255, 0);
     c.line(0, 50, 60, 50);
   };
-  surface.time = 0.1f;  // hidden quarter
+  window.surface.time = 0.1f;  // hidden quarter
   node.draw();
   EXPECT_EQ(colourAt(20, 20), 0u) << "hidden";
   EXPECT_TRUE(lit(30, 50) || lit(30, 49)) << "lines do not blink";
-  surface.time = 0.3f;
+  window.surface.time = 0.3f;
   node.draw();
   const uint32_t shown = colourAt(20, 20);
   EXPECT_NEAR(int(shown >> 16), 80, 2) << "red at alpha 80 over black";
