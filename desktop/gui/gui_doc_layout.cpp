@@ -12,7 +12,7 @@
 
 namespace {
 
-// Nodes deeper than the parser nests (its text included) are not laid out.
+// Nodes deeper than the parser nests (its text included) are not laid out; a node's depth is the nesting.
 constexpr int MAX_NESTING = GUIDocNodeTag::MAX_DEPTH + 1;
 
 // A colour as written, or none.
@@ -127,7 +127,7 @@ void GUIDocLayout::layoutChildren(GUIDocNodeTag* node, GUIDocLayoutState& state)
 }
 
 void GUIDocLayout::layoutNode(GUIDocNode* node, GUIDocLayoutState& state) {
-  if (nesting >= MAX_NESTING) {
+  if (nesting > MAX_NESTING) {
     if (!depthLimitReported)
       logPrintf("GUIDocLayout", "layoutNode", LOG_WARN, "document nested deeper than %d: the deeper content is left out",
                 MAX_NESTING);
