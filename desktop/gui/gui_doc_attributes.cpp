@@ -21,8 +21,9 @@ int hexDigit(char c) {
   return -1;
 }
 
-// Lengths become integer pixels: a huge, infinite or NaN number would not convert.
-constexpr float MAX_LENGTH = 1e7f;
+// Lengths become integer pixels and add up along a document: a huge,
+// infinite or NaN number would not convert, and many huge ones would overflow.
+constexpr float MAX_LENGTH = 1e5f;
 
 float leadingNumber(const std::string& text) {
   const double v = std::strtod(text.c_str(), nullptr);

@@ -10,7 +10,8 @@ struct GUIDocLayoutState;
 constexpr int32_t DOC_ALIGN_NONE = -99;
 
 // The leading number, then by suffix: "%" of the state's free width (right
-// - left), "em" font heights, "%%" of the display's reference length, else pixels.
+// - left), "em" font heights, "%%" of the display's reference length, else
+// pixels. Held to +-100000 pixels; 0 for an infinite or NaN number.
 float parseDocLength(const std::string& text, const GUIDocLayoutState& state);
 // "#RRGGBB" (opaque) or "#AARRGGBB", either case; false for anything else, and color is left alone.
 bool parseDocColor(const std::string& text, uint32_t& color);

@@ -7,9 +7,13 @@
 #include "desktop/gui/gui_doc_image_provider.h"
 #include "desktop/gui/gui_doc_node.h"
 #include "desktop/gui/gui_function_callback.h"
+#include "desktop/gui/gui_image.h"
+#include "desktop/render/c_texture.h"
+#include "desktop/render/texture_image.h"
 #include "desktop/render/sg_font.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/test_support.h"
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -171,7 +175,7 @@ TEST_F(DocLayout, LengthsBySuffix) {
     float px;
   };
   const Case cases[] = {{"50%", 100}, {"2em", 20}, {"10%%", 20}, {"12", 12}, {"7px", 7}, {"x", 0},
-                        {"1e400", 0}, {"nan", 0}, {"5%", 10}};
+                        {"1e400", 0}, {"nan", 0}, {"1e9", 1e5f}, {"-1e9", -1e5f}, {"5%", 10}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(parseDocLength(c.text, s), c.px) << c.text;
   EXPECT_EQ(parseDocAlign("center"), 0);
   EXPECT_EQ(parseDocAlign(""), DOC_ALIGN_NONE);
@@ -213,6 +217,39 @@ TEST_F(DocLayout, ImagesAreSizedAndCachedPerNode) {
   lay("<img src=t:a width=500>", 100);
   EXPECT_EQ(layout.ownLines.controls[0]->getRect().width, 100) << "scaled down to the line";
   EXPECT_EQ(layout.ownLines.controls[0]->getRect().height, 200.0f / 3);
+}
+
+// A 4 x 8 white texture cached under name.
+void whiteTexture(const char* name) {
+  TextureImage image;
+  image.width = 4;
+  image.height = 8;
+  image.bytesPerPixel = 4;
+  image.format = GL_RGBA;
+  image.pixels = static_cast<uint8_t*>(std::malloc(4 * 8 * 4));
+  for (int i = 0; i < 4 * 8 * 4; i++) image.pixels[i] = 255;
+  CTexture::setFromImage(name, image);
+}
+
+TEST_F(DocLayout, TexturesMakeImagesAndEveryListItemGetsItsOwnTintedBullet) {
+  whiteTexture("bullet");
+  layout.text = 0xFF00FF00;
+  layout.imageScale = 2;
+  lay("<img src=bullet><ul><li>a</li><li>b</li></ul>", 200);
+  ASSERT_EQ(layout.ownLines.controls.size(), 3u);
+  auto* image = dynamic_cast<GUIImage*>(layout.ownLines.controls[0]);
+  auto* first = dynamic_cast<GUIImage*>(layout.ownLines.controls[1]);
+  auto* second = dynamic_cast<GUIImage*>(layout.ownLines.controls[2]);
+  ASSERT_TRUE(image && first && second);
+  EXPECT_EQ(image->getRect().width, 8) << "the texture's size, scaled";
+  EXPECT_EQ(image->color2, 0xFFFFFFFFu);
+  EXPECT_NE(first, second);
+  EXPECT_LT(first->getRect().y, second->getRect().y);
+  EXPECT_EQ(first->color2, 0xFF00FF00u) << "tinted with the text colour";
+  EXPECT_EQ(first->getRect().height, 16) << "0.8 em, scaled";
+  EXPECT_EQ(layout.imageTint, 0xFFFFFFFFu) << "restored";
+  layout.setDocument(nullptr);
+  CTexture::clearCache();
 }
 
 void recordId(const GUICallbackArg& arg, void* ids) {
