@@ -94,7 +94,6 @@ class GUIDocLayout {
  private:
   // The line being filled.
   struct PendingLine {
-    bool active = false;
     std::vector<GUIDocRun> runs;
     std::vector<GUIControl*> controls;  // inline ones, not counted here
     int32_t top = 0, rightEnd = 0, alignment = -1;

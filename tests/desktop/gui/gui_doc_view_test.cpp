@@ -213,4 +213,16 @@ TEST_F(DocViewDrawing, RunsAreDrawnInTheirColour) {
   EXPECT_EQ(WindowDrawing::colourAt(13, 14), 0u) << "beside 'c'";
 }
 
+TEST_F(DocViewDrawing, ALineWhoseBaselineIsAboveTheVisibleTopIsNotDrawn) {
+  view->layout.defaultText = 0xFFFF0000;
+  view->setRect(0, 0, 200, 10);
+  view->setText("ab<br>cd");
+  root->draw();
+  view->scrollTo(false, nullptr, {0, -9}, 0);  // the first baseline (8) is above the top, its last row would show
+  glClear(GL_COLOR_BUFFER_BIT);
+  root->draw();
+  EXPECT_EQ(WindowDrawing::colourAt(3, 0), 0u) << "the first line's lowest row";
+  EXPECT_EQ(WindowDrawing::colourAt(3, 5), 0xFF0000u) << "the second line";
+}
+
 }  // namespace
