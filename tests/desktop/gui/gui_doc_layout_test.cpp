@@ -51,6 +51,7 @@ class DocLayout : public ::testing::Test {
     layout.setDocument(nullptr);
     layout.clear();
     guiClearCalls();
+    CTexture::clearCache();  // the looked-up textures of images and buttons
     font->deleteFont();
   }
   void lay(const char* markup, int width) {
@@ -248,8 +249,6 @@ TEST_F(DocLayout, TexturesMakeImagesAndEveryListItemGetsItsOwnTintedBullet) {
   EXPECT_EQ(first->color2, 0xFF00FF00u) << "tinted with the text colour";
   EXPECT_EQ(first->getRect().height, 16) << "0.8 em, scaled";
   EXPECT_EQ(layout.imageTint, 0xFFFFFFFFu) << "restored";
-  layout.setDocument(nullptr);
-  CTexture::clearCache();
 }
 
 void recordId(const GUICallbackArg& arg, void* ids) {

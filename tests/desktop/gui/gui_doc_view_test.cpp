@@ -5,6 +5,7 @@
 #include "desktop/gui/gui_doc_view_inner_scroll.h"
 #include "desktop/gui/gui_function_callback.h"
 #include "desktop/gui/gui_screen_scale.h"
+#include "desktop/render/c_texture.h"
 #include "desktop/render/sg_font.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
@@ -53,6 +54,7 @@ class DocView : public GUIFixture {
   void TearDown() override {
     guiResetScreenScale();
     GUIFixture::TearDown();
+    CTexture::clearCache();
     font->deleteFont();
   }
   void show(const std::string& markup) {
