@@ -9,7 +9,7 @@
 #include "desktop/gui/gui_slider.h"
 #include "desktop/gui/gui_switch_helper.h"
 #include "desktop/render/c_texture.h"
-#include "tests/desktop/gui/gui_menu_test_model.h"
+#include "tests/desktop/gui/gui_menu_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "desktop/gui/gui_switch_helper.h"
 #include "desktop/render/c_texture.h"
 #include "desktop/render/texture_image.h"
-#include "tests/desktop/gui/gui_menu_test_model.h"
+#include "tests/desktop/gui/gui_menu_fixture.h"
 #include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/test_support.h"
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "desktop/gui/gui_menu_item.h"
 #include "desktop/gui/gui_segmented.h"
 #include "desktop/gui/gui_switch_helper.h"
-#include "tests/desktop/gui/gui_menu_test_model.h"
+#include "tests/desktop/gui/gui_menu_fixture.h"
 
 namespace {
 
