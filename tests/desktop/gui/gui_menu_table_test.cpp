@@ -121,6 +121,30 @@ TEST_F(MenuRows, ABooleanTapFlipsTheValueAndRebuildsTheRowOnce) {
   }
 }
 
+TEST_F(MenuRows, ABooleanShownAsACheckBoxShowsItsNewValueAfterATap) {
+  struct CheckBoxes : GUIMenuTableBase::DefaultBrightStyle {
+    int valuePresentation(int row, GUIMenuModel::Item& item) override {
+      return item.type == MenuItemType::Boolean ? MenuValuePresentation::Checkbox
+                                                : DefaultBrightStyle::valuePresentation(row, item);
+    }
+  } style;
+  showMenu(&style);
+  GUIMenuItem* cell = rowCell(kBoolean);
+  ASSERT_EQ(cell->valueKind, MenuValueKind::Checkbox);
+  EXPECT_TRUE(cell->noFocusDescend);
+  const auto image = [&] {
+    auto* box = static_cast<GUIImage*>(rowCell(kBoolean)->valueControl);
+    return box->texture.texture ? box->texture.texture->fileName() : std::string();
+  };
+  EXPECT_EQ(image(), "checkmarkbox");
+  table->configured.clear();
+  tapRow(kBoolean, 100, 15);
+  EXPECT_EQ(item(kBoolean)->v, 1);
+  EXPECT_EQ(image(), "checkmarkinbox");
+  EXPECT_EQ(table->configuredCount(kBoolean), 1) << "rebuilt once by the tap";
+  CTexture::clearCache();
+}
+
 TEST_F(MenuRows, TheSwitchAndTheSegmentsWriteTheirChoiceIntoTheItem) {
   showMenu();
   auto* sw = static_cast<GUISwitchHelper<GUISwitch3>*>(rowCell(kBoolean)->valueControl);
