@@ -77,6 +77,24 @@ TEST_F(MenuRows, EachKindGetsItsValueControlAndTexts) {
   EXPECT_TRUE(rowCell(kBoolean)->noFocusDescend);
 }
 
+TEST_F(MenuRows, AChoiceRowEnclosesItsValueAndIndicatorInTheOutline) {
+  showMenu();
+  GUIMenuItem* cell = rowCell(kEnum8);
+  // Rows of 30: margin 6, gap 6, so the outline reaches r = 3 past the value text.
+  const Rectf outline = cell->valueOutline.getRect(), value = cell->valueLabel.getRect();
+  const Rectf title = cell->titleLabel.getRect(), indicator = cell->valueControl->getRect();
+  EXPECT_FLOAT_EQ(title.x, 6);
+  EXPECT_FLOAT_EQ(value.x, title.x + title.width + 6) << "the value follows the title";
+  EXPECT_FLOAT_EQ(outline.x, value.x - 3);
+  EXPECT_FLOAT_EQ(outline.y, 3);
+  EXPECT_FLOAT_EQ(outline.height, 24);
+  EXPECT_FLOAT_EQ(outline.x + outline.width, 397);
+  EXPECT_FLOAT_EQ(cell->valueOutline.sliceSize, 6);
+  EXPECT_LE(indicator.x + indicator.width, 394) << "the indicator ends at the content's right edge";
+  EXPECT_GE(indicator.x, value.x + value.width) << "and stands right of the value";
+  EXPECT_FLOAT_EQ(indicator.height, 18) << "one inner row high";
+}
+
 TEST_F(MenuRows, RowHeightsFollowTheKinds) {
   showMenu();
   ASSERT_EQ(table->defaultRowHeight, 30);
@@ -220,6 +238,15 @@ TEST_F(MenuRows, ASubMenuOpensWithOrWithoutItsIcon) {
     }
     showMenu();
     EXPECT_EQ(rowCell(kSubMenu)->icon != nullptr, withIcon);
+    if (withIcon) {
+      // A square icon one content height (18) wide, centred in the first fifth of the row.
+      const Rectf icon = rowCell(kSubMenu)->icon->getRect();
+      EXPECT_FLOAT_EQ(icon.x, 6);
+      EXPECT_FLOAT_EQ(icon.y, 6);
+      EXPECT_FLOAT_EQ(icon.width, 18);
+      EXPECT_FLOAT_EQ(icon.height, 18);
+      EXPECT_FLOAT_EQ(rowCell(kSubMenu)->titleLabel.getRect().x, 30) << "the title after the icon and a gap";
+    }
     heardSounds().clear();
     tapRow(kSubMenu, 100, 15);
     EXPECT_EQ(heardSounds(), std::vector<int>{8}) << withIcon;
@@ -277,8 +304,10 @@ TEST_F(MenuRows, AnActionShownPlainRunsOnATap) {
 
 TEST_F(MenuRows, AMenuUnderABarStartsBelowIt) {
   nav->overlap = 40;
+  nav->margins.bottom = 10;
   showMenu();
   EXPECT_FLOAT_EQ(table->maxPosition.y, 40);
+  EXPECT_FLOAT_EQ(table->endInset.y, -10);
   EXPECT_FLOAT_EQ(rowCell(kPlain)->getScreenRect().y, 40);
   const GUIMenuTableBase::RowMetrics m = table->computeRowMetrics({400, 30});
   EXPECT_FLOAT_EQ(m.topInset, 40);
