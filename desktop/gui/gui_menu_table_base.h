@@ -11,6 +11,7 @@
 #include "desktop/gui/gui_cell_handler.h"
 #include "desktop/gui/gui_menu_colors.h"
 #include "desktop/gui/gui_menu_model.h"
+#include "desktop/gui/gui_navigation_item.h"
 #include "desktop/gui/gui_table.h"
 #include <cstdint>
 #include <string>
@@ -25,7 +26,7 @@ struct MenuRowContext {
   MenuColors colors;
 };
 
-class GUIMenuTableBase : public GUITable, public GUICellHandler {
+class GUIMenuTableBase : public GUITable, public GUICellHandler, public GUINavigationItem {
  public:
   class Style;
   class DefaultStyle;
@@ -51,18 +52,15 @@ class GUIMenuTableBase : public GUITable, public GUICellHandler {
   virtual void refreshCellAnimated(int row, GUIControl* cell, bool highlighted);
   virtual MenuRowContext rowContext(int row, GUIMenuItem* cell) = 0;
   // The application asks the page to close: ends editing, not handled here.
-  virtual bool closeRequested();
+  bool closeRequested() override;
   virtual void endEditing() {}
 
-  // The page's side of the page navigator.
-  virtual std::string getTitle() = 0;
-  virtual std::string getIdentifier() = 0;
-  virtual std::string getBackTitle() { return {}; }
-  virtual bool showsBackButton() { return true; }
-  virtual void didAddInNavigator(GUIPageNavigationInterface* nav, uint8_t flag);
-  virtual void didShowInNavigator(GUIPageNavigationInterface* nav);
-  virtual bool willHideInNavigator(GUIPageNavigationInterface* nav, bool force);
-  virtual void willRemoveInNavigator(GUIPageNavigationInterface* nav);
+  // Stores the navigator and reports each notification on standard output.
+  void didAddInNavigator(GUIPageNavigationInterface* nav, uint8_t flag) override;
+  void didShowInNavigator(GUIPageNavigationInterface* nav) override;
+  bool willHideInNavigator(GUIPageNavigationInterface* nav, bool force) override;
+  // Ends editing first.
+  void willRemoveInNavigator(GUIPageNavigationInterface* nav) override;
 
   // Every row's own height; a 0 counts as the default row height.
   float getPreferredHeight(float width) override;
