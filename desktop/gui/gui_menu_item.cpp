@@ -5,6 +5,7 @@
 #include "desktop/gui/gui_menu_table_base.h"
 #include "desktop/gui/gui_pixel_rect.h"
 #include "desktop/gui/gui_slider.h"
+#include "desktop/gui/gui_text_edit.h"
 #include "desktop/render/font_size_registry.h"
 #include "desktop/render/sg_font.h"
 #include <cmath>
@@ -217,6 +218,11 @@ void GUIMenuItem::layoutChildren() {
     auto* slider = static_cast<GUISlider*>(valueControl);
     slider->track.sliceSize = float(R / 2);
     slider->fill.sliceSize = float(R / 2);
+  }
+  if (valueKind == MenuValueKind::TextEdit) {
+    auto* editor = static_cast<GUITextEdit*>(valueControl);
+    SGFont* f = editor->currentFont();
+    editor->setRowHeight(f ? f->cellHeight : 1);
   }
   if (GUIMenuTableBase::Style* style = table->getStyle())
     background.sliceSize = float(int(float(R) * style->colors().rowImageSliceFactor));

@@ -8,6 +8,8 @@
 #include "desktop/gui/gui_segmented.h"
 #include "desktop/gui/gui_slider.h"
 #include "desktop/gui/gui_switch_helper.h"
+#include "desktop/gui/gui_text_edit.h"
+#include "desktop/gui/gui_text_field.h"
 #include "desktop/render/font_size_registry.h"
 #include "desktop/render/sg_font.h"
 
@@ -68,6 +70,20 @@ void GUIMenuTableBase::Style::styleSwitch(const MenuRowContext& ctx, GUISwitchHe
 void GUIMenuTableBase::Style::styleCheckbox(const MenuRowContext& ctx, GUIImage* image) {
   image->setImage(ctx.item && ctx.item->value() > 0 ? "checkmarkinbox" : "checkmarkbox");
   image->color2 = ctx.colors.secondaryColor;
+}
+
+void GUIMenuTableBase::Style::styleTextEdit(const MenuRowContext& ctx, GUITextEdit* editor) {
+  editor->font = longTextFont();
+  editor->keyboardBackgroundColor = ctx.colors.rowBackground;
+  editor->color = ctx.colors.accentBackground;
+  editor->color2 = ctx.colors.valueColor;
+  editor->setNeedsLayout();
+}
+
+void GUIMenuTableBase::Style::styleTextField(const MenuRowContext& ctx, GUITextField* field) {
+  field->keyboardBackground = ctx.colors.rowBackground;
+  field->font = valueFont();
+  field->setNeedsLayout();
 }
 
 void GUIMenuTableBase::Style::styleSegmented(const MenuRowContext& ctx, GUISegmented* segmented) {

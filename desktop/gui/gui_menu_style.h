@@ -17,6 +17,8 @@ class GUIImage;
 class GUISegmented;
 class GUISlider;
 class GUISwitch3;
+class GUITextEdit;
+class GUITextField;
 template <class Switch>
 class GUISwitchHelper;
 class SGFont;
@@ -48,6 +50,8 @@ class GUIMenuTableBase::Style {
   virtual void styleIndicator(const MenuRowContext& ctx, GUIImage* image);
   virtual void styleSwitch(const MenuRowContext& ctx, GUISwitchHelper<GUISwitch3>* control);
   virtual void styleCheckbox(const MenuRowContext& ctx, GUIImage* image);
+  virtual void styleTextEdit(const MenuRowContext& ctx, GUITextEdit* editor);
+  virtual void styleTextField(const MenuRowContext& ctx, GUITextField* field);
   virtual void styleSegmented(const MenuRowContext& ctx, GUISegmented* segmented);
   virtual void styleSlider(const MenuRowContext& ctx, GUISlider* slider);
   // A value-page row's check mark, shown only on the selected row.

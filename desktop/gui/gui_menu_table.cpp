@@ -14,6 +14,8 @@
 #include "desktop/gui/gui_services.h"
 #include "desktop/gui/gui_slider.h"
 #include "desktop/gui/gui_switch_helper.h"
+#include "desktop/gui/gui_text_edit.h"
+#include "desktop/gui/gui_text_field.h"
 #include "desktop/gui/gui_text_layout.h"
 #include "desktop/gui/gui_texture_ref.h"
 #include "desktop/render/sg_font.h"
@@ -132,6 +134,12 @@ void GUIMenuTable::configureCell(int row, GUIMenuItem* cell, const GUIMenuModel:
       showValue = true;
       multiLineValue = true;
       break;
+    case MenuItemType::Text:
+      if (item->minimum() > 0)
+        makeTextEdit(ctx, row);
+      else
+        makeTextField(ctx, row);
+      break;
     case MenuItemType::Boolean:
       if (presentation == MenuValuePresentation::Checkbox)
         makeCheckbox(ctx);
@@ -243,6 +251,26 @@ void GUIMenuTable::makeButton(const MenuRowContext& ctx, int row) {
   style->styleButton(ctx, b);
 }
 
+void GUIMenuTable::makeTextField(const MenuRowContext& ctx, int row) {
+  auto* field = new GUITextField;
+  field->setText(ctx.item->getValueText());
+  field->title = ctx.item->text;
+  field->tag = row;
+  field->focusCallback = GUIMethodCallback<GUIMenuTable>::make(this, &GUIMenuTable::editingChanged, row);
+  ctx.cell->setValueControl(field, MenuValueKind::TextField, 1, 2);
+  style->styleTextField(ctx, field);
+}
+
+void GUIMenuTable::makeTextEdit(const MenuRowContext& ctx, int row) {
+  auto* editor = new GUITextEdit;
+  editor->setText(ctx.item->getValueText());
+  editor->title = ctx.item->text;
+  editor->focusCallback = GUIMethodCallback<GUIMenuTable>::make(this, &GUIMenuTable::editingChanged, row);
+  editor->directClick = true;
+  ctx.cell->setValueControl(editor, MenuValueKind::TextEdit, 2, 2);
+  style->styleTextEdit(ctx, editor);
+}
+
 void GUIMenuTable::buttonPressed(const GUICallbackArg&, intptr_t data) {
   const GUIMenuModel::ItemRef item = getItem(int(data));
   if (!item) return;
@@ -284,9 +312,47 @@ void GUIMenuTable::choicePicked(const GUICallbackArg& arg, intptr_t data) {
   }
 }
 
-void GUIMenuTable::commitEditing() {}
+void GUIMenuTable::editingChanged(const GUICallbackArg& arg, intptr_t data) {
+  auto* cell = dynamic_cast<GUIMenuItem*>(builtCell(int(data)));
+  const int kind = cell ? cell->valueKind : MenuValueKind::None;
+  if (kind != MenuValueKind::TextField && kind != MenuValueKind::TextEdit) {
+    editingCell = nullptr;
+    return;
+  }
+  // The field reports in the high 32 bits beside its tag, the editor in the whole value.
+  const bool gained = kind == MenuValueKind::TextField ? (uint64_t(arg.value1) >> 32) != 0 : arg.value1 != 0;
+  if (gained) {
+    editingCell = cell;
+  } else if (cell == editingCell) {
+    commitEditing();
+    editingCell = nullptr;
+  }
+}
 
-void GUIMenuTable::endEditing() { commitEditing(); }
+std::string GUIMenuTable::editedText() const {
+  if (editingCell->valueKind == MenuValueKind::TextField)
+    return static_cast<GUITextField*>(editingCell->valueControl)->getText();
+  return static_cast<GUITextEdit*>(editingCell->valueControl)->getText();
+}
+
+void GUIMenuTable::commitEditing() {
+  // The cell is not counted: one the table has let go of since is forgotten, not read.
+  if (editingCell && editingCell != keptCell && std::find(cells.begin(), cells.end(), editingCell) == cells.end())
+    editingCell = nullptr;
+  if (!editingCell) return;
+  const int kind = editingCell->valueKind;
+  if (kind != MenuValueKind::TextField && kind != MenuValueKind::TextEdit) return;
+  if (const GUIMenuModel::ItemRef item = getItem(editingCell->row)) item->setText(editedText());
+}
+
+void GUIMenuTable::endEditing() {
+  commitEditing();
+  if (!editingCell) return;
+  GUIControl* edited = editingCell->valueControl;
+  // Written already: the focus change it reports later finds nothing left to write.
+  editingCell = nullptr;
+  edited->resignFocus();
+}
 
 GUIControl* GUIMenuTable::makeRowIcon(int row) {
   const GUIMenuModel::ItemRef item = getItem(row);

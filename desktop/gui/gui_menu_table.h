@@ -77,9 +77,15 @@ class GUIMenuTable : public GUIMenuTableBase, public GUIItemPresentationInterfac
   void makeSlider(const MenuRowContext& ctx, int row);
   void makeSegmented(const MenuRowContext& ctx, int row);
   void makeButton(const MenuRowContext& ctx, int row);
+  void makeTextField(const MenuRowContext& ctx, int row);
+  void makeTextEdit(const MenuRowContext& ctx, int row);
+  // The text of the edited row's field or editor.
+  std::string editedText() const;
 
   // Value control callbacks; data is the row.
   void buttonPressed(const GUICallbackArg& arg, intptr_t data);
   void sliderMoved(const GUICallbackArg& arg, intptr_t data);
   void choicePicked(const GUICallbackArg& arg, intptr_t data);
+  // A text field or editor gained or lost the keyboard focus.
+  void editingChanged(const GUICallbackArg& arg, intptr_t data);
 };

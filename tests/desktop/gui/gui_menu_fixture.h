@@ -69,7 +69,7 @@ class CountingMenuTable : public GUIMenuTable {
   std::vector<int> configured;
 };
 
-// A 400 × 600 root holding a navigator with the menu "Options" over the model of every kind,
+// A 400 × 800 root holding a navigator with the menu "Options" over the model of every kind,
 // the default font 20 pixels high (rows of 30), and the sounds heard. A derived fixture may
 // change the sizes in its constructor.
 class MenuFixture : public GUIFixture {
@@ -132,7 +132,7 @@ class MenuFixture : public GUIFixture {
     guiRunCalls();
   }
 
-  int width = 400, height = 600, lineHeight = 20;
+  int width = 400, height = 800, lineHeight = 20;
   SGFont* savedFont = nullptr;
   SGFont* font = nullptr;
   StackNavigator* nav = nullptr;

@@ -8,6 +8,8 @@
 #include "desktop/gui/gui_segmented.h"
 #include "desktop/gui/gui_slider.h"
 #include "desktop/gui/gui_switch_helper.h"
+#include "desktop/gui/gui_text_edit.h"
+#include "desktop/gui/gui_text_field.h"
 #include "desktop/render/c_texture.h"
 #include "desktop/render/texture_image.h"
 #include "tests/desktop/gui/gui_menu_fixture.h"
@@ -49,6 +51,8 @@ TEST_F(MenuRows, EachKindGetsItsValueControlAndTexts) {
       {kAction, MenuValueKind::Button, nullptr, nullptr},
       {kSubMenu, MenuValueKind::Indicator, "More", nullptr},
       {kLongText, MenuValueKind::LongTextValue, "About:", "one two three four five six seven"},
+      {kText, MenuValueKind::TextField, "Nick", nullptr},
+      {kTextLines, MenuValueKind::TextEdit, "Notes", nullptr},
   };
   for (const Case& c : cases) {
     GUIMenuItem* cell = rowCell(c.row);
@@ -106,11 +110,8 @@ TEST_F(MenuRows, RowHeightsFollowTheKinds) {
                         {kAction, 36}, {kSubMenu, 0}, {kLongText, 58}};
   for (const Case& c : cases) EXPECT_EQ(table->rowHeight(c.row), c.height) << c.row;
   EXPECT_GE(table->rowHeight(kEnum3), 30) << "segments: at least one row";
-  auto text = model->add(MenuItemType::Text, "Notes", "notes");
-  const int textRow = model->count() - 1;
-  EXPECT_EQ(table->rowHeight(textRow), 0);
-  text->lo = 1;  // several lines
-  EXPECT_EQ(table->rowHeight(textRow), 105);
+  EXPECT_EQ(table->rowHeight(kText), 0);
+  EXPECT_EQ(table->rowHeight(kTextLines), 105) << "several lines: three and a half rows";
   float sum = 0;
   for (int i = 0; i < model->count(); i++) sum += float(table->rowHeight(i) > 0 ? table->rowHeight(i) : 30);
   EXPECT_FLOAT_EQ(table->getPreferredHeight(400), sum);
@@ -383,6 +384,83 @@ TEST_F(MenuRows, ACellReusedForAnotherRowIsRebuiltFromScratch) {
   table->configureCell(kPlain, cell, item(kPlain));
   EXPECT_EQ(cell->getChildren().size(), 4u);
   EXPECT_EQ(cell->valueControl, nullptr);
+}
+
+TEST_F(MenuRows, TextRowsEditTheirTextInAFieldOrAnEditor) {
+  showMenu();
+  const MenuColors& c = table->style->colors();
+  GUIMenuItem* one = rowCell(kText);
+  auto* field = static_cast<GUITextField*>(one->valueControl);
+  EXPECT_EQ(field->getText(), "zed");
+  EXPECT_EQ(field->title, "Nick");
+  EXPECT_EQ(field->keyboardBackground, c.rowBackground);
+  EXPECT_EQ(one->hPlacement, 1);
+  EXPECT_FLOAT_EQ(field->getRect().x + field->getRect().width, 394) << "at the right edge";
+  GUIMenuItem* lines = rowCell(kTextLines);
+  auto* editor = static_cast<GUITextEdit*>(lines->valueControl);
+  EXPECT_EQ(editor->getText(), "first\nsecond");
+  EXPECT_EQ(editor->title, "Notes");
+  EXPECT_TRUE(editor->directClick);
+  EXPECT_EQ(editor->color, c.accentBackground);
+  EXPECT_EQ(editor->color2, c.valueColor);
+  EXPECT_EQ(editor->defaultRowHeight, 20) << "one row a line of its font";
+  EXPECT_FLOAT_EQ(editor->getRect().y, 6 + 20 + 6) << "below the title line";
+}
+
+TEST_F(MenuRows, AnEditedTextIsWrittenWhenTheFieldLosesTheFocus) {
+  showMenu();
+  auto* field = static_cast<GUITextField*>(rowCell(kText)->valueControl);
+  field->takeFocus();
+  frame();
+  EXPECT_EQ(table->editingCell, rowCell(kText));
+  field->setText("anew");
+  EXPECT_TRUE(item(kText)->texts.empty()) << "nothing is written while editing";
+  field->resignFocus();
+  frame();
+  EXPECT_EQ(item(kText)->texts, std::vector<std::string>{"anew"});
+  EXPECT_EQ(table->editingCell, nullptr);
+}
+
+TEST_F(MenuRows, AnEditedTextIsWrittenBeforeThePageGoesBack) {
+  // A sub-menu holding the text rows of the model.
+  auto inner = std::make_shared<TestModel>();
+  inner->items = {item(kText), item(kTextLines)};
+  item(kSubMenu)->sub = inner;
+  showMenu();
+  tapRow(kSubMenu, 100, 15);
+  auto* sub = dynamic_cast<GUIMenuTable*>(nav->top());
+  ASSERT_NE(sub, nullptr);
+  sub->setRect(0, 0, 400, 800);
+  frame();
+  auto* editor = static_cast<GUITextEdit*>(dynamic_cast<GUIMenuItem*>(sub->getCell(1, false))->valueControl);
+  editor->takeFocus();
+  frame();
+  ASSERT_NE(sub->editingCell, nullptr);
+  editor->setText("changed");
+  bool stillShown = false;
+  item(kTextLines)->onSetText = [&] { stillShown = nav->top() == sub; };
+  nav->back();
+  EXPECT_EQ(item(kTextLines)->texts, std::vector<std::string>{"changed"});
+  EXPECT_TRUE(stillShown) << "written before the page left";
+  item(kTextLines)->onSetText = nullptr;
+  frame();
+  EXPECT_EQ(item(kTextLines)->texts.size(), 1u) << "the focus loss writes nothing more";
+}
+
+TEST_F(MenuRows, ReusingTheEditedCellForAnotherRowWritesItsTextFirst) {
+  showMenu();
+  auto* field = static_cast<GUITextField*>(rowCell(kText)->valueControl);
+  field->takeFocus();
+  frame();
+  GUIMenuItem* edited = table->editingCell;
+  ASSERT_NE(edited, nullptr);
+  field->setText("kept");
+  EXPECT_EQ(table->makeItemCell(edited, kPlain), edited);
+  EXPECT_EQ(item(kText)->texts, std::vector<std::string>{"kept"});
+  EXPECT_EQ(table->editingCell, nullptr);
+  table->reload();
+  table->commitEditing();  // nothing is edited any more
+  EXPECT_EQ(item(kText)->texts.size(), 1u);
 }
 
 // The menu drawn under Mesa in the 64 × 64 test window, rows of 15, read back.

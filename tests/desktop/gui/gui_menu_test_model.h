@@ -36,6 +36,7 @@ class TestItem : public GUIMenuModel::Item {
   void setText(const std::string& t) override {
     textValue = t;
     texts.push_back(t);
+    if (onSetText) onSetText();
   }
   void activate() override { activations++; }
 
@@ -43,7 +44,7 @@ class TestItem : public GUIMenuModel::Item {
   std::vector<std::string> names;
   std::string textValue;
   std::shared_ptr<GUIMenuModel> sub;
-  std::function<void()> onSetValue;
+  std::function<void()> onSetValue, onSetText;
   std::vector<float> values;       // every setValue
   std::vector<std::string> texts;  // every setText
   int activations = 0;
@@ -62,9 +63,9 @@ class TestModel : public GUIMenuModel {
 };
 
 // Rows in order: plain, read-only, boolean, integer 0..10, float 0..1 at 0.25, enumeration of 8 names,
-// inline enumeration of 3, string choice, action, sub-menu, long text.
+// inline enumeration of 3, string choice, action, sub-menu, long text, one-line text, text of several lines.
 enum TestRow { kPlain, kReadOnly, kBoolean, kInteger, kFloat, kEnum8, kEnum3, kStringChoice, kAction, kSubMenu,
-               kLongText, kTestRows };
+               kLongText, kText, kTextLines, kTestRows };
 
 inline std::shared_ptr<TestModel> modelOfEveryKind() {
   auto m = std::make_shared<TestModel>();
@@ -93,6 +94,10 @@ inline std::shared_ptr<TestModel> modelOfEveryKind() {
   inner->add(MenuItemType::Plain, "Inner", "inner");
   sub->sub = inner;
   m->add(MenuItemType::LongText, "About", "about")->textValue = "one two three four five six seven";
+  m->add(MenuItemType::Text, "Nick", "nick")->textValue = "zed";
+  auto lines = m->add(MenuItemType::Text, "Notes", "notes");
+  lines->textValue = "first\nsecond";
+  lines->lo = 1;
   return m;
 }
 
