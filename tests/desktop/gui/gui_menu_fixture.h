@@ -90,7 +90,7 @@ class MenuFixture : public GUIFixture {
     model = modelOfEveryKind();
   }
   void TearDown() override {
-    nav->removeFromParent();
+    if (nav) nav->removeFromParent();
     GUIFixture::TearDown();
     defaultGuiFont = savedFont;
     font->deleteFont();
@@ -135,7 +135,7 @@ class MenuFixture : public GUIFixture {
   int width = 400, height = 800, lineHeight = 20;
   SGFont* savedFont = nullptr;
   SGFont* font = nullptr;
-  StackNavigator* nav = nullptr;
+  StackNavigator* nav = nullptr;  // null once a derived fixture took it out
   std::shared_ptr<TestModel> model;
   CountingMenuTable* table = nullptr;
   double now = 100;
