@@ -315,16 +315,17 @@ bool GUIPopupManager::close(float duration) {
 
 void GUIPopupManager::closeFinished(const GUICallbackArg&, intptr_t data) {
   auto* control = reinterpret_cast<GUIControl*>(data);
+  const PopupRecord closed = previous;
+  previous.control = nullptr;
+  previous.notifications = nullptr;
   if (stack.empty()) {
-    if (previous.notifications) previous.notifications->popupDidClose(previous);
+    if (closed.notifications) closed.notifications->popupDidClose(closed);
     removeFromParent();
   }
   dim.removeFromParent();
   border.removeFromParent();
   border.removeChild(control);
   control->decref();
-  previous.control = nullptr;
-  previous.notifications = nullptr;
   busy = false;
   finishPendingLayout();
   transitionFinished();
@@ -338,11 +339,12 @@ void GUIPopupManager::coverFinished(const GUICallbackArg&, intptr_t) {
   if (lastWasShow) {
     if (current.notifications) current.notifications->popupDidShow(current);
   } else {
-    if (previous.notifications) previous.notifications->popupDidClose(previous);
-    GUIControl* closed = previous.control;
+    // A copy: the closed popup's owner may show another one from its notification, which replaces previous.
+    const PopupRecord closed = previous;
     previous.control = nullptr;
     previous.notifications = nullptr;
-    if (closed) closed->decref();
+    if (closed.notifications) closed.notifications->popupDidClose(closed);
+    if (closed.control) closed.control->decref();
   }
   transitionFinished();
   if (!busy) dequeue();

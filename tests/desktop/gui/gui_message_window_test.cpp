@@ -154,6 +154,46 @@ TEST_F(Messages, ASecondPressWhileClosingChangesNothing) {
   EXPECT_EQ(answers, (std::vector<int>{1}));
 }
 
+TEST_F(Messages, AnAnswerMayAskTheNextQuestionWhetherOrNotAPopupRemainsBelow) {
+  struct Case {
+    bool overAnother;
+    const char* note;
+  };
+  for (const Case& c : {Case{false, "the last popup"}, Case{true, "over another message"}}) {
+    if (c.overAnother) showMessage("Below", "stays", nullptr, nullptr);
+    settle();
+    std::vector<int> answers;
+    bool firstGone = false;
+    askYesNo("First", "?", [&](int a) {
+      answers.push_back(a);
+      askYesNo("Second", "?", [&](int b) { answers.push_back(10 + b); });
+    });
+    GUIPopMessageWindow* first = shownWindow();
+    struct Flag : RefCount {
+      explicit Flag(bool& f) : f(f) {}
+      ~Flag() override { f = true; }
+      bool& f;
+    };
+    first->userObject = CountedRef<RefCount>::adopt(new Flag(firstGone));
+    settle();
+    tapCentreOf(button(first, "Yes"));
+    settle();
+    EXPECT_TRUE(firstGone) << c.note;
+    ASSERT_EQ(manager->getStack().size(), c.overAnother ? 2u : 1u) << c.note;
+    GUIPopMessageWindow* second = shownWindow();
+    EXPECT_EQ(second->titleLabel->getText(), "Second") << c.note;
+    EXPECT_TRUE(inBorder(second)) << c.note;
+    tapCentreOf(button(second, "No"));
+    settle();
+    EXPECT_EQ(answers, (std::vector<int>{1, 10})) << c.note;
+    if (c.overAnother) {
+      tapCentreOf(shownWindow()->buttons[0]);
+      settle();
+    }
+    EXPECT_TRUE(manager->getStack().empty()) << c.note;
+  }
+}
+
 TEST_F(Messages, ClosedCallbackRunsAtTheRedrawAfterTheAnswerWithTheWindowAlive) {
   std::vector<std::string> order;
   struct Owned : RefCount {
