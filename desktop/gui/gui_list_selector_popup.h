@@ -32,7 +32,8 @@ class GUIListSelectorPopup : public GUIControl, public GUIPopupMgrInterface::Not
   // a manager or when refused, and the caller's reference is released.
   bool show(GUIControl* anchor);
 
-  virtual void itemChosen(const GUICallbackArg& arg, intptr_t data);
+  // The list's callback: closes the popup.
+  void itemChosen(const GUICallbackArg& arg, intptr_t data);
   void popupDidShow(const PopupRecord& record) override;
   void popupWillClose(const PopupRecord& record) override;
   void popupDidClose(const PopupRecord& record) override;

@@ -1,9 +1,9 @@
 // desktop/gui/gui_popup_manager.cpp - showing, replacing and closing popups, their geometry, durations and touches.
 #include "desktop/gui/gui_popup_manager.h"
 
+#include "desktop/gui/gui_call_queues.h"
 #include "desktop/gui/gui_easing.h"
 #include "desktop/gui/gui_focus_coordinator.h"
-#include "desktop/gui/gui_call_queues.h"
 #include "desktop/gui/gui_method_callback.h"
 #include "desktop/gui/gui_root.h"
 #include "desktop/gui/gui_services.h"
@@ -84,10 +84,6 @@ GUIPopupManager::~GUIPopupManager() {
   // The embedded controls go before the base would release them as children.
   border.removeAllChildren();
   removeAllChildren();
-}
-
-const GUIPopupMgrInterface::MessageStyle& GUIPopupManager::getMessageStyle() {
-  return GUIPopupMgrInterface::getMessageStyle();
 }
 
 Rectf GUIPopupManager::popupArea() {

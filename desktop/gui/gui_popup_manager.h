@@ -51,7 +51,6 @@ class GUIPopupManager : public GUIControl, public GUIPopupMgrInterface {
   bool show(GUIControl* control, GUIControl* anchor, Vec2f point, float baseDuration) override;
   bool close(float duration) override;
   GUIControl* getControl() override { return this; }
-  const MessageStyle& getMessageStyle() override;
   virtual GUIPopupManager* getManager() { return this; }
   // Hooks for subclasses: before a popup comes up, and after every transition.
   virtual void willShowPopup() {}

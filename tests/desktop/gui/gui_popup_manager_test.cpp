@@ -48,7 +48,8 @@ TEST_F(Popups, ThePopupIsCentredNeverBelowThirtyPercentAndCutToTheArea) {
     EXPECT_EQ(border.x, content.x - 10) << c.note;
     EXPECT_EQ(border.width, 1000 - 2 * border.x) << c.note;
     settle();
-    EXPECT_EQ(manager->getCurrent().control->getRect().width, c.width) << "the control fills the border less 10: " << c.note;
+    EXPECT_EQ(manager->getCurrent().control->getRect().width, c.width)
+        << "the control fills the border less 10: " << c.note;
     EXPECT_EQ(manager->border.getRect().x, border.x) << c.note;
     ASSERT_TRUE(manager->close(0.5f));
     settle();
@@ -170,6 +171,25 @@ TEST_F(Popups, TouchesInsideReachTheContentOnlyWhileNothingMoves) {
   tap(500, 300);
   EXPECT_EQ(events(), (Journal{"a.began"})) << "content left it: still nothing below the popup";
   EXPECT_FALSE(manager->busy) << "a tap inside does not close";
+}
+
+TEST_F(Popups, TheFocusLeavesTheScreenForThePopupAndLeavesTheClosedPopup) {
+  guitest::Recorder* below = add(root, "below", 10, 10, 50, 50);
+  below->focusCapable = true;
+  root->setFocus(below);
+  ASSERT_EQ(root->getFocused(), below);
+  NotedPopup* p = popup("a");
+  guitest::Recorder* inside = add(p, "inside", 0, 0, 20, 20);
+  inside->focusCapable = true;
+  ASSERT_TRUE(showAndRelease(p));
+  EXPECT_EQ(root->getFocused(), nullptr);
+  settle();
+  ASSERT_NE(root->getFocused(), nullptr);
+  EXPECT_TRUE(root->getFocused()->hasAncestor(&manager->border)) << "a control of the popup";
+  root->setFocus(inside);
+  ASSERT_TRUE(manager->close(0.5f));
+  EXPECT_EQ(root->getFocused(), nullptr);
+  settle();
 }
 
 TEST_F(Popups, DurationsFollowTheDistanceTravelled) {

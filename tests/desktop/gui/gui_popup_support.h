@@ -94,7 +94,8 @@ class PopupFixture : public GUIFixture {
 // A control of a fixed preferred size that writes its popup notifications into the journal.
 class NotedPopup : public Recorder, public GUIPopupMgrInterface::Notifications {
  public:
-  NotedPopup(Journal& journal, std::string name, Vec2f preferred) : Recorder(journal, std::move(name)), preferred(preferred) {}
+  NotedPopup(Journal& journal, std::string name, Vec2f preferred)
+      : Recorder(journal, std::move(name)), preferred(preferred) {}
   Vec2f getPreferredSize() override { return preferred; }
   void popupWillShow(const PopupRecord&) override { note("willShow"); }
   void popupDidShow(const PopupRecord&) override { note("didShow"); }
