@@ -86,6 +86,7 @@ TEST_F(Popups, FirstShowAttachesDimsAndNotifiesThenCloseDetaches) {
 TEST_F(Popups, AShowDuringTheZoomWaitsAndComesUpWithACrossFadeAfterIt) {
   NotedPopup* a = popup("a");
   NotedPopup* b = popup("b", {400, 300});
+  b->incref();  // looked at after the manager let go of it
   ASSERT_TRUE(showAndRelease(a));
   frame(0.05);
   ASSERT_TRUE(manager->busy);
@@ -116,6 +117,8 @@ TEST_F(Popups, AShowDuringTheZoomWaitsAndComesUpWithACrossFadeAfterIt) {
   EXPECT_EQ(manager->getStack().size(), 1u);
   EXPECT_EQ(manager->getCurrent().control, a);
   EXPECT_EQ(manager->getBorderRect().width, 220);
+  EXPECT_EQ(b->getRefCount(), 1) << "only the test's reference is left";
+  b->decref();
 }
 
 TEST_F(Popups, CloseIsRefusedDuringATransitionAndWithNothingShown) {
