@@ -16,9 +16,18 @@
 #include "sim/ode_world.h"
 #include <ode/ode.h>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace {
+
+// Equal bit for bit (unlike ==, tells -0 from 0 and finds a NaN equal to itself).
+bool sameBits(const Pt3D& a, const Pt3D& b) {
+  return std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
+         std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y) &&
+         std::bit_cast<uint64_t>(a.z) == std::bit_cast<uint64_t>(b.z);
+}
 
 // Neuron class visual hints that pick the ODE joint of a muscle.
 constexpr int BEND_MUSCLE = 0x40;
@@ -433,8 +442,44 @@ ODESegment* ODEObject::segmentOf(const MechPart& part) const {
   return nullptr;
 }
 
+bool ODEObject::segmentsUnmoved() {
+  static_assert(sizeof(dReal) == sizeof(double));
+  bool unmoved = true;
+  for (ODESegment* segment : segments) {
+    const dReal* p = dBodyGetPosition(segment->body);
+    const dReal* r = dBodyGetRotation(segment->body);
+    // Bit for bit: any change at all, even -0 for 0, updates the parts as before.
+    if (std::memcmp(p, segment->seenPosition, sizeof segment->seenPosition) != 0 ||
+        std::memcmp(r, segment->seenRotation, sizeof segment->seenRotation) != 0) {
+      std::memcpy(segment->seenPosition, p, sizeof segment->seenPosition);
+      std::memcpy(segment->seenRotation, r, sizeof segment->seenRotation);
+      unmoved = false;
+    }
+  }
+  return unmoved;
+}
+
+bool ODEObject::partsAsPlaced() const {
+  for (size_t i = 0; i < placements.size(); i++) {
+    const MechPart& mech = *body.getPart(static_cast<int>(i));
+    const PartPlacement& placed = placements[i];
+    if (!sameBits(mech.pos, placed.pos) || !sameBits(mech.v, placed.v) || !sameBits(mech.orient.x, placed.orient.x) ||
+        !sameBits(mech.orient.y, placed.orient.y) || !sameBits(mech.orient.z, placed.orient.z))
+      return false;
+  }
+  return true;
+}
+
 void ODEObject::updateFromODE() {
+  const bool unmoved = segmentsUnmoved();
+  if (unmoved && partsAtRest && partsAsPlaced()) {
+    // The same inputs would give the same positions and zero velocities: the parts and the box stand.
+    body.changeCounter++;
+    return;
+  }
+  bool everyPartStill = true;  // placed, with no velocity
   int count = std::min(body.getPartCount(), model.getPartCount());
+  placements.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; i++) {
     ODESegment* segment = segmentForNumber(map.partSegment(i));
     if (!segment) {
@@ -449,6 +494,7 @@ void ODEObject::updateFromODE() {
       }
       if (!segment) {
         logPrintf("ODEObject", "updateFromODE", LOG_ERROR, "cannot convert this Model to ODE");
+        everyPartStill = false;
         continue;
       }
     }
@@ -460,9 +506,12 @@ void ODEObject::updateFromODE() {
     mech.v = position - mech.pos;
     mech.pos = position;
     o.transformOrient(mech.orient, part.o);
+    placements[static_cast<size_t>(i)] = {mech.pos, mech.v, mech.orient};
+    everyPartStill = everyPartStill && sameBits(mech.v, Pt3D());
   }
   body.objectFlags &= static_cast<uint8_t>(~MechObject::BOX_VALID);
   body.changeCounter++;
+  partsAtRest = unmoved && everyPartStill;
 }
 
 void ODEObject::applyWaterForces() {

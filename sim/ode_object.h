@@ -78,6 +78,9 @@ struct ODESegment {
   ODEObject* object = nullptr;
   Pt3D centre;  // centre of mass at construction, in Model coordinates
   PtrListTempl<dxGeom*> geoms;
+  // The body's position and rotation at the last update of the parts.
+  double seenPosition[3] = {};
+  double seenRotation[12] = {};
 };
 
 class ODEObject {
@@ -132,6 +135,10 @@ class ODEObject {
   struct Builder;
 
   ODESegment* segmentForNumber(int number) const;
+  // True when no segment's body moved since the last update; remembers where they are now.
+  bool segmentsUnmoved();
+  // True when every part still holds what the last update wrote into it (scripts may write them).
+  bool partsAsPlaced() const;
 
   ODEWorld& world;
   ODESegmentMap map;
@@ -142,4 +149,13 @@ class ODEObject {
   std::vector<ODESegment*> segmentByNumber;  // null where a number has no segment
   PtrListTempl<dxJoint*> joints;
   dxJointGroup* fixedJoints = nullptr;
+  // What the last update wrote into each part.
+  struct PartPlacement {
+    Pt3D pos, v;
+    Orient orient;
+  };
+  std::vector<PartPlacement> placements;
+  // The last update found the bodies where the one before left them and left every part with no
+  // velocity: while the bodies and the parts stay put (asleep, frozen), an update would change nothing.
+  bool partsAtRest = false;
 };

@@ -9,6 +9,7 @@
 #include "script/classes/math_object.h"
 #include "script/classes/string_object.h"
 #include "script/classes/vector_object.h"
+#include "script/classes/xyz_object.h"
 #include "script/vm_code.h"
 #include "script/vmachine.h"
 #include "script/zyloscript_compiler.h"
@@ -67,6 +68,20 @@ const Program programs[] = {
      "for i = 1, 1000000 do s = s + string.find(t, 'lazy', 1, true) - 1 end return s",
      "def main():\n  t = 'the quick brown fox jumps over the lazy dog'\n  s = 0\n"
      "  for i in range(1000000): s += t.find('lazy')\n  return s\nresult = main()\n"},
+    // What experiment handlers do most: read and write the fields of a native object (an XYZ, a
+    // property table like a Creature's), and call a script function with an object.
+    {"ObjectFields", "500000",
+     "var p = (0.0, 0.0, 0.0); for (var i = 0; i < 1000000; i++) { p.x = p.x + 1; p.y = p.x * 0.5; } return p.y;",
+     "local p = {x = 0.0, y = 0.0, z = 0.0} for i = 1, 1000000 do p.x = p.x + 1 p.y = p.x * 0.5 end return p.y",
+     "class P:\n  pass\ndef main():\n  p = P()\n  p.x = 0.0\n  p.y = 0.0\n  p.z = 0.0\n"
+     "  for i in range(1000000):\n    p.x = p.x + 1\n    p.y = p.x * 0.5\n  return p.y\nresult = main()\n"},
+    {"HandlerCalls", "1000000",
+     "function onEvent(c) { c.z = c.z + 1; } var p = (0.0, 0.0, 0.0);"
+     "for (var i = 0; i < 1000000; i++) onEvent(p); return p.z;",
+     "local function onEvent(c) c.z = c.z + 1 end local p = {x = 0.0, y = 0.0, z = 0.0} "
+     "for i = 1, 1000000 do onEvent(p) end return p.z",
+     "class P:\n  pass\ndef onEvent(c):\n  c.z = c.z + 1\ndef main():\n  p = P()\n  p.z = 0.0\n"
+     "  for i in range(1000000): onEvent(p)\n  return p.z\nresult = main()\n"},
 };
 
 // Numbers print as integers, or with nine significant digits: a float sum is
@@ -94,6 +109,7 @@ void runZyloScript(benchmark::State& state, const Program& program) {
   code.addObject(&string);
   code.addObject(&VectorObject::getStaticParam());
   code.addObject(&DictionaryObject::getStaticParam());
+  code.addObject(&Pt3D_Ext::getStaticParam());
   code.setSource(SString(program.zyloscript));
   if (code.ensureCompiled() != VMCode::COMPILED) return state.SkipWithError("does not compile");
   VMachine vm;

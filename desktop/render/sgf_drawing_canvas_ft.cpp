@@ -2,6 +2,21 @@
 #include "desktop/render/sgf_drawing_canvas_ft.h"
 
 #include "desktop/render/utf8_text.h"
+#include <cstddef>
+
+namespace {
+
+// The coverage 0..255 of one pixel: grey bitmaps hold a byte per pixel, bitmap fonts give one bit per
+// pixel; rows run upwards in memory when the pitch is negative.
+unsigned coverageAt(const FT_Bitmap& bitmap, int row, int col) {
+  const int stride = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
+  const int line = bitmap.pitch < 0 ? static_cast<int>(bitmap.rows) - 1 - row : row;
+  const unsigned char* bytes = bitmap.buffer + static_cast<std::ptrdiff_t>(line) * stride;
+  if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (bytes[col >> 3] >> (7 - (col & 7))) & 1 ? 255 : 0;
+  return bytes[col];
+}
+
+}  // namespace
 
 SGFDrawingCanvas_FT::SGFDrawingCanvas_FT(int w, int h)
     : width(w), height(h), raster(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}
@@ -20,12 +35,12 @@ void SGFDrawingCanvas_FT::drawGlyph(int penX, int baselineY, int32_t code, const
 }
 
 void SGFDrawingCanvas_FT::composite(const FT_Bitmap& bitmap, int x, int y, uint8_t c) {
-  if (!bitmap.buffer) return;
+  // Colour and sub-pixel bitmaps are not grey coverage: drawn as nothing rather than misread.
+  if (!bitmap.buffer || (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && bitmap.pixel_mode != FT_PIXEL_MODE_MONO)) return;
   const int bw = static_cast<int>(bitmap.width), bh = static_cast<int>(bitmap.rows);
-  const int pitch = bitmap.pitch;
   for (int row = y < 0 ? -y : 0; row < bh && y + row < height; row++)
     for (int col = x < 0 ? -x : 0; col < bw && x + col < width; col++) {
-      const unsigned u = bitmap.buffer[row * pitch + col];
+      const unsigned u = coverageAt(bitmap, row, col);
       if (u == 0) continue;
       uint8_t* p = &raster[(static_cast<size_t>(y + row) * static_cast<size_t>(width) + static_cast<size_t>(x + col)) * 4];
       const unsigned a = p[3];

@@ -14,7 +14,7 @@ class SGFDrawingCanvas_FT : public SGFDrawingCanvas {
   bool hasOwnOutline() const override { return true; }
   bool isColourReady() const override { return true; }
   bool mustCopyPixels() const override { return true; }
-  // Blends 8-bit coverage in grey c with its top-left at (x, y), clipped to the raster.
+  // Blends the coverage of a grey or one-bit bitmap in grey c with its top-left at (x, y), clipped to the raster.
   void composite(const FT_Bitmap& bitmap, int x, int y, uint8_t c);
 
   int width, height;

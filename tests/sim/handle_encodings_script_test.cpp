@@ -48,8 +48,10 @@ TEST_F(HandleEncodingsScript, GeneStrings) {
   std::string child = text(
       "return GenMan.crossOver(Geno.newFromString(\"/*B*/5\\naaazz\"),Geno.newFromString(\"/*B*/3\\naaazz\")).info;");
   EXPECT_NE(child.find("CrossOver() tried 100x and failed"), std::string::npos) << child << "\n" << log.text();
+  // Seeded: some substitutions make a text that validation then lengthens, and the shared generator's
+  // state depends on the tests run before in the same process.
   std::string mutant = text(
-      "GenMan.fB_mut_substitution=1; GenMan.fB_mut_insertion=0; GenMan.fB_mut_nclassins=0; GenMan.fB_mut_deletion=0;\n"
+      "Math.seed=1; GenMan.fB_mut_substitution=1; GenMan.fB_mut_insertion=0; GenMan.fB_mut_nclassins=0; GenMan.fB_mut_deletion=0;\n"
       "GenMan.fB_mut_translocation=0; return GenMan.mutate(Geno.newFromString(\"/*B*/5\\naaazz\")).rawgenotype;");
   EXPECT_EQ(mutant.size(), 7u) << mutant << "\n" << log.text();
 }

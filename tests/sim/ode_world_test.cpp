@@ -11,6 +11,7 @@
 #include "tests/model/model_test_support.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
+#include <ode/ode.h>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -273,6 +274,36 @@ TEST_F(OdeEngine, FrozenBodiesStayUntilReleased) {
   body.setFrozen(false);
   steps(20);
   EXPECT_LT(body.getPart(0)->pos.z, 1.99);
+}
+
+// Resting bodies are not converted again, but the parts must read as if they were.
+TEST_F(OdeEngine, PartsOfASleepingBodyReadAsIfUpdatedEveryStep) {
+  useODE();
+  MechObject& body = born(STICK);
+  body.move(Pt3D(5, 5, 1));
+  steps(600);
+  ASSERT_FALSE(dBodyIsEnabled(getODEObject(body)->getSegment(0)->body)) << "the stick should be asleep";
+  MechPart& part = *body.getPart(1);
+  const Pt3D rest = part.pos;
+  const int32_t changes = body.changeCounter;
+  steps(3);
+  EXPECT_EQ(body.changeCounter, changes + 3);
+  EXPECT_EQ(part.pos, rest);
+  EXPECT_EQ(part.v, Pt3D(0, 0, 0));
+  // A script writing the part is overruled by the body at the next step, as while awake.
+  part.pos.x += 1;
+  part.v = Pt3D(3, 0, 0);
+  steps(1);
+  EXPECT_EQ(part.pos, rest);
+  EXPECT_NEAR(part.v.x, -1, 1e-12);
+  EXPECT_EQ(part.v.y, 0);
+  steps(1);
+  EXPECT_EQ(part.v, Pt3D(0, 0, 0));
+  // Moving the sleeping body carries its parts along.
+  body.move(Pt3D(0, 2, 0));
+  steps(2);
+  EXPECT_NEAR(part.pos.y, rest.y + 2, 1e-12);
+  EXPECT_EQ(part.v, Pt3D(0, 0, 0));
 }
 
 TEST_F(OdeEngine, MovesRotationsAndForcesReachTheSegments) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -92,6 +93,7 @@ TEST(FontFT, CompositingBlendsAndClips) {
   bitmap.width = 3;
   bitmap.pitch = 3;
   bitmap.buffer = cover;
+  bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
   // One pixel above the top: only the second row lands, on row 0, from column 2 on.
   canvas.composite(bitmap, 2, -1, 255);
   auto px = [&](int x, int y) { return &canvas.raster[static_cast<size_t>((y * 4 + x) * 4)]; };
@@ -110,12 +112,48 @@ TEST(FontFT, CompositingBlendsAndClips) {
   one.rows = one.width = 1;
   one.pitch = 1;
   one.buffer = full;
+  one.pixel_mode = FT_PIXEL_MODE_GRAY;
   canvas.composite(one, 2, 0, 0);
   EXPECT_EQ(px(2, 0)[0], 0);
   EXPECT_EQ(px(2, 0)[3], 255);
   // Past the right and bottom edges nothing is written out of bounds.
   canvas.composite(bitmap, 3, 3, 255);
   EXPECT_EQ(px(3, 3)[3], 255);
+}
+
+// Inked pixels of a canvas as rows of '#' and '.'.
+std::vector<std::string> inkRows(const SGFDrawingCanvas_FT& canvas) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < canvas.height; y++) {
+    std::string row;
+    for (int x = 0; x < canvas.width; x++) row += canvas.raster[static_cast<size_t>((y * canvas.width + x) * 4 + 3)] ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(FontFT, OneBitBitmapsDrawTheirBitsInEitherRowOrder) {
+  // Bitmap fonts give one bit a pixel: 10 pixels are two bytes a row (read a byte a pixel, they ran
+  // past the buffer). Stored: columns 0, 1 and 9, then columns 7 and 8.
+  unsigned char bits[4] = {0xC0, 0x40, 0x01, 0x80};
+  const struct {
+    int pitch;
+    std::vector<std::string> ink;
+  } cases[] = {
+      {2, {"##.......#", ".......##.", ".........."}},
+      {-2, {".......##.", "##.......#", ".........."}},  // a negative pitch stores the bottom row first
+  };
+  for (const auto& c : cases) {
+    SGFDrawingCanvas_FT canvas(10, 3);
+    FT_Bitmap bitmap{};
+    bitmap.rows = 2;
+    bitmap.width = 10;
+    bitmap.pitch = c.pitch;
+    bitmap.buffer = bits;
+    bitmap.pixel_mode = FT_PIXEL_MODE_MONO;
+    canvas.composite(bitmap, 0, 0, 255);
+    EXPECT_EQ(inkRows(canvas), c.ink) << "pitch " << c.pitch;
+  }
 }
 
 TEST(FontFT, AtlasOfRealGlyphsHasInkInsideTheirCells) {
