@@ -1,6 +1,7 @@
 // tests/desktop/gui/gui_message_window_test.cpp - message window layout and tags, popped messages and questions with their answers, the one-at-a-time message, and a popup drawn under Mesa.
 #include "desktop/gui/gui_message_window.h"
 
+#include "desktop/gui/gui_doc_view.h"
 #include "desktop/gui/gui_function_callback.h"
 #include "desktop/gui/gui_message_box.h"
 #include "desktop/gui/gui_message_button.h"
@@ -219,15 +220,17 @@ TEST_F(Messages, ClosedCallbackRunsAtTheRedrawAfterTheAnswerWithTheWindowAlive) 
   EXPECT_TRUE(userObjectGone) << "the window went after its closed callback, and the user object with it";
 }
 
-// A manager that turns texts beginning with "<" into a control of its own, as the application's does.
+// A manager that turns texts beginning with "<" into a document view, as the application's does.
 class MarkupManager : public GUIPopupManager {
  public:
   GUIControl* contentForMessage(const std::string& text) override {
     if (text.empty() || text[0] != '<') return nullptr;
-    made = new GUIControl;
+    made = new GUIDocView;
+    made->layout.defaultText = 0xff000000;
+    made->setText(text);
     return made;
   }
-  GUIControl* made = nullptr;
+  GUIDocView* made = nullptr;
 };
 
 TEST_F(Messages, AMessageTheManagerTurnsIntoAControlShowsThatControl) {
@@ -243,6 +246,12 @@ TEST_F(Messages, AMessageTheManagerTurnsIntoAControlShowsThatControl) {
   EXPECT_EQ(w->content, markup->made);
   EXPECT_EQ(markup->made->getParent(), w);
   EXPECT_EQ(markup->made->getRefCount(), 1) << "held by the window only";
+  EXPECT_GE(w->getPreferredSize().x, markup->made->getPreferredWidth()) << "the document sizes the window";
+  settle();
+  EXPECT_GT(w->content->getRect().width, 0);
+  tapCentreOf(w->buttons[0]);
+  settle();
+  EXPECT_TRUE(manager->getStack().empty());
   showMessage("T", "plain", nullptr, nullptr);
   settle();
   EXPECT_NE(shownWindow()->textView, nullptr);
