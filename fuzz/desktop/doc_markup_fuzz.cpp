@@ -1,46 +1,13 @@
 // fuzz/desktop/doc_markup_fuzz.cpp - any text as document markup: the normalised tree is consistent and shallow, and documents without images lay out at any width.
 #include "desktop/gui/gui_doc_layout.h"
 #include "desktop/gui/gui_doc_node.h"
-#include "desktop/render/sg_font.h"
+#include "fuzz/desktop/stepped_font.h"
 #include "fuzz/fuzz_support.h"
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-class BlankCanvas : public SGFDrawingCanvas {
- public:
-  BlankCanvas(int w, int h) : raster(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}
-  void drawGlyph(int, int, int32_t, const char*, bool) override {}
-  void setFont(SGFDrawingFont*) override {}
-  uint8_t* pixels() override { return raster.data(); }
-  void finish() override {}
-  bool hasOwnOutline() const override { return false; }
-  bool isColourReady() const override { return false; }
-  bool mustCopyPixels() const override { return false; }
-  std::vector<uint8_t> raster;
-};
-
-// Advances of 0 to 12 pixels by code point, so some characters have no width at all.
-class SteppedFont : public SGFDrawingFont {
- public:
-  SteppedFont() {
-    ascent = 8;
-    descent = 2;
-    height = 10;
-  }
-  SGFGlyphMetrics glyphMetrics(int32_t code, const char*) override {
-    const int a = code >= 0 ? code % 13 : 7;
-    return {a, 0, a};
-  }
-  SGFDrawingCanvas* newCanvas(int w, int h) override { return new BlankCanvas(w, h); }
-};
-
-SGFont* steppedFont() {
-  static SGFont* font = SGFont::createFont(new SteppedFont, 10, 32, 126, 0, 1, false, "");
-  return font;
-}
 
 bool isVoid(const std::string& n) { return n == "p" || n == "br" || n == "hr" || n == "img" || n == "link"; }
 bool isIgnored(const std::string& n) { return n == "style" || n == "script" || n == "link" || n == "head"; }
@@ -92,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   GUIDocLayout layout;
-  for (SGFont*& f : layout.fonts) f = steppedFont();
+  for (SGFont*& f : layout.fonts) f = fuzzfont::steppedFont();
   layout.setDocument(doc);
   layout.width = width;
   layout.layout();
