@@ -184,24 +184,12 @@ TEST_F(DocView, PreferredSizeMeasuresTheWidestLine) {
 }
 
 // Over a black window: the runs in their colour, fully opaque; nothing for lines above the visible top.
-class DocViewDrawing : public DocView {
+class DocViewDrawing : public guitest::OnWindow<DocView> {
  protected:
   void SetUp() override {
-    DocView::SetUp();
-    view->incref();
-    root->removeChild(view);
-    root->decref();
-    root = new GUIRoot(glwindow::kWidth, glwindow::kHeight);
-    root->addChild(view);
-    view->decref();
+    OnWindow::SetUp();
     view->setRect(0, 0, 200, 100);
-    window.begin();
   }
-  void TearDown() override {
-    window.end();
-    DocView::TearDown();
-  }
-  WindowDrawing window;
 };
 
 TEST_F(DocViewDrawing, RunsAreDrawnInTheirColour) {

@@ -86,22 +86,15 @@ TEST(ParticleQuads, ReserveIsBoundedBySixteenBitIndices) {
 }
 
 // The window cleared to black and a display over all of it.
-class ParticleDrawing : public guitest::GUIFixture {
+class ParticleDrawing : public guitest::OnWindow<guitest::GUIFixture> {
  protected:
   void SetUp() override {
-    GUIFixture::SetUp();
-    root->decref();
-    root = new GUIRoot(kWidth, kHeight);
-    window.begin();
+    OnWindow::SetUp();
     display = new Display;
     display->setRect(0, 0, kWidth, kHeight);
     display->forceBlend = 1;  // no particle texture here to ask for blending
     root->addChild(display);
     display->decref();
-  }
-  void TearDown() override {
-    window.end();
-    GUIFixture::TearDown();
   }
   // Two 30-pixel squares of dark red, on x 5 .. 35 and 25 .. 55.
   void twoOverlapping() {
@@ -111,7 +104,6 @@ class ParticleDrawing : public guitest::GUIFixture {
   }
   static int redAt(int x, int y) { return int(WindowDrawing::colourAt(x, y) >> 16); }
 
-  WindowDrawing window;
   Display* display = nullptr;
 };
 

@@ -345,25 +345,12 @@ TEST_F(Scrolling, ScrollEventsReportTheDragAndItsEnd) {
 }
 
 // The bars drawn over a black screen after a drag: white, at most half opaque.
-class ScrollBarDrawing : public Scrolling {
+class ScrollBarDrawing : public guitest::OnWindow<Scrolling> {
  protected:
   void SetUp() override {
-    Scrolling::SetUp();
-    // A root of the window's size, so that clipping matches the screen.
-    scroll->incref();
-    root->removeChild(scroll);
-    root->decref();
-    root = new GUIRoot(glwindow::kWidth, glwindow::kHeight);
-    root->addChild(scroll);
-    scroll->decref();
+    OnWindow::SetUp();
     scroll->setRect(0, 0, glwindow::kWidth, glwindow::kHeight);
-    window.begin();
   }
-  void TearDown() override {
-    window.end();
-    Scrolling::TearDown();
-  }
-  WindowDrawing window;
 };
 
 TEST_F(ScrollBarDrawing, AfterADragTheBarIsWhiteAndAtMostHalfOpaque) {

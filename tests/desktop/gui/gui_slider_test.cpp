@@ -227,20 +227,9 @@ TEST_F(Sliders, SwitchingTheHighlightOffMidwayFadesBackFromTheLevelReached) {
 }
 
 // A 60 × 10 slider at (2, 20) of a window-sized root, drawn into the cleared window.
-class SliderDrawing : public GUIFixture {
+class SliderDrawing : public guitest::OnWindow<GUIFixture> {
  protected:
-  void SetUp() override {
-    GUIFixture::SetUp();
-    root->decref();
-    root = new GUIRoot(glwindow::kWidth, glwindow::kHeight);
-    window.begin();
-  }
-  void TearDown() override {
-    window.end();
-    GUIFixture::TearDown();
-  }
   static uint32_t colourAt(int x, int y) { return WindowDrawing::colourAt(x, y); }
-  WindowDrawing window;
 };
 
 TEST_F(SliderDrawing, TheFillShowsFromTheStartUpToTheThumbsMiddle) {

@@ -308,13 +308,10 @@ TEST_F(Switches, TheStripSwitchBlendsItsTwoTextureWindows) {
 }
 
 // A 60 × 20 split switch at (0, 20) of a window-sized root: on blue, off red, a green knob, no outline.
-class SwitchDrawing : public GUIFixture {
+class SwitchDrawing : public guitest::OnWindow<GUIFixture> {
  protected:
   void SetUp() override {
-    GUIFixture::SetUp();
-    root->decref();
-    root = new GUIRoot(glwindow::kWidth, glwindow::kHeight);
-    window.begin();
+    OnWindow::SetUp();
     sw = new GUISwitch3(nullptr, nullptr);
     sw->setRect(0, 20, 60, 20);  // knob 20, travel 40
     sw->setStateColors(0xffff0000, 0xff0000ff);
@@ -323,12 +320,7 @@ class SwitchDrawing : public GUIFixture {
     root->addChild(sw);
     sw->decref();
   }
-  void TearDown() override {
-    window.end();
-    GUIFixture::TearDown();
-  }
   static uint32_t colourAt(int x, int y) { return WindowDrawing::colourAt(x, y); }
-  WindowDrawing window;
   GUISwitch3* sw = nullptr;
 };
 

@@ -599,25 +599,12 @@ TEST_F(DesktopKeyboard, ConvertsAOneLineFieldsCharacterCursor) {
 }
 
 // A focused editor at (10, 10) of a window-sized root, drawn into the cleared window.
-class TextEditDrawing : public TextEdit {
+class TextEditDrawing : public guitest::OnWindow<TextEdit> {
  protected:
   void SetUp() override {
-    TextEdit::SetUp();
-    root->decref();
-    root = new GUIRoot(glwindow::kWidth, glwindow::kHeight);
-    edit = new GUITextEdit;
-    edit->font = font;
-    edit->setRowHeight(kRow);
+    OnWindow::SetUp();
     edit->setRect(10, 10, 108, 40);
-    root->addChild(edit);
-    edit->decref();
-    window.begin();
   }
-  void TearDown() override {
-    window.end();
-    TextEdit::TearDown();
-  }
-  WindowDrawing window;
 };
 
 TEST_F(TextEditDrawing, AFocusedEditorsCursorBlinks) {

@@ -391,19 +391,15 @@ TEST_F(TextField, TheCaretStandsAfterTheTextBeforeItForEveryAlignment) {
 }
 
 // A focused 100 × 20 field at (10, 10) of a window-sized root, drawn into the cleared window.
-class TextFieldDrawing : public GUIFixture {
+class TextFieldDrawing : public guitest::OnWindow<GUIFixture> {
  protected:
   void SetUp() override {
-    GUIFixture::SetUp();
-    root->decref();
-    root = new GUIRoot(glwindow::kWidth, glwindow::kHeight);
-    window.begin();
+    OnWindow::SetUp();
     font = guitest::boxGuiFont();
     ASSERT_NE(font, nullptr);
   }
   void TearDown() override {
-    window.end();
-    GUIFixture::TearDown();
+    OnWindow::TearDown();
     font->deleteFont();
   }
   static uint32_t colourAt(int x, int y) { return WindowDrawing::colourAt(x, y); }
@@ -411,7 +407,6 @@ class TextFieldDrawing : public GUIFixture {
     glClear(GL_COLOR_BUFFER_BIT);
     root->draw();
   }
-  WindowDrawing window;
   SGFont* font = nullptr;
 };
 

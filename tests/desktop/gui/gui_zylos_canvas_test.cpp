@@ -14,25 +14,17 @@ using glwindow::kHeight;
 using glwindow::kWidth;
 
 // A window-sized root holding a canvas control at (16, 8), 40 × 48.
-class ZylosCanvas : public guitest::GUIFixture {
+class ZylosCanvas : public guitest::OnWindow<guitest::GUIFixture> {
  protected:
   void SetUp() override {
-    GUIFixture::SetUp();
-    root->decref();
-    root = new GUIRoot(kWidth, kHeight);
-    window.begin();
+    OnWindow::SetUp();
     canvas = new GUIZylosCanvas(&drawing);
     canvas->setRect(16, 8, 40, 48);
     root->addChild(canvas);
     canvas->decref();
   }
-  void TearDown() override {
-    window.end();
-    GUIFixture::TearDown();
-  }
   static bool lit(int x, int y) { return WindowDrawing::colourAt(x, y) != 0; }
 
-  WindowDrawing window;
   ScriptedDrawing drawing;
   GUIZylosCanvas* canvas = nullptr;
 };

@@ -156,13 +156,10 @@ TEST_F(Hourglass, HiddenHourglassDoesNotAdvance) {
 }
 
 // The glass invisible and the sand plain red (there is no texture here), 40 × 60 at (12, 2).
-class HourglassDrawing : public GUIFixture {
+class HourglassDrawing : public guitest::OnWindow<GUIFixture> {
  protected:
   void SetUp() override {
-    GUIFixture::SetUp();
-    root->decref();
-    root = new GUIRoot(glwindow::kWidth, glwindow::kHeight);
-    window.begin();
+    OnWindow::SetUp();
     k = new Klepsydra;
     k->setRect(12, 2, 40, 60);
     k->glass.color2 = 0;
@@ -170,10 +167,6 @@ class HourglassDrawing : public GUIFixture {
     k->speed = 0;
     root->addChild(k);
     k->decref();
-  }
-  void TearDown() override {
-    window.end();
-    GUIFixture::TearDown();
   }
   // Window points inside the chambers, beside the stream.
   bool upperSand() { return WindowDrawing::colourAt(25, 26) == 0xff0000u; }
@@ -184,7 +177,6 @@ class HourglassDrawing : public GUIFixture {
     root->draw();
   }
 
-  WindowDrawing window;
   Klepsydra* k = nullptr;
 };
 
