@@ -5,6 +5,7 @@
 #include "desktop/render/glc_target.h"
 #include "desktop/render/render_surface.h"
 #include "tests/desktop/gui/gui_test_support.h"
+#include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/render/gl_window_environment.h"
 
 namespace {
@@ -16,33 +17,9 @@ using guitest::Journal;
 using guitest::Recorder;
 
 // The window cleared to black, GUI coordinates from the top-left corner.
-class Drawing : public GUIFixture {
+class Drawing : public guitest::OnWindow<GUIFixture> {
  protected:
-  void SetUp() override {
-    GUIFixture::SetUp();
-    root->decref();
-    root = new GUIRoot(kWidth, kHeight);
-    glViewport(0, 0, kWidth, kHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);  // as the shell sets it for the GUI
-    GLCTarget& gl = GLCTarget::instance();
-    gl.matrixMode(GL_PROJECTION);
-    gl.loadIdentity();
-    gl.ortho(0, kWidth, kHeight, 0, -1, 1);
-    gl.matrixMode(GL_MODELVIEW);
-    gl.loadIdentity();
-  }
-  void TearDown() override {
-    clipReset();
-    GLCTarget::instance().disable(GL_BLEND);
-    GUIFixture::TearDown();
-  }
-  // The colour at (x, y) counted from the top, as 0xRRGGBB.
-  static uint32_t colourAt(int x, int y) {
-    glwindow::Pixel p = glwindow::readPixel(x, kHeight - 1 - y);
-    return uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
-  }
+  static uint32_t colourAt(int x, int y) { return WindowDrawing::colourAt(x, y); }
   Recorder* coloured(GUIControl* parent, const char* name, float x, float y, float w, float h, uint32_t argb) {
     Recorder* r = add(parent, name, x, y, w, h);
     r->color = argb;

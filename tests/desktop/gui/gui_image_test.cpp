@@ -12,6 +12,7 @@
 #include "desktop/render/watermark_shader.h"
 #include "foundation/files/virt_file.h"
 #include "tests/desktop/gui/gui_test_support.h"
+#include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/render/gl_window_environment.h"
 #include "tests/test_support.h"
 #include <cstdlib>
@@ -154,28 +155,14 @@ CTexture* solidTexture(const char* name, uint32_t rgba, int side = 4) {
   return CTexture::setFromImage(name, image);
 }
 
-class ImageDrawing : public guitest::GUIFixture {
+class ImageDrawing : public guitest::OnWindow<guitest::GUIFixture> {
  protected:
   void SetUp() override {
-    GUIFixture::SetUp();
-    root->decref();
-    root = new GUIRoot(kWidth, kHeight);
+    OnWindow::SetUp();
     VirtFILE::selectFileSystem(&builtInFileSystem());
-    glViewport(0, 0, kWidth, kHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GLCTarget& gl = GLCTarget::instance();
-    gl.matrixMode(GL_PROJECTION);
-    gl.loadIdentity();
-    gl.ortho(0, kWidth, kHeight, 0, -1, 1);
-    gl.matrixMode(GL_MODELVIEW);
-    gl.loadIdentity();
   }
   void TearDown() override {
-    clipReset();
-    GLCTarget::instance().disable(GL_BLEND);
-    GUIFixture::TearDown();
+    OnWindow::TearDown();
     VirtFILE::selectFileSystem(nullptr);
   }
   static glwindow::Pixel at(int x, int y) { return glwindow::readPixel(x, kHeight - 1 - y); }
