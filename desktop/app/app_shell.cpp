@@ -6,13 +6,21 @@
 #include "desktop/gui/gui_entry_points.h"
 #include "desktop/gui/gui_services.h"
 #include <GL/freeglut.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
 bool mainLoopLeft = false;
 void (*frameHook)() = nullptr;
+
+// Linux has no browser hand-over yet.
+int appOpenURL(const std::string& url) {
+  std::printf("openURL(\"%s\") - not implemented\n", url.c_str());
+  return 0;
+}
 
 }  // namespace
 
@@ -51,4 +59,5 @@ void appInstallPlatformServices() {
   GUIServices& services = guiServices();
   services.postRedisplay = appPostRedisplay;
   services.leaveMainLoop = appLeaveMainLoop;
+  services.openURL = appOpenURL;
 }

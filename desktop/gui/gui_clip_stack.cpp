@@ -43,6 +43,15 @@ void clipResume() {
   if (!stack().empty()) GLCTarget::instance().enable(GL_SCISSOR_TEST);
 }
 
+void clipRestore() {
+  if (stack().empty()) {
+    GLCTarget::instance().disable(GL_SCISSOR_TEST);
+  } else {
+    GLCTarget::instance().enable(GL_SCISSOR_TEST);
+    setScissor(stack().back());
+  }
+}
+
 void clipReset() {
   stack().clear();
   GLCTarget::instance().disable(GL_SCISSOR_TEST);

@@ -14,6 +14,8 @@ void clipPop();
 // Turn the scissor off and on again around drawing that must not be cut (nothing on an empty stack).
 void clipSuspend();
 void clipResume();
+// Sets the scissor as the stack says again, after drawing that set a scissor of its own.
+void clipRestore();
 // Empties the stack and turns the scissor off.
 void clipReset();
 int clipDepth();

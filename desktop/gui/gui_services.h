@@ -15,6 +15,8 @@ struct GUIServices {
   void (*soundHook)(int kind) = nullptr;
   // Shows, updates (non-null) or hides (null) the on-screen keyboard for a text control.
   void (*keyboard)(GUIKeyboardInterface* keyboard) = nullptr;
+  // Hands a web address (http or https) to the platform.
+  int (*openURL)(const std::string& url) = nullptr;
   // Asks the platform for one more redraw.
   void (*postRedisplay)() = nullptr;
   // Leaves the platform's main loop.

@@ -40,8 +40,9 @@ void GUITable::RecentCache::clear() {
   for (Entry& e : entries) e.valid = false;
 }
 
-GUITable::GUITable() : GUICellBased(new GUITableInnerScroll(this)) {
-  inner = static_cast<GUITableInnerScroll*>(content);
+GUITable::GUITable() : GUITable(new GUITableInnerScroll(this)) {}
+
+GUITable::GUITable(GUITableInnerScroll* innerScroll) : GUICellBased(innerScroll), inner(innerScroll) {
   inner->decref();  // the scroll's child list holds it
 }
 

@@ -58,6 +58,10 @@ class GUITable : public GUICellBased {
   int highlightedRow = -1;
   int pendingScrollRow = -1;  // brought into view at the next draw
 
+ protected:
+  // A table whose content is a derived inner scroll (made for this table).
+  explicit GUITable(GUITableInnerScroll* innerScroll);
+
  private:
   // Four recent answers, the last hit looked at first.
   struct RecentCache {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "desktop/render/sg_font.h"
+#include "tests/desktop/render/raster_glyph_canvas.h"
 #include <cstdint>
-#include <vector>
 
 namespace guitest {
 
@@ -11,24 +11,14 @@ constexpr int kBoxAdvance = 10;     // every character, the space too
 constexpr int kBoxLineHeight = 10;  // ascent 8 + descent 2, no atlas margin
 
 // Not colour-ready: each glyph but the space lights its whole box but the last column.
-class BoxGlyphCanvas : public SGFDrawingCanvas {
+class BoxGlyphCanvas : public RasterGlyphCanvas {
  public:
-  BoxGlyphCanvas(int w, int h) : width(w), height(h), raster(static_cast<size_t>(w * h * 4), 0) {}
+  using RasterGlyphCanvas::RasterGlyphCanvas;
   void drawGlyph(int penX, int baselineY, int32_t code, const char*, bool) override {
     if (code == ' ') return;
     for (int y = baselineY - 8; y < baselineY + 2; y++)
-      for (int x = penX; x < penX + kBoxAdvance - 1; x++)
-        if (x >= 0 && y >= 0 && x < width && y < height)
-          for (int c = 0; c < 4; c++) raster[static_cast<size_t>((y * width + x) * 4 + c)] = 255;
+      for (int x = penX; x < penX + kBoxAdvance - 1; x++) set(x, y, 0, 3);
   }
-  void setFont(SGFDrawingFont*) override {}
-  uint8_t* pixels() override { return raster.data(); }
-  void finish() override {}
-  bool hasOwnOutline() const override { return false; }
-  bool isColourReady() const override { return false; }
-  bool mustCopyPixels() const override { return false; }
-  int width, height;
-  std::vector<uint8_t> raster;
 };
 
 class BoxGlyphFont : public SGFDrawingFont {

@@ -2,39 +2,12 @@
 #pragma once
 
 #include "desktop/gui/gui_clip_stack.h"
-#include "desktop/render/glc_target.h"
-#include "desktop/render/render_surface.h"
-#include "tests/desktop/render/gl_window_environment.h"
-#include <cstdint>
+#include "tests/desktop/render/window_pixels.h"
 
-// Window-sized pixel coordinates with y down, cleared to black, blending on, and
-// the surface clips need for their scissor. begin() after the fixture's own set-up,
-// end() before its tear-down.
-struct WindowDrawing {
-  void begin() {
-    surface.setSize(glwindow::kWidth, glwindow::kHeight);  // the clip's scissor counts from its bottom
-    RenderSurface::setCurrent(&surface);
-    glViewport(0, 0, glwindow::kWidth, glwindow::kHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GLCTarget& gl = GLCTarget::instance();
-    gl.matrixMode(GL_PROJECTION);
-    gl.loadIdentity();
-    gl.ortho(0, glwindow::kWidth, glwindow::kHeight, 0, -1, 1);
-    gl.matrixMode(GL_MODELVIEW);
-    gl.loadIdentity();
-  }
+// WindowPixels that also empties the GUI's clip stack at the end.
+struct WindowDrawing : WindowPixels {
   void end() {
     clipReset();
-    RenderSurface::setCurrent(nullptr);
-    GLCTarget::instance().disable(GL_BLEND);
+    WindowPixels::end();
   }
-  // The colour drawn at (x, y) of the window, y counted from the top, as 0xRRGGBB.
-  static uint32_t colourAt(int x, int y) {
-    glwindow::Pixel p = glwindow::readPixel(x, glwindow::kHeight - 1 - y);
-    return uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
-  }
-
-  RenderSurface surface;
 };

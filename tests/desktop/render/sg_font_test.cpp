@@ -2,6 +2,7 @@
 #include "desktop/render/sg_font.h"
 
 #include "tests/desktop/render/gl_window_environment.h"
+#include "tests/desktop/render/raster_glyph_canvas.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -12,22 +13,13 @@ namespace {
 constexpr int kAscent = 8, kDescent = 2, kBox = 10;
 
 // Not colour-ready: each glyph is a red box of the font's size at its pen position.
-class BoxCanvas : public SGFDrawingCanvas {
+class BoxCanvas : public RasterGlyphCanvas {
  public:
-  BoxCanvas(int w, int h) : width(w), height(h), raster(static_cast<size_t>(w * h * 4), 0) {}
+  using RasterGlyphCanvas::RasterGlyphCanvas;
   void drawGlyph(int penX, int baselineY, int32_t, const char*, bool) override {
     for (int y = baselineY - kAscent; y < baselineY + kDescent; y++)
-      for (int x = penX; x < penX + kBox; x++)
-        if (x >= 0 && y >= 0 && x < width && y < height) raster[static_cast<size_t>((y * width + x) * 4)] = 255;
+      for (int x = penX; x < penX + kBox; x++) set(x, y, 0, 0);
   }
-  void setFont(SGFDrawingFont*) override {}
-  uint8_t* pixels() override { return raster.data(); }
-  void finish() override {}
-  bool hasOwnOutline() const override { return false; }
-  bool isColourReady() const override { return false; }
-  bool mustCopyPixels() const override { return false; }
-  int width, height;
-  std::vector<uint8_t> raster;
 };
 
 class BoxFont : public SGFDrawingFont {
