@@ -1,6 +1,7 @@
 // tests/desktop/gui/popup_bubble_test.cpp - bubbles following their targets, help content, dismissal by focus, touches and drawing.
 #include "desktop/gui/popup_bubble.h"
 
+#include "desktop/gui/gui_doc_view.h"
 #include "desktop/gui/gui_function_callback.h"
 #include "desktop/gui/gui_screen_scale.h"
 #include "desktop/gui/gui_text_view.h"
@@ -212,6 +213,48 @@ TEST_F(HelpContent, LabelWhileItFitsScrollingViewOneLineMore) {
   // A new text reaches the view that exists.
   help->setText("zz");
   EXPECT_STREQ(content().textView->layout.text, "zz");
+}
+
+TEST_F(HelpContent, MarkupGoesToADocumentViewAndPlainTextBack) {
+  help->setText("too tall for its content, so a text view comes");
+  content().setRect(0, 0, 64, 5);
+  content().layoutIfNeeded();
+  ASSERT_NE(content().textView, nullptr);
+
+  help->docButtonCallback = GUIFunctionCallback::make([](const GUICallbackArg&, void*) {});
+  help->setText("<b>Hi</b> there");
+  GUIDocView* doc = content().docView;
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(content().textView, nullptr) << "the text view leaves for the document";
+  EXPECT_EQ(doc->getParent(), &content());
+  EXPECT_EQ(doc->getRefCount(), 1) << "only the content holds the view";
+  for (SGFont* slot : doc->layout.fonts) EXPECT_EQ(slot, font);
+  EXPECT_EQ(doc->layout.defaultText, 0xff000000u);
+  EXPECT_EQ(doc->layout.defaultLink, 0xff007700u);
+  EXPECT_EQ(doc->layout.defaultActiveLink, 0xff55ff55u);
+  EXPECT_EQ(doc->color2, HelpBubble::TEXT_COLOUR);
+  EXPECT_EQ(doc->shadowColour, PopupBubble::DEFAULT_COLOUR);
+  EXPECT_EQ(doc->layout.buttonCallback.get(), help->docButtonCallback.get());
+  EXPECT_FLOAT_EQ(content().getPreferredHeight(64), doc->getPreferredHeight(64));
+
+  content().setRect(0, 0, 64, 40);
+  content().layoutIfNeeded();
+  EXPECT_FALSE(content().label.visible);
+  EXPECT_FLOAT_EQ(doc->getWidth(), 64);
+  EXPECT_FLOAT_EQ(doc->getHeight(), 40);
+
+  // A callback set later reaches the view once the owner syncs it.
+  help->docButtonCallback = GUIFunctionCallback::make([](const GUICallbackArg&, void*) {});
+  EXPECT_NE(doc->layout.buttonCallback.get(), help->docButtonCallback.get());
+  help->syncMenuCallback();
+  EXPECT_EQ(doc->layout.buttonCallback.get(), help->docButtonCallback.get());
+
+  // Plain text again: the document goes, the label shows it.
+  help->setText("ok");
+  EXPECT_EQ(content().docView, nullptr);
+  content().layoutIfNeeded();
+  EXPECT_TRUE(content().label.visible);
+  EXPECT_EQ(content().label.getText(), "ok");
 }
 
 // The bubble drawn into the 64 × 64 test window: plain colours (its textures are not there).
