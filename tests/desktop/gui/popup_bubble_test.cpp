@@ -3,11 +3,14 @@
 
 #include "desktop/gui/gui_doc_view.h"
 #include "desktop/gui/gui_function_callback.h"
+#include "desktop/gui/gui_menu_default_bright_style.h"
+#include "desktop/gui/gui_menu_table.h"
 #include "desktop/gui/gui_screen_scale.h"
 #include "desktop/gui/gui_text_view.h"
 #include "desktop/gui/help_bubble.h"
 #include "desktop/gui/popup_bubble_target.h"
 #include "tests/desktop/gui/bubble_test_support.h"
+#include "tests/desktop/gui/gui_menu_test_model.h"
 #include "tests/desktop/gui/gui_window_drawing.h"
 #include <algorithm>
 #include <cmath>
@@ -117,6 +120,35 @@ TEST_F(Bubbles, FocusLeavingTheBubbleHidesTheTarget) {
 
   target->autoDismiss = true;
   root->setFocus(row1);
+  root->setFocus(outside);
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(target->visible);
+}
+
+TEST_F(Bubbles, MenuInABubbleKeepsItWhileTheFocusMovesBetweenRows) {
+  auto model = std::make_shared<guitest::TestModel>();
+  model->add(MenuItemType::Action, "Open", "open");
+  model->add(MenuItemType::Action, "Close", "close");
+  auto* menu = new GUIMenuTable(&GUIMenuTableBase::DefaultBrightStyle::instance(), model, nullptr, "Menu", "menu");
+  auto* menuBubble = new PopupBubble(menu);
+  menu->decref();
+  menuBubble->setColor(PopupBubble::MENU_COLOUR);
+  EXPECT_EQ(menuBubble->content, menu);
+  EXPECT_EQ(menuBubble->getChildren()[3], menu) << "under the close button";
+  target->setBubble(menuBubble);
+  bubble = menuBubble;
+  Recorder* outside = add(root, "outside", 300, 200, 20, 20);
+  frames(3);
+  ASSERT_TRUE(shown());
+  EXPECT_GE(bubble->getRect().y, 40) << "below the target";
+  EXPECT_GT(menu->getWidth(), 0);
+  GUIControl* row0 = menu->getCell(0, false);
+  GUIControl* row1 = menu->getCell(1, false);
+  ASSERT_NE(row0, nullptr);
+  ASSERT_NE(row1, nullptr);
+  root->setFocus(row0);
+  root->setFocus(row1);
+  EXPECT_TRUE(shown()) << "from one row of the menu to another";
   root->setFocus(outside);
   EXPECT_FALSE(shown());
   EXPECT_FALSE(target->visible);
