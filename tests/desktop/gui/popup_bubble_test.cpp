@@ -125,6 +125,24 @@ TEST_F(Bubbles, FocusLeavingTheBubbleHidesTheTarget) {
   EXPECT_FALSE(target->visible);
 }
 
+TEST_F(Bubbles, ShowingMovesTheFocusInOnlyFromTheTargetOrAbove) {
+  frame();
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(root->getFocusRequest(), nullptr) << "nothing held the focus";
+
+  target->setVisible(false);
+  Recorder* holder = add(root, "holder", 0, 0, 400, 300);
+  target->incref();
+  target->removeFromParent();
+  holder->addChild(target);
+  target->decref();
+  root->setFocus(holder);
+  target->setVisible(true);
+  frame();
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(root->getFocusRequest(), bubble) << "the target's ancestor held the focus";
+}
+
 TEST_F(Bubbles, MenuInABubbleKeepsItWhileTheFocusMovesBetweenRows) {
   auto model = std::make_shared<guitest::TestModel>();
   model->add(MenuItemType::Action, "Open", "open");
