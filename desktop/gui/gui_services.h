@@ -9,6 +9,7 @@
 #include <string>
 
 class GUIKeyboardInterface;
+class GUIPopupMgrInterface;
 
 struct GUIServices {
   // Plays a sound of the given kind (3 click, 4 value chosen, 5 on, 6 off, 8 page opened, ...).
@@ -31,6 +32,7 @@ struct GUIServices {
   void (*appResize)() = nullptr;
   bool (*appRunScript)(const std::string& text) = nullptr;  // null: did not compile
   void (*appShutdown)() = nullptr;
+  GUIPopupMgrInterface* (*popupManager)() = nullptr;  // the application's one popup manager, null before it exists
 };
 
 // The one table of the process; all entries null until the shell fills them. GUI thread only.
