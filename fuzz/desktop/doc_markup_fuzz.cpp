@@ -24,7 +24,9 @@ bool checkTree(GUIDocNodeTag* root) {
   while (!todo.empty()) {
     const Item it = todo.back();
     todo.pop_back();
-    if (it.depth > GUIDocNodeTag::MAX_DEPTH) std::abort();
+    // The parser nests at most MAX_DEPTH deep; normalising wraps a misplaced cell in a row and
+    // a table, two levels more for each.
+    if (it.depth > 3 * GUIDocNodeTag::MAX_DEPTH) std::abort();
     const std::string& name = it.tag->text;
     if (it.tag != root && isVoid(name) && it.tag->firstChild) std::abort();
     if (isIgnored(name)) std::abort();
