@@ -176,8 +176,8 @@ class VMachine {
 
   // Instructions; false stops the run.
   bool execGeneral(VMWord word, VMWord* next);
-  // The hot instructions, one handler for each operand mode. move, xmove and
-  // the arithmetic and bitwise ones from operand mode A to cell mode B.
+  // The hot instructions, one handler for each operand mode. move, xmove,
+  // add, sub, mul, and, or from operand mode A to cell mode B.
   template <int Op, int A, int B>
   bool execBinary(VMWord word, VMWord* next);
   // inc, dec and uniq of cell mode A.

@@ -465,8 +465,9 @@ namespace {
 }
 
 // --- Decoded handlers ---
-// Each hot instruction gets a handler built for its operand modes; the
-// handler index of an instruction word is its group plus the modes' offset.
+// Each instruction of the hot loops gets a handler built for its operand modes
+// (xor and shift, rare, take the general step); the handler index of an
+// instruction word is its group plus the modes' offset.
 constexpr int SOURCE_MODES = MODE_POP - MODE_IMMEDIATE + 1;  // immediate, constant and the cells
 constexpr int CELL_MODES = MODE_POP - MODE_REGISTER + 1;
 constexpr int BINARY_HANDLERS = SOURCE_MODES * CELL_MODES;
@@ -483,9 +484,7 @@ enum HandlerGroup : int {
   H_MUL = H_SUB + BINARY_HANDLERS,
   H_AND = H_MUL + BINARY_HANDLERS,
   H_OR = H_AND + BINARY_HANDLERS,
-  H_XOR = H_OR + BINARY_HANDLERS,
-  H_SHIFT = H_XOR + BINARY_HANDLERS,
-  H_INC = H_SHIFT + BINARY_HANDLERS,
+  H_INC = H_OR + BINARY_HANDLERS,
   H_DEC = H_INC + CELL_MODES,
   H_UNIQ = H_DEC + CELL_MODES,
   H_IF = H_UNIQ + CELL_MODES,                      // if A cond B label: + A * SOURCE_MODES + B
@@ -527,8 +526,6 @@ int VMachine::handlerIndex(VMWord word) {
     case OP_MUL: return binary(H_MUL);
     case OP_AND: return binary(H_AND);
     case OP_OR: return binary(H_OR);
-    case OP_XOR: return binary(H_XOR);
-    case OP_SHIFT: return binary(H_SHIFT);
     case OP_INC: return isCell(mode(0)) ? H_INC + mode(0) - MODE_REGISTER : H_GENERAL;
     case OP_DEC: return isCell(mode(0)) ? H_DEC + mode(0) - MODE_REGISTER : H_GENERAL;
     case OP_UNIQ: return isCell(mode(0)) ? H_UNIQ + mode(0) - MODE_REGISTER : H_GENERAL;
@@ -557,8 +554,6 @@ inline VMachine::Handler VMachine::handler(int index) {
     binary.template operator()<OP_MUL>(H_MUL, std::make_index_sequence<BINARY_HANDLERS>());
     binary.template operator()<OP_AND>(H_AND, std::make_index_sequence<BINARY_HANDLERS>());
     binary.template operator()<OP_OR>(H_OR, std::make_index_sequence<BINARY_HANDLERS>());
-    binary.template operator()<OP_XOR>(H_XOR, std::make_index_sequence<BINARY_HANDLERS>());
-    binary.template operator()<OP_SHIFT>(H_SHIFT, std::make_index_sequence<BINARY_HANDLERS>());
     auto unary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
       ((t[group + I] = &handle<&VMachine::execUnary<Op, MODE_REGISTER + (int)I>>), ...);
     };
