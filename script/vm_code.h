@@ -103,7 +103,7 @@ class VMCode : public SListTempl<VMWord> {
   // True when address is the address of a word of this code.
   bool contains(const VMWord* address) const { return address >= begin() && address < end(); }
   // The decoded form of the instruction at address, a word of this code
-  // (vm_decoded_instruction.h). Made when the code compiles and dropped with
+  // (vm_decoded_instruction_internal.h). Made when the code compiles and dropped with
   // its words, so a machine decodes and checks each instruction once, not at
   // every step. Null before the code compiled.
   std::atomic<uint64_t>* decodedInstruction(const VMWord* address) {

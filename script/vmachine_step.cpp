@@ -7,7 +7,7 @@
 #include "script/classes/function_reference_object.h"
 #include "script/classes/ref_object.h"
 #include "script/vm_code.h"
-#include "script/vm_decoded_instruction.h"
+#include "script/vm_decoded_instruction_internal.h"
 #include <array>
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-// script/vm_decoded_instruction.h - DecodedInstruction, what a machine learned of one instruction of a VMCode.
+// script/vm_decoded_instruction_internal.h - DecodedInstruction, what a machine learned of one instruction of a VMCode.
 //
 // One 64-bit word per code word, kept with the code and dropped with its
 // words: the instruction word it was decoded from (low 32 bits), 1 + the
