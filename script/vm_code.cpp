@@ -157,13 +157,13 @@ void VMCode::setSource(const SString& text) {
 void VMCode::setStatus(int newStatus) {
   if (newStatus == status) return;
   if (newStatus == NOT_COMPILED || newStatus == INVALID) clear();
-  if (newStatus == COMPILED) checkedInstructions = std::make_unique<std::atomic<uint64_t>[]>(size() + 1);
+  if (newStatus == COMPILED) decodedInstructions = std::make_unique<std::atomic<uint64_t>[]>(size() + 1);
   status = newStatus;
 }
 
 void VMCode::clear() {
   SListTempl<VMWord>::clear();
-  checkedInstructions.reset();
+  decodedInstructions.reset();
   cachePositions.clear();
   labels.clear();
   if (globals) globals->clear();

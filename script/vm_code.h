@@ -102,14 +102,12 @@ class VMCode : public SListTempl<VMWord> {
   uint32_t getGeneration() const { return generation; }
   // True when address is the address of a word of this code.
   bool contains(const VMWord* address) const { return address >= begin() && address < end(); }
-  // What the machine has learned of the instruction at address, a word of this
-  // code: 0 nothing yet, else the instruction word it checked (low 32 bits)
-  // and 1 + the operand words that follow it (high 32 bits), checked to lie
-  // inside the code. Made when the code compiles and dropped with its words,
-  // so a machine checks each instruction's operands once, not at every step; a
-  // different word at the address is checked anew. Null before the code compiled.
-  std::atomic<uint64_t>* checkedInstruction(const VMWord* address) {
-    return checkedInstructions ? &checkedInstructions[address - begin()] : nullptr;
+  // The decoded form of the instruction at address, a word of this code
+  // (vm_decoded_instruction_internal.h). Made when the code compiles and dropped with
+  // its words, so a machine decodes and checks each instruction once, not at
+  // every step. Null before the code compiled.
+  std::atomic<uint64_t>* decodedInstruction(const VMWord* address) {
+    return decodedInstructions ? &decodedInstructions[address - begin()] : nullptr;
   }
 
   // --- Lookup ---
@@ -165,7 +163,7 @@ class VMCode : public SListTempl<VMWord> {
   SString source;
   int status = NOT_COMPILED;
   uint32_t generation = 0;
-  std::unique_ptr<std::atomic<uint64_t>[]> checkedInstructions;
+  std::unique_ptr<std::atomic<uint64_t>[]> decodedInstructions;
   PtrListTempl<ExtValue*> constants;
   SListTempl<int> cachePositions;
   SString allowedObjectsText;

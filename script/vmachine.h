@@ -129,15 +129,33 @@ class VMachine {
   bool enter();
   void leave();
 
+  // Runs one instruction with pc just past its instruction word; next is the
+  // address after its operand words. False ends the run.
+  using Handler = bool (*)(VMachine& vm, VMWord word, VMWord* next);
+  template <bool (VMachine::*Method)(VMWord, VMWord*)>
+  static bool handle(VMachine& vm, VMWord word, VMWord* next) {
+    return (vm.*Method)(word, next);
+  }
+  // The handler of a decoded instruction; 0 is the general one.
+  static Handler handler(int index);
+  static int handlerIndex(VMWord word);
+
   // One instruction; false ends the run. Inline in runSteps, which steps until then.
   bool step();
+  // The decoded form of an instruction word whose operand words start at
+  // operands; 0 (logged) when it is bad, stop telling whether the run ends.
+  uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);
   void runSteps();
   bool checkLimits();
   bool checkPosition();
+  [[gnu::cold]] void reportPosition();
   void setPosition(VMWord* pc, VMCode* code, const SString& functionName);
   bool pushRecord(VMWord* returnAddress);
 
   ExtValue* getOperand(int mode, bool quiet, ExtValue& temp);
+  ExtValue* cellOperand(int mode, bool quiet);
+  template <int M, typename Use>
+  auto withOperand(bool quiet, Use use);
   // The trace line and the invalid-value message of a cell operand, off the inline path.
   [[gnu::cold]] void reportCellOperand(const ExtValue* cell, bool quiet);
   ExtValue* readOtherOperand(int mode, ExtValue& temp);
@@ -146,6 +164,8 @@ class VMachine {
   // change(value) changes the operand's value; false: nothing to store.
   template <typename Change>
   void modifyOperand(ExtValue& temp, int mode, Change change);
+  template <typename Change>
+  void modifyCell(int mode, Change change);
   ExtValue* addressCell(int mode);
   // Member index (or -1) of the object named by the operand words; holder keeps
   // an object taken from a register alive while it is used.
@@ -155,6 +175,19 @@ class VMachine {
   void callParamInterface(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result, bool readOnly);
 
   // Instructions; false stops the run.
+  bool execGeneral(VMWord word, VMWord* next);
+  // The hot instructions, one handler for each operand mode. move, xmove,
+  // add, sub, mul, and, or from operand mode A to cell mode B.
+  template <int Op, int A, int B>
+  bool execBinary(VMWord word, VMWord* next);
+  // inc, dec and uniq of cell mode A.
+  template <int Op, int A>
+  bool execUnary(VMWord word, VMWord* next);
+  // if / setif Left cond Right, last; Right MODE_NONE: cond Left, last.
+  template <int Op, int Left, int Right>
+  bool execCondition(VMWord word, VMWord* next);
+  bool execJump(VMWord word, VMWord* next);
+  bool execReturn(VMWord word, VMWord* next);
   bool execCall(VMWord word, VMWord* instructionEnd);
   bool branch(VMWord* target);
 

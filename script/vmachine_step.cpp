@@ -1,4 +1,4 @@
-// VMachine::step and the operand access of the instructions.
+// script/vmachine_step.cpp - VMachine::step, its decoded instruction handlers and the operand access.
 #include "script/vmachine.h"
 
 #include "foundation/value/int32_arithmetic.h"
@@ -7,8 +7,11 @@
 #include "script/classes/function_reference_object.h"
 #include "script/classes/ref_object.h"
 #include "script/vm_code.h"
+#include "script/vm_decoded_instruction_internal.h"
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -178,12 +181,14 @@ int VMachine::getObject(int mode, ParamInterface*& object, Param& temp, bool& re
 }
 
 // Cells, numbers and constants, most operands, are read inline; the others in readOtherOperand.
+[[gnu::always_inline]] inline ExtValue* VMachine::cellOperand(int mode, bool quiet) {
+  ExtValue* cell = addressCell(mode);
+  if (trace || (!quiet && cell->isInvalid())) reportCellOperand(cell, quiet);
+  return cell;
+}
+
 [[gnu::always_inline]] inline ExtValue* VMachine::getOperand(int mode, bool quiet, ExtValue& temp) {
-  if (mode >= MODE_REGISTER && mode <= MODE_POP) {
-    ExtValue* cell = addressCell(mode);
-    if (trace || (!quiet && cell->isInvalid())) reportCellOperand(cell, quiet);
-    return cell;
-  }
+  if (mode >= MODE_REGISTER && mode <= MODE_POP) return cellOperand(mode, quiet);
   if (mode == MODE_IMMEDIATE) {
     temp.setInt((int32_t)*position.pc++);
     return &temp;
@@ -250,9 +255,9 @@ ExtValue* VMachine::readOtherOperand(int mode, ExtValue& temp) {
 // stack cell whose address the change cannot move is changed where it lies,
 // so s += "x" appends to the text instead of copying it twice.
 template <typename Change>
-[[gnu::always_inline]] inline void VMachine::modifyOperand(ExtValue& temp, int mode, Change change) {
+[[gnu::always_inline]] inline void VMachine::modifyCell(int mode, Change change) {
   VMWord* at = position.pc;
-  ExtValue* current = getOperand(mode, false, temp);
+  ExtValue* current = cellOperand(mode, false);
   bool fixedCell =
       mode == MODE_REGISTER || ((mode == MODE_INDIRECT || mode == MODE_OFFSET) && current != stackCell(*at));
   if (fixedCell) {
@@ -262,7 +267,31 @@ template <typename Change>
   ExtValue value(*current);
   bool store = change(value);
   position.pc = at;
+  if (store) *addressCell(mode) = value;
+}
+
+template <typename Change>
+[[gnu::always_inline]] inline void VMachine::modifyOperand(ExtValue& temp, int mode, Change change) {
+  if (mode >= MODE_REGISTER && mode <= MODE_POP) return modifyCell(mode, change);
+  VMWord* at = position.pc;
+  ExtValue value(*getOperand(mode, false, temp));
+  bool store = change(value);
+  position.pc = at;
   if (store) setOperand(mode, value);
+}
+
+// use(operand) for an immediate, constant or cell operand of mode M, with no
+// temporary value for the modes that need none.
+template <int M, typename Use>
+[[gnu::always_inline]] inline auto VMachine::withOperand(bool quiet, Use use) {
+  if constexpr (M == MODE_IMMEDIATE) {
+    const ExtValue value((int32_t)*position.pc++);
+    return use(value);
+  } else if constexpr (M == MODE_CONSTANT) {
+    return use(*reinterpret_cast<const ExtValue*>(*position.pc++));
+  } else {
+    return use(*cellOperand(M, quiet));
+  }
 }
 
 void VMachine::setMemberOperand(int mode, const ExtValue& value) {
@@ -386,17 +415,270 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
   return true;
 }
 
-bool VMachine::checkPosition() {
+[[gnu::always_inline]] inline bool VMachine::checkPosition() {
+  VMCode* code = position.code;
+  if (code && code->getGeneration() == position.generation && code->contains(position.pc)) [[likely]]
+    return true;
+  reportPosition();
+  return false;
+}
+
+void VMachine::reportPosition() {
   VMCode* code = position.code;
   if (!code || code->getGeneration() != position.generation) {
     logPrintf("VM", "step", LOG_ERROR, "The code was changed or removed while running");
-    return false;
+    return;
   }
-  if (!code->contains(position.pc)) {
-    logPrintf("VM", "step", LOG_ERROR, "Code address outside the code");
-    return false;
+  logPrintf("VM", "step", LOG_ERROR, "Code address outside the code");
+}
+
+namespace {
+
+// w op= a for add, sub, mul, div and mod.
+[[gnu::always_inline]] inline void arithmetic(int op, ExtValue& w, const ExtValue& a) {
+  if (numberFastPath(op, w, a)) return;
+  switch (op) {
+    case OP_ADD: w.add(a); break;
+    case OP_SUB: w.subtract(a); break;
+    case OP_MUL: w.multiply(a); break;
+    case OP_DIV: w.divide(a); break;
+    default: w.modulo(a); break;
   }
+}
+
+// w op= a for and, or, xor and shift.
+[[gnu::always_inline]] inline int32_t bitwise(int op, int32_t x, int32_t a) {
+  switch (op) {
+    case OP_AND: return x & a;
+    case OP_OR: return x | a;
+    case OP_XOR: return x ^ a;
+    default: return a > 0 ? shiftLeft(x, a) : shiftRight(x, (int32_t)(-(int64_t)a & 31));
+  }
+}
+
+// v + 1 or v - 1 for inc and dec.
+[[gnu::always_inline]] inline void stepByOne(int op, ExtValue& v) {
+  if (v.getType() == TypeInt)
+    v.setInt(op == OP_INC ? wrapIncrement(v.asInt()) : wrapDecrement(v.asInt()));
+  else if (v.getType() == TypeFloat)
+    v.setDouble(v.asDouble() + (op == OP_INC ? 1.0 : -1.0));
+}
+
+// --- Decoded handlers ---
+// Each instruction of the hot loops gets a handler built for its operand modes
+// (xor and shift, rare, take the general step); the handler index of an
+// instruction word is its group plus the modes' offset.
+constexpr int SOURCE_MODES = MODE_POP - MODE_IMMEDIATE + 1;  // immediate, constant and the cells
+constexpr int CELL_MODES = MODE_POP - MODE_REGISTER + 1;
+constexpr int BINARY_HANDLERS = SOURCE_MODES * CELL_MODES;
+
+enum HandlerGroup : int {
+  H_GENERAL = 0,
+  H_JUMP,
+  H_CALL,
+  H_RETURN,
+  H_MOVE,
+  H_XMOVE = H_MOVE + BINARY_HANDLERS,
+  H_ADD = H_XMOVE + BINARY_HANDLERS,
+  H_SUB = H_ADD + BINARY_HANDLERS,
+  H_MUL = H_SUB + BINARY_HANDLERS,
+  H_AND = H_MUL + BINARY_HANDLERS,
+  H_OR = H_AND + BINARY_HANDLERS,
+  H_INC = H_OR + BINARY_HANDLERS,
+  H_DEC = H_INC + CELL_MODES,
+  H_UNIQ = H_DEC + CELL_MODES,
+  H_IF = H_UNIQ + CELL_MODES,                      // if A cond B label: + A * SOURCE_MODES + B
+  H_IF_ZERO = H_IF + SOURCE_MODES * SOURCE_MODES,  // if cond A label: + A
+  H_SETIF = H_IF_ZERO + SOURCE_MODES,              // the same, storing into a cell
+  H_SETIF_ZERO = H_SETIF + SOURCE_MODES * SOURCE_MODES,
+  HANDLER_COUNT = H_SETIF_ZERO + SOURCE_MODES,
+};
+
+bool isSource(int mode) { return mode >= MODE_IMMEDIATE && mode <= MODE_POP; }
+bool isCell(int mode) { return mode >= MODE_REGISTER && mode <= MODE_POP; }
+
+}  // namespace
+
+int VMachine::handlerIndex(VMWord word) {
+  auto mode = [word](int n) { return instructionMode(word, n); };
+  auto binary = [&mode](int group) {
+    if (!isSource(mode(0)) || !isCell(mode(1))) return (int)H_GENERAL;
+    return group + (mode(0) - MODE_IMMEDIATE) * CELL_MODES + mode(1) - MODE_REGISTER;
+  };
+  // if / setif: A cond B last, or cond A last.
+  auto condition = [&mode](int group, int zeroGroup, auto lastFits) {
+    if (mode(3) != MODE_NONE) {
+      if (!isSource(mode(0)) || !isCondition(mode(1)) || !isSource(mode(2)) || !lastFits(mode(3)))
+        return (int)H_GENERAL;
+      return group + (mode(0) - MODE_IMMEDIATE) * SOURCE_MODES + mode(2) - MODE_IMMEDIATE;
+    }
+    if (!isCondition(mode(0)) || !isSource(mode(1)) || !lastFits(mode(2))) return (int)H_GENERAL;
+    return zeroGroup + mode(1) - MODE_IMMEDIATE;
+  };
+  switch (instructionOpcode(word)) {
+    case OP_JUMP: return mode(0) == MODE_LOCAL_LABEL ? H_JUMP : H_GENERAL;
+    case OP_CALL: return H_CALL;
+    case OP_RETURN: return H_RETURN;
+    case OP_MOVE: return binary(H_MOVE);
+    case OP_XMOVE: return binary(H_XMOVE);
+    case OP_ADD: return binary(H_ADD);
+    case OP_SUB: return binary(H_SUB);
+    case OP_MUL: return binary(H_MUL);
+    case OP_AND: return binary(H_AND);
+    case OP_OR: return binary(H_OR);
+    case OP_INC: return isCell(mode(0)) ? H_INC + mode(0) - MODE_REGISTER : H_GENERAL;
+    case OP_DEC: return isCell(mode(0)) ? H_DEC + mode(0) - MODE_REGISTER : H_GENERAL;
+    case OP_UNIQ: return isCell(mode(0)) ? H_UNIQ + mode(0) - MODE_REGISTER : H_GENERAL;
+    case OP_IF: return condition(H_IF, H_IF_ZERO, [](int last) { return last == MODE_LOCAL_LABEL; });
+    case OP_SETIF: return condition(H_SETIF, H_SETIF_ZERO, isCell);
+    default: return H_GENERAL;
+  }
+}
+
+inline VMachine::Handler VMachine::handler(int index) {
+  static constexpr std::array<Handler, HANDLER_COUNT> table = [] {
+    std::array<Handler, HANDLER_COUNT> t{};
+    t[H_GENERAL] = &handle<&VMachine::execGeneral>;
+    t[H_JUMP] = &handle<&VMachine::execJump>;
+    t[H_CALL] = &handle<&VMachine::execCall>;
+    t[H_RETURN] = &handle<&VMachine::execReturn>;
+    auto binary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
+      ((t[group + I] = &handle<&VMachine::execBinary<Op, MODE_IMMEDIATE + (int)I / CELL_MODES,
+                                                     MODE_REGISTER + (int)I % CELL_MODES>>),
+       ...);
+    };
+    binary.template operator()<OP_MOVE>(H_MOVE, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_XMOVE>(H_XMOVE, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_ADD>(H_ADD, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_SUB>(H_SUB, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_MUL>(H_MUL, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_AND>(H_AND, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_OR>(H_OR, std::make_index_sequence<BINARY_HANDLERS>());
+    auto unary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
+      ((t[group + I] = &handle<&VMachine::execUnary<Op, MODE_REGISTER + (int)I>>), ...);
+    };
+    unary.template operator()<OP_INC>(H_INC, std::make_index_sequence<CELL_MODES>());
+    unary.template operator()<OP_DEC>(H_DEC, std::make_index_sequence<CELL_MODES>());
+    unary.template operator()<OP_UNIQ>(H_UNIQ, std::make_index_sequence<CELL_MODES>());
+    auto compare = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
+      ((t[group + I] = &handle<&VMachine::execCondition<Op, MODE_IMMEDIATE + (int)I / SOURCE_MODES,
+                                                        MODE_IMMEDIATE + (int)I % SOURCE_MODES>>),
+       ...);
+    };
+    compare.template operator()<OP_IF>(H_IF, std::make_index_sequence<SOURCE_MODES * SOURCE_MODES>());
+    compare.template operator()<OP_SETIF>(H_SETIF, std::make_index_sequence<SOURCE_MODES * SOURCE_MODES>());
+    auto test = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
+      ((t[group + I] = &handle<&VMachine::execCondition<Op, MODE_IMMEDIATE + (int)I, MODE_NONE>>), ...);
+    };
+    test.template operator()<OP_IF>(H_IF_ZERO, std::make_index_sequence<SOURCE_MODES>());
+    test.template operator()<OP_SETIF>(H_SETIF_ZERO, std::make_index_sequence<SOURCE_MODES>());
+    return t;
+  }();
+  return table[index];
+}
+
+template <int Op, int A, int B>
+bool VMachine::execBinary(VMWord, VMWord* next) {
+  if constexpr ((Op == OP_MOVE || Op == OP_XMOVE) && A == MODE_IMMEDIATE) {
+    int32_t value = (int32_t)*position.pc++;
+    addressCell(B)->setInt(value);
+  } else {
+    withOperand<A>(Op == OP_XMOVE, [this](const ExtValue& a) {
+      if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
+        *addressCell(B) = a;
+      } else if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
+        modifyCell(B, [&a](ExtValue& w) {
+          arithmetic(Op, w, a);
+          return true;
+        });
+      } else {
+        int32_t x = intOf(a);
+        modifyCell(B, [x](ExtValue& w) {
+          w.setInt(bitwise(Op, intOf(w), x));
+          return true;
+        });
+      }
+    });
+  }
+  position.pc = next;
   return true;
+}
+
+template <int Op, int A>
+bool VMachine::execUnary(VMWord, VMWord* next) {
+  if constexpr (Op == OP_UNIQ) {
+    modifyCell(A, [](ExtValue& v) { return v.getType() == TypeObject && v.makeUnique(); });
+  } else {
+    modifyCell(A, [](ExtValue& v) {
+      stepByOne(Op, v);
+      return true;
+    });
+  }
+  position.pc = next;
+  return true;
+}
+
+template <int Op, int Left, int Right>
+bool VMachine::execCondition(VMWord word, VMWord* next) {
+  auto compare = [](int condition, const ExtValue& left, const ExtValue& right) {
+    int result;
+    if (!numbersCompared(condition, left, right, result))
+      result = ExtValue::interpretCompare(condition, left.compare(right), &left, &right);
+    return result;
+  };
+  int result;
+  if constexpr (Right != MODE_NONE) {
+    result = withOperand<Left>(false, [&](const ExtValue& left) {
+      return withOperand<Right>(false, [&](const ExtValue& right) {
+        return compare(instructionMode(word, 1) - MODE_CONDITION, left, right);
+      });
+    });
+  } else {
+    result = withOperand<Left>(
+        false, [&](const ExtValue& left) { return compare(instructionMode(word, 0) - MODE_CONDITION, left, zero); });
+  }
+  if constexpr (Op == OP_SETIF) {
+    ExtValue* last = addressCell(instructionMode(word, Right != MODE_NONE ? 3 : 2));
+    if (result < 0)
+      *last = ExtValue();
+    else
+      last->setInt(result);
+  } else if (result == 1) {
+    return branch(reinterpret_cast<VMWord*>(*position.pc));
+  }
+  position.pc = next;
+  return true;
+}
+
+bool VMachine::execJump(VMWord, VMWord*) { return branch(reinterpret_cast<VMWord*>(*position.pc)); }
+
+bool VMachine::execReturn(VMWord, VMWord*) {
+  popCallRecord();
+  return true;
+}
+
+uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop) {
+  int op = instructionOpcode(word);
+  if (op < 0 || op >= OPCODE_COUNT || word != (int32_t)word) {
+    logPrintf("VM", "step", LOG_ERROR, "Unknown opcode!");
+    return 0;
+  }
+  int words = 0;
+  for (int n = 0; n < 4; n++) {
+    int count = operandWordCount(instructionMode(word, n));
+    if (count < 0) {
+      logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", instructionMode(word, n));
+      stop = true;
+      return 0;
+    }
+    words += count;
+  }
+  if (words > code->end() - operands) {
+    logPrintf("VM", "step", LOG_ERROR, "Instruction runs past the end of the code");
+    stop = true;
+    return 0;
+  }
+  return DecodedInstruction::make(word, words, handlerIndex(word));
 }
 
 [[gnu::always_inline]] inline bool VMachine::step() {
@@ -416,36 +698,28 @@ bool VMachine::checkPosition() {
   }
   VMCode* code = position.code;
   if (trace) code->printInstruction(position.pc);
-  VMWord word = *position.pc++;
-  int op = instructionOpcode(word);
-  std::atomic<uint64_t>* checked = code->checkedInstruction(position.pc - 1);
-  uint64_t known = checked ? checked->load(std::memory_order_relaxed) : 0;
-  int64_t words = (int64_t)(known >> 32) - 1;
-  if (words < 0 || static_cast<int32_t>(known) != word) {
-    if (op < 0 || op >= OPCODE_COUNT || word != (int32_t)word) {
-      logPrintf("VM", "step", LOG_ERROR, "Unknown opcode!");
-      return true;
+  VMWord* at = position.pc;
+  VMWord word = *at;
+  position.pc = at + 1;
+  std::atomic<uint64_t>* decoded = code->decodedInstruction(at);
+  uint64_t entry = decoded ? decoded->load(std::memory_order_relaxed) : 0;
+  if (!DecodedInstruction::matches(entry, word)) [[unlikely]] {
+    bool stop = false;
+    entry = decode(code, word, at + 1, stop);
+    if (!entry) {
+      if (stop) stopped = true;
+      return !stop;
     }
-    words = 0;
-    for (int n = 0; n < 4; n++) {
-      int count = operandWordCount(instructionMode(word, n));
-      if (count < 0) {
-        logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", instructionMode(word, n));
-        stopped = true;
-        return false;
-      }
-      words += count;
-    }
-    if (words > code->end() - position.pc) {
-      logPrintf("VM", "step", LOG_ERROR, "Instruction runs past the end of the code");
-      stopped = true;
-      return false;
-    }
-    if (checked)
-      checked->store(static_cast<uint64_t>(words + 1) << 32 | static_cast<uint32_t>(word), std::memory_order_relaxed);
+    if (decoded) decoded->store(entry, std::memory_order_relaxed);
   }
+  VMWord* next = at + 1 + DecodedInstruction::operandWords(entry);
+  // A traced run takes the general handler, which prints the operands.
+  return handler(trace ? H_GENERAL : DecodedInstruction::handler(entry))(*this, word, next);
+}
+
+bool VMachine::execGeneral(VMWord word, VMWord* next) {
+  int op = instructionOpcode(word);
   auto mode = [word](int n) { return instructionMode(word, n); };
-  VMWord* next = position.pc + words;
   ExtValue t1, t2, t3;
 
   switch (op) {
@@ -469,10 +743,7 @@ bool VMachine::checkPosition() {
     case OP_INC:
     case OP_DEC:
       modifyOperand(t2, mode(0), [op](ExtValue& v) {
-        if (v.getType() == TypeInt)
-          v.setInt(op == OP_INC ? wrapIncrement(v.asInt()) : wrapDecrement(v.asInt()));
-        else if (v.getType() == TypeFloat)
-          v.setDouble(v.asDouble() + (op == OP_INC ? 1.0 : -1.0));
+        stepByOne(op, v);
         return true;
       });
       break;
@@ -483,14 +754,7 @@ bool VMachine::checkPosition() {
     case OP_MOD: {
       const ExtValue* a = getOperand(mode(0), false, t1);
       modifyOperand(t2, mode(1), [op, a](ExtValue& w) {
-        if (numberFastPath(op, w, *a)) return true;
-        switch (op) {
-          case OP_ADD: w.add(*a); break;
-          case OP_SUB: w.subtract(*a); break;
-          case OP_MUL: w.multiply(*a); break;
-          case OP_DIV: w.divide(*a); break;
-          default: w.modulo(*a); break;
-        }
+        arithmetic(op, w, *a);
         return true;
       });
       break;
@@ -501,14 +765,7 @@ bool VMachine::checkPosition() {
     case OP_SHIFT: {
       int32_t a = intOf(*getOperand(mode(0), false, t1));
       modifyOperand(t2, mode(1), [op, a](ExtValue& w) {
-        int32_t x = intOf(w);
-        switch (op) {
-          case OP_AND: x &= a; break;
-          case OP_OR: x |= a; break;
-          case OP_XOR: x ^= a; break;
-          default: x = a > 0 ? shiftLeft(x, a) : shiftRight(x, (int32_t)(-(int64_t)a & 31)); break;
-        }
-        w.setInt(x);
+        w.setInt(bitwise(op, intOf(w), a));
         return true;
       });
       break;

@@ -13,7 +13,9 @@
 #include "tests/test_support.h"
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -387,6 +389,93 @@ TEST_F(Machine, MalformedCodeIsRefusedWithoutACrash) {
     EXPECT_EQ(vm.getStackPointer(), 511);
     EXPECT_FALSE(vm.isRunning());
   }
+}
+
+// A traced run takes the general step for every instruction; an untraced one
+// the handler decoded for its operand modes. Both must leave the same cells
+// and messages, for numbers (the fast paths), texts and invalid values.
+TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
+  const char* const sources[] = {"5", "2.5", "m3", "m[m4]", "m[m0+1]", "m[--m0]", "m[m0++]"};
+  const char* const destinations[] = {"m3", "m[m4]", "m[m0+1]", "m[--m0]", "m[m0++]"};
+  std::vector<std::string> texts;
+  for (const char* op : {"move", "xmove", "add", "sub", "mul", "and", "or", "xor", "shift"})
+    for (const char* a : sources)
+      for (const char* b : destinations) texts.push_back(std::string(op) + " " + a + "," + b);
+  for (const char* op : {"inc", "dec", "uniq"})
+    for (const char* b : destinations) texts.push_back(std::string(op) + " " + b);
+  for (const char* a : sources) {
+    for (const char* b : sources) {
+      texts.push_back(std::string("if ") + a + ",<=," + b + ",:_skip\nmove 1,m9\n:_skip");
+      texts.push_back(std::string("setif ") + a + ",!=," + b + ",m[m0+2]");
+    }
+    texts.push_back(std::string("if ==,") + a + ",:_skip\nmove 1,m9\n:_skip");
+    texts.push_back(std::string("setif >,") + a + ",m9");
+  }
+  // The cells the operands reach: m3, m[m4] = m20, and the top of the stack at 500.
+  using World = std::vector<ExtValue>;
+  const World worlds[] = {
+      {ExtValue(7), ExtValue(3), ExtValue(-2), ExtValue(40), ExtValue(9)},
+      {ExtValue(7.5), ExtValue(0.25), ExtValue(-2.0), ExtValue(1e300), ExtValue(3.0)},
+      {ExtValue("ab"), ExtValue(2), ExtValue::invalid(), ExtValue("7"), ExtValue()},
+  };
+  auto prepare = [this](const World& w) {
+    vm.reset();
+    cell(0).setInt(500);
+    cell(4).setInt(20);
+    cell(3) = w[0];
+    cell(20) = w[1];
+    for (int i = 0; i < 3; i++) cell(499 + i) = w[2 + i];
+  };
+  auto snapshot = [this] {
+    std::string all;
+    for (int i = 0; i < VMachine::STACK_SIZE; i++) {
+      if (!cell(i).isNull()) all += std::to_string(i) + ":" + std::to_string(cell(i).getType()) + "=" +
+                                    cell(i).getString().c_str() + " ";
+    }
+    return all;
+  };
+  for (const std::string& text : texts) {
+    code.setSource(SString(text.c_str()));
+    for (const World& w : worlds) {
+      std::string traced, decoded, tracedLog, decodedLog;
+      for (int pass = 0; pass < 2; pass++) {
+        prepare(w);
+        vm.trace = pass == 0;
+        LogCapture log;
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(vm.execute(&code)) << text;
+        testing::internal::GetCapturedStdout();
+        (pass == 0 ? traced : decoded) = snapshot();
+        (pass == 0 ? tracedLog : decodedLog) = log.text();
+      }
+      EXPECT_EQ(traced, decoded) << text << " with m3=" << w[0].getString().c_str();
+      EXPECT_EQ(tracedLog, decodedLog) << text << " with m3=" << w[0].getString().c_str();
+    }
+  }
+}
+
+// Code words are plain memory: a changed instruction word is decoded again,
+// and a changed operand word is read at its next step.
+TEST_F(Machine, ChangedCodeWordsAreSeenByTheNextRun) {
+  VMCode raw;
+  for (VMWord w : {makeInstruction(OP_MOVE, MODE_IMMEDIATE, MODE_REGISTER, 0, 0), VMWord(5), VMWord(1),
+                   makeInstruction(OP_ADD, MODE_IMMEDIATE, MODE_REGISTER, 0, 0), VMWord(2), VMWord(1),
+                   makeInstruction(OP_RETURN, 0, 0, 0, 0)})
+    raw.push(w);
+  raw.setStatus(VMCode::COMPILED);
+  ASSERT_TRUE(vm.execute(&raw));
+  EXPECT_EQ(cell(1), ExtValue(7));
+  raw[1] = 6;  // the immediate of the move
+  EXPECT_TRUE(vm.execute(&raw));
+  EXPECT_EQ(cell(1), ExtValue(8));
+  raw[3] = makeInstruction(OP_SUB, MODE_IMMEDIATE, MODE_REGISTER, 0, 0);
+  EXPECT_TRUE(vm.execute(&raw));
+  EXPECT_EQ(cell(1), ExtValue(4));
+  raw[3] = makeInstruction(OP_MOVE, MODE_REGISTER, MODE_REGISTER, 0, 0);  // move m2,m1: same words
+  raw[4] = 2;
+  cell(2).setInt(11);
+  EXPECT_TRUE(vm.execute(&raw));
+  EXPECT_EQ(cell(1), ExtValue(11));
 }
 
 TEST_F(Machine, CodeChangedDuringTheRunStopsIt) {
