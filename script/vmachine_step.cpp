@@ -154,9 +154,19 @@ int VMachine::getObject(int mode, ParamInterface*& object, Param& temp, bool& re
       const ParamEntry* table = object->getParamTable();
       VMWord key = table ? reinterpret_cast<VMWord>(table) : reinterpret_cast<VMWord>(object);
       // Tables built at run time change under the same key: the id must still match.
-      if (cache[0] == key && cache[1] >= 0 && cache[1] < object->getPropCount()) {
-        const char* id = object->getId((int)cache[1]);
-        if (id && strcmp(id, memberName) == 0) return (int)cache[1];
+      // A bound object is reached through temp, a Param, whose id lookup needs no dispatch.
+      if (cache[0] == key && cache[1] >= 0) {
+        int cached = (int)cache[1];
+        const char* id = nullptr;
+        if (object == &temp)
+          id = temp.getId(cached);
+        else if (cached < object->getPropCount())
+          id = object->getId(cached);
+        // Ids are short: compared in place, without a library call.
+        const char* a = id ? id : "";
+        const char* b = memberName;
+        while (*a && *a == *b) a++, b++;
+        if (id && *a == *b) return cached;
       }
       int index = object->findId(memberName);
       if (index < 0) {

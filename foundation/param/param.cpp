@@ -18,8 +18,6 @@ void Param::setup(const ParamEntry* newTable, void* target, const char* newName)
 
 int Param::getGroupCount() { return table ? table[0].group : 0; }
 
-int Param::getPropCount() { return table ? table[0].flags : 0; }
-
 const char* Param::getLongName() {
   if (table && table[0].help) return table[0].help;
   return SimpleAbstractParam::getLongName();
@@ -38,11 +36,6 @@ int Param::getGroupMember(int g, int n) {
     if (entry->group == g && n-- == 0) return i;
   }
   return -9999;
-}
-
-const ParamEntry* Param::getEntry(int i) {
-  if (!table || i < 0 || i >= getPropCount()) return nullptr;
-  return &table[table[0].group + i];
 }
 
 int Param::findIdN(const char* text, int n) {

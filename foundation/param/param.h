@@ -18,14 +18,23 @@ class Param : public SimpleAbstractParam {
   void setParamTable(const ParamEntry* newTable) { table = newTable; }
 
   int getGroupCount() override;
-  int getPropCount() override;
+  // Inline and final: the table's own count, read on every field access.
+  int getPropCount() final { return table ? table[0].flags : 0; }
   const char* getLongName() override;
   const char* getDescription() override;
   const ParamEntry* getParamTable() override { return table; }
+  // Final: callers holding a Param (script references) read ids without dispatch.
+  const char* getId(int i) final {
+    const ParamEntry* entry = getEntry(i);
+    return entry ? entry->id : nullptr;
+  }
   const char* getGroupName(int g) override;
   int getGroupMember(int g, int n) override;
 
-  const ParamEntry* getEntry(int i) override;
+  const ParamEntry* getEntry(int i) final {
+    if (!table || i < 0 || i >= table[0].flags) return nullptr;
+    return &table[table[0].group + i];
+  }
   // Scans the rows directly: loaders call this for every "id=value" item.
   int findIdN(const char* text, int n) override;
 

@@ -189,12 +189,9 @@ int ParamInterface::setById(const char* id, const ExtValue& value) {
 
 char ParamInterface::typeLetter(int i) { return orEmpty(getType(i))[0]; }
 
-bool ParamInterface::checkIndex(int i, const char* className, const char* method) {
-  int count = getPropCount();
-  if (i >= 0 && i < count) return true;
+void ParamInterface::reportBadIndex(int i, const char* className, const char* method) {
   logPrintf(className, method, LOG_ERROR, "Property index %d out of range for '%s' (%d properties)", i,
-            orEmpty(getName()), count);
-  return false;
+            orEmpty(getName()), getPropCount());
 }
 
 void ParamInterface::get(int i, ExtValue& out) {

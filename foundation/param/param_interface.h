@@ -141,5 +141,13 @@ class ParamInterface {
   // The first letter of field i's type string ('\0' when missing).
   char typeLetter(int i);
   // True for 0 <= i < getPropCount(); otherwise logs an error as className.method.
-  bool checkIndex(int i, const char* className, const char* method);
+  // Inline: every field access passes here.
+  bool checkIndex(int i, const char* className, const char* method) {
+    if (i >= 0 && i < getPropCount()) return true;
+    reportBadIndex(i, className, method);
+    return false;
+  }
+
+ private:
+  void reportBadIndex(int i, const char* className, const char* method);
 };

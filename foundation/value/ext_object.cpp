@@ -15,23 +15,10 @@ ExtObject::ExtObject(int32_t flags, void* object, ParamInterface* param)
   incref();
 }
 
-ExtObject::ExtObject(const ExtObject& other) : flags(other.flags), object(other.object), param(other.param) {
-  incref();
-}
-
 ExtObject::ExtObject(ExtObject&& other) noexcept
     : flags(std::exchange(other.flags, 0)),
       object(std::exchange(other.object, nullptr)),
       param(std::exchange(other.param, nullptr)) {}
-
-ExtObject& ExtObject::operator=(const ExtObject& other) {
-  other.incref();  // first, so that assigning a reference to itself keeps the object
-  decref();
-  flags = other.flags;
-  object = other.object;
-  param = other.param;
-  return *this;
-}
 
 ExtObject& ExtObject::operator=(ExtObject&& other) noexcept {
   if (this != &other) {
@@ -61,17 +48,6 @@ void ExtObject::reset() {
   flags = 0;
   object = nullptr;
   param = nullptr;
-}
-
-void ExtObject::incref() const {
-  if ((flags & FlagRefCounted) && object) static_cast<DestrBase*>(object)->incref();
-}
-
-void ExtObject::decref() const {
-  if ((flags & FlagRefCounted) && object) {
-    DestrBase* counted = static_cast<DestrBase*>(object);
-    if (counted->decref()) delete counted;
-  }
 }
 
 const char* ExtObject::getClassName() const {

@@ -11,9 +11,9 @@
 #pragma once
 
 #include "foundation/text/sstring.h"
+#include "foundation/value/destr_base.h"
 #include <cstdint>
 
-class DestrBase;
 class ExtValue;
 class Param;
 class ParamInterface;
@@ -29,9 +29,22 @@ class ExtObject {
   ExtObject() = default;
   // A reference with explicit flags; FlagRefCounted takes a unit of object's count.
   ExtObject(int32_t flags, void* object, ParamInterface* param);
-  ExtObject(const ExtObject& other);
+  ExtObject(const ExtObject& other) : flags(other.flags), object(other.object), param(other.param) { incref(); }
   ExtObject(ExtObject&& other) noexcept;
-  ExtObject& operator=(const ExtObject& other);
+  ExtObject& operator=(const ExtObject& other) {
+    // The same counted object again: its count would go up and down by one.
+    if (object == other.object && ((flags ^ other.flags) & FlagRefCounted) == 0) {
+      flags = other.flags;
+      param = other.param;
+      return *this;
+    }
+    other.incref();  // first, so that assigning a reference to itself keeps the object
+    decref();
+    flags = other.flags;
+    object = other.object;
+    param = other.param;
+    return *this;
+  }
   ExtObject& operator=(ExtObject&& other) noexcept;
   ~ExtObject() { decref(); }
 
@@ -51,8 +64,16 @@ class ExtObject {
   // Releases the reference and empties this one.
   void reset();
 
-  void incref() const;
-  void decref() const;
+  // Inline: script values copy references on nearly every machine step.
+  void incref() const {
+    if ((flags & FlagRefCounted) && object) static_cast<DestrBase*>(object)->incref();
+  }
+  void decref() const {
+    if ((flags & FlagRefCounted) && object) {
+      DestrBase* counted = static_cast<DestrBase*>(object);
+      if (counted->decref()) delete counted;
+    }
+  }
 
   // Same object pointer and same class name ("Empty" standing for no param).
   bool operator==(const ExtObject& other) const;

@@ -35,6 +35,8 @@ ExtValue& ExtValue::assignPayload(const ExtValue& other) {
     stringValue = other.stringValue;  // reuses the buffer
   } else if (type == other.type && type == TypeObject) {
     objectValue = other.objectValue;  // takes the new reference first
+  } else if (!holdsPayload()) {
+    copyPayload(other);  // nothing to release, so nothing other could live in
   } else {
     // Copy first: other may be owned by the object this value releases.
     ExtValue copy(other);
@@ -135,7 +137,7 @@ void ExtValue::setError(const SString& message) { setObject(ErrorObject::makeDyn
 
 // --- Conversions ---
 
-int32_t ExtValue::getInt() const {
+int32_t ExtValue::convertToInt() const {
   switch (type) {
     case TypeInt: return intValue;
     case TypeFloat: {
@@ -166,7 +168,7 @@ int32_t ExtValue::getInt() const {
   }
 }
 
-double ExtValue::getDouble() const {
+double ExtValue::convertToDouble() const {
   switch (type) {
     case TypeInt: return intValue;
     case TypeFloat: return doubleValue;

@@ -120,8 +120,12 @@ class ExtValue {
   void setError(const SString& message);
 
   // Conversions with the exact warnings of the system.
-  int32_t getInt() const;
-  double getDouble() const;
+  // Numbers of the asked kind are returned inline; the rest is converted out of line.
+  int32_t getInt() const { return type == TypeInt ? intValue : convertToInt(); }
+  double getDouble() const {
+    if (type == TypeFloat) return doubleValue;
+    return type == TypeInt ? intValue : convertToDouble();
+  }
   SString getString() const;
   ExtObject getObject() const;  // a new reference; empty unless TypeObject
   // The held SString, or null unless TypeString.
@@ -185,6 +189,9 @@ class ExtValue {
  private:
   void releasePayload();
   bool holdsPayload() const { return type == TypeString || type == TypeObject; }
+  // getInt and getDouble of the other kinds (with their messages).
+  int32_t convertToInt() const;
+  double convertToDouble() const;
   void copyPayloadFrom(const ExtValue& other);
   ExtValue& assignPayload(const ExtValue& other);
   void copyPayload(const ExtValue& other);

@@ -58,6 +58,39 @@ TEST(ExtObject, EqualityBySameObjectAndClass) {
   EXPECT_TRUE(ExtObject() == ExtObject());
 }
 
+// Assignment between references keeps the count exact, also when both already
+// name the same object (with other flags or another class description).
+TEST(ExtObject, AssignmentKeepsCountsExact) {
+  Named* n = new Named;
+  Named* m = new Named;
+  ExtObject a = ExtObject::refCounted(n, &namedParam);
+  ExtObject b = a;
+  ExtObject c = ExtObject::refCounted(m, &namedParam);
+  EXPECT_EQ(n->getRefCount(), 2);
+  b = a;
+  EXPECT_EQ(n->getRefCount(), 2);
+  ExtObject readOnly = a;
+  readOnly.setReadOnly(true);
+  b = readOnly;
+  EXPECT_TRUE(b.isReadOnly());
+  EXPECT_EQ(n->getRefCount(), 3);
+  ExtObject other(ExtObject::FlagRefCounted, n, &wrapperParam);
+  b = other;
+  EXPECT_EQ(b.getParam(), &wrapperParam);
+  EXPECT_FALSE(b.isReadOnly());
+  EXPECT_EQ(n->getRefCount(), 4);
+  b = c;
+  EXPECT_EQ(n->getRefCount(), 3);
+  EXPECT_EQ(m->getRefCount(), 2);
+  // An uncounted reference to a counted object is not the same kind of reference.
+  ExtObject loose = ExtObject::uncounted(n, &namedParam);
+  b = loose;
+  EXPECT_EQ(m->getRefCount(), 1);
+  EXPECT_EQ(n->getRefCount(), 3);
+  b = a;
+  EXPECT_EQ(n->getRefCount(), 4);
+}
+
 TEST(ExtObject, TargetThroughWrappers) {
   LogCapture log;
   Named* n = new Named;

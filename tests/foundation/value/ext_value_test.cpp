@@ -232,6 +232,13 @@ TEST(ExtValueObjects, ReferenceCounting) {
     EXPECT_EQ(Holder::deleted, 0);
     ExtValue moved(std::move(b));
     EXPECT_EQ(h->getRefCount(), 1);
+    // Assigned over numbers, null and texts: each copy holds one unit.
+    ExtValue cells[] = {ExtValue(7), ExtValue(), ExtValue(2.5), ExtValue("text")};
+    for (ExtValue& cell : cells) cell = moved;
+    EXPECT_EQ(h->getRefCount(), 5);
+    for (ExtValue& cell : cells) EXPECT_EQ(cell, moved);
+    for (ExtValue& cell : cells) cell = ExtValue("again");
+    EXPECT_EQ(h->getRefCount(), 1);
   }
   EXPECT_EQ(Holder::deleted, 1);
 }
