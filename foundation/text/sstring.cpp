@@ -4,6 +4,7 @@
 #include "foundation/log/log.h"
 #include "foundation/text/number_format.h"
 
+#include <charconv>
 #include <climits>
 #include <cstddef>
 #include <cstdio>
@@ -244,8 +245,10 @@ unsigned int SString::hash() const {
 }
 
 SString SString::valueOf(int value) {
+  // The text and the buffer sprintf("%d") would give, without the formatter.
   SString result;
-  result.sprintf("%d", value);
+  char* p = result.beginWrite(30);
+  result.endWrite((int)(std::to_chars(p, p + 30, value).ptr - p));
   return result;
 }
 

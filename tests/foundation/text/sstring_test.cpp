@@ -4,6 +4,7 @@
 #include "foundation/log/log.h"
 #include "tests/test_support.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -159,6 +160,18 @@ TEST(SStringTest, ValueOfDouble) {
   };
   for (const Case& c : cases) EXPECT_STREQ(SString::valueOf(c.value).c_str(), c.text);
   EXPECT_STREQ(SString::valueOf(-42).c_str(), "-42");
+}
+
+// Ints are formatted without the C formatter: same text and same 31-byte buffer as sprintf("%d").
+TEST(SStringTest, ValueOfIntMatchesSprintf) {
+  for (int value : {0, 7, -1, 10, -42, 999, 123456789, INT_MAX, INT_MIN}) {
+    SString expected;
+    expected.sprintf("%d", value);
+    SString text = SString::valueOf(value);
+    EXPECT_STREQ(text.c_str(), expected.c_str());
+    EXPECT_EQ(text.len(), expected.len());
+    EXPECT_EQ(text.getAllocated(), expected.getAllocated());
+  }
 }
 
 TEST(SStringTest, SprintfGrowsToFit) {
