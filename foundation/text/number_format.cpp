@@ -4,7 +4,9 @@
 #include "foundation/text/dragon4.h"
 #include "foundation/text/string_printf.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,6 +33,14 @@ int formatDouble(int digits, char* buffer, int size, double x) {
   memcpy(buffer, text.data(), length);
   buffer[length] = 0;
   return int(length);
+}
+
+int formatG(char* buffer, int size, double x) {
+  // Infinities and NaNs keep the C library's spelling.
+  if (!std::isfinite(x)) return snprintf(buffer, (size_t)size, "%g", x);
+  std::to_chars_result end = std::to_chars(buffer, buffer + size - 1, x, std::chars_format::general, 6);
+  *end.ptr = 0;
+  return int(end.ptr - buffer);
 }
 
 double roundToDigits(int digits, double x) {

@@ -14,5 +14,10 @@ std::string doubleToString(int digits, double x);
 // length of the text written (cut to fit).
 int formatDouble(int digits, char* buffer, int size, double x);
 
+// printf's "%g" text of x (six significant digits) without the C formatter, as
+// fast as needed where lines of numbers are written and read back; returns its
+// length. size must be at least 16.
+int formatG(char* buffer, int size, double x);
+
 // x rounded as doubleToString(digits, x) shows it.
 double roundToDigits(int digits, double x);

@@ -2,18 +2,35 @@
 #include "genetics/f1/f1_model_builder_internal.h"
 
 #include "foundation/log/log.h"
+#include "foundation/text/number_format.h"
 #include "foundation/value/ext_value.h"
 #include "genetics/f1/f1_lexical_internal.h"
 #include "model/f0_line.h"
 #include "model/neuro_class.h"
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace {
 
 constexpr double kStickRotation = 0.7853;  // what R and r add: not quite pi/4
 constexpr double kPi = 3.141592653589793;
+
+struct NumberItem {
+  const char* prefix;  // ",id=" (the first without the comma)
+  double value;
+};
+
+// Appends the items as sprintf("%g") would write them: two such lines per stick
+// are a quarter of a conversion when the C formatter writes them.
+void appendNumbers(SString& line, std::initializer_list<NumberItem> items) {
+  char text[32];
+  for (const NumberItem& item : items) {
+    line += item.prefix;
+    line.append(text, formatG(text, sizeof text, item.value));
+  }
+}
 
 }  // namespace
 
@@ -126,8 +143,13 @@ void F1ModelBuilder::grow(ChainStart start) {
 
 int F1ModelBuilder::buildPart(const ModifierProps& props, int position) {
   SString line;
-  line.sprintf("dn=%lg,fr=%lg,ing=%lg,as=%lg,vr=%g,vg=%g,vb=%g", 1 / props.weight, props.friction, props.ingestion,
-               props.assimilation, props.red, props.green, props.blue);
+  appendNumbers(line, {{"dn=", 1 / props.weight},
+                       {",fr=", props.friction},
+                       {",ing=", props.ingestion},
+                       {",as=", props.assimilation},
+                       {",vr=", props.red},
+                       {",vg=", props.green},
+                       {",vb=", props.blue}});
   MultiRange range(position, position);
   int index = model.build(F0_PART, line, mapping ? &range : nullptr);
   if (index < 0) {
@@ -158,9 +180,18 @@ int F1ModelBuilder::makeStick(int part, int position, const Pt3D& rotation, Modi
   int end = buildPart(props, position);
   if (end < 0) return -1;
   SString line;
-  line.sprintf("p1=%d,p2=%d,dx=%lg,rx=%lg,ry=%lg,rz=%lg,stam=%lg,vr=%g,vg=%g,vb=%g", part, end,
-               std::min(props.length, 2.0), rotation.x, rotation.y, rotation.z, props.stamina, props.red, props.green,
-               props.blue);
+  line += "p1=";
+  line += SString::valueOf(part);
+  line += ",p2=";
+  line += SString::valueOf(end);
+  appendNumbers(line, {{",dx=", std::min(props.length, 2.0)},
+                       {",rx=", rotation.x},
+                       {",ry=", rotation.y},
+                       {",rz=", rotation.z},
+                       {",stam=", props.stamina},
+                       {",vr=", props.red},
+                       {",vg=", props.green},
+                       {",vb=", props.blue}});
   MultiRange range(position, position);
   if (model.build(F0_JOINT, line, mapping ? &range : nullptr) < 0) {
     error = true;

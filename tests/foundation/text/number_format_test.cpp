@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 TEST(NumberFormat, DoubleToStringDropsTrailingZeros) {
   const struct { int digits; double x; const char* text; } cases[] = {
@@ -69,4 +70,27 @@ TEST(NumberFormat, FixedDigitsAreCutToTheBuffer) {
   EXPECT_EQ(formatDouble(2, buffer, sizeof buffer, 2.5), 3);
   EXPECT_STREQ(buffer, "2.5");
   EXPECT_EQ(formatDouble(2, buffer, 0, 2.5), 0);
+}
+
+// Texts written by formatG are read back as f0 lines: each must equal printf's "%g" exactly.
+TEST(NumberFormat, FormatGMatchesPrintf) {
+  std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, 1.0 / 3, 2.0 / 3, 1e-5, 0.0001, 0.00012345678,
+                                123456.0, 999999.5, 1234567.0, 1e100, -2.5e-300, 4.9e-324, 1.7976931348623157e308,
+                                0.15, 0.25, 1.0000005, 9.9999949999, std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(), std::nan(""), -std::nan("")};
+  // Many magnitudes and digit patterns, ties included (x.5 at the sixth digit).
+  unsigned seed = 12345;
+  for (int i = 0; i < 20000; i++) {
+    seed = seed * 1103515245 + 12345;
+    double mantissa = (seed >> 8) / double(1 << 24);
+    values.push_back((i % 2 ? -1 : 1) * mantissa * std::pow(10.0, i % 40 - 20));
+    values.push_back(std::round(mantissa * 1e7) / 10.0 * std::pow(10.0, i % 13 - 6));
+  }
+  for (double x : values) {
+    char expected[64], text[32];
+    snprintf(expected, sizeof expected, "%g", x);
+    int length = formatG(text, sizeof text, x);
+    ASSERT_STREQ(text, expected) << x;
+    ASSERT_EQ(length, (int)strlen(expected));
+  }
 }
