@@ -30,7 +30,7 @@ class ExtObject {
   };
 
   ExtObject() = default;
-  // A reference with explicit flags; FlagRefCounted takes a unit of object's count.
+  // A reference with explicit flags (of Flags only); FlagRefCounted takes a unit of object's count.
   ExtObject(int32_t flags, void* object, ParamInterface* param);
   ExtObject(const ExtObject& other) : object(other.object), paramAndFlags(other.paramAndFlags) { incref(); }
   ExtObject(ExtObject&& other) noexcept
