@@ -68,7 +68,6 @@ void SString::reserve(int n) {
 
 char* SString::beginWrite(int n) {
   if (n >= 0) reserve(n);
-  appendStart = length;
   return buffer;
 }
 
@@ -89,19 +88,17 @@ void SString::endWrite(int newLength) {
 char* SString::beginAppend(int n) {
   if ((int64_t)length + n > kMaxAllocated) {
     logPrintf("SString", "beginAppend", LOG_ERROR, "Impossible size %lld", (long long)length + n);
-    appendStart = length;
     return nullptr;
   }
   reserve(length + n);
-  appendStart = length;
   return buffer ? buffer + length : nullptr;
 }
 
 void SString::endAppend(int n) {
   if (n < 0)
-    endWrite(appendStart + (buffer ? (int)strlen(buffer + appendStart) : 0));
+    endWrite(length + (buffer ? (int)strlen(buffer + length) : 0));
   else
-    endWrite(appendStart + n);
+    endWrite(length + n);
 }
 
 void SString::append(const void* data, int n) {

@@ -110,10 +110,10 @@ class SString {
   // Formats with a bounded vsnprintf into the buffer; shared by sprintf.
   void vsprintf(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
 
+  // Two words: a script value holds a text in place, beside its type tag.
   char* buffer = nullptr;  // text and terminator, or null
   int32_t allocated = 0;   // size of buffer in bytes
-  int32_t length = 0;      // text bytes, terminator excluded
-  int32_t appendStart = 0; // length at the last beginWrite / beginAppend
+  int32_t length = 0;      // text bytes, terminator excluded; unchanged between beginAppend and endAppend
 };
 
 // True when some byte of text occurs in chars.

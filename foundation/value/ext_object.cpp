@@ -7,25 +7,26 @@
 #include "foundation/log/log.h"
 #include "foundation/value/object_wrapper.h"
 #include "foundation/param/param.h"
+#include <cassert>
 #include <cstring>
 #include <utility>
 
+// Every class description is polymorphic, so its address leaves the flag bits free.
+static_assert(alignof(ParamInterface) >
+              (ExtObject::FlagRefCounted | ExtObject::FlagBoundObject | ExtObject::FlagReadOnly));
+
 ExtObject::ExtObject(int32_t flags, void* object, ParamInterface* param)
-    : flags(flags), object(object), param(param) {
+    : object(object), paramAndFlags(reinterpret_cast<uintptr_t>(param) | (static_cast<uintptr_t>(flags) & kFlagBits)) {
+  assert((flags & ~static_cast<int32_t>(kFlagBits)) == 0);
+  assert((reinterpret_cast<uintptr_t>(param) & kFlagBits) == 0);
   incref();
 }
-
-ExtObject::ExtObject(ExtObject&& other) noexcept
-    : flags(std::exchange(other.flags, 0)),
-      object(std::exchange(other.object, nullptr)),
-      param(std::exchange(other.param, nullptr)) {}
 
 ExtObject& ExtObject::operator=(ExtObject&& other) noexcept {
   if (this != &other) {
     decref();
-    flags = std::exchange(other.flags, 0);
     object = std::exchange(other.object, nullptr);
-    param = std::exchange(other.param, nullptr);
+    paramAndFlags = std::exchange(other.paramAndFlags, 0);
   }
   return *this;
 }
@@ -38,19 +39,19 @@ ExtObject ExtObject::uncounted(void* object, ParamInterface* param) { return Ext
 
 void ExtObject::setReadOnly(bool readOnly) {
   if (readOnly)
-    flags |= FlagReadOnly;
+    paramAndFlags |= FlagReadOnly;
   else
-    flags &= ~FlagReadOnly;
+    paramAndFlags &= ~static_cast<uintptr_t>(FlagReadOnly);
 }
 
 void ExtObject::reset() {
   decref();
-  flags = 0;
   object = nullptr;
-  param = nullptr;
+  paramAndFlags = 0;
 }
 
 const char* ExtObject::getClassName() const {
+  ParamInterface* param = getParam();
   const char* className = param ? param->getName() : nullptr;
   return className ? className : "Empty";
 }
@@ -60,14 +61,23 @@ bool ExtObject::operator==(const ExtObject& other) const {
 }
 
 ParamInterface* ExtObject::getParamInterface(Param& temp) const {
-  if ((flags & FlagBoundObject) && param) {
-    temp.setup(param->getParamTable(), object, param->getName());
+  ParamInterface* param = getParam();
+  if (!(paramAndFlags & FlagBoundObject) || !param) return param;
+  const char* name = param->getName();
+  if (!name) {
+    temp.setup(param->getParamTable(), object);  // named after the table
     return &temp;
   }
-  return param;
+  // What setup does for a named class, without the call: this runs on every
+  // member access of a script object.
+  temp.select(object);
+  temp.setName(name);
+  temp.setParamTable(param->getParamTable());
+  return &temp;
 }
 
 SString ExtObject::toString() const {
+  ParamInterface* param = getParam();
   if (!param) return SString("null");
   Param temp;
   ParamInterface* access = getParamInterface(temp);
@@ -79,7 +89,7 @@ SString ExtObject::toString() const {
 }
 
 bool ExtObject::isExpired() const {
-  return (flags & FlagRefCounted) && object && static_cast<const DestrBase*>(object)->isExpired();
+  return (paramAndFlags & FlagRefCounted) && object && static_cast<const DestrBase*>(object)->isExpired();
 }
 
 void* ExtObject::getTarget(const char* className, bool throughWrappers, bool warn) const {
@@ -89,7 +99,7 @@ void* ExtObject::getTarget(const char* className, bool throughWrappers, bool war
     if (strcmp(found, className) == 0) return handle->object;
     // A wrapper is a counted ObjectWrapper; anything else named "_..." is not looked into.
     const ObjectWrapper* wrapper = nullptr;
-    if (throughWrappers && found[0] == '_' && (handle->flags & FlagRefCounted) && handle->object)
+    if (throughWrappers && found[0] == '_' && (handle->paramAndFlags & FlagRefCounted) && handle->object)
       wrapper = dynamic_cast<const ObjectWrapper*>(static_cast<DestrBase*>(handle->object));
     if (!wrapper) {
       if (warn) logPrintf("ExtValue", "getObjectTarget", LOG_WARN, "%s object expected, %s found", className, found);
@@ -101,11 +111,11 @@ void* ExtObject::getTarget(const char* className, bool throughWrappers, bool war
 
 bool ExtObject::callDelegate(const char* id, ExtValue* arguments, ExtValue* result) const {
   Param temp;
-  ParamInterface* access = param ? getParamInterface(temp) : nullptr;
+  ParamInterface* access = isEmpty() ? nullptr : getParamInterface(temp);
   int index = access ? access->findId(id) : -1;
   if (index < 0) {
     logPrintf("Genotype", "get", LOG_ERROR, "Could not call delegate '%s.%s'",
-              param ? getClassName() : "NULL", id);
+              isEmpty() ? "NULL" : getClassName(), id);
     return false;
   }
   access->call(index, arguments, result);

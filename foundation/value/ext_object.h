@@ -8,11 +8,14 @@
 // A reference-counted object is stored by its DestrBase address, so classes keep
 // DestrBase as their first base and native code may cast the target back.
 // A reference without param is empty (null) wherever values are compared or printed.
+// The flags live in the low bits of the param pointer (class descriptions are
+// polymorphic, so aligned), which keeps a reference at two words.
 #pragma once
 
 #include "foundation/text/sstring.h"
 #include "foundation/value/destr_base.h"
 #include <cstdint>
+#include <utility>
 
 class ExtValue;
 class Param;
@@ -27,22 +30,21 @@ class ExtObject {
   };
 
   ExtObject() = default;
-  // A reference with explicit flags; FlagRefCounted takes a unit of object's count.
+  // A reference with explicit flags (of Flags only); FlagRefCounted takes a unit of object's count.
   ExtObject(int32_t flags, void* object, ParamInterface* param);
-  ExtObject(const ExtObject& other) : flags(other.flags), object(other.object), param(other.param) { incref(); }
-  ExtObject(ExtObject&& other) noexcept;
+  ExtObject(const ExtObject& other) : object(other.object), paramAndFlags(other.paramAndFlags) { incref(); }
+  ExtObject(ExtObject&& other) noexcept
+      : object(std::exchange(other.object, nullptr)), paramAndFlags(std::exchange(other.paramAndFlags, 0)) {}
   ExtObject& operator=(const ExtObject& other) {
     // The same counted object again: its count would go up and down by one.
-    if (object == other.object && ((flags ^ other.flags) & FlagRefCounted) == 0) {
-      flags = other.flags;
-      param = other.param;
+    if (object == other.object && ((paramAndFlags ^ other.paramAndFlags) & FlagRefCounted) == 0) {
+      paramAndFlags = other.paramAndFlags;
       return *this;
     }
     other.incref();  // first, so that assigning a reference to itself keeps the object
     decref();
-    flags = other.flags;
     object = other.object;
-    param = other.param;
+    paramAndFlags = other.paramAndFlags;
     return *this;
   }
   ExtObject& operator=(ExtObject&& other) noexcept;
@@ -53,11 +55,11 @@ class ExtObject {
   // An object owned elsewhere (must outlive the reference), param used directly.
   static ExtObject uncounted(void* object, ParamInterface* param);
 
-  int32_t getFlags() const { return flags; }
+  int32_t getFlags() const { return static_cast<int32_t>(paramAndFlags & kFlagBits); }
   void* getObject() const { return object; }
-  ParamInterface* getParam() const { return param; }
-  bool isEmpty() const { return param == nullptr; }
-  bool isReadOnly() const { return (flags & FlagReadOnly) != 0; }
+  ParamInterface* getParam() const { return reinterpret_cast<ParamInterface*>(paramAndFlags & ~kFlagBits); }
+  bool isEmpty() const { return paramAndFlags <= kFlagBits; }
+  bool isReadOnly() const { return (paramAndFlags & FlagReadOnly) != 0; }
   // A counted object that reports its native target gone (DestrBase::isExpired).
   bool isExpired() const;
   void setReadOnly(bool readOnly);
@@ -66,10 +68,10 @@ class ExtObject {
 
   // Inline: script values copy references on nearly every machine step.
   void incref() const {
-    if ((flags & FlagRefCounted) && object) static_cast<DestrBase*>(object)->incref();
+    if ((paramAndFlags & FlagRefCounted) && object) static_cast<DestrBase*>(object)->incref();
   }
   void decref() const {
-    if ((flags & FlagRefCounted) && object) {
+    if ((paramAndFlags & FlagRefCounted) && object) {
       DestrBase* counted = static_cast<DestrBase*>(object);
       if (counted->decref()) delete counted;
     }
@@ -98,7 +100,9 @@ class ExtObject {
   bool callDelegate(const char* id, ExtValue* arguments, ExtValue* result) const;
 
  private:
-  int32_t flags = 0;
+  static constexpr uintptr_t kFlagBits = FlagRefCounted | FlagBoundObject | FlagReadOnly;
+
   void* object = nullptr;
-  ParamInterface* param = nullptr;
+  uintptr_t paramAndFlags = 0;  // the ParamInterface address, or-ed with the flags
 };
+static_assert(sizeof(ExtObject) == 16, "a reference is two words");

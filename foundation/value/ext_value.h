@@ -205,3 +205,5 @@ class ExtValue {
     ExtObject objectValue;
   };
 };
+// A tag and a two-word payload: vectors and stacks hold many of them.
+static_assert(sizeof(ExtValue) == 24, "a value is a tag and two words");

@@ -96,35 +96,76 @@ static_assert(paramFieldCountMatches(vectorTable));
 
 }  // namespace
 
-// Empty slots count as null wherever values are compared.
-const ExtValue& VectorObject::Slot::read() const {
-  static const ExtValue null;
-  return empty ? null : value;
+// --- Empty slots ---
+
+void VectorObject::EmptySlots::add(int from, int to) {
+  if (from >= to) return;
+  size_t needed = (static_cast<size_t>(to) + 63) / 64;
+  if (words.size() < needed) words.resize(needed, 0);
+  for (int i = from; i < to;) {
+    int bit = i % 64;
+    int count = std::min(64 - bit, to - i);
+    uint64_t run = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+    words[i / 64] |= run << bit;
+    i += count;
+  }
 }
+
+void VectorObject::EmptySlots::remove(int i) {
+  size_t word = static_cast<size_t>(i) / 64;
+  if (word >= words.size()) return;
+  words[word] &= ~(uint64_t{1} << (i % 64));
+  while (!words.empty() && words.back() == 0) words.pop_back();
+}
+
+void VectorObject::EmptySlots::insertAt(int i) {
+  size_t first = static_cast<size_t>(i) / 64;
+  if (first >= words.size()) return;
+  if (words.back() >> 63) words.push_back(0);
+  for (size_t w = words.size() - 1; w > first; w--) words[w] = (words[w] << 1) | (words[w - 1] >> 63);
+  uint64_t below = (uint64_t{1} << (i % 64)) - 1;
+  words[first] = (words[first] & below) | ((words[first] & ~below) << 1);
+}
+
+void VectorObject::EmptySlots::eraseAt(int i) {
+  size_t first = static_cast<size_t>(i) / 64;
+  if (first >= words.size()) return;
+  uint64_t below = (uint64_t{1} << (i % 64)) - 1;
+  uint64_t word = words[first];
+  words[first] = (word & below) | ((word >> 1) & ~below);
+  for (size_t w = first; w + 1 < words.size(); w++) {
+    words[w] |= (words[w + 1] & 1) << 63;
+    words[w + 1] >>= 1;
+  }
+  while (!words.empty() && words.back() == 0) words.pop_back();
+}
+
+// --- Values ---
 
 VectorObject::VectorObject(const Pt3D& point) {
-  slots.reserve(3);
-  for (double coordinate : {point.x, point.y, point.z}) slots.emplace_back(ExtValue(coordinate));
+  values.reserve(3);
+  for (double coordinate : {point.x, point.y, point.z}) values.emplace_back(coordinate);
 }
 
-VectorObject::~VectorObject() { releaseSlots(slots); }
+VectorObject::~VectorObject() { releaseValues(values); }
 
-void VectorObject::releaseSlots(std::vector<Slot>& taken) {
-  for (Slot& slot : taken)
-    if (slot.value.getType() == TypeObject) ValueReleaser::release(std::move(slot.value));
+void VectorObject::releaseValues(std::vector<ExtValue>& taken) {
+  for (ExtValue& value : taken)
+    if (value.getType() == TypeObject) ValueReleaser::release(std::move(value));
 }
 
 void VectorObject::clear() {
-  if (slots.empty()) return;
+  if (values.empty()) return;
   // Detach first: releasing a value may run destructors that use this vector.
-  std::vector<Slot> released;
-  released.swap(slots);
-  releaseSlots(released);
+  std::vector<ExtValue> released;
+  released.swap(values);
+  emptySlots.clear();
+  releaseValues(released);
 }
 
 bool VectorObject::checkIndex(int index, const char* method) const {
   if (index >= 0 && index < size()) return true;
-  if (slots.empty())
+  if (values.empty())
     logPrintf("VectorObject", method, LOG_ERROR, "Invalid index %d (this list is empty)", index);
   else
     logPrintf("VectorObject", method, LOG_ERROR, "Invalid index %d (allowed range is 0..%d)", index, size() - 1);
@@ -132,9 +173,9 @@ bool VectorObject::checkIndex(int index, const char* method) const {
 }
 
 bool VectorObject::reserveFor(int64_t total, const char* method) {
-  if (total <= static_cast<int64_t>(slots.capacity())) return true;
+  if (total <= static_cast<int64_t>(values.capacity())) return true;
   try {
-    slots.reserve(static_cast<size_t>(total));
+    values.reserve(static_cast<size_t>(total));
   } catch (const std::bad_alloc&) {
     logPrintf("VectorObject", method, LOG_CRITICAL, "Out of memory for %lld elements", (long long)total);
     return false;
@@ -143,23 +184,24 @@ bool VectorObject::reserveFor(int64_t total, const char* method) {
 }
 
 bool VectorObject::reserveOneMore(const char* method) {
-  if (slots.size() < slots.capacity()) return true;
-  int64_t doubled = 2 * static_cast<int64_t>(slots.size()) + 3;
+  if (values.size() < values.capacity()) return true;
+  int64_t doubled = 2 * static_cast<int64_t>(values.size()) + 3;
   return reserveFor(std::min<int64_t>(doubled, kMaxSize), method);
 }
 
 void VectorObject::remove(const ExtValue& index) {
   int i = index.getInt();
   if (!checkIndex(i, "remove")) return;
-  ExtValue removed(std::move(slots[i].value));
-  slots.erase(slots.begin() + i);
+  ExtValue removed(std::move(values[i]));
+  values.erase(values.begin() + i);
+  emptySlots.eraseAt(i);
   ValueReleaser::release(std::move(removed));
 }
 
 ExtValue VectorObject::get(const ExtValue& index) const {
   int i = index.getInt();
   if (!checkIndex(i, "get")) return ExtValue();
-  return slots[i].read();
+  return values[i];
 }
 
 bool VectorObject::canGrowBy(int64_t extra, const char* method, int64_t textBytes) const {
@@ -168,7 +210,7 @@ bool VectorObject::canGrowBy(int64_t extra, const char* method, int64_t textByte
               (long long)size() + extra, kMaxSize);
     return false;
   }
-  int64_t bytes = extra * (int64_t)sizeof(Slot) + textBytes;
+  int64_t bytes = extra * kGrowthBytesPerSlot + textBytes;
   if (bytes > kMaxGrowthBytes) {
     logPrintf("VectorObject", method, LOG_ERROR, "Vector growth by %lld bytes exceeds the limit of %lld bytes",
               (long long)bytes, (long long)kMaxGrowthBytes);
@@ -180,7 +222,7 @@ bool VectorObject::canGrowBy(int64_t extra, const char* method, int64_t textByte
 int64_t VectorObject::textBytes(int count) const {
   int64_t bytes = 0;
   for (int i = 0; i < count; i++)
-    if (const SString* text = slots[i].value.getStringPtr()) bytes += text->len() + 1;
+    if (const SString* text = values[i].getStringPtr()) bytes += text->len() + 1;
   return bytes;
 }
 
@@ -190,24 +232,37 @@ void VectorObject::setOrInsert(int position, const ExtValue& value, bool insert)
   int size = this->size();
   int64_t needed = position >= size ? (int64_t)position + 1 : (insert ? size + 1 : size);
   if (!canGrowBy(needed - size, method)) return;
-  Slot copy(value);  // before any move: value may lie in this vector
+  ExtValue copy(value);  // before any move: value may lie in this vector
   if (needed > size && !(needed == size + 1 ? reserveOneMore(method) : reserveFor(needed, method))) return;
-  if (position > size) slots.resize(position);  // empty slots up to the position
+  if (position > size) {  // empty slots up to the position
+    values.resize(position);
+    emptySlots.add(size, position);
+  }
   if (insert || position == this->size()) {
-    slots.insert(slots.begin() + position, std::move(copy));
+    values.insert(values.begin() + position, std::move(copy));
+    emptySlots.insertAt(position);
   } else {
-    ExtValue old(std::move(slots[position].value));
-    slots[position] = std::move(copy);
+    ExtValue old(std::move(values[position]));
+    values[position] = std::move(copy);
+    emptySlots.remove(position);
     ValueReleaser::release(std::move(old));
   }
 }
 
 int VectorObject::add(const ExtValue& value) {
   if (!canGrowBy(1, "add")) return -1;
-  Slot copy(value);
+  ExtValue copy(value);
   if (!reserveOneMore("add")) return -1;
-  slots.push_back(std::move(copy));
+  values.push_back(std::move(copy));
   return size() - 1;
+}
+
+void VectorObject::appendSlots(const VectorObject& source, int count) {
+  int start = size();
+  for (int i = 0; i < count; i++) values.push_back(source.values[i]);  // room made: slot i stays where it is
+  if (source.emptySlots.none()) return;
+  for (int i = 0; i < count; i++)
+    if (source.emptySlots.contains(i)) emptySlots.add(start + i, start + i + 1);
 }
 
 void VectorObject::appendCopiesOf(const VectorObject& source) {
@@ -215,7 +270,7 @@ void VectorObject::appendCopiesOf(const VectorObject& source) {
   if (!canGrowBy(count, "add", source.textBytes(count)) || !reserveFor((int64_t)size() + count, "add")) return;
   // Room is made first, so the copies never move the slots they are read from
   // (source may be this vector).
-  for (int i = 0; i < count; i++) slots.push_back(source.slots[i]);
+  appendSlots(source, count);
 }
 
 void VectorObject::repeat(int n) {
@@ -232,29 +287,28 @@ void VectorObject::repeat(int n) {
   if (!canGrowBy(count * copies, "multiply")) return;
   if (!canGrowBy(count * copies, "multiply", textBytes(count) * copies)) return;
   if (!reserveFor((int64_t)count * n, "multiply")) return;
-  for (int round = 1; round < n; round++)
-    for (int i = 0; i < count; i++) slots.push_back(slots[i]);  // room made: slot i stays where it is
+  for (int round = 1; round < n; round++) appendSlots(*this, count);
 }
 
 int VectorObject::find(const ExtValue& value) const {
   for (int i = 0; i < size(); i++)
-    if (slots[i].read() == value) return i;
+    if (values[i] == value) return i;
   return -1;
 }
 
 ExtValue VectorObject::average() const {
-  if (slots.empty()) return ExtValue();
+  if (values.empty()) return ExtValue();
   double sum = 0;
-  for (const Slot& slot : slots) sum += slot.read().getDouble();
+  for (const ExtValue& value : values) sum += value.getDouble();
   return ExtValue(sum / size());
 }
 
 ExtValue VectorObject::standardDeviation() const {
-  if (slots.empty()) return ExtValue();
+  if (values.empty()) return ExtValue();
   double average = this->average().getDouble();
   double sum = 0;
-  for (const Slot& slot : slots) {
-    double difference = average - slot.read().getDouble();
+  for (const ExtValue& value : values) {
+    double difference = average - value.getDouble();
     sum += difference * difference;
   }
   return ExtValue(std::sqrt(sum / (size() > 1 ? size() - 1 : 1)));
@@ -267,51 +321,61 @@ SString VectorObject::toString() const {
   // Re-read the size each time: an object's text may run code that changes this vector.
   for (int i = 0; i < size(); i++) {
     if (i > 0) text += ",";
-    if (slots[i].empty) {
-      text += "null";
-    } else {
-      ExtValue held(slots[i].value);  // alive even if the slot is overwritten meanwhile
-      text += held.getString();
-    }
+    ExtValue held(values[i]);  // alive even if the slot is overwritten meanwhile
+    text += held.getString();
   }
   text += "]";
   return text;
 }
 
+void VectorObject::appendTaken(const std::vector<ExtValue*>& order, const ExtValue* base, const EmptySlots& baseEmpty) {
+  for (ExtValue* value : order) {
+    if (baseEmpty.contains(static_cast<int>(value - base))) emptySlots.add(size(), size() + 1);
+    values.push_back(std::move(*value));
+  }
+}
+
 void VectorObject::sort(const ExtValue& comparator) {
   ExtObject function = comparator.getObject();
-  std::vector<Slot> sorted;
   if (!function.getParam() || !function.getTarget("FunctionReference", true, false)) {
-    // Comparing values runs no script: the slots stay where they are meanwhile.
-    std::vector<Slot*> order;
-    order.reserve(slots.size());
-    for (Slot& slot : slots) order.push_back(&slot);
+    // Comparing values runs no script: the values stay where they are meanwhile.
+    std::vector<ExtValue*> order;
+    order.reserve(values.size());
+    for (ExtValue& value : values) order.push_back(&value);
     mergeSort(order.data(), (int)order.size(),
-              [](const Slot* a, const Slot* b) { return a->read().compare(b->read()) == CompareLess; });
-    sorted.reserve(slots.size());
-    for (Slot* slot : order) sorted.push_back(std::move(*slot));
-    slots.swap(sorted);  // what is left in sorted holds nothing
+              [](const ExtValue* a, const ExtValue* b) { return a->compare(*b) == CompareLess; });
+    std::vector<ExtValue> unsorted;
+    unsorted.swap(values);
+    EmptySlots unsortedEmpty = std::exchange(emptySlots, EmptySlots());
+    if (!reserveFor((int64_t)unsorted.size(), "sort")) {  // left as it was
+      values.swap(unsorted);
+      emptySlots = std::move(unsortedEmpty);
+      return;
+    }
+    appendTaken(order, unsorted.data(), unsortedEmpty);  // what is left in unsorted holds nothing
     return;
   }
   // The script may change or empty this vector while it compares: sort copies
   // that nobody else can touch and put them in place at the end.
-  std::vector<Slot> snapshot(slots);
-  std::vector<Slot*> order;
+  std::vector<ExtValue> snapshot(values);
+  EmptySlots snapshotEmpty = emptySlots;
+  std::vector<ExtValue*> order;
   order.reserve(snapshot.size());
-  for (Slot& slot : snapshot) order.push_back(&slot);
+  for (ExtValue& value : snapshot) order.push_back(&value);
   VectorElementComparator comparison(function);
-  mergeSort(order.data(), (int)order.size(), [&comparison](const Slot* a, const Slot* b) {
-    return comparison.compare(a->empty ? nullptr : &a->value, b->empty ? nullptr : &b->value) < 0;
-  });
+  mergeSort(order.data(), (int)order.size(),
+            [&comparison](const ExtValue* a, const ExtValue* b) { return comparison.compare(a, b) < 0; });
   clear();
-  if (reserveFor((int64_t)size() + (int64_t)order.size(), "sort"))
-    for (Slot* slot : order) slots.push_back(std::move(*slot));
-  releaseSlots(snapshot);  // what was not moved back, when out of memory
+  if (reserveFor((int64_t)size() + (int64_t)order.size(), "sort")) appendTaken(order, snapshot.data(), snapshotEmpty);
+  releaseValues(snapshot);  // what was not moved back, when out of memory
 }
 
 VectorObject* VectorObject::clone() const {
   VectorObject* copy = new VectorObject();
-  if (copy->reserveFor(size(), "clone")) copy->slots = slots;
+  if (copy->reserveFor(size(), "clone")) {
+    copy->values = values;
+    copy->emptySlots = emptySlots;
+  }
   return copy;
 }
 

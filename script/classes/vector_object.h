@@ -3,10 +3,13 @@
 // The values lie in one array, so a long vector costs one block instead of a
 // heap block per element, and copying n of them is one reservation and n
 // plain copies. A slot is a value or empty (padding past the end by set or
-// insert); an empty slot reads and prints as null, and element() gives null
-// for it. Growth is limited to kMaxSize slots, and one change (a repetition,
-// an append, a jump of set or insert past the end) may make at most
-// kMaxGrowthBytes of new slots and copied texts, so that no single script
+// insert); an empty slot holds null, so it reads and prints as null, and
+// element() gives null for it. Which slots are empty is kept in a bitmap
+// beside the values that ends at the last empty slot, so a vector that was
+// never padded keeps nothing but its values. Growth is limited to kMaxSize
+// slots, and one change (a repetition, an append, a jump of set or insert
+// past the end) may make at most kMaxGrowthBytes of new slots (each counted
+// at kGrowthBytesPerSlot) and copied texts, so that no single script
 // instruction takes more memory or time than that: a request beyond either
 // logs an error and changes nothing. An address given by element() lasts
 // until the vector next changes.
@@ -17,6 +20,7 @@
 #include "foundation/value/ext_value.h"
 #include "foundation/math/pt3d.h"
 #include "foundation/text/sstring.h"
+#include <cstdint>
 #include <vector>
 
 class Param;
@@ -26,16 +30,19 @@ class VectorObject : public DestrBase {
  public:
   static constexpr int kMaxSize = 1 << 25;
   static constexpr int64_t kMaxGrowthBytes = int64_t{1} << 29;  // 512 MiB
+  // A value and the room the array keeps to grow into; fixed, so that scripts
+  // meet the same limits whatever a value takes.
+  static constexpr int64_t kGrowthBytesPerSlot = 40;
 
   VectorObject() = default;
   // The three floats x, y and z.
   explicit VectorObject(const Pt3D& point);
   ~VectorObject() override;
 
-  int size() const { return static_cast<int>(slots.size()); }
+  int size() const { return static_cast<int>(values.size()); }
   // The value in slot i, or null for an empty slot or an index outside the list.
   const ExtValue* element(int i) const {
-    return (i >= 0 && i < size() && !slots[i].empty) ? &slots[i].value : nullptr;
+    return (i >= 0 && i < size() && !emptySlots.contains(i)) ? &values[i] : nullptr;
   }
 
   // Deletes all values.
@@ -81,14 +88,27 @@ class VectorObject : public DestrBase {
   static VectorObject* fromObject(const ExtObject& object, bool warn = true);
 
  private:
-  struct Slot {
-    Slot() = default;
-    explicit Slot(const ExtValue& value) : value(value), empty(false) {}
-    // What the slot reads as: an empty slot is null.
-    const ExtValue& read() const;
+  // The empty slots' indices, bit i for slot i. Bits at and past size() are
+  // clear, so appending changes nothing here.
+  class EmptySlots {
+   public:
+    bool contains(int i) const {
+      size_t word = static_cast<size_t>(i) / 64;
+      return word < words.size() && ((words[word] >> (i % 64)) & 1) != 0;
+    }
+    bool none() const { return words.empty(); }
+    void clear() { words.clear(); }
+    // Marks slots from..to-1 empty.
+    void add(int from, int to);
+    // Marks slot i as holding a value.
+    void remove(int i);
+    // A slot holding a value comes in at i: the bits from i move up by one.
+    void insertAt(int i);
+    // Slot i goes: the bits after it move down by one.
+    void eraseAt(int i);
 
-    ExtValue value;
-    bool empty = true;
+   private:
+    std::vector<uint64_t> words;
   };
 
   // Bytes of the texts in the first count slots, as copies would take them.
@@ -99,9 +119,16 @@ class VectorObject : public DestrBase {
   bool reserveFor(int64_t total, const char* method);
   // Room for one more slot, doubling the room (up to kMaxSize) when full.
   bool reserveOneMore(const char* method);
-  // Releases the values of slots that were taken out of a vector; containers
-  // among them go through ValueReleaser, so a deep chain does not recurse.
-  static void releaseSlots(std::vector<Slot>& taken);
+  // Appends copies of the first count slots of source (room already made, so
+  // source may be this vector).
+  void appendSlots(const VectorObject& source, int count);
+  // Moves the values order points to, in that order, to the end of this
+  // vector; those at empty slots of the array at base stay empty.
+  void appendTaken(const std::vector<ExtValue*>& order, const ExtValue* base, const EmptySlots& baseEmpty);
+  // Releases values that were taken out of a vector; containers among them go
+  // through ValueReleaser, so a deep chain does not recurse.
+  static void releaseValues(std::vector<ExtValue>& taken);
 
-  std::vector<Slot> slots;
+  std::vector<ExtValue> values;  // an empty slot holds null
+  EmptySlots emptySlots;
 };

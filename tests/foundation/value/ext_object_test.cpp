@@ -91,6 +91,66 @@ TEST(ExtObject, AssignmentKeepsCountsExact) {
   EXPECT_EQ(n->getRefCount(), 4);
 }
 
+// The flags share a word with the class description: every combination, with
+// and without one, reads back unchanged through copies, moves and setReadOnly.
+TEST(ExtObject, FlagsAndParamReadBackInEveryCombination) {
+  Named* n = new Named;
+  ExtObject keep = ExtObject::refCounted(n, &namedParam);
+  for (int32_t flags = 0; flags <= (ExtObject::FlagRefCounted | ExtObject::FlagBoundObject | ExtObject::FlagReadOnly);
+       flags++) {
+    for (ParamInterface* param : {static_cast<ParamInterface*>(&namedParam), static_cast<ParamInterface*>(nullptr)}) {
+      SCOPED_TRACE(testing::Message() << "flags " << flags << (param ? " with param" : " without param"));
+      const int counted = (flags & ExtObject::FlagRefCounted) ? 1 : 0;
+      ExtObject o(flags, n, param);
+      auto expectSame = [&](const ExtObject& r, int32_t expectedFlags) {
+        EXPECT_EQ(r.getFlags(), expectedFlags);
+        EXPECT_EQ(r.getParam(), param);
+        EXPECT_EQ(r.getObject(), n);
+        EXPECT_EQ(r.isEmpty(), param == nullptr);
+        EXPECT_EQ(r.isReadOnly(), (expectedFlags & ExtObject::FlagReadOnly) != 0);
+        EXPECT_STREQ(r.getClassName(), param ? "Named" : "Empty");
+      };
+      expectSame(o, flags);
+      EXPECT_EQ(n->getRefCount(), 1 + counted);
+      ExtObject copy = o;
+      expectSame(copy, flags);
+      EXPECT_EQ(n->getRefCount(), 1 + 2 * counted);
+      ExtObject moved = std::move(copy);
+      expectSame(moved, flags);
+      EXPECT_EQ(copy.getFlags(), 0);
+      EXPECT_EQ(copy.getParam(), nullptr);
+      EXPECT_EQ(copy.getObject(), nullptr);
+      moved.setReadOnly(!(flags & ExtObject::FlagReadOnly));
+      expectSame(moved, flags ^ ExtObject::FlagReadOnly);
+      moved.setReadOnly((flags & ExtObject::FlagReadOnly) != 0);
+      expectSame(moved, flags);
+      moved.reset();
+      EXPECT_EQ(moved.getFlags(), 0);
+      EXPECT_TRUE(moved.isEmpty());
+      EXPECT_EQ(n->getRefCount(), 1 + counted);
+    }
+  }
+  EXPECT_EQ(n->getRefCount(), 1);
+}
+
+// A bound reference reaches its object through the caller's Param over the
+// class's table and name; any other one is its param itself.
+TEST(ExtObject, ParamInterfaceBindsOnlyBoundReferences) {
+  int target = 0;
+  Param temp;
+  ExtObject bound(ExtObject::FlagBoundObject | ExtObject::FlagReadOnly, &target, &namedParam);
+  ParamInterface* access = bound.getParamInterface(temp);
+  EXPECT_EQ(access, static_cast<ParamInterface*>(&temp));
+  EXPECT_EQ(temp.getSelected(), &target);
+  EXPECT_EQ(temp.getParamTable(), namedTable);
+  EXPECT_STREQ(temp.getName(), "Named");
+  Param renamed(namedTable, nullptr, "Other");
+  ExtObject(ExtObject::FlagBoundObject, &target, &renamed).getParamInterface(temp);
+  EXPECT_STREQ(temp.getName(), "Other");
+  EXPECT_EQ(ExtObject::uncounted(&target, &namedParam).getParamInterface(temp), &namedParam);
+  EXPECT_EQ(ExtObject(ExtObject::FlagBoundObject, &target, nullptr).getParamInterface(temp), nullptr);
+}
+
 TEST(ExtObject, TargetThroughWrappers) {
   LogCapture log;
   Named* n = new Named;

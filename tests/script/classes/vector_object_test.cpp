@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -269,6 +272,177 @@ TEST_F(VectorObjectTest, CloneSharesObjectsAndCopiesSlots) {
   EXPECT_EQ(copy.getString(), "[[1,2],s,null,4]");
   member(v, "clear");
   EXPECT_EQ(copy.getString(), "[[1,2],s,null,4]");
+}
+
+// What each slot of a vector is: E empty, n a stored null, v any other value.
+std::string slotKinds(const VectorObject& v) {
+  std::string kinds;
+  for (int k = 0; k < v.size(); k++) {
+    const ExtValue* e = v.element(k);
+    kinds += !e ? 'E' : (e->isNull() ? 'n' : 'v');
+  }
+  return kinds;
+}
+
+// A vector and a plain model of it (one int per slot, or kEmpty, or kNull),
+// changed together through the native calls that scripts reach.
+class ModelledVector {
+ public:
+  static constexpr int kEmpty = -1, kNull = -2;
+  enum Op { Add, Set, Insert, Remove, Clone, AppendItself, RepeatThrice, Clear };
+
+  void apply(Op op, int position = 0, int item = 0) {
+    VectorObject& v = *vectorIn(held);
+    int size = static_cast<int>(model.size());
+    switch (op) {
+      case Add:
+        v.add(valueOf(item));
+        model.push_back(item);
+        break;
+      case Set:
+      case Insert:
+        v.setOrInsert(position, valueOf(item), op == Insert);
+        if (position > size) model.resize(position, kEmpty);
+        if (op == Insert || position >= size)
+          model.insert(model.begin() + position, item);
+        else
+          model[position] = item;
+        break;
+      case Remove:
+        v.remove(ExtValue(position));
+        model.erase(model.begin() + position);
+        break;
+      case Clone: held = ExtValue(VectorObject::makeDynamicObject(v.clone())); break;
+      case AppendItself:
+        v.appendCopiesOf(v);
+        model.insert(model.end(), model.begin(), model.end());
+        break;
+      case RepeatThrice: {
+        v.repeat(3);
+        std::vector<int> once = model;
+        for (int round = 1; round < 3; round++) model.insert(model.end(), once.begin(), once.end());
+        break;
+      }
+      case Clear:
+        v.clear();
+        model.clear();
+        break;
+    }
+  }
+
+  // The first slot that differs from the model, or "" when none does.
+  std::string mismatch() const {
+    const VectorObject& v = *vectorIn(held);
+    if (v.size() != static_cast<int>(model.size()))
+      return "size " + std::to_string(v.size()) + ", expected " + std::to_string(model.size());
+    for (int k = 0; k < v.size(); k++) {
+      const ExtValue* e = v.element(k);
+      bool same = model[k] == kEmpty ? e == nullptr : (e && *e == valueOf(model[k]));
+      if (!same) return "slot " + std::to_string(k);
+    }
+    return "";
+  }
+
+  int size() const { return static_cast<int>(model.size()); }
+
+ private:
+  static ExtValue valueOf(int m) { return m == kNull ? ExtValue() : ExtValue(m); }
+
+  ExtValue held = vectorOf({});
+  std::vector<int> model;
+};
+
+// Padding and shifts where empty slots meet the 64-slot words of the bitmap.
+TEST_F(VectorObjectTest, EmptySlotsFollowShiftsAcrossBitmapWords) {
+  using M = ModelledVector;
+  struct Step {
+    M::Op op;
+    int position, item;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"a full word, then an insert before it", {{M::Set, 64, 1}, {M::Insert, 0, 2}}},
+      {"two words, an insert in the first", {{M::Set, 127, 1}, {M::Insert, 5, M::kNull}, {M::Add, 0, 3}}},
+      {"a remove pulls the next word's first bit down",
+       {{M::Set, 200, 1}, {M::Set, 64, 2}, {M::Remove, 10, 0}, {M::Remove, 0, 0}}},
+      {"filling the last empty slots", {{M::Set, 70, 1}, {M::Set, 69, 2}, {M::Set, 0, 3}, {M::Insert, 0, 4}}},
+      {"copies of itself at a word's edge", {{M::Set, 63, 1}, {M::AppendItself, 0, 0}, {M::RepeatThrice, 0, 0}}},
+      {"a clone, then a clear", {{M::Set, 65, 1}, {M::Clone, 0, 0}, {M::Remove, 64, 0}, {M::Clear, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    ModelledVector m;
+    for (const Step& step : c.steps) {
+      m.apply(step.op, step.position, step.item);
+      ASSERT_EQ(m.mismatch(), "") << c.name;
+    }
+  }
+}
+
+// Random changes of every kind on vectors long enough that empty slots cross
+// many words, each checked slot by slot against the model.
+TEST_F(VectorObjectTest, EmptySlotsStayDistinctFromStoredNullsThroughRandomChanges) {
+  std::mt19937 random(2024);
+  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  ModelledVector m;
+  for (int step = 0; step < 3000; step++) {
+    int size = m.size();
+    int item = below(4) == 0 ? ModelledVector::kNull : below(1000);
+    int op = size > 600 ? 70 : below(100);
+    if (op < 20)
+      m.apply(ModelledVector::Add, 0, item);
+    else if (op < 60)  // often past the end
+      m.apply(op < 40 ? ModelledVector::Set : ModelledVector::Insert, below(size + 130), item);
+    else if (op < 85 && size > 0)
+      m.apply(ModelledVector::Remove, below(size));
+    else if (op >= 85 && op < 90)
+      m.apply(ModelledVector::Clone);
+    else if (op >= 90 && op < 94 && size <= 300)
+      m.apply(ModelledVector::AppendItself);
+    else if (op >= 94 && op < 98 && size <= 200)
+      m.apply(ModelledVector::RepeatThrice);
+    else if (op >= 98)
+      m.apply(ModelledVector::Clear);
+    ASSERT_EQ(m.mismatch(), "") << "step " << step;
+  }
+}
+
+// Sorting moves the empty slots with their places in the order; a comparator
+// sees them as null.
+TEST_F(VectorObjectTest, SortingCarriesEmptySlotsAlong) {
+  ExtValue v = vectorOf({i(5)});
+  member(v, "set", {i(3), i(3)});
+  member(v, "add", {ExtValue()});
+  member(v, "set", {i(6), i(1)});
+  member(v, "set", {i(8), i(0)});
+  member(v, "add", {i(-4)});
+  ASSERT_EQ(slotKinds(*vectorIn(v)), "vEEvnEvEvv");
+  ExtValue copy = member(v, "clone");
+  member(v, "sort", {ExtValue()});
+  EXPECT_EQ(v.getString(), "[-4,0,5,null,null,3,null,null,1,null]");
+  EXPECT_EQ(slotKinds(*vectorIn(v)), "vvvEEvnEvE");
+  CompiledScript script{{}};
+  ExtValue sorted = script.run(
+      "function intsFirst(a, b) {"
+      "  if (typeof(a) != \"int\") return 0; if (typeof(b) != \"int\") return 1; return a < b; }"
+      "var v = [5]; v[3] = 3; v.add(null); v[6] = 1; v.sort(function intsFirst); return v;");
+  EXPECT_EQ(sorted.getString(), "[1,3,5,null,null,null,null]");
+  EXPECT_EQ(slotKinds(*vectorIn(sorted)), "vvvEEnE");
+  EXPECT_EQ(slotKinds(*vectorIn(copy)), "vEEvnEvEvv");
+}
+
+// Serialized text writes empty slots as null; read back, they are stored nulls.
+TEST_F(VectorObjectTest, SerializedEmptySlotsReadBackAsNulls) {
+  ExtValue v = vectorOf({ExtValue()});
+  member(v, "set", {i(2), i(7)});
+  EXPECT_EQ(vectorIn(v)->serialize(0), "[null,null,7]");
+  EXPECT_EQ(vectorIn(v)->serialize(1), "[null,null,7]");
+  ExtValue back;
+  ASSERT_NE(back.deserialize(vectorIn(v)->serialize(0).c_str()), nullptr);
+  EXPECT_EQ(slotKinds(*vectorIn(back)), "nnv");
+  EXPECT_EQ(slotKinds(*vectorIn(v)), "nEv");
 }
 
 TEST_F(VectorObjectTest, SelfContainingVectorPrintsThreeDots) {
