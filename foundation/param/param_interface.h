@@ -6,6 +6,13 @@
 // and set values, call procedures. The non-virtual operations are built on the
 // virtual ones and serve every implementation. Unknown ids give neutral results
 // (0, "", null, -1) or PSET_NOPROPERTY; set operations return PSET_ bits.
+//
+// An index is checked once, where outside code enters: get and set check it,
+// then read and write through the protected unchecked forms below. Those
+// default to the public typed accessors, so an implementation that checks in
+// its accessors behaves as before; one that overrides the unchecked forms
+// (SimpleAbstractParam and its subclasses) skips the repeated checks, and its
+// subclasses override the unchecked forms, so get and set still reach them.
 #pragma once
 
 #include "foundation/value/ext_value.h"
@@ -140,6 +147,20 @@ class ParamInterface {
  protected:
   // The first letter of field i's type string ('\0' when missing).
   char typeLetter(int i);
+
+  // Field access for an index already checked (0 <= i < getPropCount()).
+  virtual const char* getTypeUnchecked(int i) { return getType(i); }
+  virtual SString getStringUnchecked(int i) { return getString(i); }
+  virtual int32_t getIntUnchecked(int i) { return getInt(i); }
+  virtual double getDoubleUnchecked(int i) { return getDouble(i); }
+  virtual ExtObject getObjectUnchecked(int i) { return getObject(i); }
+  virtual ExtValue getExtValueUnchecked(int i) { return getExtValue(i); }
+  virtual int setIntUnchecked(int i, int32_t value) { return setInt(i, value); }
+  virtual int setDoubleUnchecked(int i, double value) { return setDouble(i, value); }
+  virtual int setStringUnchecked(int i, const SString& value) { return setString(i, value); }
+  virtual int setObjectUnchecked(int i, const ExtObject& value) { return setObject(i, value); }
+  virtual int setExtValueUnchecked(int i, const ExtValue& value) { return setExtValue(i, value); }
+
   // True for 0 <= i < getPropCount(); otherwise logs an error as className.method.
   // Inline: every field access passes here.
   bool checkIndex(int i, const char* className, const char* method) {
