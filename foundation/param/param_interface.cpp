@@ -408,13 +408,13 @@ int ParamInterface::getMinMaxString(int i, int32_t& multiline, int32_t& maxLengt
   return getMinMaxStringFromTypeDef(getType(i), multiline, maxLength, def);
 }
 
-int ParamInterface::getMinMaxIntFromTypeDef(const char* type, int32_t& min, int32_t& max, int32_t& def) {
+int ParamInterface::readIntRange(const char* type, int32_t& min, int32_t& max, int32_t& def) {
   int32_t* const out[] = {&min, &max, &def};
   return TypeRangeCache<int32_t>::get(
       type, out, [](const char* text, int32_t* const numbers[3]) { return scanInts(afterFirstWord(text), numbers, 3); });
 }
 
-int ParamInterface::getMinMaxDoubleFromTypeDef(const char* type, double& min, double& max, double& def) {
+int ParamInterface::readDoubleRange(const char* type, double& min, double& max, double& def) {
   double* const out[] = {&min, &max, &def};
   return TypeRangeCache<double>::get(
       type, out, [](const char* text, double* const numbers[3]) { return scanDoubles(afterFirstWord(text), numbers, 3); });

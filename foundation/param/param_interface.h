@@ -109,8 +109,14 @@ class ParamInterface {
   int getMinMaxInt(int i, int32_t& min, int32_t& max, int32_t& def);
   int getMinMaxDouble(int i, double& min, double& max, double& def);
   int getMinMaxString(int i, int32_t& multiline, int32_t& maxLength, SString& def);
-  static int getMinMaxIntFromTypeDef(const char* type, int32_t& min, int32_t& max, int32_t& def);
-  static int getMinMaxDoubleFromTypeDef(const char* type, double& min, double& max, double& def);
+  // Inline: every numeric set reads its range here, and most types are a bare
+  // letter, which has no numbers.
+  static int getMinMaxIntFromTypeDef(const char* type, int32_t& min, int32_t& max, int32_t& def) {
+    return hasNumbers(type) ? readIntRange(type, min, max, def) : -1;
+  }
+  static int getMinMaxDoubleFromTypeDef(const char* type, double& min, double& max, double& def) {
+    return hasNumbers(type) ? readDoubleRange(type, min, max, def) : -1;
+  }
   // The default text is always reset to "" first.
   static int getMinMaxStringFromTypeDef(const char* type, int32_t& multiline, int32_t& maxLength,
                                         SString& def);
@@ -171,4 +177,8 @@ class ParamInterface {
 
  private:
   void reportBadIndex(int i, const char* className, const char* method);
+  // False when nothing follows the type letter.
+  static bool hasNumbers(const char* type) { return type && type[0] && type[1]; }
+  static int readIntRange(const char* type, int32_t& min, int32_t& max, int32_t& def);
+  static int readDoubleRange(const char* type, double& min, double& max, double& def);
 };
