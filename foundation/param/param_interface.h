@@ -8,11 +8,11 @@
 // (0, "", null, -1) or PSET_NOPROPERTY; set operations return PSET_ bits.
 //
 // An index is checked once, where outside code enters: get and set check it,
-// then read and write through the protected unchecked forms below. Those
-// default to the public typed accessors, so an implementation that checks in
-// its accessors behaves as before; one that overrides the unchecked forms
-// (SimpleAbstractParam and its subclasses) skips the repeated checks, and its
-// subclasses override the unchecked forms, so get and set still reach them.
+// then read and write through the protected unchecked forms below. These
+// default to the public typed accessors, so an implementation that checks
+// there behaves as before. SimpleAbstractParam overrides them and makes its
+// public accessors final: its subclasses override the unchecked forms, which
+// the accessors, get and set all reach.
 #pragma once
 
 #include "foundation/value/ext_value.h"
