@@ -108,11 +108,19 @@ class Genotype : public DestrBase, public GroupMember {
 class GenParam : public Param {
  public:
   using Param::Param;
-  int setInt(int i, int32_t value) override { return notify(i, Param::setInt(i, value)); }
-  int setDouble(int i, double value) override { return notify(i, Param::setDouble(i, value)); }
-  int setString(int i, const SString& value) override { return notify(i, Param::setString(i, value)); }
-  int setObject(int i, const ExtObject& value) override { return notify(i, Param::setObject(i, value)); }
-  int setExtValue(int i, const ExtValue& value) override { return notify(i, Param::setExtValue(i, value)); }
+
+ protected:
+  int setIntUnchecked(int i, int32_t value) override { return notify(i, Param::setIntUnchecked(i, value)); }
+  int setDoubleUnchecked(int i, double value) override { return notify(i, Param::setDoubleUnchecked(i, value)); }
+  int setStringUnchecked(int i, const SString& value) override {
+    return notify(i, Param::setStringUnchecked(i, value));
+  }
+  int setObjectUnchecked(int i, const ExtObject& value) override {
+    return notify(i, Param::setObjectUnchecked(i, value));
+  }
+  int setExtValueUnchecked(int i, const ExtValue& value) override {
+    return notify(i, Param::setExtValueUnchecked(i, value));
+  }
 
  private:
   int notify(int i, int result);

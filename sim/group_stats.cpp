@@ -56,23 +56,23 @@ double GroupStats::compute(int ordinal, int kind) {
   return total != 0 ? sum / total : 0;
 }
 
-int32_t GroupStats::getInt(int i) {
+int32_t GroupStats::getIntUnchecked(int i) {
   if (i == FIXED_ROWS) return group->getMemberCount();
   if (i > FIXED_ROWS) return 0;
-  return MutableParam::getInt(i);
+  return MutableParam::getIntUnchecked(i);
 }
 
-double GroupStats::getDouble(int i) {
+double GroupStats::getDoubleUnchecked(int i) {
   if (i == FIXED_ROWS) return 0;
   if (i > FIXED_ROWS) {
     int k = i - FIXED_ROWS - BASE_PROPERTIES;
     return compute(k / PER_FIELD, k % PER_FIELD);
   }
-  return MutableParam::getDouble(i);
+  return MutableParam::getDoubleUnchecked(i);
 }
 
-ExtValue GroupStats::getExtValue(int i) {
-  if (i == FIXED_ROWS) return ExtValue(getInt(i));
-  if (i > FIXED_ROWS && i < getPropCount()) return ExtValue(getDouble(i));
-  return MutableParam::getExtValue(i);
+ExtValue GroupStats::getExtValueUnchecked(int i) {
+  if (i == FIXED_ROWS) return ExtValue(getIntUnchecked(i));
+  if (i > FIXED_ROWS) return ExtValue(getDoubleUnchecked(i));
+  return MutableParam::getExtValueUnchecked(i);
 }

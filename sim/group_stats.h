@@ -19,13 +19,14 @@ class GroupStats : public MutableParam {
   // kind: 0 minimum, 1 average, 2 maximum of the field at ordinal in the list.
   double compute(int ordinal, int kind);
 
-  // "st_count" reads as the member count; statistics read as doubles.
-  int32_t getInt(int i) override;
-  double getDouble(int i) override;
-  ExtValue getExtValue(int i) override;
-
   static constexpr int BASE_PROPERTIES = 1;
   static constexpr int PER_FIELD = 3;
+
+ protected:
+  // "st_count" reads as the member count; statistics read as doubles.
+  int32_t getIntUnchecked(int i) override;
+  double getDoubleUnchecked(int i) override;
+  ExtValue getExtValueUnchecked(int i) override;
 
  private:
   TheGroup* group;

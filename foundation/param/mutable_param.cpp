@@ -389,45 +389,47 @@ int MutableParam::reportIfChanged(int i, int result) {
   return result;
 }
 
-SString MutableParam::getString(int i) {
-  return storageHasType(i, 's', "getString") ? SimpleAbstractParam::getString(i) : SString();
+SString MutableParam::getStringUnchecked(int i) {
+  return storageHasType(i, 's', "getString") ? SimpleAbstractParam::getStringUnchecked(i) : SString();
 }
 
-int32_t MutableParam::getInt(int i) { return storageHasType(i, 'd', "getInt") ? SimpleAbstractParam::getInt(i) : 0; }
-
-double MutableParam::getDouble(int i) {
-  return storageHasType(i, 'f', "getDouble") ? SimpleAbstractParam::getDouble(i) : 0.0;
+int32_t MutableParam::getIntUnchecked(int i) {
+  return storageHasType(i, 'd', "getInt") ? SimpleAbstractParam::getIntUnchecked(i) : 0;
 }
 
-ExtObject MutableParam::getObject(int i) {
-  return storageHasType(i, 'o', "getObject") ? SimpleAbstractParam::getObject(i) : ExtObject();
+double MutableParam::getDoubleUnchecked(int i) {
+  return storageHasType(i, 'f', "getDouble") ? SimpleAbstractParam::getDoubleUnchecked(i) : 0.0;
 }
 
-ExtValue MutableParam::getExtValue(int i) {
-  return storageHasType(i, 'x', "getExtValue") ? SimpleAbstractParam::getExtValue(i) : ExtValue::invalid();
+ExtObject MutableParam::getObjectUnchecked(int i) {
+  return storageHasType(i, 'o', "getObject") ? SimpleAbstractParam::getObjectUnchecked(i) : ExtObject();
 }
 
-int MutableParam::setInt(int i, int32_t value) {
+ExtValue MutableParam::getExtValueUnchecked(int i) {
+  return storageHasType(i, 'x', "getExtValue") ? SimpleAbstractParam::getExtValueUnchecked(i) : ExtValue::invalid();
+}
+
+int MutableParam::setIntUnchecked(int i, int32_t value) {
   if (!storageHasType(i, 'd', "setInt")) return 0;
-  return reportIfChanged(i, SimpleAbstractParam::setInt(i, value));
+  return reportIfChanged(i, SimpleAbstractParam::setIntUnchecked(i, value));
 }
 
-int MutableParam::setDouble(int i, double value) {
+int MutableParam::setDoubleUnchecked(int i, double value) {
   if (!storageHasType(i, 'f', "setDouble")) return 0;
-  return reportIfChanged(i, SimpleAbstractParam::setDouble(i, value));
+  return reportIfChanged(i, SimpleAbstractParam::setDoubleUnchecked(i, value));
 }
 
-int MutableParam::setString(int i, const SString& value) {
+int MutableParam::setStringUnchecked(int i, const SString& value) {
   if (!storageHasType(i, 's', "setString")) return 0;
-  return reportIfChanged(i, SimpleAbstractParam::setString(i, value));
+  return reportIfChanged(i, SimpleAbstractParam::setStringUnchecked(i, value));
 }
 
-int MutableParam::setObject(int i, const ExtObject& value) {
+int MutableParam::setObjectUnchecked(int i, const ExtObject& value) {
   if (!storageHasType(i, 'o', "setObject")) return 0;
-  return reportIfChanged(i, SimpleAbstractParam::setObject(i, value));
+  return reportIfChanged(i, SimpleAbstractParam::setObjectUnchecked(i, value));
 }
 
-int MutableParam::setExtValue(int i, const ExtValue& value) {
+int MutableParam::setExtValueUnchecked(int i, const ExtValue& value) {
   if (!storageHasType(i, 'x', "setExtValue")) return 0;
-  return reportIfChanged(i, SimpleAbstractParam::setExtValue(i, value));
+  return reportIfChanged(i, SimpleAbstractParam::setExtValueUnchecked(i, value));
 }

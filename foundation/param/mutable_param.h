@@ -76,21 +76,22 @@ class MutableParam : public SimpleAbstractParam, public MutableParamInterface {
   // Fixed rows run their procedure; a run-time property only reports through onSetOrCall.
   void call(int i, ExtValue* arguments, ExtValue* result) override;
 
-  SString getString(int i) override;
-  int32_t getInt(int i) override;
-  double getDouble(int i) override;
-  ExtObject getObject(int i) override;
-  ExtValue getExtValue(int i) override;
-  // A result with PSET_CHANGED also fires onSetOrCall(i).
-  int setInt(int i, int32_t value) override;
-  int setDouble(int i, double value) override;
-  int setString(int i, const SString& value) override;
-  int setObject(int i, const ExtObject& value) override;
-  int setExtValue(int i, const ExtValue& value) override;
-
   const ParamEntry* getEntry(int i) override;
   // Fixed rows: none (they are procedures or served by getters); run-time rows: their storage.
   void* getTarget(int i) override;
+
+ protected:
+  SString getStringUnchecked(int i) override;
+  int32_t getIntUnchecked(int i) override;
+  double getDoubleUnchecked(int i) override;
+  ExtObject getObjectUnchecked(int i) override;
+  ExtValue getExtValueUnchecked(int i) override;
+  // A result with PSET_CHANGED also fires onSetOrCall(i).
+  int setIntUnchecked(int i, int32_t value) override;
+  int setDoubleUnchecked(int i, double value) override;
+  int setStringUnchecked(int i, const SString& value) override;
+  int setObjectUnchecked(int i, const ExtObject& value) override;
+  int setExtValueUnchecked(int i, const ExtValue& value) override;
 
  private:
   // True for a run-time property index; otherwise logs an error as MutableParam.method.

@@ -38,6 +38,10 @@ class Param : public SimpleAbstractParam {
   // Scans the rows directly: loaders call this for every "id=value" item.
   int findIdN(const char* text, int n) override;
 
+ protected:
+  // The row read in place (get and set read it on every access).
+  const char* getTypeUnchecked(int i) override { return table[table[0].group + i].type; }
+
  private:
   const ParamEntry* table;
 };

@@ -196,12 +196,12 @@ void ParamInterface::reportBadIndex(int i, const char* className, const char* me
 
 void ParamInterface::get(int i, ExtValue& out) {
   if (!checkIndex(i, "ParamInterface", "get")) return;
-  switch (typeLetter(i)) {
-    case 'd': out.setInt(getInt(i)); break;
-    case 'f': out.setDouble(getDouble(i)); break;
-    case 'o': out.setObject(getObject(i)); break;
-    case 's': out.setString(getString(i)); break;
-    case 'x': out = getExtValue(i); break;
+  switch (orEmpty(getTypeUnchecked(i))[0]) {
+    case 'd': out.setInt(getIntUnchecked(i)); break;
+    case 'f': out.setDouble(getDoubleUnchecked(i)); break;
+    case 'o': out.setObject(getObjectUnchecked(i)); break;
+    case 's': out.setString(getStringUnchecked(i)); break;
+    case 'x': out = getExtValueUnchecked(i); break;
     default:
       logPrintf("ParamInterface", "get", LOG_ERROR, "%s is not a property", describeProperty(i).c_str());
       break;
@@ -214,32 +214,61 @@ ExtValue ParamInterface::get(int i) {
   return value;
 }
 
+namespace {
+
+// A number read from text, or on failure the type's default (else 0) with
+// PSET_PARSEFAILED; type() gives the field's type string, store(n) writes it.
+template <typename Type, typename Store>
+int intFromText(const char* text, bool strict, Type type, Store store) {
+  int32_t number = 0;
+  if (ExtValue::parseInt(text, number, strict, true)) return store(number);
+  int32_t min = 0, max = 0, def = 0;
+  int found = ParamInterface::getMinMaxIntFromTypeDef(type(), min, max, def);
+  return store(found >= 3 ? def : 0) | PSET_PARSEFAILED;
+}
+
+template <typename Type, typename Store>
+int doubleFromText(const char* text, Type type, Store store) {
+  double number = 0;
+  if (ExtValue::parseDouble(text, number, true)) return store(number);
+  double min = 0, max = 0, def = 0;
+  int found = ParamInterface::getMinMaxDoubleFromTypeDef(type(), min, max, def);
+  return store(found >= 3 ? def : 0.0) | PSET_PARSEFAILED;
+}
+
+}  // namespace
+
 int ParamInterface::set(int i, const ExtValue& value) {
   if (!checkIndex(i, "ParamInterface", "set")) return PSET_NOPROPERTY;
-  switch (typeLetter(i)) {
+  switch (orEmpty(getTypeUnchecked(i))[0]) {
     case 'd':
-      if (value.getType() == TypeInt || value.getType() == TypeFloat) return setInt(i, value.getInt());
+      if (value.getType() == TypeInt || value.getType() == TypeFloat) return setIntUnchecked(i, value.getInt());
       if (value.getType() == TypeObject) {
         logPrintf("ParamInterface", "set", LOG_ERROR, "Setting int %s from object reference (%s)",
                   describeProperty(i).c_str(), value.getString().c_str());
         return 0;
       }
-      return setIntFromText(i, value.getString().c_str(), false);
+      return intFromText(
+          value.getString().c_str(), false, [&] { return getTypeUnchecked(i); },
+          [&](int32_t number) { return setIntUnchecked(i, number); });
     case 'f':
-      if (value.getType() == TypeInt || value.getType() == TypeFloat) return setDouble(i, value.getDouble());
+      if (value.getType() == TypeInt || value.getType() == TypeFloat) return setDoubleUnchecked(i, value.getDouble());
       if (value.getType() == TypeObject) {
         logPrintf("ParamInterface", "set", LOG_ERROR, "Setting float %s from object reference (%s)",
                   describeProperty(i).c_str(), value.getString().c_str());
         return 0;
       }
-      return setDoubleFromText(i, value.getString().c_str());
+      return doubleFromText(
+          value.getString().c_str(), [&] { return getTypeUnchecked(i); },
+          [&](double number) { return setDoubleUnchecked(i, number); });
     case 'o':
-      if (value.getType() == TypeNull || value.getType() == TypeObject) return setObject(i, value.getObject());
+      if (value.getType() == TypeNull || value.getType() == TypeObject)
+        return setObjectUnchecked(i, value.getObject());
       logPrintf("ParamInterface", "set", LOG_ERROR, "Setting object %s from %s", describeProperty(i).c_str(),
                 value.typeDescription().c_str());
       return 0;
-    case 's': return setString(i, value.getString());
-    case 'x': return setExtValue(i, value);
+    case 's': return setStringUnchecked(i, value.getString());
+    case 'x': return setExtValueUnchecked(i, value);
     default:
       logPrintf("ParamInterface", "set", LOG_ERROR, "%s is not a property", describeProperty(i).c_str());
       return 0;
@@ -248,11 +277,17 @@ int ParamInterface::set(int i, const ExtValue& value) {
 
 int ParamInterface::set(int i, const SString& text, bool strict) {
   if (!checkIndex(i, "ParamInterface", "set")) return PSET_NOPROPERTY;
-  char letter = typeLetter(i);
+  char letter = orEmpty(getTypeUnchecked(i))[0];
   switch (letter) {
-    case 'd': return setIntFromText(i, text.c_str(), strict);
-    case 'f': return setDoubleFromText(i, text.c_str());
-    case 's': return setString(i, text);
+    case 'd':
+      return intFromText(
+          text.c_str(), strict, [&] { return getTypeUnchecked(i); },
+          [&](int32_t number) { return setIntUnchecked(i, number); });
+    case 'f':
+      return doubleFromText(
+          text.c_str(), [&] { return getTypeUnchecked(i); },
+          [&](double number) { return setDoubleUnchecked(i, number); });
+    case 's': return setStringUnchecked(i, text);
     case 'o':
     case 'x': {
       static const char serializedPrefix[] = "@Serialized:";
@@ -269,26 +304,20 @@ int ParamInterface::set(int i, const SString& text, bool strict) {
         const char* end = value.parseNumber(text.c_str());
         if (!end || *end) value.setString(text);
       }
-      return letter == 'x' ? setExtValue(i, value) : setObject(i, value.getObject());
+      return letter == 'x' ? setExtValueUnchecked(i, value) : setObjectUnchecked(i, value.getObject());
     }
     default: return 0;
   }
 }
 
 int ParamInterface::setIntFromText(int i, const char* text, bool strict) {
-  int32_t number = 0;
-  if (ExtValue::parseInt(text, number, strict, true)) return setInt(i, number);
-  int32_t min = 0, max = 0, def = 0;
-  int found = getMinMaxInt(i, min, max, def);
-  return setInt(i, found >= 3 ? def : 0) | PSET_PARSEFAILED;
+  return intFromText(
+      text, strict, [&] { return getType(i); }, [&](int32_t number) { return setInt(i, number); });
 }
 
 int ParamInterface::setDoubleFromText(int i, const char* text) {
-  double number = 0;
-  if (ExtValue::parseDouble(text, number, true)) return setDouble(i, number);
-  double min = 0, max = 0, def = 0;
-  int found = getMinMaxDouble(i, min, max, def);
-  return setDouble(i, found >= 3 ? def : 0.0) | PSET_PARSEFAILED;
+  return doubleFromText(
+      text, [&] { return getType(i); }, [&](double number) { return setDouble(i, number); });
 }
 
 void ParamInterface::setMin(int i) {
@@ -379,13 +408,13 @@ int ParamInterface::getMinMaxString(int i, int32_t& multiline, int32_t& maxLengt
   return getMinMaxStringFromTypeDef(getType(i), multiline, maxLength, def);
 }
 
-int ParamInterface::getMinMaxIntFromTypeDef(const char* type, int32_t& min, int32_t& max, int32_t& def) {
+int ParamInterface::readIntRange(const char* type, int32_t& min, int32_t& max, int32_t& def) {
   int32_t* const out[] = {&min, &max, &def};
   return TypeRangeCache<int32_t>::get(
       type, out, [](const char* text, int32_t* const numbers[3]) { return scanInts(afterFirstWord(text), numbers, 3); });
 }
 
-int ParamInterface::getMinMaxDoubleFromTypeDef(const char* type, double& min, double& max, double& def) {
+int ParamInterface::readDoubleRange(const char* type, double& min, double& max, double& def) {
   double* const out[] = {&min, &max, &def};
   return TypeRangeCache<double>::get(
       type, out, [](const char* text, double* const numbers[3]) { return scanDoubles(afterFirstWord(text), numbers, 3); });

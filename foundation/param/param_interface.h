@@ -6,6 +6,13 @@
 // and set values, call procedures. The non-virtual operations are built on the
 // virtual ones and serve every implementation. Unknown ids give neutral results
 // (0, "", null, -1) or PSET_NOPROPERTY; set operations return PSET_ bits.
+//
+// An index is checked once, where outside code enters: get and set check it,
+// then read and write through the protected unchecked forms below. These
+// default to the public typed accessors, so an implementation that checks
+// there behaves as before. SimpleAbstractParam overrides them and makes its
+// public accessors final: its subclasses override the unchecked forms, which
+// the accessors, get and set all reach.
 #pragma once
 
 #include "foundation/value/ext_value.h"
@@ -102,8 +109,14 @@ class ParamInterface {
   int getMinMaxInt(int i, int32_t& min, int32_t& max, int32_t& def);
   int getMinMaxDouble(int i, double& min, double& max, double& def);
   int getMinMaxString(int i, int32_t& multiline, int32_t& maxLength, SString& def);
-  static int getMinMaxIntFromTypeDef(const char* type, int32_t& min, int32_t& max, int32_t& def);
-  static int getMinMaxDoubleFromTypeDef(const char* type, double& min, double& max, double& def);
+  // Inline: every numeric set reads its range here, and most types are a bare
+  // letter, which has no numbers.
+  static int getMinMaxIntFromTypeDef(const char* type, int32_t& min, int32_t& max, int32_t& def) {
+    return hasNumbers(type) ? readIntRange(type, min, max, def) : -1;
+  }
+  static int getMinMaxDoubleFromTypeDef(const char* type, double& min, double& max, double& def) {
+    return hasNumbers(type) ? readDoubleRange(type, min, max, def) : -1;
+  }
   // The default text is always reset to "" first.
   static int getMinMaxStringFromTypeDef(const char* type, int32_t& multiline, int32_t& maxLength,
                                         SString& def);
@@ -140,6 +153,20 @@ class ParamInterface {
  protected:
   // The first letter of field i's type string ('\0' when missing).
   char typeLetter(int i);
+
+  // Field access for an index already checked (0 <= i < getPropCount()).
+  virtual const char* getTypeUnchecked(int i) { return getType(i); }
+  virtual SString getStringUnchecked(int i) { return getString(i); }
+  virtual int32_t getIntUnchecked(int i) { return getInt(i); }
+  virtual double getDoubleUnchecked(int i) { return getDouble(i); }
+  virtual ExtObject getObjectUnchecked(int i) { return getObject(i); }
+  virtual ExtValue getExtValueUnchecked(int i) { return getExtValue(i); }
+  virtual int setIntUnchecked(int i, int32_t value) { return setInt(i, value); }
+  virtual int setDoubleUnchecked(int i, double value) { return setDouble(i, value); }
+  virtual int setStringUnchecked(int i, const SString& value) { return setString(i, value); }
+  virtual int setObjectUnchecked(int i, const ExtObject& value) { return setObject(i, value); }
+  virtual int setExtValueUnchecked(int i, const ExtValue& value) { return setExtValue(i, value); }
+
   // True for 0 <= i < getPropCount(); otherwise logs an error as className.method.
   // Inline: every field access passes here.
   bool checkIndex(int i, const char* className, const char* method) {
@@ -150,4 +177,8 @@ class ParamInterface {
 
  private:
   void reportBadIndex(int i, const char* className, const char* method);
+  // False when nothing follows the type letter.
+  static bool hasNumbers(const char* type) { return type && type[0] && type[1]; }
+  static int readIntRange(const char* type, int32_t& min, int32_t& max, int32_t& def);
+  static int readDoubleRange(const char* type, double& min, double& max, double& def);
 };

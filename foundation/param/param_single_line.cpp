@@ -28,12 +28,14 @@ void ParamInterface::saveSingleLine(SString& out, void* defaults, bool newline, 
   SString text;
   int lastWritten = -1;
   for (int i = 0; i < getPropCount() && getId(i); i++) {
-    if ((getFlags(i) & PARAM_NOTSAVED) || typeLetter(i) == 'p') continue;
+    int flags = getFlags(i);
+    const char* type = getTypeUnchecked(i);  // i is inside the table here
+    if ((flags & PARAM_NOTSAVED) || (type && type[0] == 'p')) continue;
     if (self && self->isEqual(i, defaults)) continue;
     if (lastWritten >= 0) text += ", ";
     // An unnamed value goes to the field after the previous item, so any gap
     // (a default left out, an unsaved field or a procedure) needs the name.
-    bool named = allNames || !(getFlags(i) & PARAM_NAMEOPTIONAL) || i != lastWritten + 1;
+    bool named = allNames || !(flags & PARAM_NAMEOPTIONAL) || i != lastWritten + 1;
     if (named) {
       text += getId(i);
       text += '=';

@@ -1,3 +1,4 @@
+// foundation/param/simple_abstract_param.cpp - SimpleAbstractParam, ParamInterface over rows bound to one target object.
 #include "foundation/param/simple_abstract_param.h"
 
 #include "foundation/log/log.h"
@@ -43,7 +44,7 @@ const char* SimpleAbstractParam::getFieldName(int i) {
 }
 
 const char* SimpleAbstractParam::getType(int i) {
-  return checkIndex(i, "SimpleAbstractParam", "getType") ? getEntry(i)->type : nullptr;
+  return checkIndex(i, "SimpleAbstractParam", "getType") ? getTypeUnchecked(i) : nullptr;
 }
 
 const char* SimpleAbstractParam::getHelp(int i) {
@@ -95,39 +96,58 @@ bool SimpleAbstractParam::readThroughGetter(const ParamEntry* entry, ExtValue& r
 }
 
 SString SimpleAbstractParam::getString(int i) {
-  if (!checkIndex(i, "SimpleAbstractParam", "getString") || !checkObject(i, "getString")) return SString();
+  return checkIndex(i, "SimpleAbstractParam", "getString") ? getStringUnchecked(i) : SString();
+}
+
+int32_t SimpleAbstractParam::getInt(int i) {
+  return checkIndex(i, "SimpleAbstractParam", "getInt") ? getIntUnchecked(i) : 0;
+}
+
+double SimpleAbstractParam::getDouble(int i) {
+  return checkIndex(i, "SimpleAbstractParam", "getDouble") ? getDoubleUnchecked(i) : 0.0;
+}
+
+ExtObject SimpleAbstractParam::getObject(int i) {
+  return checkIndex(i, "SimpleAbstractParam", "getObject") ? getObjectUnchecked(i) : ExtObject();
+}
+
+ExtValue SimpleAbstractParam::getExtValue(int i) {
+  return checkIndex(i, "SimpleAbstractParam", "getExtValue") ? getExtValueUnchecked(i) : ExtValue::invalid();
+}
+
+SString SimpleAbstractParam::getStringUnchecked(int i) {
+  if (!checkObject(i, "getString")) return SString();
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getString();
   const SString* storage = static_cast<const SString*>(typedTarget(i, 's', "getString"));
   return storage ? *storage : SString();
 }
 
-int32_t SimpleAbstractParam::getInt(int i) {
-  if (!checkIndex(i, "SimpleAbstractParam", "getInt") || !checkObject(i, "getInt")) return 0;
+int32_t SimpleAbstractParam::getIntUnchecked(int i) {
+  if (!checkObject(i, "getInt")) return 0;
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getInt();
   const int32_t* storage = static_cast<const int32_t*>(typedTarget(i, 'd', "getInt"));
   return storage ? *storage : 0;
 }
 
-double SimpleAbstractParam::getDouble(int i) {
-  if (!checkIndex(i, "SimpleAbstractParam", "getDouble") || !checkObject(i, "getDouble")) return 0.0;
+double SimpleAbstractParam::getDoubleUnchecked(int i) {
+  if (!checkObject(i, "getDouble")) return 0.0;
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getDouble();
   const double* storage = static_cast<const double*>(typedTarget(i, 'f', "getDouble"));
   return storage ? *storage : 0.0;
 }
 
-ExtObject SimpleAbstractParam::getObject(int i) {
-  if (!checkIndex(i, "SimpleAbstractParam", "getObject") || !checkObject(i, "getObject")) return ExtObject();
+ExtObject SimpleAbstractParam::getObjectUnchecked(int i) {
+  if (!checkObject(i, "getObject")) return ExtObject();
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value.getObject();
   const ExtObject* storage = static_cast<const ExtObject*>(typedTarget(i, 'o', "getObject"));
   return storage ? *storage : ExtObject();
 }
 
-ExtValue SimpleAbstractParam::getExtValue(int i) {
-  if (!checkIndex(i, "SimpleAbstractParam", "getExtValue")) return ExtValue::invalid();
+ExtValue SimpleAbstractParam::getExtValueUnchecked(int i) {
   if (!checkObject(i, "getExtValue")) return ExtValue();
   ExtValue value;
   if (readThroughGetter(getEntry(i), value)) return value;
@@ -170,7 +190,6 @@ bool differs(double a, double b) { return std::isnan(a) || std::isnan(b) || a !=
 
 template <typename T>
 int SimpleAbstractParam::setNumber(int i, T value, char letter, const char* method) {
-  if (!checkIndex(i, "SimpleAbstractParam", method)) return PSET_NOPROPERTY;
   const ParamEntry* entry = getEntry(i);
   if (entry->flags & PARAM_READONLY) return PSET_READONLY;
   if (!checkObject(i, method)) return 0;
@@ -188,12 +207,31 @@ int SimpleAbstractParam::setNumber(int i, T value, char letter, const char* meth
   return result;
 }
 
-int SimpleAbstractParam::setInt(int i, int32_t value) { return setNumber(i, value, 'd', "setInt"); }
+int SimpleAbstractParam::setInt(int i, int32_t value) {
+  return checkIndex(i, "SimpleAbstractParam", "setInt") ? setIntUnchecked(i, value) : PSET_NOPROPERTY;
+}
 
-int SimpleAbstractParam::setDouble(int i, double value) { return setNumber(i, value, 'f', "setDouble"); }
+int SimpleAbstractParam::setDouble(int i, double value) {
+  return checkIndex(i, "SimpleAbstractParam", "setDouble") ? setDoubleUnchecked(i, value) : PSET_NOPROPERTY;
+}
 
 int SimpleAbstractParam::setString(int i, const SString& value) {
-  if (!checkIndex(i, "SimpleAbstractParam", "setString")) return PSET_NOPROPERTY;
+  return checkIndex(i, "SimpleAbstractParam", "setString") ? setStringUnchecked(i, value) : PSET_NOPROPERTY;
+}
+
+int SimpleAbstractParam::setObject(int i, const ExtObject& value) {
+  return checkIndex(i, "SimpleAbstractParam", "setObject") ? setObjectUnchecked(i, value) : PSET_NOPROPERTY;
+}
+
+int SimpleAbstractParam::setExtValue(int i, const ExtValue& value) {
+  return checkIndex(i, "SimpleAbstractParam", "setExtValue") ? setExtValueUnchecked(i, value) : PSET_NOPROPERTY;
+}
+
+int SimpleAbstractParam::setIntUnchecked(int i, int32_t value) { return setNumber(i, value, 'd', "setInt"); }
+
+int SimpleAbstractParam::setDoubleUnchecked(int i, double value) { return setNumber(i, value, 'f', "setDouble"); }
+
+int SimpleAbstractParam::setStringUnchecked(int i, const SString& value) {
   const ParamEntry* entry = getEntry(i);
   if (entry->flags & PARAM_READONLY) return PSET_READONLY;
   if (!checkObject(i, "setString")) return 0;
@@ -217,14 +255,13 @@ int SimpleAbstractParam::setString(int i, const SString& value) {
   return result;
 }
 
-int SimpleAbstractParam::setObject(int i, const ExtObject& value) {
-  if (!checkIndex(i, "SimpleAbstractParam", "setObject")) return PSET_NOPROPERTY;
+int SimpleAbstractParam::setObjectUnchecked(int i, const ExtObject& value) {
   const ParamEntry* entry = getEntry(i);
   if (entry->flags & PARAM_READONLY) return PSET_READONLY;
   if (!checkObject(i, "setObject")) return 0;
   if (entry->flags & PARAM_OBJECTSET) {
     // The held object stays and takes over the new one's contents.
-    ExtObject held = getObject(i);
+    ExtObject held = getObjectUnchecked(i);
     Param temp;
     ParamInterface* access = held.getParamInterface(temp);
     int assign = access ? access->findId("assign") : -1;
@@ -251,8 +288,7 @@ int SimpleAbstractParam::setObject(int i, const ExtObject& value) {
   return PSET_CHANGED;
 }
 
-int SimpleAbstractParam::setExtValue(int i, const ExtValue& value) {
-  if (!checkIndex(i, "SimpleAbstractParam", "setExtValue")) return PSET_NOPROPERTY;
+int SimpleAbstractParam::setExtValueUnchecked(int i, const ExtValue& value) {
   const ParamEntry* entry = getEntry(i);
   if (entry->flags & PARAM_READONLY) return PSET_READONLY;
   if (!checkObject(i, "setExtValue")) return 0;

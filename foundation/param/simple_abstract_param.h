@@ -33,24 +33,27 @@ class SimpleAbstractParam : public virtual ParamInterface {
   // Null past the end (so loops over ids stop there).
   const char* getId(int i) override;
   const char* getFieldName(int i) override;
-  const char* getType(int i) override;
+  // The typed accessors check the index and go on through the unchecked
+  // forms; they are final, so a subclass changes a field's access by
+  // overriding the unchecked form, which get and set reach as well.
+  const char* getType(int i) final;
   const char* getHelp(int i) override;
   int getFlags(int i) override;
   int getGroup(int i) override;
 
   void call(int i, ExtValue* arguments, ExtValue* result) override;
 
-  SString getString(int i) override;
-  int32_t getInt(int i) override;
-  double getDouble(int i) override;
-  ExtObject getObject(int i) override;
-  ExtValue getExtValue(int i) override;
+  SString getString(int i) final;
+  int32_t getInt(int i) final;
+  double getDouble(int i) final;
+  ExtObject getObject(int i) final;
+  ExtValue getExtValue(int i) final;
 
-  int setInt(int i, int32_t value) override;
-  int setDouble(int i, double value) override;
-  int setString(int i, const SString& value) override;
-  int setObject(int i, const ExtObject& value) override;
-  int setExtValue(int i, const ExtValue& value) override;
+  int setInt(int i, int32_t value) final;
+  int setDouble(int i, double value) final;
+  int setString(int i, const SString& value) final;
+  int setObject(int i, const ExtObject& value) final;
+  int setExtValue(int i, const ExtValue& value) final;
 
   // Write every value (even equal ones, reporting PSET_CHANGED).
   void setDefaults() override;
@@ -60,6 +63,18 @@ class SimpleAbstractParam : public virtual ParamInterface {
   bool isEqual(int i, void* other);
 
  protected:
+  const char* getTypeUnchecked(int i) override { return getEntry(i)->type; }
+  SString getStringUnchecked(int i) override;
+  int32_t getIntUnchecked(int i) override;
+  double getDoubleUnchecked(int i) override;
+  ExtObject getObjectUnchecked(int i) override;
+  ExtValue getExtValueUnchecked(int i) override;
+  int setIntUnchecked(int i, int32_t value) override;
+  int setDoubleUnchecked(int i, double value) override;
+  int setStringUnchecked(int i, const SString& value) override;
+  int setObjectUnchecked(int i, const ExtObject& value) override;
+  int setExtValueUnchecked(int i, const ExtValue& value) override;
+
   // Logs "Setting %s = %s exceeded allowed range (too %s). %s to %s."
   void reportOutOfRange(int i, int result, const ExtValue& requested);
   // setInt and setDouble: clamping to the type string's range, then the setter or the storage.

@@ -25,8 +25,8 @@ bool ScriptHandle::GuardedParam::alive(int i) {
   return false;
 }
 
-const char* ScriptHandle::GuardedParam::getType(int i) {
-  const char* type = Param::getType(i);
+const char* ScriptHandle::GuardedParam::getTypeUnchecked(int i) {
+  const char* type = Param::getTypeUnchecked(i);
   if (getSelected() || !type || type[0] == 'p') return type;
   return "x";
 }
@@ -38,21 +38,31 @@ void ScriptHandle::GuardedParam::call(int i, ExtValue* arguments, ExtValue* resu
     result->setNull();
 }
 
-SString ScriptHandle::GuardedParam::getString(int i) { return alive(i) ? Param::getString(i) : SString(); }
-int32_t ScriptHandle::GuardedParam::getInt(int i) { return alive(i) ? Param::getInt(i) : 0; }
-double ScriptHandle::GuardedParam::getDouble(int i) { return alive(i) ? Param::getDouble(i) : 0; }
-ExtObject ScriptHandle::GuardedParam::getObject(int i) { return alive(i) ? Param::getObject(i) : ExtObject(); }
-ExtValue ScriptHandle::GuardedParam::getExtValue(int i) { return alive(i) ? Param::getExtValue(i) : ExtValue(); }
-int ScriptHandle::GuardedParam::setInt(int i, int32_t value) { return alive(i) ? Param::setInt(i, value) : 0; }
-int ScriptHandle::GuardedParam::setDouble(int i, double value) { return alive(i) ? Param::setDouble(i, value) : 0; }
-int ScriptHandle::GuardedParam::setString(int i, const SString& value) {
-  return alive(i) ? Param::setString(i, value) : 0;
+SString ScriptHandle::GuardedParam::getStringUnchecked(int i) {
+  return alive(i) ? Param::getStringUnchecked(i) : SString();
 }
-int ScriptHandle::GuardedParam::setObject(int i, const ExtObject& value) {
-  return alive(i) ? Param::setObject(i, value) : 0;
+int32_t ScriptHandle::GuardedParam::getIntUnchecked(int i) { return alive(i) ? Param::getIntUnchecked(i) : 0; }
+double ScriptHandle::GuardedParam::getDoubleUnchecked(int i) { return alive(i) ? Param::getDoubleUnchecked(i) : 0; }
+ExtObject ScriptHandle::GuardedParam::getObjectUnchecked(int i) {
+  return alive(i) ? Param::getObjectUnchecked(i) : ExtObject();
 }
-int ScriptHandle::GuardedParam::setExtValue(int i, const ExtValue& value) {
-  return alive(i) ? Param::setExtValue(i, value) : 0;
+ExtValue ScriptHandle::GuardedParam::getExtValueUnchecked(int i) {
+  return alive(i) ? Param::getExtValueUnchecked(i) : ExtValue();
+}
+int ScriptHandle::GuardedParam::setIntUnchecked(int i, int32_t value) {
+  return alive(i) ? Param::setIntUnchecked(i, value) : 0;
+}
+int ScriptHandle::GuardedParam::setDoubleUnchecked(int i, double value) {
+  return alive(i) ? Param::setDoubleUnchecked(i, value) : 0;
+}
+int ScriptHandle::GuardedParam::setStringUnchecked(int i, const SString& value) {
+  return alive(i) ? Param::setStringUnchecked(i, value) : 0;
+}
+int ScriptHandle::GuardedParam::setObjectUnchecked(int i, const ExtObject& value) {
+  return alive(i) ? Param::setObjectUnchecked(i, value) : 0;
+}
+int ScriptHandle::GuardedParam::setExtValueUnchecked(int i, const ExtValue& value) {
+  return alive(i) ? Param::setExtValueUnchecked(i, value) : 0;
 }
 
 ExtObject ScriptAnchor::get(void* target, Param& classParam) {

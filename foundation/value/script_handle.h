@@ -34,19 +34,21 @@ class ScriptHandle : public DestrBase {
   class GuardedParam : public Param {
    public:
     using Param::Param;
-    // Once expired, every value field reads as untyped, so typed reads give null too.
-    const char* getType(int i) override;
     void call(int i, ExtValue* arguments, ExtValue* result) override;
-    SString getString(int i) override;
-    int32_t getInt(int i) override;
-    double getDouble(int i) override;
-    ExtObject getObject(int i) override;
-    ExtValue getExtValue(int i) override;
-    int setInt(int i, int32_t value) override;
-    int setDouble(int i, double value) override;
-    int setString(int i, const SString& value) override;
-    int setObject(int i, const ExtObject& value) override;
-    int setExtValue(int i, const ExtValue& value) override;
+
+   protected:
+    // Once expired, every value field reads as untyped, so typed reads give null too.
+    const char* getTypeUnchecked(int i) override;
+    SString getStringUnchecked(int i) override;
+    int32_t getIntUnchecked(int i) override;
+    double getDoubleUnchecked(int i) override;
+    ExtObject getObjectUnchecked(int i) override;
+    ExtValue getExtValueUnchecked(int i) override;
+    int setIntUnchecked(int i, int32_t value) override;
+    int setDoubleUnchecked(int i, double value) override;
+    int setStringUnchecked(int i, const SString& value) override;
+    int setObjectUnchecked(int i, const ExtObject& value) override;
+    int setExtValueUnchecked(int i, const ExtValue& value) override;
 
    private:
     // True when the target is there; otherwise logs the error for field i.

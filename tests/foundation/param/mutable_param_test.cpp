@@ -124,6 +124,37 @@ TEST_F(MutableParamExp, ChangedValueNotifiesAndIsRecorded) {
   EXPECT_EQ(param.getInt(7), 9);
 }
 
+// The generic entries reach the table's own setters: each change notifies once.
+TEST_F(MutableParamExp, EverySetPathNotifies) {
+  param.addProperty(nullptr, "speed", "f 0 10 1");
+  param.addProperty(nullptr, "label", "s");
+  const struct {
+    const char* what;
+    int (*run)(MutableParam& param);
+    int index;
+  } paths[] = {
+      {"set(value)", [](MutableParam& p) { return p.set(9, ExtValue(3.5)); }, 9},
+      {"set(text)", [](MutableParam& p) { return p.set(9, SString("4.5")); }, 9},
+      {"set(unreadable text)", [](MutableParam& p) { return p.set(9, ExtValue("?")) & ~PSET_PARSEFAILED; }, 9},
+      {"setById", [](MutableParam& p) { return p.setById("speed", ExtValue(5.5)); }, 9},
+      {"setDoubleFromText", [](MutableParam& p) { return p.setDoubleFromText(9, "6.5"); }, 9},
+      {"set(string)", [](MutableParam& p) { return p.set(10, ExtValue("a")); }, 10},
+      {"loadSingleLine",
+       [](MutableParam& p) {
+         LoadOptions options{};
+         return p.loadSingleLine(SString("label=b"), options) == 1 ? PSET_CHANGED : 0;
+       },
+       10},
+  };
+  NotificationRecorder events(param);
+  for (const auto& path : paths) {
+    EXPECT_EQ(path.run(param), PSET_CHANGED) << path.what;
+    EXPECT_EQ(events.take(), "setOrCall(" + std::to_string(path.index) + ")") << path.what;
+  }
+  EXPECT_EQ(param.getDouble(9), 6.5);
+  EXPECT_EQ(param.getString(10), "b");
+}
+
 TEST_F(MutableParamExp, CallingRunTimeProcedureOnlyNotifies) {
   param.addProperty(nullptr, "restart", "p()");
   NotificationRecorder events(param);

@@ -88,6 +88,19 @@ TEST(ParamTypeString, RangesOfATextRewrittenInPlace) {
   int32_t low = 0, high = 0, start = 0;
   EXPECT_EQ(ParamInterface::getMinMaxIntFromTypeDef(type, low, high, start), 3);
   EXPECT_EQ(start, 6);
+  // A bare letter has no numbers, and a range written over it later is read.
+  struct Rewrite {
+    const char* text;
+    int found;
+    int32_t min;
+  };
+  const Rewrite rewrites[] = {{"d", -1, 99}, {"d 1 2", 2, 1}, {"", -1, 99}, {"d -3 3 1", 3, -3}, {" ", -1, 99}};
+  for (const Rewrite& rewrite : rewrites) {
+    strcpy(type, rewrite.text);
+    low = high = start = 99;
+    EXPECT_EQ(ParamInterface::getMinMaxIntFromTypeDef(type, low, high, start), rewrite.found) << rewrite.text;
+    EXPECT_EQ(low, rewrite.min) << rewrite.text;
+  }
 }
 
 struct Fields {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -187,6 +188,135 @@ TEST_F(SampleParam, IndexesOutsideTheTableAreRefused) {
   EXPECT_TRUE(log.has("SimpleAbstractParam", "getInt", LOG_ERROR, "Property index 12 out of range for 'Obj' (12 properties)"));
   EXPECT_TRUE(log.has("SimpleAbstractParam", "call", LOG_ERROR, "Property index -1 out of range"));
   EXPECT_TRUE(log.has("ParamInterface", "set", LOG_ERROR, "Property index 1000 out of range"));
+}
+
+// Each public entry checks the index itself and logs it once, under its own
+// class and method, however many layers the access passes on the way.
+TEST_F(SampleParam, EachEntryLogsABadIndexOnce) {
+  struct Entry {
+    const char* what;
+    void (*run)(Param& param, int i);
+    const char* className;
+    const char* method;
+  };
+  const Entry entries[] = {
+      {"getType", [](Param& p, int i) { p.getType(i); }, "SimpleAbstractParam", "getType"},
+      {"getInt", [](Param& p, int i) { p.getInt(i); }, "SimpleAbstractParam", "getInt"},
+      {"getDouble", [](Param& p, int i) { p.getDouble(i); }, "SimpleAbstractParam", "getDouble"},
+      {"getString", [](Param& p, int i) { p.getString(i); }, "SimpleAbstractParam", "getString"},
+      {"getObject", [](Param& p, int i) { p.getObject(i); }, "SimpleAbstractParam", "getObject"},
+      {"getExtValue", [](Param& p, int i) { p.getExtValue(i); }, "SimpleAbstractParam", "getExtValue"},
+      {"setInt", [](Param& p, int i) { p.setInt(i, 1); }, "SimpleAbstractParam", "setInt"},
+      {"setDouble", [](Param& p, int i) { p.setDouble(i, 1); }, "SimpleAbstractParam", "setDouble"},
+      {"setString", [](Param& p, int i) { p.setString(i, "a"); }, "SimpleAbstractParam", "setString"},
+      {"setObject", [](Param& p, int i) { p.setObject(i, ExtObject()); }, "SimpleAbstractParam", "setObject"},
+      {"setExtValue", [](Param& p, int i) { p.setExtValue(i, ExtValue(1)); }, "SimpleAbstractParam", "setExtValue"},
+      {"setIntFromText", [](Param& p, int i) { p.setIntFromText(i, "3"); }, "SimpleAbstractParam", "setInt"},
+      {"setDoubleFromText", [](Param& p, int i) { p.setDoubleFromText(i, "3"); }, "SimpleAbstractParam",
+       "setDouble"},
+      {"get(out)", [](Param& p, int i) { ExtValue out; p.get(i, out); }, "ParamInterface", "get"},
+      {"get", [](Param& p, int i) { p.get(i); }, "ParamInterface", "get"},
+      {"set(value)", [](Param& p, int i) { p.set(i, ExtValue(1)); }, "ParamInterface", "set"},
+      {"set(text)", [](Param& p, int i) { p.set(i, SString("1")); }, "ParamInterface", "set"},
+      {"call", [](Param& p, int i) { ExtValue r; p.call(i, nullptr, &r); }, "SimpleAbstractParam", "call"},
+  };
+  for (const Entry& entry : entries) {
+    for (int i : {-1, 12}) {
+      LogCapture log;
+      entry.run(param, i);
+      std::string expected = "Property index " + std::to_string(i) + " out of range for 'Obj' (12 properties)";
+      ASSERT_EQ(log.entries().size(), 1u) << entry.what << " " << i << ":\n" << log.text();
+      EXPECT_TRUE(log.has(entry.className, entry.method, LOG_ERROR, expected.c_str()))
+          << entry.what << " " << i << ":\n" << log.text();
+    }
+  }
+  EXPECT_EQ(sample.x, 0);
+}
+
+// A subclass changes a field's access by overriding the unchecked forms; get,
+// set and the typed accessors must all reach them.
+class ShiftedParam : public Param {
+ public:
+  using Param::Param;
+  int reads = 0;
+  int writes = 0;
+
+ protected:
+  // "locked" is shown as an untyped field.
+  const char* getTypeUnchecked(int i) override {
+    return strcmp(getEntry(i)->id, "locked") == 0 ? "x" : Param::getTypeUnchecked(i);
+  }
+  int32_t getIntUnchecked(int i) override {
+    reads++;
+    return Param::getIntUnchecked(i) + 100;
+  }
+  double getDoubleUnchecked(int i) override {
+    reads++;
+    return Param::getDoubleUnchecked(i) * 2;
+  }
+  SString getStringUnchecked(int i) override {
+    reads++;
+    return SString("<") + Param::getStringUnchecked(i) + ">";
+  }
+  ExtValue getExtValueUnchecked(int) override {
+    reads++;
+    return ExtValue(SString("untyped"));
+  }
+  int setIntUnchecked(int i, int32_t value) override {
+    writes++;
+    return Param::setIntUnchecked(i, value - 1);
+  }
+  int setDoubleUnchecked(int i, double value) override {
+    writes++;
+    return Param::setDoubleUnchecked(i, -value);
+  }
+  int setStringUnchecked(int i, const SString& value) override {
+    writes++;
+    return Param::setStringUnchecked(i, value.substr(1));
+  }
+  int setExtValueUnchecked(int, const ExtValue&) override {
+    writes++;
+    return PSET_READONLY;
+  }
+};
+
+TEST(ParamOverrides, GetAndSetReachTheSubclassForms) {
+  Sample sample;
+  sample.x = 3;
+  sample.ratio = 0.25;
+  sample.longText = "ab";
+  ShiftedParam param(sampleTable, &sample, "Obj");
+  int x = param.findId("x"), ratio = param.findId("ratio"), text = param.findId("longText");
+  int locked = param.findId("locked");
+
+  EXPECT_EQ(param.get(x), ExtValue(103));
+  EXPECT_EQ(param.getInt(x), 103);
+  EXPECT_EQ(param.get(ratio), ExtValue(0.5));
+  EXPECT_EQ(param.getDouble(ratio), 0.5);
+  EXPECT_EQ(param.get(text), ExtValue(SString("<ab>")));
+  EXPECT_EQ(param.getText(text), "<ab>");
+  EXPECT_STREQ(param.getType(locked), "x");
+  EXPECT_EQ(param.get(locked), ExtValue(SString("untyped")));
+  EXPECT_EQ(param.reads, 7);
+
+  EXPECT_EQ(param.set(x, ExtValue(5)), PSET_CHANGED);
+  EXPECT_EQ(sample.x, 4);
+  EXPECT_EQ(param.set(x, SString("8")), PSET_CHANGED);
+  EXPECT_EQ(sample.x, 7);
+  EXPECT_EQ(param.setInt(x, 9), PSET_CHANGED);
+  EXPECT_EQ(sample.x, 8);
+  EXPECT_EQ(param.set(x, ExtValue(SString("nonsense"))), PSET_CHANGED | PSET_PARSEFAILED);
+  EXPECT_EQ(sample.x, 4);  // the default 5, through the override
+  EXPECT_EQ(param.set(ratio, ExtValue(0.5)), PSET_CHANGED);
+  EXPECT_EQ(sample.ratio, -0.5);
+  EXPECT_EQ(param.set(ratio, SString("0.75")), PSET_CHANGED);
+  EXPECT_EQ(sample.ratio, -0.75);
+  EXPECT_EQ(param.set(text, ExtValue(SString("xyz"))), PSET_CHANGED);
+  EXPECT_EQ(sample.longText, "yz");
+  EXPECT_EQ(param.set(locked, ExtValue(1)), PSET_READONLY);
+  EXPECT_EQ(param.set(locked, SString("1")), PSET_READONLY);
+  EXPECT_EQ(sample.locked, 4);
+  EXPECT_EQ(param.writes, 9);
 }
 
 TEST_F(SampleParam, IsEqualComparesAnotherObject) {
