@@ -3,18 +3,8 @@
 
 #include <cstring>
 
-namespace {
-const char* tableClassName(const ParamEntry* table) { return table ? table[0].name : nullptr; }
-}  // namespace
-
 Param::Param(const ParamEntry* table, void* object, const char* name)
     : SimpleAbstractParam(object, name ? name : tableClassName(table)), table(table) {}
-
-void Param::setup(const ParamEntry* newTable, void* target, const char* newName) {
-  table = newTable;
-  object = target;
-  name = newName ? newName : tableClassName(newTable);
-}
 
 int Param::getGroupCount() { return table ? table[0].group : 0; }
 

@@ -14,7 +14,12 @@ class Param : public SimpleAbstractParam {
   explicit Param(const ParamEntry* table = nullptr, void* object = nullptr, const char* name = nullptr);
 
   // Rebinds to another table and target; a null name takes the table's class name.
-  void setup(const ParamEntry* newTable, void* target, const char* newName = nullptr);
+  // Inline: every member access of a script object rebinds a temporary Param.
+  void setup(const ParamEntry* newTable, void* target, const char* newName = nullptr) {
+    table = newTable;
+    object = target;
+    name = newName ? newName : tableClassName(newTable);
+  }
   void setParamTable(const ParamEntry* newTable) { table = newTable; }
 
   int getGroupCount() override;
@@ -43,5 +48,7 @@ class Param : public SimpleAbstractParam {
   const char* getTypeUnchecked(int i) override { return table[table[0].group + i].type; }
 
  private:
+  static const char* tableClassName(const ParamEntry* table) { return table ? table[0].name : nullptr; }
+
   const ParamEntry* table;
 };

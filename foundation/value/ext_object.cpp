@@ -63,16 +63,7 @@ bool ExtObject::operator==(const ExtObject& other) const {
 ParamInterface* ExtObject::getParamInterface(Param& temp) const {
   ParamInterface* param = getParam();
   if (!(paramAndFlags & FlagBoundObject) || !param) return param;
-  const char* name = param->getName();
-  if (!name) {
-    temp.setup(param->getParamTable(), object);  // named after the table
-    return &temp;
-  }
-  // What setup does for a named class, without the call: this runs on every
-  // member access of a script object.
-  temp.select(object);
-  temp.setName(name);
-  temp.setParamTable(param->getParamTable());
+  temp.setup(param->getParamTable(), object, param->getName());
   return &temp;
 }
 
