@@ -475,9 +475,9 @@ namespace {
 }
 
 // --- Decoded handlers ---
-// Each instruction of the hot loops gets a handler built for its operand modes
-// (xor and shift, rare, take the general step); the handler index of an
-// instruction word is its group plus the modes' offset.
+// Each instruction of the hot loops gets a handler built for its operand
+// modes; the handler index of an instruction word is its group plus the
+// modes' offset.
 constexpr int SOURCE_MODES = MODE_POP - MODE_IMMEDIATE + 1;  // immediate, constant and the cells
 constexpr int CELL_MODES = MODE_POP - MODE_REGISTER + 1;
 constexpr int BINARY_HANDLERS = SOURCE_MODES * CELL_MODES;
@@ -494,7 +494,9 @@ enum HandlerGroup : int {
   H_MUL = H_SUB + BINARY_HANDLERS,
   H_AND = H_MUL + BINARY_HANDLERS,
   H_OR = H_AND + BINARY_HANDLERS,
-  H_INC = H_OR + BINARY_HANDLERS,
+  H_XOR = H_OR + BINARY_HANDLERS,
+  H_SHIFT = H_XOR + BINARY_HANDLERS,
+  H_INC = H_SHIFT + BINARY_HANDLERS,
   H_DEC = H_INC + CELL_MODES,
   H_UNIQ = H_DEC + CELL_MODES,
   H_IF = H_UNIQ + CELL_MODES,                      // if A cond B label: + A * SOURCE_MODES + B
@@ -536,6 +538,8 @@ int VMachine::handlerIndex(VMWord word) {
     case OP_MUL: return binary(H_MUL);
     case OP_AND: return binary(H_AND);
     case OP_OR: return binary(H_OR);
+    case OP_XOR: return binary(H_XOR);
+    case OP_SHIFT: return binary(H_SHIFT);
     case OP_INC: return isCell(mode(0)) ? H_INC + mode(0) - MODE_REGISTER : H_GENERAL;
     case OP_DEC: return isCell(mode(0)) ? H_DEC + mode(0) - MODE_REGISTER : H_GENERAL;
     case OP_UNIQ: return isCell(mode(0)) ? H_UNIQ + mode(0) - MODE_REGISTER : H_GENERAL;
@@ -564,6 +568,8 @@ inline VMachine::Handler VMachine::handler(int index) {
     binary.template operator()<OP_MUL>(H_MUL, std::make_index_sequence<BINARY_HANDLERS>());
     binary.template operator()<OP_AND>(H_AND, std::make_index_sequence<BINARY_HANDLERS>());
     binary.template operator()<OP_OR>(H_OR, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_XOR>(H_XOR, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_SHIFT>(H_SHIFT, std::make_index_sequence<BINARY_HANDLERS>());
     auto unary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
       ((t[group + I] = &handle<&VMachine::execUnary<Op, MODE_REGISTER + (int)I>>), ...);
     };
@@ -665,6 +671,267 @@ bool VMachine::execJump(VMWord, VMWord*) { return branch(reinterpret_cast<VMWord
 bool VMachine::execReturn(VMWord, VMWord*) {
   popCallRecord();
   return true;
+}
+
+// --- Pure instructions ---
+// The common instructions on numbers, run without leaving runPureSteps'
+// registers. Each one either runs whole, changing nothing but stack cells
+// that hold no text or object (so no code runs and nothing is logged), or
+// hands the instruction to its handler as if it had not started: any
+// register a push or pop operand moved is put back first.
+
+namespace {
+
+// The registers a pure instruction moved (at most one per operand), with
+// their values before, to put back when it hands the instruction on.
+class RegisterMoves {
+ public:
+  void set(ExtValue* reg, int32_t value) {
+    moved[count++] = {reg, reg->asInt()};
+    reg->setInt(value);
+  }
+  VMWord* handOver() {
+    while (count > 0) {
+      count--;
+      moved[count].reg->setInt(moved[count].before);
+    }
+    return nullptr;
+  }
+
+ private:
+  struct Move {
+    ExtValue* reg;
+    int32_t before;
+  };
+  Move moved[3];
+  int count = 0;
+};
+
+bool holdsNothing(const ExtValue& value) { return value.getType() != TypeString && value.getType() != TypeObject; }
+
+// A pure instruction: the address past its operand words (at pc), or null
+// when its handler must run it.
+using PureHandler = VMWord* (*)(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code);
+
+VMWord* handOver(VMachine&, VMWord*, VMWord, const VMCode&) { return nullptr; }
+
+// The cell of mode M, as addressCell finds it; null when a register it reads
+// holds no int (converting one may warn).
+template <int M>
+[[gnu::always_inline]] inline ExtValue* pureCell(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
+  ExtValue* reg = vm.stackCell(*pc++);
+  if constexpr (M == MODE_REGISTER) {
+    return reg;
+  } else {
+    if (reg->getType() != TypeInt) return nullptr;
+    int32_t index = reg->asInt();
+    if constexpr (M == MODE_INDIRECT) {
+      return vm.stackCell(index);
+    } else if constexpr (M == MODE_OFFSET) {
+      int64_t offset = *pc++;
+      return vm.stackCell(index + offset);
+    } else if constexpr (M == MODE_PUSH) {
+      moves.set(reg, wrapDecrement(index));
+      return vm.stackCell(reg->asInt());
+    } else {
+      moves.set(reg, wrapIncrement(index));
+      return vm.stackCell(index);
+    }
+  }
+}
+
+// pureCell for a mode known at run time (the last operand of setif).
+[[gnu::always_inline]] inline ExtValue* pureCell(int mode, VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
+  switch (mode) {
+    case MODE_REGISTER: return pureCell<MODE_REGISTER>(vm, pc, moves);
+    case MODE_INDIRECT: return pureCell<MODE_INDIRECT>(vm, pc, moves);
+    case MODE_OFFSET: return pureCell<MODE_OFFSET>(vm, pc, moves);
+    case MODE_PUSH: return pureCell<MODE_PUSH>(vm, pc, moves);
+    default: return pureCell<MODE_POP>(vm, pc, moves);
+  }
+}
+
+// The value of source mode M (an immediate goes to immediate); null as in
+// pureCell, and for an invalid cell unless quiet (it is reported).
+template <int M>
+[[gnu::always_inline]] inline const ExtValue* pureSource(VMachine& vm, VMWord*& pc, RegisterMoves& moves,
+                                                         ExtValue& immediate, bool quiet) {
+  if constexpr (M == MODE_IMMEDIATE) {
+    immediate.setInt((int32_t)*pc++);
+    return &immediate;
+  } else if constexpr (M == MODE_CONSTANT) {
+    return reinterpret_cast<const ExtValue*>(*pc++);
+  } else {
+    const ExtValue* cell = pureCell<M>(vm, pc, moves);
+    return cell && (quiet || !cell->isInvalid()) ? cell : nullptr;
+  }
+}
+
+// The destination of a read-modify-write, changed in place by the handlers
+// (modifyCell's fixed cell): a register, or a cell reached through one that is
+// not that register itself. Null for invalid values and the other cases.
+template <int M>
+[[gnu::always_inline]] inline ExtValue* pureTarget(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
+  static_assert(M == MODE_REGISTER || M == MODE_INDIRECT || M == MODE_OFFSET);
+  VMWord* at = pc;
+  ExtValue* cell = pureCell<M>(vm, pc, moves);
+  if (!cell || cell->isInvalid()) return nullptr;
+  if (M != MODE_REGISTER && cell == vm.stackCell(*at)) return nullptr;
+  return cell;
+}
+
+constexpr bool isFixedCell(int mode) { return mode == MODE_REGISTER || mode == MODE_INDIRECT || mode == MODE_OFFSET; }
+
+template <int Op, int A, int B>
+VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
+  RegisterMoves moves;
+  ExtValue immediate;
+  const ExtValue* a = pureSource<A>(vm, pc, moves, immediate, Op == OP_XMOVE);
+  if (!a) return moves.handOver();
+  if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
+    ExtValue* b = pureCell<B>(vm, pc, moves);
+    if (!b || !holdsNothing(*b)) return moves.handOver();
+    *b = *a;
+  } else {
+    ExtValue* b = pureTarget<B>(vm, pc, moves);
+    if (!b) return moves.handOver();
+    if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
+      if (!numberFastPath(Op, *b, *a)) return moves.handOver();
+    } else {
+      if (a->getType() != TypeInt || b->getType() != TypeInt) return moves.handOver();
+      b->setInt(bitwise(Op, b->asInt(), a->asInt()));
+    }
+  }
+  return pc;
+}
+
+// The pure handler of a binary instruction; read-modify-writes of push and
+// pop cells address them twice, which their handlers do.
+template <int Op, int A, int B>
+constexpr PureHandler pureBinaryHandler() {
+  if constexpr (Op == OP_MOVE || Op == OP_XMOVE || isFixedCell(B))
+    return &pureBinary<Op, A, B>;
+  else
+    return &handOver;
+}
+
+template <int Op, int A>
+VMWord* pureUnary(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
+  RegisterMoves moves;
+  if constexpr (Op == OP_UNIQ) {
+    // Only an object can be shared: anything else stays as it is.
+    ExtValue* v = pureCell<A>(vm, pc, moves);
+    if (!v || v->isInvalid() || v->getType() == TypeObject) return moves.handOver();
+  } else {
+    ExtValue* v = pureTarget<A>(vm, pc, moves);
+    if (!v || (v->getType() != TypeInt && v->getType() != TypeFloat)) return moves.handOver();
+    stepByOne(Op, *v);
+  }
+  return pc;
+}
+
+template <int Op, int Left, int Right>
+VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code) {
+  RegisterMoves moves;
+  ExtValue leftImmediate, rightImmediate(0);
+  const ExtValue* left = pureSource<Left>(vm, pc, moves, leftImmediate, false);
+  if (!left) return moves.handOver();
+  const ExtValue* right = &rightImmediate;  // against 0
+  if constexpr (Right != MODE_NONE) {
+    right = pureSource<Right>(vm, pc, moves, rightImmediate, false);
+    if (!right) return moves.handOver();
+  }
+  int result;
+  if (!numbersCompared(instructionMode(word, Right != MODE_NONE ? 1 : 0) - MODE_CONDITION, *left, *right, result))
+    return moves.handOver();
+  if constexpr (Op == OP_SETIF) {
+    ExtValue* last = pureCell(instructionMode(word, Right != MODE_NONE ? 3 : 2), vm, pc, moves);
+    if (!last || !holdsNothing(*last)) return moves.handOver();
+    last->setInt(result);
+    return pc;
+  } else {
+    if (result != 1) return pc + 1;
+    auto* target = reinterpret_cast<VMWord*>(*pc);
+    return code.contains(target) ? target : moves.handOver();
+  }
+}
+
+template <int Op, int A>
+constexpr PureHandler pureUnaryHandler() {
+  if constexpr (Op == OP_UNIQ || isFixedCell(A))
+    return &pureUnary<Op, A>;
+  else
+    return &handOver;
+}
+
+VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
+  auto* target = reinterpret_cast<VMWord*>(*pc);
+  return code.contains(target) ? target : nullptr;
+}
+
+// The pure form of each handler of the table above; handOver where there is none.
+const std::array<PureHandler, HANDLER_COUNT>& pureHandlers() {
+  static constexpr std::array<PureHandler, HANDLER_COUNT> table = [] {
+    std::array<PureHandler, HANDLER_COUNT> t{};
+    t.fill(&handOver);
+    t[H_JUMP] = &pureJump;
+    auto binary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
+      ((t[group + I] = pureBinaryHandler<Op, MODE_IMMEDIATE + (int)I / CELL_MODES, MODE_REGISTER + (int)I % CELL_MODES>()),
+       ...);
+    };
+    binary.template operator()<OP_MOVE>(H_MOVE, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_XMOVE>(H_XMOVE, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_ADD>(H_ADD, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_SUB>(H_SUB, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_MUL>(H_MUL, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_AND>(H_AND, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_OR>(H_OR, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_XOR>(H_XOR, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_SHIFT>(H_SHIFT, std::make_index_sequence<BINARY_HANDLERS>());
+    auto unary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
+      ((t[group + I] = pureUnaryHandler<Op, MODE_REGISTER + (int)I>()), ...);
+    };
+    unary.template operator()<OP_INC>(H_INC, std::make_index_sequence<CELL_MODES>());
+    unary.template operator()<OP_DEC>(H_DEC, std::make_index_sequence<CELL_MODES>());
+    unary.template operator()<OP_UNIQ>(H_UNIQ, std::make_index_sequence<CELL_MODES>());
+    auto compare = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
+      ((t[group + I] = &pureCondition<Op, MODE_IMMEDIATE + (int)I / SOURCE_MODES, MODE_IMMEDIATE + (int)I % SOURCE_MODES>),
+       ...);
+    };
+    compare.template operator()<OP_IF>(H_IF, std::make_index_sequence<SOURCE_MODES * SOURCE_MODES>());
+    compare.template operator()<OP_SETIF>(H_SETIF, std::make_index_sequence<SOURCE_MODES * SOURCE_MODES>());
+    auto test = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
+      ((t[group + I] = &pureCondition<Op, MODE_IMMEDIATE + (int)I, MODE_NONE>), ...);
+    };
+    test.template operator()<OP_IF>(H_IF_ZERO, std::make_index_sequence<SOURCE_MODES>());
+    test.template operator()<OP_SETIF>(H_SETIF_ZERO, std::make_index_sequence<SOURCE_MODES>());
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+void VMachine::runPureSteps() {
+  VMWord* pc = position.pc;
+  VMCode* code = position.code;
+  // What step checks before each instruction, and pure instructions cannot change.
+  if (!pc || trace || window.counter || !code || code->getGeneration() != position.generation) return;
+  std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
+  if (!decoded || !code->contains(pc)) return;
+  const VMWord* begin = code->begin();
+  const VMWord* end = code->end();
+  const std::array<PureHandler, HANDLER_COUNT>& handlers = pureHandlers();
+  // The stack pointer is any cell's write away, and the end of the code one word.
+  while (pc < end && cells[0].getType() == TypeInt && cells[0].asInt() > 9) {
+    VMWord word = *pc;
+    uint64_t entry = decoded[pc - begin].load(std::memory_order_relaxed);
+    if (!DecodedInstruction::matches(entry, word)) break;
+    VMWord* next = handlers[DecodedInstruction::handler(entry)](*this, pc + 1, word, *code);
+    if (!next) break;
+    pc = next;
+  }
+  position.pc = pc;
 }
 
 uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop) {
@@ -855,6 +1122,6 @@ bool VMachine::execGeneral(VMWord word, VMWord* next) {
 }
 
 void VMachine::runSteps() {
-  while (step()) {
-  }
+  do runPureSteps();
+  while (step());
 }
