@@ -35,7 +35,9 @@ bool isCondition(int mode) { return mode >= MODE_CONDITION && mode < MODE_CONDIT
 
 // w op= a for two ints or two floats, as the value operators do it; false
 // leaves every other pair (and division, with its zero checks) to them.
-inline bool numberFastPath(int op, ExtValue& w, const ExtValue& a) {
+// a is an ExtValue or anything read like one.
+template <typename Number>
+inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
   if (w.getType() == TypeInt && a.getType() == TypeInt) {
     int32_t x = w.asInt(), y = a.asInt();
     switch (op) {
@@ -59,7 +61,8 @@ inline bool numberFastPath(int op, ExtValue& w, const ExtValue& a) {
 
 // The condition on two ints or two floats (a NaN difference counting as
 // equal, as in ExtValue::compare); false for every other pair.
-inline bool numbersCompared(int condition, const ExtValue& left, const ExtValue& right, int& result) {
+template <typename Left, typename Right>
+inline bool numbersCompared(int condition, const Left& left, const Right& right, int& result) {
   int order;
   if (left.getType() == TypeInt && right.getType() == TypeInt) {
     order = left.asInt() < right.asInt() ? -1 : left.asInt() > right.asInt() ? 1 : 0;
@@ -674,11 +677,11 @@ bool VMachine::execReturn(VMWord, VMWord*) {
 }
 
 // --- Pure instructions ---
-// The common instructions on numbers, run without leaving runPureSteps'
-// registers. Each one either runs whole, changing nothing but stack cells
-// that hold no text or object (so no code runs and nothing is logged), or
-// hands the instruction to its handler as if it had not started: any
-// register a push or pop operand moved is put back first.
+// The common instructions on numbers, run inside runPureSteps with the
+// position in a register. Each one either runs whole, changing nothing but
+// stack cells that hold no text or object (so no code runs and nothing is
+// logged), or returns null as if it had not started (any register a push or
+// pop operand moved is put back) and step runs it with its handler.
 
 namespace {
 
@@ -708,12 +711,6 @@ class RegisterMoves {
 };
 
 bool holdsNothing(const ExtValue& value) { return value.getType() != TypeString && value.getType() != TypeObject; }
-
-// A pure instruction: the address past its operand words (at pc), or null
-// when its handler must run it.
-using PureHandler = VMWord* (*)(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code);
-
-VMWord* handOver(VMachine&, VMWord*, VMWord, const VMCode&) { return nullptr; }
 
 // The cell of mode M, as addressCell finds it; null when a register it reads
 // holds no int (converting one may warn).
@@ -751,19 +748,31 @@ template <int M>
   }
 }
 
-// The value of source mode M (an immediate goes to immediate); null as in
-// pureCell, and for an invalid cell unless quiet (it is reported).
+// A source operand read like an ExtValue: a cell or constant, or an
+// immediate int held here (no ExtValue, whose destructor would keep it in
+// memory).
+struct PureSource {
+  const ExtValue* value;  // null: the immediate, or not found
+  int32_t immediate;
+  bool isImmediate;
+
+  bool found() const { return value || isImmediate; }
+  ExtValueType getType() const { return value ? value->getType() : TypeInt; }
+  int32_t asInt() const { return value ? value->asInt() : immediate; }
+  double asDouble() const { return value->asDouble(); }
+};
+
+// The value of source mode M; not found as in pureCell, and for an invalid
+// cell unless quiet (it is reported).
 template <int M>
-[[gnu::always_inline]] inline const ExtValue* pureSource(VMachine& vm, VMWord*& pc, RegisterMoves& moves,
-                                                         ExtValue& immediate, bool quiet) {
+[[gnu::always_inline]] inline PureSource pureSource(VMachine& vm, VMWord*& pc, RegisterMoves& moves, bool quiet) {
   if constexpr (M == MODE_IMMEDIATE) {
-    immediate.setInt((int32_t)*pc++);
-    return &immediate;
+    return {nullptr, (int32_t)*pc++, true};
   } else if constexpr (M == MODE_CONSTANT) {
-    return reinterpret_cast<const ExtValue*>(*pc++);
+    return {reinterpret_cast<const ExtValue*>(*pc++), 0, false};
   } else {
     const ExtValue* cell = pureCell<M>(vm, pc, moves);
-    return cell && (quiet || !cell->isInvalid()) ? cell : nullptr;
+    return {cell && (quiet || !cell->isInvalid()) ? cell : nullptr, 0, false};
   }
 }
 
@@ -780,39 +789,29 @@ template <int M>
   return cell;
 }
 
-constexpr bool isFixedCell(int mode) { return mode == MODE_REGISTER || mode == MODE_INDIRECT || mode == MODE_OFFSET; }
-
 template <int Op, int A, int B>
 VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
   RegisterMoves moves;
-  ExtValue immediate;
-  const ExtValue* a = pureSource<A>(vm, pc, moves, immediate, Op == OP_XMOVE);
-  if (!a) return moves.handOver();
+  const PureSource a = pureSource<A>(vm, pc, moves, Op == OP_XMOVE);
+  if (!a.found()) return moves.handOver();
   if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
     ExtValue* b = pureCell<B>(vm, pc, moves);
     if (!b || !holdsNothing(*b)) return moves.handOver();
-    *b = *a;
+    if constexpr (A == MODE_IMMEDIATE)
+      b->setInt(a.immediate);
+    else
+      *b = *a.value;
   } else {
     ExtValue* b = pureTarget<B>(vm, pc, moves);
     if (!b) return moves.handOver();
     if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
-      if (!numberFastPath(Op, *b, *a)) return moves.handOver();
+      if (!numberFastPath(Op, *b, a)) return moves.handOver();
     } else {
-      if (a->getType() != TypeInt || b->getType() != TypeInt) return moves.handOver();
-      b->setInt(bitwise(Op, b->asInt(), a->asInt()));
+      if (a.getType() != TypeInt || b->getType() != TypeInt) return moves.handOver();
+      b->setInt(bitwise(Op, b->asInt(), a.asInt()));
     }
   }
   return pc;
-}
-
-// The pure handler of a binary instruction; read-modify-writes of push and
-// pop cells address them twice, which their handlers do.
-template <int Op, int A, int B>
-constexpr PureHandler pureBinaryHandler() {
-  if constexpr (Op == OP_MOVE || Op == OP_XMOVE || isFixedCell(B))
-    return &pureBinary<Op, A, B>;
-  else
-    return &handOver;
 }
 
 template <int Op, int A>
@@ -833,16 +832,15 @@ VMWord* pureUnary(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
 template <int Op, int Left, int Right>
 VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code) {
   RegisterMoves moves;
-  ExtValue leftImmediate, rightImmediate(0);
-  const ExtValue* left = pureSource<Left>(vm, pc, moves, leftImmediate, false);
-  if (!left) return moves.handOver();
-  const ExtValue* right = &rightImmediate;  // against 0
+  const PureSource left = pureSource<Left>(vm, pc, moves, false);
+  if (!left.found()) return moves.handOver();
+  PureSource right{nullptr, 0, true};  // against 0
   if constexpr (Right != MODE_NONE) {
-    right = pureSource<Right>(vm, pc, moves, rightImmediate, false);
-    if (!right) return moves.handOver();
+    right = pureSource<Right>(vm, pc, moves, false);
+    if (!right.found()) return moves.handOver();
   }
   int result;
-  if (!numbersCompared(instructionMode(word, Right != MODE_NONE ? 1 : 0) - MODE_CONDITION, *left, *right, result))
+  if (!numbersCompared(instructionMode(word, Right != MODE_NONE ? 1 : 0) - MODE_CONDITION, left, right, result))
     return moves.handOver();
   if constexpr (Op == OP_SETIF) {
     ExtValue* last = pureCell(instructionMode(word, Right != MODE_NONE ? 3 : 2), vm, pc, moves);
@@ -856,63 +854,50 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code)
   }
 }
 
-template <int Op, int A>
-constexpr PureHandler pureUnaryHandler() {
-  if constexpr (Op == OP_UNIQ || isFixedCell(A))
-    return &pureUnary<Op, A>;
-  else
-    return &handOver;
-}
-
 VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   auto* target = reinterpret_cast<VMWord*>(*pc);
   return code.contains(target) ? target : nullptr;
 }
 
-// The pure form of each handler of the table above; handOver where there is none.
-const std::array<PureHandler, HANDLER_COUNT>& pureHandlers() {
-  static constexpr std::array<PureHandler, HANDLER_COUNT> table = [] {
-    std::array<PureHandler, HANDLER_COUNT> t{};
-    t.fill(&handOver);
-    t[H_JUMP] = &pureJump;
-    auto binary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
-      ((t[group + I] = pureBinaryHandler<Op, MODE_IMMEDIATE + (int)I / CELL_MODES, MODE_REGISTER + (int)I % CELL_MODES>()),
-       ...);
-    };
-    binary.template operator()<OP_MOVE>(H_MOVE, std::make_index_sequence<BINARY_HANDLERS>());
-    binary.template operator()<OP_XMOVE>(H_XMOVE, std::make_index_sequence<BINARY_HANDLERS>());
-    binary.template operator()<OP_ADD>(H_ADD, std::make_index_sequence<BINARY_HANDLERS>());
-    binary.template operator()<OP_SUB>(H_SUB, std::make_index_sequence<BINARY_HANDLERS>());
-    binary.template operator()<OP_MUL>(H_MUL, std::make_index_sequence<BINARY_HANDLERS>());
-    binary.template operator()<OP_AND>(H_AND, std::make_index_sequence<BINARY_HANDLERS>());
-    binary.template operator()<OP_OR>(H_OR, std::make_index_sequence<BINARY_HANDLERS>());
-    binary.template operator()<OP_XOR>(H_XOR, std::make_index_sequence<BINARY_HANDLERS>());
-    binary.template operator()<OP_SHIFT>(H_SHIFT, std::make_index_sequence<BINARY_HANDLERS>());
-    auto unary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
-      ((t[group + I] = pureUnaryHandler<Op, MODE_REGISTER + (int)I>()), ...);
-    };
-    unary.template operator()<OP_INC>(H_INC, std::make_index_sequence<CELL_MODES>());
-    unary.template operator()<OP_DEC>(H_DEC, std::make_index_sequence<CELL_MODES>());
-    unary.template operator()<OP_UNIQ>(H_UNIQ, std::make_index_sequence<CELL_MODES>());
-    auto compare = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
-      ((t[group + I] = &pureCondition<Op, MODE_IMMEDIATE + (int)I / SOURCE_MODES, MODE_IMMEDIATE + (int)I % SOURCE_MODES>),
-       ...);
-    };
-    compare.template operator()<OP_IF>(H_IF, std::make_index_sequence<SOURCE_MODES * SOURCE_MODES>());
-    compare.template operator()<OP_SETIF>(H_SETIF, std::make_index_sequence<SOURCE_MODES * SOURCE_MODES>());
-    auto test = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
-      ((t[group + I] = &pureCondition<Op, MODE_IMMEDIATE + (int)I, MODE_NONE>), ...);
-    };
-    test.template operator()<OP_IF>(H_IF_ZERO, std::make_index_sequence<SOURCE_MODES>());
-    test.template operator()<OP_SETIF>(H_SETIF_ZERO, std::make_index_sequence<SOURCE_MODES>());
-    return t;
-  }();
-  return table;
-}
+// The instructions and operand modes that compiled scripts run most, as
+// X(handler index, pure handler): runPureSteps runs these inline and leaves
+// every other one to step.
+#define PURE_BINARY(X, group, op, a, b)                                                                               \
+  X(group + (a - MODE_IMMEDIATE) * CELL_MODES + b - MODE_REGISTER, (pureBinary<op, a, b>))
+#define PURE_FROM_NUMBERS(X, group, op, b)                                                                            \
+  PURE_BINARY(X, group, op, MODE_IMMEDIATE, b) PURE_BINARY(X, group, op, MODE_CONSTANT, b)
+#define PURE_FROM_CELLS(X, group, op, b)                                                                              \
+  PURE_BINARY(X, group, op, MODE_REGISTER, b) PURE_BINARY(X, group, op, MODE_OFFSET, b)
+#define PURE_FROM_ANY(X, group, op, b) PURE_FROM_NUMBERS(X, group, op, b) PURE_FROM_CELLS(X, group, op, b)
+#define PURE_CONDITION(X, group, op, left, right)                                                                     \
+  X(group + (left - MODE_IMMEDIATE) * SOURCE_MODES + right - MODE_IMMEDIATE, (pureCondition<op, left, right>))
+#define PURE_CONDITIONS(X, group, zeroGroup, op, left)                                                                \
+  PURE_CONDITION(X, group, op, left, MODE_IMMEDIATE) PURE_CONDITION(X, group, op, left, MODE_CONSTANT)                \
+  PURE_CONDITION(X, group, op, left, MODE_OFFSET)                                                                     \
+  X((int)zeroGroup + left - MODE_IMMEDIATE, (pureCondition<op, left, MODE_NONE>))
+#define PURE_INLINE_HANDLERS(X)                                                                                       \
+  PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_REGISTER)                                                                    \
+  PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_OFFSET)                                                                      \
+  PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_PUSH)                                                                        \
+  PURE_BINARY(X, H_MOVE, OP_MOVE, MODE_POP, MODE_OFFSET)                                                              \
+  PURE_FROM_CELLS(X, H_XMOVE, OP_XMOVE, MODE_OFFSET)                                                                  \
+  PURE_FROM_ANY(X, H_ADD, OP_ADD, MODE_REGISTER)                                                                      \
+  PURE_FROM_ANY(X, H_ADD, OP_ADD, MODE_OFFSET)                                                                        \
+  PURE_FROM_ANY(X, H_SUB, OP_SUB, MODE_OFFSET)                                                                        \
+  PURE_FROM_ANY(X, H_MUL, OP_MUL, MODE_OFFSET)                                                                        \
+  PURE_FROM_NUMBERS(X, H_AND, OP_AND, MODE_OFFSET)                                                                    \
+  X((int)H_INC, (pureUnary<OP_INC, MODE_REGISTER>))                                                                   \
+  X((int)H_INC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_INC, MODE_OFFSET>))                                       \
+  X((int)H_DEC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_DEC, MODE_OFFSET>))                                       \
+  X((int)H_UNIQ + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_UNIQ, MODE_OFFSET>))                                     \
+  PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_OFFSET)                                                             \
+  PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
+  PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
+  X(H_JUMP, pureJump)
 
 }  // namespace
 
-void VMachine::runPureSteps() {
+[[gnu::flatten]] void VMachine::runPureSteps() {
   VMWord* pc = position.pc;
   VMCode* code = position.code;
   // What step checks before each instruction, and pure instructions cannot change.
@@ -921,13 +906,21 @@ void VMachine::runPureSteps() {
   if (!decoded || !code->contains(pc)) return;
   const VMWord* begin = code->begin();
   const VMWord* end = code->end();
-  const std::array<PureHandler, HANDLER_COUNT>& handlers = pureHandlers();
   // The stack pointer is any cell's write away, and the end of the code one word.
   while (pc < end && cells[0].getType() == TypeInt && cells[0].asInt() > 9) {
     VMWord word = *pc;
     uint64_t entry = decoded[pc - begin].load(std::memory_order_relaxed);
     if (!DecodedInstruction::matches(entry, word)) break;
-    VMWord* next = handlers[DecodedInstruction::handler(entry)](*this, pc + 1, word, *code);
+    VMWord* next;
+    switch (DecodedInstruction::handler(entry)) {
+#define PURE_CASE(index, handler)                \
+  case index:                                    \
+    next = handler(*this, pc + 1, word, *code); \
+    break;
+      PURE_INLINE_HANDLERS(PURE_CASE)
+#undef PURE_CASE
+      default: next = nullptr;
+    }
     if (!next) break;
     pc = next;
   }
