@@ -145,7 +145,8 @@ class VMachine {
   // Runs the instructions that only move, count and compare numbers in
   // cells, or jump inside the code, with the position in a register and
   // only the checks such instructions can make fail (the stack pointer, the
-  // end of the code). Leaves the first other instruction to step, unrun.
+  // end of the code, the step count). Leaves the first other instruction to
+  // step, unrun.
   void runPureSteps();
   // The decoded form of an instruction word whose operand words start at
   // operands; 0 (logged) when it is bad, stop telling whether the run ends.

@@ -8,6 +8,7 @@
 #include "script/classes/ref_object.h"
 #include "script/vm_code.h"
 #include "script/vm_decoded_instruction_internal.h"
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -901,16 +902,29 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   VMWord* pc = position.pc;
   VMCode* code = position.code;
   // What step checks before each instruction, and pure instructions cannot change.
-  if (!pc || trace || window.counter || !code || code->getGeneration() != position.generation) return;
+  if (!pc || trace || !code || code->getGeneration() != position.generation) return;
   std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
   if (!decoded || !code->contains(pc)) return;
   const VMWord* begin = code->begin();
   const VMWord* end = code->end();
+  // Under limits each instruction counts a step, as checkLimits does; the step
+  // at which it would do more (a warning, the limit, a clock reading) is left to it.
+  const int counter = window.counter;
+  int64_t budget = INT64_MAX;  // instructions that may run here
+  if (counter) {
+    int64_t event = INT64_MAX;
+    if (window.warnSteps > counter) event = window.warnSteps;
+    if (window.stepLimit > counter) event = std::min<int64_t>(event, window.stepLimit);
+    if (window.nextClockCheck > 0) event = std::min<int64_t>(event, window.nextClockCheck);
+    budget = event - counter - 1;
+  }
+  const int64_t start = budget;
   // The stack pointer is any cell's write away, and the end of the code one word.
-  while (pc < end && cells[0].getType() == TypeInt && cells[0].asInt() > 9) {
+  while (budget > 0 && pc < end && cells[0].getType() == TypeInt && cells[0].asInt() > 9) {
     VMWord word = *pc;
     uint64_t entry = decoded[pc - begin].load(std::memory_order_relaxed);
-    if (!DecodedInstruction::matches(entry, word)) break;
+    // An entry from another word, or none (0: the general handler), is left to step.
+    if (static_cast<int32_t>(entry) != word) break;
     VMWord* next;
     switch (DecodedInstruction::handler(entry)) {
 #define PURE_CASE(index, handler)                \
@@ -923,8 +937,10 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
     }
     if (!next) break;
     pc = next;
+    budget--;
   }
   position.pc = pc;
+  if (counter) window.counter = counter + (int)(start - budget);
 }
 
 uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop) {

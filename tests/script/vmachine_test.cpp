@@ -181,6 +181,15 @@ TEST_F(Machine, StepLimitStopsAndUnwinds) {
   vm.limits.warnSteps = 2;
   EXPECT_TRUE(run("nop\nnop\nnop"));
   EXPECT_TRUE(log.has("VM", "step", LOG_WARN, "Reached warning limit: 2 steps"));
+
+  // A loop of inc and jump: the count starts at 1, so 999 instructions run, 499 of them incs.
+  LogCapture loop;
+  vm.limits.stepLimit = 1001;
+  vm.limits.warnSteps = 600;
+  EXPECT_TRUE(run("move 0,m1\n:_l\ninc m1\njump :_l"));
+  EXPECT_EQ(cell(1), ExtValue(499));
+  EXPECT_EQ(loop.text(), "[WARN] VM.step: Reached warning limit: 600 steps\n[ERROR] VM.step: Timeout: 1001 steps");
+  vm.limits = VMachine::VMLimits();
 }
 
 // A clock that moves one second at every reading: each reading stands for a
@@ -441,8 +450,8 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
     }
     return all;
   };
-  // Traced: the general step; with a step limit: the decoded handlers; plain:
-  // the pure instructions first, handing the others to those handlers.
+  // Traced: the general step; plain: the pure instructions inline, the others
+  // through their decoded handlers; with a step limit: the same, counting steps.
   enum Pass { TRACED, LIMITED, PLAIN, PASSES };
   for (const std::string& text : texts) {
     code.setSource(SString(text.c_str()));
