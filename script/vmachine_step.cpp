@@ -891,6 +891,7 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   X((int)H_INC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_INC, MODE_OFFSET>))                                       \
   X((int)H_DEC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_DEC, MODE_OFFSET>))                                       \
   X((int)H_UNIQ + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_UNIQ, MODE_OFFSET>))                                     \
+  PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_REGISTER)                                                           \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_OFFSET)                                                             \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
