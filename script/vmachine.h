@@ -142,6 +142,12 @@ class VMachine {
 
   // One instruction; false ends the run. Inline in runSteps, which steps until then.
   bool step();
+  // Runs the instructions that only move, count and compare numbers in
+  // cells, or jump inside the code, with the position in a register and
+  // only the checks such instructions can make fail (the stack pointer, the
+  // end of the code, the step count). Leaves the first other instruction to
+  // step, unrun.
+  void runPureSteps();
   // The decoded form of an instruction word whose operand words start at
   // operands; 0 (logged) when it is bad, stop telling whether the run ends.
   uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);
@@ -177,7 +183,7 @@ class VMachine {
   // Instructions; false stops the run.
   bool execGeneral(VMWord word, VMWord* next);
   // The hot instructions, one handler for each operand mode. move, xmove,
-  // add, sub, mul, and, or from operand mode A to cell mode B.
+  // add, sub, mul, and, or, xor, shift from operand mode A to cell mode B.
   template <int Op, int A, int B>
   bool execBinary(VMWord word, VMWord* next);
   // inc, dec and uniq of cell mode A.

@@ -8,6 +8,7 @@
 #include "script/classes/ref_object.h"
 #include "script/vm_code.h"
 #include "script/vm_decoded_instruction_internal.h"
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -35,7 +36,9 @@ bool isCondition(int mode) { return mode >= MODE_CONDITION && mode < MODE_CONDIT
 
 // w op= a for two ints or two floats, as the value operators do it; false
 // leaves every other pair (and division, with its zero checks) to them.
-inline bool numberFastPath(int op, ExtValue& w, const ExtValue& a) {
+// a is an ExtValue or anything read like one.
+template <typename Number>
+inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
   if (w.getType() == TypeInt && a.getType() == TypeInt) {
     int32_t x = w.asInt(), y = a.asInt();
     switch (op) {
@@ -59,7 +62,8 @@ inline bool numberFastPath(int op, ExtValue& w, const ExtValue& a) {
 
 // The condition on two ints or two floats (a NaN difference counting as
 // equal, as in ExtValue::compare); false for every other pair.
-inline bool numbersCompared(int condition, const ExtValue& left, const ExtValue& right, int& result) {
+template <typename Left, typename Right>
+inline bool numbersCompared(int condition, const Left& left, const Right& right, int& result) {
   int order;
   if (left.getType() == TypeInt && right.getType() == TypeInt) {
     order = left.asInt() < right.asInt() ? -1 : left.asInt() > right.asInt() ? 1 : 0;
@@ -475,9 +479,9 @@ namespace {
 }
 
 // --- Decoded handlers ---
-// Each instruction of the hot loops gets a handler built for its operand modes
-// (xor and shift, rare, take the general step); the handler index of an
-// instruction word is its group plus the modes' offset.
+// Each instruction of the hot loops gets a handler built for its operand
+// modes; the handler index of an instruction word is its group plus the
+// modes' offset.
 constexpr int SOURCE_MODES = MODE_POP - MODE_IMMEDIATE + 1;  // immediate, constant and the cells
 constexpr int CELL_MODES = MODE_POP - MODE_REGISTER + 1;
 constexpr int BINARY_HANDLERS = SOURCE_MODES * CELL_MODES;
@@ -494,7 +498,9 @@ enum HandlerGroup : int {
   H_MUL = H_SUB + BINARY_HANDLERS,
   H_AND = H_MUL + BINARY_HANDLERS,
   H_OR = H_AND + BINARY_HANDLERS,
-  H_INC = H_OR + BINARY_HANDLERS,
+  H_XOR = H_OR + BINARY_HANDLERS,
+  H_SHIFT = H_XOR + BINARY_HANDLERS,
+  H_INC = H_SHIFT + BINARY_HANDLERS,
   H_DEC = H_INC + CELL_MODES,
   H_UNIQ = H_DEC + CELL_MODES,
   H_IF = H_UNIQ + CELL_MODES,                      // if A cond B label: + A * SOURCE_MODES + B
@@ -536,6 +542,8 @@ int VMachine::handlerIndex(VMWord word) {
     case OP_MUL: return binary(H_MUL);
     case OP_AND: return binary(H_AND);
     case OP_OR: return binary(H_OR);
+    case OP_XOR: return binary(H_XOR);
+    case OP_SHIFT: return binary(H_SHIFT);
     case OP_INC: return isCell(mode(0)) ? H_INC + mode(0) - MODE_REGISTER : H_GENERAL;
     case OP_DEC: return isCell(mode(0)) ? H_DEC + mode(0) - MODE_REGISTER : H_GENERAL;
     case OP_UNIQ: return isCell(mode(0)) ? H_UNIQ + mode(0) - MODE_REGISTER : H_GENERAL;
@@ -564,6 +572,8 @@ inline VMachine::Handler VMachine::handler(int index) {
     binary.template operator()<OP_MUL>(H_MUL, std::make_index_sequence<BINARY_HANDLERS>());
     binary.template operator()<OP_AND>(H_AND, std::make_index_sequence<BINARY_HANDLERS>());
     binary.template operator()<OP_OR>(H_OR, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_XOR>(H_XOR, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_SHIFT>(H_SHIFT, std::make_index_sequence<BINARY_HANDLERS>());
     auto unary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
       ((t[group + I] = &handle<&VMachine::execUnary<Op, MODE_REGISTER + (int)I>>), ...);
     };
@@ -665,6 +675,273 @@ bool VMachine::execJump(VMWord, VMWord*) { return branch(reinterpret_cast<VMWord
 bool VMachine::execReturn(VMWord, VMWord*) {
   popCallRecord();
   return true;
+}
+
+// --- Pure instructions ---
+// The common instructions on numbers, run inside runPureSteps with the
+// position in a register. Each one either runs whole, changing nothing but
+// stack cells that hold no text or object (so no code runs and nothing is
+// logged), or returns null as if it had not started (any register a push or
+// pop operand moved is put back) and step runs it with its handler.
+
+namespace {
+
+// The registers a pure instruction moved (at most one per operand), with
+// their values before, to put back when it hands the instruction on.
+class RegisterMoves {
+ public:
+  void set(ExtValue* reg, int32_t value) {
+    moved[count++] = {reg, reg->asInt()};
+    reg->setInt(value);
+  }
+  VMWord* handOver() {
+    while (count > 0) {
+      count--;
+      moved[count].reg->setInt(moved[count].before);
+    }
+    return nullptr;
+  }
+
+ private:
+  struct Move {
+    ExtValue* reg;
+    int32_t before;
+  };
+  Move moved[3];
+  int count = 0;
+};
+
+bool holdsNothing(const ExtValue& value) { return value.getType() != TypeString && value.getType() != TypeObject; }
+
+// The cell of mode M, as addressCell finds it; null when a register it reads
+// holds no int (converting one may warn).
+template <int M>
+[[gnu::always_inline]] inline ExtValue* pureCell(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
+  ExtValue* reg = vm.stackCell(*pc++);
+  if constexpr (M == MODE_REGISTER) {
+    return reg;
+  } else {
+    if (reg->getType() != TypeInt) return nullptr;
+    int32_t index = reg->asInt();
+    if constexpr (M == MODE_INDIRECT) {
+      return vm.stackCell(index);
+    } else if constexpr (M == MODE_OFFSET) {
+      int64_t offset = *pc++;
+      return vm.stackCell(index + offset);
+    } else if constexpr (M == MODE_PUSH) {
+      moves.set(reg, wrapDecrement(index));
+      return vm.stackCell(reg->asInt());
+    } else {
+      moves.set(reg, wrapIncrement(index));
+      return vm.stackCell(index);
+    }
+  }
+}
+
+// pureCell for a mode known at run time (the last operand of setif).
+[[gnu::always_inline]] inline ExtValue* pureCell(int mode, VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
+  switch (mode) {
+    case MODE_REGISTER: return pureCell<MODE_REGISTER>(vm, pc, moves);
+    case MODE_INDIRECT: return pureCell<MODE_INDIRECT>(vm, pc, moves);
+    case MODE_OFFSET: return pureCell<MODE_OFFSET>(vm, pc, moves);
+    case MODE_PUSH: return pureCell<MODE_PUSH>(vm, pc, moves);
+    default: return pureCell<MODE_POP>(vm, pc, moves);
+  }
+}
+
+// A source operand read like an ExtValue: a cell or constant, or an
+// immediate int held here (no ExtValue, whose destructor would keep it in
+// memory).
+struct PureSource {
+  const ExtValue* value;  // null: the immediate, or not found
+  int32_t immediate;
+  bool isImmediate;
+
+  bool found() const { return value || isImmediate; }
+  ExtValueType getType() const { return value ? value->getType() : TypeInt; }
+  int32_t asInt() const { return value ? value->asInt() : immediate; }
+  double asDouble() const { return value->asDouble(); }
+};
+
+// The value of source mode M; not found as in pureCell, and for an invalid
+// cell unless quiet (it is reported).
+template <int M>
+[[gnu::always_inline]] inline PureSource pureSource(VMachine& vm, VMWord*& pc, RegisterMoves& moves, bool quiet) {
+  if constexpr (M == MODE_IMMEDIATE) {
+    return {nullptr, (int32_t)*pc++, true};
+  } else if constexpr (M == MODE_CONSTANT) {
+    return {reinterpret_cast<const ExtValue*>(*pc++), 0, false};
+  } else {
+    const ExtValue* cell = pureCell<M>(vm, pc, moves);
+    return {cell && (quiet || !cell->isInvalid()) ? cell : nullptr, 0, false};
+  }
+}
+
+// The destination of a read-modify-write, changed in place by the handlers
+// (modifyCell's fixed cell): a register, or a cell reached through one that is
+// not that register itself. Null for invalid values and the other cases.
+template <int M>
+[[gnu::always_inline]] inline ExtValue* pureTarget(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
+  static_assert(M == MODE_REGISTER || M == MODE_INDIRECT || M == MODE_OFFSET);
+  VMWord* at = pc;
+  ExtValue* cell = pureCell<M>(vm, pc, moves);
+  if (!cell || cell->isInvalid()) return nullptr;
+  if (M != MODE_REGISTER && cell == vm.stackCell(*at)) return nullptr;
+  return cell;
+}
+
+template <int Op, int A, int B>
+VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
+  RegisterMoves moves;
+  const PureSource a = pureSource<A>(vm, pc, moves, Op == OP_XMOVE);
+  if (!a.found()) return moves.handOver();
+  if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
+    ExtValue* b = pureCell<B>(vm, pc, moves);
+    if (!b || !holdsNothing(*b)) return moves.handOver();
+    if constexpr (A == MODE_IMMEDIATE)
+      b->setInt(a.immediate);
+    else
+      *b = *a.value;
+  } else {
+    ExtValue* b = pureTarget<B>(vm, pc, moves);
+    if (!b) return moves.handOver();
+    if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
+      if (!numberFastPath(Op, *b, a)) return moves.handOver();
+    } else {
+      if (a.getType() != TypeInt || b->getType() != TypeInt) return moves.handOver();
+      b->setInt(bitwise(Op, b->asInt(), a.asInt()));
+    }
+  }
+  return pc;
+}
+
+template <int Op, int A>
+VMWord* pureUnary(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
+  RegisterMoves moves;
+  if constexpr (Op == OP_UNIQ) {
+    // Only an object can be shared: anything else stays as it is.
+    ExtValue* v = pureCell<A>(vm, pc, moves);
+    if (!v || v->isInvalid() || v->getType() == TypeObject) return moves.handOver();
+  } else {
+    ExtValue* v = pureTarget<A>(vm, pc, moves);
+    if (!v || (v->getType() != TypeInt && v->getType() != TypeFloat)) return moves.handOver();
+    stepByOne(Op, *v);
+  }
+  return pc;
+}
+
+template <int Op, int Left, int Right>
+VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code) {
+  RegisterMoves moves;
+  const PureSource left = pureSource<Left>(vm, pc, moves, false);
+  if (!left.found()) return moves.handOver();
+  PureSource right{nullptr, 0, true};  // against 0
+  if constexpr (Right != MODE_NONE) {
+    right = pureSource<Right>(vm, pc, moves, false);
+    if (!right.found()) return moves.handOver();
+  }
+  int result;
+  if (!numbersCompared(instructionMode(word, Right != MODE_NONE ? 1 : 0) - MODE_CONDITION, left, right, result))
+    return moves.handOver();
+  if constexpr (Op == OP_SETIF) {
+    ExtValue* last = pureCell(instructionMode(word, Right != MODE_NONE ? 3 : 2), vm, pc, moves);
+    if (!last || !holdsNothing(*last)) return moves.handOver();
+    last->setInt(result);
+    return pc;
+  } else {
+    if (result != 1) return pc + 1;
+    auto* target = reinterpret_cast<VMWord*>(*pc);
+    return code.contains(target) ? target : moves.handOver();
+  }
+}
+
+VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
+  auto* target = reinterpret_cast<VMWord*>(*pc);
+  return code.contains(target) ? target : nullptr;
+}
+
+// The instructions and operand modes that compiled scripts run most, as
+// X(handler index, pure handler): runPureSteps runs these inline and leaves
+// every other one to step.
+#define PURE_BINARY(X, group, op, a, b)                                                                               \
+  X(group + (a - MODE_IMMEDIATE) * CELL_MODES + b - MODE_REGISTER, (pureBinary<op, a, b>))
+#define PURE_FROM_NUMBERS(X, group, op, b)                                                                            \
+  PURE_BINARY(X, group, op, MODE_IMMEDIATE, b) PURE_BINARY(X, group, op, MODE_CONSTANT, b)
+#define PURE_FROM_CELLS(X, group, op, b)                                                                              \
+  PURE_BINARY(X, group, op, MODE_REGISTER, b) PURE_BINARY(X, group, op, MODE_OFFSET, b)
+#define PURE_FROM_ANY(X, group, op, b) PURE_FROM_NUMBERS(X, group, op, b) PURE_FROM_CELLS(X, group, op, b)
+#define PURE_CONDITION(X, group, op, left, right)                                                                     \
+  X(group + (left - MODE_IMMEDIATE) * SOURCE_MODES + right - MODE_IMMEDIATE, (pureCondition<op, left, right>))
+#define PURE_CONDITIONS(X, group, zeroGroup, op, left)                                                                \
+  PURE_CONDITION(X, group, op, left, MODE_IMMEDIATE) PURE_CONDITION(X, group, op, left, MODE_CONSTANT)                \
+  PURE_CONDITION(X, group, op, left, MODE_OFFSET)                                                                     \
+  X((int)zeroGroup + left - MODE_IMMEDIATE, (pureCondition<op, left, MODE_NONE>))
+#define PURE_INLINE_HANDLERS(X)                                                                                       \
+  PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_REGISTER)                                                                    \
+  PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_OFFSET)                                                                      \
+  PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_PUSH)                                                                        \
+  PURE_BINARY(X, H_MOVE, OP_MOVE, MODE_POP, MODE_OFFSET)                                                              \
+  PURE_FROM_CELLS(X, H_XMOVE, OP_XMOVE, MODE_OFFSET)                                                                  \
+  PURE_FROM_ANY(X, H_ADD, OP_ADD, MODE_REGISTER)                                                                      \
+  PURE_FROM_ANY(X, H_ADD, OP_ADD, MODE_OFFSET)                                                                        \
+  PURE_FROM_ANY(X, H_SUB, OP_SUB, MODE_OFFSET)                                                                        \
+  PURE_FROM_ANY(X, H_MUL, OP_MUL, MODE_OFFSET)                                                                        \
+  PURE_FROM_NUMBERS(X, H_AND, OP_AND, MODE_OFFSET)                                                                    \
+  X((int)H_INC, (pureUnary<OP_INC, MODE_REGISTER>))                                                                   \
+  X((int)H_INC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_INC, MODE_OFFSET>))                                       \
+  X((int)H_DEC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_DEC, MODE_OFFSET>))                                       \
+  X((int)H_UNIQ + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_UNIQ, MODE_OFFSET>))                                     \
+  PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_REGISTER)                                                           \
+  PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_OFFSET)                                                             \
+  PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
+  PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
+  X(H_JUMP, pureJump)
+
+}  // namespace
+
+[[gnu::flatten]] void VMachine::runPureSteps() {
+  VMWord* pc = position.pc;
+  VMCode* code = position.code;
+  // What step checks before each instruction, and pure instructions cannot change.
+  if (!pc || trace || !code || code->getGeneration() != position.generation) return;
+  std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
+  if (!decoded || !code->contains(pc)) return;
+  const VMWord* begin = code->begin();
+  const VMWord* end = code->end();
+  // Under limits each instruction counts a step, as checkLimits does; the step
+  // at which it would do more (a warning, the limit, a clock reading) is left to it.
+  const int counter = window.counter;
+  int64_t budget = INT64_MAX;  // instructions that may run here
+  if (counter) {
+    int64_t event = INT64_MAX;
+    if (window.warnSteps > counter) event = window.warnSteps;
+    if (window.stepLimit > counter) event = std::min<int64_t>(event, window.stepLimit);
+    if (window.nextClockCheck > 0) event = std::min<int64_t>(event, window.nextClockCheck);
+    budget = event - counter - 1;
+  }
+  const int64_t start = budget;
+  // The stack pointer is any cell's write away, and the end of the code one word.
+  while (budget > 0 && pc < end && cells[0].getType() == TypeInt && cells[0].asInt() > 9) {
+    VMWord word = *pc;
+    uint64_t entry = decoded[pc - begin].load(std::memory_order_relaxed);
+    // An entry from another word, or none (0: the general handler), is left to step.
+    if (static_cast<int32_t>(entry) != word) break;
+    VMWord* next;
+    switch (DecodedInstruction::handler(entry)) {
+#define PURE_CASE(index, handler)                \
+  case index:                                    \
+    next = handler(*this, pc + 1, word, *code); \
+    break;
+      PURE_INLINE_HANDLERS(PURE_CASE)
+#undef PURE_CASE
+      default: next = nullptr;
+    }
+    if (!next) break;
+    pc = next;
+    budget--;
+  }
+  position.pc = pc;
+  if (counter) window.counter = counter + (int)(start - budget);
 }
 
 uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop) {
@@ -855,6 +1132,6 @@ bool VMachine::execGeneral(VMWord word, VMWord* next) {
 }
 
 void VMachine::runSteps() {
-  while (step()) {
-  }
+  do runPureSteps();
+  while (step());
 }

@@ -11,6 +11,7 @@
 #include "script/vm_code.h"
 #include "script/vm_launch_code.h"
 #include "tests/test_support.h"
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -180,6 +181,15 @@ TEST_F(Machine, StepLimitStopsAndUnwinds) {
   vm.limits.warnSteps = 2;
   EXPECT_TRUE(run("nop\nnop\nnop"));
   EXPECT_TRUE(log.has("VM", "step", LOG_WARN, "Reached warning limit: 2 steps"));
+
+  // A loop of inc and jump: the count starts at 1, so 999 instructions run, 499 of them incs.
+  LogCapture loop;
+  vm.limits.stepLimit = 1001;
+  vm.limits.warnSteps = 600;
+  EXPECT_TRUE(run("move 0,m1\n:_l\ninc m1\njump :_l"));
+  EXPECT_EQ(cell(1), ExtValue(499));
+  EXPECT_EQ(loop.text(), "[WARN] VM.step: Reached warning limit: 600 steps\n[ERROR] VM.step: Timeout: 1001 steps");
+  vm.limits = VMachine::VMLimits();
 }
 
 // A clock that moves one second at every reading: each reading stands for a
@@ -370,6 +380,9 @@ TEST_F(Machine, MalformedCodeIsRefusedWithoutACrash) {
       {{makeInstruction(OP_MOVE, 40, 0, 0, 0)}, "Unknown operand mode 40", true},
       {{30 << 24, makeInstruction(OP_RETURN, 0, 0, 0, 0)}, "Unknown opcode!", false},
       {{makeInstruction(OP_NOP, 0, 0, 0, 0)}, "Code address outside the code", true},
+      {{makeInstruction(OP_MOVE, MODE_IMMEDIATE, MODE_REGISTER, 0, 0), 1, 1}, "Code address outside the code", true},
+      {{makeInstruction(OP_IF, MODE_CONDITION + (int)OperatorEqual, MODE_IMMEDIATE, MODE_LOCAL_LABEL, 0), 0, 16},
+       "Jump outside the code", true},
       {{makeInstruction(OP_IF, MODE_REGISTER, MODE_REGISTER, MODE_LOCAL_LABEL, 0), 1, 1, 0},
        "Operand 1 of if is not a condition", false},
   };
@@ -411,17 +424,20 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
     texts.push_back(std::string("if ==,") + a + ",:_skip\nmove 1,m9\n:_skip");
     texts.push_back(std::string("setif >,") + a + ",m9");
   }
-  // The cells the operands reach: m3, m[m4] = m20, and the top of the stack at 500.
+  // The cells the operands reach: m3, m[m4] = m20, and the top of the stack at 500;
+  // last, m4 itself (a float index register is converted).
   using World = std::vector<ExtValue>;
   const World worlds[] = {
-      {ExtValue(7), ExtValue(3), ExtValue(-2), ExtValue(40), ExtValue(9)},
-      {ExtValue(7.5), ExtValue(0.25), ExtValue(-2.0), ExtValue(1e300), ExtValue(3.0)},
-      {ExtValue("ab"), ExtValue(2), ExtValue::invalid(), ExtValue("7"), ExtValue()},
+      {ExtValue(7), ExtValue(3), ExtValue(-2), ExtValue(40), ExtValue(9), ExtValue(20)},
+      {ExtValue(7.5), ExtValue(0.25), ExtValue(-2.0), ExtValue(1e300), ExtValue(3.0), ExtValue(20)},
+      {ExtValue("ab"), ExtValue(2), ExtValue::invalid(), ExtValue("7"), ExtValue(), ExtValue(20)},
+      {ExtValue(7), ExtValue(0.5), ExtValue(3), ExtValue(-1.5), ExtValue(2), ExtValue(20)},
+      {ExtValue(-3), ExtValue(33), ExtValue(1), ExtValue(-40), ExtValue(5), ExtValue(20.0)},
   };
   auto prepare = [this](const World& w) {
     vm.reset();
     cell(0).setInt(500);
-    cell(4).setInt(20);
+    cell(4) = w[5];
     cell(3) = w[0];
     cell(20) = w[1];
     for (int i = 0; i < 3; i++) cell(499 + i) = w[2 + i];
@@ -434,22 +450,29 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
     }
     return all;
   };
+  // Traced: the general step; plain: the pure instructions inline, the others
+  // through their decoded handlers; with a step limit: the same, counting steps.
+  enum Pass { TRACED, LIMITED, PLAIN, PASSES };
   for (const std::string& text : texts) {
     code.setSource(SString(text.c_str()));
     for (const World& w : worlds) {
-      std::string traced, decoded, tracedLog, decodedLog;
-      for (int pass = 0; pass < 2; pass++) {
+      std::string cells[PASSES], logs[PASSES];
+      for (int pass = TRACED; pass < PASSES; pass++) {
         prepare(w);
-        vm.trace = pass == 0;
+        vm.trace = pass == TRACED;
+        vm.limits.stepLimit = pass == LIMITED ? 1000 : 0;
         LogCapture log;
         testing::internal::CaptureStdout();
         EXPECT_TRUE(vm.execute(&code)) << text;
         testing::internal::GetCapturedStdout();
-        (pass == 0 ? traced : decoded) = snapshot();
-        (pass == 0 ? tracedLog : decodedLog) = log.text();
+        cells[pass] = snapshot();
+        logs[pass] = log.text();
       }
-      EXPECT_EQ(traced, decoded) << text << " with m3=" << w[0].getString().c_str();
-      EXPECT_EQ(tracedLog, decodedLog) << text << " with m3=" << w[0].getString().c_str();
+      vm.limits.stepLimit = 0;
+      for (int pass : {LIMITED, PLAIN}) {
+        EXPECT_EQ(cells[TRACED], cells[pass]) << text << " pass " << pass << " with m3=" << w[0].getString().c_str();
+        EXPECT_EQ(logs[TRACED], logs[pass]) << text << " pass " << pass << " with m3=" << w[0].getString().c_str();
+      }
     }
   }
 }
@@ -476,6 +499,19 @@ TEST_F(Machine, ChangedCodeWordsAreSeenByTheNextRun) {
   cell(2).setInt(11);
   EXPECT_TRUE(vm.execute(&raw));
   EXPECT_EQ(cell(1), ExtValue(11));
+
+  // Changed by native code in the middle of a run: the next steps see both kinds of change.
+  code.setSource(SString("call T.hook\nmove 5,m2\nadd 1,m2\nreturn"));
+  ASSERT_EQ(code.ensureCompiled(), VMCode::COMPILED);
+  VMWord* addWord = std::find(code.begin(), code.end(), makeInstruction(OP_ADD, MODE_CONSTANT, MODE_REGISTER, 0, 0));
+  ASSERT_NE(addWord, code.end());
+  const ExtValue nine(9);
+  hook = [&] {
+    addWord[-2] = reinterpret_cast<VMWord>(&nine);  // the constant of the move
+    addWord[0] = makeInstruction(OP_SUB, MODE_CONSTANT, MODE_REGISTER, 0, 0);
+  };
+  EXPECT_TRUE(vm.execute(&code));
+  EXPECT_EQ(cell(2), ExtValue(8));
 }
 
 TEST_F(Machine, CodeChangedDuringTheRunStopsIt) {
