@@ -186,6 +186,11 @@ class VMachine {
   // add, sub, mul, and, or, xor, shift from operand mode A to cell mode B.
   template <int Op, int A, int B>
   bool execBinary(VMWord word, VMWord* next);
+  // move or xmove from member mode A to cell mode B, and from operand mode A to member mode B.
+  template <int A, int B>
+  bool execFromMember(VMWord word, VMWord* next);
+  template <int Op, int A, int B>
+  bool execToMember(VMWord word, VMWord* next);
   // inc, dec and uniq of cell mode A.
   template <int Op, int A>
   bool execUnary(VMWord word, VMWord* next);

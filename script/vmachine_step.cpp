@@ -485,6 +485,9 @@ namespace {
 constexpr int SOURCE_MODES = MODE_POP - MODE_IMMEDIATE + 1;  // immediate, constant and the cells
 constexpr int CELL_MODES = MODE_POP - MODE_REGISTER + 1;
 constexpr int BINARY_HANDLERS = SOURCE_MODES * CELL_MODES;
+constexpr int MEMBER_MODES = MODE_MEMBER_DYNAMIC + 1 - MODE_MEMBER_INDEX + 1;
+constexpr int FROM_MEMBER_HANDLERS = MEMBER_MODES * CELL_MODES;
+constexpr int TO_MEMBER_HANDLERS = SOURCE_MODES * MEMBER_MODES;
 
 enum HandlerGroup : int {
   H_GENERAL = 0,
@@ -507,11 +510,15 @@ enum HandlerGroup : int {
   H_IF_ZERO = H_IF + SOURCE_MODES * SOURCE_MODES,  // if cond A label: + A
   H_SETIF = H_IF_ZERO + SOURCE_MODES,              // the same, storing into a cell
   H_SETIF_ZERO = H_SETIF + SOURCE_MODES * SOURCE_MODES,
-  HANDLER_COUNT = H_SETIF_ZERO + SOURCE_MODES,
+  H_FROM_MEMBER = H_SETIF_ZERO + SOURCE_MODES,  // move or xmove member A to cell B
+  H_TO_MEMBER = H_FROM_MEMBER + FROM_MEMBER_HANDLERS,  // move source A to member B
+  H_XMOVE_TO_MEMBER = H_TO_MEMBER + TO_MEMBER_HANDLERS,
+  HANDLER_COUNT = H_XMOVE_TO_MEMBER + TO_MEMBER_HANDLERS,
 };
 
 bool isSource(int mode) { return mode >= MODE_IMMEDIATE && mode <= MODE_POP; }
 bool isCell(int mode) { return mode >= MODE_REGISTER && mode <= MODE_POP; }
+bool isMember(int mode) { return mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBER_DYNAMIC + 1; }
 
 }  // namespace
 
@@ -520,6 +527,14 @@ int VMachine::handlerIndex(VMWord word) {
   auto binary = [&mode](int group) {
     if (!isSource(mode(0)) || !isCell(mode(1))) return (int)H_GENERAL;
     return group + (mode(0) - MODE_IMMEDIATE) * CELL_MODES + mode(1) - MODE_REGISTER;
+  };
+  // A move with a member operand on one side, or else as binary.
+  auto move = [&mode, &binary](int group, int toMemberGroup) {
+    if (isMember(mode(0)) && isCell(mode(1)))
+      return H_FROM_MEMBER + (mode(0) - MODE_MEMBER_INDEX) * CELL_MODES + mode(1) - MODE_REGISTER;
+    if (isSource(mode(0)) && isMember(mode(1)))
+      return toMemberGroup + (mode(0) - MODE_IMMEDIATE) * MEMBER_MODES + mode(1) - MODE_MEMBER_INDEX;
+    return binary(group);
   };
   // if / setif: A cond B last, or cond A last.
   auto condition = [&mode](int group, int zeroGroup, auto lastFits) {
@@ -535,8 +550,8 @@ int VMachine::handlerIndex(VMWord word) {
     case OP_JUMP: return mode(0) == MODE_LOCAL_LABEL ? H_JUMP : H_GENERAL;
     case OP_CALL: return H_CALL;
     case OP_RETURN: return H_RETURN;
-    case OP_MOVE: return binary(H_MOVE);
-    case OP_XMOVE: return binary(H_XMOVE);
+    case OP_MOVE: return move(H_MOVE, H_TO_MEMBER);
+    case OP_XMOVE: return move(H_XMOVE, H_XMOVE_TO_MEMBER);
     case OP_ADD: return binary(H_ADD);
     case OP_SUB: return binary(H_SUB);
     case OP_MUL: return binary(H_MUL);
@@ -592,6 +607,18 @@ inline VMachine::Handler VMachine::handler(int index) {
     };
     test.template operator()<OP_IF>(H_IF_ZERO, std::make_index_sequence<SOURCE_MODES>());
     test.template operator()<OP_SETIF>(H_SETIF_ZERO, std::make_index_sequence<SOURCE_MODES>());
+    [&t]<size_t... I>(std::index_sequence<I...>) {
+      ((t[H_FROM_MEMBER + I] =
+            &handle<&VMachine::execFromMember<MODE_MEMBER_INDEX + (int)I / CELL_MODES, MODE_REGISTER + (int)I % CELL_MODES>>),
+       ...);
+    }(std::make_index_sequence<FROM_MEMBER_HANDLERS>());
+    auto toMember = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
+      ((t[group + I] = &handle<&VMachine::execToMember<Op, MODE_IMMEDIATE + (int)I / MEMBER_MODES,
+                                                       MODE_MEMBER_INDEX + (int)I % MEMBER_MODES>>),
+       ...);
+    };
+    toMember.template operator()<OP_MOVE>(H_TO_MEMBER, std::make_index_sequence<TO_MEMBER_HANDLERS>());
+    toMember.template operator()<OP_XMOVE>(H_XMOVE_TO_MEMBER, std::make_index_sequence<TO_MEMBER_HANDLERS>());
     return t;
   }();
   return table[index];
@@ -620,6 +647,23 @@ bool VMachine::execBinary(VMWord, VMWord* next) {
       }
     });
   }
+  position.pc = next;
+  return true;
+}
+
+// The read value is moved into the cell: no copy, no count change.
+template <int A, int B>
+bool VMachine::execFromMember(VMWord, VMWord* next) {
+  ExtValue value;
+  readOtherOperand(A, value);
+  *addressCell(B) = std::move(value);
+  position.pc = next;
+  return true;
+}
+
+template <int Op, int A, int B>
+bool VMachine::execToMember(VMWord, VMWord* next) {
+  withOperand<A>(Op == OP_XMOVE, [this](const ExtValue& a) { setMemberOperand(B, a); });
   position.pc = next;
   return true;
 }

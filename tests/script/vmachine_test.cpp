@@ -424,6 +424,15 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
     texts.push_back(std::string("if ==,") + a + ",:_skip\nmove 1,m9\n:_skip");
     texts.push_back(std::string("setif >,") + a + ",m9");
   }
+  // Moves between a cell and a member of T, by name, index and selector, through
+  // the object itself or a register holding it; the field is read back into m9.
+  for (const char* a : sources)
+    for (const char* member : {"T.x", "T.1", "T.[m3]", "[m3].x", "[m3].f", "[m3].3", "[m20].x"})
+      for (const char* op : {"move", "xmove"})
+        texts.push_back(std::string(op) + " " + a + "," + member + "\nmove T.x,m9");
+  for (const char* b : destinations)
+    for (const char* member : {"T.x", "T.2", "T.f", "T.[m20]", "[m3].x", "[m3].0", "[m3].nothing", "[m3].7"})
+      for (const char* op : {"move", "xmove"}) texts.push_back(std::string(op) + " " + member + "," + b);
   // The cells the operands reach: m3, m[m4] = m20, and the top of the stack at 500;
   // last, m4 itself (a float index register is converted).
   using World = std::vector<ExtValue>;
@@ -433,9 +442,13 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
       {ExtValue("ab"), ExtValue(2), ExtValue::invalid(), ExtValue("7"), ExtValue(), ExtValue(20)},
       {ExtValue(7), ExtValue(0.5), ExtValue(3), ExtValue(-1.5), ExtValue(2), ExtValue(20)},
       {ExtValue(-3), ExtValue(33), ExtValue(1), ExtValue(-40), ExtValue(5), ExtValue(20.0)},
+      {ExtValue(ExtObject(0, nullptr, &thing)), ExtValue("x"), ExtValue(4), ExtValue(2.5), ExtValue("f"), ExtValue(20)},
+      {ExtValue(ExtObject(ExtObject::FlagReadOnly, nullptr, &thing)), ExtValue(ExtObject(0, nullptr, &thing)),
+       ExtValue(-1), ExtValue("old"), ExtValue::invalid(), ExtValue(20)},
   };
   auto prepare = [this](const World& w) {
     vm.reset();
+    target = Thing();
     cell(0).setInt(500);
     cell(4) = w[5];
     cell(3) = w[0];
@@ -443,7 +456,7 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
     for (int i = 0; i < 3; i++) cell(499 + i) = w[2 + i];
   };
   auto snapshot = [this] {
-    std::string all;
+    std::string all = "x=" + std::to_string(target.x) + " ";
     for (int i = 0; i < VMachine::STACK_SIZE; i++) {
       if (!cell(i).isNull()) all += std::to_string(i) + ":" + std::to_string(cell(i).getType()) + "=" +
                                     cell(i).getString().c_str() + " ";
