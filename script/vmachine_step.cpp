@@ -941,6 +941,14 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
   X(H_JUMP, pureJump)
 
+constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
+  std::array<bool, HANDLER_COUNT> t{};
+#define PURE_FLAG(index, handler) t[index] = true;
+  PURE_INLINE_HANDLERS(PURE_FLAG)
+#undef PURE_FLAG
+  return t;
+}();
+
 }  // namespace
 
 [[gnu::flatten]] void VMachine::runPureSteps() {
@@ -952,6 +960,10 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   if (!decoded || !code->contains(pc)) return;
   const VMWord* begin = code->begin();
   const VMWord* end = code->end();
+  // After most checked steps the next instruction is not pure either: it is
+  // left to step before the budget is worked out.
+  uint64_t first = decoded[pc - begin].load(std::memory_order_relaxed);
+  if (static_cast<int32_t>(first) != *pc || !pureHandlers[DecodedInstruction::handler(first)]) return;
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
   const int counter = window.counter;
