@@ -2,7 +2,7 @@
 #include "desktop/app/glut_input.h"
 
 #include "desktop/gui/gui_entry_points.h"
-#include "desktop/render/c_texture.h"
+#include "desktop/render/texture/c_texture.h"
 #include "foundation/platform/clock.h"
 #include <GL/freeglut.h>
 #include <unistd.h>

@@ -7,7 +7,7 @@
 #include "desktop/app/glut_input.h"
 #include "desktop/gui/gui_entry_points.h"
 #include "desktop/gui/gui_screen.h"
-#include "desktop/render/startup_splash.h"
+#include "desktop/render/effects/startup_splash.h"
 #include "foundation/log/log.h"
 #include <GL/glew.h>
 #include <GL/freeglut.h>

@@ -3,8 +3,8 @@
 
 #include "desktop/gui/gui_call_queues.h"
 #include "desktop/gui/gui_services.h"
-#include "desktop/render/c_texture.h"
-#include "desktop/render/font_size_registry.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/texture/c_texture.h"
 
 GUIDrawCallbacks& guiBeforeDrawCallbacks() {
   static GUIDrawCallbacks list;

@@ -1,8 +1,8 @@
 // desktop/gui/gui_app_fonts.cpp - the application font slots and the fallback to the default GUI font.
 #include "desktop/gui/gui_app_fonts.h"
 
-#include "desktop/render/font_size_registry.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
 
 SGFont* guiTitleFont = nullptr;
 SGFont* guiSmallTextFont = nullptr;

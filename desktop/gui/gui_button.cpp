@@ -2,7 +2,7 @@
 #include "desktop/gui/gui_button.h"
 
 #include "desktop/gui/gui_pixel_rect.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <algorithm>
 #include <cmath>
 

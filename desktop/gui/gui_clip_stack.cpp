@@ -1,8 +1,8 @@
 // desktop/gui/gui_clip_stack.cpp - the clip stack over the emulated GL target.
 #include "desktop/gui/gui_clip_stack.h"
 
-#include "desktop/render/gl_viewport.h"
-#include "desktop/render/glc_target.h"
+#include "desktop/render/gl/gl_viewport.h"
+#include "desktop/render/gl/glc_target.h"
 #include <algorithm>
 #include <vector>
 

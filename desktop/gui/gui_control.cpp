@@ -12,7 +12,7 @@
 #include "desktop/gui/gui_time.h"
 #include "desktop/gui/gui_tooltip_info.h"
 #include "desktop/gui/gui_touch.h"
-#include "desktop/render/glc_target.h"
+#include "desktop/render/gl/glc_target.h"
 #include "foundation/log/log.h"
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "desktop/gui/gui_image.h"
 #include "desktop/gui/gui_method_callback.h"
 #include "desktop/gui/gui_screen_scale.h"
-#include "desktop/render/font_size_registry.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
 #include <algorithm>
 
 namespace {

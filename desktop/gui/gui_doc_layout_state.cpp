@@ -1,7 +1,7 @@
 // desktop/gui/gui_doc_layout_state.cpp - moving the pen of a document layout: lines, floats and margins.
 #include "desktop/gui/gui_doc_layout_state.h"
 
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <algorithm>
 
 int GUIDocLayoutState::fontHeight() const { return font ? font->cellHeight : 0; }

@@ -2,7 +2,7 @@
 #include "desktop/gui/gui_doc_line_list.h"
 
 #include "desktop/gui/gui_control.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <algorithm>
 
 int GUIDocRun::width() const { return font ? font->textWidth(text, length) : 0; }

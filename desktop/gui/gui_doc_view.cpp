@@ -6,7 +6,7 @@
 #include "desktop/gui/gui_doc_node.h"
 #include "desktop/gui/gui_doc_view_inner_scroll.h"
 #include "desktop/gui/gui_services.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include "foundation/log/log.h"
 #include <algorithm>
 #include <cctype>

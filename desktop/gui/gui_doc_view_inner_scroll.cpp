@@ -5,8 +5,8 @@
 #include "desktop/gui/gui_screen_scale.h"
 #include "desktop/gui/gui_services.h"
 #include "desktop/gui/gui_touch.h"
-#include "desktop/render/glc_target.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/gl/glc_target.h"
 #include <algorithm>
 #include <cmath>
 #include <string>

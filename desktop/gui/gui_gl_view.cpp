@@ -1,8 +1,8 @@
 // desktop/gui/gui_gl_view.cpp - a viewport of the view's own for its GL drawing.
 #include "desktop/gui/gui_gl_view.h"
 
-#include "desktop/render/gl_viewport.h"
-#include "desktop/render/glc_target.h"
+#include "desktop/render/gl/gl_viewport.h"
+#include "desktop/render/gl/glc_target.h"
 #include <algorithm>
 
 void GUIGLView::draw() {

@@ -1,12 +1,12 @@
 // desktop/gui/gui_image.cpp - image geometry by mode, texture and overlay state around each draw.
 #include "desktop/gui/gui_image.h"
 
-#include "desktop/render/c_texture.h"
-#include "desktop/render/gl_capabilities.h"
-#include "desktop/render/gl_named_shaders.h"
-#include "desktop/render/glc_program.h"
-#include "desktop/render/glc_target.h"
-#include "desktop/render/watermark_shader.h"
+#include "desktop/render/effects/watermark_shader.h"
+#include "desktop/render/gl/gl_capabilities.h"
+#include "desktop/render/gl/gl_named_shaders.h"
+#include "desktop/render/gl/glc_program.h"
+#include "desktop/render/gl/glc_target.h"
+#include "desktop/render/texture/c_texture.h"
 #include <algorithm>
 
 namespace {

@@ -9,7 +9,7 @@
 #include "desktop/base/counted_ref.h"
 #include "desktop/gui/gui_control.h"
 #include "desktop/gui/gui_texture_ref.h"
-#include "desktop/render/glc_program.h"
+#include "desktop/render/gl/glc_program.h"
 #include <cstdint>
 #include <string>
 #include <vector>

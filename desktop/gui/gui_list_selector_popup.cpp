@@ -6,7 +6,7 @@
 #include "desktop/gui/gui_method_callback.h"
 #include "desktop/gui/gui_services.h"
 #include "desktop/gui/gui_settings.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <algorithm>
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include "desktop/gui/gui_pixel_rect.h"
 #include "desktop/gui/gui_slider.h"
 #include "desktop/gui/gui_text_edit.h"
-#include "desktop/render/font_size_registry.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
 #include <cmath>
 
 namespace {

@@ -18,7 +18,7 @@
 #include "desktop/gui/gui_text_field.h"
 #include "desktop/gui/gui_text_layout.h"
 #include "desktop/gui/gui_texture_ref.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include "foundation/log/log.h"
 #include <algorithm>
 #include <cmath>

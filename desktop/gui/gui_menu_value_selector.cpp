@@ -6,7 +6,7 @@
 #include "desktop/gui/gui_menu_table.h"
 #include "desktop/gui/gui_page_navigation_interface.h"
 #include "desktop/gui/gui_services.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <algorithm>
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "desktop/gui/gui_app_fonts.h"
 #include "desktop/gui/gui_button.h"
-#include "desktop/render/font_size_registry.h"
+#include "desktop/render/font/font_size_registry.h"
 #include <cmath>
 
 namespace {

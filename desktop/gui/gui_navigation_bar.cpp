@@ -6,9 +6,9 @@
 #include "desktop/gui/gui_navigation_item.h"
 #include "desktop/gui/gui_screen_scale.h"
 #include "desktop/gui/gui_settings.h"
-#include "desktop/render/c_texture.h"
-#include "desktop/render/font_size_registry.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/texture/c_texture.h"
 #include <algorithm>
 #include <cmath>
 

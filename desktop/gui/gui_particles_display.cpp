@@ -1,7 +1,7 @@
 // desktop/gui/gui_particles_display.cpp - filling the particle quads and drawing them in one batch.
 #include "desktop/gui/gui_particles_display.h"
 
-#include "desktop/render/glc_target.h"
+#include "desktop/render/gl/glc_target.h"
 #include "foundation/log/log.h"
 #include <cmath>
 #include <cstring>

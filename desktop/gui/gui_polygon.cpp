@@ -1,7 +1,7 @@
 // desktop/gui/gui_polygon.cpp - drawing a vertex list with the image's texture, colour and overlay.
 #include "desktop/gui/gui_polygon.h"
 
-#include "desktop/render/glc_target.h"
+#include "desktop/render/gl/glc_target.h"
 #include <algorithm>
 
 void GUIPolygon::clear() {

@@ -13,7 +13,7 @@
 #include "desktop/gui/gui_settings.h"
 #include "desktop/gui/gui_time.h"
 #include "desktop/gui/gui_touch.h"
-#include "desktop/render/font_size_registry.h"
+#include "desktop/render/font/font_size_registry.h"
 #include "foundation/log/log.h"
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "desktop/gui/gui_call_queues.h"
 #include "desktop/gui/gui_easing.h"
 #include "desktop/gui/gui_method_callback.h"
-#include "desktop/render/font_size_registry.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
 #include <algorithm>
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "desktop/gui/gui_call_queues.h"
 #include "desktop/gui/gui_method_callback.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <algorithm>
 
 GUIStatusBarJobDisplay::GUIStatusBarJobDisplay(SGFont* font) {

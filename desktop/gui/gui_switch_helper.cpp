@@ -1,8 +1,8 @@
 // desktop/gui/gui_switch_helper.cpp - the menu row switch: rounded state images and a size of one text line.
 #include "desktop/gui/gui_switch_helper.h"
 
-#include "desktop/render/font_size_registry.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
 
 GUISwitchHelper<GUISwitch3>::GUISwitchHelper() : GUISwitch3(nullptr, nullptr) { setUpStateImages(); }
 

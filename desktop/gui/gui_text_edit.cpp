@@ -9,9 +9,9 @@
 #include "desktop/gui/gui_settings.h"
 #include "desktop/gui/gui_time.h"
 #include "desktop/gui/gui_touch.h"
-#include "desktop/render/font_size_registry.h"
-#include "desktop/render/sg_font.h"
-#include "desktop/render/utf8_text.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/font/utf8_text.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 // desktop/gui/gui_text_layout.cpp - fitting text to a width and breaking it into lines.
 #include "desktop/gui/gui_text_layout.h"
 
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <algorithm>
 #include <cstring>
 

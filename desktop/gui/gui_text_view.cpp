@@ -5,8 +5,8 @@
 #include "desktop/gui/gui_navigation_modes.h"
 #include "desktop/gui/gui_settings.h"
 #include "desktop/gui/gui_time.h"
-#include "desktop/render/font_size_registry.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
 #include <algorithm>
 #include <string>
 

@@ -1,7 +1,7 @@
 // desktop/gui/gui_texture_ref.cpp - holding cached textures.
 #include "desktop/gui/gui_texture_ref.h"
 
-#include "desktop/render/c_texture.h"
+#include "desktop/render/texture/c_texture.h"
 
 GUITextureRef::GUITextureRef(const GUITextureRef& other) : flags(other.flags) { set(other.texture); }
 

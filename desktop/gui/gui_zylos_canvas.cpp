@@ -3,7 +3,7 @@
 
 #include "desktop/canvas/canvas_drawing.h"
 #include "desktop/gui/gui_clip_stack.h"
-#include "desktop/render/glc_target.h"
+#include "desktop/render/gl/glc_target.h"
 #include <algorithm>
 
 void GUIZylosCanvas::draw() {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "desktop/gui/gui_control.h"
-#include "desktop/render/gl_canvas_drawing.h"
+#include "desktop/render/gl/gl_canvas_drawing.h"
 
 class GUIZylosCanvas : public GUIControl, public GLCanvasDrawing {
  public:

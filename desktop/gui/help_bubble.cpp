@@ -4,8 +4,8 @@
 #include "desktop/gui/gui_doc_view.h"
 #include "desktop/gui/gui_text_view.h"
 #include "desktop/gui/gui_touch.h"
-#include "desktop/render/font_size_registry.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
 #include <cmath>
 
 HelpBubble::HelpBubble() : helpContent(this) {

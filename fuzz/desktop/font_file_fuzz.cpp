@@ -1,5 +1,5 @@
 // fuzz/desktop/font_file_fuzz.cpp - the FreeType font reader on any file: a face opened, measured and drawn into a small canvas.
-#include "desktop/render/sgf_drawing_canvas_ft.h"
+#include "desktop/render/font/sgf_drawing_canvas_ft.h"
 #include <cstdio>
 #include <cstdlib>
 #include <string>

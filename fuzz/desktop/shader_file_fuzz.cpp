@@ -3,7 +3,7 @@
 // The input is split at zero bytes into up to eight files "shaders/f0.glsl"
 // ... "shaders/f7.glsl"; f0 is loaded, so the files may include each other
 // (by the names "f1.glsl" and so on) in any pattern.
-#include "desktop/render/glsl_file_loader.h"
+#include "desktop/render/gl/glsl_file_loader.h"
 #include "foundation/files/string_file.h"
 #include "foundation/files/virt_file_system.h"
 #include <map>

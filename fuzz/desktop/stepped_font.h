@@ -1,7 +1,7 @@
 // fuzz/desktop/stepped_font.h - SteppedFont, a GUI font of advances 0 to 12 pixels by code point that draws nothing, for the text fuzz targets.
 #pragma once
 
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include "tests/desktop/render/raster_glyph_canvas.h"
 #include <cstdint>
 

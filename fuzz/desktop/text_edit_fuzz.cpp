@@ -1,7 +1,7 @@
 // fuzz/desktop/text_edit_fuzz.cpp - any text edited by any keys, taps and cursor moves: the cursor stays inside the text on a character start and valid UTF-8 stays valid.
 #include "desktop/gui/gui_key_codes.h"
 #include "desktop/gui/gui_text_edit.h"
-#include "desktop/render/utf8_text.h"
+#include "desktop/render/font/utf8_text.h"
 #include "fuzz/desktop/stepped_font.h"
 #include "fuzz/fuzz_support.h"
 #include <cstdlib>

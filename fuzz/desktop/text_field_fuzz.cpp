@@ -1,7 +1,7 @@
 // fuzz/desktop/text_field_fuzz.cpp - any text and any key sequence typed into a text field: the caret never splits a code point, the length limit holds and valid UTF-8 stays valid.
 #include "desktop/gui/gui_key_codes.h"
 #include "desktop/gui/gui_text_field.h"
-#include "desktop/render/utf8_text.h"
+#include "desktop/render/font/utf8_text.h"
 #include "fuzz/fuzz_support.h"
 #include <algorithm>
 #include <cstdlib>

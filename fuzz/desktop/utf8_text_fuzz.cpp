@@ -1,5 +1,5 @@
 // fuzz/desktop/utf8_text_fuzz.cpp - the UTF-8 decoder, the cluster reader and the byte helpers on any bytes.
-#include "desktop/render/utf8_text.h"
+#include "desktop/render/font/utf8_text.h"
 #include <cstdlib>
 #include <string>
 

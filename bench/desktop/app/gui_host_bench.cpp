@@ -3,7 +3,7 @@
 #include "desktop/app/app_shell.h"
 #include "desktop/app/demo_screen.h"
 #include "desktop/gui/gui_entry_points.h"
-#include "desktop/render/startup_splash.h"
+#include "desktop/render/effects/startup_splash.h"
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-// Matrix4 multiplies per second on the identity, affine and full paths; Transform2D chains of GUI controls.
+// bench/desktop/base/matrix4_bench.cpp - Matrix4 multiplies per second on the identity, affine and full paths; Transform2D chains of GUI controls.
 #include "desktop/base/matrix4.h"
 #include "desktop/base/transform2d.h"
 #include <benchmark/benchmark.h>

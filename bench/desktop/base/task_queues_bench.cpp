@@ -1,4 +1,4 @@
-// Tasks per second through the worker and back to the main thread.
+// bench/desktop/base/task_queues_bench.cpp - tasks per second through the worker and back to the main thread.
 #include "desktop/base/background_with_callback_completion.h"
 #include "desktop/base/task_queues.h"
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 #include "bench/desktop/render/gl_bench_window.h"
 #include "desktop/gui/gui_doc_layout.h"
 #include "desktop/gui/gui_doc_node.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <benchmark/benchmark.h>
 #include <string>
 

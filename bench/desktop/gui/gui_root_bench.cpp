@@ -3,7 +3,7 @@
 #include "desktop/base/app_clock.h"
 #include "desktop/gui/gui_root.h"
 #include "desktop/gui/gui_touch.h"
-#include "desktop/render/glc_target.h"
+#include "desktop/render/gl/glc_target.h"
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "desktop/gui/gui_root.h"
 #include "desktop/gui/gui_table.h"
 #include "desktop/gui/gui_time.h"
-#include "desktop/render/glc_target.h"
+#include "desktop/render/gl/glc_target.h"
 #include <benchmark/benchmark.h>
 #include <cstdint>
 

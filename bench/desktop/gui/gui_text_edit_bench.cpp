@@ -4,7 +4,7 @@
 #include "desktop/gui/gui_root.h"
 #include "desktop/gui/gui_text_edit.h"
 #include "desktop/gui/gui_time.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <benchmark/benchmark.h>
 #include <string>
 

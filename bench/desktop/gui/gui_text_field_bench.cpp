@@ -2,7 +2,7 @@
 #include "bench/desktop/render/gl_bench_window.h"
 #include "desktop/gui/gui_key_codes.h"
 #include "desktop/gui/gui_text_field.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <benchmark/benchmark.h>
 #include <string>
 

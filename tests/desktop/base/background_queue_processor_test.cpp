@@ -2,11 +2,11 @@
 #include "desktop/base/background_queue_processor.h"
 
 #include "desktop/base/synchronized_queue.h"
-#include "tests/desktop/base/task_test_support.h"
-#include "tests/test_support.h"
 #include "foundation/log/log.h"
+#include "tests/desktop/base/task_test_support.h"
 #include "tests/foundation/run_in_child.h"
 #include "tests/foundation/temp_dir.h"
+#include "tests/test_support.h"
 #include <cstdio>
 #include <cstdlib>
 #include <atomic>

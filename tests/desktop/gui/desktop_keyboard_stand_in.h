@@ -17,7 +17,7 @@
 #include "desktop/gui/gui_key_codes.h"
 #include "desktop/gui/gui_keyboard_interface.h"
 #include "desktop/gui/gui_services.h"
-#include "desktop/render/utf8_text.h"
+#include "desktop/render/font/utf8_text.h"
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // tests/desktop/gui/gui_box_font.h - a GUI font whose every character advances 10 pixels and draws as a solid box, for exact wrapping and ink checks.
 #pragma once
 
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include "tests/desktop/render/raster_glyph_canvas.h"
 #include <cstdint>
 

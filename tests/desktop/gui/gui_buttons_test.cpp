@@ -3,7 +3,7 @@
 #include "desktop/gui/gui_button.h"
 
 #include "desktop/gui/gui_function_callback.h"
-#include "desktop/render/glc_target.h"
+#include "desktop/render/gl/glc_target.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/gui/gui_window_drawing.h"

@@ -4,14 +4,14 @@
 #include "desktop/gui/gui_clip.h"
 #include "desktop/gui/gui_clip_stack.h"
 #include "desktop/gui/gui_focus_ring.h"
-#include "desktop/gui/gui_gl_view.h"
-#include "desktop/gui/gui_touch_redirector.h"
-#include "desktop/render/gl_viewport.h"
-#include "desktop/render/render_surface.h"
 #include "desktop/gui/gui_function_callback.h"
+#include "desktop/gui/gui_gl_view.h"
 #include "desktop/gui/gui_keep_aspect.h"
 #include "desktop/gui/gui_settings.h"
 #include "desktop/gui/gui_tooltip_info.h"
+#include "desktop/gui/gui_touch_redirector.h"
+#include "desktop/render/gl/gl_viewport.h"
+#include "desktop/render/gl/render_surface.h"
 #include "tests/desktop/gui/gui_test_support.h"
 
 namespace {

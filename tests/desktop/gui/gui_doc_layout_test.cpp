@@ -8,9 +8,9 @@
 #include "desktop/gui/gui_doc_node.h"
 #include "desktop/gui/gui_function_callback.h"
 #include "desktop/gui/gui_image.h"
-#include "desktop/render/c_texture.h"
-#include "desktop/render/texture_image.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/texture/c_texture.h"
+#include "desktop/render/texture/texture_image.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/test_support.h"
 #include <cstdlib>

@@ -1,15 +1,15 @@
 // tests/desktop/gui/gui_doc_view_test.cpp - the document view: empty texts, link taps and their reach, button and web links, colours, alignment, preferred sizes and drawing.
 #include "desktop/gui/gui_doc_view.h"
 
+#include "desktop/gui/gui_clip_stack.h"
 #include "desktop/gui/gui_doc_node.h"
 #include "desktop/gui/gui_doc_view_inner_scroll.h"
 #include "desktop/gui/gui_function_callback.h"
 #include "desktop/gui/gui_screen_scale.h"
-#include "desktop/render/c_texture.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/texture/c_texture.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
-#include "desktop/gui/gui_clip_stack.h"
 #include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/test_support.h"
 #include <string>

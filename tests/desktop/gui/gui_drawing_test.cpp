@@ -2,8 +2,8 @@
 #include "desktop/gui/gui_control.h"
 
 #include "desktop/gui/gui_clip_stack.h"
-#include "desktop/render/glc_target.h"
-#include "desktop/render/render_surface.h"
+#include "desktop/render/gl/glc_target.h"
+#include "desktop/render/gl/render_surface.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/render/gl_window_environment.h"

@@ -1,8 +1,8 @@
 // tests/desktop/gui/gui_label_test.cpp - a label's modes, wrapping, preferred sizes and text drawn under Mesa inside its rectangle.
 #include "desktop/gui/gui_label.h"
 
-#include "desktop/render/font_size_registry.h"
-#include "desktop/render/glc_target.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/gl/glc_target.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/render/gl_window_environment.h"

@@ -8,7 +8,7 @@
 #include "desktop/gui/gui_menu_table.h"
 #include "desktop/gui/gui_menu_table_base.h"
 #include "desktop/gui/gui_page_navigation_interface.h"
-#include "desktop/render/font_size_registry.h"
+#include "desktop/render/font/font_size_registry.h"
 #include "tests/desktop/gui/gui_menu_test_model.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include <algorithm>

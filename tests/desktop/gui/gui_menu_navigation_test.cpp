@@ -6,7 +6,7 @@
 #include "desktop/gui/gui_navigation_bar.h"
 #include "desktop/gui/gui_navigation_bar_style.h"
 #include "desktop/gui/gui_page_navigator.h"
-#include "desktop/render/c_texture.h"
+#include "desktop/render/texture/c_texture.h"
 #include "tests/desktop/gui/gui_menu_fixture.h"
 
 namespace {

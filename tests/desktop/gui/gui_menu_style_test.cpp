@@ -8,7 +8,7 @@
 #include "desktop/gui/gui_segmented.h"
 #include "desktop/gui/gui_slider.h"
 #include "desktop/gui/gui_switch_helper.h"
-#include "desktop/render/c_texture.h"
+#include "desktop/render/texture/c_texture.h"
 #include "tests/desktop/gui/gui_menu_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desktop/gui/gui_menu_model.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include <functional>
 #include <memory>

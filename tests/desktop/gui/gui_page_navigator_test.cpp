@@ -9,7 +9,7 @@
 #include "desktop/gui/gui_navigation_item.h"
 #include "desktop/gui/gui_screen_scale.h"
 #include "desktop/gui/gui_settings.h"
-#include "desktop/render/c_texture.h"
+#include "desktop/render/texture/c_texture.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/test_support.h"

@@ -3,7 +3,7 @@
 
 #include "desktop/gui/gui_popup_manager.h"
 #include "desktop/gui/gui_screen_scale.h"
-#include "desktop/render/font_size_registry.h"
+#include "desktop/render/font/font_size_registry.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include <vector>

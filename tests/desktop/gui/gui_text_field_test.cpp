@@ -4,7 +4,7 @@
 #include "desktop/gui/gui_function_callback.h"
 #include "desktop/gui/gui_key_codes.h"
 #include "desktop/gui/gui_settings.h"
-#include "desktop/render/utf8_text.h"
+#include "desktop/render/font/utf8_text.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/gui/gui_window_drawing.h"

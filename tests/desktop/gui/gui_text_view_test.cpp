@@ -4,7 +4,7 @@
 #include "desktop/gui/gui_label.h"
 #include "desktop/gui/gui_settings.h"
 #include "desktop/gui/gui_time.h"
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include <string>

@@ -1,7 +1,7 @@
 // tests/desktop/render/raster_glyph_canvas.h - RasterGlyphCanvas, the plain RGBA raster of the test fonts' glyphs: not colour-ready, no outline of its own.
 #pragma once
 
-#include "desktop/render/sg_font.h"
+#include "desktop/render/font/sg_font.h"
 #include <cstdint>
 #include <vector>
 

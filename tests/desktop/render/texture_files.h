@@ -1,7 +1,7 @@
 // tests/desktop/render/texture_files.h - the test images of tests/desktop/data, served from memory under the texture directory.
 #pragma once
 
-#include "desktop/render/texture_loader.h"
+#include "desktop/render/texture/texture_loader.h"
 #include "tests/foundation/memory_files.h"
 #include <fstream>
 #include <sstream>

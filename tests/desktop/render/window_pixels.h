@@ -1,8 +1,8 @@
 // tests/desktop/render/window_pixels.h - WindowPixels, the test window set up for drawing in window pixels, y down, and reading them back.
 #pragma once
 
-#include "desktop/render/glc_target.h"
-#include "desktop/render/render_surface.h"
+#include "desktop/render/gl/glc_target.h"
+#include "desktop/render/gl/render_surface.h"
 #include "tests/desktop/render/gl_window_environment.h"
 #include <cstdint>
 

@@ -1,9 +1,0 @@
-// desktop/render/alpha_from_color_shading.cpp - the alpha-from-colour program.
-#include "desktop/render/alpha_from_color_shading.h"
-
-AlphaFromColorShading::AlphaFromColorShading() : GLCProgram2D(FEATURE_TEXTURE) { setFragmentShader(FRAGMENT_SHADER); }
-
-AlphaFromColorShading* AlphaFromColorShading::instance() {
-  static AlphaFromColorShading* program = new AlphaFromColorShading();
-  return program;
-}

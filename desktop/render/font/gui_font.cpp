@@ -1,0 +1,14 @@
+// desktop/render/font/gui_font.cpp - the GUI font parameters.
+#include "desktop/render/font/gui_font.h"
+
+std::string guiFontFamilies;
+
+namespace {
+// The glyphs nearly every GUI text needs, rendered with the font.
+constexpr const char* GUI_PRELOAD = "0123456789,.():-+\"&*/abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+}  // namespace
+
+SGFont* createGuiFont(int pixelSize, bool bold, bool outline) {
+  return SGFont::createFont(guiFontFamilies.empty() ? nullptr : guiFontFamilies.c_str(), pixelSize, bold, ' ', ' ',
+                            outline ? 2 : 1, 1, outline, GUI_PRELOAD);
+}

@@ -1,0 +1,10 @@
+// desktop/render/font/gui_font.h - createGuiFont, the GUI's fonts: the family list of the -font= option (or the default) with the GUI's direct range, margins and preload.
+#pragma once
+
+#include "desktop/render/font/sg_font.h"
+#include <string>
+
+// Set by the shell from -font=; empty: the default family list.
+extern std::string guiFontFamilies;
+
+SGFont* createGuiFont(int pixelSize, bool bold, bool outline);

@@ -1,4 +1,0 @@
-// desktop/render/glc_program_2d.cpp - the 2D vertex stage.
-#include "desktop/render/glc_program_2d.h"
-
-GLCProgram2D::GLCProgram2D(int mask) : GLCProgram(nullptr, mask) { setVertexShader(VERTEX_SHADER); }

@@ -1,0 +1,45 @@
+// desktop/render/texture/texture_image.h - TextureImage, a decoded picture on its way to a texture.
+//
+// A loader fills what it produces and reports success by setting pixels;
+// the texture cache prepares the request (size 0 × 0, the whole texture)
+// and uploads the result. The "cut" loader sets parent and texRect and a
+// marker in pixels that is not a buffer. Pixel buffers come from malloc;
+// the image frees the one it still holds when it goes.
+#pragma once
+
+#include <GL/glew.h>
+#include <cstdint>
+#include <cstdlib>
+
+class CTexture;
+
+struct TextureImage {
+  // Larger sides are refused by the readers: 16384² × 4 bytes is 1 GiB already.
+  static constexpr int MAX_SIDE = 16384;
+
+  TextureImage() = default;
+  TextureImage(const TextureImage&) = delete;
+  TextureImage& operator=(const TextureImage&) = delete;
+  ~TextureImage() { freePixels(); }
+
+  // The non-null pixels of a sub-image.
+  static uint8_t* subImageMarker();
+  bool isSubImage() const { return pixels == subImageMarker(); }
+  void freePixels() {
+    if (!isSubImage()) std::free(pixels);
+    pixels = nullptr;
+  }
+  // 1 GL_LUMINANCE, 2 GL_LUMINANCE_ALPHA, 3 GL_RGB, 4 GL_RGBA.
+  static GLenum formatFor(int bytesPerPixel);
+
+  uint8_t* pixels = nullptr;  // rows top down, packed; null: nothing loaded
+  GLuint glName = 0;          // an existing texture to adopt instead
+  CTexture* parent = nullptr;  // of a sub-image (not counted here)
+  int width = 0, height = 0;
+  int bytesPerPixel = 0;
+  GLenum format = 0;
+  GLenum type = GL_UNSIGNED_BYTE;
+  float texRect[4] = {0, 0, 1, 1};  // offsetU, offsetV, scaleU, scaleV
+  bool hasAlpha = false;
+  bool wantsMipmaps = false;
+};
