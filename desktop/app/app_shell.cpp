@@ -3,8 +3,8 @@
 
 #include "desktop/app/glut_input.h"
 #include "desktop/base/app_clock.h"
-#include "desktop/gui/gui_entry_points.h"
-#include "desktop/gui/gui_services.h"
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_services.h"
 #include <GL/freeglut.h>
 #include <cstdio>
 #include <cstdlib>

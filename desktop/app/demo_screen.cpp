@@ -1,10 +1,10 @@
 // desktop/app/demo_screen.cpp - the demo screen's application hooks.
 #include "desktop/app/demo_screen.h"
 
-#include "desktop/gui/gui_entry_points.h"
-#include "desktop/gui/gui_image.h"
-#include "desktop/gui/gui_root.h"
-#include "desktop/gui/gui_services.h"
+#include "desktop/gui/controls/gui_image.h"
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/core/gui_services.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // desktop/app/glut_input.cpp - GLUT events to GUI pointer events and keys; the idle sleep.
 #include "desktop/app/glut_input.h"
 
-#include "desktop/gui/gui_entry_points.h"
+#include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/render/texture/c_texture.h"
 #include "foundation/platform/clock.h"
 #include <GL/freeglut.h>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "desktop/base/float_vectors.h"
-#include "desktop/gui/gui_pointer_event.h"
+#include "desktop/gui/core/gui_pointer_event.h"
 
 struct GlutInputState {
   // Pointer ids of the mouse and of wheel steps; touches keep GLUT's own ids.

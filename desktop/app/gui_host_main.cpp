@@ -5,8 +5,8 @@
 #include "desktop/app/app_shell.h"
 #include "desktop/app/demo_screen.h"
 #include "desktop/app/glut_input.h"
-#include "desktop/gui/gui_entry_points.h"
-#include "desktop/gui/gui_screen.h"
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_screen.h"
 #include "desktop/render/effects/startup_splash.h"
 #include "foundation/log/log.h"
 #include <GL/glew.h>

@@ -2,7 +2,7 @@
 #include "bench/desktop/render/gl_bench_window.h"
 #include "desktop/app/app_shell.h"
 #include "desktop/app/demo_screen.h"
-#include "desktop/gui/gui_entry_points.h"
+#include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/render/effects/startup_splash.h"
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 #include "desktop/app/glut_input.h"
 
 #include "desktop/app/app_shell.h"
-#include "desktop/gui/gui_entry_points.h"
+#include "desktop/gui/core/gui_entry_points.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include <GL/freeglut.h>
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "desktop/base/app_clock.h"
-#include "desktop/gui/gui_call_queues.h"
-#include "desktop/gui/gui_control.h"
-#include "desktop/gui/gui_root.h"
-#include "desktop/gui/gui_services.h"
-#include "desktop/gui/gui_time.h"
-#include "desktop/gui/gui_touch.h"
+#include "desktop/gui/core/gui_call_queues.h"
+#include "desktop/gui/core/gui_control.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/core/gui_time.h"
+#include "desktop/gui/core/gui_touch.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>

@@ -1,0 +1,44 @@
+// desktop/gui/core/gui_services.h - GUIServices, the table through which the toolkit reaches the application shell.
+//
+// The toolkit sits below the shell, so it never calls the shell by name: the
+// shell fills this table at start-up (tests fill it with recorders) and the
+// toolkit calls whatever is set. An entry left null does nothing; a hook
+// with an answer then answers its default.
+#pragma once
+
+#include <string>
+
+class GUIKeyboardInterface;
+class GUIPopupMgrInterface;
+
+struct GUIServices {
+  // Plays a sound of the given kind (3 click, 4 value chosen, 5 on, 6 off, 8 page opened, ...).
+  void (*soundHook)(int kind) = nullptr;
+  // Shows, updates (non-null) or hides (null) the on-screen keyboard for a text control.
+  void (*keyboard)(GUIKeyboardInterface* keyboard) = nullptr;
+  // Hands a web address (http or https) to the platform.
+  int (*openURL)(const std::string& url) = nullptr;
+  // Asks the platform for one more redraw.
+  void (*postRedisplay)() = nullptr;
+  // Leaves the platform's main loop.
+  void (*leaveMainLoop)() = nullptr;
+
+  // The application hooks of the GUI entry points.
+  void (*appEarlyInit)() = nullptr;
+  void (*appSetupResources)() = nullptr;
+  void (*appInit)() = nullptr;
+  void (*appIdle)() = nullptr;
+  bool (*appKey)(int key, int modifiers) = nullptr;  // null: not handled
+  void (*appResize)() = nullptr;
+  bool (*appRunScript)(const std::string& text) = nullptr;  // null: did not compile
+  void (*appShutdown)() = nullptr;
+  GUIPopupMgrInterface* (*popupManager)() = nullptr;  // the application's one popup manager, null before it exists
+};
+
+// The one table of the process; all entries null until the shell fills them. GUI thread only.
+GUIServices& guiServices();
+
+// The table's soundHook with the kind, when one is set.
+void guiPlaySound(int kind);
+// The table's keyboard with the interface, when one is set.
+void guiShowKeyboard(GUIKeyboardInterface* keyboard);

@@ -1,7 +1,0 @@
-// desktop/gui/gui_tooltip_info.cpp - the shared "blocked here" tooltip answer.
-#include "desktop/gui/gui_tooltip_info.h"
-
-GUITooltipInfo* GUITooltipInfo::blocked() {
-  static GUITooltipInfo info;
-  return &info;
-}

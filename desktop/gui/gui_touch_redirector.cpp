@@ -1,6 +1,0 @@
-// desktop/gui/gui_touch_redirector.cpp - redirecting new touches.
-#include "desktop/gui/gui_touch_redirector.h"
-
-void GUITouchRedirector::touchBegan(GUITouch* touch) {
-  if (target && target->visible) target->touchBegan(touch);
-}

@@ -1,0 +1,64 @@
+// fuzz/desktop/gui/text/text_field_fuzz.cpp - any text and any key sequence typed into a text field: the caret never splits a code point, the length limit holds and valid UTF-8 stays valid.
+#include "desktop/gui/core/gui_key_codes.h"
+#include "desktop/gui/text/gui_text_field.h"
+#include "desktop/render/font/utf8_text.h"
+#include "fuzz/fuzz_support.h"
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Every lead byte followed by as many continuation bytes as it announces.
+bool validUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    size_t n;
+    if (b < 0x80) n = 0;
+    else if (b >= 0xC0 && b < 0xE0) n = 1;
+    else if (b >= 0xE0 && b < 0xF0) n = 2;
+    else if (b >= 0xF0 && b < 0xF8) n = 3;
+    else return false;
+    if (i + n >= s.size() && n > 0) return false;
+    for (size_t k = 1; k <= n; k++)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+// A key from one byte: the editing keys, Enter, Delete, or the byte as typed with modifiers from its top bits.
+void press(GUITextField& field, uint8_t byte) {
+  static const int special[] = {kGuiKeyLeft, kGuiKeyRight, kGuiKeyBackspace, kGuiKeyEnter, 127, kGuiKeyUp};
+  if (byte < 6) {
+    field.key(special[byte], 0);
+    return;
+  }
+  field.key(byte & 0x7F, byte >> 7);
+}
+
+}  // namespace
+
+// Input: the length limit, how many bytes of text follow, the text, then one key per byte.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = fuzzSetUp();
+  (void)ready;
+  if (size < 2) return 0;
+  const int maxLength = data[0] % 16;
+  const size_t textBytes = std::min<size_t>(data[1], size - 2);
+  const std::string text(reinterpret_cast<const char*>(data + 2), textBytes);
+  const bool valid = validUtf8(text) && text.find('\0') == std::string::npos;
+  auto* field = new GUITextField;
+  field->maxLength = maxLength;
+  field->setText(text);
+  for (size_t i = 2 + textBytes; i < size; i++) {
+    press(*field, data[i]);
+    const int length = static_cast<int>(field->text.size());
+    if (field->cursor < 0 || field->cursor > length) std::abort();
+    if (maxLength > 0 && length > maxLength) std::abort();
+    if (valid && !validUtf8(field->text)) std::abort();
+    if (valid && !isCharStart(static_cast<unsigned char>(field->text.c_str()[field->cursor]))) std::abort();
+  }
+  field->decref();
+  return 0;
+}

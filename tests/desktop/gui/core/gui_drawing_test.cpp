@@ -1,0 +1,149 @@
+// tests/desktop/gui/core/gui_drawing_test.cpp - a tree of coloured controls drawn under Mesa and read back, and drawing that changes the tree.
+#include "desktop/gui/core/gui_control.h"
+
+#include "desktop/gui/core/gui_clip_stack.h"
+#include "desktop/render/gl/glc_target.h"
+#include "desktop/render/gl/render_surface.h"
+#include "tests/desktop/gui/gui_test_support.h"
+#include "tests/desktop/gui/gui_window_drawing.h"
+#include "tests/desktop/render/gl_window_environment.h"
+
+namespace {
+
+using glwindow::kHeight;
+using glwindow::kWidth;
+using guitest::GUIFixture;
+using guitest::Journal;
+using guitest::Recorder;
+
+// The window cleared to black, GUI coordinates from the top-left corner.
+class Drawing : public guitest::OnWindow<GUIFixture> {
+ protected:
+  static uint32_t colourAt(int x, int y) { return WindowDrawing::colourAt(x, y); }
+  Recorder* coloured(GUIControl* parent, const char* name, float x, float y, float w, float h, uint32_t argb) {
+    Recorder* r = add(parent, name, x, y, w, h);
+    r->color = argb;
+    return r;
+  }
+};
+
+TEST_F(Drawing, EachControlShowsItsColourAtItsPlace) {
+  Recorder* panel = coloured(root, "panel", 0, 0, 32, 64, 0xffff0000);
+  coloured(panel, "inPanel", 8, 8, 16, 16, 0xff00ff00);  // translated twice
+  coloured(root, "blue", 32, 0, 32, 32, 0xff0000ff);
+  Recorder* scaled = coloured(root, "scaled", 0, 0, 8, 8, 0xffffff00);
+  Transform2D t;
+  t.setTranslation({40, 40});
+  t.scale(2, 2);
+  scaled->setGeometry(t);
+  coloured(root, "hidden", 0, 40, 16, 16, 0xffffffff)->setVisible(false);
+  Recorder* translucent = coloured(root, "half", 8, 40, 8, 8, 0x80ffffff);
+  root->draw();
+  struct Spot {
+    int x, y;
+    uint32_t rgb;
+    const char* what;
+  };
+  const Spot spots[] = {
+      {2, 2, 0xff0000, "panel"},       {12, 12, 0x00ff00, "child inside the panel"},
+      {30, 30, 0xff0000, "panel beside the child"}, {50, 10, 0x0000ff, "blue"},
+      {44, 44, 0xffff00, "scaled, within its first 8 pixels"}, {54, 54, 0xffff00, "scaled, beyond 8 pixels"},
+      {58, 58, 0x000000, "past the scaled control"}, {2, 50, 0xff0000, "hidden control not drawn"},
+      {40, 60, 0x000000, "nothing there"},
+  };
+  for (const Spot& s : spots) EXPECT_EQ(colourAt(s.x, s.y), s.rgb) << s.what;
+  uint32_t blended = colourAt(12, 44);
+  EXPECT_NEAR(int(blended >> 16), 0xff, 1) << "white over red";
+  EXPECT_NEAR(int((blended >> 8) & 0xff), 0x80, 2) << "half white over red";
+  EXPECT_FALSE(translucent->dirty);
+}
+
+TEST_F(Drawing, RemovalsDuringDrawingKeepTheLoopOnTheRightSibling) {
+  struct Case {
+    const char* note;
+    bool removeSelf;  // b removes itself, else b removes a
+    Journal firstFrame;
+    Journal secondFrame;
+  };
+  const Case cases[] = {
+      {"an earlier sibling removed", false, {"a.draw", "b.draw", "c.draw"}, {"b.draw", "c.draw"}},
+      {"the drawn control removes itself", true, {"a.draw", "b.draw"}, {"a.draw", "c.draw"}},
+  };
+  for (const Case& k : cases) {
+    Recorder* a = add(root, "a", 0, 0, 1, 1);
+    Recorder* b = add(root, "b", 0, 0, 1, 1);
+    add(root, "c", 0, 0, 1, 1);
+    bool once = true;
+    b->onDraw = [&, b, a] {
+      if (!once) return;
+      once = false;
+      if (k.removeSelf) b->removeFromParent();
+      else root->removeChild(a);
+      if (k.removeSelf) b->note("stillDrawing");
+    };
+    root->draw();
+    Journal first = take();
+    if (k.removeSelf) {
+      EXPECT_EQ(first.back(), "b.stillDrawing") << k.note;
+      first.pop_back();
+    }
+    EXPECT_EQ(first, k.firstFrame) << k.note;
+    EXPECT_EQ(root->drawIndex, -1);
+    root->draw();
+    EXPECT_EQ(take(), k.secondFrame) << k.note;
+    root->removeAllChildren();
+  }
+}
+
+TEST_F(Drawing, AChildAddedBelowTheDrawnOneIsDrawnNextFrame) {
+  Recorder* a = add(root, "a", 0, 0, 1, 1);
+  add(root, "b", 0, 0, 1, 1);
+  bool once = true;
+  a->onDraw = [&] {
+    if (!once) return;
+    once = false;
+    auto* early = new Recorder(journal, "early");
+    root->addChild(early, 0);
+    early->decref();
+  };
+  root->draw();
+  EXPECT_EQ(take(), (Journal{"a.draw", "b.draw"}));
+  root->draw();
+  EXPECT_EQ(take(), (Journal{"early.draw", "a.draw", "b.draw"}));
+}
+
+TEST_F(Drawing, TheClipStackCutsDrawingToItsTop) {
+  RenderSurface surface;
+  surface.setSize(kWidth, kHeight);
+  RenderSurface::setCurrent(&surface);
+  EXPECT_EQ(clipIntersect({1, 2, 3, 4}).width, 3) << "an empty stack leaves the rectangle";
+  clipPush({0, 0, 16, 16});
+  Rectf cut = clipIntersect({8, 8, 20, 4});
+  EXPECT_EQ(cut.x, 8);
+  EXPECT_EQ(cut.width, 8);
+  EXPECT_EQ(cut.height, 4);
+  EXPECT_LT(clipIntersect({20, 20, 4, 4}).width, 0) << "apart: a negative size";
+  GUIControl wide;
+  wide.setSize(kWidth, kHeight);
+  wide.color = 0xffff0000;
+  wide.drawBackground();
+  EXPECT_EQ(colourAt(8, 8), 0xff0000u);
+  EXPECT_EQ(colourAt(30, 30), 0u);
+  clipPush(clipIntersect({0, 0, 8, 8}));
+  clipPop();
+  EXPECT_EQ(clipDepth(), 1);
+  clipSuspend();
+  wide.color = 0xff00ff00;
+  wide.drawBackground();
+  EXPECT_EQ(colourAt(30, 30), 0x00ff00u) << "suspended";
+  clipResume();
+  clipPop();
+  clipPop();  // empty: nothing
+  EXPECT_EQ(clipDepth(), 0);
+  wide.color = 0xff0000ff;
+  wide.drawBackground();
+  EXPECT_EQ(colourAt(60, 60), 0x0000ffu);
+  RenderSurface::setCurrent(nullptr);
+}
+
+}  // namespace
