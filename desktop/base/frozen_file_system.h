@@ -20,11 +20,6 @@ class FrozenFileSystem : public ChainFileSystem {
 
   // The first entry whose unscrambled name is path after the prefix; -1 for none.
   int lookup(const char* path) const;
-  // The position of the first entry at or after `from` that lies inside
-  // directory (the root when empty), -1 for none.
-  int findInDirectory(const std::string& directory, int from) const;
-  // Unscrambled name of the entry at a position.
-  std::string entryName(int position) const;
 
   VirtFILE* Vfopen(const char* path, const char* mode) override;
   bool Vfexists(const char* path) override;

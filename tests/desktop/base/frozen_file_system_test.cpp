@@ -74,7 +74,7 @@ TEST(FrozenFileSystem, LooksUpWholeNamesFirstEntryFirst) {
   EXPECT_EQ(fs.lookup("shaders/c.glsl"), 3);
   EXPECT_EQ(fs.lookup("readme.tx"), -1);
   EXPECT_EQ(fs.lookup("readme.txt2"), -1);
-  EXPECT_EQ(fs.entryName(2), "shaders/deep/b.glsl");
+  EXPECT_EQ(frozenEntryName(fs.table(), 2), "shaders/deep/b.glsl");
   std::unique_ptr<VirtFILE> f(fs.Vfopen("readme.txt", "rb"));
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(readWhole(f.get()), kText);
