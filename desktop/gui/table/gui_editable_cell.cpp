@@ -6,7 +6,7 @@
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/gui/core/gui_easing.h"
 #include "desktop/gui/core/gui_method_callback.h"
-#include "desktop/gui/table/gui_cell_editing.h"
+#include "desktop/gui/table/gui_cell_editing_interface.h"
 #include <cmath>
 
 namespace {

@@ -10,12 +10,12 @@
 class GUIBoolBase;
 struct GUICallbackArg;
 class GUICellBased;
-class GUICellEditing;
+class GUICellEditingInterface;
 class GUIControl;
 
 class GUIEditableCell {
  public:
-  GUIEditableCell(GUIControl* cell, GUICellBased* table, GUICellEditing* editor)
+  GUIEditableCell(GUIControl* cell, GUICellBased* table, GUICellEditingInterface* editor)
       : cell(cell), table(table), editor(editor) {}
   virtual ~GUIEditableCell();
 
@@ -33,7 +33,7 @@ class GUIEditableCell {
 
   GUIControl* cell;
   GUICellBased* table;
-  GUICellEditing* editor;  // not owned; null: no accessory
+  GUICellEditingInterface* editor;  // not owned; null: no accessory
   GUIControl* accessory = nullptr;  // a child of the cell
   GUIBoolBase* switchControl = nullptr;  // a child of the cell
   bool editing = false;

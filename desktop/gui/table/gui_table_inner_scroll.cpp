@@ -5,7 +5,7 @@
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/core/gui_touch.h"
-#include "desktop/gui/table/gui_cell_editing.h"
+#include "desktop/gui/table/gui_cell_editing_interface.h"
 #include "desktop/gui/table/gui_cell_handler.h"
 #include "desktop/gui/table/gui_editable_cell.h"
 #include "desktop/gui/table/gui_table.h"
