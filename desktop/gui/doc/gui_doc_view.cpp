@@ -30,9 +30,10 @@ bool isWebAddress(const std::string& target) {
 
 }  // namespace
 
-GUIDocView::GUIDocView() : GUIScroll(new GUIDocViewInnerScroll(this)) {
+GUIDocView::GUIDocView() : GUIScroll(new GUIDocViewInnerScroll(layout)) {
   docContent = static_cast<GUIDocViewInnerScroll*>(getContent());
   docContent->decref();  // the scroll holds it
+  docContent->onLink = [this](const std::string& target) { activateLink(target); };
 }
 
 GUIDocView::~GUIDocView() {

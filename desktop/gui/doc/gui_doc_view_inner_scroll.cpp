@@ -4,7 +4,7 @@
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/core/gui_touch.h"
-#include "desktop/gui/doc/gui_doc_view.h"
+#include "desktop/gui/doc/gui_doc_layout.h"
 #include "desktop/render/font/sg_font.h"
 #include "desktop/render/gl/glc_target.h"
 #include <algorithm>
@@ -37,7 +37,7 @@ void GUIDocViewInnerScroll::clearPress() {
 
 void GUIDocViewInnerScroll::showHighlight(const Rectf& r) {
   if (!highlight) highlight = new GUIControl;
-  highlight->color = view->layout.activeLink;
+  highlight->color = layout.activeLink;
   highlight->setRect(r);
   highlight->visible = true;
 }
@@ -45,10 +45,10 @@ void GUIDocViewInnerScroll::showHighlight(const Rectf& r) {
 void GUIDocViewInnerScroll::draw() {
   if (highlight && highlight->visible) drawChild(highlight);
   GUIInnerScroll::draw();
-  const auto& lines = view->layout.ownLines.lines;
+  const auto& lines = layout.ownLines.lines;
   const Rectf shown = getParentBounds();
   const int top = static_cast<int>(shown.y), bottom = static_cast<int>(shown.y + shown.height);
-  size_t i = static_cast<size_t>(view->layout.ownLines.lowerBound(top));
+  size_t i = static_cast<size_t>(layout.ownLines.lowerBound(top));
   if (i >= lines.size()) return;
   GLCTarget& gl = GLCTarget::instance();
   gl.enable(GL_BLEND);
@@ -69,8 +69,8 @@ void GUIDocViewInnerScroll::touchBegan(GUITouch* touch) {
   GUIInnerScroll::touchBegan(touch);
   if (touch->event.type == GUIPointerEvent::MouseWheel) return;
   const Vec2f p = convertPoint(touch->position(), nullptr);
-  const auto& lines = view->layout.ownLines.lines;
-  const int i = view->layout.ownLines.lowerBound(static_cast<int>(p.y));
+  const auto& lines = layout.ownLines.lines;
+  const int i = layout.ownLines.lowerBound(static_cast<int>(p.y));
   float best = guiCmToPixels(LINK_REACH_CM);
   const GUIDocRun* run = nullptr;
   const GUIDocLine* line = nullptr;
@@ -108,7 +108,7 @@ void GUIDocViewInnerScroll::touchEnded(GUITouch* touch) {
   clearPress();
   touch->cancelReceivers(this);
   invalidate();
-  if (!target.empty()) view->activateLink(target);
+  if (!target.empty() && onLink) onLink(target);
 }
 
 void GUIDocViewInnerScroll::touchCancelled(GUITouch*) {

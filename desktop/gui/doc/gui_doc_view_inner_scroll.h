@@ -3,8 +3,10 @@
 
 #include "desktop/base/float_vectors.h"
 #include "desktop/gui/controls/gui_inner_scroll.h"
+#include <functional>
+#include <string>
 
-class GUIDocView;
+class GUIDocLayout;
 struct GUIDocLine;
 struct GUIDocRun;
 
@@ -15,7 +17,8 @@ class GUIDocViewInnerScroll : public GUIInnerScroll {
   // Taps up to this far (cm) beside a link still hit it.
   static constexpr float LINK_REACH_CM = 0.35f;
 
-  explicit GUIDocViewInnerScroll(GUIDocView* view) : view(view) {}
+  // layout: the view's, which outlives its content; not yet built when the view makes this.
+  explicit GUIDocViewInnerScroll(const GUIDocLayout& layout) : layout(layout) {}
   ~GUIDocViewInnerScroll() override;
 
   void draw() override;
@@ -26,7 +29,8 @@ class GUIDocViewInnerScroll : public GUIInnerScroll {
   // Forgets the pressed link (its line goes with every new layout).
   void clearPress();
 
-  GUIDocView* view;
+  const GUIDocLayout& layout;
+  std::function<void(const std::string&)> onLink;  // a tapped link's target
   const GUIDocRun* pressedRun = nullptr;
   const GUIDocLine* pressedLine = nullptr;
   Vec2f touchStart{0, 0};
