@@ -5,7 +5,6 @@
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/gui/doc/gui_doc_attributes.h"
 #include "desktop/gui/doc/gui_doc_node.h"
-#include "desktop/gui/doc/gui_doc_tag_info.h"
 #include "desktop/render/font/sg_font.h"
 #include "foundation/log/log.h"
 #include <algorithm>
@@ -126,6 +125,21 @@ void GUIDocLayout::layoutChildren(GUIDocNodeTag* node, GUIDocLayoutState& state)
   for (GUIDocNode* c = node->firstChild; c; c = c->next) layoutNode(c, state);
 }
 
+void GUIDocLayout::layoutTag(GUIDocTagInfo::Handling handling, GUIDocNodeTag* node, GUIDocLayoutState& state) {
+  switch (handling) {
+    case GUIDocTagInfo::CHILDREN: layoutChildren(node, state); break;
+    case GUIDocTagInfo::PARAGRAPH: layoutParagraph(node, state); break;
+    case GUIDocTagInfo::LINE_BREAK: layoutLineBreak(node, state); break;
+    case GUIDocTagInfo::LINK: layoutLink(node, state); break;
+    case GUIDocTagInfo::LIST_ITEM: layoutListItem(node, state); break;
+    case GUIDocTagInfo::CENTER: layoutCenter(node, state); break;
+    case GUIDocTagInfo::DIV: layoutDiv(node, state); break;
+    case GUIDocTagInfo::IMAGE: layoutImage(node, state); break;
+    case GUIDocTagInfo::BUTTON: layoutButton(node, state); break;
+    case GUIDocTagInfo::TABLE: layoutTable(node, state); break;
+  }
+}
+
 void GUIDocLayout::layoutNode(GUIDocNode* node, GUIDocLayoutState& state) {
   if (nesting > MAX_NESTING) {
     if (!depthLimitReported)
@@ -163,11 +177,10 @@ void GUIDocLayout::layoutNode(GUIDocNode* node, GUIDocLayoutState& state) {
     if (info->fontStyle > 0 && info->fontStyle < FONT_SLOTS && fonts[info->fontStyle]) inner.font = fonts[info->fontStyle];
     if (colored) inner.textColor = color;
     if (info->decoration) inner.decoration = info->decoration;
-    if (info->handler) (this->*info->handler)(tag, inner);
-    else layoutChildren(tag, inner);
+    layoutTag(info->handling, tag, inner);
     inner.copyPositionTo(state);
-  } else if (info && info->handler) {
-    (this->*info->handler)(tag, state);
+  } else if (info) {
+    layoutTag(info->handling, tag, state);
   } else {
     layoutChildren(tag, state);
   }

@@ -17,6 +17,7 @@
 #include "desktop/gui/core/gui_callback.h"
 #include "desktop/gui/doc/gui_doc_layout_state.h"
 #include "desktop/gui/doc/gui_doc_line_list.h"
+#include "desktop/gui/doc/gui_doc_tag_info.h"
 #include <cstdint>
 #include <map>
 #include <string>
@@ -62,6 +63,8 @@ class GUIDocLayout {
   // The default look of document buttons.
   static GUIButton* defaultButtonStyle(GUIButton* button);
 
+  // Lays out a known tag's node the way its table record says.
+  void layoutTag(GUIDocTagInfo::Handling handling, GUIDocNodeTag* node, GUIDocLayoutState& state);
   // Tag handlers (see GUIDocTagInfo).
   void layoutParagraph(GUIDocNodeTag* node, GUIDocLayoutState& state);
   void layoutLineBreak(GUIDocNodeTag* node, GUIDocLayoutState& state);
