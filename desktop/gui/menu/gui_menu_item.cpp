@@ -3,8 +3,6 @@
 
 #include "desktop/gui/controls/gui_slider.h"
 #include "desktop/gui/core/gui_pixel_rect.h"
-#include "desktop/gui/menu/gui_menu_style.h"
-#include "desktop/gui/menu/gui_menu_table_base.h"
 #include "desktop/gui/text/gui_text_edit.h"
 #include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
@@ -75,7 +73,7 @@ void GUIMenuItem::setDescription(const std::string& text) {
   if (text.empty()) return;
   if (!descriptionLabel) {
     descriptionLabel = new GUILabel;
-    if (table && table->getStyle()) descriptionLabel->font = table->getStyle()->descriptionFont();
+    if (table) descriptionLabel->font = frame.descriptionFont;
     descriptionLabel->color2 = titleLabel.color2;
     addChild(descriptionLabel);
     descriptionLabel->decref();
@@ -129,8 +127,8 @@ void GUIMenuItem::layoutChildren() {
     return;
   }
   const float w = getWidth(), h = getHeight();
-  const GUIMenuTableBase::RowMetrics M = table->computeRowMetrics({w, h});
-  const int R = table->defaultRowHeight;
+  const RowMetrics M = computeRowMetrics(frame, {w, h});
+  const int R = frame.rowHeight;
   float x = M.contentLeft, right = M.contentRight;
 
   if (icon) {
@@ -224,7 +222,6 @@ void GUIMenuItem::layoutChildren() {
     SGFont* f = editor->currentFont();
     editor->setRowHeight(f ? f->cellHeight : 1);
   }
-  if (GUIMenuTableBase::Style* style = table->getStyle())
-    background.sliceSize = float(int(float(R) * style->colors().rowImageSliceFactor));
+  background.sliceSize = float(int(float(R) * frame.rowImageSliceFactor));
   GUIControl::layoutChildren();
 }

@@ -12,6 +12,7 @@
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/gui/menu/gui_menu_colors.h"
+#include "desktop/gui/menu/gui_menu_row_metrics.h"
 #include "desktop/gui/text/gui_label.h"
 #include <cstdint>
 #include <string>
@@ -39,7 +40,7 @@ enum : int32_t {
 
 class GUIMenuItem : public GUIControl {
  public:
-  // table is not counted: it owns the row.
+  // table is not counted: it owns the row and hands it its frame.
   explicit GUIMenuItem(GUIMenuTableBase* table);
   ~GUIMenuItem() override;
 
@@ -58,6 +59,7 @@ class GUIMenuItem : public GUIControl {
   void layoutChildren() override;
 
   GUIMenuTableBase* table;
+  MenuRowFrame frame;               // handed over by the table; the row lays out with it
   GUIImage background;              // fills the cell
   GUIControl* icon = nullptr;       // a child
   GUILabel titleLabel;

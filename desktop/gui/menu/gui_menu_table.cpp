@@ -12,7 +12,7 @@
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/menu/gui_menu_item.h"
 #include "desktop/gui/menu/gui_menu_style.h"
-#include "desktop/gui/menu/gui_menu_value_selector.h"
+#include "desktop/gui/menu/gui_menu_value_selector_interface.h"
 #include "desktop/gui/menu/gui_switch_helper.h"
 #include "desktop/gui/navigation/gui_page_navigation_interface.h"
 #include "desktop/gui/text/gui_text_edit.h"
@@ -94,6 +94,7 @@ GUIMenuItem* GUIMenuTable::makeItemCell(GUIControl* reusable, int row) {
     editingCell = nullptr;
   }
   if (!cell) cell = new GUIMenuItem(this);
+  cell->frame = rowFrame();
   configureCell(row, cell, getItem(row));
   return cell;
 }
@@ -420,13 +421,8 @@ GUIControl* GUIMenuTable::makeItemPage(int row) {
   if (!item) return nullptr;
   switch (item->type) {
     case MenuItemType::Enumeration:
-    case MenuItemType::StringChoice: {
-      auto* page = new GUIMenuValueSelector(row, this);
-      page->maxPosition = maxPosition;
-      page->scrollTo(false, guiEaseSmooth, maxPosition, 0);
-      page->navigator = navigator;
-      return page;
-    }
+    case MenuItemType::StringChoice:
+      return makeMenuValuePage(row, this);
     case MenuItemType::SubMenu:
       return makeSubmenuTable(item->subMenu(), nullptr, item->text, item->identifier);
     default:
@@ -443,6 +439,7 @@ void GUIMenuTable::refreshRow(int row) {
   lastRefreshedRow = row;
   auto* cell = dynamic_cast<GUIMenuItem*>(builtCell(row));
   if (!cell) return;
+  cell->frame = rowFrame();
   configureCell(row, cell, getItem(row));
   if (cell->valueKind == MenuValueKind::LongTextValue) setNeedsLayout();
 }
@@ -514,5 +511,5 @@ void GUIMenuTable::layoutChildren() {
     endInset.y = -navigator->getMargins().bottom;
     if (getContentSize().y < getHeight()) scrollTo(false, guiEaseSmooth, {getContentPosition().x, maxPosition.y}, 0);
   }
-  GUITable::layoutChildren();
+  GUIMenuTableBase::layoutChildren();
 }

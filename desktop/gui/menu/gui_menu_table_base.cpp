@@ -26,32 +26,46 @@ GUIMenuTableBase::GUIMenuTableBase(Style* s) : style(s) {
 
 GUIMenuTableBase::~GUIMenuTableBase() = default;
 
-GUIMenuTableBase::RowMetrics GUIMenuTableBase::computeRowMetrics(const Vec2f& cellSize) {
-  RowMetrics m{};
-  m.metrics = style->metrics();
-  const float R = float(defaultRowHeight);
-  m.margin = float(int(R * m.metrics.marginFactor));
-  m.gap = float(int(R * m.metrics.gapFactor));
-  m.iconSize = float(int(R * m.metrics.iconFactor));
+RowMetrics GUIMenuTableBase::computeRowMetrics(const Vec2f& cellSize) { return ::computeRowMetrics(rowFrame(), cellSize); }
+
+MenuRowFrame GUIMenuTableBase::rowFrame() {
+  MenuRowFrame f;
+  f.metrics = style->metrics();
+  f.rowHeight = defaultRowHeight;
   if (navigator) {
     const GUIMargins insets = navigator->getMargins();
-    m.leftInset = insets.left;
-    m.topInset = navigator->barOverlap();
-    m.rightInset = insets.right;
-    m.bottomInset = insets.bottom;
+    f.leftInset = insets.left;
+    f.topInset = navigator->barOverlap();
+    f.rightInset = insets.right;
+    f.bottomInset = insets.bottom;
   }
-  m.contentLeft = m.leftInset + m.margin;
-  m.contentRight = cellSize.x - m.rightInset - m.margin;
-  m.contentHeight = cellSize.y - 2 * m.margin;
-  m.innerRowHeight = R - 2 * m.margin;
-  m.contentWidth = m.contentRight - m.contentLeft;
-  return m;
+  f.rowImageSliceFactor = style->colors().rowImageSliceFactor;
+  f.descriptionFont = style->descriptionFont();
+  return f;
+}
+
+void GUIMenuTableBase::frameRows() {
+  if (!content) return;
+  const MenuRowFrame f = rowFrame();
+  for (GUIControl* c : content->getChildren())
+    if (auto* item = dynamic_cast<GUIMenuItem*>(c)) item->frame = f;
+}
+
+void GUIMenuTableBase::layoutChildren() {
+  GUITable::layoutChildren();
+  frameRows();
+}
+
+void GUIMenuTableBase::draw() {
+  frameRows();
+  GUITable::draw();
 }
 
 void GUIMenuTableBase::refreshCellAnimated(int row, GUIControl* cell, bool highlighted) {
   auto* item = dynamic_cast<GUIMenuItem*>(cell);
   if (!item) return;
   const MenuRowContext ctx = rowContext(row, item);
+  item->frame = rowFrame();
   item->animSaveStart();
   item->applyRowColors(ctx.colors, highlighted);
   item->animSaveEnd();

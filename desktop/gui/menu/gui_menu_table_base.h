@@ -10,6 +10,7 @@
 #include "desktop/base/float_vectors.h"
 #include "desktop/gui/menu/gui_menu_colors.h"
 #include "desktop/gui/menu/gui_menu_model.h"
+#include "desktop/gui/menu/gui_menu_row_metrics.h"
 #include "desktop/gui/navigation/gui_navigation_item.h"
 #include "desktop/gui/table/gui_cell_handler.h"
 #include "desktop/gui/table/gui_table.h"
@@ -32,20 +33,16 @@ class GUIMenuTableBase : public GUITable, public GUICellHandler, public GUINavig
   class DefaultStyle;
   class DefaultBrightStyle;
 
-  // Pixel sizes of one row, from the style's metrics, the row height R and the navigator's insets.
-  struct RowMetrics {
-    MenuMetrics metrics;
-    float margin, gap, iconSize;
-    float leftInset, topInset, rightInset, bottomInset;
-    float contentLeft, contentRight, contentHeight, innerRowHeight, contentWidth;
-  };
-
   // style is not owned and must outlive the table; null logs an error and takes the bright default style.
   explicit GUIMenuTableBase(Style* style);
   ~GUIMenuTableBase() override;
 
   // The metrics of a cell of the given size in this table.
   RowMetrics computeRowMetrics(const Vec2f& cellSize);
+  // What the rows lay out with: the style's proportions, the row height and the navigator's insets now.
+  MenuRowFrame rowFrame();
+  // Hands the current frame to every row the table holds.
+  void frameRows();
   Style* getStyle() const { return style; }
 
   // Recolours a row, animated; the table's highlight as cell handler.
@@ -64,6 +61,9 @@ class GUIMenuTableBase : public GUITable, public GUICellHandler, public GUINavig
 
   // Every row's own height; a 0 counts as the default row height.
   float getPreferredHeight(float width) override;
+  // Both hand the rows their frame again, for the row layouts that follow.
+  void layoutChildren() override;
+  void draw() override;
   void highlight(int index, GUIControl* cell, bool on) override { refreshCellAnimated(index, cell, on); }
 
   Style* style;                                     // not owned

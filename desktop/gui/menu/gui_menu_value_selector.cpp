@@ -1,6 +1,7 @@
 // desktop/gui/menu/gui_menu_value_selector.cpp - the value page's rows with check marks, its width, the choice of a value and bringing the current one into view.
 #include "desktop/gui/menu/gui_menu_value_selector.h"
 
+#include "desktop/gui/core/gui_easing.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/menu/gui_menu_item.h"
 #include "desktop/gui/menu/gui_menu_style.h"
@@ -20,6 +21,14 @@ std::string textOf(const GUIMenuModel::ItemRef& item) { return item ? item->text
 GUIMenuValueSelector::GUIMenuValueSelector(int row, GUIMenuTable* parent)
     : GUIMenuTableBase(parent->style), row(row), parentTable(parent), title(textOf(parent->getItem(row))) {
   setCellHandler(this);
+}
+
+GUIControl* makeMenuValuePage(int row, GUIMenuTable* parent) {
+  auto* page = new GUIMenuValueSelector(row, parent);
+  page->maxPosition = parent->maxPosition;
+  page->scrollTo(false, guiEaseSmooth, parent->maxPosition, 0);
+  page->navigator = parent->navigator;
+  return page;
 }
 
 GUIMenuValueSelector::GUIMenuValueSelector(Style* style, GUIMenuModel::ItemRef item)
@@ -57,6 +66,7 @@ void GUIMenuValueSelector::selected(int index, GUIControl*, bool) { selectValue(
 GUIMenuItem* GUIMenuValueSelector::makeItemCell(GUIControl* reusable, int r) {
   auto* cell = dynamic_cast<GUIMenuItem*>(reusable);
   if (!cell) cell = new GUIMenuItem(this);
+  cell->frame = rowFrame();
   cell->resetCell();
   cell->row = r;
   cell->setNeedsLayout();

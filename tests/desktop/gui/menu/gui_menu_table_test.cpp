@@ -310,7 +310,7 @@ TEST_F(MenuRows, AMenuUnderABarStartsBelowIt) {
   EXPECT_FLOAT_EQ(table->maxPosition.y, 40);
   EXPECT_FLOAT_EQ(table->endInset.y, -10);
   EXPECT_FLOAT_EQ(rowCell(kPlain)->getScreenRect().y, 40);
-  const GUIMenuTableBase::RowMetrics m = table->computeRowMetrics({400, 30});
+  const RowMetrics m = table->computeRowMetrics({400, 30});
   EXPECT_FLOAT_EQ(m.topInset, 40);
   EXPECT_FLOAT_EQ(m.contentLeft, 6);
   EXPECT_FLOAT_EQ(m.contentWidth, 388);
