@@ -106,16 +106,22 @@ void GUIScroll::setContentSize(const Vec2f& s) {
   placeContent(p, false);
 }
 
-int GUIScroll::clampPosition(Vec2f& p) const {
+GUIScrollSpring::Axis GUIScroll::axisBounds(bool alongX) const {
   const Vec2f cs = getContentSize();
+  if (alongX) return {horizontal, std::min(0.0f, size.x + endInset.x - cs.x), maxPosition.x};
+  return {vertical, std::min(0.0f, size.y + endInset.y - cs.y), maxPosition.y};
+}
+
+int GUIScroll::clampPosition(Vec2f& p) const {
   int flags = 0;
   if (vertical) {
-    const float low = std::min(0.0f, size.y + endInset.y - cs.y);
-    if (p.y < low) {
-      p.y = low;
+    const GUIScrollSpring::Axis b = axisBounds(false);
+    const int side = b.side(p.y);
+    if (side < 0) {
+      p.y = b.low;
       flags |= kClampedLowY;
-    } else if (p.y > maxPosition.y) {
-      p.y = maxPosition.y;
+    } else if (side > 0) {
+      p.y = b.high;
       flags |= kClampedHighY;
     }
   } else if (p.y != 0) {
@@ -123,12 +129,13 @@ int GUIScroll::clampPosition(Vec2f& p) const {
     flags |= kForcedY;
   }
   if (horizontal) {
-    const float low = std::min(0.0f, size.x + endInset.x - cs.x);
-    if (p.x < low) {
-      p.x = low;
+    const GUIScrollSpring::Axis b = axisBounds(true);
+    const int side = b.side(p.x);
+    if (side < 0) {
+      p.x = b.low;
       flags |= kClampedLowX;
-    } else if (p.x > maxPosition.x) {
-      p.x = maxPosition.x;
+    } else if (side > 0) {
+      p.x = b.high;
       flags |= kClampedHighX;
     }
   } else if (p.x != 0) {
@@ -359,45 +366,18 @@ void GUIScroll::physicsStep(float dt, float now) {
     if (done) animStartTime = 0;
     return;
   }
-  Vec2f bound = position;
-  const int flags = clampPosition(bound);
-  const bool outY = (flags & (kClampedLowY | kClampedHighY)) != 0;
-  const bool outX = (flags & (kClampedLowX | kClampedHighX)) != 0;
-  // A spring towards the bound, damped so that it does not swing past it.
-  const float k = std::exp(-50 * dt);
-  auto spring = [&](float diff, float v) { return (diff * 400 - v * k) * dt + v * k + std::copysign(dt, diff); };
-  if (outX) {
-    velocity.x = spring(bound.x - position.x, velocity.x);
-    coasting = true;
-  }
-  if (outY) {
-    velocity.y = spring(bound.y - position.y, velocity.y);
-    coasting = true;
-  }
-  const float stopSpeed = guiCmToPixelsPhysical(isPaged() ? 10 : 1);
-  if (length(velocity) > stopSpeed) coasting = true;
+  GUIScrollSpring spring;
+  spring.x = axisBounds(true);
+  spring.y = axisBounds(false);
+  spring.stopSpeed = guiCmToPixelsPhysical(isPaged() ? 10 : 1);
+  Vec2f p = position;
+  coasting = spring.step(dt, p, velocity);
   if (!coasting) {
     if (wasCoasting) snapToPage();
     return;
   }
-  Vec2f p{position.x + velocity.x * dt, position.y + velocity.y * dt};
-  if (outX || outY) {
-    Vec2f again = p;
-    const int after = clampPosition(again);
-    // Crossing back over the bound ends the spring exactly there.
-    if (outX != ((after & (kClampedLowX | kClampedHighX)) != 0)) {
-      p.x = bound.x;
-      velocity.x = 0;
-    }
-    if (outY != ((after & (kClampedLowY | kClampedHighY)) != 0)) {
-      p.y = bound.y;
-      velocity.y = 0;
-    }
-  }
   placeContent(p, true);
   keepBarsVisible();
-  const float decay = std::exp(-1.5f * dt);
-  velocity = {velocity.x * decay, velocity.y * decay};
 }
 
 void GUIScroll::draw() {

@@ -3,8 +3,8 @@
 // The content is the scroll's child; its position is its offset inside the
 // scroll: 0 at the start, negative towards the end. A drag moves it with the
 // finger (at half speed past a bound), a release coasts on with the measured
-// velocity and springs back at the ends; with a page size the motion settles
-// on whole pages. The physics runs from draw, one step per frame, so a
+// velocity and springs back at the ends (GUIScrollSpring); with a page size
+// the motion settles on whole pages. The physics runs from draw, one step per frame, so a
 // moving scroll keeps asking for frames and an idle one asks for none.
 //
 // Bars fade in shortly after creation and whenever the content moves, stay
@@ -18,6 +18,7 @@
 #pragma once
 
 #include "desktop/base/float_vectors.h"
+#include "desktop/gui/controls/gui_scroll_spring.h"
 #include "desktop/gui/core/gui_callback.h"
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/gui/core/gui_easing.h"
@@ -143,6 +144,8 @@ class GUIScroll : public GUIControl, public GUIFocusCoordinator {
   void wheelStep(GUITouch* touch);
   bool keyStep(int key, int modifiers);
   void physicsStep(float dt, float now);
+  // The allowed content positions along x (alongX) or y.
+  GUIScrollSpring::Axis axisBounds(bool alongX) const;
   void updateShadows();
   void updateBars(float now);
   GUIImage* makeBar(bool verticalBar);
