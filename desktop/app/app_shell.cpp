@@ -2,6 +2,7 @@
 #include "desktop/app/app_shell.h"
 
 #include "desktop/app/glut_input.h"
+#include "desktop/app/process_hooks.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"

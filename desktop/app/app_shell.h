@@ -4,10 +4,9 @@
 // Reads "-p <n>" (0: never sleep when idle) from the command line.
 void appReadOptions(int argc, char** argv);
 // Wakes from the idle sleep, installs the input callbacks once, advances a
-// fixed time step, renders through guiRender and shows the frame.
+// fixed time step, renders through guiRender, runs the frame hook
+// (process_hooks.h) and shows the frame.
 void appDisplayCallback();
-// Runs after each render, before the frame is shown (the back buffer still holds it).
-void appSetFrameHook(void (*hook)());
 void appKeyboardCallback(unsigned char key, int x, int y);
 // glutPostRedisplay, unless the main loop has been left.
 void appPostRedisplay();

@@ -5,6 +5,7 @@
 #include "desktop/app/app_shell.h"
 #include "desktop/app/demo_screen.h"
 #include "desktop/app/glut_input.h"
+#include "desktop/app/process_hooks.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_screen.h"
 #include "desktop/render/effects/startup_splash.h"

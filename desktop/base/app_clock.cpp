@@ -1,6 +1,7 @@
 // desktop/base/app_clock.cpp - the application clock's state.
 #include "desktop/base/app_clock.h"
 
+#include "desktop/base/process_hooks.h"
 #include "foundation/platform/clock.h"
 #include <atomic>
 

@@ -3,9 +3,9 @@
 // appTime is the system's wall clock plus an offset, unless a fixed time is
 // set: a replay sets each event's time, and a fixed frame rate freezes the
 // clock and advances it by one step per displayed frame. installAppClock
-// makes the core read it too, so simulation and script timing follow
-// replayed and fixed-step time; only the event recorder reads the system's
-// clock (getSystemWallTime).
+// (process_hooks.h) makes the core read it too, so simulation and script
+// timing follow replayed and fixed-step time; only the event recorder reads
+// the system's clock (getSystemWallTime).
 #pragma once
 
 // Seconds.
@@ -21,6 +21,3 @@ float getFixedStepRate();
 // Once per displayed frame: the fixed time advances by one step (nothing
 // changes without a fixed rate); returns the fixed time.
 double advanceFixedStep();
-
-// Installs appTime as the core's time source (getWallTime, getTimeSinceStart).
-void installAppClock();

@@ -4,8 +4,8 @@
 #include "desktop/gui/core/gui_call_queues.h"
 #include "desktop/gui/core/gui_easing.h"
 #include "desktop/gui/core/gui_method_callback.h"
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include <algorithm>
 #include <cmath>
 

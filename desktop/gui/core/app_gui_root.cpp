@@ -3,6 +3,7 @@
 
 #include "desktop/gui/core/gui_call_queues.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/process_hooks.h"
 #include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/texture/c_texture.h"
 

@@ -4,14 +4,7 @@
 // of invalidations in one frame ask the platform once.
 #pragma once
 
-#include "desktop/base/callback_base.h"
-#include "desktop/base/callback_list.h"
 #include "desktop/gui/core/gui_root.h"
-
-using GUIDrawCallbacks = tasks::CallbackList<tasks::CallbackBaseNoArg>;
-// Per-frame hooks the application adds, told before and after the root draws.
-GUIDrawCallbacks& guiBeforeDrawCallbacks();
-GUIDrawCallbacks& guiAfterDrawCallbacks();
 
 class AppGUIRoot : public GUIRoot {
  public:
@@ -19,6 +12,6 @@ class AppGUIRoot : public GUIRoot {
 
   void invalidate() override;
   // One texture load, font preparation, the draw hooks around the root's
-  // draw, the deferred calls; asks for another frame while textures wait.
+  // draw (guiBeforeDrawCallbacks, process_hooks.h), the deferred calls; asks for another frame while textures wait.
   void draw() override;
 };

@@ -16,6 +16,7 @@
 #include "desktop/render/gl/gl_viewport.h"
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/render/gl/render_surface.h"
+#include "desktop/render/process_hooks.h"
 #include "desktop/render/texture/c_texture.h"
 #include "desktop/render/texture/texture_loader.h"
 #include "foundation/log/log.h"

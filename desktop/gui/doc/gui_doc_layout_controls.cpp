@@ -8,8 +8,8 @@
 #include "desktop/gui/doc/gui_doc_attributes.h"
 #include "desktop/gui/doc/gui_doc_image_provider.h"
 #include "desktop/gui/doc/gui_doc_node.h"
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include <algorithm>
 
 namespace {

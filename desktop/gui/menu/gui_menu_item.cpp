@@ -4,7 +4,6 @@
 #include "desktop/gui/controls/gui_slider.h"
 #include "desktop/gui/core/gui_pixel_rect.h"
 #include "desktop/gui/text/gui_text_edit.h"
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
 #include <cmath>
 

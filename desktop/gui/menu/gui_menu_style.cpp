@@ -10,8 +10,8 @@
 #include "desktop/gui/menu/gui_switch_helper.h"
 #include "desktop/gui/text/gui_text_edit.h"
 #include "desktop/gui/text/gui_text_field.h"
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 
 namespace {
 

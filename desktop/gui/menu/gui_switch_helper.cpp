@@ -1,8 +1,8 @@
 // desktop/gui/menu/gui_switch_helper.cpp - the menu row switch: rounded state images and a size of one text line.
 #include "desktop/gui/menu/gui_switch_helper.h"
 
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 
 GUISwitchHelper<GUISwitch3>::GUISwitchHelper() : GUISwitch3(nullptr, nullptr) { setUpStateImages(); }
 

@@ -6,8 +6,8 @@
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/navigation/gui_navigation_item.h"
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include "desktop/render/texture/c_texture.h"
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "desktop/gui/core/gui_pixel_rect.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/popup/popup_bubble.h"
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include <algorithm>
 #include <cmath>
 

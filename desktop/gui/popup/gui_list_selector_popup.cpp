@@ -5,6 +5,7 @@
 #include "desktop/gui/core/gui_method_callback.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/core/gui_settings.h"
+#include "desktop/gui/process_hooks.h"
 #include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/render/font/sg_font.h"
 #include <algorithm>

@@ -2,8 +2,10 @@
 #include "desktop/gui/popup/gui_message_button.h"
 
 #include "desktop/gui/controls/gui_button.h"
+#include "desktop/gui/process_hooks.h"
 #include "desktop/gui/text/gui_app_fonts.h"
-#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include <cmath>
 
 namespace {

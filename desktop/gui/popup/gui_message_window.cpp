@@ -3,6 +3,7 @@
 
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/popup/gui_message_button.h"
+#include "desktop/gui/process_hooks.h"
 #include "desktop/gui/text/gui_app_fonts.h"
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "desktop/gui/core/gui_touch.h"
 #include "desktop/gui/doc/gui_doc_view.h"
 #include "desktop/gui/text/gui_text_view.h"
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include <cmath>
 
 HelpBubble::HelpBubble() : helpContent(this) {

@@ -1,9 +1,9 @@
 // desktop/gui/text/gui_label.cpp - wrapping, measuring and drawing a label's text.
 #include "desktop/gui/text/gui_label.h"
 
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
 #include "desktop/render/gl/glc_target.h"
+#include "desktop/render/process_hooks.h"
 #include <algorithm>
 #include <cmath>
 

@@ -6,10 +6,10 @@
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/core/gui_time.h"
 #include "desktop/gui/core/gui_touch.h"
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
 #include "desktop/render/font/utf8_text.h"
 #include "desktop/render/gl/glc_target.h"
+#include "desktop/render/process_hooks.h"
 #include <algorithm>
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/core/gui_time.h"
 #include "desktop/gui/text/gui_label.h"
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include <algorithm>
 #include <string>
 

@@ -2,6 +2,7 @@
 #include "desktop/render/font/font_size_registry.h"
 
 #include "desktop/render/font/gui_font.h"
+#include "desktop/render/process_hooks.h"
 
 SGFont* defaultGuiFont = nullptr;
 

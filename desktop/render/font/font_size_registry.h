@@ -16,9 +16,6 @@ struct FontSizeEntry {
   bool outline;
 };
 
-// The slot of the default GUI font.
-extern SGFont* defaultGuiFont;
-
 class FontSizeRegistry {
  public:
   using CmToPixels = float (*)(float cm);

@@ -1,6 +1,8 @@
 // desktop/render/font/gui_font.cpp - the GUI font parameters.
 #include "desktop/render/font/gui_font.h"
 
+#include "desktop/render/process_hooks.h"
+
 std::string guiFontFamilies;
 
 namespace {

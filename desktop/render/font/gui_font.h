@@ -2,9 +2,5 @@
 #pragma once
 
 #include "desktop/render/font/sg_font.h"
-#include <string>
-
-// Set by the shell from -font=; empty: the default family list.
-extern std::string guiFontFamilies;
 
 SGFont* createGuiFont(int pixelSize, bool bold, bool outline);

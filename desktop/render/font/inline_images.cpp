@@ -3,6 +3,7 @@
 
 #include "desktop/base/callback_base.h"
 #include "desktop/base/transform2d.h"
+#include "desktop/render/process_hooks.h"
 #include "desktop/render/texture/c_texture.h"
 #include <cmath>
 #include <map>

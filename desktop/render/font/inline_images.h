@@ -16,5 +16,3 @@ void installInlineImages();
 void pruneInlineImages();
 // Releases every image (GL shutdown).
 void releaseInlineImages();
-// Seconds the "a" wobble follows; the GUI sets it each frame.
-extern float inlineImageTime;

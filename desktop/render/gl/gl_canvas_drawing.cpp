@@ -5,6 +5,7 @@
 #include "desktop/render/font/sg_font.h"
 #include "desktop/render/gl/gl_viewport.h"
 #include "desktop/render/gl/glc_target.h"
+#include "desktop/render/process_hooks.h"
 #include <algorithm>
 
 SGFont* canvasFont = nullptr;

@@ -4,8 +4,8 @@
 // GUI's pixels, or a 3D node's space). A colour with alpha turns blending on
 // until a colour without alpha or endDrawing; the hosts turn it on before
 // every drawing of their owner anyway. Text is measured with canvasFont and
-// drawn with it when white, with canvasColourFont in any other colour, so
-// the white font can keep an outline. GL thread only.
+// drawn with it when white, with canvasColourFont in any other colour
+// (process_hooks.h), so the white font can keep an outline. GL thread only.
 #pragma once
 
 #include "desktop/base/float_vectors.h"
@@ -13,10 +13,6 @@
 #include <cstdint>
 
 class SGFont;
-
-// Set by the application; null: canvas text is neither measured nor drawn.
-extern SGFont* canvasFont;
-extern SGFont* canvasColourFont;
 
 class GLCanvasDrawing : public CanvasDrawing_Impl {
  public:

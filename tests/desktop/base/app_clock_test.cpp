@@ -2,6 +2,7 @@
 #include "desktop/base/app_clock.h"
 
 #include "desktop/base/app_start_log.h"
+#include "desktop/base/process_hooks.h"
 #include "foundation/log/log.h"
 #include "foundation/platform/clock.h"
 #include "tests/desktop/base/app_clock_fixture.h"

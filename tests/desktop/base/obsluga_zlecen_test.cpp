@@ -2,6 +2,7 @@
 #include "desktop/base/obsluga_zlecen.h"
 
 #include "desktop/base/job_request.h"
+#include "desktop/base/process_hooks.h"
 #include "desktop/base/task_queues.h"
 #include "foundation/log/log.h"
 #include "tests/desktop/base/app_clock_fixture.h"

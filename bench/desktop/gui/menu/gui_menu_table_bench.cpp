@@ -2,8 +2,8 @@
 #include "bench/desktop/render/gl_bench_window.h"
 #include "desktop/gui/menu/gui_menu_default_style.h"
 #include "desktop/gui/menu/gui_menu_table.h"
-#include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include "tests/desktop/gui/menu/gui_menu_test_model.h"
 #include <benchmark/benchmark.h>
 #include <memory>

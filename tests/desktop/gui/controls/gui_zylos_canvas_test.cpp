@@ -3,6 +3,7 @@
 
 #include "desktop/canvas/canvas_drawing.h"
 #include "desktop/gui/controls/gui_clip.h"
+#include "desktop/render/process_hooks.h"
 #include "tests/desktop/canvas/scripted_drawing.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"

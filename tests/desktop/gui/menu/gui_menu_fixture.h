@@ -8,7 +8,8 @@
 #include "desktop/gui/menu/gui_menu_table.h"
 #include "desktop/gui/menu/gui_menu_table_base.h"
 #include "desktop/gui/navigation/gui_page_navigation_interface.h"
-#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/gui/menu/gui_menu_test_model.h"
 #include <algorithm>

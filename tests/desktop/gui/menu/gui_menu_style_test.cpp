@@ -8,6 +8,7 @@
 #include "desktop/gui/menu/gui_menu_default_bright_style.h"
 #include "desktop/gui/menu/gui_menu_default_style.h"
 #include "desktop/gui/menu/gui_switch_helper.h"
+#include "desktop/render/process_hooks.h"
 #include "desktop/render/texture/c_texture.h"
 #include "tests/desktop/gui/menu/gui_menu_fixture.h"
 

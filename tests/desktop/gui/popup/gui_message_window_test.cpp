@@ -7,6 +7,8 @@
 #include "desktop/gui/popup/gui_message_button.h"
 #include "desktop/gui/popup/gui_message_once.h"
 #include "desktop/gui/popup/gui_pop_message_window.h"
+#include "desktop/gui/process_hooks.h"
+#include "desktop/render/process_hooks.h"
 #include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/gui/popup/gui_popup_support.h"
 #include <cmath>

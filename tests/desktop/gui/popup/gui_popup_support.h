@@ -3,7 +3,8 @@
 
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/popup/gui_popup_manager.h"
-#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include <vector>

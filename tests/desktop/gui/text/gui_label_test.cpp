@@ -1,8 +1,9 @@
 // tests/desktop/gui/text/gui_label_test.cpp - a label's modes, wrapping, preferred sizes and text drawn under Mesa inside its rectangle.
 #include "desktop/gui/text/gui_label.h"
 
-#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/sg_font.h"
 #include "desktop/render/gl/glc_target.h"
+#include "desktop/render/process_hooks.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/render/gl_window_environment.h"

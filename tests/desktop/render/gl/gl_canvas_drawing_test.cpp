@@ -5,6 +5,7 @@
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/render/gl/inode3d_canvas.h"
 #include "desktop/render/gl/render_surface.h"
+#include "desktop/render/process_hooks.h"
 #include "tests/desktop/canvas/scripted_drawing.h"
 #include "tests/desktop/render/window_pixels.h"
 #include <gtest/gtest.h>
