@@ -1,4 +1,7 @@
 // desktop/gui/controls/gui_scroll.cpp - the scroll area: dragging, flicks, the spring physics, paging, wheel, keys, bars and shadows.
+//
+// Sections: content and position; paging; touches; physics and drawing;
+// keys and focus.
 #include "desktop/gui/controls/gui_scroll.h"
 
 #include "desktop/gui/controls/gui_image.h"
@@ -63,6 +66,8 @@ Vec2f guiScrollEventPosition(const GUICallbackArg& arg) {
   const auto v = uint64_t(arg.value1);
   return {bitsFloat(uint32_t(v)), bitsFloat(uint32_t(v >> 32))};
 }
+
+// --- content and position ---
 
 GUIScroll::GUIScroll(GUIControl* c) : GUIFocusCoordinator(this) {
   clipsChildren = true;

@@ -1,4 +1,7 @@
 // desktop/gui/core/gui_control.cpp - the control tree: geometry, layout, drawing, hits, tooltips, animations, touches and focus helpers.
+//
+// Sections: construction; virtual slots; tree; geometry; layout and
+// drawing; touches; focus; animation.
 #include "desktop/gui/core/gui_control.h"
 
 #include "desktop/base/counted_ref.h"
@@ -29,6 +32,8 @@ bool same(float a, float b) { return std::fabs(a - b) < kTiny; }
 bool guiRectsIntersect(const Rectf& a, const Rectf& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
+
+// --- construction ---
 
 GUIControl::GUIControl() = default;
 

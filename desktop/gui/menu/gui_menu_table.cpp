@@ -1,4 +1,8 @@
 // desktop/gui/menu/gui_menu_table.cpp - configuring menu rows by item kind, their row heights, the value control callbacks and the pages opened from rows.
+//
+// Sections: building and configuring rows; value controls; value control
+// callbacks and editing; icons, row actions and pages; refreshing, row
+// heights and layout.
 #include "desktop/gui/menu/gui_menu_table.h"
 
 #include "desktop/gui/controls/gui_button.h"
@@ -68,6 +72,8 @@ GUIMenuTable::GUIMenuTable(Style* style, std::shared_ptr<GUIMenuModel> model, GU
   navigator = nav;
   setCellHandler(this);
 }
+
+// --- building and configuring rows ---
 
 GUIMenuTable::~GUIMenuTable() {
   guiCancelCalls(this);
@@ -196,6 +202,8 @@ void GUIMenuTable::configureCell(int row, GUIMenuItem* cell, const GUIMenuModel:
   }
 }
 
+// --- value controls ---
+
 void GUIMenuTable::makeIconImage(const MenuRowContext& ctx) {
   auto* image = new GUIImage;
   ctx.cell->setValueControl(image, MenuValueKind::Indicator, 1, 0);
@@ -271,6 +279,8 @@ void GUIMenuTable::makeTextEdit(const MenuRowContext& ctx, int row) {
   ctx.cell->setValueControl(editor, MenuValueKind::TextEdit, 2, 2);
   style->styleTextEdit(ctx, editor);
 }
+
+// --- value control callbacks and editing ---
 
 void GUIMenuTable::buttonPressed(const GUICallbackArg&, intptr_t data) {
   const GUIMenuModel::ItemRef item = getItem(int(data));
@@ -355,6 +365,8 @@ void GUIMenuTable::endEditing() {
   edited->resignFocus();
 }
 
+// --- icons, row actions and pages ---
+
 GUIControl* GUIMenuTable::makeRowIcon(int row) {
   const GUIMenuModel::ItemRef item = getItem(row);
   if (!item) return nullptr;
@@ -434,6 +446,8 @@ GUIMenuTable* GUIMenuTable::makeSubmenuTable(std::shared_ptr<GUIMenuModel> subMo
                                              const std::string& pageTitle, const std::string& pageIdentifier) {
   return new GUIMenuTable(style, std::move(subModel), nav, pageTitle, pageIdentifier);
 }
+
+// --- refreshing, row heights and layout ---
 
 void GUIMenuTable::refreshRow(int row) {
   lastRefreshedRow = row;

@@ -1,4 +1,8 @@
 // desktop/render/texture/c_texture.cpp - the texture cache, its loading queue, upload and unloading.
+//
+// Sections: making and linking textures; cache lookups and loading; upload;
+// GL parameters; unloading and the cache's memory; anisotropy; the cache
+// report.
 #include "desktop/render/texture/c_texture.h"
 
 #include "desktop/base/sorted_queue.h"
@@ -79,6 +83,8 @@ void setParameters(GLuint texture, GLenum wrapS, GLenum wrapT, GLenum minFilter,
 }
 
 }  // namespace
+
+// --- making and linking textures ---
 
 CTexture::CTexture(const std::string& n, bool loadNow, int p, int reduction) {
   if (!loadNow) {
@@ -200,6 +206,8 @@ void CTexture::deleteOwnGLTexture() {
   if (ownsGLTexture && glName && !parent) glDeleteTextures(1, &glName);
 }
 
+// --- cache lookups and loading ---
+
 CTexture* CTexture::get(const std::string& n, bool loadNow, int p, bool onlyIfCached) {
   if (n.empty()) return nullptr;
   Cache& c = cache();
@@ -289,6 +297,8 @@ void CTexture::reloadNow() {
   fresh->loaded = false;
   fresh->decref();
 }
+
+// --- upload ---
 
 void CTexture::upload(TextureImage& image) {
   std::memcpy(texRect, image.texRect, sizeof texRect);
@@ -392,6 +402,8 @@ CTexture* CTexture::setFromImage(const std::string& n, TextureImage& image) {
   return t;
 }
 
+// --- GL parameters ---
+
 void CTexture::setWrap(GLenum s, GLenum t) {
   if (t == 0) t = s;
   if (wrapS == s && wrapT == t) return;
@@ -426,6 +438,8 @@ void CTexture::setMagFilter(GLenum f) {
 }
 
 bool CTexture::exists() { return loaded || textureFileExists(resolveTexturePath(fileName())); }
+
+// --- unloading and the cache's memory ---
 
 void CTexture::unload() {
   if (!loaded) return;
@@ -545,6 +559,8 @@ CTexture::Listeners& CTexture::beforeUnloadListeners() { return cache().beforeUn
 
 CTexture::Listeners& CTexture::glReleaseListeners() { return cache().glRelease; }
 
+// --- anisotropy ---
+
 float CTexture::maxAnisotropy() {
   Cache& c = cache();
   if (c.maxAnisotropy < 1) {
@@ -568,6 +584,8 @@ void CTexture::setAnisotropy(float fraction) {
   for (auto& [key, t] : cache().entries)
     if (t && t->loaded && t->mipmapped) t->applyAnisotropy(fraction);
 }
+
+// --- the cache report ---
 
 void CTexture::printCache() {
   static const char kStars[] = "*****     ";
