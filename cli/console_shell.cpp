@@ -8,7 +8,7 @@
 #include "cli/tab_completion.h"
 #include "foundation/text/sstring.h"
 #include "foundation/files/stdio_file.h"
-#include "sim/simulator.h"
+#include "sim/simulator/simulator.h"
 #include <atomic>
 #include <csignal>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "cli/zylos_banner.h"
 #include "foundation/files/app_filesystem.h"
 #include "foundation/log/log.h"
-#include "sim/simulator.h"
+#include "sim/simulator/simulator.h"
 #include <climits>
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include "cli/server_logger.h"
 
 #include "cli/zylo_server.h"
-#include "sim/event_payloads.h"
+#include "sim/events/event_payloads.h"
 
 ServerLogger::ServerLogger(ZyloServer& server) : LoggerBase(LOGGER_ENABLE | LOGGER_PASSTHROUGH), server(server) {}
 

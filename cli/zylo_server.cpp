@@ -2,9 +2,9 @@
 #include "cli/zylo_server.h"
 
 #include "cli/zylos_client.h"
-#include "sim/event.h"
-#include "sim/event_payloads.h"
-#include "sim/simulator.h"
+#include "sim/events/event.h"
+#include "sim/events/event_payloads.h"
+#include "sim/simulator/simulator.h"
 
 ZyloServer::ZyloServer(Simulator& simulator, const SString& iniFileName)
     : simulator(simulator),

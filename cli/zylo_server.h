@@ -10,9 +10,9 @@
 
 #include "cli/server.h"
 #include "foundation/text/sstring.h"
-#include "sim/event_source.h"
-#include "sim/simulator_events.h"
-#include "sim/simulator_running_interface.h"
+#include "sim/events/event_source.h"
+#include "sim/events/simulator_events.h"
+#include "sim/simulator/simulator_running_interface.h"
 
 class Simulator;
 

@@ -4,7 +4,7 @@
 #include "cli/server_script_object.h"
 #include "cli/simulator_browser.h"
 #include "cli/zylo_server.h"
-#include "sim/simulator.h"
+#include "sim/simulator/simulator.h"
 
 ZylosClient::ZylosClient(ZyloServer& server, int fd) : Client(&server, fd) {
   Simulator& simulator = server.getSimulator();

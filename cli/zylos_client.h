@@ -13,8 +13,8 @@
 #include "cli/client.h"
 #include "cli/command_line_interface.h"
 #include "cli/row_format.h"
-#include "sim/event_receiver.h"
-#include "sim/net_event_formatter.h"
+#include "sim/events/event_receiver.h"
+#include "sim/events/net_event_formatter.h"
 #include <memory>
 
 class ZyloServer;
