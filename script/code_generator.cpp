@@ -71,6 +71,14 @@ void assignmentResult(TranslatorValue& result, const TranslatorValue& assigned) 
   result.isAssignment = 1;
 }
 
+// The value of a variable that the first part of a for declares: its position.
+void declaredForVariable(TranslatorValue& result, int position) {
+  result = TranslatorValue();
+  result.value.setInt(position);
+  result.isBareName = 1;
+  result.isVarDeclared = 1;
+}
+
 }  // namespace
 
 CodeGenerator::CodeGenerator(TranslatorContext& context)
@@ -136,6 +144,11 @@ const char* incrementInstruction(int plusminus) { return plusminus ? "inc" : "de
 
 void CodeGenerator::position() { context.emitPosition(); }
 
+void CodeGenerator::endScope(int savedDepth) {
+  emitAdd(savedDepth - symbols.depth);
+  symbols.dropLocals(savedDepth);
+}
+
 bool CodeGenerator::pushVariable(TranslatorValue& result, const SString& name) {
   int p = symbols.visibleLocalPosition(name);
   if (p != TranslatorSymbols::NOT_FOUND) {
@@ -194,6 +207,24 @@ void CodeGenerator::warnAssignmentAsCondition(const TranslatorValue& value) {
               "Assignment used as truth value, use ((double parens)) if you really mean it");
 }
 
+void CodeGenerator::loopStart(TranslatorValue& start) {
+  int n = context.labelCounter++;
+  start.labelId = n;
+  start.savedDepth = symbols.depth;
+  symbols.loops.push_back({n, symbols.depth, 0});
+  emit(":_loop_%d\n", n);
+}
+
+void CodeGenerator::jumpUnless(const TranslatorValue& condition, bool (*isTrue)(const ExtValue&),
+                               const char* labelPrefix, int labelId) {
+  if (!condition.isConstant) {
+    emit("if ~=,m[m0++],:%s%d\n", labelPrefix, labelId);
+    symbols.depth++;
+  } else if (!isTrue(condition.value)) {
+    emit("jump :%s%d\n", labelPrefix, labelId);
+  }
+}
+
 bool CodeGenerator::loopJump(int levels, const char* statement, const char* labelPrefix) {
   LoopStack& loops = symbols.loops;
   if ((int)loops.size() < levels) {
@@ -204,6 +235,27 @@ bool CodeGenerator::loopJump(int levels, const char* statement, const char* labe
   emitAdd(record.depth - symbols.depth);
   emit("jump :%s%d\n", labelPrefix, record.labelId);
   return true;
+}
+
+bool CodeGenerator::loopJumpLevels(const TranslatorValue& levels, const char* statement,
+                                   const char* labelPrefix) {
+  if (!levels.isConstant) {
+    reportError("%s level must be a constant expression\n", statement);
+    return false;
+  }
+  int n = levels.value.getInt();
+  if (n < 1) {
+    reportError("%s level must be a positive integer\n", statement);
+    return false;
+  }
+  if (!loopJump(n, statement, labelPrefix)) return false;
+  position();
+  return true;
+}
+
+int CodeGenerator::returnDrop() const {
+  int base = context.functionDepth == TranslatorContext::NO_FUNCTION ? 0 : context.functionDepth;
+  return base - symbols.depth;
 }
 
 int CodeGenerator::emptyResultCell(int n) {
@@ -226,8 +278,7 @@ void CodeGenerator::saveDepth(TranslatorValue& start) { start.savedDepth = symbo
 void CodeGenerator::programEnd(const TranslatorValue& start) { emitAdd(start.savedDepth - symbols.depth); }
 
 void CodeGenerator::blockEnd(const TranslatorValue& start) {
-  emitAdd(start.savedDepth - symbols.depth);
-  symbols.dropLocals(start.savedDepth);
+  endScope(start.savedDepth);
 }
 
 void CodeGenerator::bodyStart(TranslatorValue& start) {
@@ -236,8 +287,7 @@ void CodeGenerator::bodyStart(TranslatorValue& start) {
 }
 
 void CodeGenerator::bodyEnd(const TranslatorValue& start) {
-  emitAdd(start.savedDepth - symbols.depth);
-  symbols.dropLocals(start.savedDepth);
+  endScope(start.savedDepth);
   position();
 }
 
@@ -259,8 +309,7 @@ bool CodeGenerator::gotoStatement() {
 }
 
 void CodeGenerator::returnValue(const TranslatorValue& e) {
-  int d = symbols.depth;
-  int k = context.functionDepth == TranslatorContext::NO_FUNCTION ? -d : context.functionDepth - d;
+  int k = returnDrop();
   if (e.isConstant) {
     if (k != 0) {
       emit("add %d,m0\nmove %s,s0\nreturn\n", k, ct(e).c_str());
@@ -279,8 +328,7 @@ void CodeGenerator::returnValue(const TranslatorValue& e) {
 
 void CodeGenerator::returnNothing() {
   position();
-  int d = symbols.depth;
-  int k = context.functionDepth == TranslatorContext::NO_FUNCTION ? -d : context.functionDepth - d;
+  int k = returnDrop();
   if (k != 0)
     emit("add %d,m0\nmove invalid,s0\nreturn\n", k);
   else
@@ -358,53 +406,20 @@ bool CodeGenerator::breakStatement() { return loopJump(1, "break", "_loop_end_")
 
 bool CodeGenerator::breakLevels(const TranslatorValue& levels) {
   position();
-  if (!levels.isConstant) {
-    reportError("break level must be a constant expression\n");
-    return false;
-  }
-  int n = levels.value.getInt();
-  if (n < 1) {
-    reportError("break level must be a positive integer\n");
-    return false;
-  }
-  if (!loopJump(n, "break", "_loop_end_")) return false;
-  position();
-  return true;
+  return loopJumpLevels(levels, "break", "_loop_end_");
 }
 
 bool CodeGenerator::continueStatement() { return loopJump(1, "continue", "_loop_"); }
 
 bool CodeGenerator::continueLevels(const TranslatorValue& levels) {
-  if (!levels.isConstant) {
-    reportError("continue level must be a constant expression\n");
-    return false;
-  }
-  int n = levels.value.getInt();
-  if (n < 1) {
-    reportError("continue level must be a positive integer\n");
-    return false;
-  }
-  if (!loopJump(n, "continue", "_loop_")) return false;
-  position();
-  return true;
+  return loopJumpLevels(levels, "continue", "_loop_");
 }
 
-void CodeGenerator::whileStart(TranslatorValue& start) {
-  int n = context.labelCounter++;
-  start.labelId = n;
-  start.savedDepth = symbols.depth;
-  symbols.loops.push_back({n, symbols.depth, 0});
-  emit(":_loop_%d\n", n);
-}
+void CodeGenerator::whileStart(TranslatorValue& start) { loopStart(start); }
 
 void CodeGenerator::whileCondition(const TranslatorValue& start, const TranslatorValue& condition) {
   warnAssignmentAsCondition(condition);
-  if (!condition.isConstant) {
-    emit("if ~=,m[m0++],:_loop_end_%d\n", start.labelId);
-    symbols.depth++;
-  } else if (!conditionIsTrue(condition.value)) {
-    emit("jump :_loop_end_%d\n", start.labelId);
-  }
+  jumpUnless(condition, conditionIsTrue, "_loop_end_", start.labelId);
 }
 
 void CodeGenerator::whileEnd(const TranslatorValue& start) {
@@ -415,11 +430,7 @@ void CodeGenerator::whileEnd(const TranslatorValue& start) {
 
 void CodeGenerator::doStart(TranslatorValue& start) {
   position();
-  int n = context.labelCounter++;
-  start.labelId = n;
-  start.savedDepth = symbols.depth;
-  symbols.loops.push_back({n, symbols.depth, 0});
-  emit(":_loop_%d\n", n);
+  loopStart(start);
 }
 
 void CodeGenerator::doEnd(const TranslatorValue& start, const TranslatorValue& condition) {
@@ -471,8 +482,7 @@ void CodeGenerator::caseStart(TranslatorValue& start, const TranslatorValue& val
 
 void CodeGenerator::caseEnd(const TranslatorValue& start) {
   position();
-  emitAdd(start.savedDepth - symbols.depth);
-  symbols.dropLocals(start.savedDepth);
+  endScope(start.savedDepth);
   LoopRecord& r = symbols.loops.back();
   r.caseCounter++;
   emit("jump :_case_after_%d_%d\n:_case_before_%d_%d\n", r.labelId, r.caseCounter, r.labelId,
@@ -486,8 +496,7 @@ void CodeGenerator::defaultStart(TranslatorValue& start) {
 }
 
 void CodeGenerator::defaultEnd(const TranslatorValue& start) {
-  emitAdd(start.savedDepth - symbols.depth);
-  symbols.dropLocals(start.savedDepth);
+  endScope(start.savedDepth);
   symbols.loops.back().caseCounter++;
 }
 
@@ -502,12 +511,7 @@ void CodeGenerator::ifCondition(TranslatorValue& result, const TranslatorValue& 
   int n = context.labelCounter++;
   result.labelId = n;
   warnAssignmentAsCondition(condition);
-  if (!condition.isConstant) {
-    emit("if ~=,m[m0++],:_if_else_%d\n", n);
-    symbols.depth++;
-  } else if (!conditionIsTrue(condition.value)) {
-    emit("jump :_if_else_%d\n", n);
-  }
+  jumpUnless(condition, conditionIsTrue, "_if_else_", n);
   result.savedDepth = start.savedDepth;
 }
 
@@ -526,8 +530,7 @@ void CodeGenerator::ifEnd(const TranslatorValue& cond) {
 }
 
 void CodeGenerator::ifWithoutElse(const TranslatorValue& cond) {
-  emitAdd(cond.savedDepth - symbols.depth);
-  symbols.dropLocals(cond.savedDepth);
+  endScope(cond.savedDepth);
   emit(":_if_else_%d\n", cond.labelId);
 }
 
@@ -539,19 +542,12 @@ void CodeGenerator::forStart(TranslatorValue& start) {
 void CodeGenerator::forVariable(TranslatorValue& result, const TranslatorValue& name) {
   int p = symbols.addLocal(nameOf(name));
   emit("push invalid\n");
-  result = TranslatorValue();
-  result.value.setInt(p);
-  result.isBareName = 1;
-  result.isVarDeclared = 1;
+  declaredForVariable(result, p);
 }
 
 void CodeGenerator::forInitialisedVariable(TranslatorValue& result, const TranslatorValue& name) {
   symbols.depth++;
-  int p = symbols.addLocal(nameOf(name));
-  result = TranslatorValue();
-  result.value.setInt(p);
-  result.isBareName = 1;
-  result.isVarDeclared = 1;
+  declaredForVariable(result, symbols.addLocal(nameOf(name)));
 }
 
 void CodeGenerator::iteratedObject(TranslatorValue& result, const TranslatorValue& name) {
@@ -610,8 +606,7 @@ void CodeGenerator::forInEnd(const TranslatorValue& head, const TranslatorValue&
   emit("jump :_loop1_%d\n:_loop_end_%d\n", n, n);
   symbols.loops.pop_back();
   if (source.isConstant) symbols.depth = variable.savedDepth;
-  emitAdd(head.savedDepth - symbols.depth);
-  symbols.dropLocals(head.savedDepth);
+  endScope(head.savedDepth);
 }
 
 bool CodeGenerator::forInitialised(const TranslatorValue& head) {
@@ -666,8 +661,7 @@ void CodeGenerator::forEnd(const TranslatorValue& head, const TranslatorValue& i
   context.out->Vputs(text(increment));
   if (k != 0) emit("sub %d,m0\n", k);
   emit("jump :_loop1_%d\n:_loop_end_%d\n", n, n);
-  emitAdd(head.savedDepth - symbols.depth);
-  symbols.dropLocals(head.savedDepth);
+  endScope(head.savedDepth);
   symbols.loops.pop_back();
 }
 
@@ -711,33 +705,30 @@ void CodeGenerator::memberIndex(TranslatorValue& result, const TranslatorValue& 
 
 bool CodeGenerator::preIncrement(TranslatorValue& result, const TranslatorValue& op,
                                  const TranslatorValue& name) {
-  position();
-  const char* ins = incrementInstruction(op.labelId);
-  int p = symbols.visibleLocalPosition(nameOf(name));
-  if (p != TranslatorSymbols::NOT_FOUND) {
-    int k = p - symbols.depth;
-    emit("%s s%d\npush s%d\n", ins, k, k);
-  } else if (symbols.isGlobalName(nameOf(name))) {
-    emit("%s @%s\npush @%s\n", ins, text(name), text(name));
-  } else {
-    reportUndefinedVariable(result, nameOf(name));
-    return false;
-  }
-  symbols.depth--;
-  result.setPushed();
-  return true;
+  return variableIncrement(result, name, op, false);
 }
 
 bool CodeGenerator::postIncrement(TranslatorValue& result, const TranslatorValue& name,
                                   const TranslatorValue& op) {
+  return variableIncrement(result, name, op, true);
+}
+
+bool CodeGenerator::variableIncrement(TranslatorValue& result, const TranslatorValue& name,
+                                      const TranslatorValue& op, bool post) {
   position();
   const char* ins = incrementInstruction(op.labelId);
   int p = symbols.visibleLocalPosition(nameOf(name));
   if (p != TranslatorSymbols::NOT_FOUND) {
     int k = p - symbols.depth;
-    emit("push s%d\n%s s%d\n", k, ins, k + 1);
+    if (post)
+      emit("push s%d\n%s s%d\n", k, ins, k + 1);
+    else
+      emit("%s s%d\npush s%d\n", ins, k, k);
   } else if (symbols.isGlobalName(nameOf(name))) {
-    emit("push @%s\n%s @%s\n", text(name), ins, text(name));
+    if (post)
+      emit("push @%s\n%s @%s\n", text(name), ins, text(name));
+    else
+      emit("%s @%s\npush @%s\n", ins, text(name), text(name));
   } else {
     reportUndefinedVariable(result, nameOf(name));
     return false;
@@ -869,86 +860,68 @@ void CodeGenerator::comparison(TranslatorValue& result, const TranslatorValue& l
   }
 }
 
-void CodeGenerator::andStart(TranslatorValue& start, TranslatorValue& left) {
+void CodeGenerator::shortCircuitStart(TranslatorValue& start, TranslatorValue& left, bool isOr) {
   position();
+  const char* name = isOr ? "or" : "and";
   int n = context.labelCounter++;
   start.labelId = n;
   if (!left.isConstant) {
-    emit("if !~,m[m0],:_and_b_%d\njump :_and_end_%d\n:_and_b_%d\n", n, n, n);
+    // The right side runs when the left does not decide: true for &&, false for ||.
+    emit("if %s,m[m0],:_%s_b_%d\njump :_%s_end_%d\n:_%s_b_%d\n", isOr ? "~=" : "!~", name, n, name, n,
+         name, n);
   } else {
     left.labelId = constantIsTrue(left.value);
-    if (!left.labelId) emit("jump :_and_end_%d\n", n);
+    if ((left.labelId != 0) == isOr) emit("jump :_%s_end_%d\n", name, n);
   }
+}
+
+void CodeGenerator::shortCircuitEnd(TranslatorValue& result, const TranslatorValue& left,
+                                    const TranslatorValue& start, const TranslatorValue& right,
+                                    bool isOr) {
+  if (left.isConstant) {
+    if ((left.labelId != 0) == isOr) {
+      result = left;
+      if (!right.isConstant) symbols.depth++;
+    } else {
+      result = right;
+    }
+  } else {
+    result = left;
+    result.isConstant = 0;
+    if (right.isConstant) {
+      emit("inc m0\npush %s\n", ct(right).c_str());
+    } else {
+      emit("move m[m0],m[m0+1]\ninc m0\n");
+      symbols.depth++;
+    }
+  }
+  emit(":_%s_end_%d\n", isOr ? "or" : "and", start.labelId);
+}
+
+void CodeGenerator::andStart(TranslatorValue& start, TranslatorValue& left) {
+  shortCircuitStart(start, left, false);
 }
 
 void CodeGenerator::andEnd(TranslatorValue& result, const TranslatorValue& left,
                            const TranslatorValue& start, const TranslatorValue& right) {
-  if (left.isConstant) {
-    if (left.labelId) {
-      result = right;
-    } else {
-      result = left;
-      if (!right.isConstant) symbols.depth++;
-    }
-  } else {
-    result = left;
-    result.isConstant = 0;
-    if (right.isConstant) {
-      emit("inc m0\npush %s\n", ct(right).c_str());
-    } else {
-      emit("move m[m0],m[m0+1]\ninc m0\n");
-      symbols.depth++;
-    }
-  }
-  emit(":_and_end_%d\n", start.labelId);
+  shortCircuitEnd(result, left, start, right, false);
 }
 
 void CodeGenerator::orStart(TranslatorValue& start, TranslatorValue& left) {
-  position();
-  int n = context.labelCounter++;
-  start.labelId = n;
-  if (!left.isConstant) {
-    emit("if ~=,m[m0],:_or_b_%d\njump :_or_end_%d\n:_or_b_%d\n", n, n, n);
-  } else {
-    left.labelId = constantIsTrue(left.value);
-    if (left.labelId) emit("jump :_or_end_%d\n", n);
-  }
+  shortCircuitStart(start, left, true);
 }
 
 void CodeGenerator::orEnd(TranslatorValue& result, const TranslatorValue& left,
                           const TranslatorValue& start, const TranslatorValue& right) {
-  if (left.isConstant) {
-    if (left.labelId) {
-      result = left;
-      if (!right.isConstant) symbols.depth++;
-    } else {
-      result = right;
-    }
-  } else {
-    result = left;
-    result.isConstant = 0;
-    if (right.isConstant) {
-      emit("inc m0\npush %s\n", ct(right).c_str());
-    } else {
-      emit("move m[m0],m[m0+1]\ninc m0\n");
-      symbols.depth++;
-    }
-  }
-  emit(":_or_end_%d\n", start.labelId);
+  shortCircuitEnd(result, left, start, right, true);
 }
 
-void CodeGenerator::conditionalStart(TranslatorValue& start, TranslatorValue& condition) {
+void CodeGenerator::conditionalStart(TranslatorValue& start, const TranslatorValue& condition) {
   position();
   int n = context.labelCounter++;
   start.labelId = n;
   warnAssignmentAsCondition(condition);
-  if (!condition.isConstant) {
-    emit("if ~=,m[m0++],:_cond_false_%d\n", n);
-    symbols.depth++;
-  } else {
-    condition.labelId = 0;
-    if (!constantIsTrue(condition.value)) emit("jump :_cond_false_%d\n", n);
-  }
+  jumpUnless(condition, constantIsTrue, "_cond_false_", n);
   start.savedDepth = symbols.depth;
 }
 
