@@ -1,4 +1,11 @@
 // script/code_generator.cpp - the code generation of the ZyloScript translator, rule by rule.
+//
+// Each rule method opens with the rule of script/zyloscript_parser.y that it
+// serves; in a rule with an action in its middle, @ marks where the method runs.
+//
+// Sections: constant folding and operand texts; the generator's helpers;
+// statements; expressions (with && || and ?:, calls and collections); members
+// of fixed objects; members of object values on the stack; key access.
 #include "script/code_generator_internal.h"
 
 #include "foundation/log/log.h"
@@ -273,26 +280,34 @@ void CodeGenerator::dropCallCells(int k) {
 
 // --- Statements ---
 
+// code -> @ recurcode
+// blok -> '{' @ recurcode '}'
 void CodeGenerator::saveDepth(TranslatorValue& start) { start.savedDepth = symbols.depth; }
 
+// code -> recurcode
 void CodeGenerator::programEnd(const TranslatorValue& start) { emitAdd(start.savedDepth - symbols.depth); }
 
+// blok -> '{' recurcode '}'
 void CodeGenerator::blockEnd(const TranslatorValue& start) {
   endScope(start.savedDepth);
 }
 
+// pseudoblok_statement -> @ statement
 void CodeGenerator::bodyStart(TranslatorValue& start) {
   position();
   start.savedDepth = symbols.depth;
 }
 
+// pseudoblok_statement -> statement
 void CodeGenerator::bodyEnd(const TranslatorValue& start) {
   endScope(start.savedDepth);
   position();
 }
 
+// statement -> IDENT ':'
 void CodeGenerator::label(const TranslatorValue& name) { emit(":%s\n", text(name)); }
 
+// statement -> expr ';'
 void CodeGenerator::expressionStatement(const TranslatorValue& e) {
   if (!e.isConstant) {
     emit("inc m0\n");
@@ -301,13 +316,16 @@ void CodeGenerator::expressionStatement(const TranslatorValue& e) {
   position();
 }
 
+// asmlines -> [asmlines] ASMLINE   (asmblock -> ASM asmlines '}')
 void CodeGenerator::asmLine(const TranslatorValue& line) { emit("%s\n", text(line)); }
 
+// goto_statement -> "goto" IDENT ';'
 bool CodeGenerator::gotoStatement() {
   reportError("goto is not supported\n");
   return false;
 }
 
+// return_statement -> "return" expr ';'
 void CodeGenerator::returnValue(const TranslatorValue& e) {
   int k = returnDrop();
   if (e.isConstant) {
@@ -326,6 +344,7 @@ void CodeGenerator::returnValue(const TranslatorValue& e) {
   }
 }
 
+// return_statement -> "return" ';'
 void CodeGenerator::returnNothing() {
   position();
   int k = returnDrop();
@@ -335,6 +354,7 @@ void CodeGenerator::returnNothing() {
     emit("move invalid,s0\nreturn\n");
 }
 
+// vardef -> IDENT
 bool CodeGenerator::varDefinition(const TranslatorValue& name) {
   position();
   if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_VAR)) return false;
@@ -343,6 +363,7 @@ bool CodeGenerator::varDefinition(const TranslatorValue& name) {
   return true;
 }
 
+// vardef -> IDENT '=' stackexpr
 bool CodeGenerator::varDefinitionWithValue(const TranslatorValue& name) {
   position();
   if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_VAR)) return false;
@@ -351,6 +372,7 @@ bool CodeGenerator::varDefinitionWithValue(const TranslatorValue& name) {
   return true;
 }
 
+// constdef -> IDENT '=' expr
 bool CodeGenerator::constDefinition(const TranslatorValue& name, const TranslatorValue& value) {
   position();
   if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_CONST)) return false;
@@ -362,6 +384,7 @@ bool CodeGenerator::constDefinition(const TranslatorValue& name, const Translato
   return true;
 }
 
+// globaldef -> IDENT
 bool CodeGenerator::globalDefinition(const TranslatorValue& name) {
   if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_GLOBAL)) return false;
   symbols.addUnitGlobal(nameOf(name));
@@ -369,8 +392,10 @@ bool CodeGenerator::globalDefinition(const TranslatorValue& name) {
   return true;
 }
 
+// funparam -> IDENT
 void CodeGenerator::functionParameter(const TranslatorValue& name) { symbols.addLocal(nameOf(name)); }
 
+// funnamelist -> [funnamelist ','] IDENT
 void CodeGenerator::functionName(const TranslatorValue& name) {
   if (context.skipLabel < 0) {
     context.skipLabel = context.labelCounter++;
@@ -379,6 +404,7 @@ void CodeGenerator::functionName(const TranslatorValue& name) {
   emit(":%s\n", text(name));
 }
 
+// functiondef -> "function" funnamelist @ '(' paramlist ')' blok
 bool CodeGenerator::functionStart(TranslatorValue& start) {
   position();
   start.savedDepth = symbols.depth;
@@ -390,8 +416,10 @@ bool CodeGenerator::functionStart(TranslatorValue& start) {
   return true;
 }
 
+// functiondef -> "function" funnamelist '(' paramlist ')' @ blok
 void CodeGenerator::functionBody() { context.functionDepth = symbols.depth; }
 
+// functiondef -> "function" funnamelist '(' paramlist ')' blok
 void CodeGenerator::functionEnd(const TranslatorValue& start) {
   emit("move invalid,s0\nreturn\n");
   symbols.dropLocals(start.savedDepth);
@@ -402,37 +430,46 @@ void CodeGenerator::functionEnd(const TranslatorValue& start) {
   position();
 }
 
+// break_statement -> "break" ';'
 bool CodeGenerator::breakStatement() { return loopJump(1, "break", "_loop_end_"); }
 
+// break_statement -> "break" expr ';'
 bool CodeGenerator::breakLevels(const TranslatorValue& levels) {
   position();
   return loopJumpLevels(levels, "break", "_loop_end_");
 }
 
+// continue_statement -> "continue" ';'
 bool CodeGenerator::continueStatement() { return loopJump(1, "continue", "_loop_"); }
 
+// continue_statement -> "continue" expr ';'
 bool CodeGenerator::continueLevels(const TranslatorValue& levels) {
   return loopJumpLevels(levels, "continue", "_loop_");
 }
 
+// while_statement -> "while" '(' @ expr ')' pseudoblok_statement
 void CodeGenerator::whileStart(TranslatorValue& start) { loopStart(start); }
 
+// while_statement -> "while" '(' expr ')' @ pseudoblok_statement
 void CodeGenerator::whileCondition(const TranslatorValue& start, const TranslatorValue& condition) {
   warnAssignmentAsCondition(condition);
   jumpUnless(condition, conditionIsTrue, "_loop_end_", start.labelId);
 }
 
+// while_statement -> "while" '(' expr ')' pseudoblok_statement
 void CodeGenerator::whileEnd(const TranslatorValue& start) {
   emit("jump :_loop_%d\n:_loop_end_%d\n", start.labelId, start.labelId);
   symbols.depth = start.savedDepth;
   symbols.loops.pop_back();
 }
 
+// dowhile_statement -> "do" @ pseudoblok_statement "while" '(' expr ')'
 void CodeGenerator::doStart(TranslatorValue& start) {
   position();
   loopStart(start);
 }
 
+// dowhile_statement -> "do" pseudoblok_statement "while" '(' expr ')'
 void CodeGenerator::doEnd(const TranslatorValue& start, const TranslatorValue& condition) {
   int n = start.labelId;
   warnAssignmentAsCondition(condition);
@@ -448,18 +485,21 @@ void CodeGenerator::doEnd(const TranslatorValue& start, const TranslatorValue& c
   position();
 }
 
+// switch_statement -> "switch" '(' @ stackexpr ')' '{' inside_switch '}'
 void CodeGenerator::switchStart(TranslatorValue& start) {
   int n = context.labelCounter++;
   start.labelId = n;
   symbols.loops.push_back({n, symbols.depth, 0});
 }
 
+// switch_statement -> "switch" '(' stackexpr ')' @ '{' inside_switch '}'
 void CodeGenerator::switchValue() {
   position();
   emit("dec m0\n");
   symbols.depth--;
 }
 
+// switch_statement -> "switch" '(' stackexpr ')' '{' inside_switch '}'
 void CodeGenerator::switchEnd(const TranslatorValue& start) {
   position();
   int n = start.labelId;
@@ -468,6 +508,7 @@ void CodeGenerator::switchEnd(const TranslatorValue& start) {
   symbols.loops.pop_back();
 }
 
+// case_label -> "case" expr ':' @ recurcode
 void CodeGenerator::caseStart(TranslatorValue& start, const TranslatorValue& value) {
   LoopRecord& r = symbols.loops.back();
   if (value.isConstant) {
@@ -480,6 +521,7 @@ void CodeGenerator::caseStart(TranslatorValue& start, const TranslatorValue& val
   start.savedDepth = symbols.depth;
 }
 
+// case_label -> "case" expr ':' recurcode
 void CodeGenerator::caseEnd(const TranslatorValue& start) {
   position();
   endScope(start.savedDepth);
@@ -489,22 +531,26 @@ void CodeGenerator::caseEnd(const TranslatorValue& start) {
        r.caseCounter);
 }
 
+// case_label -> "default" ':' @ recurcode
 void CodeGenerator::defaultStart(TranslatorValue& start) {
   LoopRecord& r = symbols.loops.back();
   emit(":_case_after_%d_%d\n", r.labelId, r.caseCounter);
   start.savedDepth = symbols.depth;
 }
 
+// case_label -> "default" ':' recurcode
 void CodeGenerator::defaultEnd(const TranslatorValue& start) {
   endScope(start.savedDepth);
   symbols.loops.back().caseCounter++;
 }
 
+// if_condition -> "if" @ '(' expr ')'
 void CodeGenerator::ifStart(TranslatorValue& start) {
   start.savedDepth = symbols.depth;
   position();
 }
 
+// if_condition -> "if" '(' expr ')'
 void CodeGenerator::ifCondition(TranslatorValue& result, const TranslatorValue& start,
                                 const TranslatorValue& condition) {
   position();
@@ -515,47 +561,56 @@ void CodeGenerator::ifCondition(TranslatorValue& result, const TranslatorValue& 
   result.savedDepth = start.savedDepth;
 }
 
+// if_statement -> if_condition pseudoblok_statement @ "else" pseudoblok_statement
 void CodeGenerator::ifElse(const TranslatorValue& cond) {
   emitAdd(cond.savedDepth - symbols.depth);
   symbols.depth = cond.savedDepth;
   emit("jump :_if_end_%d\n:_if_else_%d\n", cond.labelId, cond.labelId);
 }
 
+// if_statement -> if_condition pseudoblok_statement "else" @ pseudoblok_statement
 void CodeGenerator::elseStart(const TranslatorValue& cond) { symbols.depth = cond.savedDepth; }
 
+// if_statement -> if_condition pseudoblok_statement "else" pseudoblok_statement
 void CodeGenerator::ifEnd(const TranslatorValue& cond) {
   emitAdd(cond.savedDepth - symbols.depth);
   symbols.depth = cond.savedDepth;
   emit(":_if_end_%d\n", cond.labelId);
 }
 
+// if_statement -> if_condition pseudoblok_statement
 void CodeGenerator::ifWithoutElse(const TranslatorValue& cond) {
   endScope(cond.savedDepth);
   emit(":_if_else_%d\n", cond.labelId);
 }
 
+// for_statement_begin -> "for" '(' @ newvar_or_expr
 void CodeGenerator::forStart(TranslatorValue& start) {
   start.labelId = context.labelCounter++;
   start.savedDepth = symbols.depth;
 }
 
+// newvar_or_expr -> "var" IDENT
 void CodeGenerator::forVariable(TranslatorValue& result, const TranslatorValue& name) {
   int p = symbols.addLocal(nameOf(name));
   emit("push invalid\n");
   declaredForVariable(result, p);
 }
 
+// newvar_or_expr -> "var" IDENT '=' stackexpr
 void CodeGenerator::forInitialisedVariable(TranslatorValue& result, const TranslatorValue& name) {
   symbols.depth++;
   declaredForVariable(result, symbols.addLocal(nameOf(name)));
 }
 
+// expr_or_objname -> OBJNAME
 void CodeGenerator::iteratedObject(TranslatorValue& result, const TranslatorValue& name) {
   result = TranslatorValue();
   result.value = name.value;
   result.namesObject = 1;
 }
 
+// for_statement_begin -> "for" '(' newvar_or_expr
 void CodeGenerator::forHead(TranslatorValue& result, const TranslatorValue& start,
                             const TranslatorValue& first) {
   result = first;
@@ -563,6 +618,7 @@ void CodeGenerator::forHead(TranslatorValue& result, const TranslatorValue& star
   result.savedDepth = start.savedDepth;
 }
 
+// for_statement -> for_statement_begin "in" @ expr_or_objname ')' pseudoblok_statement
 bool CodeGenerator::forInVariable(TranslatorValue& variable, const TranslatorValue& head) {
   if (!head.isBareName) {
     reportError("for(... in ...) requires a variable\n");
@@ -580,6 +636,7 @@ bool CodeGenerator::forInVariable(TranslatorValue& variable, const TranslatorVal
   return true;
 }
 
+// for_statement -> for_statement_begin "in" expr_or_objname ')' @ pseudoblok_statement
 void CodeGenerator::forInStart(const TranslatorValue& head, const TranslatorValue& variable,
                                const TranslatorValue& source) {
   position();
@@ -600,6 +657,7 @@ void CodeGenerator::forInStart(const TranslatorValue& head, const TranslatorValu
   emit("move [m1].\"value\",s%d\n", variable.value.asInt() - symbols.depth);
 }
 
+// for_statement -> for_statement_begin "in" expr_or_objname ')' pseudoblok_statement
 void CodeGenerator::forInEnd(const TranslatorValue& head, const TranslatorValue& variable,
                              const TranslatorValue& source) {
   int n = head.labelId;
@@ -609,6 +667,7 @@ void CodeGenerator::forInEnd(const TranslatorValue& head, const TranslatorValue&
   endScope(head.savedDepth);
 }
 
+// for_statement -> for_statement_begin ';' @ expr_or_empty ';' expr_or_empty ')' pseudoblok_statement
 bool CodeGenerator::forInitialised(const TranslatorValue& head) {
   position();
   if (head.isVarDeclared || head.isConstant) {
@@ -629,6 +688,7 @@ bool CodeGenerator::forInitialised(const TranslatorValue& head) {
   return true;
 }
 
+// for_statement -> for_statement_begin ';' expr_or_empty ';' @ expr_or_empty ')' pseudoblok_statement
 void CodeGenerator::forCondition(const TranslatorValue& head, const TranslatorValue& condition) {
   position();
   warnAssignmentAsCondition(condition);
@@ -642,6 +702,7 @@ void CodeGenerator::forCondition(const TranslatorValue& head, const TranslatorVa
   context.redirectOutput();
 }
 
+// for_statement -> for_statement_begin ';' expr_or_empty ';' expr_or_empty ')' @ pseudoblok_statement
 void CodeGenerator::forIncrement(TranslatorValue& result, const TranslatorValue& increment) {
   position();
   if (!increment.isConstant) {
@@ -653,6 +714,7 @@ void CodeGenerator::forIncrement(TranslatorValue& result, const TranslatorValue&
   result.value.setString(SString(context.buffer.c_str(), (int)context.buffer.size()));
 }
 
+// for_statement -> for_statement_begin ';' expr_or_empty ';' expr_or_empty ')' pseudoblok_statement
 void CodeGenerator::forEnd(const TranslatorValue& head, const TranslatorValue& increment) {
   int n = head.labelId;
   emit(":_loop_%d\n", n);
@@ -667,6 +729,7 @@ void CodeGenerator::forEnd(const TranslatorValue& head, const TranslatorValue& i
 
 // --- Expressions ---
 
+// expr -> expr_special_ident
 bool CodeGenerator::expression(TranslatorValue& result, const TranslatorValue& e) {
   if (e.isBareName) {
     if (!pushVariable(result, nameOf(e))) return false;
@@ -677,6 +740,7 @@ bool CodeGenerator::expression(TranslatorValue& result, const TranslatorValue& e
   return true;
 }
 
+// stackexpr -> expr
 void CodeGenerator::stackValue(TranslatorValue& result, const TranslatorValue& e) {
   if (e.isConstant) {
     emit("push %s\n", ct(e).c_str());
@@ -685,6 +749,7 @@ void CodeGenerator::stackValue(TranslatorValue& result, const TranslatorValue& e
   }
 }
 
+// expr_special_ident -> IDENT
 void CodeGenerator::identifier(TranslatorValue& result, const TranslatorValue& name) {
   const ExtValue* constant = symbols.findConstant(nameOf(name));
   if (constant) {
@@ -696,6 +761,7 @@ void CodeGenerator::identifier(TranslatorValue& result, const TranslatorValue& n
   }
 }
 
+// expr_special_ident -> OBJNAME ':' IDENT
 void CodeGenerator::memberIndex(TranslatorValue& result, const TranslatorValue& object,
                                 const TranslatorValue& id) {
   emit("push %s:%s\n", text(object), text(id));
@@ -703,11 +769,13 @@ void CodeGenerator::memberIndex(TranslatorValue& result, const TranslatorValue& 
   result.setPushed();
 }
 
+// expr_special_ident -> plusminus IDENT
 bool CodeGenerator::preIncrement(TranslatorValue& result, const TranslatorValue& op,
                                  const TranslatorValue& name) {
   return variableIncrement(result, name, op, false);
 }
 
+// expr_special_ident -> IDENT plusminus
 bool CodeGenerator::postIncrement(TranslatorValue& result, const TranslatorValue& name,
                                   const TranslatorValue& op) {
   return variableIncrement(result, name, op, true);
@@ -738,6 +806,7 @@ bool CodeGenerator::variableIncrement(TranslatorValue& result, const TranslatorV
   return true;
 }
 
+// expr_special_ident -> IDENT assign_op expr
 bool CodeGenerator::compoundAssign(TranslatorValue& result, const TranslatorValue& name,
                                    const TranslatorValue& op, const TranslatorValue& value) {
   position();
@@ -755,6 +824,7 @@ bool CodeGenerator::compoundAssign(TranslatorValue& result, const TranslatorValu
   return true;
 }
 
+// expr_special_ident -> IDENT '=' expr
 bool CodeGenerator::assign(TranslatorValue& result, const TranslatorValue& name,
                            const TranslatorValue& value) {
   position();
@@ -780,6 +850,7 @@ bool CodeGenerator::assign(TranslatorValue& result, const TranslatorValue& name,
   return true;
 }
 
+// expr_special_ident -> "typeof" '(' expr ')'
 void CodeGenerator::typeOf(TranslatorValue& result, const TranslatorValue& e) {
   position();
   result = e;
@@ -789,6 +860,7 @@ void CodeGenerator::typeOf(TranslatorValue& result, const TranslatorValue& e) {
     emit("type s0,s0\n");
 }
 
+// expr_special_ident -> ("int" | "float" | "string") '(' expr ')'
 void CodeGenerator::convert(TranslatorValue& result, const TranslatorValue& e, ExtValueType type) {
   position();
   result = e;
@@ -804,6 +876,7 @@ void CodeGenerator::convert(TranslatorValue& result, const TranslatorValue& e, E
   }
 }
 
+// expr_special_ident -> expr ('+' | '-' | '*' | '/' | '&' | '|' | '%' | LSHIFT | RSHIFT) expr
 void CodeGenerator::binaryOperator(TranslatorValue& result, const TranslatorValue& left,
                                    const TranslatorValue& right, BinaryOperator op) {
   position();
@@ -834,6 +907,7 @@ void CodeGenerator::binaryOperator(TranslatorValue& result, const TranslatorValu
   }
 }
 
+// expr_special_ident -> expr (EQUAL | NOT_EQUAL | GEQUAL | LEQUAL | '>' | '<') expr
 void CodeGenerator::comparison(TranslatorValue& result, const TranslatorValue& left,
                                const TranslatorValue& right, int code, const char* text) {
   position();
@@ -898,24 +972,29 @@ void CodeGenerator::shortCircuitEnd(TranslatorValue& result, const TranslatorVal
   emit(":_%s_end_%d\n", isOr ? "or" : "and", start.labelId);
 }
 
+// expr_special_ident -> expr LOGIC_AND @ expr
 void CodeGenerator::andStart(TranslatorValue& start, TranslatorValue& left) {
   shortCircuitStart(start, left, false);
 }
 
+// expr_special_ident -> expr LOGIC_AND expr
 void CodeGenerator::andEnd(TranslatorValue& result, const TranslatorValue& left,
                            const TranslatorValue& start, const TranslatorValue& right) {
   shortCircuitEnd(result, left, start, right, false);
 }
 
+// expr_special_ident -> expr LOGIC_OR @ expr
 void CodeGenerator::orStart(TranslatorValue& start, TranslatorValue& left) {
   shortCircuitStart(start, left, true);
 }
 
+// expr_special_ident -> expr LOGIC_OR expr
 void CodeGenerator::orEnd(TranslatorValue& result, const TranslatorValue& left,
                           const TranslatorValue& start, const TranslatorValue& right) {
   shortCircuitEnd(result, left, start, right, true);
 }
 
+// expr_special_ident -> expr '?' @ stackexpr ':' stackexpr
 void CodeGenerator::conditionalStart(TranslatorValue& start, const TranslatorValue& condition) {
   position();
   int n = context.labelCounter++;
@@ -925,6 +1004,7 @@ void CodeGenerator::conditionalStart(TranslatorValue& start, const TranslatorVal
   start.savedDepth = symbols.depth;
 }
 
+// expr_special_ident -> expr '?' stackexpr ':' @ stackexpr
 void CodeGenerator::conditionalElse(const TranslatorValue& start) {
   position();
   emit("jump :_cond_end_%d\n", start.labelId);
@@ -932,6 +1012,7 @@ void CodeGenerator::conditionalElse(const TranslatorValue& start) {
   symbols.depth = start.savedDepth;
 }
 
+// expr_special_ident -> expr '?' stackexpr ':' stackexpr
 void CodeGenerator::conditionalEnd(TranslatorValue& result, const TranslatorValue& start,
                                    const TranslatorValue& b) {
   position();
@@ -940,6 +1021,7 @@ void CodeGenerator::conditionalEnd(TranslatorValue& result, const TranslatorValu
   result.setPushed();
 }
 
+// expr_special_ident -> '!' expr
 void CodeGenerator::logicalNot(TranslatorValue& result, const TranslatorValue& e) {
   position();
   result = e;
@@ -950,6 +1032,7 @@ void CodeGenerator::logicalNot(TranslatorValue& result, const TranslatorValue& e
     emit("setif ~=,s0,s0\n");
 }
 
+// expr_special_ident -> '-' expr
 void CodeGenerator::negate(TranslatorValue& result, const TranslatorValue& e) {
   position();
   result = e;
@@ -964,6 +1047,7 @@ void CodeGenerator::negate(TranslatorValue& result, const TranslatorValue& e) {
   }
 }
 
+// expr_special_ident -> '(' expr ')'
 void CodeGenerator::parenthesized(TranslatorValue& result, const TranslatorValue& e) {
   position();
   result = e;
@@ -971,6 +1055,8 @@ void CodeGenerator::parenthesized(TranslatorValue& result, const TranslatorValue
   result.inParens = 1;
 }
 
+// expr_special_ident -> IDENT '(' arguments ')'
+// incobject -> IDENT '(' arguments ')'
 void CodeGenerator::functionCall(TranslatorValue& result, const TranslatorValue& function,
                                  const TranslatorValue& arguments) {
   position();
@@ -987,6 +1073,7 @@ void CodeGenerator::functionCall(TranslatorValue& result, const TranslatorValue&
   result.setPushed();
 }
 
+// expr_special_ident -> "call" expr '(' arguments ')'
 void CodeGenerator::indirectCall(TranslatorValue& result, const TranslatorValue& function,
                                  const TranslatorValue& arguments) {
   position();
@@ -1004,6 +1091,7 @@ void CodeGenerator::indirectCall(TranslatorValue& result, const TranslatorValue&
   result.setPushed();
 }
 
+// expr_special_ident -> "function" IDENT
 void CodeGenerator::functionReference(TranslatorValue& result, const TranslatorValue& name) {
   position();
   emit("push :%s\n", text(name));
@@ -1011,6 +1099,7 @@ void CodeGenerator::functionReference(TranslatorValue& result, const TranslatorV
   result.setPushed();
 }
 
+// expr_special_ident -> '&' IDENT
 bool CodeGenerator::variableReference(TranslatorValue& result, const TranslatorValue& name) {
   position();
   int p = symbols.visibleLocalPosition(nameOf(name));
@@ -1033,10 +1122,13 @@ void CodeGenerator::collectionStart(const char* className) {
   symbols.depth -= 2;
 }
 
+// expr_special_ident -> '[' @ v_elements ']'
 void CodeGenerator::vectorStart() { collectionStart("Vector"); }
 
+// expr_special_ident -> '{' @ d_elements '}'
 void CodeGenerator::dictionaryStart() { collectionStart("Dictionary"); }
 
+// v_element -> expr
 void CodeGenerator::vectorElement(const TranslatorValue& e) {
   if (e.isConstant) {
     emit("move s1,m1\ncall [m1].Vector:add,%s\n", ct(e).c_str());
@@ -1046,6 +1138,7 @@ void CodeGenerator::vectorElement(const TranslatorValue& e) {
   }
 }
 
+// d_element -> expr ':' expr
 void CodeGenerator::dictionaryElement(const TranslatorValue& key, const TranslatorValue& value) {
   if (key.isConstant && value.isConstant) {
     emit("move s1,m1\ncall [m1].Dictionary:set,%s,%s\n", ct(key).c_str(), ct(value).c_str());
@@ -1061,12 +1154,14 @@ void CodeGenerator::dictionaryElement(const TranslatorValue& key, const Translat
   }
 }
 
+// expr_special_ident -> '[' v_elements ']' | '{' d_elements '}'
 void CodeGenerator::collectionEnd(TranslatorValue& result) {
   emit("inc m0\n");
   symbols.depth++;
   result.setPushed();
 }
 
+// expr_special_ident -> '(' stackexpr ',' stackexpr ',' stackexpr ')'
 void CodeGenerator::xyz(TranslatorValue& result) {
   position();
   emit("call XYZ.new\nadd 2,m0\nmove s-2,s0\n");
@@ -1074,6 +1169,7 @@ void CodeGenerator::xyz(TranslatorValue& result) {
   result.setPushed();
 }
 
+// incobject -> IDENT
 bool CodeGenerator::incrementObjectName(TranslatorValue& result, const TranslatorValue& name) {
   const ExtValue* constant = symbols.findConstant(nameOf(name));
   if (constant) {
@@ -1087,6 +1183,7 @@ bool CodeGenerator::incrementObjectName(TranslatorValue& result, const Translato
   return true;
 }
 
+// incobject -> '(' expr ')'
 void CodeGenerator::incrementObjectParenthesized(TranslatorValue& result, const TranslatorValue& e) {
   position();
   if (e.isConstant) {
@@ -1098,11 +1195,13 @@ void CodeGenerator::incrementObjectParenthesized(TranslatorValue& result, const 
 
 // --- Members of fixed objects ---
 
+// member -> '[' stackexpr ']'
 void CodeGenerator::memberFromStack(TranslatorValue& result, const TranslatorValue& e) {
   result = e;
   result.isConstant = 0;
 }
 
+// member -> OBJNAME ':' IDENT
 void CodeGenerator::memberId(TranslatorValue& result, const TranslatorValue& object,
                              const TranslatorValue& id) {
   result = TranslatorValue();
@@ -1110,6 +1209,8 @@ void CodeGenerator::memberId(TranslatorValue& result, const TranslatorValue& obj
   result.isConstant = 1;
 }
 
+// expr_special_ident -> OBJNAME '.' member
+// incobject -> OBJNAME '.' member
 void CodeGenerator::fixedMemberRead(TranslatorValue& result, const TranslatorValue& object,
                                     const TranslatorValue& member) {
   position();
@@ -1122,6 +1223,8 @@ void CodeGenerator::fixedMemberRead(TranslatorValue& result, const TranslatorVal
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '.' member '(' arguments ')'
+// incobject -> OBJNAME '.' member '(' arguments ')'
 void CodeGenerator::fixedMemberCall(TranslatorValue& result, const TranslatorValue& object,
                                     const TranslatorValue& member, const TranslatorValue& arguments) {
   position();
@@ -1138,6 +1241,8 @@ void CodeGenerator::fixedMemberCall(TranslatorValue& result, const TranslatorVal
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME ARROW IDENT
+// incobject -> OBJNAME ARROW IDENT
 void CodeGenerator::fixedArrowGet(TranslatorValue& result, const TranslatorValue& object,
                                   const TranslatorValue& key) {
   position();
@@ -1146,6 +1251,8 @@ void CodeGenerator::fixedArrowGet(TranslatorValue& result, const TranslatorValue
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '[' expr ']'
+// incobject -> OBJNAME '[' expr ']'
 void CodeGenerator::fixedKeyGet(TranslatorValue& result, const TranslatorValue& object,
                                 const TranslatorValue& key) {
   position();
@@ -1158,6 +1265,7 @@ void CodeGenerator::fixedKeyGet(TranslatorValue& result, const TranslatorValue& 
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '.' member assign_op expr
 void CodeGenerator::fixedMemberCompoundAssign(TranslatorValue& result, const TranslatorValue& object,
                                               const TranslatorValue& member, const TranslatorValue& op,
                                               const TranslatorValue& value) {
@@ -1177,6 +1285,7 @@ void CodeGenerator::fixedMemberCompoundAssign(TranslatorValue& result, const Tra
   result.setPushed();
 }
 
+// expr_special_ident -> plusminus OBJNAME '.' member
 void CodeGenerator::fixedMemberPreIncrement(TranslatorValue& result, const TranslatorValue& op,
                                             const TranslatorValue& object, const TranslatorValue& member) {
   position();
@@ -1190,6 +1299,7 @@ void CodeGenerator::fixedMemberPreIncrement(TranslatorValue& result, const Trans
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '.' member plusminus
 void CodeGenerator::fixedMemberPostIncrement(TranslatorValue& result, const TranslatorValue& object,
                                              const TranslatorValue& member, const TranslatorValue& op) {
   position();
@@ -1203,6 +1313,7 @@ void CodeGenerator::fixedMemberPostIncrement(TranslatorValue& result, const Tran
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '.' '*'
 void CodeGenerator::fixedObject(TranslatorValue& result, const TranslatorValue& object) {
   position();
   emit("push %s.*\n", text(object));
@@ -1210,6 +1321,7 @@ void CodeGenerator::fixedObject(TranslatorValue& result, const TranslatorValue& 
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '.' member '=' expr
 void CodeGenerator::fixedMemberAssign(TranslatorValue& result, const TranslatorValue& object,
                                       const TranslatorValue& member, const TranslatorValue& value) {
   position();
@@ -1228,6 +1340,7 @@ void CodeGenerator::fixedMemberAssign(TranslatorValue& result, const TranslatorV
   assignmentResult(result, value);
 }
 
+// expr_special_ident -> '&' OBJNAME '.' member
 void CodeGenerator::fixedMemberReference(TranslatorValue& result, const TranslatorValue& object,
                                          const TranslatorValue& member) {
   position();
@@ -1242,6 +1355,8 @@ void CodeGenerator::fixedMemberReference(TranslatorValue& result, const Translat
 
 // --- Members of object values on the stack ---
 
+// expr_special_ident -> stackexpr '.' member
+// incobject -> incobject '.' member
 void CodeGenerator::memberRead(TranslatorValue& result, const TranslatorValue& member) {
   position();
   if (member.isConstant) {
@@ -1253,6 +1368,8 @@ void CodeGenerator::memberRead(TranslatorValue& result, const TranslatorValue& m
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr '.' member '(' arguments ')'
+// incobject -> incobject '.' member '(' arguments ')'
 void CodeGenerator::memberCall(TranslatorValue& result, const TranslatorValue& member,
                                const TranslatorValue& arguments) {
   position();
@@ -1270,6 +1387,7 @@ void CodeGenerator::memberCall(TranslatorValue& result, const TranslatorValue& m
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr '.' member assign_op expr
 void CodeGenerator::memberCompoundAssign(TranslatorValue& result, const TranslatorValue& member,
                                          const TranslatorValue& op, const TranslatorValue& value) {
   position();
@@ -1299,6 +1417,7 @@ void CodeGenerator::memberCompoundAssign(TranslatorValue& result, const Translat
   result.setPushed();
 }
 
+// expr_special_ident -> plusminus incobject '.' member
 void CodeGenerator::memberPreIncrement(TranslatorValue& result, const TranslatorValue& op,
                                        const TranslatorValue& member) {
   position();
@@ -1312,6 +1431,7 @@ void CodeGenerator::memberPreIncrement(TranslatorValue& result, const Translator
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr '.' member plusminus
 void CodeGenerator::memberPostIncrement(TranslatorValue& result, const TranslatorValue& member,
                                         const TranslatorValue& op) {
   position();
@@ -1325,6 +1445,7 @@ void CodeGenerator::memberPostIncrement(TranslatorValue& result, const Translato
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr '.' member '=' stackexpr
 void CodeGenerator::memberAssign(TranslatorValue& result, const TranslatorValue& member,
                                  const TranslatorValue& value) {
   position();
@@ -1338,6 +1459,7 @@ void CodeGenerator::memberAssign(TranslatorValue& result, const TranslatorValue&
   assignmentResult(result, value);
 }
 
+// expr_special_ident -> '&' '(' stackexpr ')' '.' member
 void CodeGenerator::memberReference(TranslatorValue& result, const TranslatorValue& member) {
   position();
   if (member.isConstant) {
@@ -1351,18 +1473,23 @@ void CodeGenerator::memberReference(TranslatorValue& result, const TranslatorVal
 
 // --- Key access ---
 
+// ARROW IDENT in the key rules below: the IDENT as a constant key
 TranslatorValue CodeGenerator::arrowKey(const TranslatorValue& name) {
   TranslatorValue key;
   key.setConstant(name.value);
   return key;
 }
 
+// expr_special_ident -> stackexpr ARROW IDENT
+// incobject -> incobject ARROW IDENT
 void CodeGenerator::arrowGet(TranslatorValue& result, const TranslatorValue& name) {
   position();
   emit("move s0,m1\ncall [m1].\"get\",%s\n", ct(name).c_str());
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr '[' expr ']'
+// incobject -> incobject '[' expr ']'
 void CodeGenerator::keyGet(TranslatorValue& result, const TranslatorValue& key) {
   position();
   if (key.isConstant) {
@@ -1388,6 +1515,7 @@ void CodeGenerator::keyIncrement(const TranslatorValue& key, const char* instruc
   }
 }
 
+// expr_special_ident -> plusminus incobject (ARROW IDENT | '[' expr ']')
 void CodeGenerator::keyPreIncrement(TranslatorValue& result, const TranslatorValue& op,
                                     const TranslatorValue& key) {
   position();
@@ -1395,6 +1523,7 @@ void CodeGenerator::keyPreIncrement(TranslatorValue& result, const TranslatorVal
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr (ARROW IDENT | '[' expr ']') plusminus
 void CodeGenerator::keyPostIncrement(TranslatorValue& result, const TranslatorValue& key,
                                      const TranslatorValue& op) {
   position();
@@ -1402,6 +1531,7 @@ void CodeGenerator::keyPostIncrement(TranslatorValue& result, const TranslatorVa
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr (ARROW IDENT | '[' expr ']') assign_op expr
 void CodeGenerator::keyCompoundAssign(TranslatorValue& result, const TranslatorValue& key,
                                       const TranslatorValue& op, const TranslatorValue& value) {
   position();
@@ -1430,6 +1560,7 @@ void CodeGenerator::keyCompoundAssign(TranslatorValue& result, const TranslatorV
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr (ARROW IDENT | '[' expr ']') '=' expr
 void CodeGenerator::keyAssign(TranslatorValue& result, const TranslatorValue& key,
                               const TranslatorValue& value) {
   position();
