@@ -1,3 +1,4 @@
+// foundation/value/ext_value.cpp - ExtValue: payload lifetime, setters, conversions, number parsing, type and time texts.
 #include "foundation/value/ext_value.h"
 
 #include "foundation/value/error_object.h"

@@ -1,3 +1,4 @@
+// tests/foundation/value/ext_value_arithmetic_test.cpp - tests of ExtValue's script operators and comparison.
 #include "foundation/value/ext_value.h"
 
 #include "foundation/value/destr_base.h"

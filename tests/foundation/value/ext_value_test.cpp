@@ -1,3 +1,4 @@
+// tests/foundation/value/ext_value_test.cpp - tests of ExtValue: conversions, parsing, equality, objects, serialized texts, types, times.
 #include "foundation/value/ext_value.h"
 
 #include "foundation/value/error_object.h"
