@@ -1,5 +1,4 @@
-// script/classes/file_object.cpp - FileObject, the script class File: reading files, sandboxed writing, memory files
-// and the URL call.
+// script/classes/file_object.cpp - FileObject, the script class File: reading files, sandboxed writing, memory files and the URL call.
 #include "script/classes/file_object.h"
 
 #include "foundation/param/member_offset.h"

@@ -1,5 +1,4 @@
-// tests/model/neuro_def_object_test.cpp - tests of NeuroDefObject, the script class NeuroDef: the f0 fields and
-// inputs of one Neuro.
+// tests/model/neuro_def_object_test.cpp - tests of NeuroDefObject, the script class NeuroDef: the f0 fields and inputs of one Neuro.
 #include "model/neuro_def_object.h"
 
 #include "foundation/param/param.h"

@@ -1,5 +1,4 @@
-// tests/foundation/param/param_interface_test.cpp - tests of ParamInterface, the abstract access to an object's
-// fields and procedures.
+// tests/foundation/param/param_interface_test.cpp - tests of ParamInterface, the abstract access to an object's fields and procedures.
 #include "foundation/param/param_interface.h"
 
 #include "foundation/log/log.h"

@@ -1,5 +1,4 @@
-// tests/script/classes/file_object_test.cpp - tests of FileObject, the script class File: reading files, sandboxed
-// writing, memory files and the URL call.
+// tests/script/classes/file_object_test.cpp - tests of FileObject, the script class File: reading files, sandboxed writing, memory files and the URL call.
 #include "script/classes/file_object.h"
 
 // Before virt_file.h: its fflush(VirtFILE*) makes gtest's fflush(NULL) ambiguous.
