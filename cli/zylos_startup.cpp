@@ -22,6 +22,7 @@
 #include "foundation/log/log.h"
 #include "foundation/log/logger_to_stdout.h"
 #include "foundation/platform/platform.h"
+#include "foundation/process_hooks.h"
 #include "foundation/files/stdio_file.h"
 #include "foundation/files/virt_file_system.h"
 #include "sim/creature_selection.h"

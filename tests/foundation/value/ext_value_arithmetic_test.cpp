@@ -4,6 +4,7 @@
 #include "foundation/value/destr_base.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
+#include "foundation/process_hooks.h"
 #include "foundation/value/vector_operations.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
