@@ -6,6 +6,7 @@
 #include "cli/console_shell.h"
 #include "cli/logger_to_event_source.h"
 #include "cli/pov_export.h"
+#include "cli/process_hooks.h"
 #include "cli/program_options.h"
 #include "cli/row_format.h"
 #include "cli/simulator_browser.h"
