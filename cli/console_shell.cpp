@@ -5,6 +5,7 @@
 #include "cli/line_editor.h"
 #include "cli/line_history.h"
 #include "cli/line_terminal.h"
+#include "cli/process_hooks.h"
 #include "cli/tab_completion.h"
 #include "foundation/text/sstring.h"
 #include "foundation/files/stdio_file.h"

@@ -1,6 +1,7 @@
 // cli/server_shell.cpp - runServerText, the program's own command lines in server mode, run by the local client.
 #include "cli/server_shell.h"
 
+#include "cli/process_hooks.h"
 #include "cli/zylos_client.h"
 
 namespace {

@@ -1,12 +1,7 @@
 // cli/server_shell.h - runServerText, the program's own command lines in server mode, run by the local client.
 #pragma once
 
-class ZylosClient;
-
-// The client without a connection that runs the arguments; null detaches.
-void setLocalClient(ZylosClient* client);
-
-// Queues the text on the local client (split: cut into lines, the last one
-// closed even when empty; otherwise as one line), runs it and prints the
-// complete output lines on standard output.
+// Queues the text on the local client (setLocalClient, cli/process_hooks.h;
+// split: cut into lines, the last one closed even when empty; otherwise as one
+// line), runs it and prints the complete output lines on standard output.
 void runServerText(const char* text, int length, bool split);

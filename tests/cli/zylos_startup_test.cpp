@@ -1,5 +1,4 @@
-// tests/cli/zylos_startup_test.cpp - what zylos start-up sets up, as the program shows it: log lines,
-// number and text conversions, the home and resources directories.
+// tests/cli/zylos_startup_test.cpp - what zylos start-up sets up, as the program shows it: log lines, number and text conversions, the home and resources directories.
 #include "tests/cli/program_runner.h"
 #include "tests/foundation/temp_dir.h"
 #include <filesystem>
