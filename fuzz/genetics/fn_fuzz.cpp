@@ -7,14 +7,14 @@
 #include "fuzz/genetics/geno_offspring_fuzz.h"
 #include "fuzz/genetics/geno_operators_fuzz.h"
 #include "genetics/fn/geno_conv_fn0.h"
-#include "genetics/fn/geno_oper_fn.h"
+#include "genetics/fn/geno_fn.h"
 #include "script/value_hooks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
   static bool hooks = (installValueHooks(), true);
   static GenoConv_fn0 converter;
-  static GenoOper_fn operators;
+  static Geno_fn operators;
   (void)ready;
   (void)hooks;
   if (size < 1) return 0;

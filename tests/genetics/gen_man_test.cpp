@@ -2,8 +2,8 @@
 
 #include "foundation/value/ext_value.h"
 #include "foundation/math/random_generator.h"
-#include "genetics/f0/geno_oper_f0.h"
-#include "genetics/fS/geno_oper_fs.h"
+#include "genetics/f0/geno_f0.h"
+#include "genetics/fS/geno_fs.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
 #include "model/model.h"
@@ -359,11 +359,11 @@ TEST_F(GenManTest, SolidShapeEncodingTakesItsPlace) {
   EXPECT_EQ(man.checkGeno(child), 1);
 
   // No mutation kind to choose from: every try fails.
-  GenoOper_fS* fS = nullptr;
+  Geno_fS* fS = nullptr;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
-    if (!fS) fS = dynamic_cast<GenoOper_fS*>(man.getOperatorSet(i));
+    if (!fS) fS = dynamic_cast<Geno_fS*>(man.getOperatorSet(i));
   ASSERT_NE(fS, nullptr);
-  GenoFSSettings saved = fS->settings;
+  Geno_fS::Settings saved = fS->settings;
   for (double& w : fS->settings.weights) w = 0;
   Geno none = man.Mutate(simplest);
   fS->settings = saved;
