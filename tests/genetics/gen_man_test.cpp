@@ -8,7 +8,6 @@
 #include "model/geno_object.h"
 #include "model/model.h"
 #include "model/neuro_class_library.h"
-#include "script/value_hooks.h"
 #include "tests/genetics/genetics_test_support.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
@@ -213,7 +212,6 @@ TEST_F(GenManTest, StylesOfDeclaredTexts) {
 // The turtle, shell and vector encodings: their sets in creation order, their
 // settings in the script object, and each operation through GenMan.
 TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
-  installValueHooks();  // fn genotypes are read by the value deserializer
   std::vector<std::string> formats;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
     formats.push_back(man.getOperatorSet(i)->supported_format.c_str());

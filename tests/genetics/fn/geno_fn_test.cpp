@@ -1,12 +1,10 @@
-// tests/genetics/fn/geno_fn_test.cpp - tests of Geno_fn, the genetic operators of the real-vector encoding
-// fn.
+// tests/genetics/fn/geno_fn_test.cpp - tests of Geno_fn, the genetic operators of the real-vector encoding fn.
 #include "genetics/fn/geno_fn.h"
 
 #include "tests/genetics/operator_texts.h"
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "genetics/fn/geno_conv_fn0.h"
-#include "script/value_hooks.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -16,7 +14,6 @@ namespace {
 
 class GenoFnTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { installValueHooks(); }
   void SetUp() override { getRandomGenerator().setSeed(7); }
 
   // The result code; text becomes the mutant.
