@@ -1,3 +1,4 @@
+// genetics/gen_man.cpp - GenMan: the operator sets with their settings, validation, mutation and crossover with retries, colouring, statistics.
 #include "genetics/gen_man.h"
 
 #include "foundation/param/member_offset.h"

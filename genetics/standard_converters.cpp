@@ -1,3 +1,4 @@
+// genetics/standard_converters.cpp - registerStandardConverters, the converters of all encodings in their order.
 #include "genetics/standard_converters.h"
 
 #include "genetics/f1/geno_conv_f10.h"

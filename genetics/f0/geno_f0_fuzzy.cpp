@@ -1,4 +1,12 @@
 // genetics/f0/geno_f0_fuzzy.cpp - Geno_f0Fuzzy: check, repair, mutation and crossover of an f0 fuzzy controller.
+//
+// Sections:
+//   (top)              the settings table, the Controller of an f0 text, set and rule text helpers, Draft
+//   Shared steps       sets made, sorted and matched; rules renumbered, repeats and duplicates dropped
+//   Texts              rules and sets written and read
+//   Check and repair   checkValidity, validate, checkFuzzy
+//   Mutation           mutateOnce, mutate
+//   Crossover          the two parents' rules combined into the first
 #include "genetics/f0/geno_f0_fuzzy.h"
 
 #include "foundation/log/logger_to_memory.h"

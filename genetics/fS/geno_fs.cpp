@@ -1,3 +1,4 @@
+// genetics/fS/geno_fs.cpp - Geno_fS: the fS settings, check, repair, mutation dispatch and colouring.
 #include "genetics/fS/geno_fs.h"
 
 #include "foundation/log/log.h"

@@ -1,4 +1,4 @@
-// Geno_fS::crossOver: one subtree of each parent changes places, neuron inputs kept within each child.
+// genetics/fS/geno_fs_crossover.cpp - Geno_fS::crossOver: one subtree of each parent changes places, neuron inputs kept within each child.
 #include "genetics/fS/geno_fs.h"
 
 #include "foundation/log/log.h"

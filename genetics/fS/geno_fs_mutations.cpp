@@ -1,4 +1,4 @@
-// The fourteen mutations of Geno_fS and the two value mutations they share.
+// genetics/fS/geno_fs_mutations.cpp - the fourteen mutations of Geno_fS and the two value mutations they share.
 #include "genetics/fS/geno_fs.h"
 
 #include "foundation/math/random_generator.h"

@@ -1,3 +1,4 @@
+// tests/genetics/gen_man_test.cpp - tests of GenMan, the genetic operations manager.
 #include "genetics/gen_man.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,3 +1,4 @@
+// tests/genetics/standard_converters_test.cpp - tests of the standard converter set and its chains.
 #include "genetics/standard_converters.h"
 
 #include "genetics/f1/geno_conv_f10.h"

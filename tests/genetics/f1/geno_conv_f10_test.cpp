@@ -1,3 +1,4 @@
+// tests/genetics/f1/geno_conv_f10_test.cpp - tests of GenoConv_f10, the converter of the recursive encoding f1 into f0.
 #include "genetics/f1/geno_conv_f10.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// tests/genetics/fL/fl_math_evaluation_mutation_test.cpp - tests of the formula mutations of fL_MathEvaluation.
 #include "genetics/fL/fl_math_evaluation.h"
 
 #include "foundation/math/random_generator.h"

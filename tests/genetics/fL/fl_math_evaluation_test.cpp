@@ -1,3 +1,4 @@
+// tests/genetics/fL/fl_math_evaluation_test.cpp - tests of fL_MathEvaluation: reading, evaluating and writing formulas.
 #include "genetics/fL/fl_math_evaluation.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// tests/genetics/fS/geno_fs_test.cpp - tests of Geno_fS, the genetic operators of the solid-shape encoding fS.
 #include "genetics/fS/geno_fs.h"
 
 #include "tests/genetics/operator_texts.h"
