@@ -7,10 +7,23 @@
 #include "genetics/f0/f0_style.h"
 #include "model/geno.h"
 
-Geno_f0Family::Geno_f0Family(const Family& family, const char* const* methodNames, int methodCount)
-    : family(family), methodCount(methodCount) {
+static_assert(f0MutationKinds[F0_ADD_CONNECTION].ids[F0_ENCODING_F0] &&
+                  f0MutationKinds[F0_ADD_CONNECTION].ids[F0_ENCODING_F0S],
+              "adding a Neuro reads the weight of adding a connection");
+
+Geno_f0Family::Geno_f0Family(const Family& family) : family(family) {
   supported_format = family.format;
-  for (int i = 0; i < methodCount; i++) mutation_method_names.push_back(SString(methodNames[i]));
+  for (const f0_MutationKindRow& row : f0MutationKinds) {
+    if (!row.ids[family.encoding]) continue;
+    methods.push_back(row.kind);
+    mutation_method_names.push_back(SString(row.methodName));
+  }
+}
+
+int Geno_f0Family::methodOf(f0_MutationKind kind) const {
+  for (size_t i = 0; i < methods.size(); i++)
+    if (methods[i] == kind) return (int)i;
+  return -1;
 }
 
 // --- Slots ---
@@ -62,13 +75,51 @@ uint32_t Geno_f0Family::style(const char* geno, int pos) { return f0CharacterSty
 
 bool Geno_f0Family::mutateModel(Model& m, float& chg, int& method) {
   int size = f0ModelSize(m, context().weights);
-  method = m.getPartCount() == 0 ? 0 : pickWeightedIndex(methodWeights(), methodCount);
+  method = m.getPartCount() == 0 ? 0 : pickWeightedIndex(methodWeights(), (int)methods.size());
   if (method < 0) return false;
+  f0_MutationKind kind = methods[(size_t)method];
   int change = 0;
-  if (!runMethod(m, method, change)) return false;
-  if (movesParts(method)) family.repair(m);
+  if (!runKind(m, kind, change)) return false;
+  if (f0MutationKinds[kind].movesParts) family.repair(m);
   chg = size == 0 ? (float)change : (float)change / (float)size;
   return true;
+}
+
+bool Geno_f0Family::runKind(Model& m, f0_MutationKind kind, int& change) {
+  const f0_MutationContext ctx = context();
+  change = 1;  // the property changes
+  switch (kind) {
+    case F0_ADD_PART:
+    case F0_PART_POSITION:
+    case F0_PART_ROTATION:
+    case F0_PART_SCALE: return mutatePart(m, kind, change);
+    case F0_DEL_PART: return f0DeletePart(m, ctx, change);
+    case F0_SWAP_PARTS: return f0SwapParts(m, ctx, change);
+    case F0_PART_DENSITY: return f0MutatePartField(m, ctx, [](Part& p) -> double& { return p.density; });
+    case F0_PART_FRICTION: return f0MutatePartField(m, ctx, [](Part& p) -> double& { return p.friction; });
+    case F0_PART_INGESTION: return f0MutatePartField(m, ctx, [](Part& p) -> double& { return p.ingest; });
+    case F0_PART_ASSIMILATION: return f0MutatePartField(m, ctx, [](Part& p) -> double& { return p.assim; });
+    case F0_ADD_JOINT: return addJoint(m, change);
+    case F0_DEL_JOINT: return f0DeleteJoint(m, ctx, change);
+    case F0_JOINT_STAMINA: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.stamina; });
+    case F0_JOINT_STIFFNESS: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.stif; });
+    case F0_JOINT_ROTSTIFFNESS: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.rotstif; });
+    case F0_JOINT_RED: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.vcolor.x; });
+    case F0_JOINT_GREEN: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.vcolor.y; });
+    case F0_JOINT_BLUE: return f0MutateJointField(m, ctx, [](Joint& j) -> double& { return j.vcolor.z; });
+    case F0_ADD_NEURO: {
+      // With connections in use, the new Neuro gets one as well.
+      bool connect = methodWeights()[methodOf(F0_ADD_CONNECTION)] > 0;
+      return f0AddNeuro(m, ctx, family.shapeType, connect, change);
+    }
+    case F0_DEL_NEURO: return f0DeleteNeuro(m, ctx, change);
+    case F0_NEURO_PROPERTY: return f0MutateNeuroProperty(m, ctx);
+    case F0_ADD_CONNECTION: return m.getNeuroCount() > 0 && addRandomConnection(m, nullptr);
+    case F0_DEL_CONNECTION: return f0DeleteConnection(m, ctx);
+    case F0_CONNECTION_WEIGHT: return f0MutateConnectionWeight(m, ctx);
+    case F0_MUTATION_KIND_COUNT: break;
+  }
+  return false;
 }
 
 bool Geno_f0Family::addJoint(Model& m, int& change) {

@@ -3,19 +3,23 @@
 // f0 and f0s differ only in their format, shape type, repair, settings and
 // choice of mutation methods; each slot reads the text into a Model, works on
 // the Model and writes it back through the f0 writer (the model check decides
-// validity). A member of the family gives its settings and mutation methods
-// through the virtual functions below.
+// validity). The methods of a member are the kinds of f0MutationKinds that it
+// has; the family runs every kind but the Part kinds whose work differs, which
+// the member runs through the virtual functions below with its settings.
 #pragma once
 
+#include "genetics/f0/f0_mutation_kinds.h"
 #include "genetics/f0/f0_mutations.h"
 #include "genetics/geno_operators.h"
 #include "model/model.h"
 #include <cstdint>
+#include <vector>
 
 class Geno_f0Family : public GenoOperators {
  public:
   // What tells one member of the family from another.
   struct Family {
+    f0_Encoding encoding;          // which methods of f0MutationKinds the member has
     const char* format;            // "0" or "0s"
     Model::ShapeType shapeType;
     void (*repair)(Model& m);      // on the open Model before it is closed, and after a mutation that moved Parts
@@ -39,26 +43,29 @@ class Geno_f0Family : public GenoOperators {
   // empty Model always gets method 0, which adds a Part in every member.
   bool mutateModel(Model& m, float& chg, int& method);
 
+  // The number of the member's method of that kind, or -1 when it has none.
+  int methodOf(f0_MutationKind kind) const;
+
  protected:
-  // methodNames: methodCount names, in the order of the mutation methods.
-  Geno_f0Family(const Family& family, const char* const* methodNames, int methodCount);
+  explicit Geno_f0Family(const Family& family);
 
   // The switches and weights the shared mutation methods read.
   virtual f0_MutationContext context() const = 0;
-  // The relative weights of the mutation methods, methodCount of them.
+  // The relative weights of the mutation methods, by method number.
   virtual const double* methodWeights() const = 0;
-  // Method on the open Model; false when it found nothing to work on.
-  virtual bool runMethod(Model& m, int method, int& change) = 0;
-  // True for the methods after which the family's repair runs.
-  virtual bool movesParts(int method) const = 0;
+  // F0_ADD_PART, F0_PART_POSITION and the member's own Part kinds on the open
+  // Model; false when there was nothing to work on.
+  virtual bool mutatePart(Model& m, f0_MutationKind kind, int& change) = 0;
   // The shape given to the Joints that addJoint makes.
   virtual int newJointShape() = 0;
 
+ private:
+  // The kind on the open Model; false when it found nothing to work on.
+  bool runKind(Model& m, f0_MutationKind kind, int& change);
   // Joins two random Parts that have no Joint yet; fails with fewer than 2
   // Parts or when the drawn pair is joined already.
   bool addJoint(Model& m, int& change);
 
- private:
   const Family& family;
-  int methodCount;
+  std::vector<f0_MutationKind> methods;  // the kind of each method, by method number
 };

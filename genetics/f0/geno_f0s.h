@@ -8,37 +8,13 @@
 #pragma once
 
 #include "genetics/f0/f0_model_edits.h"
-#include "genetics/f0/f0_mutations.h"
+#include "genetics/f0/f0_mutation_kinds.h"
 #include "genetics/f0/geno_f0_family.h"
 #include <cstdint>
 
 class Geno_f0s : public Geno_f0Family {
  public:
-  // Mutation methods, in the order of their weights in the settings table.
-  enum Method {
-    F0S_ADD_PART,
-    F0S_DEL_PART,
-    F0S_SWAP_PARTS,
-    F0S_PART_POSITION,
-    F0S_PART_ROTATION,
-    F0S_PART_SCALE,
-    F0S_PART_FRICTION,
-    F0S_PART_INGESTION,
-    F0S_PART_ASSIMILATION,
-    F0S_ADD_JOINT,
-    F0S_DEL_JOINT,
-    F0S_JOINT_STAMINA,
-    F0S_JOINT_RED,
-    F0S_JOINT_GREEN,
-    F0S_JOINT_BLUE,
-    F0S_ADD_NEURO,
-    F0S_DEL_NEURO,
-    F0S_NEURO_PROPERTY,
-    F0S_ADD_CONNECTION,
-    F0S_DEL_CONNECTION,
-    F0S_CONNECTION_WEIGHT,
-    F0S_MUTATION_COUNT
-  };
+  static constexpr int kMethodCount = f0MethodCount(F0_ENCODING_F0S);
 
   Geno_f0s();
 
@@ -57,14 +33,13 @@ class Geno_f0s : public Geno_f0Family {
   int32_t f0s_use_elli = 1;
   int32_t f0s_use_cub = 1;
   int32_t f0s_use_cyl = 1;
-  double probs[F0S_MUTATION_COUNT] = {};  // relative weights of the mutation methods
+  double probs[kMethodCount] = {};  // relative weights of the mutation methods, by method number
   f0_ChangeWeights change_weights;
 
  private:
   f0_MutationContext context() const override { return {f0s_nodel_tag, f0s_nomod_tag, change_weights}; }
   const double* methodWeights() const override { return probs; }
-  bool runMethod(Model& m, int method, int& change) override;
-  bool movesParts(int method) const override;
+  bool mutatePart(Model& m, f0_MutationKind kind, int& change) override;
   // Fixed, hinge x or hinge xy, at random.
   int newJointShape() override;
   // Of a shape the f0s_use_* switches allow (a cuboid when none does).

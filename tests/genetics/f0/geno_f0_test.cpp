@@ -47,8 +47,8 @@ TEST_F(GenoF0Test, SettingsAndSimplest) {
   EXPECT_EQ(ops.par.getDoubleById("f0_p_swp"), 10);
   EXPECT_EQ(ops.par.getDoubleById("f0_p_den"), 0);
   ops.par.setDoubleById("f0_c_wei", 42);
-  EXPECT_EQ(ops.probs[Geno_f0::F0_CONNECTION_WEIGHT], 42);
-  EXPECT_EQ(ops.probs[Geno_f0::F0_ADD_PART], 5);
+  EXPECT_EQ(ops.probs[methodOf(F0_CONNECTION_WEIGHT)], 42);
+  EXPECT_EQ(ops.probs[methodOf(F0_ADD_PART)], 5);
 }
 
 TEST_F(GenoF0Test, CheckValidityGivesErrorPosition) {
@@ -82,31 +82,31 @@ TEST_F(GenoF0Test, AllWeightsZero) {
   // Without Parts the method is always New part, and the new Part gets no Joint.
   r = mutate("");
   EXPECT_EQ(r.code, GENOPER_OK);
-  EXPECT_EQ(r.method, Geno_f0::F0_ADD_PART);
+  EXPECT_EQ(r.method, methodOf(F0_ADD_PART));
   EXPECT_EQ(r.chg, 5);  // size 0: the change itself
   EXPECT_EQ(lines(r.text, "p:"), 1);
   EXPECT_EQ(lines(r.text, "j:"), 0);
 }
 
 TEST_F(GenoF0Test, MethodsOnTheSimplestBody) {
-  only(Geno_f0::F0_SWAP_PARTS);
+  only(F0_SWAP_PARTS);
   Result r = mutate(kSimplest);
   EXPECT_EQ(r.code, GENOPER_OPFAIL);
-  EXPECT_EQ(r.method, Geno_f0::F0_SWAP_PARTS);
+  EXPECT_EQ(r.method, methodOf(F0_SWAP_PARTS));
 
-  only(Geno_f0::F0_DEL_JOINT);
+  only(F0_DEL_JOINT);
   r = mutate(kSimplest);
   EXPECT_EQ(r.code, GENOPER_OPFAIL);
-  EXPECT_EQ(r.method, Geno_f0::F0_DEL_JOINT);
+  EXPECT_EQ(r.method, methodOf(F0_DEL_JOINT));
 
-  only(Geno_f0::F0_DEL_PART);
+  only(F0_DEL_PART);
   r = mutate(kSimplest);
   ASSERT_EQ(r.code, GENOPER_OK);
   EXPECT_EQ(lines(r.text, "p:"), 1);
   EXPECT_EQ(lines(r.text, "j:"), 0);
   EXPECT_FLOAT_EQ(r.chg, 9.0f / 14.0f);  // Part 5 + its Joint 4, of 2 * 5 + 4
 
-  only(Geno_f0::F0_ADD_PART);
+  only(F0_ADD_PART);
   r = mutate("p:");
   ASSERT_EQ(r.code, GENOPER_OK);
   EXPECT_EQ(lines(r.text, "p:"), 2);
@@ -115,7 +115,7 @@ TEST_F(GenoF0Test, MethodsOnTheSimplestBody) {
 }
 
 TEST_F(GenoF0Test, SwapInTriangleCountsOnlyJointsWithOneEndMoved) {
-  only(Geno_f0::F0_SWAP_PARTS);
+  only(F0_SWAP_PARTS);
   for (int i = 0; i < 10; i++) {
     Result r = mutate("p:\np:1\np:0,1\nj:0,1\nj:1,2\nj:0,2");
     ASSERT_EQ(r.code, GENOPER_OK);
@@ -136,31 +136,31 @@ TEST_F(GenoF0Test, ChangeMeasuresOfTheMethods) {
   const char* chain = "p:\np:1\np:2\nj:0,1\nj:1,2";                      // size 23
   const char* brain = "p:\np:1\nj:0,1\nn:p=0,d=N\nn:p=1,d=N\nc:1,0";  // size 19
   struct Case {
-    int method;
+    f0_MutationKind kind;
     bool connectNew;  // f0_c_new above 0
     const char* parent;
     float chg;
     int parts;
   };
   const Case cases[] = {
-      {Geno_f0::F0_DEL_JOINT, false, chain, 9 / 23.f, 2},  // the Joint and the Part left without Joints
-      {Geno_f0::F0_ADD_JOINT, false, chain, 4 / 23.f, 3},  // only between Parts 0 and 2
-      {Geno_f0::F0_DEL_PART, false, brain, 12 / 19.f, 1},  // Part, its Joint, its Neuro with one connection
-      {Geno_f0::F0_DEL_NEURO, false, brain, 3 / 19.f, 2},
-      {Geno_f0::F0_ADD_NEURO, false, brain, 2 / 19.f, 2},
-      {Geno_f0::F0_ADD_NEURO, true, brain, 3 / 19.f, 2},  // an N always finds a partner
-      {Geno_f0::F0_ADD_CONNECTION, false, brain, 1 / 19.f, 2},
-      {Geno_f0::F0_DEL_CONNECTION, false, brain, 1 / 19.f, 2},
-      {Geno_f0::F0_CONNECTION_WEIGHT, false, brain, 1 / 19.f, 2},
+      {F0_DEL_JOINT, false, chain, 9 / 23.f, 2},  // the Joint and the Part left without Joints
+      {F0_ADD_JOINT, false, chain, 4 / 23.f, 3},  // only between Parts 0 and 2
+      {F0_DEL_PART, false, brain, 12 / 19.f, 1},  // Part, its Joint, its Neuro with one connection
+      {F0_DEL_NEURO, false, brain, 3 / 19.f, 2},
+      {F0_ADD_NEURO, false, brain, 2 / 19.f, 2},
+      {F0_ADD_NEURO, true, brain, 3 / 19.f, 2},  // an N always finds a partner
+      {F0_ADD_CONNECTION, false, brain, 1 / 19.f, 2},
+      {F0_DEL_CONNECTION, false, brain, 1 / 19.f, 2},
+      {F0_CONNECTION_WEIGHT, false, brain, 1 / 19.f, 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.method);
-    only(c.method);
-    if (c.connectNew) ops.probs[Geno_f0::F0_ADD_CONNECTION] = 1e-12;  // never drawn
+    SCOPED_TRACE(c.kind);
+    only(c.kind);
+    if (c.connectNew) ops.probs[methodOf(F0_ADD_CONNECTION)] = 1e-12;  // never drawn
     int successes = 0;
     for (int i = 0; i < 20; i++) {
       Result r = mutate(c.parent);
-      ASSERT_EQ(r.method, c.method);
+      ASSERT_EQ(r.method, methodOf(c.kind));
       if (r.code != GENOPER_OK) continue;
       successes++;
       EXPECT_FLOAT_EQ(r.chg, c.chg) << r.text;
@@ -171,7 +171,7 @@ TEST_F(GenoF0Test, ChangeMeasuresOfTheMethods) {
 }
 
 TEST_F(GenoF0Test, DeleteInhibitTag) {
-  only(Geno_f0::F0_DEL_PART);
+  only(F0_DEL_PART);
   const char* tagged = "p:i=\"mi=md\"\np:1\nj:0,1";
   for (int i = 0; i < 20; i++) {
     Result r = mutate(tagged);
@@ -185,23 +185,23 @@ TEST_F(GenoF0Test, DeleteInhibitTag) {
 
   // Delete joint does not consult the Part's tag when the Part loses its last Joint.
   ops.f0_nodel_tag = 1;
-  only(Geno_f0::F0_DEL_JOINT);
+  only(F0_DEL_JOINT);
   Result r = mutate("p:i=\"mi=md\"\np:1\np:2\nj:0,1\nj:1,2");
   ASSERT_EQ(r.code, GENOPER_OK);
   EXPECT_EQ(lines(r.text, "p:"), 2);
 
   // A connection tagged d stays under Delete connection, yet goes with its Neuro.
-  only(Geno_f0::F0_DEL_CONNECTION);
+  only(F0_DEL_CONNECTION);
   const char* brain = "p:\nn:p=0\nn:p=0\nc:1,0,i=\"mi=d\"";
   EXPECT_EQ(mutate(brain).code, GENOPER_OPFAIL);
-  only(Geno_f0::F0_DEL_NEURO);
+  only(F0_DEL_NEURO);
   r = mutate(brain);
   ASSERT_EQ(r.code, GENOPER_OK);
   EXPECT_EQ(lines(r.text, "c:"), 0);
 }
 
 TEST_F(GenoF0Test, ModifyInhibitTag) {
-  only(Geno_f0::F0_PART_FRICTION);
+  only(F0_PART_FRICTION);
   const char* tagged = "p:fr=0.5,i=\"mi=m\"";
   EXPECT_EQ(mutate(tagged).code, GENOPER_OPFAIL);
   ops.f0_nomod_tag = 0;
@@ -240,10 +240,10 @@ TEST_F(GenoF0Test, RandomConnectionsRespectClasses) {
 
 TEST_F(GenoF0Test, ManyMutationsStayValid) {
   // Default weights with the neuron methods turned up; every success must be valid.
-  for (int k = Geno_f0::F0_ADD_NEURO; k <= Geno_f0::F0_CONNECTION_WEIGHT; k++) ops.probs[k] = 10;
+  for (int k = F0_ADD_NEURO; k <= F0_CONNECTION_WEIGHT; k++) ops.probs[methodOf((f0_MutationKind)k)] = 10;
   std::string g = kSimplest;
   int successes = 0;
-  int used[Geno_f0::F0_MUTATION_COUNT] = {};
+  int used[Geno_f0::kMethodCount] = {};
   for (int i = 0; i < 600; i++) {
     Result r = mutate(g);
     ASSERT_GE(r.method, 0);
@@ -255,9 +255,8 @@ TEST_F(GenoF0Test, ManyMutationsStayValid) {
     g = r.text;
   }
   EXPECT_GT(successes, 300);
-  for (int k : {Geno_f0::F0_ADD_PART, Geno_f0::F0_ADD_NEURO, Geno_f0::F0_ADD_CONNECTION,
-                Geno_f0::F0_NEURO_PROPERTY, Geno_f0::F0_CONNECTION_WEIGHT})
-    EXPECT_GT(used[k], 0) << k;
+  for (f0_MutationKind k : {F0_ADD_PART, F0_ADD_NEURO, F0_ADD_CONNECTION, F0_NEURO_PROPERTY, F0_CONNECTION_WEIGHT})
+    EXPECT_GT(used[methodOf(k)], 0) << k;
 }
 
 TEST_F(GenoF0Test, Style) {

@@ -39,7 +39,7 @@ TEST_F(GenoF0sTest, SettingsAndSimplest) {
   EXPECT_STREQ(ops.getSimplest(), "p:sh=1");
   EXPECT_EQ(ops.checkValidity(ops.getSimplest(), ""), GENOPER_OK);
   ASSERT_EQ(ops.mutation_method_names.size(), 21u);
-  EXPECT_EQ(ops.mutation_method_names[Geno_f0s::F0S_PART_SCALE], "changed Part scale");
+  EXPECT_EQ(ops.mutation_method_names[methodOf(F0_PART_SCALE)], "changed Part scale");
   EXPECT_EQ(ops.mutation_method_names[20], "changed neural connection weight");
   EXPECT_EQ(ops.par.getPropCount(), 27);
   EXPECT_EQ(ops.par.getGroupCount(), 5);
@@ -51,7 +51,7 @@ TEST_F(GenoF0sTest, SettingsAndSimplest) {
   ops.par.setIntById("f0s_use_cyl", 0);
   EXPECT_EQ(ops.f0s_use_cyl, 0);
   ops.par.setDoubleById("f0s_c_wei", 42);
-  EXPECT_EQ(ops.probs[Geno_f0s::F0S_CONNECTION_WEIGHT], 42);
+  EXPECT_EQ(ops.probs[methodOf(F0_CONNECTION_WEIGHT)], 42);
 }
 
 TEST_F(GenoF0sTest, SettingsTableFieldByField) {
@@ -116,7 +116,7 @@ TEST_F(GenoF0sTest, SettingsTableFieldByField) {
     EXPECT_EQ(ops.par.get(i).getDouble(), def);
   }
   // Method i is weighted by field 6 + i: the weights follow the method order.
-  for (int method = 0; method < Geno_f0s::F0S_MUTATION_COUNT; method++) {
+  for (int method = 0; method < Geno_f0s::kMethodCount; method++) {
     ops.par.setDouble(6 + method, 50 + method);
     EXPECT_EQ(ops.probs[method], 50 + method) << method;
   }
@@ -137,17 +137,16 @@ TEST_F(GenoF0sTest, CheckValidityAndValidate) {
 }
 
 TEST_F(GenoF0sTest, MethodsThatNeedMoreThanOnePartFailOnTheSimplest) {
-  for (int method : {Geno_f0s::F0S_DEL_PART, Geno_f0s::F0S_SWAP_PARTS, Geno_f0s::F0S_ADD_JOINT,
-                     Geno_f0s::F0S_DEL_JOINT}) {
-    only(method);
+  for (f0_MutationKind kind : {F0_DEL_PART, F0_SWAP_PARTS, F0_ADD_JOINT, F0_DEL_JOINT}) {
+    only(kind);
     Result r = mutate("p:sh=1");
-    EXPECT_EQ(r.code, GENOPER_OPFAIL) << method;
-    EXPECT_EQ(r.method, method);
+    EXPECT_EQ(r.code, GENOPER_OPFAIL) << kind;
+    EXPECT_EQ(r.method, methodOf(kind));
   }
 }
 
 TEST_F(GenoF0sTest, NewPartIsJoinedAndTouchesItsPartner) {
-  only(Geno_f0s::F0S_ADD_PART);
+  only(F0_ADD_PART);
   for (uint32_t seed = 1; seed <= 12; seed++) {
     getRandomGenerator().setSeed(seed);
     Result r = mutate("p:sh=1");
@@ -169,7 +168,7 @@ TEST_F(GenoF0sTest, NewPartIsJoinedAndTouchesItsPartner) {
 TEST_F(GenoF0sTest, NewPartBeforeRepairLiesInTheDrawnRange) {
   // The repair moves both Parts by the same amount in opposite directions, so
   // their midpoint tells where the new Part was placed: |p0 + p1| from a partner at the origin.
-  only(Geno_f0s::F0S_ADD_PART);
+  only(F0_ADD_PART);
   double nearest = 9, farthest = 0;
   for (uint32_t seed = 1; seed <= 40; seed++) {
     getRandomGenerator().setSeed(seed);
@@ -187,7 +186,7 @@ TEST_F(GenoF0sTest, NewPartBeforeRepairLiesInTheDrawnRange) {
 }
 
 TEST_F(GenoF0sTest, WithNoShapeSwitchNewPartsAreCuboids) {
-  only(Geno_f0s::F0S_ADD_PART);
+  only(F0_ADD_PART);
   ops.f0s_use_elli = ops.f0s_use_cub = ops.f0s_use_cyl = 0;
   for (int k = 0; k < 5; k++) {
     Result r = mutate("p:sh=1");
@@ -201,7 +200,7 @@ TEST_F(GenoF0sTest, WithNoShapeSwitchNewPartsAreCuboids) {
 }
 
 TEST_F(GenoF0sTest, ScaleKeepsCircleSectionAndCapsTheVolume) {
-  only(Geno_f0s::F0S_PART_SCALE);
+  only(F0_PART_SCALE);
   const double maxVolume = Model::getMaximalPart().volume;
   bool capped = false;
   for (int k = 0; k < 20; k++) {
@@ -230,7 +229,7 @@ TEST_F(GenoF0sTest, ScaleKeepsCircleSectionAndCapsTheVolume) {
 }
 
 TEST_F(GenoF0sTest, CylinderCircleSectionAndLowerVolumeLimit) {
-  only(Geno_f0s::F0S_PART_SCALE);
+  only(F0_PART_SCALE);
   const double minVolume = Model::getMinimalPart().volume;
   for (int k = 0; k < 10; k++) {
     auto m = openModel("p:sh=3,sx=0.3,sy=0.7,sz=0.65");  // volume 0.858, just above the minimum
@@ -244,7 +243,7 @@ TEST_F(GenoF0sTest, CylinderCircleSectionAndLowerVolumeLimit) {
 }
 
 TEST_F(GenoF0sTest, RotationIsNeitherWrappedNorLimited) {
-  only(Geno_f0s::F0S_PART_ROTATION);
+  only(F0_PART_ROTATION);
   bool outside = false;
   auto m = openModel("p:sh=2,sx=0.5,sy=1,sz=2");
   for (int k = 0; k < 30; k++) {
@@ -275,26 +274,25 @@ TEST_F(GenoF0sTest, FieldMethodsChangeTheirOwnFieldOnly) {
       {"vb", [](const Model& m) { return m.getJoint(0)->vcolor.z; }},
   };
   const struct {
-    int method;
+    f0_MutationKind kind;
     const char* field;
   } cases[] = {
-      {Geno_f0s::F0S_PART_FRICTION, "fr"},  {Geno_f0s::F0S_PART_INGESTION, "ing"},
-      {Geno_f0s::F0S_PART_ASSIMILATION, "as"}, {Geno_f0s::F0S_JOINT_STAMINA, "stam"},
-      {Geno_f0s::F0S_JOINT_RED, "vr"},      {Geno_f0s::F0S_JOINT_GREEN, "vg"},
-      {Geno_f0s::F0S_JOINT_BLUE, "vb"},
+      {F0_PART_FRICTION, "fr"}, {F0_PART_INGESTION, "ing"}, {F0_PART_ASSIMILATION, "as"},
+      {F0_JOINT_STAMINA, "stam"}, {F0_JOINT_RED, "vr"},    {F0_JOINT_GREEN, "vg"},
+      {F0_JOINT_BLUE, "vb"},
   };
   const char* const text = "p:sh=1\np:2,sh=1\nj:0,1,sh=1";
   auto original = openModel(text);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
-    only(c.method);
+    only(c.kind);
     bool changed = false;
     for (int k = 0; k < 5; k++) {
       auto m = openModel(text);
       float chg;
       int method;
       ASSERT_TRUE(ops.mutateModel(*m, chg, method));
-      EXPECT_EQ(method, c.method);
+      EXPECT_EQ(method, methodOf(c.kind));
       EXPECT_FLOAT_EQ(chg, 1.0f / 14);  // two Parts and a Joint
       for (const Field& f : fields) {
         bool differs = f.read(*m) != f.read(*original);
@@ -310,14 +308,14 @@ TEST_F(GenoF0sTest, FieldMethodsChangeTheirOwnFieldOnly) {
 }
 
 TEST_F(GenoF0sTest, NeuronMethodsUseSolidClassesAndNeedNeurons) {
-  only(Geno_f0s::F0S_ADD_CONNECTION);
+  only(F0_ADD_CONNECTION);
   auto bare = openModel("p:sh=1\np:2,sh=1\nj:0,1,sh=1");
   float chg;
   int method;
   EXPECT_FALSE(ops.mutateModel(*bare, chg, method));
-  EXPECT_EQ(method, Geno_f0s::F0S_ADD_CONNECTION);
+  EXPECT_EQ(method, methodOf(F0_ADD_CONNECTION));
 
-  only(Geno_f0s::F0S_ADD_NEURO);
+  only(F0_ADD_NEURO);
   int added = 0;
   for (int k = 0; k < 20; k++) {
     auto m = openModel("p:sh=1\np:2,sh=1\nj:0,1,sh=1");
@@ -332,7 +330,7 @@ TEST_F(GenoF0sTest, NeuronMethodsUseSolidClassesAndNeedNeurons) {
 }
 
 TEST_F(GenoF0sTest, NewJointHasASolidShape) {
-  only(Geno_f0s::F0S_ADD_JOINT);
+  only(F0_ADD_JOINT);
   Result r;
   do r = mutate("p:sh=1\np:2,sh=1\np:4,sh=1\nj:0,1,sh=1\nj:1,2,sh=1");
   while (r.code != GENOPER_OK);
@@ -442,7 +440,7 @@ TEST_F(GenoF0sTest, ManyMutationsStayValidSolids) {
 
 TEST_F(GenoF0sTest, InhibitTagsFollowTheF0sSwitches) {
   const std::string body = "p:sh=1,i=\"mi=d\"\np:2,sh=1\np:4,sh=1,i=\"mi=m\"\nj:0,1,sh=1\nj:1,2,sh=1";
-  only(Geno_f0s::F0S_DEL_PART);
+  only(F0_DEL_PART);
   for (int k = 0; k < 20; k++) {
     auto m = openModel(body);
     float chg;
@@ -450,7 +448,7 @@ TEST_F(GenoF0sTest, InhibitTagsFollowTheF0sSwitches) {
     if (!ops.mutateModel(*m, chg, method)) continue;
     EXPECT_EQ(m->getPart(0)->getInfo("mi"), "d") << "the tagged Part was deleted";
   }
-  only(Geno_f0s::F0S_PART_SCALE);
+  only(F0_PART_SCALE);
   for (int k = 0; k < 20; k++) {
     auto m = openModel(body);
     float chg;
