@@ -11,7 +11,7 @@
 // tokens of its sequence. Operator and Variable entries of the sequence are
 // references and are never deleted through it.
 //
-// Every failure logs an error as fL_MathEvaluation and returns -1.
+// Every failure logs an error (class "MathEvaluation") and returns -1.
 #pragma once
 
 #include "foundation/text/sstring.h"
