@@ -1,7 +1,7 @@
 // tests/sim/population/creature_neuro_body_test.cpp - sensors and muscles on real creatures, in both engines.
 #include "sim/population/creature.h"
 
-#include "genetics/f0/geno_oper_f0_fuzzy.h"
+#include "genetics/f0/geno_f0_fuzzy.h"
 #include "model/joint.h"
 #include "model/neuro.h"
 #include "model/neuro_class_library.h"
