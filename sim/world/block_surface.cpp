@@ -149,31 +149,27 @@ bool BlockSurface::mapOrTest(const Pt3D& p, Pt3D& contact, bool heightMode) {
   }
   if (xEdge) return true;
 
-  if (C.type == MapBlock::WEST_EAST_SLOPE) {
-    double H = d * cx / (e * e + cx * cx);
-    contact.x = p.x - e * H;
-    contact.z = h - cx * H;
+  // On a slope the contact moves along the slope's normal (on the axis the
+  // block slopes along), but not past its downhill edge nor below the
+  // neighbour there.
+  auto slide = [&](double& along, double from, double length, double low, double high, double lowZ, double highZ) {
+    double H = d * length / (e * e + length * length);
+    along = from - e * H;
+    contact.z = h - length * H;
     if (e > 0) {
-      contact.x = std::max(contact.x, XW);
-      contact.z = std::max(contact.z, W.z);
+      along = std::max(along, low);
+      contact.z = std::max(contact.z, lowZ);
     } else {
-      contact.x = std::min(contact.x, XE);
-      contact.z = std::max(contact.z, E.z);
+      along = std::min(along, high);
+      contact.z = std::max(contact.z, highZ);
     }
-  } else if (C.type == MapBlock::NORTH_SOUTH_SLOPE) {
-    double H = d * cy / (e * e + cy * cy);
-    contact.y = p.y - e * H;
-    contact.z = h - cy * H;
-    if (e > 0) {
-      contact.y = std::max(contact.y, YS);
-      contact.z = std::max(contact.z, S.z);
-    } else {
-      contact.y = std::min(contact.y, YN);
-      contact.z = std::max(contact.z, N.z);
-    }
-  } else {
+  };
+  if (C.type == MapBlock::WEST_EAST_SLOPE)
+    slide(contact.x, p.x, cx, XW, XE, W.z, E.z);
+  else if (C.type == MapBlock::NORTH_SOUTH_SLOPE)
+    slide(contact.y, p.y, cy, YS, YN, S.z, N.z);
+  else
     contact.z = h;
-  }
   return true;
 }
 
