@@ -113,21 +113,23 @@ Creature* creatureArgument(LiveGroup* g, const ExtValue& x, const char* method) 
     return g->checkIndex(x.getInt(), "Population", method) ? g->creatureAt(x.getInt()) : nullptr;
   return Creature::fromObject(x, true);
 }
+// delete and kill go through the library's selection: selects the creature
+// and returns the library, or null for no creature in a population.
+LiveLibrary* selectInLibrary(LiveGroup* g, Creature* c) {
+  if (!c || !c->getPopulation()) return nullptr;
+  LiveLibrary* lib = g->getLibrary();
+  lib->selectCreature(c->getPopulation(), c);
+  return lib;
+}
 void p_delete(void* o, ExtValue* a, ExtValue* r) {
   Creature* c = creatureArgument(self(o), a[0], "delete");
   r->setNull();
-  if (!c || !c->getPopulation()) return;
-  LiveLibrary* lib = self(o)->getLibrary();
-  lib->selectCreature(c->getPopulation(), c);
-  lib->deleteSelected();
+  if (LiveLibrary* lib = selectInLibrary(self(o), c)) lib->deleteSelected();
 }
 void p_kill(void* o, ExtValue* a, ExtValue* r) {
   Creature* c = creatureArgument(self(o), a[0], "kill");
   r->setNull();
-  if (!c || !c->getPopulation()) return;
-  LiveLibrary* lib = self(o)->getLibrary();
-  lib->selectCreature(c->getPopulation(), c);
-  lib->killCreature();
+  if (LiveLibrary* lib = selectInLibrary(self(o), c)) lib->killCreature();
 }
 void p_clear(void* o, ExtValue*, ExtValue* r) {
   self(o)->deleteAllCreatures();

@@ -101,7 +101,6 @@ void p_findCreatureAt(void* o, ExtValue* a, ExtValue* r) {
     r->setNull();
 }
 
-
 #define LL_PROC(id, flags, name, type, procedure) {id, 0, flags, name, type, 0, procedure, nullptr, nullptr}
 
 constexpr ParamEntry populationsTable[] = {
