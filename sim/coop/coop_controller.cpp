@@ -9,10 +9,10 @@
 #include "sim/coop/redirecting_logger.h"
 #include "foundation/value/script_handle.h"
 #include "sim/coop/sim_coop.h"
+#include "sim/process_hooks.h"
 #include "sim/simulator/simulator.h"
 #include "sim/simulator/simulator_thread_callback.h"
 #include "model/geno.h"
-#include "sim/genepool/genotype.h"
 #include <cstring>
 #include <iterator>
 

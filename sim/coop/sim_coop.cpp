@@ -3,11 +3,11 @@
 
 #include "foundation/log/log.h"
 #include "foundation/platform/thread_singleton.h"
-#include "sim/genepool/genotype.h"
 #include "foundation/value/script_handle.h"
 #include "model/geno.h"
 #include "sim/coop/coop_controller.h"
 #include "sim/events/event_payloads.h"
+#include "sim/process_hooks.h"
 #include "sim/simulator/simulator.h"
 #include "sim/simulator/simulator_thread_callback.h"
 

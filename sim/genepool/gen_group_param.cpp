@@ -7,6 +7,7 @@
 #include "model/geno_object.h"
 #include "sim/genepool/gen_library.h"
 #include "sim/genepool/genotype.h"
+#include "sim/population/group_rows.h"
 #include "sim/population/iterator_template.h"
 #include "sim/simulator/simulator.h"
 
@@ -16,6 +17,7 @@ void iteratorValue(GenGroup* group, int i, ExtValue& out) { out.setObject(Genoty
 namespace {
 
 GenGroup* self(void* o) { return static_cast<GenGroup*>(o); }
+using Rows = GroupRows<GenGroup>;
 
 void setRecord(ExtValue* r, GenGroup* g, int position) {
   Genotype* genotype = position >= 0 ? g->genotypeAt(position) : nullptr;
@@ -59,9 +61,7 @@ ExtObject addNew(GenGroup* g, const Geno& geno) {
   return object;
 }
 
-int set_name(void* o, const ExtValue* v) { return self(o)->setName(v->getString()) ? PSET_CHANGED : 0; }
 void get_index(void* o, ExtValue* r) { r->setInt(self(o)->index); }
-void get_size(void* o, ExtValue* r) { r->setInt(self(o)->getMemberCount()); }
 void get_instances(void* o, ExtValue* r) { r->setInt(self(o)->totalInstances()); }
 void get_fitness(void* o, ExtValue* r) { r->setString(self(o)->fitness.getSource()); }
 int set_fitness(void* o, const ExtValue* v) {
@@ -98,19 +98,7 @@ int set_coefficient(void* o, const ExtValue* v) {
   if (self(o)->fitfun) self(o)->changed(-1);
   return PSET_CHANGED;
 }
-void p_get(void* o, ExtValue* a, ExtValue* r) {
-  GenGroup* g = self(o);
-  const ExtValue& x = a[0];
-  if (x.getType() == TypeString) {
-    SString text = x.getString();
-    if (!(text.c_str()[0] >= '0' && text.c_str()[0] <= '9')) {
-      setRecord(r, g, g->indexOfUID(text));
-      return;
-    }
-  }
-  int i = x.getInt();
-  setRecord(r, g, g->checkIndex(i, "GenePool", "get") ? i : -1);
-}
+void p_get(void* o, ExtValue* a, ExtValue* r) { setRecord(r, self(o), Rows::getPosition(self(o), a[0], "GenePool")); }
 void p_findGeno(void* o, ExtValue* a, ExtValue* r) {
   Geno* geno = GenoObject::fromObject(a[0], true);
   if (geno)
@@ -128,7 +116,6 @@ void p_findGenotype(void* o, ExtValue* a, ExtValue* r) {
   }
   setRecord(r, self(o), self(o)->indexOfGeno(*geno));
 }
-void p_findUID(void* o, ExtValue* a, ExtValue* r) { r->setInt(self(o)->indexOfUID(a[0].getString())); }
 void p_addGeno(void* o, ExtValue* a, ExtValue* r) {
   Geno* geno = GenoObject::fromObject(a[0], true);
   if (geno)
@@ -196,24 +183,6 @@ void p_splitInstances(void* o, ExtValue*, ExtValue* r) {
   self(o)->splitAllInstances();
   r->setNull();
 }
-void get_iterator(void* o, ExtValue* r) {
-  r->setObject(ExtObject::refCounted(new IteratorTemplate<GenGroup>(self(o), self(o)->wrap()),
-                                     &GenGroup::getIteratorParam()));
-}
-template <int kind>
-void p_getStats(void* o, ExtValue* a, ExtValue* r) {
-  SString field = a[0].getString();  // read first: the result may share the argument's cell
-  self(o)->getStat(field, kind, r);
-}
-void p_refreshGUI(void* o, ExtValue*, ExtValue* r) {
-  self(o)->changed(-1);
-  r->setNull();
-}
-
-constexpr int32_t RO = PARAM_READONLY;
-constexpr int32_t NS = PARAM_NOTSAVED;
-constexpr int32_t UL = PARAM_UNLISTED;
-constexpr int32_t DEP = PARAM_DEPRECATED;
 
 #define GG_MEMBER(id, flags, name, type, member, help) \
   {id, 0, flags, name, type, MEMBER_OFFSET(GenGroup, member), nullptr, nullptr, help}
@@ -231,20 +200,22 @@ constexpr ParamEntry genePoolTable[] = {
      "GenePool using for(...in...) loops:\n\tfor(var genotype in GenePools[0]) Simulator.print(genotype.name);\n\n"
      "See also: GenePools",
      0, nullptr, nullptr, nullptr},
-    {"name", 0, 0, "Group name", "s", MEMBER_OFFSET(GenGroup, name), nullptr, set_name, nullptr},
-    GG_GET("index", UL | NS | RO, "gene pool index", "d", get_index, nullptr, nullptr),
-    GG_GET("size", RO | NS, "Number of genotypes", "d", get_size, nullptr,
+    {"name", 0, 0, "Group name", "s", MEMBER_OFFSET(GenGroup, name), nullptr, Rows::set_name, nullptr},
+    GG_GET("index", PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "gene pool index", "d", get_index, nullptr,
+           nullptr),
+    GG_GET("size", PARAM_READONLY | PARAM_NOTSAVED, "Number of genotypes", "d", Rows::get_size, nullptr,
            "In standard.expdef, this is equivalent to the number of unique genotypes. Standard experiment "
            "definition uses the Genotype.instances field to indicate that some genotypes exist in multiple "
            "instances despite having only one item in the group. Other experiment definitions may create multiple "
            "copies of the same genotype."),
-    GG_GET("genotype_instances", RO | NS, "Total number of genotype instances", "d", get_instances, nullptr,
-           "A sum of Genotype.instances values of all Genotypes in this gene pool."),
-    GG_GET("totalpop", DEP | UL | NS | RO, "Total number of genotype instances", "d", get_instances, nullptr,
+    GG_GET("genotype_instances", PARAM_READONLY | PARAM_NOTSAVED, "Total number of genotype instances", "d",
+           get_instances, nullptr, "A sum of Genotype.instances values of all Genotypes in this gene pool."),
+    GG_GET("totalpop", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
+           "Total number of genotype instances", "d", get_instances, nullptr,
            "Please use 'genotype_instances' instead of this field."),
     GG_GET("fitness", 0, "Fitness formula", "s 1", get_fitness, set_fitness, "(For advanced users)"),
-    GG_GET("fitness_is_valid", UL | NS | RO, "Fitness formula is valid", "d 0 1", get_fitness_is_valid, nullptr,
-           "(valid means can be compiled)"),
+    GG_GET("fitness_is_valid", PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "Fitness formula is valid", "d 0 1",
+           get_fitness_is_valid, nullptr, "(valid means can be compiled)"),
     GG_MEMBER("fitness_step_limit", 0, "Fitness formula step limit", "d 0 1000000000 0", fitness_step_limit,
               "(For advanced users)"),
     GG_MEMBER("fitness_time_limit", 0, "Fitness formula time limit", "fi 0 1000000000 0", fitness_time_limit,
@@ -258,82 +229,83 @@ constexpr ParamEntry genePoolTable[] = {
            "shifting"),
     GG_GET("fitma", 0, "Scaling coefficient", "f 1 10 2", get_coefficient<&GenGroup::fitma>,
            set_coefficient<&GenGroup::fitma>, "The best genotype is as many times\nbetter than the average one."),
-    GG_PROC("get", UL | NS, "Get a Genotype object", "p oGenotype(d index)", p_get, nullptr),
-    GG_PROC("findGeno", DEP | UL | NS, "Find a Genotype index", "p d(oGeno)", p_findGeno,
+    GG_PROC("get", PARAM_UNLISTED | PARAM_NOTSAVED, "Get a Genotype object", "p oGenotype(d index)", p_get, nullptr),
+    GG_PROC("findGeno", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "Find a Genotype index", "p d(oGeno)",
+            p_findGeno,
             "Finds the Genotype whose genes are identical to the supplied Geno object.\nReturns the Genotype index "
             "or -1 if not found.\nDeprecated. Use the more versatile GenePool.findGenotype() instead of this "
             "function."),
-    GG_PROC("findGenotype", UL | NS, "Find a Genotype",
+    GG_PROC("findGenotype", PARAM_UNLISTED | PARAM_NOTSAVED, "Find a Genotype",
             "p oGenotype(x Genotype object or Geno object or string genotype)", p_findGenotype,
             "Finds the Genotype whose genes are identical to the supplied Genotype object, Geno object, or genotype "
             "string.\nReturns the Genotype object or null if not found."),
-    GG_PROC("findUID", UL | NS, "Find a Genotype by UID", "p d(s uid)", p_findUID, nullptr),
-    GG_PROC("addGeno", DEP | UL | NS, "Make a Genotype from Geno", "p oGenotype(oGeno)", p_addGeno,
+    GG_PROC("findUID", PARAM_UNLISTED | PARAM_NOTSAVED, "Find a Genotype by UID", "p d(s uid)", Rows::p_findUID,
+            nullptr),
+    GG_PROC("addGeno", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "Make a Genotype from Geno",
+            "p oGenotype(oGeno)", p_addGeno,
             "Creates a new Genotype from the supplied Geno object.\nReturns the created Genotype.\nDeprecated. Use "
             "the more versatile GenePool.add() instead of this function."),
-    GG_PROC("createFromGeno", DEP | UL | NS, "", "p oGenotype(oGeno)", p_addGeno,
+    GG_PROC("createFromGeno", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oGenotype(oGeno)", p_addGeno,
             "same as addGeno (to comply with createFrom... convention)\nDeprecated. Use the more versatile "
             "GenePool.add() instead of this function."),
-    GG_PROC("createFromString", DEP | UL | NS, "", "p oGenotype(s genotype)", p_createFromString,
+    GG_PROC("createFromString", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oGenotype(s genotype)",
+            p_createFromString,
             "Uses the supplied string argument.\nDeprecated. Use the more versatile GenePool.add() instead of this "
             "function."),
-    GG_PROC("add", UL | NS, "Add a genotype", "p oGenotype(x Geno object or string genotype)", p_add,
-            "Creates a new Genotype from the supplied Geno or string.\nReturns the created Genotype."),
-    GG_PROC("worst", UL | NS, "", "p oGenotype()", p_worst,
+    GG_PROC("add", PARAM_UNLISTED | PARAM_NOTSAVED, "Add a genotype", "p oGenotype(x Geno object or string genotype)",
+            p_add, "Creates a new Genotype from the supplied Geno or string.\nReturns the created Genotype."),
+    GG_PROC("worst", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oGenotype()", p_worst,
             "Returns the genotype object having the lowest fitness. Unrated genotypes (with instances=0) are ranked "
             "lower than those having at least one instance."),
-    GG_PROC("best", UL | NS, "", "p oGenotype()", p_best,
+    GG_PROC("best", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oGenotype()", p_best,
             "Returns the genotype object having the highest fitness. Unrated genotypes (with instances=0) are ranked "
             "lower than those having at least one instance."),
-    GG_PROC("random", UL | NS, "", "p oGenotype()", p_random,
+    GG_PROC("random", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oGenotype()", p_random,
             "Returns a random genotype object disregarding fitness value, but taking into account 'instances'. "
             "Unrated genotypes (with instances=0) are treated as if they had instances=1."),
-    GG_PROC("roulette", UL | NS, "", "p oGenotype()", p_roulette,
+    GG_PROC("roulette", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oGenotype()", p_roulette,
             "Returns a randomly selected, fitness-proportional genotype object. Unrated genotypes (with instances=0) "
             "are treated as if they had instances=1 and average fitness."),
-    GG_PROC("revroulette", UL | NS, "", "p oGenotype()", p_revroulette,
+    GG_PROC("revroulette", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oGenotype()", p_revroulette,
             "Returns a randomly selected, reverse fitness-proportional genotype object. Unrated genotypes (with "
             "instances=0) are treated as if they had instances=1 and average fitness."),
-    GG_PROC("tournament", UL | NS, "", "p oGenotype(d genotypes in tournament)", p_tournament,
+    GG_PROC("tournament", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oGenotype(d genotypes in tournament)", p_tournament,
             "Returns a tournament winner genotype object. Unrated genotypes (with instances=0) are treated as if "
             "they had instances=1 and average fitness."),
-    GG_PROC("randomLikeGeno", UL | NS, "", "p oGenotype(f minimum similarity,oGeno target)", p_likeGeno<false>,
+    GG_PROC("randomLikeGeno", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oGenotype(f minimum similarity,oGeno target)",
+            p_likeGeno<false>,
             "Returns a random genotype index similar to the target genotype. Unrated genotypes (with instances=0) "
             "are treated as if they had instances=1 and average fitness." GG_REFERENCES),
-    GG_PROC("rouletteLikeGeno", UL | NS, "", "p oGenotype(f minimum similarity,oGeno target)", p_likeGeno<true>,
+    GG_PROC("rouletteLikeGeno", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oGenotype(f minimum similarity,oGeno target)",
+            p_likeGeno<true>,
             "Returns a random genotype similar to the target genotype, fitness-proportional. Unrated genotypes "
             "(with instances=0) are treated as if they had instances=1 and average fitness." GG_REFERENCES),
-    GG_PROC("delete", UL | NS, "", "p(x genotype object or index)", p_delete, "Deletes a genotype."),
-    GG_PROC("deleteOne", UL | NS, "", "p(x genotype object or index)", p_deleteOne,
+    GG_PROC("delete", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p(x genotype object or index)", p_delete,
+            "Deletes a genotype."),
+    GG_PROC("deleteOne", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p(x genotype object or index)", p_deleteOne,
             "Deletes one individual, i.e. decreases its 'instances' and deletes the genotype if the 'instances' goes "
             "to 0."),
-    GG_PROC("clear", UL | NS, "", "p()", p_clear,
+    GG_PROC("clear", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p()", p_clear,
             "Delete all genotypes. GenePools[group].clear() is equivalent to GenePools.clearGroup(group)"),
-    GG_PROC("mergeInstances", UL | NS, "Merge instances", "p()", p_mergeInstances,
+    GG_PROC("mergeInstances", PARAM_UNLISTED | PARAM_NOTSAVED, "Merge instances", "p()", p_mergeInstances,
             "Merges instances of the same genotype."),
-    GG_PROC("splitInstances", UL | NS, "Split instances", "p()", p_splitInstances, "Splits genotype instances."),
-    {"iterator", 0, PARAM_INSTANCEMEMBER | UL | NS | RO, "iterator", "o", 0, get_iterator, nullptr, nullptr},
-    GG_PROC("getStatsMin", UL, "get stats minimum", "p f(s field name)", p_getStats<0>,
+    GG_PROC("splitInstances", PARAM_UNLISTED | PARAM_NOTSAVED, "Split instances", "p()", p_splitInstances,
+            "Splits genotype instances."),
+    {"iterator", 0, PARAM_INSTANCEMEMBER | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "iterator", "o", 0,
+     IteratorTemplate<GenGroup>::get_iterator, nullptr, nullptr},
+    GG_PROC("getStatsMin", PARAM_UNLISTED, "get stats minimum", "p f(s field name)", Rows::p_getStats<0>,
             "Retrieves data from stats.* object. Can only be used for fields covered by stats.* (subset of Genotype "
             "fields)."),
-    GG_PROC("getStatsAvg", UL, "get stats average", "p f(s field name)", p_getStats<1>,
+    GG_PROC("getStatsAvg", PARAM_UNLISTED, "get stats average", "p f(s field name)", Rows::p_getStats<1>,
             "Retrieves data from stats.* object. Can only be used for fields covered by stats.* (subset of Genotype "
             "fields)."),
-    GG_PROC("getStatsMax", UL, "get stats maximum", "p f(s field name)", p_getStats<2>,
+    GG_PROC("getStatsMax", PARAM_UNLISTED, "get stats maximum", "p f(s field name)", Rows::p_getStats<2>,
             "Retrieves data from stats.* object. Can only be used for fields covered by stats.* (subset of Genotype "
             "fields)."),
-    GG_PROC("refreshGUI", UL, "Refresh GUI", "p()", p_refreshGUI, "Notify list content changed"),
+    GG_PROC("refreshGUI", PARAM_UNLISTED, "Refresh GUI", "p()", Rows::p_refreshGUI, "Notify list content changed"),
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(genePoolTable));
-
-constexpr ParamEntry genePoolIteratorTable[] = {
-    {"GenePoolIterator", 1, 2, "GenePoolIterator", nullptr, 0, nullptr, nullptr, nullptr},
-    {"next", 0, PARAM_INSTANCEMEMBER | RO, "next", "d 0 1", 0, IteratorTemplate<GenGroup>::get_next, nullptr, nullptr},
-    {"value", 0, PARAM_INSTANCEMEMBER | RO, "value", "x", 0, IteratorTemplate<GenGroup>::get_value, nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-static_assert(paramFieldCountMatches(genePoolIteratorTable));
 
 #undef GG_MEMBER
 #undef GG_GET
@@ -347,10 +319,7 @@ Param& GenGroup::getStaticParam() {
   return param;
 }
 
-Param& GenGroup::getIteratorParam() {
-  static Param param(genePoolIteratorTable);
-  return param;
-}
+Param& GenGroup::getIteratorParam() { return IteratorTemplate<GenGroup>::classParam("GenePoolIterator"); }
 
 GenGroup* GenGroup::fromObject(const ExtValue& value, bool warn) {
   return static_cast<GenGroup*>(ScriptHandle::targetOf(value, "GenePool", warn));

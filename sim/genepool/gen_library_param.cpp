@@ -190,16 +190,8 @@ void p_get(void* o, ExtValue* a, ExtValue* r) {
   else
     r->setNull();
 }
-void get_iterator(void* o, ExtValue* r) {
-  r->setObject(ExtObject::refCounted(new IteratorTemplate<GenLibrary>(self(o), ExtObject()),
-                                     &GenLibrary::getIteratorParam()));
-}
 
-constexpr int32_t RO = PARAM_READONLY;
-constexpr int32_t NS = PARAM_NOTSAVED;
-constexpr int32_t UL = PARAM_UNLISTED;
-constexpr int32_t DEP = PARAM_DEPRECATED;
-constexpr int32_t OLD = DEP | UL | NS;  // the select-then-call interface
+constexpr int32_t OLD = PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED;  // the select-then-call interface
 
 #define GL_PROC(id, flags, type, procedure, help) {id, 0, flags, "", type, 0, procedure, nullptr, help}
 
@@ -217,7 +209,7 @@ constexpr ParamEntry genePoolsTable[] = {
      0, nullptr, nullptr, nullptr},
     {"group", 0, OLD, "selected group", "d", 0, get_group, set_group,
      "Index of the currently selected group (GenePool)."},
-    {"size", 0, RO | NS, "Number of groups", "d", 0, get_size, nullptr, nullptr},
+    {"size", 0, PARAM_READONLY | PARAM_NOTSAVED, "Number of groups", "d", 0, get_size, nullptr, nullptr},
     {"genotype", 0, OLD, "selected genotype", "d", 0, get_genotype, set_genotype,
      "Index of the currently selected genotype or -1 if no genotype is selected."},
     GL_PROC("newGenotype", OLD, "p(s genotype)", p_newGenotype,
@@ -275,26 +267,17 @@ constexpr ParamEntry genePoolsTable[] = {
     GL_PROC("findGenotypeForCreature", OLD, "p d()", p_findGenotypeForCreature,
             "Finds a genotype identical to the genotype of the selected Creature.\nDeprecated. Use the more "
             "versatile GenePool.findGenotype() instead of this function."),
-    GL_PROC("addGroup", UL | NS, "p oGenePool(s name)", p_addGroup, "Adds a new gene pool."),
-    GL_PROC("deleteGroup", UL | NS, "p(d index)", p_deleteGroup, "Removes a gene pool."),
-    GL_PROC("clear", UL | NS, "p()", p_clear, "Removes all gene pools except the first one."),
+    GL_PROC("addGroup", PARAM_UNLISTED | PARAM_NOTSAVED, "p oGenePool(s name)", p_addGroup, "Adds a new gene pool."),
+    GL_PROC("deleteGroup", PARAM_UNLISTED | PARAM_NOTSAVED, "p(d index)", p_deleteGroup, "Removes a gene pool."),
+    GL_PROC("clear", PARAM_UNLISTED | PARAM_NOTSAVED, "p()", p_clear, "Removes all gene pools except the first one."),
     GL_PROC("clearGroup", OLD, "p(d index)", p_clearGroup,
             "GenePools[group].clear() is more \"object oriented\" than GenePools.clearGroup(group)"),
-    GL_PROC("get", UL | NS, "p oGenePool(d index)", p_get, nullptr),
-    {"iterator", 0, PARAM_INSTANCEMEMBER | RO | UL, "iterator", "o", 0, get_iterator, nullptr, nullptr},
+    GL_PROC("get", PARAM_UNLISTED | PARAM_NOTSAVED, "p oGenePool(d index)", p_get, nullptr),
+    {"iterator", 0, PARAM_INSTANCEMEMBER | PARAM_READONLY | PARAM_UNLISTED, "iterator", "o", 0,
+     IteratorTemplate<GenLibrary>::get_iterator, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(genePoolsTable));
-
-constexpr ParamEntry genePoolsIteratorTable[] = {
-    {"GenePoolsIterator", 1, 2, "GenePoolsIterator", nullptr, 0, nullptr, nullptr, nullptr},
-    {"next", 0, PARAM_INSTANCEMEMBER | RO, "next", "d 0 1", 0, IteratorTemplate<GenLibrary>::get_next, nullptr,
-     nullptr},
-    {"value", 0, PARAM_INSTANCEMEMBER | RO, "value", "x", 0, IteratorTemplate<GenLibrary>::get_value, nullptr,
-     nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-static_assert(paramFieldCountMatches(genePoolsIteratorTable));
 
 #undef GL_PROC
 
@@ -302,7 +285,4 @@ static_assert(paramFieldCountMatches(genePoolsIteratorTable));
 
 const ParamEntry* GenLibrary::getGenePoolsTable() { return genePoolsTable; }
 
-Param& GenLibrary::getIteratorParam() {
-  static Param param(genePoolsIteratorTable);
-  return param;
-}
+Param& GenLibrary::getIteratorParam() { return IteratorTemplate<GenLibrary>::classParam("GenePoolsIterator"); }

@@ -8,6 +8,7 @@
 #include "script/classes/dictionary_object.h"
 #include "sim/genepool/gen_group.h"
 #include "sim/genepool/gen_library.h"
+#include "sim/process_hooks.h"
 #include <algorithm>
 #include <mutex>
 
@@ -17,7 +18,6 @@ std::mutex uidMutex;
 uint64_t lastUid = 0;
 std::mutex numMutex;
 int32_t lastNum = 0;
-thread_local GenMan* currentGenMan = nullptr;
 
 uint64_t takeUid() {
   std::lock_guard<std::mutex> lock(uidMutex);
@@ -25,14 +25,6 @@ uint64_t takeUid() {
 }
 
 }  // namespace
-
-GenMan* getCurrentGenMan() { return currentGenMan; }
-
-GenMan* setCurrentGenMan(GenMan* manager) {
-  GenMan* previous = currentGenMan;
-  currentGenMan = manager;
-  return previous;
-}
 
 int32_t Genotype::getLastNum() {
   std::lock_guard<std::mutex> lock(numMutex);

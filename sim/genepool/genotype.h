@@ -125,7 +125,3 @@ class GenParam : public Param {
  private:
   int notify(int i, int result);
 };
-
-// The calling thread's genetic operations manager; set returns the previous one.
-GenMan* getCurrentGenMan();
-GenMan* setCurrentGenMan(GenMan* manager);

@@ -215,10 +215,6 @@ void p_afterLoad(void* o, ExtValue*, ExtValue* r) {
   if (!supplied) g->updateDerived();
 }
 
-constexpr int32_t RO = PARAM_READONLY;
-constexpr int32_t NS = PARAM_NOTSAVED;
-constexpr int32_t UL = PARAM_UNLISTED;
-constexpr int32_t DEP = PARAM_DEPRECATED;
 constexpr int32_t URO = PARAM_USERREADONLY;
 
 #define GT_MEMBER(id, group, flags, name, type, member, help) \
@@ -254,18 +250,22 @@ constexpr ParamEntry genotypeTable[] = {
               "Description of the process of designing and/or evolving this genotype."),
     GT_MEMBER("info_performance", 1, 0, "Performance notes", "s 1 1000", info_performance,
               "Description of why this genotype is special/interesting and how it performs."),
-    GT_GET("simi", 2, RO | NS, "Similarity", "f", get_simi, nullptr,
+    GT_GET("simi", 2, PARAM_READONLY | PARAM_NOTSAVED, "Similarity", "f", get_simi, nullptr,
            "Average of 'dissimilarity(thisgeno,othergeno)' calculated for all other Genotype instances. This property "
            "is meant as fitness multiplier, included in the fitness function when similarity speciation "
            "(ExpProperties.cr_simi) is enabled.\nRead about details of dissimilarity calculation and its "
            "applications: the similarity measures of genotypes and phenotypes of evolved creatures."),
-    GT_MEMBER("energ0", 2, DEP | UL | NS | RO, "Starting energy", "f", energy0, nullptr),
+    GT_MEMBER("energ0", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "Starting energy", "f",
+              energy0, nullptr),
     GT_MEMBER("energy0", 2, URO, "Starting energy", "f 0 -1 0", energy0, nullptr),
-    GT_MEMBER("strsiz", 2, DEP | UL | NS | RO, "Body parts (deprecated; use numparts)", "d", numparts, nullptr),
-    GT_MEMBER("strjoints", 2, DEP | UL | NS | RO, "Body joints (deprecated; use numjoints)", "d", numjoints, nullptr),
-    GT_MEMBER("nnsiz", 2, DEP | UL | NS | RO, "Brain size (deprecated; use numneurons)", "d", numneurons, nullptr),
-    GT_MEMBER("nncon", 2, DEP | UL | NS | RO, "Brain connections (deprecated; use numconnections)", "d",
-              numconnections, nullptr),
+    GT_MEMBER("strsiz", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
+              "Body parts (deprecated; use numparts)", "d", numparts, nullptr),
+    GT_MEMBER("strjoints", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
+              "Body joints (deprecated; use numjoints)", "d", numjoints, nullptr),
+    GT_MEMBER("nnsiz", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
+              "Brain size (deprecated; use numneurons)", "d", numneurons, nullptr),
+    GT_MEMBER("nncon", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
+              "Brain connections (deprecated; use numconnections)", "d", numconnections, nullptr),
     GT_MEMBER("numparts", 2, URO, "Number of body Parts", "d", numparts, nullptr),
     GT_MEMBER("numjoints", 2, URO, "Number of body Joints", "d", numjoints, nullptr),
     GT_MEMBER("numneurons", 2, URO, "Number of neurons", "d", numneurons, nullptr),
@@ -281,60 +281,69 @@ constexpr ParamEntry genotypeTable[] = {
            "changed as well (and is automatically saved and restored as a part of the Simulator state). "
            "Limitation: being a 32-bit integer, \"num\" overflows at about 2 billion counts.\nSee also: uid"),
     GT_MEMBER("gnum", 3, 0, "Generation", "d", gnum, nullptr),
-    GT_MEMBER("popsiz", 3, DEP | NS, "Population size", "d", instances, "Please use 'instances' instead of 'popsiz'."),
+    GT_MEMBER("popsiz", 3, PARAM_DEPRECATED | PARAM_NOTSAVED, "Population size", "d", instances,
+              "Please use 'instances' instead of 'popsiz'."),
     GT_MEMBER("instances", 3, 0, "Instances", "d", instances, "Copies of this genotype"),
     GT_MEMBER("lifespan", 3, 0, "Life span", "f", lifespan, "See Creature.lifespan"),
     GT_MEMBER("velocity", 3, 0, "Velocity", "f", velocity, "See Creature.velocity"),
     GT_MEMBER("distance", 3, 0, "Distance", "f", distance, "See Creature.distance"),
     GT_MEMBER("vertvel", 3, 0, "Vertical velocity", "f", vertvel, "See Creature.vertvel"),
     GT_MEMBER("vertpos", 3, 0, "Vertical position", "f", vertpos, "See Creature.vertpos"),
-    GT_GET("fit", 4, RO | NS, "Fitness", "f", get_fit, nullptr, nullptr),
-    GT_GET("fit2", 4, RO | NS, "Final fitness", "f", get_fit2, nullptr, "Fitness shifted by (avg-n*stddev)"),
-    GT_GET("f0genotype", 5, RO | NS, "f0 genotype", "s 1", get_f0genotype, nullptr, "converted to f0 genotype"),
-    GT_GET("convtrace1", 5, RO | NS, "Conversion backtrace [1]", "s 1", get_convtrace1, nullptr, nullptr),
+    GT_GET("fit", 4, PARAM_READONLY | PARAM_NOTSAVED, "Fitness", "f", get_fit, nullptr, nullptr),
+    GT_GET("fit2", 4, PARAM_READONLY | PARAM_NOTSAVED, "Final fitness", "f", get_fit2, nullptr,
+           "Fitness shifted by (avg-n*stddev)"),
+    GT_GET("f0genotype", 5, PARAM_READONLY | PARAM_NOTSAVED, "f0 genotype", "s 1", get_f0genotype, nullptr,
+           "converted to f0 genotype"),
+    GT_GET("convtrace1", 5, PARAM_READONLY | PARAM_NOTSAVED, "Conversion backtrace [1]", "s 1", get_convtrace1, nullptr,
+           nullptr),
     GT_PROC("mutate", 0, 0, "Mutate", "p()", p_mutate, nullptr),
-    GT_GET("isValid", 0, DEP | UL | NS | RO, "Valid", "d 0 1", get_isValid, nullptr,
-           "Use 'is_valid' instead of 'isValid'."),
-    GT_GET("is_valid", 0, UL, "Validity", "d -1 1 -1", get_isValid, set_is_valid,
+    GT_GET("isValid", 0, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "Valid", "d 0 1",
+           get_isValid, nullptr, "Use 'is_valid' instead of 'isValid'."),
+    GT_GET("is_valid", 0, PARAM_UNLISTED, "Validity", "d -1 1 -1", get_isValid, set_is_valid,
            "0 = invalid genotype\n1 = valid genotype\n-1 = validity is not known. This is a transient state. The "
            "value of \"is_valid\" will never be -1 when read. It is safe to treat is_valid as boolean in statements "
            "like \"if (g.is_valid) ...\". Setting \"is_valid=-1\" will make it 0 or 1 again. This third state (-1) "
            "is only needed for loading Genotype objects from files where the \"is_valid\" field might not be "
            "present."),
-    GT_PROC("getNormalized", 0, UL | RO, "get normalized property", "p f(x property name or index)", p_getNormalized,
-            nullptr),
-    GT_GET("geno", 0, UL | NS | RO, "Geno", "oGeno", get_geno, nullptr, "A Geno object for this Genotype"),
-    GT_GET("uid", 0, RO, "#", "s 0", get_uid, nullptr,
+    GT_PROC("getNormalized", 0, PARAM_UNLISTED | PARAM_READONLY, "get normalized property",
+            "p f(x property name or index)", p_getNormalized, nullptr),
+    GT_GET("geno", 0, PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "Geno", "oGeno", get_geno, nullptr,
+           "A Geno object for this Genotype"),
+    GT_GET("uid", 0, PARAM_READONLY, "#", "s 0", get_uid, nullptr,
            "Unique identifier that is generated on object creation. \"uid\" is only unique during a single "
            "application run. Subsequent runs generate the same sequence of uid values.\nSee also: num"),
-    GT_PROC("getModel", 0, UL | RO, "Model object", "p oModel()", p_getModel, nullptr),
-    GT_PROC("splitInstances", 0, UL, "split instances", "p()", p_splitInstances, nullptr),
-    GT_PROC("newFromString", 0, UL, "create new object", "p oGenotype(s genotype)", p_newFromString, nullptr),
-    GT_PROC("newFromGeno", 0, UL, "create new object", "p oGenotype(oGeno)", p_newFromGeno, nullptr),
-    GT_PROC("newFromCreature", 0, UL, "create new object", "p oGenotype(oCreature)", p_newFromCreature, nullptr),
-    GT_PROC("addPerformanceFromCreature", 0, UL | NS, "", "p(oCreature)", p_addPerformanceFromCreature,
+    GT_PROC("getModel", 0, PARAM_UNLISTED | PARAM_READONLY, "Model object", "p oModel()", p_getModel, nullptr),
+    GT_PROC("splitInstances", 0, PARAM_UNLISTED, "split instances", "p()", p_splitInstances, nullptr),
+    GT_PROC("newFromString", 0, PARAM_UNLISTED, "create new object", "p oGenotype(s genotype)", p_newFromString,
+            nullptr),
+    GT_PROC("newFromGeno", 0, PARAM_UNLISTED, "create new object", "p oGenotype(oGeno)", p_newFromGeno, nullptr),
+    GT_PROC("newFromCreature", 0, PARAM_UNLISTED, "create new object", "p oGenotype(oCreature)", p_newFromCreature,
+            nullptr),
+    GT_PROC("addPerformanceFromCreature", 0, PARAM_UNLISTED | PARAM_NOTSAVED, "", "p(oCreature)",
+            p_addPerformanceFromCreature,
             "Updates the Genotype's performance values merging them with the supplied Creture's performance. It "
             "assumes the Genotype.instances has a reasonable value and performs the proper weighting. Use your own "
             "function instead if these conditions are not met in your experiment."),
-    GT_PROC("moveTo", 0, UL, "move to another gene pool", "p(oGenePool pool)", p_moveTo,
+    GT_PROC("moveTo", 0, PARAM_UNLISTED, "move to another gene pool", "p(oGenePool pool)", p_moveTo,
             "the genotype is removed from its current pool when pool=null"),
-    GT_PROC("clone", 0, UL | RO, "create a copy of the genotype", "p oGenotype()", p_clone,
+    GT_PROC("clone", 0, PARAM_UNLISTED | PARAM_READONLY, "create a copy of the genotype", "p oGenotype()", p_clone,
             "Returns a duplicated genotype, not attached to any gene pool. All genotype fields are copied including "
             "'data' (for which Dictionary.clone() produces a shallow copy)."),
-    GT_PROC("delete", 0, UL, "remove from the pool", "p()", p_delete, nullptr),
-    GT_PROC("deleteOne", 0, UL, "delete single instance from the pool", "p()", p_deleteOne, nullptr),
-    GT_GET("genepool", 0, UL | NS | RO, "gene pool", "oGenePool", get_genepool, nullptr,
-           "GenePool object or null when not in pool"),
-    GT_GET("index", 0, UL | NS | RO, "current index in gene pool", "d", get_index, nullptr,
+    GT_PROC("delete", 0, PARAM_UNLISTED, "remove from the pool", "p()", p_delete, nullptr),
+    GT_PROC("deleteOne", 0, PARAM_UNLISTED, "delete single instance from the pool", "p()", p_deleteOne, nullptr),
+    GT_GET("genepool", 0, PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "gene pool", "oGenePool", get_genepool,
+           nullptr, "GenePool object or null when not in pool"),
+    GT_GET("index", 0, PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "current index in gene pool", "d", get_index,
+           nullptr,
            "-1 when not in pool.\nNote that the index changes depending on the current genotype position in the "
            "pool. Use Genotype.uid if you need a permanent identifier that persists through the entire object "
            "lifetime."),
-    GT_MEMBER("user1", 3, DEP, "User field 1", "x", user1, nullptr),
-    GT_MEMBER("user2", 3, DEP, "User field 2", "x", user2, nullptr),
-    GT_MEMBER("user3", 3, DEP, "User field 3", "x", user3, nullptr),
+    GT_MEMBER("user1", 3, PARAM_DEPRECATED, "User field 1", "x", user1, nullptr),
+    GT_MEMBER("user2", 3, PARAM_DEPRECATED, "User field 2", "x", user2, nullptr),
+    GT_MEMBER("user3", 3, PARAM_DEPRECATED, "User field 3", "x", user3, nullptr),
     GT_GET("data", 3, PARAM_OBJECTSET, "Custom fields dictionary", "oDictionary", get_data, set_data, nullptr),
-    GT_PROC("beforeLoad", 0, UL, "Before loading", "p()", p_beforeLoad, nullptr),
-    GT_PROC("afterLoad", 0, UL, "After loading", "p()", p_afterLoad, nullptr),
+    GT_PROC("beforeLoad", 0, PARAM_UNLISTED, "Before loading", "p()", p_beforeLoad, nullptr),
+    GT_PROC("afterLoad", 0, PARAM_UNLISTED, "After loading", "p()", p_afterLoad, nullptr),
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(genotypeTable));

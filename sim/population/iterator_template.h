@@ -2,15 +2,18 @@
 //
 // One instantiation per container type. The container type provides two
 // free functions found by overloading: iteratorCount(Container*) and
-// iteratorValue(Container*, int, ExtValue&). keep holds the container's script
-// value when it has one, so an iterator over a removed container ends instead
-// of reading it.
+// iteratorValue(Container*, int, ExtValue&), and a static getIteratorParam()
+// that returns classParam(its iterator's class name). keep holds the
+// container's script value when it has one (wrap(), as groups do), so an
+// iterator over a removed container ends instead of reading it.
 #pragma once
 
 #include "foundation/param/param.h"
+#include "foundation/param/param_entry.h"
 #include "foundation/value/destr_base.h"
 #include "foundation/value/ext_object.h"
 #include "foundation/value/ext_value.h"
+#include <array>
 
 template <class Container>
 class IteratorTemplate : public DestrBase {
@@ -19,6 +22,13 @@ class IteratorTemplate : public DestrBase {
 
   bool gone() const { return keep.isExpired(); }
 
+  // The container's row "iterator": a new iterator before the first item.
+  static void get_iterator(void* object, ExtValue* result) {
+    auto* owner = static_cast<Container*>(object);
+    ExtObject held;
+    if constexpr (requires { owner->wrap(); }) held = owner->wrap();
+    result->setObject(ExtObject::refCounted(new IteratorTemplate(owner, held), &Container::getIteratorParam()));
+  }
   // next: moves forward; 1 while the position is below the count.
   static void get_next(void* object, ExtValue* result) {
     auto* it = self(object);
@@ -32,12 +42,29 @@ class IteratorTemplate : public DestrBase {
       iteratorValue(it->container, it->index, *result);
   }
 
+  // The process-wide class of these iterators, with the fields next and
+  // value; the name given on the first call stays.
+  static Param& classParam(const char* className) {
+    static_assert(paramFieldCountMatches(classRows("").data(), classRows("").size(), 0));
+    static const std::array<ParamEntry, 4> rows = classRows(className);
+    static Param param(rows.data());
+    return param;
+  }
+
   Container* container;
   int32_t index = -1;
 
  private:
   static IteratorTemplate* self(void* object) {
     return static_cast<IteratorTemplate*>(static_cast<DestrBase*>(object));
+  }
+  static constexpr std::array<ParamEntry, 4> classRows(const char* className) {
+    return {{
+        {className, 1, 2, className, nullptr, 0, nullptr, nullptr, nullptr},
+        {"next", 0, PARAM_INSTANCEMEMBER | PARAM_READONLY, "next", "d 0 1", 0, get_next, nullptr, nullptr},
+        {"value", 0, PARAM_INSTANCEMEMBER | PARAM_READONLY, "value", "x", 0, get_value, nullptr, nullptr},
+        {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    }};
   }
   ExtObject keep;
 };

@@ -5,12 +5,13 @@
 #include "foundation/param/member_offset.h"
 #include "model/geno.h"
 #include "model/geno_object.h"
-#include "script/classes/vector_object.h"
 #include "sim/population/creature.h"
 #include "sim/genepool/gen_library.h"
 #include "sim/genepool/genotype.h"
+#include "sim/population/group_rows.h"
 #include "sim/population/iterator_template.h"
 #include "sim/population/live_library.h"
+#include "sim/population/population_values_internal.h"
 #include "sim/simulator/simulator.h"
 
 int iteratorCount(LiveGroup* group) { return group->getMemberCount(); }
@@ -21,9 +22,8 @@ void iteratorValue(LiveGroup* group, int i, ExtValue& out) {
 namespace {
 
 LiveGroup* self(void* object) { return static_cast<LiveGroup*>(object); }
+using Rows = GroupRows<LiveGroup>;
 
-int set_name(void* o, const ExtValue* v) { return self(o)->setName(v->getString()) ? PSET_CHANGED : 0; }
-void get_size(void* o, ExtValue* r) { r->setInt(self(o)->getMemberCount()); }
 void get_nnsim(void* o, ExtValue* r) { r->setInt(self(o)->initial_nn_active); }
 int set_nnsim(void* o, const ExtValue* v) {
   int value = v->getInt();
@@ -50,13 +50,6 @@ int set_mask(void* o, const ExtValue* v) {
   self(o)->*mask = v->getInt();
   self(o)->masksExplicit = 1;
   return PSET_CHANGED;
-}
-
-void setCreature(ExtValue* r, Creature* c) {
-  if (c)
-    r->setObject(Creature::wrapCreature(c));
-  else
-    r->setNull();
 }
 
 void p_createFromGenotype(void* o, ExtValue*, ExtValue* r) {
@@ -97,34 +90,13 @@ void p_add(void* o, ExtValue* a, ExtValue* r) {
   }
   setCreature(r, made);
 }
-void p_findUID(void* o, ExtValue* a, ExtValue* r) { r->setInt(self(o)->indexOfUID(a[0].getString())); }
 void p_get(void* o, ExtValue* a, ExtValue* r) {
-  LiveGroup* g = self(o);
-  const ExtValue& x = a[0];
-  if (x.getType() == TypeString) {
-    SString text = x.getString();
-    if (!(text.c_str()[0] >= '0' && text.c_str()[0] <= '9')) {
-      setCreature(r, g->creatureAt(g->indexOfUID(text)));
-      return;
-    }
-  }
-  int i = x.getInt();
-  setCreature(r, g->checkIndex(i, "Population", "get") ? g->creatureAt(i) : nullptr);
+  setCreature(r, self(o)->creatureAt(Rows::getPosition(self(o), a[0], "Population")));
 }
 void p_senseCreaturesProperty(void* o, ExtValue* a, ExtValue* r) {
   Pt3D point(a[4].getDouble(), a[3].getDouble(), a[2].getDouble());
   Creature* exclude = a[0].getType() == TypeObject ? Creature::fromObject(a[0], false) : nullptr;
   *r = self(o)->senseCreaturesProperty(point, a[1], exclude);
-}
-// The first three elements of a Vector (missing ones 0); false for anything else.
-bool vectorPoint(const ExtValue& value, Pt3D& out) {
-  VectorObject* v = VectorObject::fromObject(value.getObject(), false);
-  if (!v) return false;
-  double c[3] = {0, 0, 0};
-  for (int i = 0; i < 3; i++)
-    if (const ExtValue* e = v->element(i)) c[i] = e->getDouble();
-  out = Pt3D(c[0], c[1], c[2]);
-  return true;
 }
 void p_findCreatureAt(void* o, ExtValue* a, ExtValue* r) {
   Pt3D start, direction;
@@ -141,44 +113,28 @@ Creature* creatureArgument(LiveGroup* g, const ExtValue& x, const char* method) 
     return g->checkIndex(x.getInt(), "Population", method) ? g->creatureAt(x.getInt()) : nullptr;
   return Creature::fromObject(x, true);
 }
+// delete and kill go through the library's selection: selects the creature
+// and returns the library, or null for no creature in a population.
+LiveLibrary* selectInLibrary(LiveGroup* g, Creature* c) {
+  if (!c || !c->getPopulation()) return nullptr;
+  LiveLibrary* lib = g->getLibrary();
+  lib->selectCreature(c->getPopulation(), c);
+  return lib;
+}
 void p_delete(void* o, ExtValue* a, ExtValue* r) {
   Creature* c = creatureArgument(self(o), a[0], "delete");
   r->setNull();
-  if (!c || !c->getPopulation()) return;
-  LiveLibrary* lib = self(o)->getLibrary();
-  lib->selectCreature(c->getPopulation(), c);
-  lib->deleteSelected();
+  if (LiveLibrary* lib = selectInLibrary(self(o), c)) lib->deleteSelected();
 }
 void p_kill(void* o, ExtValue* a, ExtValue* r) {
   Creature* c = creatureArgument(self(o), a[0], "kill");
   r->setNull();
-  if (!c || !c->getPopulation()) return;
-  LiveLibrary* lib = self(o)->getLibrary();
-  lib->selectCreature(c->getPopulation(), c);
-  lib->killCreature();
+  if (LiveLibrary* lib = selectInLibrary(self(o), c)) lib->killCreature();
 }
 void p_clear(void* o, ExtValue*, ExtValue* r) {
   self(o)->deleteAllCreatures();
   r->setNull();
 }
-void get_iterator(void* o, ExtValue* r) {
-  r->setObject(ExtObject::refCounted(new IteratorTemplate<LiveGroup>(self(o), self(o)->wrap()),
-                                     &LiveGroup::getIteratorParam()));
-}
-template <int kind>
-void p_getStats(void* o, ExtValue* a, ExtValue* r) {
-  SString field = a[0].getString();  // read first: the result may share the argument's cell
-  self(o)->getStat(field, kind, r);
-}
-void p_refreshGUI(void* o, ExtValue*, ExtValue* r) {
-  self(o)->changed(-1);
-  r->setNull();
-}
-
-constexpr int32_t RO = PARAM_READONLY;
-constexpr int32_t NS = PARAM_NOTSAVED;
-constexpr int32_t UL = PARAM_UNLISTED;
-constexpr int32_t DEP = PARAM_DEPRECATED;
 constexpr const char* activity = "d 0 2 1 ~Off~Immediate~After stabilization";
 
 #define LG_MEMBER(id, flags, name, type, member, help) \
@@ -200,13 +156,14 @@ constexpr ParamEntry populationTable[] = {
      "simulation, collision detection and event handling. Populations usually have different roles in an "
      "experiment, for example creatures and food. A for-in loop over a population visits its creatures.",
      0, nullptr, nullptr, nullptr},
-    {"index", 0, UL | NS | RO, "population index", "d", MEMBER_OFFSET(LiveGroup, index), nullptr, nullptr, nullptr},
-    {"name", 0, 0, "Group name", "s", MEMBER_OFFSET(LiveGroup, name), nullptr, set_name, nullptr},
-    {"size", 0, NS | RO, "Number of creatures", "d", 0, get_size, nullptr, nullptr},
+    {"index", 0, PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "population index", "d",
+     MEMBER_OFFSET(LiveGroup, index), nullptr, nullptr, nullptr},
+    {"name", 0, 0, "Group name", "s", MEMBER_OFFSET(LiveGroup, name), nullptr, Rows::set_name, nullptr},
+    {"size", 0, PARAM_NOTSAVED | PARAM_READONLY, "Number of creatures", "d", 0, Rows::get_size, nullptr, nullptr},
     LG_MEMBER("energy", 0, "Energy calculation", "d 0 1 1", energy, "When off, creatures' energy stays constant"),
     LG_MEMBER("death", 0, "Death", "d 0 1 1", death, "Creatures die when their energy runs out"),
-    {"nnsim", 0, DEP | UL | NS, "Neural net simulation", activity, 0, get_nnsim, set_nnsim,
-     "Replaced by initial_nn_active"},
+    {"nnsim", 0, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "Neural net simulation", activity, 0, get_nnsim,
+     set_nnsim, "Replaced by initial_nn_active"},
     LG_MEMBER("initial_nn_active", 0, "Neural net simulation", activity, initial_nn_active,
               "Initial nn_active of new creatures"),
     LG_MEMBER("nn_paused", 0, "Neural net paused", "d 0 1 0", nn_paused,
@@ -219,22 +176,23 @@ constexpr ParamEntry populationTable[] = {
               "Automatic kill after this many steps of waiting; 0 disables"),
     LG_MEMBER("stabledist", 0, "Allowed distance to be stable", "f 0 1 0.01", stabledist,
               "Largest movement of the center of gravity between two samples that counts as stable"),
-    LG_MEMBER("enableperf", DEP | UL | NS, "Performance calculation", activity, initial_perf_measuring,
-              "Replaced by initial_perf_measuring"),
+    LG_MEMBER("enableperf", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "Performance calculation", activity,
+              initial_perf_measuring, "Replaced by initial_perf_measuring"),
     LG_MEMBER("initial_perf_measuring", 0, "Performance calculation", activity, initial_perf_measuring,
               "Initial perf_measuring of new creatures"),
-    {"colmask", 0, DEP | UL, "Collision mask", "db 0 65535 0", MEMBER_OFFSET(LiveGroup, colmask), nullptr,
-     set_colmask, "Legacy collision mask; selfmask and othermask are derived from it"},
-    {"selfmask", 0, UL, "Collision mask (self)", "db 0 2147483647 0", 0, get_mask<&LiveGroup::selfmask>,
+    {"colmask", 0, PARAM_DEPRECATED | PARAM_UNLISTED, "Collision mask", "db 0 65535 0",
+     MEMBER_OFFSET(LiveGroup, colmask), nullptr, set_colmask,
+     "Legacy collision mask; selfmask and othermask are derived from it"},
+    {"selfmask", 0, PARAM_UNLISTED, "Collision mask (self)", "db 0 2147483647 0", 0, get_mask<&LiveGroup::selfmask>,
      set_mask<&LiveGroup::selfmask>, selfmaskHelp},
-    {"othermask", 0, UL, "Collision mask (other)", "db 0 2147483647 0", 0, get_mask<&LiveGroup::othermask>,
+    {"othermask", 0, PARAM_UNLISTED, "Collision mask (other)", "db 0 2147483647 0", 0, get_mask<&LiveGroup::othermask>,
      set_mask<&LiveGroup::othermask>, "See selfmask."},
-    LG_MEMBER("bodysim", DEP | UL | NS, "Body simulation", "d 0 1 1", initial_physics_active,
-              "Replaced by initial_physics_active"),
+    LG_MEMBER("bodysim", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "Body simulation", "d 0 1 1",
+              initial_physics_active, "Replaced by initial_physics_active"),
     LG_MEMBER("initial_physics_active", 0, "Body simulation", "d 0 1 1", initial_physics_active,
               "Initial physics_active of new creatures"),
-    LG_MEMBER("selfcol", DEP | UL | NS, "Detect self-collisions", "d 0 1 0", initial_self_collisions,
-              "Replaced by initial_self_collisions"),
+    LG_MEMBER("selfcol", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "Detect self-collisions", "d 0 1 0",
+              initial_self_collisions, "Replaced by initial_self_collisions"),
     LG_MEMBER("initial_self_collisions", 0, "Detect self-collisions", "d 0 1 0", initial_self_collisions,
               "Initial self_collisions of new creatures (ODE only); self-colliding genotypes are then not born"),
     LG_MEMBER("em_stat", 0, "Muscle static work", "f 0 1 0", em_stat,
@@ -243,43 +201,38 @@ constexpr ParamEntry populationTable[] = {
               "Energy a muscle consumes from the work it performs"),
     LG_MEMBER("en_assim", 0, "Assimilation productivity", "f 0 1 0", en_assim,
               "Energy gain of a vertical specialized stick; horizontal ones get half"),
-    LG_PROC("createFromGenotype", DEP | UL | NS, "", "p oCreature()", p_createFromGenotype, nullptr),
-    LG_PROC("createFromString", DEP | UL | NS, "", "p oCreature(s genotype)", p_createFromString, nullptr),
-    LG_PROC("createFromGeno", DEP | UL | NS, "", "p oCreature(oGeno)", p_createFromGeno, nullptr),
-    LG_PROC("add", UL | NS, "",
+    LG_PROC("createFromGenotype", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oCreature()",
+            p_createFromGenotype, nullptr),
+    LG_PROC("createFromString", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oCreature(s genotype)",
+            p_createFromString, nullptr),
+    LG_PROC("createFromGeno", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oCreature(oGeno)",
+            p_createFromGeno, nullptr),
+    LG_PROC("add", PARAM_UNLISTED | PARAM_NOTSAVED, "",
             "p oCreature(x Genotype object or Geno object or string genotype or CreatureSnapshot object)", p_add,
             nullptr),
-    LG_PROC("findUID", UL | NS, "Find a Creature by UID", "p d(s uid)", p_findUID, nullptr),
-    LG_PROC("get", UL | NS, "get creature object", "p oCreature(d index)", p_get, nullptr),
-    LG_PROC("senseCreaturesProperty", UL | NS, "senseCreaturesProperty",
-            "p f(f x,f y,f z,s propertyname,oCreature exclude)", p_senseCreaturesProperty, nullptr),
-    LG_PROC("findCreatureAt", UL | NS, "Find creature", "p oCreature(oVector point,oVector vector)", p_findCreatureAt,
+    LG_PROC("findUID", PARAM_UNLISTED | PARAM_NOTSAVED, "Find a Creature by UID", "p d(s uid)", Rows::p_findUID,
             nullptr),
-    LG_PROC("delete", UL | NS, "", "p(x Creature object or index)", p_delete,
+    LG_PROC("get", PARAM_UNLISTED | PARAM_NOTSAVED, "get creature object", "p oCreature(d index)", p_get, nullptr),
+    LG_PROC("senseCreaturesProperty", PARAM_UNLISTED | PARAM_NOTSAVED, "senseCreaturesProperty",
+            "p f(f x,f y,f z,s propertyname,oCreature exclude)", p_senseCreaturesProperty, nullptr),
+    LG_PROC("findCreatureAt", PARAM_UNLISTED | PARAM_NOTSAVED, "Find creature",
+            "p oCreature(oVector point,oVector vector)", p_findCreatureAt, nullptr),
+    LG_PROC("delete", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p(x Creature object or index)", p_delete,
             "Removes the creature without running handlers. Removing creatures inside some handlers (for example "
             "onCollision) might be unsafe."),
-    LG_PROC("kill", UL | NS, "", "p(x Creature object or index)", p_kill,
+    LG_PROC("kill", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p(x Creature object or index)", p_kill,
             "Kills the creature, running its handlers. Setting a creature's energy to 0 is the recommended and safe "
             "way to kill it."),
-    LG_PROC("clear", UL | NS, "", "p()", p_clear, nullptr),
-    {"iterator", 0, PARAM_INSTANCEMEMBER | UL | NS | RO, "iterator", "o", 0, get_iterator, nullptr, nullptr},
-    LG_PROC("getStatsMin", UL, "get stats minimum", "p f(s field name)", p_getStats<0>, nullptr),
-    LG_PROC("getStatsAvg", UL, "get stats average", "p f(s field name)", p_getStats<1>, nullptr),
-    LG_PROC("getStatsMax", UL, "get stats maximum", "p f(s field name)", p_getStats<2>, nullptr),
-    LG_PROC("refreshGUI", UL, "Refresh GUI", "p()", p_refreshGUI, "Notify list content changed"),
+    LG_PROC("clear", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p()", p_clear, nullptr),
+    {"iterator", 0, PARAM_INSTANCEMEMBER | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "iterator", "o", 0,
+     IteratorTemplate<LiveGroup>::get_iterator, nullptr, nullptr},
+    LG_PROC("getStatsMin", PARAM_UNLISTED, "get stats minimum", "p f(s field name)", Rows::p_getStats<0>, nullptr),
+    LG_PROC("getStatsAvg", PARAM_UNLISTED, "get stats average", "p f(s field name)", Rows::p_getStats<1>, nullptr),
+    LG_PROC("getStatsMax", PARAM_UNLISTED, "get stats maximum", "p f(s field name)", Rows::p_getStats<2>, nullptr),
+    LG_PROC("refreshGUI", PARAM_UNLISTED, "Refresh GUI", "p()", Rows::p_refreshGUI, "Notify list content changed"),
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(populationTable));
-
-constexpr ParamEntry populationIteratorTable[] = {
-    {"PopulationIterator", 1, 2, "PopulationIterator", nullptr, 0, nullptr, nullptr, nullptr},
-    {"next", 0, PARAM_INSTANCEMEMBER | RO, "next", "d 0 1", 0, IteratorTemplate<LiveGroup>::get_next, nullptr,
-     nullptr},
-    {"value", 0, PARAM_INSTANCEMEMBER | RO, "value", "x", 0, IteratorTemplate<LiveGroup>::get_value, nullptr,
-     nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-static_assert(paramFieldCountMatches(populationIteratorTable));
 
 #undef LG_MEMBER
 #undef LG_PROC
@@ -291,10 +244,7 @@ Param& LiveGroup::getStaticParam() {
   return param;
 }
 
-Param& LiveGroup::getIteratorParam() {
-  static Param param(populationIteratorTable);
-  return param;
-}
+Param& LiveGroup::getIteratorParam() { return IteratorTemplate<LiveGroup>::classParam("PopulationIterator"); }
 
 void LiveGroup::resetSettings() {
   Param view(populationTable, this);

@@ -4,12 +4,12 @@
 #include "foundation/log/log.h"
 #include "model/geno.h"
 #include "model/part_object.h"
-#include "script/classes/vector_object.h"
 #include "sim/population/creature.h"
 #include "sim/genepool/gen_library.h"
 #include "sim/genepool/genotype.h"
 #include "sim/population/iterator_template.h"
 #include "sim/population/live_group.h"
+#include "sim/population/population_values_internal.h"
 #include "sim/physics/mech_object.h"
 #include "sim/simulator/simulator.h"
 
@@ -19,13 +19,6 @@ void iteratorValue(LiveLibrary* library, int i, ExtValue& out) { out.setObject(l
 namespace {
 
 LiveLibrary* self(void* object) { return static_cast<LiveLibrary*>(object); }
-
-void setCreature(ExtValue* r, Creature* c) {
-  if (c)
-    r->setObject(Creature::wrapCreature(c));
-  else
-    r->setNull();
-}
 
 void get_group(void* o, ExtValue* r) { r->setInt(self(o)->getSelectedGroupIndex()); }
 int set_group(void* o, const ExtValue* v) {
@@ -100,15 +93,6 @@ void p_get(void* o, ExtValue* a, ExtValue* r) {
   else
     r->setNull();
 }
-bool vectorPoint(const ExtValue& value, Pt3D& out) {
-  VectorObject* v = VectorObject::fromObject(value.getObject(), false);
-  if (!v) return false;
-  double c[3] = {0, 0, 0};
-  for (int i = 0; i < 3; i++)
-    if (const ExtValue* e = v->element(i)) c[i] = e->getDouble();
-  out = Pt3D(c[0], c[1], c[2]);
-  return true;
-}
 void p_findCreatureAt(void* o, ExtValue* a, ExtValue* r) {
   Pt3D start, direction;
   if (vectorPoint(a[1], start) && vectorPoint(a[0], direction))
@@ -116,15 +100,6 @@ void p_findCreatureAt(void* o, ExtValue* a, ExtValue* r) {
   else
     r->setNull();
 }
-void get_iterator(void* o, ExtValue* r) {
-  r->setObject(ExtObject::refCounted(new IteratorTemplate<LiveLibrary>(self(o), ExtObject()),
-                                     &LiveLibrary::getIteratorParam()));
-}
-
-constexpr int32_t RO = PARAM_READONLY;
-constexpr int32_t NS = PARAM_NOTSAVED;
-constexpr int32_t UL = PARAM_UNLISTED;
-constexpr int32_t DEP = PARAM_DEPRECATED;
 
 #define LL_PROC(id, flags, name, type, procedure) {id, 0, flags, name, type, 0, procedure, nullptr, nullptr}
 
@@ -134,34 +109,31 @@ constexpr ParamEntry populationsTable[] = {
      "visits the populations. Before version 4.0rc4 some operations worked only on the selected creature; now "
      "creature objects are passed to the functions instead.",
      0, nullptr, nullptr, nullptr},
-    {"group", 0, DEP | UL | NS, "selected group", "d", 0, get_group, set_group, nullptr},
-    {"size", 0, NS | RO, "Number of groups", "d", 0, get_size, nullptr, nullptr},
-    {"creature", 0, DEP | UL | NS, "selected creature", "d", 0, get_creature, set_creature, nullptr},
-    LL_PROC("createFromGenotype", DEP | UL | NS, "", "p oCreature()", p_createFromGenotype),
-    LL_PROC("createFromString", DEP | UL | NS, "", "p oCreature(s genotype)", p_createFromString),
-    LL_PROC("killSelected", DEP | UL | NS, "", "p()", p_killSelected),
-    LL_PROC("deleteSelected", DEP | UL | NS, "", "p()", p_deleteSelected),
-    LL_PROC("addGroup", UL | NS, "", "p oPopulation(s name)", p_addGroup),
-    LL_PROC("deleteGroup", UL | NS, "", "p(d index)", p_deleteGroup),
-    LL_PROC("clear", UL | NS, "", "p()", p_clear),
-    LL_PROC("clearGroup", DEP | UL | NS, "", "p(d index)", p_clearGroup),
-    LL_PROC("creatBBCollisions", DEP | UL | NS, "", "p d (d mask)", p_creatBBCollisions),
-    LL_PROC("get", UL | NS, "", "p oPopulation(d index)", p_get),
-    LL_PROC("findCreatureAt", UL | NS, "Find creature", "p oCreature(oVector point,oVector vector)", p_findCreatureAt),
-    {"iterator", 0, PARAM_INSTANCEMEMBER | UL | NS | RO, "iterator", "o", 0, get_iterator, nullptr, nullptr},
+    {"group", 0, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "selected group", "d", 0, get_group, set_group,
+     nullptr},
+    {"size", 0, PARAM_NOTSAVED | PARAM_READONLY, "Number of groups", "d", 0, get_size, nullptr, nullptr},
+    {"creature", 0, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "selected creature", "d", 0, get_creature,
+     set_creature, nullptr},
+    LL_PROC("createFromGenotype", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oCreature()",
+            p_createFromGenotype),
+    LL_PROC("createFromString", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oCreature(s genotype)",
+            p_createFromString),
+    LL_PROC("killSelected", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p()", p_killSelected),
+    LL_PROC("deleteSelected", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p()", p_deleteSelected),
+    LL_PROC("addGroup", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oPopulation(s name)", p_addGroup),
+    LL_PROC("deleteGroup", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p(d index)", p_deleteGroup),
+    LL_PROC("clear", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p()", p_clear),
+    LL_PROC("clearGroup", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p(d index)", p_clearGroup),
+    LL_PROC("creatBBCollisions", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p d (d mask)",
+            p_creatBBCollisions),
+    LL_PROC("get", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oPopulation(d index)", p_get),
+    LL_PROC("findCreatureAt", PARAM_UNLISTED | PARAM_NOTSAVED, "Find creature",
+            "p oCreature(oVector point,oVector vector)", p_findCreatureAt),
+    {"iterator", 0, PARAM_INSTANCEMEMBER | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "iterator", "o", 0,
+     IteratorTemplate<LiveLibrary>::get_iterator, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(populationsTable));
-
-constexpr ParamEntry populationsIteratorTable[] = {
-    {"PopulationsIterator", 1, 2, "PopulationsIterator", nullptr, 0, nullptr, nullptr, nullptr},
-    {"next", 0, PARAM_INSTANCEMEMBER | RO, "next", "d 0 1", 0, IteratorTemplate<LiveLibrary>::get_next, nullptr,
-     nullptr},
-    {"value", 0, PARAM_INSTANCEMEMBER | RO, "value", "x", 0, IteratorTemplate<LiveLibrary>::get_value, nullptr,
-     nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-static_assert(paramFieldCountMatches(populationsIteratorTable));
 
 // Event data is handed out only while its handler runs: afterwards the parts
 // and creatures it names may be gone.
@@ -191,21 +163,21 @@ constexpr ParamEntry collisionTable[] = {
     {"Collision", 1, 6, "Collision",
      "Used in collision handlers on___Collision: the detailed information about the colliding parts.", 0, nullptr,
      nullptr, nullptr},
-    {"Part1", 0, RO, "Part1", "o", 0, get_part<0>, nullptr, nullptr},
-    {"Part2", 0, RO, "Part2", "o", 0, get_part<1>, nullptr, nullptr},
-    {"MechPart1", 0, RO, "MechPart1", "o", 0, get_mechPart<0>, nullptr, nullptr},
-    {"MechPart2", 0, RO, "MechPart2", "o", 0, get_mechPart<1>, nullptr, nullptr},
-    {"Creature1", 0, RO, "Creature1", "o", 0, get_partCreature<0>, nullptr, nullptr},
-    {"Creature2", 0, RO, "Creature2", "o", 0, get_partCreature<1>, nullptr, nullptr},
+    {"Part1", 0, PARAM_READONLY, "Part1", "o", 0, get_part<0>, nullptr, nullptr},
+    {"Part2", 0, PARAM_READONLY, "Part2", "o", 0, get_part<1>, nullptr, nullptr},
+    {"MechPart1", 0, PARAM_READONLY, "MechPart1", "o", 0, get_mechPart<0>, nullptr, nullptr},
+    {"MechPart2", 0, PARAM_READONLY, "MechPart2", "o", 0, get_mechPart<1>, nullptr, nullptr},
+    {"Creature1", 0, PARAM_READONLY, "Creature1", "o", 0, get_partCreature<0>, nullptr, nullptr},
+    {"Creature2", 0, PARAM_READONLY, "Creature2", "o", 0, get_partCreature<1>, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(collisionTable));
 
 constexpr ParamEntry crCollisionTable[] = {
-    {"CrCollision", 1, 2, "CrCollision", "Used in creature collision handlers on___CrCollision.", 0, nullptr,
-     nullptr, nullptr},
-    {"Creature1", 0, RO, "Creature1", "o", 0, get_crCreature<0>, nullptr, nullptr},
-    {"Creature2", 0, RO, "Creature2", "o", 0, get_crCreature<1>, nullptr, nullptr},
+    {"CrCollision", 1, 2, "CrCollision", "Used in creature collision handlers on___CrCollision.", 0, nullptr, nullptr,
+     nullptr},
+    {"Creature1", 0, PARAM_READONLY, "Creature1", "o", 0, get_crCreature<0>, nullptr, nullptr},
+    {"Creature2", 0, PARAM_READONLY, "Creature2", "o", 0, get_crCreature<1>, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(crCollisionTable));
@@ -218,7 +190,4 @@ const ParamEntry* LiveLibrary::getPopulationsTable() { return populationsTable; 
 const ParamEntry* LiveLibrary::getCollisionTable() { return collisionTable; }
 const ParamEntry* LiveLibrary::getCrCollisionTable() { return crCollisionTable; }
 
-Param& LiveLibrary::getIteratorParam() {
-  static Param param(populationsIteratorTable);
-  return param;
-}
+Param& LiveLibrary::getIteratorParam() { return IteratorTemplate<LiveLibrary>::classParam("PopulationsIterator"); }

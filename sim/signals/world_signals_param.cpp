@@ -4,6 +4,7 @@
 #include "neuro/sig_channel.h"
 #include "neuro/sig_channels.h"
 #include "neuro/sig_set_queries.h"
+#include "neuro/sig_set_rows.h"
 #include "neuro/sig_source.h"
 #include "script/classes/xyz_object.h"
 #include "sim/world/world.h"
@@ -63,7 +64,9 @@ void p_receiveSingle(void* o, ExtValue* a, ExtValue* r) {
   SigSetQueries::receiveSingle(r, self(o)->getSignalChannels(), a[1].getString(), placed ? &at : nullptr, nullptr,
                                a[0].getDouble());
 }
-void p_get(void* o, ExtValue* a, ExtValue* r) { SigSetQueries::wrapOrNull(r, self(o)->getSignalSet().get(a[0].getInt())); }
+void p_get(void* o, ExtValue* a, ExtValue* r) {
+  SigSetQueries::wrapOrNull(r, self(o)->getSignalSet().get(a[0].getInt()));
+}
 void get_size(void* o, ExtValue* r) { r->setInt(self(o)->getSignalSet().size()); }
 void p_clear(void* o, ExtValue*, ExtValue* r) {
   self(o)->getSignalSet().clear();
@@ -75,20 +78,15 @@ constexpr ParamEntry worldSignalsTable[] = {
      "Creates stationary signals and receives signals at any location of the world. See also: Signal, "
      "CreatureSignals and NeuroSignals, the creature- and neuron-based variants.",
      0, nullptr, nullptr, nullptr},
-    {"add", 0, 0, "Create a new signal", "p oSignal(oXYZ position,s channel)", 0, p_add, nullptr, nullptr},
-    {"receive", 0, 0, "Receive signal in channel", "p f(oXYZ position,s channel)", 0, p_receive, nullptr,
-     "Receive the aggregated signal power in a given channel."},
-    {"receiveSet", 0, 0, "Receive signals in range", "p oVector(oXYZ position,s channel,f max distance)", 0,
-     p_receiveSet, nullptr, nullptr},
-    {"receiveFilter", 0, 0, "Receive filtered signal",
-     "p f(oXYZ position,s channel,f max distance,f flavor,f flavorfilter)", 0, p_receiveFilter, nullptr, nullptr},
-    {"receiveSingle", 0, 0, "Receive strongest", "p oSignal(oXYZ position,s channel,f max distance)", 0,
-     p_receiveSingle, nullptr,
-     "Find the signal source that has the highest signal power (taking into account distance)."},
-    {"get", 0, 0, "Access individual signals (index = 0 .. size-1)", "p oSignal(d index)", 0, p_get, nullptr,
-     nullptr},
-    {"size", 0, PARAM_READONLY, "Number of signals in this set", "d", 0, get_size, nullptr, nullptr},
-    {"clear", 0, 0, "Delete all signals", "p()", 0, p_clear, nullptr, nullptr},
+    SigSetRows::add(p_add, "p oSignal(oXYZ position,s channel)"),
+    SigSetRows::receive(p_receive, "p f(oXYZ position,s channel)"),
+    SigSetRows::receiveSet(p_receiveSet, "p oVector(oXYZ position,s channel,f max distance)", nullptr),
+    SigSetRows::receiveFilter(p_receiveFilter, "p f(oXYZ position,s channel,f max distance,f flavor,f flavorfilter)",
+                              nullptr),
+    SigSetRows::receiveSingle(p_receiveSingle, "p oSignal(oXYZ position,s channel,f max distance)"),
+    SigSetRows::get(p_get),
+    SigSetRows::size(get_size, PARAM_READONLY),
+    SigSetRows::clear(p_clear),
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(worldSignalsTable));

@@ -33,6 +33,7 @@
 #include "sim/physics/mech_part.h"
 #include "sim/physics/ode_world.h"
 #include "sim/coop/sim_coop.h"
+#include "sim/process_hooks.h"
 #include "sim/simulator/simulator_running_interface.h"
 #include "sim/simulator/simulator_thread_callback.h"
 #include "sim/simulator/standard_script_objects.h"

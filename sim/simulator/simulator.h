@@ -277,7 +277,7 @@ class Simulator {
   const ExpdefFile& getExpdef() const { return expdefTexts; }
   bool isExpdefLoaded() const { return expdefLoaded; }
 
-  // The simulator that the calling thread works for (set by its owner), or null.
+  // The simulator that the calling thread works for, or null (who sets it: sim/process_hooks.h).
   static Simulator* getCurrent();
   static void setCurrent(Simulator* simulator);
 

@@ -28,20 +28,11 @@ int rayIndex(double q) { return static_cast<int>(std::clamp(std::floor(q), -RAY_
 
 }  // namespace
 
-void BlockSurface::clear() {
-  cells.reset();
-  xsize = ysize = 0;
-}
-
 bool BlockSurface::setMap(const SString& text, double worldSize) {
   clear();
   SurfaceMapText map;
   if (!map.parse(text, "BlockSurface")) return false;
-  int32_t width = map.sx + 4, height = map.sy + 4;
-  std::unique_ptr<MapBlock[]> built(new MapBlock[static_cast<size_t>(width) * height]());
-  cells = std::move(built);
-  xsize = width;
-  ysize = height;
+  allocate(map.sx + 4, map.sy + 4);
   size = worldSize;
   cx = size / (map.sx + 2);
   cy = size / (map.sy + 2);
@@ -53,32 +44,26 @@ bool BlockSurface::setMap(const SString& text, double worldSize) {
     return true;
   }
 
-  // From the north-west corner, row by row southwards, each row west to east.
-  for (int y = map.sy + 1; y >= 2; y--)
-    for (int x = 2; x <= map.sx + 1; x++) {
-      std::string item;
-      const char* rest = nullptr;
-      if (!map.nextItem(item, rest)) {
-        logPrintf("BlockSurface", "setMap", LOG_ERROR, "Not enough items");
-        clear();
-        return false;
-      }
-      MapBlock& b = cell(x, y);
-      double value = 0;
-      if (item == "-") {
-        b.type = MapBlock::WEST_EAST_SLOPE;
-      } else if (item == "|") {
-        b.type = MapBlock::NORTH_SOUTH_SLOPE;
-      } else if (map.kind == 'm' && item[0] >= '0' && item[0] <= '9') {
-        b.z = map.scaled(item[0] - '0' - 5);
-      } else if (map.kind == 'M' && ExtValue::parseDouble(item.c_str(), value, false)) {
-        b.z = map.scaled(value);
-      } else {
-        logPrintf("BlockSurface", "setMap", LOG_ERROR, "Invalid item: \"%s\"", rest);
-        clear();
-        return false;
-      }
-    }
+  // The user's blocks start at array cell (2, 2).
+  bool read = map.readItems("BlockSurface", [&](int x, int y, const std::string& item) {
+    MapBlock& b = cell(x + 2, y + 2);
+    double value = 0;
+    if (item == "-")
+      b.type = MapBlock::WEST_EAST_SLOPE;
+    else if (item == "|")
+      b.type = MapBlock::NORTH_SOUTH_SLOPE;
+    else if (map.kind == 'm' && item[0] >= '0' && item[0] <= '9')
+      b.z = map.scaled(item[0] - '0' - 5);
+    else if (map.kind == 'M' && ExtValue::parseDouble(item.c_str(), value, false))
+      b.z = map.scaled(value);
+    else
+      return false;
+    return true;
+  });
+  if (!read) {
+    clear();
+    return false;
+  }
   settleSlopes();
   return true;
 }
@@ -99,40 +84,15 @@ void BlockSurface::settleSlopes() {
     }
 }
 
-void* BlockSurface::getMapCell(int x, int y) {
-  if (!cells) return nullptr;
-  if (x < 0 || x >= xsize) x = 0;
-  if (y < 0 || y >= ysize) y = 0;
-  return &cell(x, y);
-}
-
 Param* BlockSurface::getMapCellClass() {
   static Param cellClass(mapBlockTable);
   return &cellClass;
 }
 
-double BlockSurface::getHeight(double x, double y) {
-  Pt3D contact;
-  mapOrTest(Pt3D(x, y, 0), contact, true);
-  return contact.z;
-}
-
-bool BlockSurface::test(const Pt3D& p, const Pt3D&, Pt3D& contact) { return mapOrTest(p, contact, false); }
-
 bool BlockSurface::mapOrTest(const Pt3D& p, Pt3D& contact, bool heightMode) {
   contact = p;
   double x = p.x, y = p.y;
-  if (x < 0 || y < 0 || x > size || y > size || !cells) {
-    if (heightMode) {
-      contact.z = 0;
-      return p.z < 0;
-    }
-    if (p.z < 0) {
-      contact.z = 0;
-      return true;
-    }
-    return false;
-  }
+  if (x < 0 || y < 0 || x > size || y > size || !cells) return flatGround(p, contact, heightMode);
   // x, y lie in [0, size] here, or are NaN; the far edges (x = size) belong to
   // the last world block, whose east and north neighbours are still in the array.
   int nx = xsize - 2, ny = ysize - 2;
@@ -189,31 +149,27 @@ bool BlockSurface::mapOrTest(const Pt3D& p, Pt3D& contact, bool heightMode) {
   }
   if (xEdge) return true;
 
-  if (C.type == MapBlock::WEST_EAST_SLOPE) {
-    double H = d * cx / (e * e + cx * cx);
-    contact.x = p.x - e * H;
-    contact.z = h - cx * H;
+  // On a slope the contact moves along the slope's normal (on the axis the
+  // block slopes along), but not past its downhill edge nor below the
+  // neighbour there.
+  auto slide = [&](double& along, double from, double length, double low, double high, double lowZ, double highZ) {
+    double H = d * length / (e * e + length * length);
+    along = from - e * H;
+    contact.z = h - length * H;
     if (e > 0) {
-      contact.x = std::max(contact.x, XW);
-      contact.z = std::max(contact.z, W.z);
+      along = std::max(along, low);
+      contact.z = std::max(contact.z, lowZ);
     } else {
-      contact.x = std::min(contact.x, XE);
-      contact.z = std::max(contact.z, E.z);
+      along = std::min(along, high);
+      contact.z = std::max(contact.z, highZ);
     }
-  } else if (C.type == MapBlock::NORTH_SOUTH_SLOPE) {
-    double H = d * cy / (e * e + cy * cy);
-    contact.y = p.y - e * H;
-    contact.z = h - cy * H;
-    if (e > 0) {
-      contact.y = std::max(contact.y, YS);
-      contact.z = std::max(contact.z, S.z);
-    } else {
-      contact.y = std::min(contact.y, YN);
-      contact.z = std::max(contact.z, N.z);
-    }
-  } else {
+  };
+  if (C.type == MapBlock::WEST_EAST_SLOPE)
+    slide(contact.x, p.x, cx, XW, XE, W.z, E.z);
+  else if (C.type == MapBlock::NORTH_SOUTH_SLOPE)
+    slide(contact.y, p.y, cy, YS, YN, S.z, N.z);
+  else
     contact.z = h;
-  }
   return true;
 }
 

@@ -5,12 +5,11 @@
 // cx × cy, world block (u, v) being array cell (u + 1, v + 1); the user's
 // blocks are array cells 2..sx+1 × 2..sy+1, framed by a ring of level blocks
 // inside the world and a margin outside it. Outside the square the ground is
-// the plane z = 0. Cells are row-major (index x + y × xsize).
+// the plane z = 0.
 #pragma once
 
-#include "sim/world/zylo_surface.h"
+#include "sim/world/grid_surface.h"
 #include <cstdint>
-#include <memory>
 
 struct MapBlock {
   enum Type : int32_t { HORIZONTAL = 0, WEST_EAST_SLOPE = 1, NORTH_SOUTH_SLOPE = 2 };
@@ -18,17 +17,12 @@ struct MapBlock {
   int32_t type;
 };
 
-class BlockSurface : public ZyloSurface {
+class BlockSurface : public GridSurface<BlockSurface, MapBlock> {
  public:
   bool setMap(const SString& text, double worldSize) override;
-  bool test(const Pt3D& p, const Pt3D& previous, Pt3D& contact) override;
   // Every block is a box at its own height (slopes are not looked at).
   double ray(const Pt3D& p, const Pt3D& d, Pt3D* hit, double range) override;
-  void* getMapCell(int x, int y) override;
   Param* getMapCellClass() override;
-  int getMapXSize() override { return xsize; }
-  int getMapYSize() override { return ysize; }
-  double getHeight(double x, double y) override;
 
   // The height (heightMode: contact.z, and whether the ground is above p) or
   // the contact point of p. A NaN coordinate logs "inconsistent data" and
@@ -36,13 +30,6 @@ class BlockSurface : public ZyloSurface {
   bool mapOrTest(const Pt3D& p, Pt3D& contact, bool heightMode);
 
  private:
-  MapBlock& cell(int x, int y) { return cells[x + y * xsize]; }
-  void clear();
   // Slope cells take the mean of their two neighbours, in array order.
   void settleSlopes();
-
-  std::unique_ptr<MapBlock[]> cells;
-  int32_t xsize = 0, ysize = 0;
-  double size = 0;
-  double cx = 1, cy = 1;
 };

@@ -1,7 +1,6 @@
 // sim/world/map_surface.cpp - MapSurface: reading the map, random landscapes, heights, contact points and rays.
 #include "sim/world/map_surface.h"
 
-#include "foundation/log/log.h"
 #include "foundation/math/simple_random.h"
 #include "foundation/param/param.h"
 #include "foundation/value/ext_value.h"
@@ -31,24 +30,16 @@ double q() { return simpleRandom(9999) / 10000.0; }
 
 }  // namespace
 
-void MapSurface::clear() {
-  heights.reset();
-  xsize = ysize = 0;
-}
-
 double MapSurface::vertex(int i, int j) const {
   if (i < 0 || i >= xsize || j < 0 || j >= ysize) return 0;
-  return heights[i + static_cast<size_t>(j) * xsize];
+  return cell(i, j);
 }
 
 bool MapSurface::setMap(const SString& text, double worldSize) {
   clear();
   SurfaceMapText map;
   if (!map.parse(text, "MapSurface")) return false;
-  int32_t width = map.sx + 2, height = map.sy + 2;
-  heights.reset(new double[static_cast<size_t>(width) * height]());
-  xsize = width;
-  ysize = height;
+  allocate(map.sx + 2, map.sy + 2);
   size = std::max(1.0, worldSize);
   cx = size / (map.sx + 1);
   cy = size / (map.sy + 1);
@@ -57,39 +48,27 @@ bool MapSurface::setMap(const SString& text, double worldSize) {
     map.seedRandom();
     generateRandom();
     for (int j = 1; j <= map.sy; j++)
-      for (int i = 1; i <= map.sx; i++) {
-        double& z = heights[i + static_cast<size_t>(j) * xsize];
-        z = map.scaled(z);
-      }
+      for (int i = 1; i <= map.sx; i++) cell(i, j) = map.scaled(cell(i, j));
     return true;
   }
 
-  // From the north-west corner, row by row southwards, each row west to east.
-  for (int j = map.sy; j >= 1; j--)
-    for (int i = 1; i <= map.sx; i++) {
-      std::string item;
-      const char* rest = nullptr;
-      if (!map.nextItem(item, rest)) {
-        logPrintf("MapSurface", "setMap", LOG_ERROR, "Not enough items");
-        clear();
-        return false;
-      }
-      double value = 0;
-      if (map.kind == 'm' && item[0] >= '0' && item[0] <= '9') {
-        value = item[0] - '0' - 5;
-      } else if (!(map.kind == 'M' && ExtValue::parseDouble(item.c_str(), value, false))) {
-        logPrintf("MapSurface", "setMap", LOG_ERROR, "Invalid item: \"%s\"", rest);
-        clear();
-        return false;
-      }
-      heights[i + static_cast<size_t>(j) * xsize] = map.scaled(value);
-    }
-  return true;
+  // The user's values start at vertex (1, 1).
+  bool read = map.readItems("MapSurface", [&](int i, int j, const std::string& item) {
+    double value = 0;
+    if (map.kind == 'm' && item[0] >= '0' && item[0] <= '9')
+      value = item[0] - '0' - 5;
+    else if (!(map.kind == 'M' && ExtValue::parseDouble(item.c_str(), value, false)))
+      return false;
+    cell(i + 1, j + 1) = map.scaled(value);
+    return true;
+  });
+  if (!read) clear();
+  return read;
 }
 
 void MapSurface::generateRandom() {
   size_t count = static_cast<size_t>(xsize) * ysize;
-  std::fill(heights.get(), heights.get() + count, 0.0);
+  std::fill(cells.get(), cells.get() + count, 0.0);
   std::unique_ptr<double[]> scratch(new double[count]);
   auto at = [this](int i, int j) { return i + static_cast<size_t>(j) * xsize; };
   int passes = static_cast<int>(q() * 4 + 1);
@@ -100,7 +79,7 @@ void MapSurface::generateRandom() {
   std::unique_ptr<double[]> corners(new double[edgeCount]);
   auto corner = [this](int i, int j) { return i + static_cast<size_t>(j) * (xsize + 1); };
   for (int pass = 0; pass < passes; pass++) {
-    std::memcpy(scratch.get(), heights.get(), count * sizeof(double));
+    std::memcpy(scratch.get(), cells.get(), count * sizeof(double));
     std::fill(corners.get(), corners.get() + edgeCount, 0.0);
     int bumps = static_cast<int>(q() * xsize * ysize / 20);
     for (int b = 0; b <= bumps; b++) {
@@ -130,16 +109,9 @@ void MapSurface::generateRandom() {
         double sum = 0;
         for (int dj = -1; dj <= 1; dj++)
           for (int di = -1; di <= 1; di++) sum += scratch[at(i + di, j + dj)];
-        heights[at(i, j)] = (sum + 3 * scratch[at(i, j)]) / 12;
+        cells[at(i, j)] = (sum + 3 * scratch[at(i, j)]) / 12;
       }
   }
-}
-
-void* MapSurface::getMapCell(int x, int y) {
-  if (!heights) return nullptr;
-  if (x < 0 || x >= xsize) x = 0;
-  if (y < 0 || y >= ysize) y = 0;
-  return &heights[x + static_cast<size_t>(y) * xsize];
 }
 
 Param* MapSurface::getMapCellClass() {
@@ -147,28 +119,12 @@ Param* MapSurface::getMapCellClass() {
   return &cellClass;
 }
 
-double MapSurface::getHeight(double x, double y) {
-  Pt3D contact;
-  mapOrTest(Pt3D(x, y, 0), contact, true);
-  return contact.z;
-}
-
-bool MapSurface::test(const Pt3D& p, const Pt3D&, Pt3D& contact) { return mapOrTest(p, contact, false); }
-
 bool MapSurface::mapOrTest(const Pt3D& p, Pt3D& contact, bool heightMode, double* gradient) {
   contact = p;
   double x = p.x, y = p.y;
-  if (x <= 0 || y <= 0 || x >= size || y >= size || !heights) {
+  if (x <= 0 || y <= 0 || x >= size || y >= size || !cells) {
     if (gradient) gradient[0] = gradient[1] = 0;
-    if (heightMode) {
-      contact.z = 0;
-      return p.z < 0;
-    }
-    if (p.z < 0) {
-      contact.z = 0;
-      return true;
-    }
-    return false;
+    return flatGround(p, contact, heightMode);
   }
   int i = cellIndex(x / cx), j = cellIndex(y / cy);
   double fx = x - i * cx, fy = y - j * cy;

@@ -5,25 +5,18 @@
 // (i × cx, j × cy), the user's values fill vertices 1..sx × 1..sy and the
 // border stays at 0, so the field meets the flat surroundings smoothly. Each
 // cell splits along its diagonal from (i, j) to (i + 1, j + 1). Outside the
-// open square the ground is the plane z = 0. Heights are row-major (x + y × xsize).
+// open square the ground is the plane z = 0.
 #pragma once
 
-#include "sim/world/zylo_surface.h"
-#include <cstdint>
-#include <memory>
+#include "sim/world/grid_surface.h"
 
-class MapSurface : public ZyloSurface {
+class MapSurface : public GridSurface<MapSurface, double> {
  public:
   bool setMap(const SString& text, double worldSize) override;
-  bool test(const Pt3D& p, const Pt3D& previous, Pt3D& contact) override;
   // The field is met by one plane only: the triangle under the far end of the
   // ray (d need not be unit; the answer is a length).
   double ray(const Pt3D& p, const Pt3D& d, Pt3D* hit, double range) override;
-  void* getMapCell(int x, int y) override;
   Param* getMapCellClass() override;
-  int getMapXSize() override { return xsize; }
-  int getMapYSize() override { return ysize; }
-  double getHeight(double x, double y) override;
 
   // The height (heightMode: contact.z, and whether p is at or under the
   // ground) or the contact point of p; the slope (dz/dx, dz/dy) of the
@@ -35,10 +28,4 @@ class MapSurface : public ZyloSurface {
  private:
   // 0 outside the array.
   double vertex(int i, int j) const;
-  void clear();
-
-  std::unique_ptr<double[]> heights;
-  int32_t xsize = 0, ysize = 0;
-  double size = 1;
-  double cx = 1, cy = 1;
 };

@@ -9,6 +9,7 @@
 // every token), "M" items whole tokens.
 #pragma once
 
+#include "foundation/log/log.h"
 #include "foundation/text/sstring.h"
 #include <cstdint>
 #include <string>
@@ -27,6 +28,12 @@ class SurfaceMapText {
   // The next item for "m" and "M"; false when the text has run out. rest is
   // the token from the item on, for messages.
   bool nextItem(std::string& item, const char*& rest);
+  // Hands every item of "m" and "M" to store(x, y, item), (0, 0) being the
+  // south-west cell, from the north-west corner row by row southwards, each
+  // row west to east. False, logged under className, when the text runs out
+  // or store refuses an item.
+  template <class Store>
+  bool readItems(const char* className, Store store);
   // Seeds simpleRandom as the seed asks (before a random landscape).
   void seedRandom() const;
 
@@ -44,3 +51,21 @@ class SurfaceMapText {
   size_t token = 0;      // the token items are read from
   size_t character = 0;  // within it, for "m"
 };
+
+template <class Store>
+bool SurfaceMapText::readItems(const char* className, Store store) {
+  for (int y = sy - 1; y >= 0; y--)
+    for (int x = 0; x < sx; x++) {
+      std::string item;
+      const char* rest = nullptr;
+      if (!nextItem(item, rest)) {
+        logPrintf(className, "setMap", LOG_ERROR, "Not enough items");
+        return false;
+      }
+      if (!store(x, y, item)) {
+        logPrintf(className, "setMap", LOG_ERROR, "Invalid item: \"%s\"", rest);
+        return false;
+      }
+    }
+  return true;
+}
