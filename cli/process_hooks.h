@@ -7,7 +7,6 @@
 
 class CommandLineInterface;
 class Simulator;
-class ZylosClient;
 
 // The console interface and simulator that the console shell and the SIGINT
 // handler talk to (cli/console_shell.h); both outlive the shell. Null detaches
@@ -16,6 +15,3 @@ void setConsole(CommandLineInterface* cli, Simulator* simulator);
 // Makes onInterrupt (cli/console_shell.h) the process's SIGINT handler; console mode.
 void installInterruptHandler();
 
-// The client without a connection that runs the program's own command lines
-// in server mode (cli/server_shell.h); null detaches.
-void setLocalClient(ZylosClient* client);

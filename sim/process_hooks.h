@@ -7,7 +7,7 @@
 //
 // Declared beside their classes, because their users name them there:
 //   Simulator::getCurrent, setCurrent (sim/simulator/simulator.h), per thread:
-//     the program around its run (cli/zylos_startup.cpp), a slave's thread for
+//     the program around its run (zylos/zylos_startup.cpp), a slave's thread for
 //     its life (SimCoop::threadMain); CoopController::addSlave puts the
 //     master's back after a slave's init; a Simulator clears it when it is
 //     destroyed while current.

@@ -8,7 +8,7 @@
 // the white font can keep an outline. GL thread only.
 #pragma once
 
-#include "desktop/canvas/canvas_drawing_impl.h"
+#include "canvas/canvas_drawing_impl.h"
 #include "desktop/base/float_vectors.h"
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include "sim/energy/energy_particles.h"
 #include "sim/physics/mech_world.h"
 #include "sim/camera/simple_camera.h"
-#include "tests/cli/program_runner.h"
+#include "tests/program_runner.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <filesystem>
