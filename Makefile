@@ -13,13 +13,13 @@ setup:
 	@tools/setup.sh $(BUILD) $(CMAKE_ARGS)
 
 # make run: the standard experiment from the simplest genotype for RUN_STEPS steps, a progress
-# line every REPORT_EVERY steps, saved at the end to build/cli/data/scripts_output/standard_run.expt.
+# line every REPORT_EVERY steps, saved at the end to build/zylos/data/scripts_output/standard_run.expt.
 RUN_STEPS ?= 20000000
 REPORT_EVERY ?= 1000000
 
 run: setup
 	ninja -C $(BUILD)
-	$(BUILD)/cli/zylos "Simulator.init();" "ExpProperties.run_steps = $(RUN_STEPS);" \
+	$(BUILD)/zylos/zylos "Simulator.init();" "ExpProperties.run_steps = $(RUN_STEPS);" \
 	  "ExpProperties.report_every = $(REPORT_EVERY);" "run" -q
 
 test: setup

@@ -1,8 +1,8 @@
 // cli/cli_event_receiver.h - CLIEventReceiver, the console's event receiver: event blocks go to the console output.
 #pragma once
 
-#include "sim/event_receiver.h"
-#include "sim/net_event_formatter.h"
+#include "sim/events/event_receiver.h"
+#include "sim/events/net_event_formatter.h"
 
 class LineQueue;
 

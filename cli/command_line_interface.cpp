@@ -1,5 +1,4 @@
-// cli/command_line_interface.cpp - CommandLineInterface, text lines turned into script runs, and the script class
-// CLI.
+// cli/command_line_interface.cpp - CommandLineInterface, text lines turned into script runs, and the script class CLI.
 #include "cli/command_line_interface.h"
 
 #include "foundation/value/ext_object.h"

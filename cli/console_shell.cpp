@@ -5,10 +5,11 @@
 #include "cli/line_editor.h"
 #include "cli/line_history.h"
 #include "cli/line_terminal.h"
+#include "cli/process_hooks.h"
 #include "cli/tab_completion.h"
 #include "foundation/text/sstring.h"
 #include "foundation/files/stdio_file.h"
-#include "sim/simulator.h"
+#include "sim/simulator/simulator.h"
 #include <atomic>
 #include <csignal>
 #include <cstdio>

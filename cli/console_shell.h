@@ -1,19 +1,15 @@
 // cli/console_shell.h - the terminal side of zylos: feeding lines to the console interface, the shells, SIGINT.
 //
 // Everything runs on the main thread and talks to the console interface and
-// simulator given to setConsole. Between command lines the simulation is not
-// stepped (a command line steps it itself, Simulator.step) and the slave
-// simulators' threads are held at a step boundary.
+// simulator given to setConsole (cli/process_hooks.h). Between command lines
+// the simulation is not stepped (a command line steps it itself,
+// Simulator.step) and the slave simulators' threads are held at a step
+// boundary.
 #pragma once
 
 #include <vector>
 
-class CommandLineInterface;
-class Simulator;
 class SString;
-
-// Both outlive the shell; null detaches (the interrupt handler then ends the program).
-void setConsole(CommandLineInterface* cli, Simulator* simulator);
 
 // Queues the text on the console interface (split: cut into lines, the last
 // one closed even when empty; otherwise as one line), runs it as a user
@@ -40,5 +36,5 @@ void onTabCompletion(const SString& word, std::vector<SString>& candidates);
 // SIGINT: the first interrupt asks a running simulation to stop; with nothing
 // running (or a stop already pending) the default action ends the program,
 // after the line editor's terminal settings are put back. Async-signal-safe.
+// installInterruptHandler (cli/process_hooks.h) makes it the handler.
 void onInterrupt(int signal);
-void installInterruptHandler();

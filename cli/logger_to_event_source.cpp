@@ -1,7 +1,7 @@
 // cli/logger_to_event_source.cpp - LoggerToEventSource, turns every log message of the main thread into a Msg event.
 #include "cli/logger_to_event_source.h"
 
-#include "sim/event_payloads.h"
+#include "sim/events/event_payloads.h"
 
 LoggerToEventSource::LoggerToEventSource() : LoggerBase(LOGGER_ENABLE), source(MsgPayload::getParamTable()) {}
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "foundation/log/logger_base.h"
-#include "sim/event_source.h"
+#include "sim/events/event_source.h"
 
 class LoggerToEventSource : public LoggerBase {
  public:

@@ -3,8 +3,8 @@
 
 #include "foundation/param/param_entry.h"
 #include "foundation/value/ext_object.h"
-#include "sim/simulator.h"
-#include "sim/simulator_thread_callback.h"
+#include "sim/simulator/simulator.h"
+#include "sim/simulator/simulator_thread_callback.h"
 #include <chrono>
 #include <string>
 #include <vector>

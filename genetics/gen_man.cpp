@@ -1,23 +1,24 @@
+// genetics/gen_man.cpp - GenMan: the operator sets with their settings, validation, mutation and crossover with retries, colouring, statistics.
 #include "genetics/gen_man.h"
 
 #include "foundation/param/member_offset.h"
 #include "foundation/value/ext_value.h"
 #include "foundation/log/log.h"
 #include "foundation/log/logger_to_memory.h"
-#include "genetics/f0/geno_oper_f0.h"
-#include "genetics/f0/geno_oper_f0s.h"
-#include "genetics/f1/geno_oper_f1.h"
-#include "genetics/f2/geno_oper_f2.h"
-#include "genetics/f3/geno_oper_f3.h"
-#include "genetics/f4/geno_oper_f4.h"
-#include "genetics/f8/geno_oper_f8.h"
-#include "genetics/f9/geno_oper_f9.h"
+#include "genetics/f0/geno_f0.h"
+#include "genetics/f0/geno_f0s.h"
+#include "genetics/f1/geno_f1.h"
+#include "genetics/f2/geno_f2.h"
+#include "genetics/f3/geno_f3.h"
+#include "genetics/f4/geno_f4.h"
+#include "genetics/f8/geno_f8.h"
+#include "genetics/f9/geno_f9.h"
 #include "genetics/fB/geno_fb.h"
-#include "genetics/fF/geno_oper_ff.h"
+#include "genetics/fF/geno_ff.h"
 #include "genetics/fH/geno_fh.h"
 #include "genetics/fL/geno_fl.h"
-#include "genetics/fn/geno_oper_fn.h"
-#include "genetics/fS/geno_oper_fs.h"
+#include "genetics/fn/geno_fn.h"
+#include "genetics/fS/geno_fs.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
 #include <cstddef>
@@ -165,13 +166,13 @@ GenMan::GenMan(std::unique_ptr<MutableParamInterface> neuronsToAddFlags)
   operatorSets.push_back(std::make_unique<Geno_f3>());
   operatorSets.push_back(std::make_unique<Geno_f4>());
   operatorSets.push_back(std::make_unique<Geno_f8>());
-  operatorSets.push_back(std::make_unique<GenoOper_f9>());
-  operatorSets.push_back(std::make_unique<GenoOper_fF>());
-  operatorSets.push_back(std::make_unique<GenoOper_fn>());
+  operatorSets.push_back(std::make_unique<Geno_f9>());
+  operatorSets.push_back(std::make_unique<Geno_fF>());
+  operatorSets.push_back(std::make_unique<Geno_fn>());
   operatorSets.push_back(std::make_unique<Geno_fB>());
   operatorSets.push_back(std::make_unique<Geno_fH>());
   operatorSets.push_back(std::make_unique<Geno_fL>());
-  operatorSets.push_back(std::make_unique<GenoOper_fS>());
+  operatorSets.push_back(std::make_unique<Geno_fS>());
 
   std::vector<std::vector<SString>> setNames;  // per format
   for (const auto& set : operatorSets) {

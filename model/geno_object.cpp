@@ -1,3 +1,4 @@
+// model/geno_object.cpp - GenoObject, the script class Geno: its table and the Geno objects scripts hold.
 #include "model/geno_object.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,5 +1,7 @@
-// The model check run by Model::close: renumbering, clamping, shape type,
-// delta placement, masses, bounding box, connectivity and Joint pairs.
+// model/model_check.cpp - the model check that Model::close runs.
+//
+// Renumbering, clamping, shape type, delta placement, masses, bounding box,
+// connectivity and Joint pairs.
 //
 // Connectivity and the duplicate-Joint test run in O(J log J) (large Models
 // come from evolution) while reporting exactly what a pass-by-pass search

@@ -1,4 +1,4 @@
-// Reading f0 text into a Model: the line loop and one element per line.
+// model/model_f0_reader.cpp - reading f0 text into a Model: the line loop and one element per line.
 #include "model/model.h"
 
 #include "foundation/param/load_options.h"

@@ -1,4 +1,4 @@
-// Writing a Model as f0 text, with the optional map from written lines to element codes.
+// model/model_f0_writer.cpp - writing a Model as f0 text, with the optional map from written lines to element codes.
 #include "model/model.h"
 
 #include "foundation/param/param.h"

@@ -1,3 +1,4 @@
+// model/model_object.cpp - ModelObject, the script class Model: its table and the Model objects scripts hold.
 #include "model/model_object.h"
 
 #include "model/model_element_ref.h"

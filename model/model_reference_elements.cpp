@@ -1,4 +1,4 @@
-// The reference elements: minimum, maximum and default of every f0 field.
+// model/model_reference_elements.cpp - the reference elements: minimum, maximum and default of every f0 field.
 #include "model/model.h"
 
 #include "foundation/param/param.h"

@@ -9,6 +9,7 @@
 #include "model/neuro.h"
 #include "model/neuro_class_lib_object.h"
 #include "model/script_table_internal.h"
+#include <atomic>
 
 namespace {
 
@@ -52,10 +53,13 @@ void get_classObject(void* object, ExtValue* result) {
   result->setObject(NeuroClassLibObject::wrapClass(self(object)->getClass()));
 }
 
-NeuroDefObject::LiveNeuroLookup liveNeuroLookup = nullptr;
+// Atomic: the first network, on any simulator's thread, sets it while other
+// threads' scripts may read liveNeuro.
+std::atomic<NeuroDefObject::LiveNeuroLookup> liveNeuroLookup{nullptr};
 
 void get_liveNeuro(void* object, ExtValue* result) {
-  ExtObject live = liveNeuroLookup ? liveNeuroLookup(self(object)) : ExtObject();
+  NeuroDefObject::LiveNeuroLookup lookup = liveNeuroLookup.load();
+  ExtObject live = lookup ? lookup(self(object)) : ExtObject();
   if (live.isEmpty())
     result->setNull();
   else
@@ -83,6 +87,6 @@ Param& NeuroDefObject::getStaticParam() {
   return param;
 }
 
-void NeuroDefObject::setLiveNeuroLookup(LiveNeuroLookup lookup) { liveNeuroLookup = lookup; }
+void NeuroDefObject::setLiveNeuroLookup(LiveNeuroLookup lookup) { liveNeuroLookup.store(lookup); }
 
 ExtObject NeuroDefObject::wrap(Neuro* neuro) { return ModelElementRef::refer(neuro, getStaticParam(), neuro->owner); }

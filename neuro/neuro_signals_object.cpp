@@ -10,6 +10,7 @@
 #include "neuro/sig_channel.h"
 #include "neuro/sig_channels.h"
 #include "neuro/sig_set_queries.h"
+#include "neuro/sig_set_rows.h"
 #include "neuro/sig_source_set.h"
 
 namespace {
@@ -69,23 +70,14 @@ void p_clear(void* o, ExtValue*, ExtValue* r) {
 constexpr ParamEntry neuroSignalsTable[] = {
     {"NeuroSignals", 1, 8, "NeuroSignals", "Signals attached to a neuron.\nSee also: Signal, WorldSignals, "
      "CreatureSignals.", 0, nullptr, nullptr, nullptr},
-    {"add", 0, 0, "Create a new signal", "p oSignal(s channel)", 0, p_add, nullptr, nullptr},
-    {"receive", 0, 0, "Receive signal in channel", "p f(s channel)", 0, p_receive, nullptr,
-     "Receive the aggregated signal power in a given channel."},
-    {"receiveSet", 0, 0, "Receive signals in range", "p oVector(s channel,f max distance)", 0, p_receiveSet, nullptr,
-     "Get all signals in the specified range. Returns a read-only vector object containing Signal objects - "
-     "individual signals can be accessed as result[0], .., result[result.size-1]."},
-    {"receiveFilter", 0, 0, "Receive filtered signal", "p f(s channel,f max distance,f flavor,f flavorfilter)", 0,
-     p_receiveFilter, nullptr,
-     "Receive the aggregated signal power in a given channel.\nSignals farther than max distance are ignored; the "
-     "power of a signal drops linearly with its flavor difference: signals differing by (filter/2) in flavor will "
-     "be reduced to 50%."},
-    {"receiveSingle", 0, 0, "Receive strongest", "p oSignal(s channel,f max distance)", 0, p_receiveSingle, nullptr,
-     "Find the signal source that has the highest signal power (taking into account distance)."},
-    {"get", 0, 0, "Access individual signals (index = 0 .. size-1)", "p oSignal(d index)", 0, p_get, nullptr,
-     nullptr},
-    {"size", 0, PARAM_READONLY | PARAM_NOTSAVED, "Number of signals in this set", "d", 0, get_size, nullptr, nullptr},
-    {"clear", 0, 0, "Delete all signals", "p()", 0, p_clear, nullptr, nullptr},
+    SigSetRows::add(p_add),
+    SigSetRows::receive(p_receive),
+    SigSetRows::receiveSet(p_receiveSet),
+    SigSetRows::receiveFilter(p_receiveFilter),
+    SigSetRows::receiveSingle(p_receiveSingle),
+    SigSetRows::get(p_get),
+    SigSetRows::size(get_size, PARAM_READONLY | PARAM_NOTSAVED),
+    SigSetRows::clear(p_clear),
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(neuroSignalsTable));

@@ -1,4 +1,11 @@
 // script/code_generator.cpp - the code generation of the ZyloScript translator, rule by rule.
+//
+// Each rule method opens with the rule of script/zyloscript_parser.y that it
+// serves; in a rule with an action in its middle, @ marks where the method runs.
+//
+// Sections: constant folding and operand texts; the generator's helpers;
+// statements; expressions (with && || and ?:, calls and collections); members
+// of fixed objects; members of object values on the stack; key access.
 #include "script/code_generator_internal.h"
 
 #include "foundation/log/log.h"
@@ -71,6 +78,14 @@ void assignmentResult(TranslatorValue& result, const TranslatorValue& assigned) 
   result.isAssignment = 1;
 }
 
+// The value of a variable that the first part of a for declares: its position.
+void declaredForVariable(TranslatorValue& result, int position) {
+  result = TranslatorValue();
+  result.value.setInt(position);
+  result.isBareName = 1;
+  result.isVarDeclared = 1;
+}
+
 }  // namespace
 
 CodeGenerator::CodeGenerator(TranslatorContext& context)
@@ -136,6 +151,11 @@ const char* incrementInstruction(int plusminus) { return plusminus ? "inc" : "de
 
 void CodeGenerator::position() { context.emitPosition(); }
 
+void CodeGenerator::endScope(int savedDepth) {
+  emitAdd(savedDepth - symbols.depth);
+  symbols.dropLocals(savedDepth);
+}
+
 bool CodeGenerator::pushVariable(TranslatorValue& result, const SString& name) {
   int p = symbols.visibleLocalPosition(name);
   if (p != TranslatorSymbols::NOT_FOUND) {
@@ -194,6 +214,24 @@ void CodeGenerator::warnAssignmentAsCondition(const TranslatorValue& value) {
               "Assignment used as truth value, use ((double parens)) if you really mean it");
 }
 
+void CodeGenerator::loopStart(TranslatorValue& start) {
+  int n = context.labelCounter++;
+  start.labelId = n;
+  start.savedDepth = symbols.depth;
+  symbols.loops.push_back({n, symbols.depth, 0});
+  emit(":_loop_%d\n", n);
+}
+
+void CodeGenerator::jumpUnless(const TranslatorValue& condition, bool (*isTrue)(const ExtValue&),
+                               const char* labelPrefix, int labelId) {
+  if (!condition.isConstant) {
+    emit("if ~=,m[m0++],:%s%d\n", labelPrefix, labelId);
+    symbols.depth++;
+  } else if (!isTrue(condition.value)) {
+    emit("jump :%s%d\n", labelPrefix, labelId);
+  }
+}
+
 bool CodeGenerator::loopJump(int levels, const char* statement, const char* labelPrefix) {
   LoopStack& loops = symbols.loops;
   if ((int)loops.size() < levels) {
@@ -204,6 +242,27 @@ bool CodeGenerator::loopJump(int levels, const char* statement, const char* labe
   emitAdd(record.depth - symbols.depth);
   emit("jump :%s%d\n", labelPrefix, record.labelId);
   return true;
+}
+
+bool CodeGenerator::loopJumpLevels(const TranslatorValue& levels, const char* statement,
+                                   const char* labelPrefix) {
+  if (!levels.isConstant) {
+    reportError("%s level must be a constant expression\n", statement);
+    return false;
+  }
+  int n = levels.value.getInt();
+  if (n < 1) {
+    reportError("%s level must be a positive integer\n", statement);
+    return false;
+  }
+  if (!loopJump(n, statement, labelPrefix)) return false;
+  position();
+  return true;
+}
+
+int CodeGenerator::returnDrop() const {
+  int base = context.functionDepth == TranslatorContext::NO_FUNCTION ? 0 : context.functionDepth;
+  return base - symbols.depth;
 }
 
 int CodeGenerator::emptyResultCell(int n) {
@@ -221,28 +280,34 @@ void CodeGenerator::dropCallCells(int k) {
 
 // --- Statements ---
 
+// code -> @ recurcode
+// blok -> '{' @ recurcode '}'
 void CodeGenerator::saveDepth(TranslatorValue& start) { start.savedDepth = symbols.depth; }
 
+// code -> recurcode
 void CodeGenerator::programEnd(const TranslatorValue& start) { emitAdd(start.savedDepth - symbols.depth); }
 
+// blok -> '{' recurcode '}'
 void CodeGenerator::blockEnd(const TranslatorValue& start) {
-  emitAdd(start.savedDepth - symbols.depth);
-  symbols.dropLocals(start.savedDepth);
+  endScope(start.savedDepth);
 }
 
+// pseudoblok_statement -> @ statement
 void CodeGenerator::bodyStart(TranslatorValue& start) {
   position();
   start.savedDepth = symbols.depth;
 }
 
+// pseudoblok_statement -> statement
 void CodeGenerator::bodyEnd(const TranslatorValue& start) {
-  emitAdd(start.savedDepth - symbols.depth);
-  symbols.dropLocals(start.savedDepth);
+  endScope(start.savedDepth);
   position();
 }
 
+// statement -> IDENT ':'
 void CodeGenerator::label(const TranslatorValue& name) { emit(":%s\n", text(name)); }
 
+// statement -> expr ';'
 void CodeGenerator::expressionStatement(const TranslatorValue& e) {
   if (!e.isConstant) {
     emit("inc m0\n");
@@ -251,16 +316,18 @@ void CodeGenerator::expressionStatement(const TranslatorValue& e) {
   position();
 }
 
+// asmlines -> [asmlines] ASMLINE   (asmblock -> ASM asmlines '}')
 void CodeGenerator::asmLine(const TranslatorValue& line) { emit("%s\n", text(line)); }
 
+// goto_statement -> "goto" IDENT ';'
 bool CodeGenerator::gotoStatement() {
   reportError("goto is not supported\n");
   return false;
 }
 
+// return_statement -> "return" expr ';'
 void CodeGenerator::returnValue(const TranslatorValue& e) {
-  int d = symbols.depth;
-  int k = context.functionDepth == TranslatorContext::NO_FUNCTION ? -d : context.functionDepth - d;
+  int k = returnDrop();
   if (e.isConstant) {
     if (k != 0) {
       emit("add %d,m0\nmove %s,s0\nreturn\n", k, ct(e).c_str());
@@ -277,16 +344,17 @@ void CodeGenerator::returnValue(const TranslatorValue& e) {
   }
 }
 
+// return_statement -> "return" ';'
 void CodeGenerator::returnNothing() {
   position();
-  int d = symbols.depth;
-  int k = context.functionDepth == TranslatorContext::NO_FUNCTION ? -d : context.functionDepth - d;
+  int k = returnDrop();
   if (k != 0)
     emit("add %d,m0\nmove invalid,s0\nreturn\n", k);
   else
     emit("move invalid,s0\nreturn\n");
 }
 
+// vardef -> IDENT
 bool CodeGenerator::varDefinition(const TranslatorValue& name) {
   position();
   if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_VAR)) return false;
@@ -295,6 +363,7 @@ bool CodeGenerator::varDefinition(const TranslatorValue& name) {
   return true;
 }
 
+// vardef -> IDENT '=' stackexpr
 bool CodeGenerator::varDefinitionWithValue(const TranslatorValue& name) {
   position();
   if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_VAR)) return false;
@@ -303,6 +372,7 @@ bool CodeGenerator::varDefinitionWithValue(const TranslatorValue& name) {
   return true;
 }
 
+// constdef -> IDENT '=' expr
 bool CodeGenerator::constDefinition(const TranslatorValue& name, const TranslatorValue& value) {
   position();
   if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_CONST)) return false;
@@ -314,6 +384,7 @@ bool CodeGenerator::constDefinition(const TranslatorValue& name, const Translato
   return true;
 }
 
+// globaldef -> IDENT
 bool CodeGenerator::globalDefinition(const TranslatorValue& name) {
   if (!symbols.checkDefinition(nameOf(name), TranslatorSymbols::DEFINE_GLOBAL)) return false;
   symbols.addUnitGlobal(nameOf(name));
@@ -321,8 +392,10 @@ bool CodeGenerator::globalDefinition(const TranslatorValue& name) {
   return true;
 }
 
+// funparam -> IDENT
 void CodeGenerator::functionParameter(const TranslatorValue& name) { symbols.addLocal(nameOf(name)); }
 
+// funnamelist -> [funnamelist ','] IDENT
 void CodeGenerator::functionName(const TranslatorValue& name) {
   if (context.skipLabel < 0) {
     context.skipLabel = context.labelCounter++;
@@ -331,6 +404,7 @@ void CodeGenerator::functionName(const TranslatorValue& name) {
   emit(":%s\n", text(name));
 }
 
+// functiondef -> "function" funnamelist @ '(' paramlist ')' blok
 bool CodeGenerator::functionStart(TranslatorValue& start) {
   position();
   start.savedDepth = symbols.depth;
@@ -342,8 +416,10 @@ bool CodeGenerator::functionStart(TranslatorValue& start) {
   return true;
 }
 
+// functiondef -> "function" funnamelist '(' paramlist ')' @ blok
 void CodeGenerator::functionBody() { context.functionDepth = symbols.depth; }
 
+// functiondef -> "function" funnamelist '(' paramlist ')' blok
 void CodeGenerator::functionEnd(const TranslatorValue& start) {
   emit("move invalid,s0\nreturn\n");
   symbols.dropLocals(start.savedDepth);
@@ -354,74 +430,46 @@ void CodeGenerator::functionEnd(const TranslatorValue& start) {
   position();
 }
 
+// break_statement -> "break" ';'
 bool CodeGenerator::breakStatement() { return loopJump(1, "break", "_loop_end_"); }
 
+// break_statement -> "break" expr ';'
 bool CodeGenerator::breakLevels(const TranslatorValue& levels) {
   position();
-  if (!levels.isConstant) {
-    reportError("break level must be a constant expression\n");
-    return false;
-  }
-  int n = levels.value.getInt();
-  if (n < 1) {
-    reportError("break level must be a positive integer\n");
-    return false;
-  }
-  if (!loopJump(n, "break", "_loop_end_")) return false;
-  position();
-  return true;
+  return loopJumpLevels(levels, "break", "_loop_end_");
 }
 
+// continue_statement -> "continue" ';'
 bool CodeGenerator::continueStatement() { return loopJump(1, "continue", "_loop_"); }
 
+// continue_statement -> "continue" expr ';'
 bool CodeGenerator::continueLevels(const TranslatorValue& levels) {
-  if (!levels.isConstant) {
-    reportError("continue level must be a constant expression\n");
-    return false;
-  }
-  int n = levels.value.getInt();
-  if (n < 1) {
-    reportError("continue level must be a positive integer\n");
-    return false;
-  }
-  if (!loopJump(n, "continue", "_loop_")) return false;
-  position();
-  return true;
+  return loopJumpLevels(levels, "continue", "_loop_");
 }
 
-void CodeGenerator::whileStart(TranslatorValue& start) {
-  int n = context.labelCounter++;
-  start.labelId = n;
-  start.savedDepth = symbols.depth;
-  symbols.loops.push_back({n, symbols.depth, 0});
-  emit(":_loop_%d\n", n);
-}
+// while_statement -> "while" '(' @ expr ')' pseudoblok_statement
+void CodeGenerator::whileStart(TranslatorValue& start) { loopStart(start); }
 
+// while_statement -> "while" '(' expr ')' @ pseudoblok_statement
 void CodeGenerator::whileCondition(const TranslatorValue& start, const TranslatorValue& condition) {
   warnAssignmentAsCondition(condition);
-  if (!condition.isConstant) {
-    emit("if ~=,m[m0++],:_loop_end_%d\n", start.labelId);
-    symbols.depth++;
-  } else if (!conditionIsTrue(condition.value)) {
-    emit("jump :_loop_end_%d\n", start.labelId);
-  }
+  jumpUnless(condition, conditionIsTrue, "_loop_end_", start.labelId);
 }
 
+// while_statement -> "while" '(' expr ')' pseudoblok_statement
 void CodeGenerator::whileEnd(const TranslatorValue& start) {
   emit("jump :_loop_%d\n:_loop_end_%d\n", start.labelId, start.labelId);
   symbols.depth = start.savedDepth;
   symbols.loops.pop_back();
 }
 
+// dowhile_statement -> "do" @ pseudoblok_statement "while" '(' expr ')'
 void CodeGenerator::doStart(TranslatorValue& start) {
   position();
-  int n = context.labelCounter++;
-  start.labelId = n;
-  start.savedDepth = symbols.depth;
-  symbols.loops.push_back({n, symbols.depth, 0});
-  emit(":_loop_%d\n", n);
+  loopStart(start);
 }
 
+// dowhile_statement -> "do" pseudoblok_statement "while" '(' expr ')'
 void CodeGenerator::doEnd(const TranslatorValue& start, const TranslatorValue& condition) {
   int n = start.labelId;
   warnAssignmentAsCondition(condition);
@@ -437,18 +485,21 @@ void CodeGenerator::doEnd(const TranslatorValue& start, const TranslatorValue& c
   position();
 }
 
+// switch_statement -> "switch" '(' @ stackexpr ')' '{' inside_switch '}'
 void CodeGenerator::switchStart(TranslatorValue& start) {
   int n = context.labelCounter++;
   start.labelId = n;
   symbols.loops.push_back({n, symbols.depth, 0});
 }
 
+// switch_statement -> "switch" '(' stackexpr ')' @ '{' inside_switch '}'
 void CodeGenerator::switchValue() {
   position();
   emit("dec m0\n");
   symbols.depth--;
 }
 
+// switch_statement -> "switch" '(' stackexpr ')' '{' inside_switch '}'
 void CodeGenerator::switchEnd(const TranslatorValue& start) {
   position();
   int n = start.labelId;
@@ -457,6 +508,7 @@ void CodeGenerator::switchEnd(const TranslatorValue& start) {
   symbols.loops.pop_back();
 }
 
+// case_label -> "case" expr ':' @ recurcode
 void CodeGenerator::caseStart(TranslatorValue& start, const TranslatorValue& value) {
   LoopRecord& r = symbols.loops.back();
   if (value.isConstant) {
@@ -469,97 +521,96 @@ void CodeGenerator::caseStart(TranslatorValue& start, const TranslatorValue& val
   start.savedDepth = symbols.depth;
 }
 
+// case_label -> "case" expr ':' recurcode
 void CodeGenerator::caseEnd(const TranslatorValue& start) {
   position();
-  emitAdd(start.savedDepth - symbols.depth);
-  symbols.dropLocals(start.savedDepth);
+  endScope(start.savedDepth);
   LoopRecord& r = symbols.loops.back();
   r.caseCounter++;
   emit("jump :_case_after_%d_%d\n:_case_before_%d_%d\n", r.labelId, r.caseCounter, r.labelId,
        r.caseCounter);
 }
 
+// case_label -> "default" ':' @ recurcode
 void CodeGenerator::defaultStart(TranslatorValue& start) {
   LoopRecord& r = symbols.loops.back();
   emit(":_case_after_%d_%d\n", r.labelId, r.caseCounter);
   start.savedDepth = symbols.depth;
 }
 
+// case_label -> "default" ':' recurcode
 void CodeGenerator::defaultEnd(const TranslatorValue& start) {
-  emitAdd(start.savedDepth - symbols.depth);
-  symbols.dropLocals(start.savedDepth);
+  endScope(start.savedDepth);
   symbols.loops.back().caseCounter++;
 }
 
+// if_condition -> "if" @ '(' expr ')'
 void CodeGenerator::ifStart(TranslatorValue& start) {
   start.savedDepth = symbols.depth;
   position();
 }
 
+// if_condition -> "if" '(' expr ')'
 void CodeGenerator::ifCondition(TranslatorValue& result, const TranslatorValue& start,
                                 const TranslatorValue& condition) {
   position();
   int n = context.labelCounter++;
   result.labelId = n;
   warnAssignmentAsCondition(condition);
-  if (!condition.isConstant) {
-    emit("if ~=,m[m0++],:_if_else_%d\n", n);
-    symbols.depth++;
-  } else if (!conditionIsTrue(condition.value)) {
-    emit("jump :_if_else_%d\n", n);
-  }
+  jumpUnless(condition, conditionIsTrue, "_if_else_", n);
   result.savedDepth = start.savedDepth;
 }
 
+// if_statement -> if_condition pseudoblok_statement @ "else" pseudoblok_statement
 void CodeGenerator::ifElse(const TranslatorValue& cond) {
   emitAdd(cond.savedDepth - symbols.depth);
   symbols.depth = cond.savedDepth;
   emit("jump :_if_end_%d\n:_if_else_%d\n", cond.labelId, cond.labelId);
 }
 
+// if_statement -> if_condition pseudoblok_statement "else" @ pseudoblok_statement
 void CodeGenerator::elseStart(const TranslatorValue& cond) { symbols.depth = cond.savedDepth; }
 
+// if_statement -> if_condition pseudoblok_statement "else" pseudoblok_statement
 void CodeGenerator::ifEnd(const TranslatorValue& cond) {
   emitAdd(cond.savedDepth - symbols.depth);
   symbols.depth = cond.savedDepth;
   emit(":_if_end_%d\n", cond.labelId);
 }
 
+// if_statement -> if_condition pseudoblok_statement
 void CodeGenerator::ifWithoutElse(const TranslatorValue& cond) {
-  emitAdd(cond.savedDepth - symbols.depth);
-  symbols.dropLocals(cond.savedDepth);
+  endScope(cond.savedDepth);
   emit(":_if_else_%d\n", cond.labelId);
 }
 
+// for_statement_begin -> "for" '(' @ newvar_or_expr
 void CodeGenerator::forStart(TranslatorValue& start) {
   start.labelId = context.labelCounter++;
   start.savedDepth = symbols.depth;
 }
 
+// newvar_or_expr -> "var" IDENT
 void CodeGenerator::forVariable(TranslatorValue& result, const TranslatorValue& name) {
   int p = symbols.addLocal(nameOf(name));
   emit("push invalid\n");
-  result = TranslatorValue();
-  result.value.setInt(p);
-  result.isBareName = 1;
-  result.isVarDeclared = 1;
+  declaredForVariable(result, p);
 }
 
+// newvar_or_expr -> "var" IDENT '=' stackexpr
 void CodeGenerator::forInitialisedVariable(TranslatorValue& result, const TranslatorValue& name) {
   symbols.depth++;
-  int p = symbols.addLocal(nameOf(name));
-  result = TranslatorValue();
-  result.value.setInt(p);
-  result.isBareName = 1;
-  result.isVarDeclared = 1;
+  declaredForVariable(result, symbols.addLocal(nameOf(name)));
 }
 
+// expr_or_objname -> OBJNAME
 void CodeGenerator::iteratedObject(TranslatorValue& result, const TranslatorValue& name) {
   result = TranslatorValue();
   result.value = name.value;
   result.namesObject = 1;
 }
 
+// for_statement_begin -> "for" '(' newvar_or_expr
 void CodeGenerator::forHead(TranslatorValue& result, const TranslatorValue& start,
                             const TranslatorValue& first) {
   result = first;
@@ -567,6 +618,7 @@ void CodeGenerator::forHead(TranslatorValue& result, const TranslatorValue& star
   result.savedDepth = start.savedDepth;
 }
 
+// for_statement -> for_statement_begin "in" @ expr_or_objname ')' pseudoblok_statement
 bool CodeGenerator::forInVariable(TranslatorValue& variable, const TranslatorValue& head) {
   if (!head.isBareName) {
     reportError("for(... in ...) requires a variable\n");
@@ -584,6 +636,7 @@ bool CodeGenerator::forInVariable(TranslatorValue& variable, const TranslatorVal
   return true;
 }
 
+// for_statement -> for_statement_begin "in" expr_or_objname ')' @ pseudoblok_statement
 void CodeGenerator::forInStart(const TranslatorValue& head, const TranslatorValue& variable,
                                const TranslatorValue& source) {
   position();
@@ -604,16 +657,17 @@ void CodeGenerator::forInStart(const TranslatorValue& head, const TranslatorValu
   emit("move [m1].\"value\",s%d\n", variable.value.asInt() - symbols.depth);
 }
 
+// for_statement -> for_statement_begin "in" expr_or_objname ')' pseudoblok_statement
 void CodeGenerator::forInEnd(const TranslatorValue& head, const TranslatorValue& variable,
                              const TranslatorValue& source) {
   int n = head.labelId;
   emit("jump :_loop1_%d\n:_loop_end_%d\n", n, n);
   symbols.loops.pop_back();
   if (source.isConstant) symbols.depth = variable.savedDepth;
-  emitAdd(head.savedDepth - symbols.depth);
-  symbols.dropLocals(head.savedDepth);
+  endScope(head.savedDepth);
 }
 
+// for_statement -> for_statement_begin ';' @ expr_or_empty ';' expr_or_empty ')' pseudoblok_statement
 bool CodeGenerator::forInitialised(const TranslatorValue& head) {
   position();
   if (head.isVarDeclared || head.isConstant) {
@@ -634,6 +688,7 @@ bool CodeGenerator::forInitialised(const TranslatorValue& head) {
   return true;
 }
 
+// for_statement -> for_statement_begin ';' expr_or_empty ';' @ expr_or_empty ')' pseudoblok_statement
 void CodeGenerator::forCondition(const TranslatorValue& head, const TranslatorValue& condition) {
   position();
   warnAssignmentAsCondition(condition);
@@ -647,6 +702,7 @@ void CodeGenerator::forCondition(const TranslatorValue& head, const TranslatorVa
   context.redirectOutput();
 }
 
+// for_statement -> for_statement_begin ';' expr_or_empty ';' expr_or_empty ')' @ pseudoblok_statement
 void CodeGenerator::forIncrement(TranslatorValue& result, const TranslatorValue& increment) {
   position();
   if (!increment.isConstant) {
@@ -658,6 +714,7 @@ void CodeGenerator::forIncrement(TranslatorValue& result, const TranslatorValue&
   result.value.setString(SString(context.buffer.c_str(), (int)context.buffer.size()));
 }
 
+// for_statement -> for_statement_begin ';' expr_or_empty ';' expr_or_empty ')' pseudoblok_statement
 void CodeGenerator::forEnd(const TranslatorValue& head, const TranslatorValue& increment) {
   int n = head.labelId;
   emit(":_loop_%d\n", n);
@@ -666,13 +723,13 @@ void CodeGenerator::forEnd(const TranslatorValue& head, const TranslatorValue& i
   context.out->Vputs(text(increment));
   if (k != 0) emit("sub %d,m0\n", k);
   emit("jump :_loop1_%d\n:_loop_end_%d\n", n, n);
-  emitAdd(head.savedDepth - symbols.depth);
-  symbols.dropLocals(head.savedDepth);
+  endScope(head.savedDepth);
   symbols.loops.pop_back();
 }
 
 // --- Expressions ---
 
+// expr -> expr_special_ident
 bool CodeGenerator::expression(TranslatorValue& result, const TranslatorValue& e) {
   if (e.isBareName) {
     if (!pushVariable(result, nameOf(e))) return false;
@@ -683,6 +740,7 @@ bool CodeGenerator::expression(TranslatorValue& result, const TranslatorValue& e
   return true;
 }
 
+// stackexpr -> expr
 void CodeGenerator::stackValue(TranslatorValue& result, const TranslatorValue& e) {
   if (e.isConstant) {
     emit("push %s\n", ct(e).c_str());
@@ -691,6 +749,7 @@ void CodeGenerator::stackValue(TranslatorValue& result, const TranslatorValue& e
   }
 }
 
+// expr_special_ident -> IDENT
 void CodeGenerator::identifier(TranslatorValue& result, const TranslatorValue& name) {
   const ExtValue* constant = symbols.findConstant(nameOf(name));
   if (constant) {
@@ -702,6 +761,7 @@ void CodeGenerator::identifier(TranslatorValue& result, const TranslatorValue& n
   }
 }
 
+// expr_special_ident -> OBJNAME ':' IDENT
 void CodeGenerator::memberIndex(TranslatorValue& result, const TranslatorValue& object,
                                 const TranslatorValue& id) {
   emit("push %s:%s\n", text(object), text(id));
@@ -709,35 +769,34 @@ void CodeGenerator::memberIndex(TranslatorValue& result, const TranslatorValue& 
   result.setPushed();
 }
 
+// expr_special_ident -> plusminus IDENT
 bool CodeGenerator::preIncrement(TranslatorValue& result, const TranslatorValue& op,
                                  const TranslatorValue& name) {
-  position();
-  const char* ins = incrementInstruction(op.labelId);
-  int p = symbols.visibleLocalPosition(nameOf(name));
-  if (p != TranslatorSymbols::NOT_FOUND) {
-    int k = p - symbols.depth;
-    emit("%s s%d\npush s%d\n", ins, k, k);
-  } else if (symbols.isGlobalName(nameOf(name))) {
-    emit("%s @%s\npush @%s\n", ins, text(name), text(name));
-  } else {
-    reportUndefinedVariable(result, nameOf(name));
-    return false;
-  }
-  symbols.depth--;
-  result.setPushed();
-  return true;
+  return variableIncrement(result, name, op, false);
 }
 
+// expr_special_ident -> IDENT plusminus
 bool CodeGenerator::postIncrement(TranslatorValue& result, const TranslatorValue& name,
                                   const TranslatorValue& op) {
+  return variableIncrement(result, name, op, true);
+}
+
+bool CodeGenerator::variableIncrement(TranslatorValue& result, const TranslatorValue& name,
+                                      const TranslatorValue& op, bool post) {
   position();
   const char* ins = incrementInstruction(op.labelId);
   int p = symbols.visibleLocalPosition(nameOf(name));
   if (p != TranslatorSymbols::NOT_FOUND) {
     int k = p - symbols.depth;
-    emit("push s%d\n%s s%d\n", k, ins, k + 1);
+    if (post)
+      emit("push s%d\n%s s%d\n", k, ins, k + 1);
+    else
+      emit("%s s%d\npush s%d\n", ins, k, k);
   } else if (symbols.isGlobalName(nameOf(name))) {
-    emit("push @%s\n%s @%s\n", text(name), ins, text(name));
+    if (post)
+      emit("push @%s\n%s @%s\n", text(name), ins, text(name));
+    else
+      emit("%s @%s\npush @%s\n", ins, text(name), text(name));
   } else {
     reportUndefinedVariable(result, nameOf(name));
     return false;
@@ -747,6 +806,7 @@ bool CodeGenerator::postIncrement(TranslatorValue& result, const TranslatorValue
   return true;
 }
 
+// expr_special_ident -> IDENT assign_op expr
 bool CodeGenerator::compoundAssign(TranslatorValue& result, const TranslatorValue& name,
                                    const TranslatorValue& op, const TranslatorValue& value) {
   position();
@@ -764,6 +824,7 @@ bool CodeGenerator::compoundAssign(TranslatorValue& result, const TranslatorValu
   return true;
 }
 
+// expr_special_ident -> IDENT '=' expr
 bool CodeGenerator::assign(TranslatorValue& result, const TranslatorValue& name,
                            const TranslatorValue& value) {
   position();
@@ -789,6 +850,7 @@ bool CodeGenerator::assign(TranslatorValue& result, const TranslatorValue& name,
   return true;
 }
 
+// expr_special_ident -> "typeof" '(' expr ')'
 void CodeGenerator::typeOf(TranslatorValue& result, const TranslatorValue& e) {
   position();
   result = e;
@@ -798,6 +860,7 @@ void CodeGenerator::typeOf(TranslatorValue& result, const TranslatorValue& e) {
     emit("type s0,s0\n");
 }
 
+// expr_special_ident -> ("int" | "float" | "string") '(' expr ')'
 void CodeGenerator::convert(TranslatorValue& result, const TranslatorValue& e, ExtValueType type) {
   position();
   result = e;
@@ -813,6 +876,7 @@ void CodeGenerator::convert(TranslatorValue& result, const TranslatorValue& e, E
   }
 }
 
+// expr_special_ident -> expr ('+' | '-' | '*' | '/' | '&' | '|' | '%' | LSHIFT | RSHIFT) expr
 void CodeGenerator::binaryOperator(TranslatorValue& result, const TranslatorValue& left,
                                    const TranslatorValue& right, BinaryOperator op) {
   position();
@@ -843,6 +907,7 @@ void CodeGenerator::binaryOperator(TranslatorValue& result, const TranslatorValu
   }
 }
 
+// expr_special_ident -> expr (EQUAL | NOT_EQUAL | GEQUAL | LEQUAL | '>' | '<') expr
 void CodeGenerator::comparison(TranslatorValue& result, const TranslatorValue& left,
                                const TranslatorValue& right, int code, const char* text) {
   position();
@@ -869,89 +934,77 @@ void CodeGenerator::comparison(TranslatorValue& result, const TranslatorValue& l
   }
 }
 
-void CodeGenerator::andStart(TranslatorValue& start, TranslatorValue& left) {
+void CodeGenerator::shortCircuitStart(TranslatorValue& start, TranslatorValue& left, bool isOr) {
   position();
+  const char* name = isOr ? "or" : "and";
   int n = context.labelCounter++;
   start.labelId = n;
   if (!left.isConstant) {
-    emit("if !~,m[m0],:_and_b_%d\njump :_and_end_%d\n:_and_b_%d\n", n, n, n);
+    // The right side runs when the left does not decide: true for &&, false for ||.
+    emit("if %s,m[m0],:_%s_b_%d\njump :_%s_end_%d\n:_%s_b_%d\n", isOr ? "~=" : "!~", name, n, name, n,
+         name, n);
   } else {
     left.labelId = constantIsTrue(left.value);
-    if (!left.labelId) emit("jump :_and_end_%d\n", n);
+    if ((left.labelId != 0) == isOr) emit("jump :_%s_end_%d\n", name, n);
   }
 }
 
+void CodeGenerator::shortCircuitEnd(TranslatorValue& result, const TranslatorValue& left,
+                                    const TranslatorValue& start, const TranslatorValue& right,
+                                    bool isOr) {
+  if (left.isConstant) {
+    if ((left.labelId != 0) == isOr) {
+      result = left;
+      if (!right.isConstant) symbols.depth++;
+    } else {
+      result = right;
+    }
+  } else {
+    result = left;
+    result.isConstant = 0;
+    if (right.isConstant) {
+      emit("inc m0\npush %s\n", ct(right).c_str());
+    } else {
+      emit("move m[m0],m[m0+1]\ninc m0\n");
+      symbols.depth++;
+    }
+  }
+  emit(":_%s_end_%d\n", isOr ? "or" : "and", start.labelId);
+}
+
+// expr_special_ident -> expr LOGIC_AND @ expr
+void CodeGenerator::andStart(TranslatorValue& start, TranslatorValue& left) {
+  shortCircuitStart(start, left, false);
+}
+
+// expr_special_ident -> expr LOGIC_AND expr
 void CodeGenerator::andEnd(TranslatorValue& result, const TranslatorValue& left,
                            const TranslatorValue& start, const TranslatorValue& right) {
-  if (left.isConstant) {
-    if (left.labelId) {
-      result = right;
-    } else {
-      result = left;
-      if (!right.isConstant) symbols.depth++;
-    }
-  } else {
-    result = left;
-    result.isConstant = 0;
-    if (right.isConstant) {
-      emit("inc m0\npush %s\n", ct(right).c_str());
-    } else {
-      emit("move m[m0],m[m0+1]\ninc m0\n");
-      symbols.depth++;
-    }
-  }
-  emit(":_and_end_%d\n", start.labelId);
+  shortCircuitEnd(result, left, start, right, false);
 }
 
+// expr_special_ident -> expr LOGIC_OR @ expr
 void CodeGenerator::orStart(TranslatorValue& start, TranslatorValue& left) {
-  position();
-  int n = context.labelCounter++;
-  start.labelId = n;
-  if (!left.isConstant) {
-    emit("if ~=,m[m0],:_or_b_%d\njump :_or_end_%d\n:_or_b_%d\n", n, n, n);
-  } else {
-    left.labelId = constantIsTrue(left.value);
-    if (left.labelId) emit("jump :_or_end_%d\n", n);
-  }
+  shortCircuitStart(start, left, true);
 }
 
+// expr_special_ident -> expr LOGIC_OR expr
 void CodeGenerator::orEnd(TranslatorValue& result, const TranslatorValue& left,
                           const TranslatorValue& start, const TranslatorValue& right) {
-  if (left.isConstant) {
-    if (left.labelId) {
-      result = left;
-      if (!right.isConstant) symbols.depth++;
-    } else {
-      result = right;
-    }
-  } else {
-    result = left;
-    result.isConstant = 0;
-    if (right.isConstant) {
-      emit("inc m0\npush %s\n", ct(right).c_str());
-    } else {
-      emit("move m[m0],m[m0+1]\ninc m0\n");
-      symbols.depth++;
-    }
-  }
-  emit(":_or_end_%d\n", start.labelId);
+  shortCircuitEnd(result, left, start, right, true);
 }
 
-void CodeGenerator::conditionalStart(TranslatorValue& start, TranslatorValue& condition) {
+// expr_special_ident -> expr '?' @ stackexpr ':' stackexpr
+void CodeGenerator::conditionalStart(TranslatorValue& start, const TranslatorValue& condition) {
   position();
   int n = context.labelCounter++;
   start.labelId = n;
   warnAssignmentAsCondition(condition);
-  if (!condition.isConstant) {
-    emit("if ~=,m[m0++],:_cond_false_%d\n", n);
-    symbols.depth++;
-  } else {
-    condition.labelId = 0;
-    if (!constantIsTrue(condition.value)) emit("jump :_cond_false_%d\n", n);
-  }
+  jumpUnless(condition, constantIsTrue, "_cond_false_", n);
   start.savedDepth = symbols.depth;
 }
 
+// expr_special_ident -> expr '?' stackexpr ':' @ stackexpr
 void CodeGenerator::conditionalElse(const TranslatorValue& start) {
   position();
   emit("jump :_cond_end_%d\n", start.labelId);
@@ -959,6 +1012,7 @@ void CodeGenerator::conditionalElse(const TranslatorValue& start) {
   symbols.depth = start.savedDepth;
 }
 
+// expr_special_ident -> expr '?' stackexpr ':' stackexpr
 void CodeGenerator::conditionalEnd(TranslatorValue& result, const TranslatorValue& start,
                                    const TranslatorValue& b) {
   position();
@@ -967,6 +1021,7 @@ void CodeGenerator::conditionalEnd(TranslatorValue& result, const TranslatorValu
   result.setPushed();
 }
 
+// expr_special_ident -> '!' expr
 void CodeGenerator::logicalNot(TranslatorValue& result, const TranslatorValue& e) {
   position();
   result = e;
@@ -977,6 +1032,7 @@ void CodeGenerator::logicalNot(TranslatorValue& result, const TranslatorValue& e
     emit("setif ~=,s0,s0\n");
 }
 
+// expr_special_ident -> '-' expr
 void CodeGenerator::negate(TranslatorValue& result, const TranslatorValue& e) {
   position();
   result = e;
@@ -991,6 +1047,7 @@ void CodeGenerator::negate(TranslatorValue& result, const TranslatorValue& e) {
   }
 }
 
+// expr_special_ident -> '(' expr ')'
 void CodeGenerator::parenthesized(TranslatorValue& result, const TranslatorValue& e) {
   position();
   result = e;
@@ -998,6 +1055,8 @@ void CodeGenerator::parenthesized(TranslatorValue& result, const TranslatorValue
   result.inParens = 1;
 }
 
+// expr_special_ident -> IDENT '(' arguments ')'
+// incobject -> IDENT '(' arguments ')'
 void CodeGenerator::functionCall(TranslatorValue& result, const TranslatorValue& function,
                                  const TranslatorValue& arguments) {
   position();
@@ -1014,6 +1073,7 @@ void CodeGenerator::functionCall(TranslatorValue& result, const TranslatorValue&
   result.setPushed();
 }
 
+// expr_special_ident -> "call" expr '(' arguments ')'
 void CodeGenerator::indirectCall(TranslatorValue& result, const TranslatorValue& function,
                                  const TranslatorValue& arguments) {
   position();
@@ -1031,6 +1091,7 @@ void CodeGenerator::indirectCall(TranslatorValue& result, const TranslatorValue&
   result.setPushed();
 }
 
+// expr_special_ident -> "function" IDENT
 void CodeGenerator::functionReference(TranslatorValue& result, const TranslatorValue& name) {
   position();
   emit("push :%s\n", text(name));
@@ -1038,6 +1099,7 @@ void CodeGenerator::functionReference(TranslatorValue& result, const TranslatorV
   result.setPushed();
 }
 
+// expr_special_ident -> '&' IDENT
 bool CodeGenerator::variableReference(TranslatorValue& result, const TranslatorValue& name) {
   position();
   int p = symbols.visibleLocalPosition(nameOf(name));
@@ -1060,10 +1122,13 @@ void CodeGenerator::collectionStart(const char* className) {
   symbols.depth -= 2;
 }
 
+// expr_special_ident -> '[' @ v_elements ']'
 void CodeGenerator::vectorStart() { collectionStart("Vector"); }
 
+// expr_special_ident -> '{' @ d_elements '}'
 void CodeGenerator::dictionaryStart() { collectionStart("Dictionary"); }
 
+// v_element -> expr
 void CodeGenerator::vectorElement(const TranslatorValue& e) {
   if (e.isConstant) {
     emit("move s1,m1\ncall [m1].Vector:add,%s\n", ct(e).c_str());
@@ -1073,6 +1138,7 @@ void CodeGenerator::vectorElement(const TranslatorValue& e) {
   }
 }
 
+// d_element -> expr ':' expr
 void CodeGenerator::dictionaryElement(const TranslatorValue& key, const TranslatorValue& value) {
   if (key.isConstant && value.isConstant) {
     emit("move s1,m1\ncall [m1].Dictionary:set,%s,%s\n", ct(key).c_str(), ct(value).c_str());
@@ -1088,12 +1154,14 @@ void CodeGenerator::dictionaryElement(const TranslatorValue& key, const Translat
   }
 }
 
+// expr_special_ident -> '[' v_elements ']' | '{' d_elements '}'
 void CodeGenerator::collectionEnd(TranslatorValue& result) {
   emit("inc m0\n");
   symbols.depth++;
   result.setPushed();
 }
 
+// expr_special_ident -> '(' stackexpr ',' stackexpr ',' stackexpr ')'
 void CodeGenerator::xyz(TranslatorValue& result) {
   position();
   emit("call XYZ.new\nadd 2,m0\nmove s-2,s0\n");
@@ -1101,6 +1169,7 @@ void CodeGenerator::xyz(TranslatorValue& result) {
   result.setPushed();
 }
 
+// incobject -> IDENT
 bool CodeGenerator::incrementObjectName(TranslatorValue& result, const TranslatorValue& name) {
   const ExtValue* constant = symbols.findConstant(nameOf(name));
   if (constant) {
@@ -1114,6 +1183,7 @@ bool CodeGenerator::incrementObjectName(TranslatorValue& result, const Translato
   return true;
 }
 
+// incobject -> '(' expr ')'
 void CodeGenerator::incrementObjectParenthesized(TranslatorValue& result, const TranslatorValue& e) {
   position();
   if (e.isConstant) {
@@ -1125,11 +1195,13 @@ void CodeGenerator::incrementObjectParenthesized(TranslatorValue& result, const 
 
 // --- Members of fixed objects ---
 
+// member -> '[' stackexpr ']'
 void CodeGenerator::memberFromStack(TranslatorValue& result, const TranslatorValue& e) {
   result = e;
   result.isConstant = 0;
 }
 
+// member -> OBJNAME ':' IDENT
 void CodeGenerator::memberId(TranslatorValue& result, const TranslatorValue& object,
                              const TranslatorValue& id) {
   result = TranslatorValue();
@@ -1137,6 +1209,8 @@ void CodeGenerator::memberId(TranslatorValue& result, const TranslatorValue& obj
   result.isConstant = 1;
 }
 
+// expr_special_ident -> OBJNAME '.' member
+// incobject -> OBJNAME '.' member
 void CodeGenerator::fixedMemberRead(TranslatorValue& result, const TranslatorValue& object,
                                     const TranslatorValue& member) {
   position();
@@ -1149,6 +1223,8 @@ void CodeGenerator::fixedMemberRead(TranslatorValue& result, const TranslatorVal
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '.' member '(' arguments ')'
+// incobject -> OBJNAME '.' member '(' arguments ')'
 void CodeGenerator::fixedMemberCall(TranslatorValue& result, const TranslatorValue& object,
                                     const TranslatorValue& member, const TranslatorValue& arguments) {
   position();
@@ -1165,6 +1241,8 @@ void CodeGenerator::fixedMemberCall(TranslatorValue& result, const TranslatorVal
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME ARROW IDENT
+// incobject -> OBJNAME ARROW IDENT
 void CodeGenerator::fixedArrowGet(TranslatorValue& result, const TranslatorValue& object,
                                   const TranslatorValue& key) {
   position();
@@ -1173,6 +1251,8 @@ void CodeGenerator::fixedArrowGet(TranslatorValue& result, const TranslatorValue
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '[' expr ']'
+// incobject -> OBJNAME '[' expr ']'
 void CodeGenerator::fixedKeyGet(TranslatorValue& result, const TranslatorValue& object,
                                 const TranslatorValue& key) {
   position();
@@ -1185,6 +1265,7 @@ void CodeGenerator::fixedKeyGet(TranslatorValue& result, const TranslatorValue& 
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '.' member assign_op expr
 void CodeGenerator::fixedMemberCompoundAssign(TranslatorValue& result, const TranslatorValue& object,
                                               const TranslatorValue& member, const TranslatorValue& op,
                                               const TranslatorValue& value) {
@@ -1204,6 +1285,7 @@ void CodeGenerator::fixedMemberCompoundAssign(TranslatorValue& result, const Tra
   result.setPushed();
 }
 
+// expr_special_ident -> plusminus OBJNAME '.' member
 void CodeGenerator::fixedMemberPreIncrement(TranslatorValue& result, const TranslatorValue& op,
                                             const TranslatorValue& object, const TranslatorValue& member) {
   position();
@@ -1217,6 +1299,7 @@ void CodeGenerator::fixedMemberPreIncrement(TranslatorValue& result, const Trans
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '.' member plusminus
 void CodeGenerator::fixedMemberPostIncrement(TranslatorValue& result, const TranslatorValue& object,
                                              const TranslatorValue& member, const TranslatorValue& op) {
   position();
@@ -1230,6 +1313,7 @@ void CodeGenerator::fixedMemberPostIncrement(TranslatorValue& result, const Tran
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '.' '*'
 void CodeGenerator::fixedObject(TranslatorValue& result, const TranslatorValue& object) {
   position();
   emit("push %s.*\n", text(object));
@@ -1237,6 +1321,7 @@ void CodeGenerator::fixedObject(TranslatorValue& result, const TranslatorValue& 
   result.setPushed();
 }
 
+// expr_special_ident -> OBJNAME '.' member '=' expr
 void CodeGenerator::fixedMemberAssign(TranslatorValue& result, const TranslatorValue& object,
                                       const TranslatorValue& member, const TranslatorValue& value) {
   position();
@@ -1255,6 +1340,7 @@ void CodeGenerator::fixedMemberAssign(TranslatorValue& result, const TranslatorV
   assignmentResult(result, value);
 }
 
+// expr_special_ident -> '&' OBJNAME '.' member
 void CodeGenerator::fixedMemberReference(TranslatorValue& result, const TranslatorValue& object,
                                          const TranslatorValue& member) {
   position();
@@ -1269,6 +1355,8 @@ void CodeGenerator::fixedMemberReference(TranslatorValue& result, const Translat
 
 // --- Members of object values on the stack ---
 
+// expr_special_ident -> stackexpr '.' member
+// incobject -> incobject '.' member
 void CodeGenerator::memberRead(TranslatorValue& result, const TranslatorValue& member) {
   position();
   if (member.isConstant) {
@@ -1280,6 +1368,8 @@ void CodeGenerator::memberRead(TranslatorValue& result, const TranslatorValue& m
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr '.' member '(' arguments ')'
+// incobject -> incobject '.' member '(' arguments ')'
 void CodeGenerator::memberCall(TranslatorValue& result, const TranslatorValue& member,
                                const TranslatorValue& arguments) {
   position();
@@ -1297,6 +1387,7 @@ void CodeGenerator::memberCall(TranslatorValue& result, const TranslatorValue& m
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr '.' member assign_op expr
 void CodeGenerator::memberCompoundAssign(TranslatorValue& result, const TranslatorValue& member,
                                          const TranslatorValue& op, const TranslatorValue& value) {
   position();
@@ -1326,6 +1417,7 @@ void CodeGenerator::memberCompoundAssign(TranslatorValue& result, const Translat
   result.setPushed();
 }
 
+// expr_special_ident -> plusminus incobject '.' member
 void CodeGenerator::memberPreIncrement(TranslatorValue& result, const TranslatorValue& op,
                                        const TranslatorValue& member) {
   position();
@@ -1339,6 +1431,7 @@ void CodeGenerator::memberPreIncrement(TranslatorValue& result, const Translator
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr '.' member plusminus
 void CodeGenerator::memberPostIncrement(TranslatorValue& result, const TranslatorValue& member,
                                         const TranslatorValue& op) {
   position();
@@ -1352,6 +1445,7 @@ void CodeGenerator::memberPostIncrement(TranslatorValue& result, const Translato
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr '.' member '=' stackexpr
 void CodeGenerator::memberAssign(TranslatorValue& result, const TranslatorValue& member,
                                  const TranslatorValue& value) {
   position();
@@ -1365,6 +1459,7 @@ void CodeGenerator::memberAssign(TranslatorValue& result, const TranslatorValue&
   assignmentResult(result, value);
 }
 
+// expr_special_ident -> '&' '(' stackexpr ')' '.' member
 void CodeGenerator::memberReference(TranslatorValue& result, const TranslatorValue& member) {
   position();
   if (member.isConstant) {
@@ -1378,18 +1473,23 @@ void CodeGenerator::memberReference(TranslatorValue& result, const TranslatorVal
 
 // --- Key access ---
 
+// ARROW IDENT in the key rules below: the IDENT as a constant key
 TranslatorValue CodeGenerator::arrowKey(const TranslatorValue& name) {
   TranslatorValue key;
   key.setConstant(name.value);
   return key;
 }
 
+// expr_special_ident -> stackexpr ARROW IDENT
+// incobject -> incobject ARROW IDENT
 void CodeGenerator::arrowGet(TranslatorValue& result, const TranslatorValue& name) {
   position();
   emit("move s0,m1\ncall [m1].\"get\",%s\n", ct(name).c_str());
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr '[' expr ']'
+// incobject -> incobject '[' expr ']'
 void CodeGenerator::keyGet(TranslatorValue& result, const TranslatorValue& key) {
   position();
   if (key.isConstant) {
@@ -1415,6 +1515,7 @@ void CodeGenerator::keyIncrement(const TranslatorValue& key, const char* instruc
   }
 }
 
+// expr_special_ident -> plusminus incobject (ARROW IDENT | '[' expr ']')
 void CodeGenerator::keyPreIncrement(TranslatorValue& result, const TranslatorValue& op,
                                     const TranslatorValue& key) {
   position();
@@ -1422,6 +1523,7 @@ void CodeGenerator::keyPreIncrement(TranslatorValue& result, const TranslatorVal
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr (ARROW IDENT | '[' expr ']') plusminus
 void CodeGenerator::keyPostIncrement(TranslatorValue& result, const TranslatorValue& key,
                                      const TranslatorValue& op) {
   position();
@@ -1429,6 +1531,7 @@ void CodeGenerator::keyPostIncrement(TranslatorValue& result, const TranslatorVa
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr (ARROW IDENT | '[' expr ']') assign_op expr
 void CodeGenerator::keyCompoundAssign(TranslatorValue& result, const TranslatorValue& key,
                                       const TranslatorValue& op, const TranslatorValue& value) {
   position();
@@ -1457,6 +1560,7 @@ void CodeGenerator::keyCompoundAssign(TranslatorValue& result, const TranslatorV
   result.setPushed();
 }
 
+// expr_special_ident -> stackexpr (ARROW IDENT | '[' expr ']') '=' expr
 void CodeGenerator::keyAssign(TranslatorValue& result, const TranslatorValue& key,
                               const TranslatorValue& value) {
   position();

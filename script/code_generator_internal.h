@@ -156,7 +156,7 @@ class CodeGenerator {
   void orEnd(TranslatorValue& result, const TranslatorValue& left, const TranslatorValue& start,
              const TranslatorValue& right);
   // condition ? a : b
-  void conditionalStart(TranslatorValue& start, TranslatorValue& condition);
+  void conditionalStart(TranslatorValue& start, const TranslatorValue& condition);
   void conditionalElse(const TranslatorValue& start);
   void conditionalEnd(TranslatorValue& result, const TranslatorValue& start, const TranslatorValue& b);
   void logicalNot(TranslatorValue& result, const TranslatorValue& e);
@@ -234,6 +234,10 @@ class CodeGenerator {
   // "add k,m0" when k is not 0 (depth is left to the caller).
   void emitAdd(int k);
   void position();
+  // The end of a scope: the stack back to savedDepth, the locals above it dropped.
+  void endScope(int savedDepth);
+  // Cells a return drops to reach the function's (or the program's) base.
+  int returnDrop() const;
   // A visible local or a global pushed; false (undefined variable reported) otherwise.
   bool pushVariable(TranslatorValue& result, const SString& name);
   // "undefined variable '%s'"; the result becomes a constant holding the name.
@@ -246,7 +250,22 @@ class CodeGenerator {
   void compoundAssignTo(const SString& target, const TranslatorValue& value, const char* instruction,
                         int resultCell, bool push);
   void warnAssignmentAsCondition(const TranslatorValue& value);
+  // The head of while and do: a new loop and its label.
+  void loopStart(TranslatorValue& start);
+  // Jumps to labelPrefix<labelId> when the condition is false; a constant
+  // condition's truth is isTrue's.
+  void jumpUnless(const TranslatorValue& condition, bool (*isTrue)(const ExtValue&),
+                  const char* labelPrefix, int labelId);
   bool loopJump(int levels, const char* statement, const char* labelPrefix);
+  // break n and continue n: n must be a positive constant.
+  bool loopJumpLevels(const TranslatorValue& levels, const char* statement, const char* labelPrefix);
+  // ++name and name++ (post: the old value is pushed).
+  bool variableIncrement(TranslatorValue& result, const TranslatorValue& name, const TranslatorValue& op,
+                         bool post);
+  // && (isOr false) and ||: a constant left side equal to isOr decides alone.
+  void shortCircuitStart(TranslatorValue& start, TranslatorValue& left, bool isOr);
+  void shortCircuitEnd(TranslatorValue& result, const TranslatorValue& left, const TranslatorValue& start,
+                       const TranslatorValue& right, bool isOr);
   void collectionStart(const char* className);
   // For calls: the argument count n, and 1 when an empty result cell was pushed.
   int emptyResultCell(int n);

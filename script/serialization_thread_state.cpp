@@ -1,5 +1,4 @@
-// script/serialization_thread_state.cpp - SerializationThreadState, the objects met so far by the serialized-text
-// writer and reader.
+// script/serialization_thread_state.cpp - SerializationThreadState, the objects met so far by the serialized-text writer and reader.
 #include "script/serialization_thread_state_internal.h"
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// script/value_deserializer.cpp - ValueDeserializer, which reads the serialized text of a value back.
 #include "script/value_deserializer.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,9 +1,7 @@
 // script/value_hooks.cpp - the value hooks of foundation, filled with the script layer's Vector and serializer.
 #include "script/value_hooks.h"
 
-#include "foundation/value/ext_value.h"
-#include "foundation/value/value_serializer_hook.h"
-#include "foundation/value/vector_operations.h"
+#include "foundation/process_hooks.h"
 #include "script/value_deserializer.h"
 #include "script/value_serializer.h"
 #include "script/vector_value_operations.h"
@@ -14,7 +12,7 @@ void installValueHooks() {
   static const bool installed = [] {
     setVectorOperations(&vectorOperations);
     setValueSerializer(&ValueSerializer::serialize);
-    ExtValue::setDeserializer(&ValueDeserializer::deserialize);
+    setValueDeserializer(&ValueDeserializer::deserialize);
     return true;
   }();
   (void)installed;

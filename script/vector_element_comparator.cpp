@@ -1,5 +1,4 @@
-// script/vector_element_comparator.cpp - VectorElementComparator, the order of Vector.sort given by a script
-// function.
+// script/vector_element_comparator.cpp - VectorElementComparator, the order of Vector.sort given by a script function.
 #include "script/vector_element_comparator_internal.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,4 +1,4 @@
-// VMCode's trace printer: instructions back as assembler-like text on standard output.
+// script/vm_code_print.cpp - VMCode's trace printer: instructions back as assembler-like text on standard output.
 #include "script/vm_code.h"
 
 #include "foundation/param/param_interface.h"

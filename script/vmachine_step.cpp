@@ -1,4 +1,8 @@
 // script/vmachine_step.cpp - VMachine::step, its decoded instruction handlers and the operand access.
+//
+// Sections: number fast paths; operands (objects, cells, members); instructions
+// (branch, call, return); decoded handlers; pure instructions (runPureSteps);
+// decoding, step and the general step.
 #include "script/vmachine.h"
 
 #include "foundation/value/int32_arithmetic.h"
@@ -999,6 +1003,8 @@ constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
   position.pc = pc;
   if (counter) window.counter = counter + (int)(start - budget);
 }
+
+// --- Decoding, step and the general step ---
 
 uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop) {
   int op = instructionOpcode(word);

@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config flex bison libgtest-dev libgmock-dev 
   clang libclang-rt-14-dev
   libfreetype-dev fontconfig fonts-dejavu-core
   povray
-  tmux)
+  tmux python3)
 
 missing=()
 for p in "${packages[@]}"; do

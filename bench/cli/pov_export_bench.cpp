@@ -4,10 +4,10 @@
 // creatures that differ in every colour show the cost of full blocks.
 #include "cli/pov_export.h"
 #include "model/geno.h"
-#include "sim/live_group.h"
-#include "sim/live_library.h"
-#include "sim/simple_camera.h"
-#include "sim/simulator.h"
+#include "sim/population/live_group.h"
+#include "sim/population/live_library.h"
+#include "sim/camera/simple_camera.h"
+#include "sim/simulator/simulator.h"
 #include "tests/foundation/files/app_options.h"
 #include "tests/foundation/temp_dir.h"
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-// bench/foundation/param_bench.cpp - field access by index through Param (with allocations per access)
+// bench/foundation/param_bench.cpp - field access by index through Param (with allocations per access).
 // and script value arithmetic.
 #include "bench/allocation_counter.h"
 #include "foundation/value/ext_value.h"

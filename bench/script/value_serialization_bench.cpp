@@ -1,5 +1,4 @@
-// bench/script/value_serialization_bench.cpp - serialized text of many nested objects, written and read back,
-// and Dictionary get/set.
+// bench/script/value_serialization_bench.cpp - serialized text of many nested objects, written and read back, and Dictionary get/set.
 #include "foundation/value/ext_value.h"
 #include "script/classes/dictionary_object.h"
 #include "script/value_deserializer.h"

@@ -1,4 +1,4 @@
-// Instructions per second of the virtual machine, and allocations per native call.
+// bench/script/vmachine_bench.cpp - instructions per second of the virtual machine, and allocations per native call.
 #include "bench/allocation_counter.h"
 #include "foundation/param/param.h"
 #include "script/asm_compiler.h"

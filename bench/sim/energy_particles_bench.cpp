@@ -8,10 +8,10 @@
 #include "model/geno.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_net_config.h"
-#include "sim/creature.h"
-#include "sim/energy_particles.h"
-#include "sim/energy_transfer_manager.h"
-#include "sim/mech_object.h"
+#include "sim/population/creature.h"
+#include "sim/energy/energy_particles.h"
+#include "sim/energy/energy_transfer_manager.h"
+#include "sim/physics/mech_object.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 // Selections and fitness statistics per second over a gene pool of 1,000 rated records (the formula runs every time).
 #include "model/geno.h"
-#include "sim/gen_group.h"
-#include "sim/gen_library.h"
-#include "sim/genotype.h"
-#include "sim/simulator.h"
+#include "sim/genepool/gen_group.h"
+#include "sim/genepool/gen_library.h"
+#include "sim/genepool/genotype.h"
+#include "sim/simulator/simulator.h"
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -7,11 +7,11 @@
 // two is the cost of our glue: seeding, contact bookkeeping and copying the
 // state back into the parts, which weighs most once ODE puts bodies to sleep.
 #include "model/model.h"
-#include "sim/creat_mech_object.h"
-#include "sim/mech_world.h"
-#include "sim/ode_object.h"
-#include "sim/ode_world.h"
-#include "sim/world.h"
+#include "sim/physics/creat_mech_object.h"
+#include "sim/physics/mech_world.h"
+#include "sim/physics/ode_object.h"
+#include "sim/physics/ode_world.h"
+#include "sim/world/world.h"
 #include "tests/model/model_test_support.h"
 #include <benchmark/benchmark.h>
 #include <ode/ode.h>

@@ -3,9 +3,9 @@
 // Spread-out 10-part creatures and crowded one-part bodies, with and without an empty population Step handler.
 #include "bench/allocation_counter.h"
 #include "model/geno.h"
-#include "sim/live_group.h"
-#include "sim/live_library.h"
-#include "sim/simulator.h"
+#include "sim/population/live_group.h"
+#include "sim/population/live_library.h"
+#include "sim/simulator/simulator.h"
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -4,8 +4,8 @@
 #include "foundation/math/random_generator.h"
 #include "foundation/value/ext_object.h"
 #include "script/classes/interface_object.h"
-#include "sim/coop_controller.h"
-#include "sim/simulator.h"
+#include "sim/coop/coop_controller.h"
+#include "sim/simulator/simulator.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <thread>

@@ -1,8 +1,8 @@
 // bench/sim/standard_experiment_bench.cpp - the shipped standard experiment: creature evaluations per second
 // in one simulator, and in a slave simulator per core.
 #include "foundation/files/app_filesystem.h"
-#include "sim/coop_controller.h"
-#include "sim/simulator.h"
+#include "sim/coop/coop_controller.h"
+#include "sim/simulator/simulator.h"
 #include "tests/foundation/files/app_options.h"
 #include "tests/foundation/temp_dir.h"
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Contact tests, rays and heights per second on each kind of ground, with allocations per call.
 #include "bench/allocation_counter.h"
 #include "foundation/math/pt3d.h"
-#include "sim/block_surface.h"
-#include "sim/ff_surface.h"
-#include "sim/map_surface.h"
+#include "sim/world/block_surface.h"
+#include "sim/world/ff_surface.h"
+#include "sim/world/map_surface.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>

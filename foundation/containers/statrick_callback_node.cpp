@@ -1,5 +1,4 @@
-// foundation/containers/statrick_callback_node.cpp - a callback node calling a static member function with its
-// object.
+// foundation/containers/statrick_callback_node.cpp - a callback node calling a static member function with its object.
 #include "foundation/containers/statrick_callback_node.h"
 
 void StatrickCallbackNode::action(intptr_t argument) {

@@ -1,5 +1,4 @@
-// foundation/files/app_filesystem.cpp - AppFilesystem: the home and resources directories and the file-system chain
-// over them.
+// foundation/files/app_filesystem.cpp - AppFilesystem: the home and resources directories and the file-system chain over them.
 #include "foundation/files/app_filesystem.h"
 
 #include "foundation/files/app_directories.h"

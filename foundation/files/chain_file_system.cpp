@@ -1,5 +1,4 @@
-// foundation/files/chain_file_system.cpp - ChainFileSystem, a file system that hands what it does not serve to the
-// next one.
+// foundation/files/chain_file_system.cpp - ChainFileSystem, a file system that hands what it does not serve to the next one.
 #include "foundation/files/chain_file_system.h"
 
 VirtFILE* ChainFileSystem::Vfopen(const char* path, const char* mode) {

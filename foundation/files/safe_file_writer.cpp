@@ -1,5 +1,4 @@
-// foundation/files/safe_file_writer.cpp - SafeFileWriter: a file written under a temporary name and put in place
-// whole.
+// foundation/files/safe_file_writer.cpp - SafeFileWriter: a file written under a temporary name and put in place whole.
 #include "foundation/files/safe_file_writer.h"
 
 #include "foundation/files/virt_file_system.h"

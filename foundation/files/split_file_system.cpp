@@ -1,5 +1,4 @@
-// foundation/files/split_file_system.cpp - SplitFileSystem: names read from several directories in turn, written to
-// one.
+// foundation/files/split_file_system.cpp - SplitFileSystem: names read from several directories in turn, written to one.
 #include "foundation/files/split_file_system.h"
 
 #include "foundation/files/delegated_file.h"

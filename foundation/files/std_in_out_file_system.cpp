@@ -1,5 +1,4 @@
-// foundation/files/std_in_out_file_system.cpp - StdInOutFileSystem: the name "-" is standard input (reading) or
-// output.
+// foundation/files/std_in_out_file_system.cpp - StdInOutFileSystem: the name "-" is standard input (reading) or output.
 #include "foundation/files/std_in_out_file_system.h"
 
 #include "foundation/files/stdio_file.h"

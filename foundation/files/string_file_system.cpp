@@ -1,5 +1,4 @@
-// foundation/files/string_file_system.cpp - StringFileSystem: "string://TEXT" opened for reading is a file holding
-// TEXT.
+// foundation/files/string_file_system.cpp - StringFileSystem: "string://TEXT" opened for reading is a file holding TEXT.
 #include "foundation/files/string_file_system.h"
 
 #include "foundation/files/string_file.h"

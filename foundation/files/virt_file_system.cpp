@@ -1,5 +1,4 @@
-// foundation/files/virt_file_system.cpp - VirtFileSystem, the interface that turns names into files, and the global
-// open calls.
+// foundation/files/virt_file_system.cpp - VirtFileSystem, the interface that turns names into files, and the global open calls.
 #include "foundation/files/virt_file_system.h"
 
 #include "foundation/files/path_utils.h"

@@ -1,7 +1,7 @@
-// foundation/param/feature_string.cpp - the program's feature string, "Multi-threading[+], ODE[0.14_double],
-// Python[-]".
+// foundation/param/feature_string.cpp - the program's feature string, "Multi-threading[+], ODE[0.14_double], Python[-]".
 #include "foundation/param/feature_string.h"
 
+#include "foundation/process_hooks.h"
 #include <atomic>
 #include <cstdio>
 

@@ -1,4 +1,8 @@
 // foundation/param/param_interface.cpp - ParamInterface, the abstract access to an object's fields and procedures.
+//
+// Sections: number scanning; defaults; lookup of ids and groups; access by id;
+// typed access (get and set by index, from text, minimum and maximum); texts
+// (values, ranges, type descriptions, copying between objects).
 #include "foundation/param/param_interface.h"
 
 #include "foundation/param/type_range_cache_internal.h"

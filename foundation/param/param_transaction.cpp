@@ -1,5 +1,4 @@
-// foundation/param/param_transaction.cpp - ParamTransaction, a view of a changing table with the numbering it had at
-// begin().
+// foundation/param/param_transaction.cpp - ParamTransaction, a view of a changing table with the numbering it had at begin().
 #include "foundation/param/param_transaction.h"
 
 #include "foundation/containers/statrick_callback_node.h"

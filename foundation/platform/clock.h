@@ -1,10 +1,11 @@
 // foundation/platform/clock.h - wall-clock, calendar and since-start times.
 //
-// A program may install its own time source: the desktop program's
-// application clock follows replays and fixed frame rates, and the core's
-// timing (getWallTime, getTimeSinceStart) follows it there.
+// A program may install its own time source (setTimeSource): the desktop
+// program's application clock follows replays and fixed frame rates, and the
+// core's timing (getWallTime, getTimeSinceStart) follows it there.
 #pragma once
 
+#include "foundation/process_hooks.h"  // setTimeSource
 #include <cstdint>
 
 // Seconds since the epoch, with microseconds: the installed time source, or
@@ -14,10 +15,6 @@ double getWallTime();
 // time (recording events as they happen).
 double getSystemWallTime();
 
-// Seconds, as getWallTime reads them; null goes back to the system's clock.
-using TimeSource = double (*)();
-// Thread-safe. getTimeSinceStart starts counting afresh from the next call.
-void setTimeSource(TimeSource source);
 // Whole seconds since the epoch.
 long getUnixTime();
 

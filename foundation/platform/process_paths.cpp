@@ -1,5 +1,4 @@
-// foundation/platform/process_paths.cpp - where the running program and its user live: executable path, home
-// directory.
+// foundation/platform/process_paths.cpp - where the running program and its user live: executable path, home directory.
 #include "foundation/platform/process_paths.h"
 
 #include <cstdlib>

@@ -1,5 +1,4 @@
-// foundation/value/barrier_object.cpp - BarrierObject, the isolation wrapper around a reference into another
-// simulator.
+// foundation/value/barrier_object.cpp - BarrierObject, the isolation wrapper around a reference into another simulator.
 #include "foundation/value/barrier_object.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// foundation/value/error_object.cpp - ErrorObject: the script table of Error and its objects.
 #include "foundation/value/error_object.h"
 
 #include "foundation/param/member_offset.h"

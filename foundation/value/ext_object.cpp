@@ -1,5 +1,4 @@
-// foundation/value/ext_object.cpp - ExtObject, a reference to a native object and the ParamInterface that describes
-// it.
+// foundation/value/ext_object.cpp - ExtObject, a reference to a native object and the ParamInterface that describes it.
 #include "foundation/value/ext_object.h"
 
 #include "foundation/value/destr_base.h"

@@ -1,8 +1,10 @@
+// foundation/value/ext_value.cpp - ExtValue: payload lifetime, setters, conversions, number parsing, type and time texts.
 #include "foundation/value/ext_value.h"
 
 #include "foundation/value/error_object.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param_interface.h"
+#include "foundation/process_hooks.h"
 #include <atomic>
 #include <cassert>
 #include <cctype>
@@ -426,13 +428,13 @@ SString ExtValue::formatTime(char kind, double seconds) {
 // --- Serialized text ---
 
 namespace {
-std::atomic<ExtValue::Deserializer> installedDeserializer{nullptr};
+std::atomic<ValueDeserializerFunction> installedDeserializer{nullptr};
 }
 
-void ExtValue::setDeserializer(Deserializer deserializer) { installedDeserializer.store(deserializer); }
+void setValueDeserializer(ValueDeserializerFunction deserializer) { installedDeserializer.store(deserializer); }
 
 const char* ExtValue::deserialize(const char* text) {
-  Deserializer deserializer = installedDeserializer.load();
+  ValueDeserializerFunction deserializer = installedDeserializer.load();
   return deserializer && text ? deserializer(text, *this) : nullptr;
 }
 

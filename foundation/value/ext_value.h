@@ -177,10 +177,9 @@ class ExtValue {
 
   // --- Serialized text, filled in by the serialization layer ---
   // Reads a serialized value at text into this value; returns the position after
-  // it, or null when it cannot (always null until a deserializer is installed).
+  // it, or null when it cannot (always null until setValueDeserializer,
+  // foundation/process_hooks.h, installs a deserializer).
   const char* deserialize(const char* text);
-  using Deserializer = const char* (*)(const char* text, ExtValue& result);
-  static void setDeserializer(Deserializer deserializer);
 
   // Class descriptions that serialized text may name, in registration order.
   static std::vector<ParamInterface*>& getSerializableClasses();

@@ -1,4 +1,4 @@
-// ExtValue's script operators: + - * / %, comparison and its interpretation.
+// foundation/value/ext_value_arithmetic.cpp - ExtValue's script operators: + - * / %, comparison and its interpretation.
 #include "foundation/value/ext_value.h"
 
 #include "foundation/value/destr_base.h"

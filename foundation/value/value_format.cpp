@@ -1,4 +1,4 @@
-// ExtValue::format, the "%" operator of script strings.
+// foundation/value/value_format.cpp - ExtValue::format, the "%" operator of script strings.
 //
 // The script's text is never handed to printf: each conversion is parsed here,
 // checked (flags "-+ 0#", width and precision up to 1000, a known letter) and

@@ -1,6 +1,7 @@
 // foundation/value/value_serializer_hook.cpp - the installed serializer, with the plain-value fallback.
 #include "foundation/value/value_serializer_hook.h"
 
+#include "foundation/process_hooks.h"
 #include <atomic>
 
 namespace {

@@ -1,6 +1,7 @@
 // foundation/value/vector_operations.cpp - the script Vector's operations that value arithmetic needs.
 #include "foundation/value/vector_operations.h"
 
+#include "foundation/process_hooks.h"
 #include <atomic>
 
 namespace {

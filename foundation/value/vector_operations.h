@@ -1,8 +1,9 @@
 // foundation/value/vector_operations.h - the script Vector's operations that value arithmetic needs.
 //
 // The Vector class lives in the script layer, above foundation. It installs one
-// VectorOperations at start-up; until then no object counts as a Vector, so
-// vector + vector, vector * n and "%" with a Vector are type errors or plain values.
+// VectorOperations at start-up (setVectorOperations, foundation/process_hooks.h);
+// until then no object counts as a Vector, so vector + vector, vector * n and
+// "%" with a Vector are type errors or plain values.
 #pragma once
 
 class ExtObject;
@@ -24,7 +25,5 @@ class VectorOperations {
   virtual ExtObject copy(const ExtObject& vector) const = 0;
 };
 
-// Installed once by the script layer (not owned); null removes it.
-void setVectorOperations(const VectorOperations* operations);
 // The installed operations, or null.
 const VectorOperations* getVectorOperations();

@@ -6,7 +6,7 @@
 #include "fuzz/genetics/geno_offspring_fuzz.h"
 #include "fuzz/genetics/geno_operators_fuzz.h"
 #include "genetics/f2/geno_conv_f20.h"
-#include "genetics/f2/geno_oper_f2.h"
+#include "genetics/f2/geno_f2.h"
 #include "model/neuro_class_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 #include "fuzz/genetics/geno_operators_fuzz.h"
 #include "genetics/f2/geno_conv_f20.h"
 #include "genetics/f3/geno_conv_f32.h"
-#include "genetics/f3/geno_oper_f3.h"
+#include "genetics/f3/geno_f3.h"
 #include "model/neuro_class_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

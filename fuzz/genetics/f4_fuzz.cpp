@@ -1,10 +1,10 @@
-// fuzz/genetics/f4_fuzz.cpp - the f4 reader, writer, development with repairs and both f4 converters on any text.
+// fuzz/genetics/f4_fuzz.cpp - the f4 reader, writer, development with repairs, the f4 converter and the approximate f1 writer on any text.
 #include "fuzz/fuzz_support.h"
 #include "genetics/f4/f4_cells.h"
+#include "genetics/f4/f4_model.h"
 #include "genetics/f4/f4_node.h"
 #include "genetics/f4/f4_parser.h"
 #include "genetics/f4/geno_conv_f40.h"
-#include "genetics/f4/geno_conv_f41_test_only.h"
 #include "genetics/geno_operators.h"
 #include <cstdlib>
 #include <cstring>
@@ -61,7 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MultiMap map;
   GenoConv_f40 f40;
   f40.convert(text, &map, true);
-  GenoConv_F41_TestOnly f41;
-  f41.convert(text, nullptr, false);
+  // What the tests' approximate f4 -> f1 converter does.
+  f4_Model approximate;
+  if (approximate.buildFromF4(text, false) == 0) {
+    SString f1;
+    approximate.toF1Genotype(f1);
+  }
   return 0;
 }

@@ -4,8 +4,8 @@
 #include "foundation/math/random_generator.h"
 #include "fuzz/genetics/geno_offspring_fuzz.h"
 #include "fuzz/genetics/geno_operators_fuzz.h"
-#include "genetics/f7/f7_model_builder.h"
-#include "genetics/f7/geno_oper_f7.h"
+#include "genetics/f7/f7_builder.h"
+#include "genetics/f7/geno_f7.h"
 #include "model/neuro_class_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,16 +5,16 @@
 // a long repetition passes the parser's stack limit.)
 #include "fuzz/fuzz_support.h"
 #include "genetics/f8/f8_lsystem.h"
-#include "genetics/f8/geno_conv_f8_to_f1.h"
+#include "genetics/f8/geno_conv_f81.h"
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
-  static GenoConv_F8ToF1 converter;
+  static GenoConv_f81 converter;
   (void)ready;
   SString text = fuzzText(data, size, 8192);
-  bool checked = GenoConv_F8ToF1::checkSyntax(text);
-  std::unique_ptr<F8LSystem> lsystem = GenoConv_F8ToF1::buildLSystem(text);
+  bool checked = GenoConv_f81::checkSyntax(text);
+  std::unique_ptr<f8_LSystem> lsystem = GenoConv_f81::buildLSystem(text);
   if (lsystem && !checked) abort();  // whatever builds must pass the check
   if (lsystem) lsystem->toText();
   converter.convert(text, nullptr, false);

@@ -6,12 +6,12 @@
 #include "fuzz/genetics/geno_offspring_fuzz.h"
 #include "fuzz/genetics/geno_operators_fuzz.h"
 #include "genetics/f9/geno_conv_f90.h"
-#include "genetics/f9/geno_oper_f9.h"
+#include "genetics/f9/geno_f9.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
   static GenoConv_f90 converter;
-  static GenoOper_f9 operators;
+  static Geno_f9 operators;
   (void)ready;
   if (size < 1) return 0;
   uint8_t mode = data[0];

@@ -6,12 +6,12 @@
 #include "fuzz/genetics/geno_offspring_fuzz.h"
 #include "fuzz/genetics/geno_operators_fuzz.h"
 #include "genetics/fF/geno_conv_ff0.h"
-#include "genetics/fF/geno_oper_ff.h"
+#include "genetics/fF/geno_ff.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
   static GenoConv_fF0 converter;
-  static GenoOper_fF operators;
+  static Geno_fF operators;
   (void)ready;
   if (size < 1) return 0;
   uint8_t mode = data[0];

@@ -10,7 +10,7 @@
 #include "genetics/fS/fs_exception.h"
 #include "genetics/fS/fs_tree.h"
 #include "genetics/fS/geno_conv_fs0s.h"
-#include "genetics/fS/geno_oper_fs.h"
+#include "genetics/fS/geno_fs.h"
 #include "model/neuro_class_library.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool genActiveClasses() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp() && genActiveClasses();
   static GenoConv_fS0s converter;
-  static GenoOper_fS operators;
+  static Geno_fS operators;
   (void)ready;
   if (size < 1) return 0;
   uint8_t mode = data[0];

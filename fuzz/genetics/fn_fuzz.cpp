@@ -1,22 +1,18 @@
 // fuzz/genetics/fn_fuzz.cpp - the fn real-vector converter and operators on any text.
 //
 // The first byte seeds the random generator and picks the mutation and
-// crossover modes; the rest is the genotype. The vector is read by the value
-// deserializer, installed as at program start-up.
+// crossover modes; the rest is the genotype.
 #include "foundation/math/random_generator.h"
 #include "fuzz/genetics/geno_offspring_fuzz.h"
 #include "fuzz/genetics/geno_operators_fuzz.h"
 #include "genetics/fn/geno_conv_fn0.h"
-#include "genetics/fn/geno_oper_fn.h"
-#include "script/value_hooks.h"
+#include "genetics/fn/geno_fn.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
-  static bool hooks = (installValueHooks(), true);
   static GenoConv_fn0 converter;
-  static GenoOper_fn operators;
+  static Geno_fn operators;
   (void)ready;
-  (void)hooks;
   if (size < 1) return 0;
   uint8_t mode = data[0];
   getRandomGenerator().setSeed(mode);

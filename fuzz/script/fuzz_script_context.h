@@ -21,7 +21,7 @@
 #include "script/vm_code.h"
 #include "script/vmachine.h"
 #include "script/zyloscript_compiler.h"
-#include "sim/standard_script_objects.h"
+#include "sim/simulator/standard_script_objects.h"
 
 class FuzzScriptContext {
  public:

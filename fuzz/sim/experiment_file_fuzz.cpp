@@ -1,7 +1,7 @@
 // fuzz/sim/experiment_file_fuzz.cpp - experiment and genotype files read by a simulator: whole loads and imports.
 #include "foundation/files/app_filesystem.h"
 #include "fuzz/fuzz_support.h"
-#include "sim/simulator.h"
+#include "sim/simulator/simulator.h"
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>

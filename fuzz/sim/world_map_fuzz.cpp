@@ -1,9 +1,9 @@
 // fuzz/sim/world_map_fuzz.cpp - a world map text read as blocks and as a height field, then heights, contacts and rays.
 #include "fuzz/fuzz_support.h"
 #include "foundation/math/pt3d.h"
-#include "sim/block_surface.h"
-#include "sim/ff_surface.h"
-#include "sim/map_surface.h"
+#include "sim/world/block_surface.h"
+#include "sim/world/ff_surface.h"
+#include "sim/world/map_surface.h"
 #include <cstdlib>
 #include <cstring>
 

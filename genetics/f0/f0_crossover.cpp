@@ -1,4 +1,4 @@
-// genetics/f0/f0_crossover.cpp - F0Crossover, the crossover of two f0-family genotypes into one child.
+// genetics/f0/f0_crossover.cpp - f0_Crossover, the crossover of two f0-family genotypes into one child.
 #include "genetics/f0/f0_crossover.h"
 
 #include "foundation/log/logger_to_memory.h"
@@ -73,7 +73,7 @@ void matchByElement(Model& child, Model& second, std::vector<char>& mark1, std::
 
 }  // namespace
 
-int F0Crossover::crossOver(const Settings& settings, char*& g1, char*& g2, float& chg1) {
+int f0_Crossover::crossOver(const Settings& settings, char*& g1, char*& g2, float& chg1) {
   Model child(Geno(g1, settings.format, nullptr, nullptr), settings.shapeType);
   Model second(Geno(g2, settings.format, nullptr, nullptr), settings.shapeType);
   child.open();
@@ -98,7 +98,7 @@ int F0Crossover::crossOver(const Settings& settings, char*& g1, char*& g2, float
   return GENOPER_OK;
 }
 
-bool F0Crossover::crossOverNeurons(Model& child, Model& second, int respectDeleteTag, float& chg) {
+bool f0_Crossover::crossOverNeurons(Model& child, Model& second, int respectDeleteTag, float& chg) {
   std::vector<char> mark1((size_t)child.getNeuroCount(), 0), mark2((size_t)second.getNeuroCount(), 0);
   matchByElement<Part>(child, second, mark1, mark2, child.getPartCount(), &Model::getPart, &Model::findPart,
                        &Neuro::part);
@@ -149,7 +149,7 @@ bool F0Crossover::crossOverNeurons(Model& child, Model& second, int respectDelet
   return true;
 }
 
-void F0Crossover::selectMostConnectedNeurons(Model& m, std::vector<int>& score, const std::vector<char>& mark) {
+void f0_Crossover::selectMostConnectedNeurons(Model& m, std::vector<int>& score, const std::vector<char>& mark) {
   int count = m.getNeuroCount();
   score.assign((size_t)count, 0);
   int unmarked = 0;
@@ -170,7 +170,7 @@ void F0Crossover::selectMostConnectedNeurons(Model& m, std::vector<int>& score, 
   }
 }
 
-void F0Crossover::crossOverByPlane(Model& child, Model& second, void (*repair)(Model&), float& chg) {
+void f0_Crossover::crossOverByPlane(Model& child, Model& second, void (*repair)(Model&), float& chg) {
   Pt3D c1 = partCentre(child), c2 = partCentre(second);
   Pt3D p, q;
   while (true) {
@@ -229,7 +229,7 @@ void F0Crossover::crossOverByPlane(Model& child, Model& second, void (*repair)(M
   if (repair) repair(child);
 }
 
-void F0Crossover::stitchJoints(Model& m, const std::vector<Part*>& removed, const std::vector<Part*>& targets,
+void f0_Crossover::stitchJoints(Model& m, const std::vector<Part*>& removed, const std::vector<Part*>& targets,
                                const std::vector<Part*>& kept) {
   for (Part* r : removed) {
     Part* target = nullptr;

@@ -1,4 +1,4 @@
-// genetics/f0/f0_crossover.h - F0Crossover, the crossover of two f0-family genotypes into one child.
+// genetics/f0/f0_crossover.h - f0_Crossover, the crossover of two f0-family genotypes into one child.
 //
 // Parents with as many Parts and as many Joints as each other exchange
 // neurons: the child keeps the first body and half of its free neurons, and
@@ -12,7 +12,7 @@
 #include "model/model.h"
 #include <vector>
 
-class F0Crossover {
+class f0_Crossover {
  public:
   struct Settings {
     const char* format;             // "0" or "0s"

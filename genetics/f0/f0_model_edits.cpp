@@ -25,16 +25,16 @@ bool isConnectionModifyInhibited(const Neuro& n, int input) {
   return mutationInfoHas(n.getInputInfo(input, "mi"), 'm');
 }
 
-int f0ModelSize(const Model& m, const F0ChangeWeights& w) {
+int f0ModelSize(const Model& m, const f0_ChangeWeights& w) {
   return m.getPartCount() * w.part + m.getJointCount() * w.joint + m.getNeuroCount() * w.neuro +
          m.getConnectionCount() * w.connection;
 }
 
-int f0NeuroRemovalWeight(const Neuro& n, const F0ChangeWeights& w) {
+int f0NeuroRemovalWeight(const Neuro& n, const f0_ChangeWeights& w) {
   return w.neuro + w.connection * (n.getInputCount() + n.getOutputsCount());
 }
 
-int f0PartRemovalWeight(const Model& m, const Part* p, const F0ChangeWeights& w) {
+int f0PartRemovalWeight(const Model& m, const Part* p, const f0_ChangeWeights& w) {
   int weight = w.part;
   SListTempl<Neuro*> attached;
   m.findNeuros(attached, nullptr, p, nullptr);
@@ -42,7 +42,7 @@ int f0PartRemovalWeight(const Model& m, const Part* p, const F0ChangeWeights& w)
   return weight;
 }
 
-int f0JointRemovalWeight(const Model& m, const Joint* j, const F0ChangeWeights& w) {
+int f0JointRemovalWeight(const Model& m, const Joint* j, const f0_ChangeWeights& w) {
   int weight = w.joint;
   SListTempl<Neuro*> attached;
   m.findNeuros(attached, nullptr, nullptr, j);

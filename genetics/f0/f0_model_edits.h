@@ -13,14 +13,14 @@
 #include <vector>
 
 // Weights of the change measure: a Model's size and what removing an element costs.
-struct F0ChangeWeights {
+struct f0_ChangeWeights {
   int part = 5;
   int joint = 4;
   int neuro = 2;
   int connection = 1;
 };
 
-enum F0ElementKind { F0_KIND_PART = 0, F0_KIND_JOINT = 1, F0_KIND_NEURO = 2, F0_KIND_CONNECTION = 3 };
+enum f0_ElementKind { F0_KIND_PART = 0, F0_KIND_JOINT = 1, F0_KIND_NEURO = 2, F0_KIND_CONNECTION = 3 };
 
 bool isDeleteInhibited(const ModelElement& e);
 bool isModifyInhibited(const ModelElement& e);
@@ -28,12 +28,12 @@ bool isConnectionDeleteInhibited(const Neuro& n, int input);
 bool isConnectionModifyInhibited(const Neuro& n, int input);
 
 // parts * part + joints * joint + neurons * neuro + connections * connection.
-int f0ModelSize(const Model& m, const F0ChangeWeights& w);
+int f0ModelSize(const Model& m, const f0_ChangeWeights& w);
 // neuro + connection * (inputs + outputs).
-int f0NeuroRemovalWeight(const Neuro& n, const F0ChangeWeights& w);
+int f0NeuroRemovalWeight(const Neuro& n, const f0_ChangeWeights& w);
 // The element's own weight plus the removal weights of the Neuros attached to it.
-int f0PartRemovalWeight(const Model& m, const Part* p, const F0ChangeWeights& w);
-int f0JointRemovalWeight(const Model& m, const Joint* j, const F0ChangeWeights& w);
+int f0PartRemovalWeight(const Model& m, const Part* p, const f0_ChangeWeights& w);
+int f0JointRemovalWeight(const Model& m, const Joint* j, const f0_ChangeWeights& w);
 
 // Indexes of the elements of one kind that a deleting (modifying false) or
 // modifying mutation may pick, in index order; the switches are the operator

@@ -5,14 +5,14 @@
 #include "model/neuro_class.h"
 #include <vector>
 
-int f0RandomCandidate(const Model& m, const F0MutationContext& ctx, bool modifying, int kind) {
+int f0RandomCandidate(const Model& m, const f0_MutationContext& ctx, bool modifying, int kind) {
   std::vector<int> candidates;
   collectMutationCandidates(m, modifying, kind, ctx.respect_del, ctx.respect_mod, candidates);
   if (candidates.empty()) return -1;
   return candidates[(size_t)GenoOperators::randomIndex((int)candidates.size())];
 }
 
-bool f0DeletePart(Model& m, const F0MutationContext& ctx, int& change) {
+bool f0DeletePart(Model& m, const f0_MutationContext& ctx, int& change) {
   if (m.getPartCount() < 2) return false;
   int index = f0RandomCandidate(m, ctx, false, F0_KIND_PART);
   if (index < 0) return false;
@@ -25,7 +25,7 @@ bool f0DeletePart(Model& m, const F0MutationContext& ctx, int& change) {
   return true;
 }
 
-bool f0SwapParts(Model& m, const F0MutationContext& ctx, int& change) {
+bool f0SwapParts(Model& m, const f0_MutationContext& ctx, int& change) {
   std::vector<int> candidates;
   collectMutationCandidates(m, true, F0_KIND_PART, ctx.respect_del, ctx.respect_mod, candidates);
   int n = (int)candidates.size();
@@ -49,7 +49,7 @@ bool f0SwapParts(Model& m, const F0MutationContext& ctx, int& change) {
   return true;
 }
 
-bool f0DeleteJoint(Model& m, const F0MutationContext& ctx, int& change) {
+bool f0DeleteJoint(Model& m, const f0_MutationContext& ctx, int& change) {
   if (m.getJointCount() == 1 && m.getPartCount() == 2) return false;
   int index = f0RandomCandidate(m, ctx, false, F0_KIND_JOINT);
   if (index < 0) return false;
@@ -68,7 +68,7 @@ bool f0DeleteJoint(Model& m, const F0MutationContext& ctx, int& change) {
   return true;
 }
 
-bool f0MutatePartField(Model& m, const F0MutationContext& ctx, double& (*field)(Part&)) {
+bool f0MutatePartField(Model& m, const f0_MutationContext& ctx, double& (*field)(Part&)) {
   int index = f0RandomCandidate(m, ctx, true, F0_KIND_PART);
   if (index < 0) return false;
   double& value = field(*m.getPart(index));
@@ -77,7 +77,7 @@ bool f0MutatePartField(Model& m, const F0MutationContext& ctx, double& (*field)(
   return true;
 }
 
-bool f0MutateJointField(Model& m, const F0MutationContext& ctx, double& (*field)(Joint&)) {
+bool f0MutateJointField(Model& m, const f0_MutationContext& ctx, double& (*field)(Joint&)) {
   int index = f0RandomCandidate(m, ctx, true, F0_KIND_JOINT);
   if (index < 0) return false;
   double& value = field(*m.getJoint(index));
@@ -86,7 +86,7 @@ bool f0MutateJointField(Model& m, const F0MutationContext& ctx, double& (*field)
   return true;
 }
 
-bool f0AddNeuro(Model& m, const F0MutationContext& ctx, Model::ShapeType shapeType, bool connect, int& change) {
+bool f0AddNeuro(Model& m, const f0_MutationContext& ctx, Model::ShapeType shapeType, bool connect, int& change) {
   NeuroClass* cls = GenoOperators::getRandomNeuroClass(shapeType);
   if (!cls) return false;
   std::vector<Joint*> joints;
@@ -114,7 +114,7 @@ bool f0AddNeuro(Model& m, const F0MutationContext& ctx, Model::ShapeType shapeTy
   return true;
 }
 
-bool f0DeleteNeuro(Model& m, const F0MutationContext& ctx, int& change) {
+bool f0DeleteNeuro(Model& m, const f0_MutationContext& ctx, int& change) {
   int index = f0RandomCandidate(m, ctx, false, F0_KIND_NEURO);
   if (index < 0) return false;
   change = f0NeuroRemovalWeight(*m.getNeuro(index), ctx.weights);
@@ -122,20 +122,20 @@ bool f0DeleteNeuro(Model& m, const F0MutationContext& ctx, int& change) {
   return true;
 }
 
-bool f0MutateNeuroProperty(Model& m, const F0MutationContext& ctx) {
+bool f0MutateNeuroProperty(Model& m, const f0_MutationContext& ctx) {
   int index = f0RandomCandidate(m, ctx, true, F0_KIND_NEURO);
   if (index < 0) return false;
   return GenoOperators::mutateRandomNeuronProperty(m.getNeuro(index));
 }
 
-bool f0DeleteConnection(Model& m, const F0MutationContext& ctx) {
+bool f0DeleteConnection(Model& m, const f0_MutationContext& ctx) {
   int neuro, input;
   if (!connectionAt(m, f0RandomCandidate(m, ctx, false, F0_KIND_CONNECTION), neuro, input)) return false;
   m.getNeuro(neuro)->removeInput(input);
   return true;
 }
 
-bool f0MutateConnectionWeight(Model& m, const F0MutationContext& ctx) {
+bool f0MutateConnectionWeight(Model& m, const f0_MutationContext& ctx) {
   int neuro, input;
   if (!connectionAt(m, f0RandomCandidate(m, ctx, true, F0_KIND_CONNECTION), neuro, input)) return false;
   Neuro* n = m.getNeuro(neuro);

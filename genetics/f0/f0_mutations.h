@@ -9,29 +9,29 @@
 #include "model/model.h"
 
 // The operator set's switches and weights, as the methods read them.
-struct F0MutationContext {
+struct f0_MutationContext {
   int respect_del;  // the delete-inhibit switch
   int respect_mod;  // the modify-inhibit switch
-  F0ChangeWeights weights;
+  f0_ChangeWeights weights;
 };
 
 // A random candidate of the kind (collectMutationCandidates), or -1 when there is none.
-int f0RandomCandidate(const Model& m, const F0MutationContext& ctx, bool modifying, int kind);
+int f0RandomCandidate(const Model& m, const f0_MutationContext& ctx, bool modifying, int kind);
 
 // A Part that is not delete-inhibited, with its Joints and Neuros; fails with fewer than 2 Parts.
-bool f0DeletePart(Model& m, const F0MutationContext& ctx, int& change);
+bool f0DeletePart(Model& m, const f0_MutationContext& ctx, int& change);
 // Exchanges the Joint ends of two modifiable Parts; fails with fewer than 3 candidates.
-bool f0SwapParts(Model& m, const F0MutationContext& ctx, int& change);
+bool f0SwapParts(Model& m, const f0_MutationContext& ctx, int& change);
 // A Joint that is not delete-inhibited, then its Parts left without Joints;
 // fails on the last Joint between the only two Parts.
-bool f0DeleteJoint(Model& m, const F0MutationContext& ctx, int& change);
+bool f0DeleteJoint(Model& m, const f0_MutationContext& ctx, int& change);
 // field gives the value in a Part (and so the limits in the minimal and maximal Part).
-bool f0MutatePartField(Model& m, const F0MutationContext& ctx, double& (*field)(Part&));
-bool f0MutateJointField(Model& m, const F0MutationContext& ctx, double& (*field)(Joint&));
+bool f0MutatePartField(Model& m, const f0_MutationContext& ctx, double& (*field)(Part&));
+bool f0MutateJointField(Model& m, const f0_MutationContext& ctx, double& (*field)(Joint&));
 // A Neuro of a random class active for the shape type, placed where its class
 // prefers; with connect also one random connection to or from it.
-bool f0AddNeuro(Model& m, const F0MutationContext& ctx, Model::ShapeType shapeType, bool connect, int& change);
-bool f0DeleteNeuro(Model& m, const F0MutationContext& ctx, int& change);
-bool f0MutateNeuroProperty(Model& m, const F0MutationContext& ctx);
-bool f0DeleteConnection(Model& m, const F0MutationContext& ctx);
-bool f0MutateConnectionWeight(Model& m, const F0MutationContext& ctx);
+bool f0AddNeuro(Model& m, const f0_MutationContext& ctx, Model::ShapeType shapeType, bool connect, int& change);
+bool f0DeleteNeuro(Model& m, const f0_MutationContext& ctx, int& change);
+bool f0MutateNeuroProperty(Model& m, const f0_MutationContext& ctx);
+bool f0DeleteConnection(Model& m, const f0_MutationContext& ctx);
+bool f0MutateConnectionWeight(Model& m, const f0_MutationContext& ctx);

@@ -1,7 +1,7 @@
-// genetics/f1/f1_lexical_internal.h - the characters of the f1 grammar, shared by F1Reader and F1ModelBuilder.
+// genetics/f1/f1_lexical_internal.h - the characters of the f1 grammar, shared by f1_Reader and f1_Builder.
 //
-// Both read the same text: the grammar checker and mutator (F1Reader) and the
-// converter's model builder (F1ModelBuilder) must agree on what a blank, a
+// Both read the same text: the grammar checker and mutator (f1_Reader) and the
+// converter's model builder (f1_Builder) must agree on what a blank, a
 // digit, the start of a neuron class name or a property alias is.
 #pragma once
 

@@ -1,4 +1,4 @@
-// genetics/f1/f1_reader.cpp - F1Reader: one pass over an f1 text that checks it and notes its edits.
+// genetics/f1/f1_reader.cpp - f1_Reader: one pass over an f1 text that checks it and notes its edits.
 #include "genetics/f1/f1_reader.h"
 
 #include "foundation/param/param.h"
@@ -42,14 +42,14 @@ SString connectionItem(int key) {
 
 }  // namespace
 
-bool F1Reader::collectMutations(const char* genes, int mutationKind, bool connectNew, const char* excluded) {
+bool f1_Reader::collectMutations(const char* genes, int mutationKind, bool connectNew, const char* excluded) {
   kind = mutationKind;
   connectNewNeurons = connectNew;
   excludedModifiers = excluded ? excluded : "";
   return read(genes, MUTATE);
 }
 
-bool F1Reader::renumber(const char* genes, int before, int shift, int target, int offset) {
+bool f1_Reader::renumber(const char* genes, int before, int shift, int target, int offset) {
   neuronsBefore = before;
   neuronShift = shift;
   newTarget = target;
@@ -57,7 +57,7 @@ bool F1Reader::renumber(const char* genes, int before, int shift, int target, in
   return read(genes, RENUMBER);
 }
 
-bool F1Reader::read(const char* genes, Mode readMode) {
+bool f1_Reader::read(const char* genes, Mode readMode) {
   text = genes ? genes : "";
   length = (int)strlen(text);
   mode = readMode;
@@ -82,7 +82,7 @@ bool F1Reader::read(const char* genes, Mode readMode) {
   return true;
 }
 
-bool F1Reader::collectNeuronClasses() {
+bool f1_Reader::collectNeuronClasses() {
   neuronClasses.clear();
   NeuroClass* standard = NeuroClassLibrary::global().findClass("N", false);
   for (int p = 0; p < length; p++) {
@@ -105,7 +105,7 @@ bool F1Reader::collectNeuronClasses() {
 }
 
 // chain -> stick {stick}; a modifier run in front of '(' ends it.
-bool F1Reader::readChain(int& chainEnd) {
+bool f1_Reader::readChain(int& chainEnd) {
   for (bool first = true;; first = false) {
     bool endedAtParen;
     if (!readStick(first, endedAtParen, chainEnd)) return false;
@@ -116,7 +116,7 @@ bool F1Reader::readChain(int& chainEnd) {
 }
 
 // stick -> {modifier} 'X' {neuron}  |  {modifier} before '('
-bool F1Reader::readStick(bool first, bool& endedAtParen, int& stickEnd) {
+bool f1_Reader::readStick(bool first, bool& endedAtParen, int& stickEnd) {
   pos = skipBlanks(pos);
   int start = pos;
   if (!first && mutating(KIND_BRANCHING)) {
@@ -160,7 +160,7 @@ bool F1Reader::readStick(bool first, bool& endedAtParen, int& stickEnd) {
 }
 
 // branching -> '(' { ',' | branching | chain } ')', holding at least one chain or branching.
-bool F1Reader::readBranchings() {
+bool f1_Reader::readBranchings() {
   std::vector<bool> holdsSomething;  // one entry per open branching, innermost last
   openBranching();
   holdsSomething.push_back(false);
@@ -202,7 +202,7 @@ bool F1Reader::readBranchings() {
   return true;
 }
 
-void F1Reader::openBranching() {
+void f1_Reader::openBranching() {
   if (mutating(KIND_BRANCHING)) record(pos, pos + 1, "");
   if (mutating(KIND_MODIFIER) && parenRunAt != pos) modifierCandidate(pos, pos);
   pos++;
@@ -214,7 +214,7 @@ void F1Reader::openBranching() {
 }
 
 // neuron -> '[' [class (',' | ']' | muscle prefix)] [','] item {',' item} ']'
-bool F1Reader::readNeuron() {
+bool f1_Reader::readNeuron() {
   int open = pos;
   neuronNumber++;
   NeuronState neuron{neuronNumber, neuronClasses[neuronNumber - 1], 0};
@@ -260,7 +260,7 @@ bool F1Reader::readNeuron() {
 }
 
 // item -> key ':' number, key: integer | class name | property id or alias
-bool F1Reader::readItem(int commaPos, NeuronState& neuron) {
+bool f1_Reader::readItem(int commaPos, NeuronState& neuron) {
   enum { KEY_INTEGER, KEY_CLASS, KEY_PROPERTY } keyKind;
   pos = skipBlanks(pos);
   int itemStart = pos;
@@ -341,7 +341,7 @@ bool F1Reader::readItem(int commaPos, NeuronState& neuron) {
   return true;
 }
 
-void F1Reader::closeNeuron(const NeuronState& neuron, int open, int close) {
+void f1_Reader::closeNeuron(const NeuronState& neuron, int open, int close) {
   if (mutating(KIND_NEURON)) record(open, close + 1, "");
   if (mutating(KIND_CONNECTION) && neuron.cls) {
     int preferred = neuron.cls->getPreferredInputs();
@@ -369,7 +369,7 @@ void F1Reader::closeNeuron(const NeuronState& neuron, int open, int close) {
 }
 
 // Insertion points inside a branching: its start, after commas, chains and nested branchings.
-void F1Reader::branchPoint(int p) {
+void f1_Reader::branchPoint(int p) {
   if (mutating(KIND_BRANCHING)) {
     char here = at(p), before = p > 0 ? text[p - 1] : 0;
     if (here != ')' && before != ')') record(p, p, "(");
@@ -381,7 +381,7 @@ void F1Reader::branchPoint(int p) {
 
 // The run [from, to) with one new letter, each upper/lower pair reduced to its
 // difference (at most 8 letters), in modifier table order.
-void F1Reader::modifierCandidate(int from, int to) {
+void f1_Reader::modifierCandidate(int from, int to) {
   int pick = GenoOperators::getRandomCharNotIn(F1_MODIFIERS, excludedModifiers);
   if (pick < 0) return;
   int counts[sizeof(F1_MODIFIERS)] = {};
@@ -398,7 +398,7 @@ void F1Reader::modifierCandidate(int from, int to) {
   record(from, to, run);
 }
 
-void F1Reader::newNeuronCandidate(int p) {
+void f1_Reader::newNeuronCandidate(int p) {
   NeuroClass* cls = GenoOperators::getRandomNeuroClass(Model::SHAPETYPE_BALL_AND_STICK);
   if (!cls) return;
   int before = neuronNumber;  // neurons in front of p; the new one is number before + 1
@@ -414,14 +414,14 @@ void F1Reader::newNeuronCandidate(int p) {
   if (connectNewNeurons && cls->getPreferredOutput() != 0) {
     int target = GenoOperators::getRandomIndexWithInput(neuronClasses);
     if (target >= 0) {
-      F1SubMutation& m = subMutations.back();
+      f1_SubMutation& m = subMutations.back();
       m.connectNeuron = changedIndex(target);
       m.connectOffset = (before + 1) - (m.connectNeuron + 1);
     }
   }
 }
 
-void F1Reader::renumberKey(const NeuronState& neuron, long key, int keyStart, int keyEnd, int removeFrom,
+void f1_Reader::renumberKey(const NeuronState& neuron, long key, int keyStart, int keyEnd, int removeFrom,
                            int removeTo) {
   long c = neuronsBefore, b = neuronShift, n = neuron.number;
   if (b > 0 && n > c && n <= c + b) return;  // an inserted neuron: its keys are already right
@@ -443,7 +443,7 @@ void F1Reader::renumberKey(const NeuronState& neuron, long key, int keyStart, in
   record(keyStart, keyEnd, t);
 }
 
-void F1Reader::itemDeletionRange(int commaPos, int itemStart, int itemEnd, int& from, int& to) const {
+void f1_Reader::itemDeletionRange(int commaPos, int itemStart, int itemEnd, int& from, int& to) const {
   from = itemStart;
   to = itemEnd;
   if (commaPos >= 0) {
@@ -454,18 +454,18 @@ void F1Reader::itemDeletionRange(int commaPos, int itemStart, int itemEnd, int& 
   }
 }
 
-bool F1Reader::fail(int position) {
+bool f1_Reader::fail(int position) {
   failPosition = position;
   return false;
 }
 
-int F1Reader::skipBlanks(int p) const {
+int f1_Reader::skipBlanks(int p) const {
   while (p < length && isF1Blank(text[p])) p++;
   return p;
 }
 
-void F1Reader::record(int from, int to, const SString& replacement) {
-  F1SubMutation m;
+void f1_Reader::record(int from, int to, const SString& replacement) {
+  f1_SubMutation m;
   m.from = from;
   m.to = to;
   m.replacement = replacement;

@@ -1,4 +1,4 @@
-// genetics/f1/f1_reader.h - F1Reader, the reader of the f1 grammar shared by the f1 check, repair and mutation.
+// genetics/f1/f1_reader.h - f1_Reader, the reader of the f1 grammar shared by the f1 check, repair and mutation.
 //
 // One pass reads a whole f1 text and, by mode, only judges it (CHECK), notes
 // the edits that repair what it can (REPAIR), lists the candidate edits of one
@@ -19,7 +19,7 @@ class NeuroClass;
 extern const char F1_MODIFIERS[];
 bool isF1Modifier(char c);
 
-struct F1SubMutation {
+struct f1_SubMutation {
   int32_t from;  // replaced range [from, to) of the text that was read
   int32_t to;
   SString replacement;
@@ -28,7 +28,7 @@ struct F1SubMutation {
   int32_t connectOffset = 0;   // the key from that neuron to the new one
 };
 
-class F1Reader {
+class f1_Reader {
  public:
   enum Mode { CHECK, REPAIR, MUTATE, RENUMBER };
   enum Kind {
@@ -51,7 +51,7 @@ class F1Reader {
 
   // Where reading stopped (0-based) after a failed read.
   int getFailPosition() const { return failPosition; }
-  std::vector<F1SubMutation>& getSubMutations() { return subMutations; }
+  std::vector<f1_SubMutation>& getSubMutations() { return subMutations; }
 
  private:
   struct NeuronState {
@@ -96,5 +96,5 @@ class F1Reader {
   int parenRunAt = -1;  // the '(' whose modifier run was already a candidate
   int neuronsBefore = 0, neuronShift = 0, newTarget = -1, newOffset = 0;
   std::vector<NeuroClass*> neuronClasses;  // of every '[' of the text
-  std::vector<F1SubMutation> subMutations;
+  std::vector<f1_SubMutation> subMutations;
 };

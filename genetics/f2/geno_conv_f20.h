@@ -8,7 +8,7 @@
 #pragma once
 
 #include "genetics/f2/f2_elements.h"
-#include "genetics/f2/geno_oper_f2.h"
+#include "genetics/f2/geno_f2.h"
 #include "model/geno_converter.h"
 #include <vector>
 

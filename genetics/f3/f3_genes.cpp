@@ -1,7 +1,7 @@
 // genetics/f3/f3_genes.cpp - the genes of an f3 letter text and the f3 validity check.
 #include "genetics/f3/f3_genes.h"
 
-#include "genetics/f2/geno_oper_f2.h"
+#include "genetics/f2/geno_f2.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include "genetics/f3/geno_conv_f32.h"
 
 #include "foundation/param/param.h"
-#include "genetics/f2/geno_oper_f2.h"
+#include "genetics/f2/geno_f2.h"
 #include "genetics/f3/f3_genes.h"
 #include "genetics/geno_operators.h"
 #include "model/f0_tables.h"

@@ -1,6 +1,6 @@
-// genetics/f8/f8_converter_params.h - F8ConverterParams, the settings that every f8 -> f1 converter shares.
+// genetics/f8/f8_converter_params.h - f8_ConverterParams, the settings that every f8 -> f1 converter shares.
 //
-// One object, alive while at least one GenoConv_F8ToF1 lives: the first
+// One object, alive while at least one GenoConv_f81 lives: the first
 // converter creates it (with the table's defaults), the last one destroys it.
 // It is in no settings list; code changes it through param. The count and the
 // object are guarded, since every simulator thread builds its own converters.
@@ -9,11 +9,11 @@
 #include "foundation/param/param.h"
 #include <cstdint>
 
-class F8ConverterParams {
+class f8_ConverterParams {
  public:
   // The shared object; null when no converter lives. Valid as long as the
   // caller holds a converter.
-  static F8ConverterParams* shared();
+  static f8_ConverterParams* shared();
   // The maximal f1 length now in force (the default when no converter lives).
   static int currentMaxLength();
 
@@ -21,8 +21,8 @@ class F8ConverterParams {
   Param param;
 
  private:
-  friend class GenoConv_F8ToF1;
-  F8ConverterParams();
+  friend class GenoConv_f81;
+  f8_ConverterParams();
   static void addUser();
   static void removeUser();
 };

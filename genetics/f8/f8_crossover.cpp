@@ -1,6 +1,6 @@
 // genetics/f8/f8_crossover.cpp - Geno_f8::crossOver, rule lists of the second parent transplanted into the first.
 #include "genetics/f8/f8_lsystem.h"
-#include "genetics/f8/geno_oper_f8.h"
+#include "genetics/f8/geno_f8.h"
 
 #include <algorithm>
 
@@ -8,34 +8,34 @@ namespace {
 
 // Points every condition, call and parameter command of a production at
 // something its own L-system holds; a rule left without commands writes X.
-void repairProduction(F8LSystem& lsystem, Production& production) {
-  const F8ParamList& params = production.parameters;
+void repairProduction(f8_LSystem& lsystem, f8_Production& production) {
+  const f8_ParamList& params = production.parameters;
   auto randomName = [&] { return params.nameAt(Geno_f8::randomIndex(params.size()) + 1); };
-  for (F8Subproduction& sub : production.subproductions) {
+  for (f8_Subproduction& sub : production.subproductions) {
     if (params.size() == 0) sub.conditions.clear();
-    for (F8Condition& condition : sub.conditions)
+    for (f8_Condition& condition : sub.conditions)
       if (!params.has(condition.paramName)) condition.paramName = randomName();
-    std::vector<F8Command> commands;
-    for (F8Command& command : sub.commands) {
+    std::vector<f8_Command> commands;
+    for (f8_Command& command : sub.commands) {
       if (command.action && command.action->name.startsWith("P")) {
         command.action = lsystem.findProduction(command.action->name);
         if (!command.action) continue;
-      } else if (auto* param = dynamic_cast<ParamProduction*>(command.action)) {
+      } else if (auto* param = dynamic_cast<f8_ParamProduction*>(command.action)) {
         if (params.size() == 0) continue;
         command.action = lsystem.getParamProduction(params.has(param->paramName) ? param->paramName : randomName());
       }
       commands.push_back(std::move(command));
     }
     sub.commands = std::move(commands);
-    if (sub.commands.empty()) sub.commands.push_back(F8Command{lsystem.getPrimitiveProduction('X'), {}});
+    if (sub.commands.empty()) sub.commands.push_back(f8_Command{lsystem.getPrimitiveProduction('X'), {}});
   }
 }
 
 }  // namespace
 
 int Geno_f8::crossOver(char*& g1, char*& g2, float& chg1, float& chg2) {
-  std::unique_ptr<F8LSystem> a = GenoConv_F8ToF1::buildLSystem(g1);
-  std::unique_ptr<F8LSystem> b = a ? GenoConv_F8ToF1::buildLSystem(g2) : nullptr;
+  std::unique_ptr<f8_LSystem> a = GenoConv_f81::buildLSystem(g1);
+  std::unique_ptr<f8_LSystem> b = a ? GenoConv_f81::buildLSystem(g2) : nullptr;
   if (!a || !b) {
     chg1 = chg2 = 0;
     return GENOPER_OPFAIL;
@@ -47,7 +47,7 @@ int Geno_f8::crossOver(char*& g1, char*& g2, float& chg1, float& chg2) {
   int transplanted = 0;
   for (const auto& donor : b->productions) {
     if (transplanted >= limit) break;
-    Production* receiver = a->findProduction(donor.second->name);
+    f8_Production* receiver = a->findProduction(donor.second->name);
     if (!receiver) continue;
     receiver->subproductions = donor.second->subproductions;
     transplanted++;

@@ -4,7 +4,7 @@
 // Only the tables are used: the f8 reader (f8_reader.cpp) drives them itself,
 // since it drops tokens that fit nowhere and restarts on a full stack, which
 // the generated parser function cannot do. The rules carry no actions; the
-// reader acts by rule number, so the rules here and F8Rule stay in step.
+// reader acts by rule number, so the rules here and f8_Rule stay in step.
 #include "genetics/f8/f8_grammar_internal.h"
 %}
 
@@ -33,7 +33,7 @@ void f8grammarerror(const char*) {}
 
 %%
 
-/* ORDER F8RULES: the rule numbers of F8Rule (f8_grammar_internal.h). */
+/* ORDER F8RULES: the rule numbers of f8_Rule (f8_grammar_internal.h). */
 genotype: steps_line argument_lines SEPARATOR NL start_line definitions ;
 steps_line: NUMBER NL ;
 argument_lines: %empty | argument_line argument_lines ;
@@ -56,11 +56,11 @@ expression: NUMBER | PARAM | expression '+' expression | expression '-' expressi
 
 %%
 
-int F8ParseTables::terminalOf(int tokenCode) const { return YYTRANSLATE(tokenCode); }
+int f8_ParseTables::terminalOf(int tokenCode) const { return YYTRANSLATE(tokenCode); }
 
-const F8ParseTables& f8ParseTables() {
-  static const F8ParseTables tables = [] {
-    F8ParseTables t;
+const f8_ParseTables& f8ParseTables() {
+  static const f8_ParseTables tables = [] {
+    f8_ParseTables t;
     t.states = YYNSTATES;
     t.terminals = YYNTOKENS;
     t.action.assign((size_t)YYNSTATES * YYNTOKENS, 0);

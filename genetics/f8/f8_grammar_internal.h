@@ -6,7 +6,7 @@
 // The rules of f8_grammar.y, numbered as bison's tables number them (1 is
 // bison's own start rule, 0 none). ORDER F8RULES: same order as the rules of
 // f8_grammar.y.
-enum F8Rule {
+enum f8_Rule {
   F8R_GENOTYPE = 2,      // genotype: steps_line argument_lines "---" NL start_line definitions
   F8R_STEPS_LINE,        // steps_line: NUMBER NL
   F8R_ARGUMENTS_NONE,    // argument_lines: (empty)
@@ -51,7 +51,7 @@ enum F8Rule {
   F8R_COUNT
 };
 
-struct F8ParseTables {
+struct f8_ParseTables {
   int states = 0;
   int terminals = 0;  // terminal 0 is the end of the text
   // action[state * terminals + terminal]: s + 1 shifts to state s, -r reduces
@@ -67,4 +67,4 @@ struct F8ParseTables {
 };
 
 // Built once from the generated tables; safe from any thread.
-const F8ParseTables& f8ParseTables();
+const f8_ParseTables& f8ParseTables();

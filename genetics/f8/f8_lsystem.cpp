@@ -1,45 +1,45 @@
-// genetics/f8/f8_lsystem.cpp - F8LSystem, one f8 genotype read into productions and commands, and its writer.
+// genetics/f8/f8_lsystem.cpp - f8_LSystem, one f8 genotype read into productions and commands, and its writer.
 #include "genetics/f8/f8_lsystem.h"
 
 #include "genetics/f8/f8_postfix.h"
 #include <algorithm>
 #include <set>
 
-F8LSystem::F8LSystem() {
+f8_LSystem::f8_LSystem() {
   for (const char* p = "X[]^RrLlCcFfMmIiQq"; *p; p++) getPrimitiveProduction(*p);
 }
 
-PrimitiveProduction* F8LSystem::getPrimitiveProduction(char letter) {
-  std::unique_ptr<PrimitiveProduction>& slot = primitiveProductions[letter];
-  if (!slot) slot = std::make_unique<PrimitiveProduction>(letter);
+f8_PrimitiveProduction* f8_LSystem::getPrimitiveProduction(char letter) {
+  std::unique_ptr<f8_PrimitiveProduction>& slot = primitiveProductions[letter];
+  if (!slot) slot = std::make_unique<f8_PrimitiveProduction>(letter);
   return slot.get();
 }
 
-ParamProduction* F8LSystem::getParamProduction(const SString& paramName) {
-  std::unique_ptr<ParamProduction>& slot = paramProductions[paramName.c_str()];
-  if (!slot) slot = std::make_unique<ParamProduction>(paramName);
+f8_ParamProduction* f8_LSystem::getParamProduction(const SString& paramName) {
+  std::unique_ptr<f8_ParamProduction>& slot = paramProductions[paramName.c_str()];
+  if (!slot) slot = std::make_unique<f8_ParamProduction>(paramName);
   return slot.get();
 }
 
-Production* F8LSystem::findProduction(const SString& name) const {
+f8_Production* f8_LSystem::findProduction(const SString& name) const {
   auto found = productions.find(name.c_str());
   return found == productions.end() ? nullptr : found->second.get();
 }
 
-Production* F8LSystem::addProduction(const SString& name) {
-  std::unique_ptr<Production>& slot = productions[name.c_str()];
-  slot = std::make_unique<Production>(name);
+f8_Production* f8_LSystem::addProduction(const SString& name) {
+  std::unique_ptr<f8_Production>& slot = productions[name.c_str()];
+  slot = std::make_unique<f8_Production>(name);
   return slot.get();
 }
 
-NeuronProduction* F8LSystem::addNeuronProduction(const SString& text) {
-  neuronProductions.push_back(std::make_unique<NeuronProduction>(text));
+f8_NeuronProduction* f8_LSystem::addNeuronProduction(const SString& text) {
+  neuronProductions.push_back(std::make_unique<f8_NeuronProduction>(text));
   return neuronProductions.back().get();
 }
 
-std::vector<Action*> F8LSystem::collectActions(bool withProductions, bool primitives, bool params,
+std::vector<f8_Action*> f8_LSystem::collectActions(bool withProductions, bool primitives, bool params,
                                                bool neurons) const {
-  std::vector<Action*> actions;
+  std::vector<f8_Action*> actions;
   if (withProductions)
     for (const auto& entry : productions) actions.push_back(entry.second.get());
   if (primitives)
@@ -51,11 +51,11 @@ std::vector<Action*> F8LSystem::collectActions(bool withProductions, bool primit
   return actions;
 }
 
-void F8LSystem::removeEmpty() {
+void f8_LSystem::removeEmpty() {
   for (auto& entry : productions) {
-    std::vector<F8Subproduction>& subs = entry.second->subproductions;
+    std::vector<f8_Subproduction>& subs = entry.second->subproductions;
     subs.erase(std::remove_if(subs.begin(), subs.end(),
-                              [](const F8Subproduction& sub) { return sub.commands.empty(); }),
+                              [](const f8_Subproduction& sub) { return sub.commands.empty(); }),
                subs.end());
   }
   std::set<std::string> emptyNames;
@@ -64,16 +64,16 @@ void F8LSystem::removeEmpty() {
       emptyNames.insert(entry.second->name.c_str());
   if (emptyNames.empty()) return;
   for (auto& entry : productions)
-    for (F8Subproduction& sub : entry.second->subproductions)
+    for (f8_Subproduction& sub : entry.second->subproductions)
       sub.commands.erase(std::remove_if(sub.commands.begin(), sub.commands.end(),
-                                        [&](const F8Command& command) {
+                                        [&](const f8_Command& command) {
                                           return command.action && emptyNames.count(command.action->name.c_str());
                                         }),
                          sub.commands.end());
   for (const std::string& name : emptyNames) productions.erase(name);
 }
 
-SString F8LSystem::toText() {
+SString f8_LSystem::toText() {
   removeEmpty();
   SString text = SString::valueOf((int)iterations);
   text += "\n";
@@ -87,7 +87,7 @@ SString F8LSystem::toText() {
   text += startProductionName;
   text += "\n";
   for (const auto& entry : productions) {
-    const Production& production = *entry.second;
+    const f8_Production& production = *entry.second;
     text += production.name;
     text += "(";
     for (int i = 1; i <= production.parameters.size(); i++) {
@@ -96,7 +96,7 @@ SString F8LSystem::toText() {
     }
     text += "):";
     for (size_t s = 0; s < production.subproductions.size(); s++) {
-      const F8Subproduction& sub = production.subproductions[s];
+      const f8_Subproduction& sub = production.subproductions[s];
       if (s > 0) text += ":";
       for (size_t c = 0; c < sub.conditions.size(); c++) {
         if (c > 0) text += ",";
@@ -105,7 +105,7 @@ SString F8LSystem::toText() {
         text += SString::valueOf(sub.conditions[c].value);
       }
       if (!sub.conditions.empty()) text += "|";
-      for (const F8Command& command : sub.commands) {
+      for (const f8_Command& command : sub.commands) {
         if (!command.action) continue;
         text += command.action->f8Name();
         if (command.action->bare) continue;

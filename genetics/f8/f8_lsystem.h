@@ -1,6 +1,6 @@
-// genetics/f8/f8_lsystem.h - F8LSystem, one f8 genotype read into productions and commands, and its writer.
+// genetics/f8/f8_lsystem.h - f8_LSystem, one f8 genotype read into productions and commands, and its writer.
 //
-// The L-system owns every Action in it. Primitive and parameter commands are
+// The L-system owns every f8_Action in it. Primitive and parameter commands are
 // shared (one object per letter or parameter name); every neuron definition
 // has its own object. Maps are ordered byte-wise by name, which is the order
 // of the written text (P10 before P2).
@@ -15,25 +15,25 @@
 #include <string>
 #include <vector>
 
-class F8LSystem {
+class f8_LSystem {
  public:
   // The primitive commands of "X[]^RrLlCcFfMmIiQq"; everything else empty.
-  F8LSystem();
-  F8LSystem(const F8LSystem&) = delete;
-  F8LSystem& operator=(const F8LSystem&) = delete;
+  f8_LSystem();
+  f8_LSystem(const f8_LSystem&) = delete;
+  f8_LSystem& operator=(const f8_LSystem&) = delete;
 
   // Created and registered when absent.
-  PrimitiveProduction* getPrimitiveProduction(char letter);
-  ParamProduction* getParamProduction(const SString& paramName);
+  f8_PrimitiveProduction* getPrimitiveProduction(char letter);
+  f8_ParamProduction* getParamProduction(const SString& paramName);
   // Null when absent.
-  Production* findProduction(const SString& name) const;
+  f8_Production* findProduction(const SString& name) const;
   // Replaces (and destroys) a production of the same name.
-  Production* addProduction(const SString& name);
-  NeuronProduction* addNeuronProduction(const SString& text);
+  f8_Production* addProduction(const SString& name);
+  f8_NeuronProduction* addNeuronProduction(const SString& text);
 
   // Productions by name, primitives by letter, parameter commands by name,
   // neurons by creation, each group when asked for.
-  std::vector<Action*> collectActions(bool productions, bool primitives, bool params, bool neurons) const;
+  std::vector<f8_Action*> collectActions(bool productions, bool primitives, bool params, bool neurons) const;
 
   // One pass: drops subproductions without commands, then the productions
   // (but the start) left without subproductions and every command calling
@@ -44,9 +44,9 @@ class F8LSystem {
 
   int32_t iterations = 0;
   std::map<std::string, double> beginArguments;
-  std::map<std::string, std::unique_ptr<Production>> productions;
-  std::vector<std::unique_ptr<NeuronProduction>> neuronProductions;
+  std::map<std::string, std::unique_ptr<f8_Production>> productions;
+  std::vector<std::unique_ptr<f8_NeuronProduction>> neuronProductions;
   SString startProductionName;
-  std::map<char, std::unique_ptr<PrimitiveProduction>> primitiveProductions;
-  std::map<std::string, std::unique_ptr<ParamProduction>> paramProductions;
+  std::map<char, std::unique_ptr<f8_PrimitiveProduction>> primitiveProductions;
+  std::map<std::string, std::unique_ptr<f8_ParamProduction>> paramProductions;
 };

@@ -1,6 +1,6 @@
 // genetics/f8/f8_lsystem_mutations.cpp - the f8 mutation kinds that change the parsed L-system and write it back.
 #include "genetics/f8/f8_lsystem.h"
-#include "genetics/f8/geno_oper_f8.h"
+#include "genetics/f8/geno_f8.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,36 +11,36 @@ namespace {
 float share(double changed, const SString& text) { return (float)(changed / text.len()); }
 
 // Every command whose action has the production's name, in production order.
-void forEachCall(F8LSystem& lsystem, const SString& name, const std::function<void(Production&, F8Command&)>& visit) {
+void forEachCall(f8_LSystem& lsystem, const SString& name, const std::function<void(f8_Production&, f8_Command&)>& visit) {
   for (auto& entry : lsystem.productions)
-    for (F8Subproduction& sub : entry.second->subproductions)
-      for (F8Command& command : sub.commands)
+    for (f8_Subproduction& sub : entry.second->subproductions)
+      for (f8_Command& command : sub.commands)
         if (command.action && command.action->name == name) visit(*entry.second, command);
 }
 
-std::vector<Production*> productionsWithParameters(const F8LSystem& lsystem) {
-  std::vector<Production*> found;
+std::vector<f8_Production*> productionsWithParameters(const f8_LSystem& lsystem) {
+  std::vector<f8_Production*> found;
   for (const auto& entry : lsystem.productions)
     if (entry.second->parameters.size() > 0) found.push_back(entry.second.get());
   return found;
 }
 
-std::vector<F8Subproduction*> subproductionsWithConditions(F8LSystem& lsystem) {
-  std::vector<F8Subproduction*> found;
+std::vector<f8_Subproduction*> subproductionsWithConditions(f8_LSystem& lsystem) {
+  std::vector<f8_Subproduction*> found;
   for (auto& entry : lsystem.productions)
-    for (F8Subproduction& sub : entry.second->subproductions)
+    for (f8_Subproduction& sub : entry.second->subproductions)
       if (!sub.conditions.empty()) found.push_back(&sub);
   return found;
 }
 
-Production* productionAt(const F8LSystem& lsystem, int index) {
+f8_Production* productionAt(const f8_LSystem& lsystem, int index) {
   return std::next(lsystem.productions.begin(), index)->second.get();
 }
 
 // Builds the L-system, lets change edit it and writes it back. change returns
 // false when the kind cannot be applied: the input comes back, change -1.
-SString editLSystem(const SString& text, float& chg, const std::function<bool(F8LSystem&)>& change) {
-  std::unique_ptr<F8LSystem> lsystem = GenoConv_F8ToF1::buildLSystem(text);
+SString editLSystem(const SString& text, float& chg, const std::function<bool(f8_LSystem&)>& change) {
+  std::unique_ptr<f8_LSystem> lsystem = GenoConv_f81::buildLSystem(text);
   if (!lsystem || !change(*lsystem)) {
     chg = -1;
     return text;
@@ -51,15 +51,15 @@ SString editLSystem(const SString& text, float& chg, const std::function<bool(F8
 }  // namespace
 
 SString Geno_f8::changeArgument(const SString& text, float& chg) {
-  return editLSystem(text, chg, [&](F8LSystem& lsystem) {
+  return editLSystem(text, chg, [&](f8_LSystem& lsystem) {
     chg = 0;
-    std::vector<Production*> candidates = productionsWithParameters(lsystem);
+    std::vector<f8_Production*> candidates = productionsWithParameters(lsystem);
     if (candidates.empty()) return true;
-    Production* p = candidates[randomIndex((int)candidates.size())];
+    f8_Production* p = candidates[randomIndex((int)candidates.size())];
     size_t e = (size_t)randomIndex(p->parameters.size());
-    Production* caller = nullptr;
-    F8Command* call = nullptr;
-    forEachCall(lsystem, p->name, [&](Production& owner, F8Command& command) {
+    f8_Production* caller = nullptr;
+    f8_Command* call = nullptr;
+    forEachCall(lsystem, p->name, [&](f8_Production& owner, f8_Command& command) {
       if (!call && command.arguments.size() > e) {
         caller = &owner;
         call = &command;
@@ -85,7 +85,7 @@ SString Geno_f8::changeArgument(const SString& text, float& chg) {
 }
 
 SString Geno_f8::deleteCommand(const SString& text, float& chg) {
-  return editLSystem(text, chg, [&](F8LSystem& lsystem) {
+  return editLSystem(text, chg, [&](f8_LSystem& lsystem) {
     int count = (int)lsystem.productions.size();
     if (count == 0) return false;
     chg = 0;
@@ -94,9 +94,9 @@ SString Geno_f8::deleteCommand(const SString& text, float& chg) {
       if (randomIndex(count) <= i) break;
       if (i > 0) position++;
     }
-    Production* p = productionAt(lsystem, position);
+    f8_Production* p = productionAt(lsystem, position);
     if (p->subproductions.empty()) return true;
-    F8Subproduction& sub = p->subproductions[randomIndex((int)p->subproductions.size())];
+    f8_Subproduction& sub = p->subproductions[randomIndex((int)p->subproductions.size())];
     if (sub.commands.empty()) return true;
     int c = randomIndex((int)sub.commands.size());
     if (!sub.commands[c].action) return true;
@@ -107,18 +107,18 @@ SString Geno_f8::deleteCommand(const SString& text, float& chg) {
 }
 
 SString Geno_f8::insertCommands(const SString& text, float& chg) {
-  return editLSystem(text, chg, [&](F8LSystem& lsystem) {
+  return editLSystem(text, chg, [&](f8_LSystem& lsystem) {
     int count = (int)lsystem.productions.size();
     if (count == 0) return false;
-    std::vector<Action*> candidates = lsystem.collectActions(true, true, false, false);
-    Production* p = productionAt(lsystem, randomIndex(count));
+    std::vector<f8_Action*> candidates = lsystem.collectActions(true, true, false, false);
+    f8_Production* p = productionAt(lsystem, randomIndex(count));
     if (p->subproductions.empty() || candidates.empty()) return false;
-    F8Subproduction& sub = p->subproductions[randomIndex((int)p->subproductions.size())];
-    Action* action = candidates[randomIndex((int)candidates.size())];
+    f8_Subproduction& sub = p->subproductions[randomIndex((int)p->subproductions.size())];
+    f8_Action* action = candidates[randomIndex((int)candidates.size())];
     int counter = action->f8Name().len();
-    F8Command command{action, {}};
+    f8_Command command{action, {}};
     if (!action->bare && action->name.startsWith("P")) {
-      const F8ParamList& params = static_cast<Production*>(action)->parameters;
+      const f8_ParamList& params = static_cast<f8_Production*>(action)->parameters;
       counter += 2;
       for (int i = 0; i < params.size(); i++) {
         if (randomIndex(params.size() + 1) == 0) {
@@ -139,15 +139,15 @@ SString Geno_f8::insertCommands(const SString& text, float& chg) {
 }
 
 SString Geno_f8::encapsulateCommands(const SString& text, float& chg) {
-  return editLSystem(text, chg, [&](F8LSystem& lsystem) {
+  return editLSystem(text, chg, [&](f8_LSystem& lsystem) {
     int count = (int)lsystem.productions.size();
     if (count == 0) return false;
-    Production* p = productionAt(lsystem, randomIndex(count));
-    auto moved = std::make_unique<Production>(SString());
+    f8_Production* p = productionAt(lsystem, randomIndex(count));
+    auto moved = std::make_unique<f8_Production>(SString());
     for (int i = 1; i <= p->parameters.size(); i++) moved->parameters.add(p->parameters.nameAt(i), -1, 0);
     moved->subproductions.emplace_back();
     if (p->subproductions.empty()) return false;
-    F8Subproduction& sub = p->subproductions[randomIndex((int)p->subproductions.size())];
+    f8_Subproduction& sub = p->subproductions[randomIndex((int)p->subproductions.size())];
     if (sub.commands.empty()) return false;
     // The lowest free name; without one the run stays (taking a used name would
     // leave its calls pointing at a destroyed production).
@@ -158,17 +158,17 @@ SString Geno_f8::encapsulateCommands(const SString& text, float& chg) {
     }
     if (name.len() == 0) return false;
     int k = randomIndex((int)sub.commands.size());
-    std::vector<F8Command> commands(sub.commands.begin(), sub.commands.begin() + k);
+    std::vector<f8_Command> commands(sub.commands.begin(), sub.commands.begin() + k);
     int idx = k, counter = 0;
     for (;;) {
       int m = randomIndex(4);
       if (k + m + 1 < idx || idx >= (int)sub.commands.size()) break;
-      const F8Command& command = sub.commands[idx];
+      const f8_Command& command = sub.commands[idx];
       moved->subproductions[0].commands.push_back(command);
       if (command.action) counter += command.action->f8Name().len();
       idx++;
     }
-    F8Command call{moved.get(), {}};
+    f8_Command call{moved.get(), {}};
     for (int i = 1; i <= p->parameters.size(); i++) call.arguments.push_back(p->parameters.nameAt(i));
     commands.push_back(std::move(call));
     for (int i = idx; i < (int)sub.commands.size(); i++)
@@ -192,12 +192,12 @@ int32_t Geno_f8::otherRelation(int32_t relation) {
 }
 
 SString Geno_f8::changeConditionSign(const SString& text, float& chg) {
-  return editLSystem(text, chg, [&](F8LSystem& lsystem) {
+  return editLSystem(text, chg, [&](f8_LSystem& lsystem) {
     chg = 0;
-    std::vector<F8Subproduction*> subs = subproductionsWithConditions(lsystem);
+    std::vector<f8_Subproduction*> subs = subproductionsWithConditions(lsystem);
     if (subs.empty()) return true;
-    F8Subproduction* sub = subs[randomIndex((int)subs.size())];
-    F8Condition& condition = sub->conditions[randomIndex((int)sub->conditions.size())];
+    f8_Subproduction* sub = subs[randomIndex((int)subs.size())];
+    f8_Condition& condition = sub->conditions[randomIndex((int)sub->conditions.size())];
     condition.relation = otherRelation(condition.relation);
     chg = share(2, text);
     return true;
@@ -205,10 +205,10 @@ SString Geno_f8::changeConditionSign(const SString& text, float& chg) {
 }
 
 SString Geno_f8::addParameter(const SString& text, float& chg) {
-  return editLSystem(text, chg, [&](F8LSystem& lsystem) {
+  return editLSystem(text, chg, [&](f8_LSystem& lsystem) {
     int count = (int)lsystem.productions.size();
     if (count == 0) return false;
-    Production* p = productionAt(lsystem, randomIndex(count));
+    f8_Production* p = productionAt(lsystem, randomIndex(count));
     SString name;
     int counter = 0;
     for (int i = 0; i < 10000; i++) {
@@ -220,7 +220,7 @@ SString Geno_f8::addParameter(const SString& text, float& chg) {
       }
     }
     if (p->name == lsystem.startProductionName) lsystem.beginArguments[name.c_str()] = 0;
-    forEachCall(lsystem, p->name, [&](Production& owner, F8Command& command) {
+    forEachCall(lsystem, p->name, [&](f8_Production& owner, f8_Command& command) {
       int x = randomIndex(owner.parameters.size() + 1);
       SString argument = x == 0 ? SString("0") : owner.parameters.nameAt(x);
       argument += ';';
@@ -233,7 +233,7 @@ SString Geno_f8::addParameter(const SString& text, float& chg) {
 }
 
 SString Geno_f8::changeIterationNumber(const SString& text, float& chg) {
-  return editLSystem(text, chg, [&](F8LSystem& lsystem) {
+  return editLSystem(text, chg, [&](f8_LSystem& lsystem) {
     int64_t steps = (int64_t)lsystem.iterations + randomIndex(7) - 3;
     lsystem.iterations = steps <= 0 ? 1 : (int32_t)std::min<int64_t>(steps, INT32_MAX);
     chg = share(1, text);
@@ -242,26 +242,26 @@ SString Geno_f8::changeIterationNumber(const SString& text, float& chg) {
 }
 
 SString Geno_f8::deleteParameter(const SString& text, float& chg) {
-  return editLSystem(text, chg, [&](F8LSystem& lsystem) {
+  return editLSystem(text, chg, [&](f8_LSystem& lsystem) {
     chg = 0;
-    std::vector<Production*> candidates = productionsWithParameters(lsystem);
+    std::vector<f8_Production*> candidates = productionsWithParameters(lsystem);
     if (candidates.empty()) return true;
-    Production* p = candidates[randomIndex((int)candidates.size())];
+    f8_Production* p = candidates[randomIndex((int)candidates.size())];
     int e = randomIndex(p->parameters.size());
     SString name = p->parameters.nameAt(e + 1);
     int counter = name.len();
     p->parameters.removeNamed(name);
     if (p->name == lsystem.startProductionName) lsystem.beginArguments.erase(name.c_str());
-    for (F8Subproduction& sub : p->subproductions) {
+    for (f8_Subproduction& sub : p->subproductions) {
       sub.conditions.erase(std::remove_if(sub.conditions.begin(), sub.conditions.end(),
-                                          [&](const F8Condition& c) { return c.paramName == name; }),
+                                          [&](const f8_Condition& c) { return c.paramName == name; }),
                            sub.conditions.end());
       // Matched as a substring: deleting n1 also clears what uses n10.
-      for (F8Command& command : sub.commands)
+      for (f8_Command& command : sub.commands)
         for (SString& argument : command.arguments)
           if (argument.indexOf(name) >= 0) argument = "0;";
     }
-    forEachCall(lsystem, p->name, [&](Production&, F8Command& command) {
+    forEachCall(lsystem, p->name, [&](f8_Production&, f8_Command& command) {
       if ((int)command.arguments.size() > e) {
         command.arguments.erase(command.arguments.begin() + e);
         counter += name.len();
@@ -273,13 +273,13 @@ SString Geno_f8::deleteParameter(const SString& text, float& chg) {
 }
 
 SString Geno_f8::deleteCondition(const SString& text, float& chg) {
-  return editLSystem(text, chg, [&](F8LSystem& lsystem) {
+  return editLSystem(text, chg, [&](f8_LSystem& lsystem) {
     chg = 0;
-    std::vector<F8Subproduction*> subs = subproductionsWithConditions(lsystem);
+    std::vector<f8_Subproduction*> subs = subproductionsWithConditions(lsystem);
     if (subs.empty()) return true;
-    F8Subproduction* sub = subs[randomIndex((int)subs.size())];
+    f8_Subproduction* sub = subs[randomIndex((int)subs.size())];
     int c = randomIndex((int)sub->conditions.size());
-    const F8Condition& condition = sub->conditions[c];
+    const f8_Condition& condition = sub->conditions[c];
     chg = share(condition.paramName.len() + SString::valueOf(condition.value).len() + 1, text);
     sub->conditions.erase(sub->conditions.begin() + c);
     return true;
@@ -287,7 +287,7 @@ SString Geno_f8::deleteCondition(const SString& text, float& chg) {
 }
 
 SString Geno_f8::deleteProduction(const SString& text, float& chg) {
-  std::unique_ptr<F8LSystem> lsystem = GenoConv_F8ToF1::buildLSystem(text);
+  std::unique_ptr<f8_LSystem> lsystem = GenoConv_f81::buildLSystem(text);
   chg = -1;
   if (!lsystem || lsystem->productions.empty()) return text;
   if (lsystem->productions.size() == 1) {
@@ -295,7 +295,7 @@ SString Geno_f8::deleteProduction(const SString& text, float& chg) {
     return text;
   }
   const SString& start = lsystem->startProductionName;
-  std::vector<SString> names = GenoConv_F8ToF1::collectProductionNames(text);
+  std::vector<SString> names = GenoConv_f81::collectProductionNames(text);
   names.erase(std::remove(names.begin(), names.end(), start), names.end());
   if (names.empty()) return text;
   SString deleted = names[randomIndex((int)names.size())];
@@ -303,18 +303,18 @@ SString Geno_f8::deleteProduction(const SString& text, float& chg) {
   names.erase(std::remove(names.begin(), names.end(), deleted), names.end());
   SString kept = names[randomIndex((int)names.size())];
   auto found = lsystem->productions.find(deleted.c_str());
-  Production* replacement = lsystem->findProduction(kept);
+  f8_Production* replacement = lsystem->findProduction(kept);
   if (found == lsystem->productions.end() || !replacement) return text;
-  std::unique_ptr<Production> gone = std::move(found->second);
+  std::unique_ptr<f8_Production> gone = std::move(found->second);
   lsystem->productions.erase(found);
   for (int i = 1; i <= gone->parameters.size(); i++)
     if (!replacement->parameters.has(gone->parameters.nameAt(i)))
       replacement->parameters.add(gone->parameters.nameAt(i), -1, 0);
-  for (const F8Subproduction& sub : gone->subproductions) replacement->subproductions.push_back(sub);
+  for (const f8_Subproduction& sub : gone->subproductions) replacement->subproductions.push_back(sub);
   size_t n = (size_t)replacement->parameters.size();
   for (auto& entry : lsystem->productions)
-    for (F8Subproduction& sub : entry.second->subproductions)
-      for (F8Command& command : sub.commands) {
+    for (f8_Subproduction& sub : entry.second->subproductions)
+      for (f8_Command& command : sub.commands) {
         if (command.action == gone.get()) {
           command.action = replacement;
           command.arguments.assign(n, SString("0;"));

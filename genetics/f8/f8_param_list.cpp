@@ -1,15 +1,15 @@
-// genetics/f8/f8_param_list.cpp - F8ParamList, the named numeric parameters of one f8 production.
+// genetics/f8/f8_param_list.cpp - f8_ParamList, the named numeric parameters of one f8 production.
 #include "genetics/f8/f8_param_list.h"
 
 #include <cassert>
 
-int F8ParamList::indexOf(const SString& name) const {
+int f8_ParamList::indexOf(const SString& name) const {
   for (size_t i = 0; i < names.size(); i++)
     if (names[i] == name) return (int)i + 1;
   return -1;
 }
 
-void F8ParamList::add(const SString& name, int position, double value) {
+void f8_ParamList::add(const SString& name, int position, double value) {
   if (position == -1) {
     names.push_back(name);
   } else {
@@ -19,7 +19,7 @@ void F8ParamList::add(const SString& name, int position, double value) {
   values[name.c_str()] = value;
 }
 
-void F8ParamList::removeNamed(const SString& name) {
+void f8_ParamList::removeNamed(const SString& name) {
   int position = indexOf(name);
   assert(position > 0);
   if (position <= 0) return;
@@ -27,4 +27,4 @@ void F8ParamList::removeNamed(const SString& name) {
   values.erase(name.c_str());
 }
 
-double F8ParamList::valueOf(const SString& name) { return values[name.c_str()]; }
+double f8_ParamList::valueOf(const SString& name) { return values[name.c_str()]; }

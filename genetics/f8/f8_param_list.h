@@ -1,4 +1,4 @@
-// genetics/f8/f8_param_list.h - F8ParamList, the named numeric parameters of one f8 production.
+// genetics/f8/f8_param_list.h - f8_ParamList, the named numeric parameters of one f8 production.
 //
 // An ordered list of names (a name may occur twice when a definition lists it
 // twice) and a value per name. The values may hold names that are not in the
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class F8ParamList {
+class f8_ParamList {
  public:
   // Position of the first occurrence, -1 when absent.
   int indexOf(const SString& name) const;

@@ -27,7 +27,7 @@ T pop(std::vector<T>& stack, const SString& postfix) {
   if (stack.empty()) {
     std::string message = "Not enough elements on stack: ";
     message += postfix.c_str();
-    throw ParseExpressionException(message.c_str());
+    throw f8_ParseExpressionException(message.c_str());
   }
   T top = std::move(stack.back());
   stack.pop_back();
@@ -43,7 +43,7 @@ std::string conversionMessage(const SString& text) {
 
 }  // namespace
 
-BadConversion::BadConversion(const SString& text) : std::runtime_error(conversionMessage(text)) {}
+f8_BadConversion::f8_BadConversion(const SString& text) : std::runtime_error(conversionMessage(text)) {}
 
 double parseDouble(const SString& text) {
   const char* start = text.c_str();
@@ -58,7 +58,7 @@ double parseDouble(const SString& text) {
     p++;
     while (isdigit((unsigned char)*p)) p++, digits++;
   }
-  if (digits == 0) throw BadConversion(text);
+  if (digits == 0) throw f8_BadConversion(text);
   if (*p == 'e' || *p == 'E') {
     const char* e = p + 1;
     if (*e == '+' || *e == '-') e++;
@@ -85,7 +85,7 @@ double evaluatePostfix(const SString& postfix) {
       case '+': stack.push_back(b + a); break;
       case '-': stack.push_back(b - a); break;
       default:
-        if (a == 0) throw ParseExpressionException("Division by zero");
+        if (a == 0) throw f8_ParseExpressionException("Division by zero");
         stack.push_back(b / a);
     }
   });

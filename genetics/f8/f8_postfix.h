@@ -5,8 +5,8 @@
 // every other token an operand. The reader stores every argument expression
 // and loop count this way ("1 + n1 * 3" is "1.0;n1;3.0;*;+;").
 //
-// Failures throw: BadConversion for an operand that is not a number,
-// ParseExpressionException for a missing operand or a division by zero. Every
+// Failures throw: f8_BadConversion for an operand that is not a number,
+// f8_ParseExpressionException for a missing operand or a division by zero. Every
 // f8 entry point (reader, converter) catches both.
 #pragma once
 
@@ -14,15 +14,15 @@
 #include <stdexcept>
 
 // A text is not a number; the message is parseDouble("the text").
-class BadConversion : public std::runtime_error {
+class f8_BadConversion : public std::runtime_error {
  public:
-  explicit BadConversion(const SString& text);
+  explicit f8_BadConversion(const SString& text);
 };
 
 // "Not enough elements on stack: " and the whole postfix text, or "Division by zero".
-class ParseExpressionException : public std::runtime_error {
+class f8_ParseExpressionException : public std::runtime_error {
  public:
-  explicit ParseExpressionException(const char* message) : std::runtime_error(message) {}
+  explicit f8_ParseExpressionException(const char* message) : std::runtime_error(message) {}
 };
 
 // The number at the start of text as a stream reads a double: leading white

@@ -1,4 +1,4 @@
-// genetics/f8/f8_primitive_production.cpp - PrimitiveProduction, an f1 letter in an f8 L-system.
+// genetics/f8/f8_primitive_production.cpp - f8_PrimitiveProduction, an f1 letter in an f8 L-system.
 #include "genetics/f8/f8_primitive_production.h"
 
 namespace {
@@ -26,5 +26,5 @@ SString actionName(char letter) {
 
 }  // namespace
 
-PrimitiveProduction::PrimitiveProduction(char letter)
-    : PassingAction(actionName(letter), true), f1(SString(f1Letter(letter))), letter(letter) {}
+f8_PrimitiveProduction::f8_PrimitiveProduction(char letter)
+    : f8_PassingAction(actionName(letter), true), f1(SString(f1Letter(letter))), letter(letter) {}

@@ -1,9 +1,9 @@
-// genetics/f8/f8_production.cpp - Production, a rule of an f8 L-system, with its subproductions, conditions and commands.
+// genetics/f8/f8_production.cpp - f8_Production, a rule of an f8 L-system, with its subproductions, conditions and commands.
 #include "genetics/f8/f8_production.h"
 
 #include "genetics/f8/f8_postfix.h"
 
-const char* F8Condition::relationText() const {
+const char* f8_Condition::relationText() const {
   switch (relation) {
     case F8_GREATER: return ">";
     case F8_GREATER_EQUAL: return ">=";
@@ -14,7 +14,7 @@ const char* F8Condition::relationText() const {
   }
 }
 
-bool F8Condition::holds(double paramValue) const {
+bool f8_Condition::holds(double paramValue) const {
   // Tested as "the opposite does not hold", so NaN fails only "==".
   switch (relation) {
     case F8_GREATER: return !(paramValue <= value);
@@ -26,7 +26,7 @@ bool F8Condition::holds(double paramValue) const {
   }
 }
 
-double Production::evaluateArgument(const SString& postfix) {
+double f8_Production::evaluateArgument(const SString& postfix) {
   // Names become their values as text, so a value that does not read back as
   // a number (an infinite one) fails as any other non-number.
   SString substituted;
@@ -42,20 +42,20 @@ double Production::evaluateArgument(const SString& postfix) {
   return evaluatePostfix(substituted);
 }
 
-std::vector<F8Module> Production::expand(const std::vector<double>& arguments) {
+std::vector<f8_Module> f8_Production::expand(const std::vector<double>& arguments) {
   for (int i = 0; i < (int)arguments.size() && i < parameters.size(); i++)
     parameters.setValue(parameters.nameAt(i + 1), arguments[i]);
-  std::vector<F8Module> modules;
-  for (const F8Subproduction& sub : subproductions) {
+  std::vector<f8_Module> modules;
+  for (const f8_Subproduction& sub : subproductions) {
     bool hold = true;
-    for (const F8Condition& condition : sub.conditions)
+    for (const f8_Condition& condition : sub.conditions)
       if (!condition.holds(parameters.valueOf(condition.paramName))) {
         hold = false;
         break;
       }
     if (!hold) continue;
-    for (const F8Command& command : sub.commands) {
-      F8Module module{command.action, {}};
+    for (const f8_Command& command : sub.commands) {
+      f8_Module module{command.action, {}};
       module.arguments.reserve(command.arguments.size());
       for (const SString& argument : command.arguments) module.arguments.push_back(evaluateArgument(argument));
       modules.push_back(std::move(module));

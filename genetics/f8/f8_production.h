@@ -1,10 +1,10 @@
-// genetics/f8/f8_production.h - Production, a rule of an f8 L-system, with its subproductions, conditions and commands.
+// genetics/f8/f8_production.h - f8_Production, a rule of an f8 L-system, with its subproductions, conditions and commands.
 //
 // One development step of a call stores the call's values in the parameters
 // (extra values ignored, missing ones keep what the last expansion stored),
 // then every subproduction whose conditions all hold contributes its commands
 // in order; subproductions do not exclude each other. Parameter values live in
-// the Production, so they persist from call to call during one development.
+// the f8_Production, so they persist from call to call during one development.
 #pragma once
 
 #include "genetics/f8/f8_action.h"
@@ -12,7 +12,7 @@
 #include <vector>
 
 // Relation codes, in the order of the f8 text's relations.
-enum F8Relation : int32_t {
+enum f8_Relation : int32_t {
   F8_GREATER = 0,        // ">"
   F8_GREATER_EQUAL = 1,  // ">="
   F8_LESS = 2,           // "<"
@@ -21,7 +21,7 @@ enum F8Relation : int32_t {
   F8_NOT_EQUAL = 5,      // "!="
 };
 
-struct F8Condition {
+struct f8_Condition {
   int32_t relation = F8_GREATER;
   SString paramName;
   double value = 0;
@@ -33,30 +33,30 @@ struct F8Condition {
   bool holds(double paramValue) const;
 };
 
-struct F8Command {
-  Action* action = nullptr;        // owned by the L-system; null for a call of an undefined production
+struct f8_Command {
+  f8_Action* action = nullptr;        // owned by the L-system; null for a call of an undefined production
   std::vector<SString> arguments;  // postfix texts; a parameter command's is the bare name
 };
 
-struct F8Subproduction {
-  std::vector<F8Condition> conditions;  // all must hold
-  std::vector<F8Command> commands;
+struct f8_Subproduction {
+  std::vector<f8_Condition> conditions;  // all must hold
+  std::vector<f8_Command> commands;
 };
 
-class Production : public Action {
+class f8_Production : public f8_Action {
  public:
-  explicit Production(const SString& name) : Action(name, false) {}
+  explicit f8_Production(const SString& name) : f8_Action(name, false) {}
 
   SString f1Text(const std::vector<double>&) const override { return SString(); }
-  // Throws BadConversion or ParseExpressionException when an argument
+  // Throws f8_BadConversion or f8_ParseExpressionException when an argument
   // cannot be evaluated (f8_postfix.h).
-  std::vector<F8Module> expand(const std::vector<double>& arguments) override;
+  std::vector<f8_Module> expand(const std::vector<double>& arguments) override;
   SString f8Name() const override { return name; }
 
   // The value of one postfix argument with the parameters' current values in
   // place of their names.
   double evaluateArgument(const SString& postfix);
 
-  F8ParamList parameters;
-  std::vector<F8Subproduction> subproductions;
+  f8_ParamList parameters;
+  std::vector<f8_Subproduction> subproductions;
 };

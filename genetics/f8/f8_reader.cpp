@@ -1,4 +1,4 @@
-// genetics/f8/f8_reader.cpp - reading an f8 text into an F8LSystem with the lenient LALR(1) parser.
+// genetics/f8/f8_reader.cpp - reading an f8 text into an f8_LSystem with the lenient LALR(1) parser.
 #include "genetics/f8/f8_reader_internal.h"
 
 #include "f8_grammar.tab.h"
@@ -15,23 +15,23 @@ namespace {
 
 // What a symbol stands for while it is built; each rule uses the members of
 // its kind.
-struct F8Value {
+struct f8_Value {
   SString text;                       // token text; expression: postfix; head: name
   std::vector<SString> texts;         // parameter names (head too); expressions
-  std::vector<F8Condition> conditions;
-  std::vector<F8Command> commands;    // command, commands
-  std::vector<F8Subproduction> subproductions;  // subproduction, subproductions
+  std::vector<f8_Condition> conditions;
+  std::vector<f8_Command> commands;    // command, commands
+  std::vector<f8_Subproduction> subproductions;  // subproduction, subproductions
 };
 
 struct Entry {
   int state;
-  F8Value value;
+  f8_Value value;
 };
 
 // The reduction that a state takes for tokens outside its lookaheads, or 0.
 const std::vector<int>& defaultReductions() {
   static const std::vector<int> reductions = [] {
-    const F8ParseTables& tables = f8ParseTables();
+    const f8_ParseTables& tables = f8ParseTables();
     std::vector<int> result(tables.states, 0);
     for (int s = 0; s < tables.states; s++) {
       int rule = 0, lookaheads = 0;
@@ -49,17 +49,17 @@ const std::vector<int>& defaultReductions() {
   return reductions;
 }
 
-class F8Reader {
+class f8_Reader {
  public:
   // Thrown when the loops of the text would make more than kMaxLoopCommands.
   struct LoopLimit {};
 
-  explicit F8Reader(F8LSystem* target) : target(target), tables(f8ParseTables()), defaults(defaultReductions()) {
+  explicit f8_Reader(f8_LSystem* target) : target(target), tables(f8ParseTables()), defaults(defaultReductions()) {
     assert((int)tables.ruleLength.size() == F8R_COUNT);
   }
 
   bool read(const SString& text) {
-    F8Scanner scanner(text);
+    f8_Scanner scanner(text);
     restart();
     SString tokenText;
     for (;;) {
@@ -104,7 +104,7 @@ class F8Reader {
 
   bool reduce(int rule) {
     int length = tables.ruleLength[rule];
-    F8Value value;
+    f8_Value value;
     if (target) build(rule, &stack[stack.size() - length], value);
     stack.resize(stack.size() - length);
     int next = tables.gotoState[(size_t)tables.lhs[rule] * tables.states + stack.back().state];
@@ -113,10 +113,10 @@ class F8Reader {
     return true;
   }
 
-  static double number(const F8Value& v) { return parseDouble(v.text); }
+  static double number(const f8_Value& v) { return parseDouble(v.text); }
 
-  static F8Condition condition(int32_t relation, const Entry* rhs) {
-    return F8Condition{relation, rhs[0].value.text, number(rhs[2].value)};
+  static f8_Condition condition(int32_t relation, const Entry* rhs) {
+    return f8_Condition{relation, rhs[0].value.text, number(rhs[2].value)};
   }
 
   static SString binary(const Entry* rhs, char op) {
@@ -136,7 +136,7 @@ class F8Reader {
   }
 
   // Builds the model piece of one reduction; rhs holds the rule's symbols.
-  void build(int rule, Entry* rhs, F8Value& out) {
+  void build(int rule, Entry* rhs, f8_Value& out) {
     switch (rule) {
       case F8R_STEPS_LINE: {
         double steps = number(rhs[0].value);
@@ -148,8 +148,8 @@ class F8Reader {
         break;
       case F8R_START_LINE: target->startProductionName = rhs[0].value.text; break;
       case F8R_DEFINITION: {
-        const F8Value& head = rhs[0].value;
-        Production* production = target->findProduction(head.text);
+        const f8_Value& head = rhs[0].value;
+        f8_Production* production = target->findProduction(head.text);
         if (!production) production = target->addProduction(head.text);
         for (const SString& name : head.texts) production->parameters.add(name, -1, 0);
         production->subproductions = std::move(rhs[2].value.subproductions);
@@ -169,11 +169,11 @@ class F8Reader {
         out.subproductions = prepend(std::move(rhs[0].value.subproductions), std::move(rhs[2].value.subproductions));
         break;
       case F8R_SUB_PLAIN:
-        out.subproductions.push_back(F8Subproduction{{}, std::move(rhs[0].value.commands)});
+        out.subproductions.push_back(f8_Subproduction{{}, std::move(rhs[0].value.commands)});
         break;
       case F8R_SUB_GUARDED:
         out.subproductions.push_back(
-            F8Subproduction{std::move(rhs[0].value.conditions), std::move(rhs[2].value.commands)});
+            f8_Subproduction{std::move(rhs[0].value.conditions), std::move(rhs[2].value.commands)});
         break;
       case F8R_CONDITIONS_ONE: out.conditions = std::move(rhs[0].value.conditions); break;
       case F8R_CONDITIONS_MORE:
@@ -192,19 +192,19 @@ class F8Reader {
         out.commands = loop(rhs[1].value.commands, rhs[4].value.text, rhs[6].value.commands);
         break;
       case F8R_CALL_EMPTY:
-        out.commands.push_back(F8Command{target->findProduction(rhs[0].value.text), {}});
+        out.commands.push_back(f8_Command{target->findProduction(rhs[0].value.text), {}});
         break;
       case F8R_CALL:
-        out.commands.push_back(F8Command{target->findProduction(rhs[0].value.text), std::move(rhs[2].value.texts)});
+        out.commands.push_back(f8_Command{target->findProduction(rhs[0].value.text), std::move(rhs[2].value.texts)});
         break;
       case F8R_LETTER:
-        out.commands.push_back(F8Command{target->getPrimitiveProduction(rhs[0].value.text.c_str()[0]), {}});
+        out.commands.push_back(f8_Command{target->getPrimitiveProduction(rhs[0].value.text.c_str()[0]), {}});
         break;
       case F8R_PARAM:
-        out.commands.push_back(F8Command{target->getParamProduction(rhs[0].value.text), {rhs[0].value.text}});
+        out.commands.push_back(f8_Command{target->getParamProduction(rhs[0].value.text), {rhs[0].value.text}});
         break;
       case F8R_NEURON:
-        out.commands.push_back(F8Command{target->addNeuronProduction(rhs[0].value.text), {}});
+        out.commands.push_back(f8_Command{target->addNeuronProduction(rhs[0].value.text), {}});
         break;
       case F8R_EXPRESSIONS_ONE: out.texts.push_back(rhs[0].value.text); break;
       case F8R_EXPRESSIONS_MORE:
@@ -229,10 +229,10 @@ class F8Reader {
   // The body repeated as often as the count's integer part says, then the
   // rest. Throws LoopLimit past kMaxLoopCommands in all, and the evaluator's
   // exceptions for a count that cannot be evaluated.
-  std::vector<F8Command> loop(const std::vector<F8Command>& body, const SString& count,
-                              std::vector<F8Command>& rest) {
+  std::vector<f8_Command> loop(const std::vector<f8_Command>& body, const SString& count,
+                              std::vector<f8_Command>& rest) {
     double k = evaluatePostfix(count);
-    std::vector<F8Command> result;
+    std::vector<f8_Command> result;
     if (k >= 1 && !body.empty()) {
       if (k > (double)(kMaxLoopCommands - loopCommands) / (double)body.size()) throw LoopLimit();
       int repeats = (int)k;
@@ -240,12 +240,12 @@ class F8Reader {
       result.reserve(repeats * body.size() + rest.size());
       for (int i = 0; i < repeats; i++) result.insert(result.end(), body.begin(), body.end());
     }
-    for (F8Command& command : rest) result.push_back(std::move(command));
+    for (f8_Command& command : rest) result.push_back(std::move(command));
     return result;
   }
 
-  F8LSystem* target;
-  const F8ParseTables& tables;
+  f8_LSystem* target;
+  const f8_ParseTables& tables;
   const std::vector<int>& defaults;
   std::vector<Entry> stack;
   bool accepted = false;
@@ -254,15 +254,15 @@ class F8Reader {
 
 }  // namespace
 
-bool readF8Text(const SString& text, F8LSystem* target) {
+bool readF8Text(const SString& text, f8_LSystem* target) {
   try {
-    F8Reader reader(target);
+    f8_Reader reader(target);
     return reader.read(text);
-  } catch (const F8Reader::LoopLimit&) {
+  } catch (const f8_Reader::LoopLimit&) {
     return false;
-  } catch (const BadConversion&) {
+  } catch (const f8_BadConversion&) {
     return false;
-  } catch (const ParseExpressionException&) {
+  } catch (const f8_ParseExpressionException&) {
     return false;
   }
 }

@@ -1,4 +1,4 @@
-// genetics/f8/f8_reader_internal.h - reading an f8 text into an F8LSystem with the lenient LALR(1) parser.
+// genetics/f8/f8_reader_internal.h - reading an f8 text into an f8_LSystem with the lenient LALR(1) parser.
 //
 // Tokens go to a table-driven LALR(1) parser (f8_grammar.y) that never gives
 // up before the end of the text. For each token: shift it if the state can;
@@ -20,7 +20,7 @@
 
 #include "foundation/text/sstring.h"
 
-class F8LSystem;
+class f8_LSystem;
 
 constexpr int kMaxStackEntries = 100;
 // Commands that the loops of one text may make in total; a text whose loops
@@ -30,4 +30,4 @@ constexpr int kMaxLoopCommands = 100000;
 // True when the text reads. With a target, fills it (iterations, beginning
 // arguments, start name, productions); without, only checks. A loop count
 // that cannot be evaluated rejects the text.
-bool readF8Text(const SString& text, F8LSystem* target);
+bool readF8Text(const SString& text, f8_LSystem* target);

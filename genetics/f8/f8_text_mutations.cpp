@@ -1,6 +1,6 @@
 // genetics/f8/f8_text_mutations.cpp - the f8 mutation kinds and operations that edit the genotype text line by line.
 #include "genetics/f8/f8_postfix.h"
-#include "genetics/f8/geno_oper_f8.h"
+#include "genetics/f8/geno_f8.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ SString joinLines(const std::vector<SString>& lines) {
 float share(double changed, const SString& text) { return (float)(changed / text.len()); }
 
 // A condition on one of the header's parameters: name, '>' or '<', -10 to 10.
-SString randomCondition(const F8ProductionHeader& header) {
+SString randomCondition(const f8_ProductionHeader& header) {
   SString condition = header.paramNames[Geno_f8::randomIndex(header.paramCount)];
   condition += Geno_f8::randomIndex(2) == 0 ? ">" : "<";
   condition += SString::valueOf(Geno_f8::randomIndex(21) - 10);
@@ -36,7 +36,7 @@ bool beginsWithNumber(const SString& text) {
   try {
     parseDouble(text);
     return true;
-  } catch (const BadConversion&) {
+  } catch (const f8_BadConversion&) {
     return false;
   }
 }
@@ -65,7 +65,7 @@ SString Geno_f8::changeBeginningArg(const SString& text, float& chg) {
   double value;
   try {
     value = parseDouble(valueText);
-  } catch (const BadConversion&) {
+  } catch (const f8_BadConversion&) {
     chg = -1;
     return text;
   }
@@ -76,13 +76,13 @@ SString Geno_f8::changeBeginningArg(const SString& text, float& chg) {
 }
 
 SString Geno_f8::addCondition(const SString& text, float& chg) {
-  std::vector<F8ProductionHeader> headers = readProductionHeaders(text);
-  std::vector<const F8ProductionHeader*> candidates;
-  for (const F8ProductionHeader& header : headers)
+  std::vector<f8_ProductionHeader> headers = readProductionHeaders(text);
+  std::vector<const f8_ProductionHeader*> candidates;
+  for (const f8_ProductionHeader& header : headers)
     if (header.paramCount > 0) candidates.push_back(&header);
   chg = -1;
   if (candidates.empty()) return text;
-  const F8ProductionHeader& h = *candidates[randomIndex((int)candidates.size())];
+  const f8_ProductionHeader& h = *candidates[randomIndex((int)candidates.size())];
   std::vector<SString> lines = splitLines(text);
   float change = -1;
   for (SString& line : lines) {
@@ -110,10 +110,10 @@ SString Geno_f8::addCondition(const SString& text, float& chg) {
 }
 
 SString Geno_f8::addSubproduction(const SString& text, float& chg) {
-  std::vector<F8ProductionHeader> headers = readProductionHeaders(text);
+  std::vector<f8_ProductionHeader> headers = readProductionHeaders(text);
   chg = -1;
   if (headers.empty()) return text;
-  const F8ProductionHeader& h = headers[randomIndex((int)headers.size())];
+  const f8_ProductionHeader& h = headers[randomIndex((int)headers.size())];
   std::vector<SString> lines = splitLines(text);
   chg = 0;
   for (SString& line : lines) {
@@ -135,8 +135,8 @@ SString Geno_f8::addLoop(const SString& text, float& chg) {
   return joinLines(splitLines(text));
 }
 
-std::vector<F8ProductionHeader> Geno_f8::readProductionHeaders(const SString& text) {
-  std::vector<F8ProductionHeader> headers;
+std::vector<f8_ProductionHeader> Geno_f8::readProductionHeaders(const SString& text) {
+  std::vector<f8_ProductionHeader> headers;
   bool reading = false;
   for (const SString& line : splitLines(text)) {
     if (!line.startsWith("P")) continue;
@@ -147,7 +147,7 @@ std::vector<F8ProductionHeader> Geno_f8::readProductionHeaders(const SString& te
     }
     int close = line.indexOf(')');
     if (!reading || close < 0) continue;
-    F8ProductionHeader header(line.substr(0, open), 0);
+    f8_ProductionHeader header(line.substr(0, open), 0);
     SString inside = close > open ? line.substr(open + 1, close - open - 1) : SString();
     SString name;
     for (int pos = 0; inside.getNextToken(pos, name, ',');) header.paramNames.push_back(name);
@@ -173,8 +173,8 @@ int Geno_f8::countProductionLines(const SString& text) {
   return count;
 }
 
-bool Geno_f8::hasHeaderNamed(const std::vector<F8ProductionHeader>& headers, const SString& name) {
-  return std::any_of(headers.begin(), headers.end(), [&](const F8ProductionHeader& h) { return h.name == name; });
+bool Geno_f8::hasHeaderNamed(const std::vector<f8_ProductionHeader>& headers, const SString& name) {
+  return std::any_of(headers.begin(), headers.end(), [&](const f8_ProductionHeader& h) { return h.name == name; });
 }
 
 bool Geno_f8::hasText(const std::vector<SString>& texts, const SString& text) {

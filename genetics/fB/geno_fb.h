@@ -11,16 +11,16 @@
 #include "genetics/geno_operators.h"
 #include <vector>
 
-// The settings table "Genetics: fB" is bound to this record.
-struct GenoFBSettings {
-  // ORDER (method numbers): substitution, insertion, neuron class insertion, deletion, duplication, translocation.
-  double mutations[6] = {0.6, 0.095, 0.005, 0.1, 0.0, 0.15};
-  // ORDER: horizontal gene transfer, crossing over.
-  double crossovers[2] = {0.0, 1.0};
-};
-
 class Geno_fB : public GenoOperators {
  public:
+  // The settings table "Genetics: fB" is bound to settings.
+  struct Settings {
+    // ORDER (method numbers): substitution, insertion, neuron class insertion, deletion, duplication, translocation.
+    double mutations[6] = {0.6, 0.095, 0.005, 0.1, 0.0, 0.15};
+    // ORDER: horizontal gene transfer, crossing over.
+    double crossovers[2] = {0.0, 1.0};
+  };
+
   enum Method {
     METHOD_SUBSTITUTION,
     METHOD_INSERTION,
@@ -58,5 +58,5 @@ class Geno_fB : public GenoOperators {
   // A gene too short for a type letter, or one whose type letter makes a stick.
   static bool hasStickGene(const SString& text);
 
-  GenoFBSettings settings;
+  Geno_fB::Settings settings;
 };

@@ -1,4 +1,4 @@
-// genetics/fF/ff_growth_params.h - fF_growth_params, the ten numbers of a foraminifera (fF) genotype.
+// genetics/fF/ff_growth_params.h - fF_GrowthParams, the ten numbers of a foraminifera (fF) genotype.
 //
 // The genotype text is the single-line form of the property table "fF": the
 // values in field order, separated by commas, each with or without its id
@@ -10,7 +10,7 @@
 #include "foundation/text/sstring.h"
 #include <cstdint>
 
-struct fF_growth_params {
+struct fF_GrowthParams {
   static constexpr int kFieldCount = 10;
 
   // Set by load; zero until then.

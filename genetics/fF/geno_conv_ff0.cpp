@@ -13,12 +13,12 @@
 namespace {
 
 // (p - centre) scaled by the radii, squared: below 1 inside the ellipsoid.
-double normalisedDistance(const Pt3D& p, const fF_chamber& c) {
+double normalisedDistance(const Pt3D& p, const fF_Chamber& c) {
   double dx = (p.x - c.centre.x) / c.radii.x, dy = (p.y - c.centre.y) / c.radii.y, dz = (p.z - c.centre.z) / c.radii.z;
   return dx * dx + dy * dy + dz * dz;
 }
 
-bool insideAny(const Pt3D& p, const std::vector<fF_chamber>& chambers, int count) {
+bool insideAny(const Pt3D& p, const std::vector<fF_Chamber>& chambers, int count) {
   for (int k = 0; k < count; k++)
     if (normalisedDistance(p, chambers[(size_t)k]) < 1.0) return true;
   return false;
@@ -35,7 +35,7 @@ constexpr double MARK_THRESHOLD = 0.95;
 constexpr double SMALLEST_STEP = -1e-7;
 constexpr double LONGEST_STEP = 0.75;  // of the radius along y
 
-Part* addChamberPart(Model& model, const fF_chamber& chamber, const Pt3D& scale) {
+Part* addChamberPart(Model& model, const fF_Chamber& chamber, const Pt3D& scale) {
   Part* part = new Part(Part::SHAPE_ELLIPSOID);
   part->p = chamber.centre;
   Orient o;
@@ -60,8 +60,8 @@ GenoConv_fF0::GenoConv_fF0() {
   }
 }
 
-void GenoConv_fF0::makeSurface(fF_chamber& chamber) const {
-  chamber.points.assign((size_t)kPointCount, fF_point());
+void GenoConv_fF0::makeSurface(fF_Chamber& chamber) const {
+  chamber.points.assign((size_t)kPointCount, fF_Point());
   const Pt3D& c = chamber.centre;
   const Pt3D& r = chamber.radii;
   for (int row = 0; row < kRows; row++)
@@ -70,7 +70,7 @@ void GenoConv_fF0::makeSurface(fF_chamber& chamber) const {
           c.x + r.x * sines[row] * cosines[column], c.y + r.y * cosines[row], c.z + r.z * sines[row] * sines[column]);
 }
 
-void GenoConv_fF0::createSphere(int i, std::vector<fF_chamber>& chambers, double rad0x, double rad0y, double rad0z,
+void GenoConv_fF0::createSphere(int i, std::vector<fF_Chamber>& chambers, double rad0x, double rad0y, double rad0z,
                                 double tr, double a1, double a2, double sx, double sy, double sz) {
   if (i < 0 || i > (int)chambers.size()) {
     logPrintf("GenoConv_fF0", "createSphere", LOG_ERROR, "Chamber %d asked for after %d chambers", i,
@@ -78,7 +78,7 @@ void GenoConv_fF0::createSphere(int i, std::vector<fF_chamber>& chambers, double
     return;
   }
   chambers.resize((size_t)i + 1);
-  fF_chamber& chamber = chambers[(size_t)i];
+  fF_Chamber& chamber = chambers[(size_t)i];
   chamber.centre = Pt3D(0, 0, 0);
   chamber.radii = Pt3D(rad0x, rad0y, rad0z);
   chamber.aperture = Pt3D(sx * rad0x, 0, 0);
@@ -89,8 +89,8 @@ void GenoConv_fF0::createSphere(int i, std::vector<fF_chamber>& chambers, double
     makeSurface(chamber);
     return;
   }
-  const fF_chamber& previous = chambers[(size_t)i - 1];
-  const fF_chamber& first = chambers[0];
+  const fF_Chamber& previous = chambers[(size_t)i - 1];
+  const fF_Chamber& first = chambers[0];
   chamber.radii =
       Pt3D(std::max(0.1 * first.radii.x, sx * previous.radii.x), std::max(0.1 * first.radii.y, sy * previous.radii.y),
            std::max(0.1 * first.radii.z, sz * previous.radii.z));
@@ -111,7 +111,7 @@ void GenoConv_fF0::createSphere(int i, std::vector<fF_chamber>& chambers, double
 
   makeSurface(chamber);
   for (int k = 0; k < i; k++)
-    for (fF_point& point : chamber.points)
+    for (fF_Point& point : chamber.points)
       if (normalisedDistance(point.position, chambers[(size_t)k]) < MARK_THRESHOLD) point.marked = true;
   int hole = find_hole(i, chambers, target);
   if (hole < 0) {
@@ -121,9 +121,9 @@ void GenoConv_fF0::createSphere(int i, std::vector<fF_chamber>& chambers, double
   chamber.aperture = chamber.points[(size_t)hole].position;
 }
 
-int GenoConv_fF0::find_hole(int i, const std::vector<fF_chamber>& chambers, const Pt3D& target) {
+int GenoConv_fF0::find_hole(int i, const std::vector<fF_Chamber>& chambers, const Pt3D& target) {
   if (i < 0 || i >= (int)chambers.size()) return -1;
-  const std::vector<fF_point>& points = chambers[(size_t)i].points;
+  const std::vector<fF_Point>& points = chambers[(size_t)i].points;
   int found = -1;
   double best = 0;
   for (int p = 0; p < (int)points.size(); p++) {
@@ -138,12 +138,12 @@ int GenoConv_fF0::find_hole(int i, const std::vector<fF_chamber>& chambers, cons
 }
 
 SString GenoConv_fF0::convert(const SString& genes, MultiMap* /*map*/, bool checkpoints) {
-  fF_growth_params g;
+  fF_GrowthParams g;
   if (!g.load(genes.c_str())) return SString();
   Model model(Model::SHAPETYPE_UNKNOWN);
   model.open(checkpoints, false);
   model.vis_style = "foram";
-  std::vector<fF_chamber> chambers;
+  std::vector<fF_Chamber> chambers;
   chambers.reserve((size_t)g.number_of_chambers);
   for (int i = 0; i < g.number_of_chambers; i++)
     createSphere(i, chambers, g.radius0x, g.radius0y, g.radius0z, g.translation, g.angle1, g.angle2, g.scalex, g.scaley,

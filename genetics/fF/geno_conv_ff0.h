@@ -11,24 +11,9 @@
 // cosines of the grid angles are computed once per converter.
 #pragma once
 
-#include "foundation/math/pt3d.h"
+#include "genetics/fF/ff_chamber.h"
 #include "model/geno_converter.h"
 #include <vector>
-
-struct fF_point {
-  Pt3D position;
-  bool marked = false;  // inside an earlier chamber
-};
-
-struct fF_chamber {
-  Pt3D centre;
-  Pt3D radii;
-  Pt3D aperture;
-  Pt3D translation;  // from the previous aperture to the centre
-  double theta = 0;  // horizontal growth angle
-  double phi = 0;    // vertical growth angle
-  std::vector<fF_point> points;
-};
 
 class GenoConv_fF0 : public GenoConverter {
  public:
@@ -46,16 +31,16 @@ class GenoConv_fF0 : public GenoConverter {
   // Makes chamber i (chambers 0 to i - 1 exist; later ones are dropped) with
   // its surface points, their marks and its aperture. Logs an error and does
   // nothing when chambers are missing.
-  void createSphere(int i, std::vector<fF_chamber>& chambers, double rad0x, double rad0y, double rad0z, double tr,
+  void createSphere(int i, std::vector<fF_Chamber>& chambers, double rad0x, double rad0y, double rad0z, double tr,
                     double a1, double a2, double sx, double sy, double sz);
   // Index of chamber i's aperture for the target point: the unmarked surface
   // point nearest to it that lies in none of the earlier chambers (the first
   // unmarked point when none is nearer); -1 when every point is marked or
   // there is no chamber i.
-  static int find_hole(int i, const std::vector<fF_chamber>& chambers, const Pt3D& target);
+  static int find_hole(int i, const std::vector<fF_Chamber>& chambers, const Pt3D& target);
 
  private:
-  void makeSurface(fF_chamber& chamber) const;
+  void makeSurface(fF_Chamber& chamber) const;
 
   double cosines[kAngleSteps];
   double sines[kAngleSteps];

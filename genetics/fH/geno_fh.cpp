@@ -15,21 +15,21 @@ namespace {
 
 constexpr ParamEntry fHSettingsTable[] = {
     {"Genetics: fH", 1, 7, "Genetics: fH", nullptr, 0, nullptr, nullptr, nullptr},
-    {"fH_mut_addition", 0, 0, "Add element", "f 0 1 0.3", MEMBER_OFFSET(GenoFHSettings, operations[0]), nullptr,
+    {"fH_mut_addition", 0, 0, "Add element", "f 0 1 0.3", MEMBER_OFFSET(Geno_fH::Settings, operations[0]), nullptr,
      nullptr, "Probability of adding new element to genotype"},
-    {"fH_mut_add_joint", 0, 0, " - add joint", "f 0 1 0.33", MEMBER_OFFSET(GenoFHSettings, additions[0]), nullptr,
+    {"fH_mut_add_joint", 0, 0, " - add joint", "f 0 1 0.33", MEMBER_OFFSET(Geno_fH::Settings, additions[0]), nullptr,
      nullptr, "Probability of adding new stick handle"},
-    {"fH_mut_add_neuron", 0, 0, " - add neuron", "f 0 1 0.33", MEMBER_OFFSET(GenoFHSettings, additions[1]), nullptr,
+    {"fH_mut_add_neuron", 0, 0, " - add neuron", "f 0 1 0.33", MEMBER_OFFSET(Geno_fH::Settings, additions[1]), nullptr,
      nullptr, "Probability of adding new neuron handle"},
     {"fH_mut_add_connection", 0, 0, " - add neural connection", "f 0 1 0.33",
-     MEMBER_OFFSET(GenoFHSettings, additions[2]), nullptr, nullptr,
+     MEMBER_OFFSET(Geno_fH::Settings, additions[2]), nullptr, nullptr,
      "Probability of adding new neuron connection handle"},
-    {"fH_mut_deletion", 0, 0, "Delete element", "f 0 1 0.1", MEMBER_OFFSET(GenoFHSettings, operations[3]), nullptr,
+    {"fH_mut_deletion", 0, 0, "Delete element", "f 0 1 0.1", MEMBER_OFFSET(Geno_fH::Settings, operations[3]), nullptr,
      nullptr, "Probability of removing element from genotype"},
-    {"fH_mut_handle", 0, 0, "Modify vectors of handles", "f 0 1 0.3", MEMBER_OFFSET(GenoFHSettings, operations[1]),
+    {"fH_mut_handle", 0, 0, "Modify vectors of handles", "f 0 1 0.3", MEMBER_OFFSET(Geno_fH::Settings, operations[1]),
      nullptr, nullptr, "Probability of changing values in vectors of handle"},
     {"fH_mut_property", 0, 0, "Modify properties of handles", "f 0 1 0.3",
-     MEMBER_OFFSET(GenoFHSettings, operations[2]), nullptr, nullptr, "Probability of changing properties of handles"},
+     MEMBER_OFFSET(Geno_fH::Settings, operations[2]), nullptr, nullptr, "Probability of changing properties of handles"},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(fHSettingsTable));

@@ -14,16 +14,16 @@ class fH_Builder;
 class fH_Handle;
 class Param;
 
-// The settings table "Genetics: fH" is bound to this record.
-struct GenoFHSettings {
-  // Relative weights of the mutation kinds; ORDER: addition, handle, property, deletion.
-  double operations[4] = {0.3, 0.3, 0.3, 0.1};
-  // Shares of an addition; ORDER: stick, neuron, connection.
-  double additions[3] = {0.33, 0.33, 0.33};
-};
-
 class Geno_fH : public GenoOperators {
  public:
+  // The settings table "Genetics: fH" is bound to settings.
+  struct Settings {
+    // Relative weights of the mutation kinds; ORDER: addition, handle, property, deletion.
+    double operations[4] = {0.3, 0.3, 0.3, 0.1};
+    // Shares of an addition; ORDER: stick, neuron, connection.
+    double additions[3] = {0.33, 0.33, 0.33};
+  };
+
   enum Method { METHOD_HANDLE = 1, METHOD_PROPERTY = 2, METHOD_DELETION = 3, METHOD_ADD_STICK = 4 };
 
   Geno_fH();
@@ -46,7 +46,7 @@ class Geno_fH : public GenoOperators {
   // One random property of the neuron the details describe ("" is "N").
   static void mutateNeuronDetails(SString& details);
 
-  GenoFHSettings settings;
+  Geno_fH::Settings settings;
 
  private:
   // A uniformly chosen handle; the only stick only when it is the only handle.

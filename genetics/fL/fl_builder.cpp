@@ -338,7 +338,7 @@ int fL_Builder::createWord(const SString& token, std::unique_ptr<fL_Word>& word,
       continue;
     }
     if (value.len() == 0) continue;
-    auto formula = std::make_unique<MathEvaluation>(variableCount);
+    auto formula = std::make_unique<fL_MathEvaluation>(variableCount);
     if (formula->convertString(value) != 0) {
       logError("createWord", "Word in sequence has invalid parameter:  ", params);
       word.reset();

@@ -3,7 +3,7 @@
 // Text: "w:" word definitions, then one "i:" line (axiom, time, numckp,
 // maxwords), then "r:" rules, each line in the single-line property form.
 // Sequences (the axiom, successors) are word tokens "Name(params)" and the
-// brackets "[" "]"; parameters are formulas (MathEvaluation) over the
+// brackets "[" "]"; parameters are formulas (fL_MathEvaluation) over the
 // predecessor's parameters "$0".."$2" and the word's own age "$t".
 //
 // Development rewrites the sequence once per whole unit of time, every item by

@@ -52,7 +52,7 @@ int fL_Rule::processDefinition(fL_Builder& builder) {
     return 1;
   }
   if (cond.len() > 0) {
-    condition = std::make_unique<MathEvaluation>(predecessor->npar);
+    condition = std::make_unique<fL_MathEvaluation>(predecessor->npar);
     if (condition->convertString(cond) != 0) {
       logError("processDefinition", "Parametric condition of rule invalid:  ", cond);
       return 1;
@@ -108,9 +108,9 @@ int fL_Rule::applyRule(fL_Builder& builder, fL_Word& w, std::vector<std::unique_
     if (n->npar > 0) n->createParamValues();
     n->formulas.resize((size_t)n->npar);
     for (int i = 0; i < n->npar; i++) {
-      MathEvaluation* formula = i < (int)s->formulas.size() ? s->formulas[(size_t)i].get() : nullptr;
+      fL_MathEvaluation* formula = i < (int)s->formulas.size() ? s->formulas[(size_t)i].get() : nullptr;
       if (formula) {
-        auto bound = std::make_unique<MathEvaluation>(count);
+        auto bound = std::make_unique<fL_MathEvaluation>(count);
         for (int k = 0; k < count; k++) bound->setVariableValue(k, values[k]);
         bound->setVariableValue(-1, childTime);
         bound->copyPostfixFrom(*formula);

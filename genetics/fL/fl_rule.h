@@ -3,7 +3,7 @@
 
 #include "genetics/fL/fl_element.h"
 #include "genetics/fL/fl_word.h"
-#include "genetics/fL/math_evaluation.h"
+#include "genetics/fL/fl_math_evaluation.h"
 #include "foundation/param/param_entry.h"
 #include <memory>
 #include <vector>
@@ -26,6 +26,6 @@ class fL_Rule : public fL_Element {
 
   SString pred, cond, succ;
   std::unique_ptr<fL_Word> predecessor;
-  std::unique_ptr<MathEvaluation> condition;
+  std::unique_ptr<fL_MathEvaluation> condition;
   std::vector<std::unique_ptr<fL_Word>> successor;
 };

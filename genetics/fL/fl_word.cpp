@@ -116,7 +116,7 @@ bool fL_Word::evaluateParam(int i, double& value) const {
 
 int fL_Word::saveEvals(bool keepFormulas) {
   for (size_t i = 0; i < formulas.size(); i++) {
-    MathEvaluation* formula = formulas[i].get();
+    fL_MathEvaluation* formula = formulas[i].get();
     if (!formula) continue;
     double value = 0;
     SString text;

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "genetics/fL/fl_element.h"
-#include "genetics/fL/math_evaluation.h"
+#include "genetics/fL/fl_math_evaluation.h"
 #include "foundation/param/param_entry.h"
 #include <memory>
 #include <vector>
@@ -64,7 +64,7 @@ class fL_Word : public fL_Element {
   ParamObject* paramValues = nullptr;        // occurrences with parameters, owned
   bool builtin = false;
   Neuro* neuron = nullptr;  // the Neuron the turtle made for this "N" word; not owned
-  std::vector<std::unique_ptr<MathEvaluation>> formulas;
+  std::vector<std::unique_ptr<fL_MathEvaluation>> formulas;
   double creationTime = 0;
 
  protected:

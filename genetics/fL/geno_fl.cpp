@@ -162,7 +162,7 @@ void Geno_fL::transferRules(fL_Builder& source, fL_Builder& destination, int cou
             t->setParamText(i, text);
           } else if (i < (int)s->formulas.size() && s->formulas[(size_t)i]) {
             SString infix;
-            auto formula = std::make_unique<MathEvaluation>(variables);
+            auto formula = std::make_unique<fL_MathEvaluation>(variables);
             if (s->formulas[(size_t)i]->RPNToInfix(infix) == 0 && formula->convertString(infix) == 0)
               t->formulas[(size_t)i] = std::move(formula);
           }

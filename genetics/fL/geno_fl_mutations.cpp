@@ -26,8 +26,8 @@ bool isParam(const fL_Word& w, int i, const char* id) {
   return own && strcmp(own, id) == 0;
 }
 
-std::unique_ptr<MathEvaluation> constantFormula(double value) {
-  auto formula = std::make_unique<MathEvaluation>(0);
+std::unique_ptr<fL_MathEvaluation> constantFormula(double value) {
+  auto formula = std::make_unique<fL_MathEvaluation>(0);
   formula->convertString(SString::valueOf(value));
   return formula;
 }
@@ -185,7 +185,7 @@ void Geno_fL::mutateRuleAddition(fL_Builder& builder) {
   } else if (!builder.rules.empty()) {
     const fL_Rule& chosen = *builder.rules[(size_t)randomIndex((int)builder.rules.size())];
     rule->predecessor = std::make_unique<fL_Word>(*chosen.predecessor, 0, 0);
-    rule->condition = std::make_unique<MathEvaluation>(rule->predecessor->npar);
+    rule->condition = std::make_unique<fL_MathEvaluation>(rule->predecessor->npar);
     SString infix;
     if (!chosen.condition || chosen.condition->RPNToInfix(infix) != 0 || infix.startsWith("1.0-(")) {
       rule->condition->addRandomCondition();
@@ -210,7 +210,7 @@ void Geno_fL::mutateRuleCondition(fL_Builder& builder) {
     return;
   }
   fL_Rule& rule = *builder.rules[(size_t)randomIndex((int)builder.rules.size())];
-  if (!rule.condition) rule.condition = std::make_unique<MathEvaluation>(rule.predecessor->npar);
+  if (!rule.condition) rule.condition = std::make_unique<fL_MathEvaluation>(rule.predecessor->npar);
   rule.condition->addRandomCondition();
 }
 
@@ -264,7 +264,7 @@ void Geno_fL::mutateChangeWord(fL_Builder& builder) {
       if (target.npar > 0) {
         target.createParamValues();
         target.formulas.resize((size_t)target.npar);
-        auto formula = std::make_unique<MathEvaluation>(variables);
+        auto formula = std::make_unique<fL_MathEvaluation>(variables);
         formula->mutate(false, false);
         target.formulas[(size_t)randomIndex(target.npar)] = std::move(formula);
       }
@@ -275,7 +275,7 @@ void Geno_fL::mutateChangeWord(fL_Builder& builder) {
     if (builder.createWord(attractor, target, variables, 0, 0) != 0) return;
     if (target->npar > 0) {
       auto& slot = target->formulas[(size_t)randomIndex(target->npar)];
-      if (!slot) slot = std::make_unique<MathEvaluation>(variables);
+      if (!slot) slot = std::make_unique<fL_MathEvaluation>(variables);
       slot->mutate(false, false);
     }
     item.setParamText(i, target->toWordString(true));
@@ -283,7 +283,7 @@ void Geno_fL::mutateChangeWord(fL_Builder& builder) {
   }
   if (item.formulas.size() < (size_t)item.npar) item.formulas.resize((size_t)item.npar);
   auto& slot = item.formulas[(size_t)i];
-  if (!slot) slot = std::make_unique<MathEvaluation>(variables);
+  if (!slot) slot = std::make_unique<fL_MathEvaluation>(variables);
   slot->mutate(false, iterationStep != 1.0);
 }
 

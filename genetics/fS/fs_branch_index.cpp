@@ -1,3 +1,4 @@
+// genetics/fS/fs_branch_index.cpp - finding the branches of each "(" group of an fS text.
 #include "genetics/fS/fs_branch_index_internal.h"
 
 #include "genetics/fS/fs_exception.h"

@@ -1,3 +1,4 @@
+// genetics/fS/fs_neuron_spec.cpp - fS_NeuronSpec: reading a neuron of an fS node and its input connections.
 #include "genetics/fS/fs_neuron_spec.h"
 
 #include "genetics/fS/fs_exception.h"

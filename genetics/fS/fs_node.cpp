@@ -1,3 +1,4 @@
+// genetics/fS/fs_node.cpp - fS_Node: reading, writing and building one solid Part of an fS tree and its children.
 #include "genetics/fS/fs_node.h"
 
 #include "foundation/math/orient.h"

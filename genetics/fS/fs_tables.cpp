@@ -1,3 +1,4 @@
+// genetics/fS/fs_tables.cpp - the fixed tables of the fS text format and the ranges of its parameters.
 #include "genetics/fS/fs_tables.h"
 
 #include "model/model.h"

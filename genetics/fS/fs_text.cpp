@@ -1,3 +1,4 @@
+// genetics/fS/fs_text.cpp - cutting an fS genotype text into ranges, numbers and separated lists.
 #include "genetics/fS/fs_text.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,3 +1,4 @@
+// genetics/fS/fs_tree.cpp - fS_Tree: a whole fS genotype read, written and built into a Model.
 #include "genetics/fS/fs_tree.h"
 
 #include "foundation/text/conversions.h"

@@ -1,3 +1,4 @@
+// genetics/fS/geno_conv_fs0s.cpp - GenoConv_fS0s, the converter of the solid-shape encoding fS into f0s.
 #include "genetics/fS/geno_conv_fs0s.h"
 
 #include "foundation/log/log.h"

@@ -6,6 +6,7 @@
 #include "foundation/containers/hash_table.h"
 #include "script/classes/dictionary_object.h"
 #include "script/classes/vector_object.h"
+#include "script/value_deserializer.h"
 #include <cstdio>
 #include <unordered_set>
 
@@ -70,7 +71,7 @@ std::vector<double> GenoConv_fn0::stringToVector(const char* text) {
   if (!text) text = "";
   ExtValue value;
   ContainerRelease release(value);
-  const char* end = value.deserialize(text);
+  const char* end = ValueDeserializer::deserialize(text, value);
   if (!end) {
     logPrintf("GenoConv_fn0", "stringToVector", LOG_ERROR,
               "Unable to deserialize - expecting a vector of real values, got '%s'", text);

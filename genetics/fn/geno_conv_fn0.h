@@ -2,9 +2,8 @@
 //
 // An fn genotype is a vector of real numbers in the scripting language's
 // serialized form ("[0.5, -2]"), for numerical optimisation; its body is one
-// default Part. The vector is read by the value deserializer, which the
-// program installs at start-up (installValueHooks); before that every text
-// fails to read.
+// default Part. The vector is read by the script layer's ValueDeserializer,
+// called directly, so fn works in a process that never built a VMachine.
 #pragma once
 
 #include "model/geno_converter.h"

@@ -1,5 +1,4 @@
-// script/classes/dictionary_iterator_object.cpp - DictionaryIterator, what a for-in loop over a Dictionary (or its
-// keys) walks with.
+// script/classes/dictionary_iterator_object.cpp - DictionaryIterator, what a for-in loop over a Dictionary (or its keys) walks with.
 #include "script/classes/dictionary_iterator_object.h"
 
 #include "foundation/value/ext_value.h"

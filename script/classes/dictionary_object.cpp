@@ -1,3 +1,4 @@
+// script/classes/dictionary_object.cpp - DictionaryObject, the script class Dictionary: values under text keys.
 #include "script/classes/dictionary_object.h"
 
 #include "foundation/log/log.h"

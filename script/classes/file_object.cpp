@@ -1,5 +1,4 @@
-// script/classes/file_object.cpp - FileObject, the script class File: reading files, sandboxed writing, memory files
-// and the URL call.
+// script/classes/file_object.cpp - FileObject, the script class File: reading files, sandboxed writing, memory files and the URL call.
 #include "script/classes/file_object.h"
 
 #include "foundation/param/member_offset.h"
@@ -14,15 +13,18 @@
 #include "foundation/files/virt_file.h"
 #include "foundation/files/virt_file_system.h"
 #include "script/classes/dictionary_object.h"
+#include "script/process_hooks.h"
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-FileObject::SaveHook FileObject::fileSaveHook = nullptr;
-FileObject::OpenHook FileObject::fileOpenHook = nullptr;
-
 namespace {
+
+// Atomic: a simulator set up while another one's scripts write files installs them again.
+std::atomic<FileSaveHook> fileSaveHook{nullptr};
+std::atomic<FileOpenHook> fileOpenHook{nullptr};
 
 const char kOutputDir[] = "scripts_output";
 
@@ -63,8 +65,8 @@ bool isNothing(const ExtValue& value) {
 void saveBuffered(void* userData, intptr_t) {
   FileObject* f = static_cast<FileObject*>(userData);
   SString text;
-  if (FileObject::fileSaveHook && memoryText(f->file, text))
-    FileObject::fileSaveHook(f->path, f->info, text, f->appendOnClose);
+  FileSaveHook save = fileSaveHook.load();
+  if (save && memoryText(f->file, text)) save(f->path, f->info, text, f->appendOnClose);
   // Saved once: native code may reopen the object for something else.
   f->closeCallbacks.removeMatching(new FunctionCallbackNode(saveBuffered, f));
 }
@@ -78,7 +80,8 @@ void makeWriteFile(ExtValue* arguments, ExtValue* result, bool buffered, bool ap
     f->attachFile(new StringFILE2(""));
     f->closeCallbacks.add(new FunctionCallbackNode(saveBuffered, f));
   } else {
-    VirtFILE* disk = FileObject::fileOpenHook ? FileObject::fileOpenHook(filePath, description, append) : nullptr;
+    FileOpenHook open = fileOpenHook.load();
+    VirtFILE* disk = open ? open(filePath, description, append) : nullptr;
     if (!disk) {
       delete f;
       result->setNull();
@@ -364,10 +367,12 @@ static_assert(paramFieldCountMatches(fileTable));
 
 }  // namespace
 
-void FileObject::installStandardHooks() {
-  fileSaveHook = saveText;
-  fileOpenHook = openForWriting;
+void setFileWriteHooks(FileSaveHook save, FileOpenHook open) {
+  fileSaveHook.store(save);
+  fileOpenHook.store(open);
 }
+
+void FileObject::installStandardHooks() { setFileWriteHooks(saveText, openForWriting); }
 
 FileObject::FileObject() : param(fileTable, this) {}
 

@@ -5,10 +5,11 @@
 //
 // Scripts read any file by name, but create and append only inside
 // "scripts_output" of the home directory (adjustPath). New files are written
-// through two process-wide hooks, installed once at start-up before scripts
-// run (installStandardHooks installs this class's sandboxed writers). A
-// buffered file collects its text in memory and hands it to fileSaveHook when
-// it is closed, which at the latest happens when its last reference goes.
+// through two process-wide hooks (setFileWriteHooks, script/process_hooks.h),
+// installed at start-up before scripts run (installStandardHooks installs this
+// class's sandboxed writers). A buffered file collects its text in memory and
+// hands it to the save hook when it is closed, which at the latest happens
+// when its last reference goes.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
@@ -26,13 +27,7 @@ class FileObject : public DestrBase {
  public:
   enum Mode { Closed = 0, Reading = 1, Writing = 2 };
 
-  // Writes a whole text to a file (append: after its old contents).
-  using SaveHook = void (*)(const SString& path, const SString& description, const SString& contents, bool append);
-  // Opens a file for writing; null when it cannot be opened.
-  using OpenHook = VirtFILE* (*)(const SString& path, const SString& description, bool append);
-  static SaveHook fileSaveHook;
-  static OpenHook fileOpenHook;
-  // Sets the hooks to saveText and openForWriting.
+  // Sets the file write hooks to saveText and openForWriting.
   static void installStandardHooks();
 
   FileObject();
@@ -63,7 +58,7 @@ class FileObject : public DestrBase {
   // missing. A name that is absolute, starts with a drive ("C:\"), has a ".."
   // part or holds a zero byte is refused: false, with an error.
   static bool adjustPath(SString& filePath);
-  // The standard fileSaveHook and fileOpenHook: sandboxed, with their messages.
+  // The standard save and open hooks: sandboxed, with their messages.
   static void saveText(const SString& filePath, const SString& description, const SString& contents, bool append);
   static VirtFILE* openForWriting(const SString& filePath, const SString& description, bool append);
   // The Dictionary the URL call returns: url, and content, ok 1, status 200

@@ -1,3 +1,4 @@
+// script/classes/interface_object.cpp - ParamVMObj, the script class Interface: any object's property table seen from scripts.
 #include "script/classes/interface_object.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,5 +1,4 @@
-// script/classes/loader_object.cpp - Loader, the script class Loader: a multi-object file read step by step from a
-// script.
+// script/classes/loader_object.cpp - Loader, the script class Loader: a multi-object file read step by step from a script.
 #include "script/classes/loader_object.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,3 +1,4 @@
+// script/classes/message_catcher_object.cpp - MessageCatcherObj, the script class MessageCatcher that captures log messages.
 #include "script/classes/message_catcher_object.h"
 
 #include "foundation/value/ext_value.h"

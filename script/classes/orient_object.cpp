@@ -1,3 +1,4 @@
+// script/classes/orient_object.cpp - Orient_Ext, the script class Orient: a 3D orientation as a 3x3 matrix.
 #include "script/classes/orient_object.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// script/classes/ref_object.cpp - ReferenceObj, the script class Ref: a reference to a machine cell or an object field.
 #include "script/classes/ref_object.h"
 
 #include "foundation/log/log.h"

@@ -1,3 +1,4 @@
+// script/classes/xyz_object.cpp - Pt3D_Ext, the script class XYZ: a 3D vector.
 #include "script/classes/xyz_object.h"
 
 #include "foundation/log/log.h"

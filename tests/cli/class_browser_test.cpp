@@ -6,7 +6,7 @@
 #include "foundation/param/param.h"
 #include "foundation/value/ext_value.h"
 #include "script/vm_code.h"
-#include "sim/simulator.h"
+#include "sim/simulator/simulator.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>

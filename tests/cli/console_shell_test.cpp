@@ -2,7 +2,8 @@
 #include "cli/console_shell.h"
 
 #include "cli/command_line_interface.h"
-#include "sim/simulator.h"
+#include "cli/process_hooks.h"
+#include "sim/simulator/simulator.h"
 #include "tests/test_support.h"
 #include <csignal>
 #include <gtest/gtest.h>

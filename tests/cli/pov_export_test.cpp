@@ -3,10 +3,10 @@
 
 #include "cli/class_reference.h"
 #include "cli/doc_format.h"
-#include "sim/energy_particles.h"
-#include "sim/mech_world.h"
-#include "sim/simple_camera.h"
-#include "tests/cli/program_runner.h"
+#include "sim/energy/energy_particles.h"
+#include "sim/physics/mech_world.h"
+#include "sim/camera/simple_camera.h"
+#include "tests/program_runner.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <filesystem>

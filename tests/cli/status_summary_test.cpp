@@ -1,7 +1,7 @@
 // tests/cli/status_summary_test.cpp - the status summary: grouped speed, the simulators line, details and the title.
 #include "cli/status_summary.h"
 
-#include "sim/coop_controller.h"
+#include "sim/coop/coop_controller.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <string>

@@ -1,14 +1,14 @@
+// tests/genetics/gen_man_test.cpp - tests of GenMan, the genetic operations manager.
 #include "genetics/gen_man.h"
 
 #include "foundation/value/ext_value.h"
 #include "foundation/math/random_generator.h"
-#include "genetics/f0/geno_oper_f0.h"
-#include "genetics/fS/geno_oper_fs.h"
+#include "genetics/f0/geno_f0.h"
+#include "genetics/fS/geno_fs.h"
 #include "genetics/genotype_colouring.h"
 #include "model/geno_object.h"
 #include "model/model.h"
 #include "model/neuro_class_library.h"
-#include "script/value_hooks.h"
 #include "tests/genetics/genetics_test_support.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
@@ -213,7 +213,6 @@ TEST_F(GenManTest, StylesOfDeclaredTexts) {
 // The turtle, shell and vector encodings: their sets in creation order, their
 // settings in the script object, and each operation through GenMan.
 TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
-  installValueHooks();  // fn genotypes are read by the value deserializer
   std::vector<std::string> formats;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
     formats.push_back(man.getOperatorSet(i)->supported_format.c_str());
@@ -359,11 +358,11 @@ TEST_F(GenManTest, SolidShapeEncodingTakesItsPlace) {
   EXPECT_EQ(man.checkGeno(child), 1);
 
   // No mutation kind to choose from: every try fails.
-  GenoOper_fS* fS = nullptr;
+  Geno_fS* fS = nullptr;
   for (int i = 0; i < man.getOperatorSetCount(); i++)
-    if (!fS) fS = dynamic_cast<GenoOper_fS*>(man.getOperatorSet(i));
+    if (!fS) fS = dynamic_cast<Geno_fS*>(man.getOperatorSet(i));
   ASSERT_NE(fS, nullptr);
-  GenoFSSettings saved = fS->settings;
+  Geno_fS::Settings saved = fS->settings;
   for (double& w : fS->settings.weights) w = 0;
   Geno none = man.Mutate(simplest);
   fS->settings = saved;

@@ -1,10 +1,11 @@
+// tests/genetics/standard_converters_test.cpp - tests of the standard converter set and its chains.
 #include "genetics/standard_converters.h"
 
-#include "genetics/f1/geno_conv_f1.h"
+#include "genetics/f1/geno_conv_f10.h"
 #include "genetics/f2/geno_conv_f20.h"
 #include "genetics/f3/geno_conv_f32.h"
 #include "genetics/f4/geno_conv_f40.h"
-#include "genetics/f8/geno_conv_f8_to_f1.h"
+#include "genetics/f8/geno_conv_f81.h"
 #include "genetics/f9/geno_conv_f90.h"
 #include "genetics/fF/geno_conv_ff0.h"
 #include "genetics/fL/geno_conv_fl0.h"
@@ -24,11 +25,11 @@ TEST(StandardConverters, RegisteredInOrderWithTheirSettings) {
   GenConvManager manager;
   registerStandardConverters(manager);
   ASSERT_EQ(manager.getConverterCount(), 12);
-  EXPECT_NE(dynamic_cast<GenoConv_f1*>(manager.getConverter(0)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_f10*>(manager.getConverter(0)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f20*>(manager.getConverter(1)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f32*>(manager.getConverter(2)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f40*>(manager.getConverter(3)), nullptr);
-  EXPECT_NE(dynamic_cast<GenoConv_F8ToF1*>(manager.getConverter(4)), nullptr);
+  EXPECT_NE(dynamic_cast<GenoConv_f81*>(manager.getConverter(4)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_f90*>(manager.getConverter(5)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_fF0*>(manager.getConverter(6)), nullptr);
   EXPECT_NE(dynamic_cast<GenoConv_fn0*>(manager.getConverter(7)), nullptr);

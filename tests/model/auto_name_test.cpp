@@ -1,5 +1,4 @@
-// tests/model/auto_name_test.cpp - tests of the pronounceable names made from genotypes, with a body-and-brain
-// suffix.
+// tests/model/auto_name_test.cpp - tests of the pronounceable names made from genotypes, with a body-and-brain suffix.
 #include "model/auto_name.h"
 
 #include "tests/model/model_test_support.h"

@@ -1,5 +1,4 @@
-// tests/model/geno_conv_param_test.cpp - tests of GenoConvParam, the "Genetics: Conversions" settings: one enable
-// flag per converter.
+// tests/model/geno_conv_param_test.cpp - tests of GenoConvParam, the "Genetics: Conversions" settings: one enable flag per converter.
 #include "model/geno_conv_param.h"
 
 #include "model/gen_conv_manager.h"

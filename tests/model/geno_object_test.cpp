@@ -1,5 +1,4 @@
-// tests/model/geno_object_test.cpp - tests of GenoObject, the script class Geno: a genotype's texts, validity,
-// conversions and name.
+// tests/model/geno_object_test.cpp - tests of GenoObject, the script class Geno: a genotype's texts, validity, conversions and name.
 #include "model/geno_object.h"
 
 #include "foundation/param/param.h"

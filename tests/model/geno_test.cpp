@@ -1,5 +1,4 @@
-// tests/model/geno_test.cpp - tests of Geno, a genotype: genes text, format, name and info, with validation and
-// conversion.
+// tests/model/geno_test.cpp - tests of Geno, a genotype: genes text, format, name and info, with validation and conversion.
 #include "model/geno.h"
 
 #include "model/gen_conv_manager.h"

@@ -1,5 +1,4 @@
-// tests/model/model_object_test.cpp - tests of ModelObject, the script class Model: a body-and-brain Model seen by
-// scripts.
+// tests/model/model_object_test.cpp - tests of ModelObject, the script class Model: a body-and-brain Model seen by scripts.
 #include "model/model_object.h"
 
 #include "foundation/log/log.h"

@@ -1,5 +1,4 @@
-// tests/model/neuro_def_object_test.cpp - tests of NeuroDefObject, the script class NeuroDef: the f0 fields and
-// inputs of one Neuro.
+// tests/model/neuro_def_object_test.cpp - tests of NeuroDefObject, the script class NeuroDef: the f0 fields and inputs of one Neuro.
 #include "model/neuro_def_object.h"
 
 #include "foundation/param/param.h"
@@ -7,6 +6,8 @@
 #include "tests/model/model_test_support.h"
 #include "tests/foundation/param/param_call.h"
 #include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
 
 TEST(NeuroDefObject, MembersAndInputs) {
   auto m = modelFromF0("p:\np:1\nj:0,1\nn:p=1\nn:p=1,d=N:fo=0.5\nn:j=0,d=|\nc:1,0,2.5\nc:2,1\n");
@@ -46,4 +47,20 @@ TEST(NeuroDefObject, ClassObject) {
   ExtValue none;
   unknown.get(unknown.findId("classObject"), none);
   EXPECT_TRUE(none.getObject().isEmpty());
+}
+
+// The first network sets the lookup on its simulator's thread while other
+// threads' scripts may read liveNeuro (a data race for ThreadSanitizer while
+// the lookup was a plain pointer).
+TEST(NeuroDefObject, LiveNeuroLookupSetWhileRead) {
+  auto m = modelFromF0("p:\nn:p=0\n");
+  Param neuro(NeuroDefObject::getStaticParam().getParamTable(), m->getNeuro(0));
+  std::atomic<bool> done{false};
+  std::thread network([&done] {
+    while (!done.load()) NeuroDefObject::setLiveNeuroLookup([](Neuro*) { return ExtObject(); });
+  });
+  for (int i = 0; i < 200; i++) EXPECT_TRUE(neuro.getObjectById("liveNeuro").isEmpty());
+  done.store(true);
+  network.join();
+  NeuroDefObject::setLiveNeuroLookup(nullptr);
 }

@@ -1,5 +1,4 @@
-// tests/model/neuro_lib_param_test.cpp - tests of NeuroLibParam, one on/off property per class of the neuron class
-// library.
+// tests/model/neuro_lib_param_test.cpp - tests of NeuroLibParam, one on/off property per class of the neuron class library.
 #include "model/neuro_lib_param.h"
 
 #include "foundation/containers/function_callback_node.h"

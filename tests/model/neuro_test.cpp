@@ -1,5 +1,4 @@
-// tests/model/neuro_test.cpp - tests of Neuro, a neuron definition of a Model: class, class properties, inputs,
-// attachment.
+// tests/model/neuro_test.cpp - tests of Neuro, a neuron definition of a Model: class, class properties, inputs, attachment.
 #include "model/neuro.h"
 
 #include "model/model.h"

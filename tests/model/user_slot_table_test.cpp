@@ -1,5 +1,4 @@
-// tests/model/user_slot_table_test.cpp - tests of UserSlotTable, the process-wide hand-out of element user-data
-// slots.
+// tests/model/user_slot_table_test.cpp - tests of UserSlotTable, the process-wide hand-out of element user-data slots.
 #include "model/user_slot_table.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "foundation/value/barrier_object.h"
 
 #include "foundation/platform/running_state.h"
+#include "foundation/process_hooks.h"
 #include "foundation/value/value_serializer_hook.h"
 #include "script/classes/dictionary_object.h"
 #include "script/value_hooks.h"

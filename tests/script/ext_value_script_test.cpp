@@ -1,4 +1,4 @@
-// Value conversions, operators, formatting and clamped fields as scripts see them.
+// tests/script/ext_value_script_test.cpp - value conversions, operators, formatting and clamped fields as scripts see them.
 #include "foundation/value/ext_value.h"
 
 #include "foundation/log/log.h"

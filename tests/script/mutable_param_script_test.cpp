@@ -1,4 +1,4 @@
-// Run-time property tables edited and set by scripts.
+// tests/script/mutable_param_script_test.cpp - run-time property tables edited and set by scripts.
 #include "foundation/param/mutable_param.h"
 
 #include "foundation/containers/function_callback_node.h"

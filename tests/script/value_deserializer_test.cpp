@@ -1,3 +1,4 @@
+// tests/script/value_deserializer_test.cpp - tests of ValueDeserializer, the serialized text of values read back.
 #include "script/value_deserializer.h"
 
 #include "foundation/param/param.h"

@@ -1,5 +1,4 @@
-// tests/script/value_serializer_test.cpp - tests of ValueSerializer, the one-line serialized text of values, and its
-// JSON mode.
+// tests/script/value_serializer_test.cpp - tests of ValueSerializer, the one-line serialized text of values, and its JSON mode.
 #include "script/value_serializer.h"
 
 #include "script/serialization_thread_state_internal.h"

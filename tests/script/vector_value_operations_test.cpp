@@ -1,5 +1,4 @@
-// tests/script/vector_value_operations_test.cpp - tests of VectorValueOperations, what value arithmetic does with a
-// Vector.
+// tests/script/vector_value_operations_test.cpp - tests of VectorValueOperations, what value arithmetic does with a Vector.
 #include "script/vector_value_operations.h"
 
 #include "script/classes/vector_object.h"

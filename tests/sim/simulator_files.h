@@ -3,7 +3,7 @@
 
 #include "foundation/files/app_filesystem.h"
 #include "model/neuro_class_library.h"
-#include "sim/simulator.h"
+#include "sim/simulator/simulator.h"
 #include "tests/foundation/files/app_options.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"

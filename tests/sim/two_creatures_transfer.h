@@ -5,10 +5,10 @@
 #include "model/geno.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_net_config.h"
-#include "sim/creature.h"
-#include "sim/energy_transfer_manager.h"
-#include "sim/mech_object.h"
-#include "sim/mech_part.h"
+#include "sim/population/creature.h"
+#include "sim/energy/energy_transfer_manager.h"
+#include "sim/physics/mech_object.h"
+#include "sim/physics/mech_part.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
 // bench/genetics/fL/geno_conv_fl0_bench.cpp - fL to f0 conversions per second by developed length, and formula evaluations.
 #include "genetics/fL/geno_conv_fl0.h"
-#include "genetics/fL/math_evaluation.h"
+#include "genetics/fL/fl_math_evaluation.h"
 #include "bench/allocation_counter.h"
 #include <benchmark/benchmark.h>
 #include <string>
@@ -43,7 +43,7 @@ const Formula formulas[] = {
 void formulaEvaluation(benchmark::State& state) {
   const Formula& f = formulas[state.range(0)];
   state.SetLabel(f.name);
-  MathEvaluation formula(3);
+  fL_MathEvaluation formula(3);
   formula.convertString(f.text);
   double value = 0;
   double x = 0;
@@ -63,7 +63,7 @@ void formulaReading(benchmark::State& state) {
   state.SetLabel(f.name);
   SString text(f.text);
   for (auto _ : state) {
-    MathEvaluation formula(3);
+    fL_MathEvaluation formula(3);
     if (formula.convertString(text) != 0) state.SkipWithError("the benchmark formula must read");
     benchmark::DoNotOptimize(formula.getPostfix().data());
   }

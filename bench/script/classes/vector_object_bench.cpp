@@ -1,5 +1,4 @@
-// bench/script/classes/vector_object_bench.cpp - Vector growth: a repetition, values added then read one by one,
-// and the memory a vector of ints holds.
+// bench/script/classes/vector_object_bench.cpp - Vector growth: a repetition, values added then read one by one, and the memory a vector of ints holds.
 #include "script/classes/vector_object.h"
 
 #include "bench/allocation_counter.h"

@@ -1,7 +1,7 @@
 // desktop/gui/controls/gui_zylos_canvas.cpp - drawing, sizing and clipping a canvas drawing inside its control.
 #include "desktop/gui/controls/gui_zylos_canvas.h"
 
-#include "desktop/canvas/canvas_drawing.h"
+#include "canvas/canvas_drawing.h"
 #include "desktop/gui/core/gui_clip_stack.h"
 #include "desktop/render/gl/glc_target.h"
 #include <algorithm>

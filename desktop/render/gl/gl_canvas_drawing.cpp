@@ -1,7 +1,7 @@
 // desktop/render/gl/gl_canvas_drawing.cpp - canvas rectangles, lines and text drawn through the GLC target.
 #include "desktop/render/gl/gl_canvas_drawing.h"
 
-#include "desktop/canvas/canvas_drawing.h"
+#include "canvas/canvas_drawing.h"
 #include "desktop/render/font/sg_font.h"
 #include "desktop/render/gl/gl_viewport.h"
 #include "desktop/render/gl/glc_target.h"

@@ -8,8 +8,8 @@
 // (process_hooks.h), so the white font can keep an outline. GL thread only.
 #pragma once
 
+#include "canvas/canvas_drawing_impl.h"
 #include "desktop/base/float_vectors.h"
-#include "desktop/canvas/canvas_drawing_impl.h"
 #include <cstdint>
 
 class SGFont;

@@ -1,7 +1,7 @@
 // desktop/render/gl/inode3d_canvas.cpp - drawing a canvas inside the 3D scene, with blinking translucent fills.
 #include "desktop/render/gl/inode3d_canvas.h"
 
-#include "desktop/canvas/canvas_drawing.h"
+#include "canvas/canvas_drawing.h"
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/render/gl/render_surface.h"
 #include <cmath>

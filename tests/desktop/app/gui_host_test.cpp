@@ -1,7 +1,7 @@
 // tests/desktop/app/gui_host_test.cpp - the host program renders its demo screen and writes it as a picture.
 #include "desktop/app/demo_screen.h"
 
-#include "tests/cli/program_runner.h"
+#include "tests/program_runner.h"
 #include "tests/foundation/temp_dir.h"
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Tests for the application directories and the file-system chain installed over them.
+// tests/foundation/files/app_filesystem_test.cpp - tests of the application directories and the file-system chain installed over them.
 #include "foundation/files/app_filesystem.h"
 
 // Before virt_file.h: its fflush(VirtFILE*) makes gtest's fflush(NULL) ambiguous.

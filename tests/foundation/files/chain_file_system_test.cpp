@@ -1,4 +1,4 @@
-// Tests for handing names down a chain and merging the members' listings.
+// tests/foundation/files/chain_file_system_test.cpp - tests of handing names down a chain and merging the members' listings.
 #include "foundation/files/chain_file_system.h"
 
 // Before virt_file.h: its fflush(VirtFILE*) makes gtest's fflush(NULL) ambiguous.

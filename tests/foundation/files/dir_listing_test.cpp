@@ -1,4 +1,4 @@
-// Tests for turning directory contents into name lists.
+// tests/foundation/files/dir_listing_test.cpp - tests of turning directory contents into name lists.
 #include "foundation/files/dir_listing.h"
 
 // Before virt_file.h: its fflush(VirtFILE*) makes gtest's fflush(NULL) ambiguous.

@@ -1,4 +1,4 @@
-// Tests for reading from home and resources directories in turn and writing home.
+// tests/foundation/files/split_file_system_test.cpp - tests of reading from home and resources directories in turn and writing home.
 #include "foundation/files/split_file_system.h"
 
 // Before virt_file.h: its fflush(VirtFILE*) makes gtest's fflush(NULL) ambiguous.

@@ -1,4 +1,4 @@
-// Tests for the global open calls and the default directory creation.
+// tests/foundation/files/virt_file_system_test.cpp - tests of the global open calls and the default directory creation.
 #include "foundation/files/virt_file_system.h"
 
 // Before virt_file.h: its fflush(VirtFILE*) makes gtest's fflush(NULL) ambiguous.

@@ -1,5 +1,4 @@
-// tests/foundation/math/gaussian_generator_test.cpp - tests of GaussianGenerator, normal random values from the
-// shared generator.
+// tests/foundation/math/gaussian_generator_test.cpp - tests of GaussianGenerator, normal random values from the shared generator.
 #include "foundation/math/gaussian_generator.h"
 
 #include "foundation/math/random_generator.h"

@@ -1,5 +1,4 @@
-// tests/foundation/math/random_generator_test.cpp - tests of RandomGenerator, the one process-wide MT19937 source of
-// randomness.
+// tests/foundation/math/random_generator_test.cpp - tests of RandomGenerator, the one process-wide MT19937 source of randomness.
 #include "foundation/math/random_generator.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// tests/foundation/math/simple_random_test.cpp - tests of simpleRandom, a tiny deterministic generator for repeatable
-// terrain.
+// tests/foundation/math/simple_random_test.cpp - tests of simpleRandom, a tiny deterministic generator for repeatable terrain.
 #include "foundation/math/simple_random.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-// tests/foundation/param/feature_string_test.cpp - tests of the program's feature string, "Multi-threading[+],
-// ODE[0.14_double], Python[-]".
+// tests/foundation/param/feature_string_test.cpp - tests of the program's feature string, "Multi-threading[+], ODE[0.14_double], Python[-]".
 #include "foundation/param/feature_string.h"
+
+#include "foundation/process_hooks.h"
 
 #include <gtest/gtest.h>
 #include <cstring>

@@ -1,9 +1,9 @@
-// tests/foundation/param/param_interface_test.cpp - tests of ParamInterface, the abstract access to an object's
-// fields and procedures.
+// tests/foundation/param/param_interface_test.cpp - tests of ParamInterface, the abstract access to an object's fields and procedures.
 #include "foundation/param/param_interface.h"
 
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
+#include "foundation/process_hooks.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <cstddef>
@@ -189,12 +189,12 @@ TEST_F(FieldsParam, SerializedTextNeedsACompleteRead) {
   param.set(4, SString("@Serialized:[1,"));
   EXPECT_TRUE(fields.any.isNull());
   EXPECT_TRUE(log.has("ParamInterface", "set", LOG_ERROR, "serialization format mismatch in Fields.any"));
-  ExtValue::setDeserializer([](const char* text, ExtValue& out) -> const char* {
+  setValueDeserializer([](const char* text, ExtValue& out) -> const char* {
     out.setString(text);
     return text + strlen(text);
   });
   param.set(4, SString("@Serialized:\"q\""));
-  ExtValue::setDeserializer(nullptr);
+  setValueDeserializer(nullptr);
   EXPECT_EQ(fields.any, ExtValue("\"q\""));
 }
 

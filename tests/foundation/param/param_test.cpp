@@ -1,3 +1,4 @@
+// tests/foundation/param/param_test.cpp - tests of Param, property access through one static table: fields, clamping, setters, calls.
 #include "foundation/param/param.h"
 
 #include "foundation/value/error_object.h"

@@ -1,5 +1,4 @@
-// tests/foundation/platform/fp_trap_guard_test.cpp - tests of FPTrapGuard, holds the divide-by-zero trap off for one
-// scope.
+// tests/foundation/platform/fp_trap_guard_test.cpp - tests of FPTrapGuard, holds the divide-by-zero trap off for one scope.
 #include "foundation/platform/fp_trap_guard.h"
 
 #include "foundation/platform/platform.h"

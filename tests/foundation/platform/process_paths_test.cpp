@@ -1,4 +1,4 @@
-// Tests for the executable path, symbolic links and the home directory.
+// tests/foundation/platform/process_paths_test.cpp - tests of the executable path, symbolic links and the home directory.
 #include "foundation/platform/process_paths.h"
 
 #include "tests/foundation/run_in_child.h"

@@ -1,4 +1,4 @@
-// Tests for running fixed shell commands and looking commands up on PATH.
+// tests/foundation/platform/shell_commands_test.cpp - tests of running fixed shell commands and looking commands up on PATH.
 #include "foundation/platform/shell_commands.h"
 
 #include "tests/foundation/run_in_child.h"

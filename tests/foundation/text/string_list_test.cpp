@@ -1,4 +1,4 @@
-// Tests for the list of owned C strings.
+// tests/foundation/text/string_list_test.cpp - tests of StringList, the list of owned C strings.
 #include "foundation/text/string_list.h"
 
 #include <gtest/gtest.h>

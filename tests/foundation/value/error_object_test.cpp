@@ -1,5 +1,4 @@
-// tests/foundation/value/error_object_test.cpp - tests of ErrorObject, the script class Error that failed script-
-// visible operations return.
+// tests/foundation/value/error_object_test.cpp - tests of ErrorObject, the script class Error that failed script- visible operations return.
 #include "foundation/value/error_object.h"
 
 #include "foundation/value/ext_value.h"

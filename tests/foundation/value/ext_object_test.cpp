@@ -1,5 +1,4 @@
-// tests/foundation/value/ext_object_test.cpp - tests of ExtObject, a reference to a native object and the
-// ParamInterface that describes it.
+// tests/foundation/value/ext_object_test.cpp - tests of ExtObject, a reference to a native object and the ParamInterface that describes it.
 #include "foundation/value/ext_object.h"
 
 #include "foundation/value/ext_value.h"

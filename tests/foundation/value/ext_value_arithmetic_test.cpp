@@ -1,8 +1,10 @@
+// tests/foundation/value/ext_value_arithmetic_test.cpp - tests of ExtValue's script operators and comparison.
 #include "foundation/value/ext_value.h"
 
 #include "foundation/value/destr_base.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
+#include "foundation/process_hooks.h"
 #include "foundation/value/vector_operations.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>

@@ -1,8 +1,10 @@
+// tests/foundation/value/ext_value_test.cpp - tests of ExtValue: conversions, parsing, equality, objects, serialized texts, types, times.
 #include "foundation/value/ext_value.h"
 
 #include "foundation/value/error_object.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
+#include "foundation/process_hooks.h"
 #include "tests/test_support.h"
 #include <cstring>
 #include <vector>
@@ -298,13 +300,13 @@ TEST(ExtValue, TimesBeyondAnyDateAreEmpty) {
 TEST(ExtValueSerialized, DeserializerHook) {
   ExtValue v;
   EXPECT_EQ(v.deserialize("[1]"), nullptr);  // nothing installed
-  ExtValue::setDeserializer([](const char* text, ExtValue& out) -> const char* {
+  setValueDeserializer([](const char* text, ExtValue& out) -> const char* {
     out.setInt(7);
     return text + 1;
   });
   EXPECT_NE(v.deserialize("x"), nullptr);
   EXPECT_EQ(v.getInt(), 7);
-  ExtValue::setDeserializer(nullptr);
+  setValueDeserializer(nullptr);
 }
 
 TEST(ExtValueSerialized, ErrorClassRegistered) {

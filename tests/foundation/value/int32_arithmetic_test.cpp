@@ -1,5 +1,4 @@
-// tests/foundation/value/int32_arithmetic_test.cpp - tests of 32-bit script integer operations without undefined
-// behaviour.
+// tests/foundation/value/int32_arithmetic_test.cpp - tests of 32-bit script integer operations without undefined behaviour.
 #include "foundation/value/int32_arithmetic.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // tests/foundation/value/value_serializer_hook_test.cpp - the serializer hook and its plain-value fallback.
 #include "foundation/value/value_serializer_hook.h"
+
+#include "foundation/process_hooks.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,9 +1,9 @@
-// tests/genetics/f0/f0_crossover_test.cpp - tests of F0Crossover, the crossover of two f0-family genotypes into one
+// tests/genetics/f0/f0_crossover_test.cpp - tests of f0_Crossover, the crossover of two f0-family genotypes into one
 // child.
 #include "genetics/f0/f0_crossover.h"
 
 #include "foundation/math/random_generator.h"
-#include "genetics/f0/geno_oper_f0.h"
+#include "genetics/f0/geno_f0.h"
 #include "tests/genetics/operator_texts.h"
 #include "tests/model/model_test_support.h"
 #include "tests/test_support.h"
@@ -61,10 +61,10 @@ TEST_F(F0CrossoverTest, SelectMostConnectedHalf) {
   auto m = modelFromF0("p:\nn:d=N\nn:d=N\nn:d=N\nn:d=N\nn:d=N\nc:0,1\nc:0,2\nc:0,3\nc:3,4\nc:1,2");
   m->open();
   std::vector<int> score;
-  F0Crossover::selectMostConnectedNeurons(*m, score, std::vector<char>(5, 0));
+  f0_Crossover::selectMostConnectedNeurons(*m, score, std::vector<char>(5, 0));
   // Connections: 0 has 3, 1 has 2, 2 has 2, 3 has 2, 4 has 1; ties go to the lower index.
   EXPECT_EQ(score, (std::vector<int>{-1, -1, 2, 2, 1}));
-  F0Crossover::selectMostConnectedNeurons(*m, score, std::vector<char>{1, 1, 1, 1, 0});
+  f0_Crossover::selectMostConnectedNeurons(*m, score, std::vector<char>{1, 1, 1, 1, 0});
   EXPECT_EQ(score, (std::vector<int>{0, 0, 0, 0, 1}));  // a single free Neuro is kept
 }
 
@@ -137,7 +137,7 @@ TEST_F(F0CrossoverTest, StitchMovesJointToNearestTargetUnlessTaken) {
   near->p = Pt3D(0.5, 0, 0);
   Joint* j = m.addJoint(new Joint());
   j->attachToParts(removed, kept);
-  F0Crossover::stitchJoints(m, {removed}, {far, near}, {kept});
+  f0_Crossover::stitchJoints(m, {removed}, {far, near}, {kept});
   EXPECT_EQ(j->part1, near);
   EXPECT_EQ(j->part2, kept);
   EXPECT_EQ(j->p1_refno, 3);
@@ -145,6 +145,6 @@ TEST_F(F0CrossoverTest, StitchMovesJointToNearestTargetUnlessTaken) {
   // A second Joint between the same pair would duplicate it: it stays with the removed Part.
   Joint* other = m.addJoint(new Joint());
   other->attachToParts(kept, removed);
-  F0Crossover::stitchJoints(m, {removed}, {near}, {kept});
+  f0_Crossover::stitchJoints(m, {removed}, {near}, {kept});
   EXPECT_EQ(other->part2, removed);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/math/random_generator.h"
+#include "genetics/f0/f0_mutation_kinds.h"
 #include "genetics/geno_operators.h"
 #include "model/neuro_class_library.h"
 #include "tests/genetics/operator_texts.h"
@@ -20,10 +21,12 @@ class F0OperatorTest : public ::testing::Test {
   }
   void TearDown() override { NeuroClassLibrary::global().resetActiveFlags(); }
 
-  // Only that method is chosen from now on.
-  void only(int method) {
+  // The operator set's method number of the kind.
+  int methodOf(f0_MutationKind kind) const { return ops.methodOf(kind); }
+  // Only the method of that kind is chosen from now on.
+  void only(f0_MutationKind kind) {
     for (double& w : ops.probs) w = 0;
-    ops.probs[method] = 1;
+    ops.probs[methodOf(kind)] = 1;
   }
 
   using Result = MutationResult;

@@ -1,8 +1,8 @@
 // tests/genetics/f3/geno_conv_f32_test.cpp - tests of GenoConv_f32: f3 letter genes decoded into f2 lines.
 #include "genetics/f3/geno_conv_f32.h"
 
-#include "genetics/f2/geno_oper_f2.h"
-#include "genetics/f3/geno_oper_f3.h"
+#include "genetics/f2/geno_f2.h"
+#include "genetics/f3/geno_f3.h"
 #include "model/neuro_class_library.h"
 #include <gtest/gtest.h>
 #include <algorithm>

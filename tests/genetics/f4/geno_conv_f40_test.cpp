@@ -4,7 +4,7 @@
 #include "foundation/log/log.h"
 #include "genetics/f4/f4_cells.h"
 #include "genetics/f4/f4_model.h"
-#include "genetics/f4/geno_conv_f41_test_only.h"
+#include "tests/genetics/f4/geno_conv_f41.h"
 #include "model/model.h"
 #include "model/neuro_class.h"
 #include "model/neuro_class_library.h"
@@ -39,7 +39,7 @@ TEST(GenoConvF40, Fields) {
   EXPECT_EQ(f40.outFormat, "0");
   EXPECT_EQ(f40.enabled, 1);
   EXPECT_EQ(f40.mapSupport, 1);
-  GenoConv_F41_TestOnly f41;
+  GenoConv_f41 f41;
   EXPECT_STREQ(f41.name, "Only for testing, approximate f4->f1 converter");
   EXPECT_EQ(f41.inFormat, "4");
   EXPECT_EQ(f41.outFormat, "1");
@@ -221,7 +221,7 @@ TEST(GenoConvF41, ApproximateF1) {
       {"<X>N@[G:1]", "X[@G:1]"},
       {"<<X>N[T:1]>N[1:2]", "X[1:2][T:1]"},
   };
-  GenoConv_F41_TestOnly converter;
+  GenoConv_f41 converter;
   for (const Case& c : cases) EXPECT_EQ(converter.convert(SString(c.f4), nullptr, false), c.f1) << c.f4;
   EXPECT_EQ(converter.convert(SString("N"), nullptr, false), "");
 }

@@ -1,7 +1,7 @@
 // tests/genetics/f8/f8_lsystem_test.cpp - tests of the f8 production model: parameters, actions, clean-up and writer.
 #include "genetics/f8/f8_lsystem.h"
 
-#include "genetics/f8/geno_conv_f8_to_f1.h"
+#include "genetics/f8/geno_conv_f81.h"
 #include "tests/genetics/genetics_test_support.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -9,7 +9,7 @@
 namespace {
 
 TEST(F8ParamList, PositionsAndValues) {
-  F8ParamList list;
+  f8_ParamList list;
   list.add("n2", -1, 2);
   list.add("n1", 1, 1);
   list.add("n3", 3, 3);
@@ -31,7 +31,7 @@ TEST(F8ParamList, PositionsAndValues) {
 }
 
 TEST(F8LSystem, ActionsTheirNamesAndTexts) {
-  F8LSystem lsystem;
+  f8_LSystem lsystem;
   EXPECT_EQ(lsystem.primitiveProductions.size(), 18u);
   struct Case {
     char letter;
@@ -46,29 +46,29 @@ TEST(F8LSystem, ActionsTheirNamesAndTexts) {
       {'W', "_primitive production 'W'", "W"},  // not among the first ones: created on demand
   };
   for (const Case& c : cases) {
-    PrimitiveProduction* action = lsystem.getPrimitiveProduction(c.letter);
+    f8_PrimitiveProduction* action = lsystem.getPrimitiveProduction(c.letter);
     EXPECT_EQ(action, lsystem.getPrimitiveProduction(c.letter)) << "shared";
     EXPECT_STREQ(action->name.c_str(), c.name);
     EXPECT_STREQ(action->f1Text({}).c_str(), c.f1);
     EXPECT_EQ(action->f8Name(), SString(c.letter));
     EXPECT_TRUE(action->bare);
   }
-  ParamProduction* param = lsystem.getParamProduction("n4");
+  f8_ParamProduction* param = lsystem.getParamProduction("n4");
   EXPECT_EQ(param, lsystem.getParamProduction("n4"));
   EXPECT_STREQ(param->name.c_str(), "_param productionn4");
   EXPECT_STREQ(param->f1Text({2}).c_str(), "2.0");
-  NeuronProduction* neuron = lsystem.addNeuronProduction("\\[N\\]");
+  f8_NeuronProduction* neuron = lsystem.addNeuronProduction("\\[N\\]");
   EXPECT_NE(neuron, lsystem.addNeuronProduction("\\[N\\]")) << "one object per definition";
   EXPECT_STREQ(neuron->name.c_str(), "_neuron production\\[N\\]");
-  std::vector<F8Module> passed = neuron->expand({1, 2});
+  std::vector<f8_Module> passed = neuron->expand({1, 2});
   ASSERT_EQ(passed.size(), 1u);
   EXPECT_EQ(passed[0].action, neuron);
   EXPECT_EQ(passed[0].arguments, (std::vector<double>{1, 2}));
-  Production* p2 = lsystem.addProduction("P2");
-  Production* p10 = lsystem.addProduction("P10");
+  f8_Production* p2 = lsystem.addProduction("P2");
+  f8_Production* p10 = lsystem.addProduction("P10");
   EXPECT_FALSE(p2->bare);
   EXPECT_STREQ(p2->f1Text({}).c_str(), "");
-  std::vector<Action*> all = lsystem.collectActions(true, false, true, true);
+  std::vector<f8_Action*> all = lsystem.collectActions(true, false, true, true);
   ASSERT_EQ(all.size(), 5u);
   EXPECT_EQ(all[0], p10);  // byte order
   EXPECT_EQ(all[1], p2);
@@ -78,8 +78,8 @@ TEST(F8LSystem, ActionsTheirNamesAndTexts) {
 }
 
 TEST(F8LSystem, RemoveEmptyTakesOnePass) {
-  std::unique_ptr<F8LSystem> lsystem =
-      GenoConv_F8ToF1::buildLSystem("1\n---\nP0\nP0():P1():X\nP1():P2()\nP2():\n");
+  std::unique_ptr<f8_LSystem> lsystem =
+      GenoConv_f81::buildLSystem("1\n---\nP0\nP0():P1():X\nP1():P2()\nP2():\n");
   ASSERT_NE(lsystem, nullptr);
   lsystem->removeEmpty();  // P2 goes; P1's only command went with it
   EXPECT_EQ(lsystem->findProduction("P2"), nullptr);
@@ -90,7 +90,7 @@ TEST(F8LSystem, RemoveEmptyTakesOnePass) {
 }
 
 TEST(F8LSystem, WritesModelValuesAsTheyAre) {
-  std::unique_ptr<F8LSystem> lsystem = GenoConv_F8ToF1::buildLSystem("1\nn1=2\n---\nP0\nP0(n1):n1>1|X\n");
+  std::unique_ptr<f8_LSystem> lsystem = GenoConv_f81::buildLSystem("1\nn1=2\n---\nP0\nP0(n1):n1>1|X\n");
   ASSERT_NE(lsystem, nullptr);
   lsystem->beginArguments["n1"] = -2;
   lsystem->productions.at("P0")->subproductions[0].conditions[0].value = 1e300;
@@ -108,7 +108,7 @@ TEST(F8LSystem, LargeTextsOnASmallStack) {
   loops += ")\nP1(n1):n1\n";
   std::string f1;
   runOnSmallStack([&] {
-    GenoConv_F8ToF1 converter;
+    GenoConv_f81 converter;
     f1 = converter.convert(loops.c_str(), nullptr, false).c_str();
   });
   EXPECT_EQ(f1, "X10001.0");
@@ -116,7 +116,7 @@ TEST(F8LSystem, LargeTextsOnASmallStack) {
   for (int i = 0; i < 5000; i++) wide += "+1*2";
   wide += ")\nP1(n1):n1\n";
   runOnSmallStack([&] {
-    GenoConv_F8ToF1 converter;
+    GenoConv_f81 converter;
     f1 = converter.convert(wide.c_str(), nullptr, false).c_str();
   });
   EXPECT_EQ(f1, std::string(80, 'X') + "10001.0");

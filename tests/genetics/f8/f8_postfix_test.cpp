@@ -29,28 +29,28 @@ TEST(F8Postfix, FailuresThrowWithTheirMessages) {
   try {
     evaluatePostfix("1.0;0.0;/;");
     FAIL() << "no exception";
-  } catch (const ParseExpressionException& e) {
+  } catch (const f8_ParseExpressionException& e) {
     EXPECT_STREQ(e.what(), "Division by zero");
   }
-  EXPECT_THROW(evaluatePostfix("1.0;-0.0;/;"), ParseExpressionException);
+  EXPECT_THROW(evaluatePostfix("1.0;-0.0;/;"), f8_ParseExpressionException);
   for (const char* text : {"1.0;+;", "+;"}) {
     try {
       evaluatePostfix(text);
       FAIL() << text;
-    } catch (const ParseExpressionException& e) {
+    } catch (const f8_ParseExpressionException& e) {
       EXPECT_EQ(std::string(e.what()), std::string("Not enough elements on stack: ") + text);
     }
     try {
       postfixToInfix(text);
       FAIL() << text;
-    } catch (const ParseExpressionException& e) {
+    } catch (const f8_ParseExpressionException& e) {
       EXPECT_EQ(std::string(e.what()), std::string("Not enough elements on stack: ") + text);
     }
   }
   try {
     evaluatePostfix("1.0;n12;+;");
     FAIL() << "no exception";
-  } catch (const BadConversion& e) {
+  } catch (const f8_BadConversion& e) {
     EXPECT_STREQ(e.what(), "parseDouble(\"n12\")");
   }
 }
@@ -62,7 +62,7 @@ TEST(F8Postfix, ParseDoubleReadsTheLeadingNumber) {
   };
   const Case cases[] = {{"2.0", 2}, {"  -1.5e2x", -150}, {"7abc", 7}, {".5", 0.5}, {"3e", 3}, {"+4.", 4}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(parseDouble(c.text), c.value) << c.text;
-  for (const char* bad : {"", "n1", "inf", "nan", "-", "."}) EXPECT_THROW(parseDouble(bad), BadConversion) << bad;
+  for (const char* bad : {"", "n1", "inf", "nan", "-", "."}) EXPECT_THROW(parseDouble(bad), f8_BadConversion) << bad;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // tests/genetics/f8/f8_reader_test.cpp - tests of the f8 scanner and the lenient LALR(1) parser.
 #include "genetics/f8/f8_lsystem.h"
-#include "genetics/f8/geno_conv_f8_to_f1.h"
+#include "genetics/f8/geno_conv_f81.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@ namespace {
 // The text as read and written back, or "rejected". A check accepts every
 // text that builds (it also accepts loops whose count only building evaluates).
 std::string reread(const std::string& text) {
-  std::unique_ptr<F8LSystem> lsystem = GenoConv_F8ToF1::buildLSystem(text.c_str());
+  std::unique_ptr<f8_LSystem> lsystem = GenoConv_f81::buildLSystem(text.c_str());
   if (lsystem) {
-    EXPECT_TRUE(GenoConv_F8ToF1::checkSyntax(text.c_str())) << text;
+    EXPECT_TRUE(GenoConv_f81::checkSyntax(text.c_str())) << text;
   }
   return lsystem ? lsystem->toText().c_str() : "rejected";
 }
@@ -99,8 +99,8 @@ TEST(F8Reader, StackLimitRestartsTheParser) {
       {"beginning arguments", 96, [&](int n) { return "1\n" + repeat("n1=1\n", n) + "---\nP0\nP0():X\n"; }},
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(GenoConv_F8ToF1::checkSyntax(c.text(c.limit).c_str())) << c.what;
-    EXPECT_FALSE(GenoConv_F8ToF1::checkSyntax(c.text(c.limit + 1).c_str())) << c.what;
+    EXPECT_TRUE(GenoConv_f81::checkSyntax(c.text(c.limit).c_str())) << c.what;
+    EXPECT_FALSE(GenoConv_f81::checkSyntax(c.text(c.limit + 1).c_str())) << c.what;
   }
   // The token that overflows is dropped and the rest of the text is read as
   // a genotype of its own.
@@ -117,10 +117,10 @@ TEST(F8Reader, LoopsThatCannotBeCountedOrAreTooLongAreRejected) {
       "1\n---\nP0\nP0():{X}(60000)\nP1():{X}(60000)\n",     // the limit holds for the whole text
   };
   for (const char* text : texts) {
-    EXPECT_TRUE(GenoConv_F8ToF1::checkSyntax(text)) << text;
+    EXPECT_TRUE(GenoConv_f81::checkSyntax(text)) << text;
     EXPECT_EQ(reread(text), "rejected") << text;
   }
-  EXPECT_EQ(GenoConv_F8ToF1::buildLSystem("1\n---\nP0\nP0():{X}(100000)\n")->productions.at("P0")->subproductions[0]
+  EXPECT_EQ(GenoConv_f81::buildLSystem("1\n---\nP0\nP0():{X}(100000)\n")->productions.at("P0")->subproductions[0]
                 .commands.size(),
             100000u);
   // An empty body repeats nothing, however often.
@@ -128,7 +128,7 @@ TEST(F8Reader, LoopsThatCannotBeCountedOrAreTooLongAreRejected) {
 }
 
 TEST(F8Reader, DeclaresProductionsAfterTheStartLine) {
-  std::vector<SString> names = GenoConv_F8ToF1::collectProductionNames("1\nP9()\n---\nP0\nP2():X\nX\nP3 (n1):R\nP4\n");
+  std::vector<SString> names = GenoConv_f81::collectProductionNames("1\nP9()\n---\nP0\nP2():X\nX\nP3 (n1):R\nP4\n");
   ASSERT_EQ(names.size(), 2u);
   EXPECT_STREQ(names[0].c_str(), "P2");
   EXPECT_STREQ(names[1].c_str(), "P3 ");

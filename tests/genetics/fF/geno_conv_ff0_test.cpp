@@ -105,7 +105,7 @@ struct Shell {
     for (int i = 0; i < count; i++) converter.createSphere(i, chambers, r, r, r, tr, a1, a2, s, s, s);
   }
   GenoConv_fF0 converter;
-  std::vector<fF_chamber> chambers;
+  std::vector<fF_Chamber> chambers;
 };
 
 TEST(GenoConvFF0, StepFromTheApertureIsLimitedAndNeverZero) {
@@ -116,7 +116,7 @@ TEST(GenoConvFF0, StepFromTheApertureIsLimitedAndNeverZero) {
   const Case cases[] = {{0.9, 0.75}, {0.75, 0.75}, {0.5, 0.5}, {-1, -0.75}};
   for (const Case& c : cases) {
     Shell shell(2, c.tr);
-    const fF_chamber& second = shell.chambers[1];
+    const fF_Chamber& second = shell.chambers[1];
     EXPECT_NEAR(second.centre.x - shell.chambers[0].aperture.x, c.step * second.radii.y, 1e-12) << c.tr;
   }
   Shell still(2, 0);
@@ -128,7 +128,7 @@ TEST(GenoConvFF0, StepFromTheApertureIsLimitedAndNeverZero) {
   EXPECT_DOUBLE_EQ(turned.chambers[1].theta, -0.3);
   EXPECT_DOUBLE_EQ(turned.chambers[1].phi, 0.2);
   for (const Shell* shell : {&still, &turned}) {
-    const fF_chamber& c = shell->chambers[1];
+    const fF_Chamber& c = shell->chambers[1];
     ASSERT_EQ((int)c.points.size(), GenoConv_fF0::kPointCount);
     EXPECT_NEAR(distance(c.points[0].position, c.centre + Pt3D(0, c.radii.y, 0)), 0, 1e-12);
     int hole = GenoConv_fF0::find_hole(1, shell->chambers, shell->chambers[0].aperture);
@@ -141,13 +141,13 @@ TEST(GenoConvFF0, StepFromTheApertureIsLimitedAndNeverZero) {
 TEST(GenoConvFF0, ApertureIsTheNearestPointOutsideTheEarlierChambers) {
   Shell shell(3, 0.6, 0.4, 0.2);
   for (int i = 1; i < 3; i++) {
-    const fF_chamber& c = shell.chambers[(size_t)i];
+    const fF_Chamber& c = shell.chambers[(size_t)i];
     const Pt3D& target = shell.chambers[(size_t)i - 1].aperture;
     int hole = GenoConv_fF0::find_hole(i, shell.chambers, target);
     ASSERT_GE(hole, 0);
     EXPECT_EQ(c.aperture, c.points[(size_t)hole].position);
     double best = distance(c.aperture, target);
-    for (const fF_point& p : c.points) {
+    for (const fF_Point& p : c.points) {
       bool outside = true;
       for (int k = 0; k < i; k++) {
         Pt3D d = p.position - shell.chambers[(size_t)k].centre;
@@ -163,7 +163,7 @@ TEST(GenoConvFF0, ApertureIsTheNearestPointOutsideTheEarlierChambers) {
 
 TEST(GenoConvFF0, ChamberHiddenInsideEarlierOnesOpensAtItsFirstPoint) {
   GenoConv_fF0 converter;
-  std::vector<fF_chamber> chambers;
+  std::vector<fF_Chamber> chambers;
   converter.createSphere(0, chambers, 2, 2, 2, 0, 0, 0, 0.1, 0.1, 0.1);
   LogCapture log;
   // Radii of a tenth of the first chamber's, centred near its aperture (0.2, 0, 0): all inside.

@@ -1,3 +1,4 @@
+// tests/genetics/fL/fl_builder_test.cpp - tests of fL_Builder: reading, development and building of fL genotypes.
 #include "genetics/fL/fl_builder.h"
 
 #include "genetics/fL/fl_branch.h"

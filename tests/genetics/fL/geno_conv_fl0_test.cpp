@@ -1,3 +1,4 @@
+// tests/genetics/fL/geno_conv_fl0_test.cpp - tests of GenoConv_fL0, the converter of the parametric L-system encoding fL into f0.
 #include "genetics/fL/geno_conv_fl0.h"
 
 #include "genetics/fL/fl_builder.h"

@@ -1,3 +1,4 @@
+// tests/genetics/fL/geno_fl_test.cpp - tests of Geno_fL, the genetic operators of the parametric L-system encoding fL.
 #include "genetics/fL/geno_fl.h"
 
 #include "foundation/log/log.h"

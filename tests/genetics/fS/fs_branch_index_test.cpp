@@ -1,3 +1,4 @@
+// tests/genetics/fS/fs_branch_index_test.cpp - tests of fS_BranchIndex, where the branches of each "(" group lie.
 #include "genetics/fS/fs_branch_index_internal.h"
 
 #include "genetics/fS/fs_exception.h"

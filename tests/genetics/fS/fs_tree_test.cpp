@@ -1,3 +1,4 @@
+// tests/genetics/fS/fs_tree_test.cpp - tests of fS_Tree: reading, writing and building fS genotypes.
 #include "genetics/fS/fs_tree.h"
 
 #include "genetics/fS/fs_exception.h"

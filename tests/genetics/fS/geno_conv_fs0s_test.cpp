@@ -1,3 +1,4 @@
+// tests/genetics/fS/geno_conv_fs0s_test.cpp - tests of GenoConv_fS0s, the converter of the solid-shape encoding fS into f0s.
 #include "genetics/fS/geno_conv_fs0s.h"
 
 #include "genetics/fS/fs_tree.h"

@@ -2,19 +2,13 @@
 #include "genetics/fn/geno_conv_fn0.h"
 
 #include "foundation/log/log.h"
-#include "script/value_hooks.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
-class GenoConvFn0Test : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { installValueHooks(); }
-};
-
-TEST_F(GenoConvFn0Test, ReadsVectorsOfNumbers) {
+TEST(GenoConvFn0Test, ReadsVectorsOfNumbers) {
   struct Case {
     const char* text;
     std::vector<double> values;
@@ -47,7 +41,7 @@ TEST_F(GenoConvFn0Test, ReadsVectorsOfNumbers) {
   }
 }
 
-TEST_F(GenoConvFn0Test, WritesEightSignificantDigits) {
+TEST(GenoConvFn0Test, WritesEightSignificantDigits) {
   struct Case {
     std::vector<double> values;
     const char* text;
@@ -62,7 +56,7 @@ TEST_F(GenoConvFn0Test, WritesEightSignificantDigits) {
   for (const Case& c : cases) EXPECT_EQ(GenoConv_fn0::vectorToString(c.values), c.text) << c.text;
 }
 
-TEST_F(GenoConvFn0Test, ValidVectorsBecomeOneDefaultPart) {
+TEST(GenoConvFn0Test, ValidVectorsBecomeOneDefaultPart) {
   GenoConv_fn0 converter;
   EXPECT_STREQ(converter.name, "Vector of real values, no phenotype");
   EXPECT_EQ(converter.inFormat, "n");

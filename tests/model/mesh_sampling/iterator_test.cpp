@@ -1,5 +1,4 @@
-// tests/model/mesh_sampling/iterator_test.cpp - what every sampler shares: nothing before initialize, the
-// documented walk order, the density handed down, no allocation; the positions along a segment.
+// tests/model/mesh_sampling/iterator_test.cpp - what every sampler shares (nothing before initialize, walk order, density, no allocation); positions along a segment.
 #include "model/mesh_sampling/iterator.h"
 
 #include "model/mesh_sampling/bounding_box_volume.h"

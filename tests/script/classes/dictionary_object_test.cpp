@@ -1,5 +1,4 @@
-// tests/script/classes/dictionary_object_test.cpp - tests of DictionaryObject, the script class Dictionary: values
-// under text keys.
+// tests/script/classes/dictionary_object_test.cpp - tests of DictionaryObject, the script class Dictionary: values under text keys.
 #include "script/classes/dictionary_object.h"
 
 #include "tests/script/script_values.h"

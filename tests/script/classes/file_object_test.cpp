@@ -1,5 +1,4 @@
-// tests/script/classes/file_object_test.cpp - tests of FileObject, the script class File: reading files, sandboxed
-// writing, memory files and the URL call.
+// tests/script/classes/file_object_test.cpp - tests of FileObject, the script class File: reading files, sandboxed writing, memory files and the URL call.
 #include "script/classes/file_object.h"
 
 // Before virt_file.h: its fflush(VirtFILE*) makes gtest's fflush(NULL) ambiguous.
@@ -8,6 +7,7 @@
 #include "foundation/files/app_filesystem.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
+#include "script/process_hooks.h"
 #include "tests/script/loopback_http_server.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/foundation/files/app_options.h"
@@ -15,11 +15,13 @@
 #include "tests/foundation/scoped_environment_variable.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -51,8 +53,7 @@ class FileClass : public ScriptValuesTest {
     FileObject::installStandardHooks();
   }
   void TearDown() override {
-    FileObject::fileSaveHook = nullptr;
-    FileObject::fileOpenHook = nullptr;
+    setFileWriteHooks(nullptr, nullptr);
     app.restore();
   }
 
@@ -156,8 +157,7 @@ TEST_F(FileClass, AppendAddsCreateReplaces) {
 }
 
 TEST_F(FileClass, WithoutHooksNothingIsWritten) {
-  FileObject::fileSaveHook = nullptr;
-  FileObject::fileOpenHook = nullptr;
+  setFileWriteHooks(nullptr, nullptr);
   LogCapture log;
   EXPECT_TRUE(File("createDirect", {ExtValue("x.txt"), ExtValue("d")}).isNull());
   ExtValue f = File("create", {ExtValue("x.txt"), ExtValue("d")});
@@ -165,6 +165,23 @@ TEST_F(FileClass, WithoutHooksNothingIsWritten) {
   EXPECT_EQ(member(f, "close").getString(), "lost");
   EXPECT_FALSE(std::filesystem::exists(home("scripts_output/x.txt")));
   EXPECT_TRUE(log.entries().empty()) << log.text();
+}
+
+// A simulator set up while another one's scripts write files installs the
+// hooks again (a data race for ThreadSanitizer while they were plain pointers).
+TEST_F(FileClass, HooksInstalledAgainWhileFilesAreWritten) {
+  std::atomic<bool> done{false};
+  std::thread installer([&done] {
+    while (!done.load()) FileObject::installStandardHooks();
+  });
+  for (int i = 0; i < 50; i++) {
+    ExtValue f = File("create", {ExtValue("again.txt"), ExtValue("d")});
+    member(f, "writeString", {ExtValue(i)});
+    member(f, "close");
+  }
+  done.store(true);
+  installer.join();
+  EXPECT_EQ(contents(home("scripts_output/again.txt")), "49");
 }
 
 TEST_F(FileClass, ReadingIsUnsandboxedAndLineByLine) {

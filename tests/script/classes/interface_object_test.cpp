@@ -1,5 +1,4 @@
-// tests/script/classes/interface_object_test.cpp - tests of ParamVMObj, the script class Interface: the property
-// table of any object, seen from scripts.
+// tests/script/classes/interface_object_test.cpp - tests of ParamVMObj, the script class Interface: the property table of any object, seen from scripts.
 #include "script/classes/interface_object.h"
 
 #include "foundation/value/ext_value.h"

@@ -1,3 +1,4 @@
+// tests/script/classes/loader_object_test.cpp - tests of Loader, the script class that reads a multi-object file step by step.
 #include "script/classes/loader_object.h"
 
 #include "foundation/log/log.h"

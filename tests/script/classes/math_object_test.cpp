@@ -1,5 +1,4 @@
-// tests/script/classes/math_object_test.cpp - tests of MathObject, the script class Math: constants, functions and
-// random numbers.
+// tests/script/classes/math_object_test.cpp - tests of MathObject, the script class Math: constants, functions and random numbers.
 #include "script/classes/math_object.h"
 
 #include "foundation/math/random_generator.h"

@@ -1,5 +1,4 @@
-// tests/script/classes/message_catcher_object_test.cpp - tests of MessageCatcherObj, the script class MessageCatcher
-// that captures log messages.
+// tests/script/classes/message_catcher_object_test.cpp - tests of MessageCatcherObj, the script class MessageCatcher that captures log messages.
 #include "script/classes/message_catcher_object.h"
 
 #include "foundation/log/log.h"

@@ -1,5 +1,4 @@
-// tests/script/classes/orient_object_test.cpp - tests of Orient_Ext, the script class Orient: a 3D orientation stored
-// as a 3x3 matrix.
+// tests/script/classes/orient_object_test.cpp - tests of Orient_Ext, the script class Orient: a 3D orientation stored as a 3x3 matrix.
 #include "script/classes/orient_object.h"
 
 #include "foundation/param/param.h"

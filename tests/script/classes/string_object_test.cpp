@@ -1,5 +1,4 @@
-// tests/script/classes/string_object_test.cpp - tests of StringObject, the script class String: a stateless library
-// of text functions.
+// tests/script/classes/string_object_test.cpp - tests of StringObject, the script class String: a stateless library of text functions.
 #include "script/classes/string_object.h"
 
 #include "foundation/value/error_object.h"

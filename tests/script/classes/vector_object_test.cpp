@@ -1,5 +1,4 @@
-// tests/script/classes/vector_object_test.cpp - tests of VectorObject, the script class Vector: a list of values
-// indexed from 0.
+// tests/script/classes/vector_object_test.cpp - tests of VectorObject, the script class Vector: a list of values indexed from 0.
 #include "script/classes/vector_object.h"
 
 #include "foundation/param/param.h"

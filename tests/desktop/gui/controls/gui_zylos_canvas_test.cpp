@@ -1,10 +1,10 @@
 // tests/desktop/gui/controls/gui_zylos_canvas_test.cpp - a canvas drawing shown inside the GUI tree: drawn at the control's place, sized, clipped and passed through.
 #include "desktop/gui/controls/gui_zylos_canvas.h"
 
-#include "desktop/canvas/canvas_drawing.h"
+#include "canvas/canvas_drawing.h"
 #include "desktop/gui/controls/gui_clip.h"
 #include "desktop/render/process_hooks.h"
-#include "tests/desktop/canvas/scripted_drawing.h"
+#include "tests/canvas/scripted_drawing.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/gui/gui_window_drawing.h"

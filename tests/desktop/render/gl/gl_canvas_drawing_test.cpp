@@ -1,12 +1,12 @@
 // tests/desktop/render/gl/gl_canvas_drawing_test.cpp - canvas rectangles, lines, colours and clips drawn through the GL back-end and its 3D node, read back under Mesa.
 #include "desktop/render/gl/gl_canvas_drawing.h"
 
-#include "desktop/canvas/canvas_drawing.h"
+#include "canvas/canvas_drawing.h"
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/render/gl/inode3d_canvas.h"
 #include "desktop/render/gl/render_surface.h"
 #include "desktop/render/process_hooks.h"
-#include "tests/desktop/canvas/scripted_drawing.h"
+#include "tests/canvas/scripted_drawing.h"
 #include "tests/desktop/render/window_pixels.h"
 #include <gtest/gtest.h>
 

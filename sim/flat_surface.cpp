@@ -1,8 +1,0 @@
-// sim/flat_surface.cpp - FlatSurface: the plane's contact.
-#include "sim/flat_surface.h"
-
-bool FlatSurface::test(const Pt3D& p, const Pt3D&, Pt3D& contact) {
-  if (!(height > p.z)) return false;
-  contact = Pt3D(p.x, p.y, height);
-  return true;
-}

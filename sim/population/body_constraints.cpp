@@ -1,0 +1,36 @@
+// sim/population/body_constraints.cpp - the settings object "Creature: Body constraints": the allowed joint lengths.
+#include "sim/population/body_constraints.h"
+
+#include "foundation/param/param.h"
+#include "model/joint.h"
+#include "model/model.h"
+
+namespace {
+
+void get_minjoint(void*, ExtValue* r) { r->setDouble(Model::getMinimalJoint().d.x); }
+int set_minjoint(void*, const ExtValue* v) {
+  Model::getMinimalJoint().d.x = v->getDouble();
+  return PSET_CHANGED;
+}
+void get_maxjoint(void*, ExtValue* r) { r->setDouble(Model::getMaximalJoint().d.x); }
+int set_maxjoint(void*, const ExtValue* v) {
+  Model::getMaximalJoint().d.x = v->getDouble();
+  return PSET_CHANGED;
+}
+
+constexpr ParamEntry bodyConstraintsTable[] = {
+    {"Creature: Body constraints", 1, 2, "", nullptr, 0, nullptr, nullptr, nullptr},
+    {"minjoint", 0, 0, "Minimal joint length", "f 0 100 0", 0, get_minjoint, set_minjoint, nullptr},
+    {"maxjoint", 0, 0, "Maximal joint length", "f 0 100 2", 0, get_maxjoint, set_maxjoint, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(bodyConstraintsTable));
+
+}  // namespace
+
+Param& bodyConstraintsParam() {
+  // The fields live in the Model's reference Joints; binding one of them makes
+  // this a settings object rather than a class description without an object.
+  static Param param(bodyConstraintsTable, &Model::getMinimalJoint());
+  return param;
+}

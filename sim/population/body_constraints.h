@@ -1,0 +1,10 @@
+// sim/population/body_constraints.h - the settings object "Creature: Body constraints": the allowed joint lengths.
+//
+// minjoint and maxjoint read and write the length (delta x) of the Model's
+// process-wide minimal and maximal Joint, so every simulator shares them.
+#pragma once
+
+class Param;
+
+// The process-wide settings object.
+Param& bodyConstraintsParam();

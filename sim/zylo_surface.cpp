@@ -1,9 +1,0 @@
-// sim/zylo_surface.cpp - ZyloSurface: the cell table through the cell class.
-#include "sim/zylo_surface.h"
-
-#include "foundation/param/param.h"
-
-const ParamEntry* ZyloSurface::getMapCellTable() {
-  Param* cellClass = getMapCellClass();
-  return cellClass ? cellClass->getParamTable() : nullptr;
-}

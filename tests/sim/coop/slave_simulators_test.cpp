@@ -1,0 +1,295 @@
+// tests/sim/coop/slave_simulators_test.cpp - slave simulators in their threads: creation, messages, stops, checkpoints, pausing, requests.
+//
+// Threads are waited for with bounded waits on observable state (queued
+// messages, threads held by the pause); a watchdog ends the test binary with
+// a message when a stop or join hangs.
+#include "sim/coop/coop_controller.h"
+
+#include "foundation/log/log.h"
+#include "sim/coop/sim_coop.h"
+#include "sim/simulator/simulator_thread_callback.h"
+#include "tests/sim/simulator_files.h"
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// True as soon as condition holds, false when it still does not after 20 s.
+bool waitFor(const std::function<bool()>& condition) {
+  auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (!condition()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+// Ends the process with a message when the guarded code does not finish in time.
+class Watchdog {
+ public:
+  explicit Watchdog(const char* what) : what(what), thread([this] { watch(); }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      done = true;
+    }
+    condition.notify_all();
+    thread.join();
+  }
+
+ private:
+  void watch() {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!condition.wait_for(lock, std::chrono::seconds(30), [this] { return done; })) {
+      fprintf(stderr, "hung: %s\n", what);
+      std::abort();
+    }
+  }
+  const char* what;
+  std::mutex mutex;
+  std::condition_variable condition;
+  bool done = false;
+  std::thread thread;
+};
+
+const char* const kSlaveExpdef =
+    "function onStep() {\n"
+    "  if (Simulator.identity == 0 && Simulator.stepNumber == 0) Simulator.print(\"x\");\n"
+    "  if (Simulator.identity == 1 && Simulator.stepNumber == 0) Simulator.checkpointData(5);\n"
+    "}\n"
+    "function onStop() { if (Simulator.identity >= 0) Simulator.print(\"slave stopped\"); }\n"
+    "function onSlaveStop() { Simulator.print(\"onSlaveStop \" + StopEvent.index); }\n"
+    "function onSlaveCheckpoint() {\n"
+    "  Simulator.print(\"onSlaveCheckpoint \" + CheckpointEvent.index + \" \" + CheckpointEvent.data);\n"
+    "}\n";
+
+class Slaves : public SimulatorFiles {
+ protected:
+  void SetUp() override {
+    SimulatorFiles::SetUp();
+    writeExpdef("standard", kSlaveExpdef);
+    makeSimulator();
+    controller = simulator->getController();
+    ASSERT_NE(controller, nullptr);
+  }
+  void TearDown() override {
+    Watchdog watchdog("removing the slaves");
+    simulator.reset();
+  }
+
+  std::string text(const char* statement) { return eval(statement).getString().c_str(); }
+  // Number of messages logged on the master's thread as object.method containing part.
+  int count(const char* object, const char* method, const char* part) {
+    int n = 0;
+    for (const auto& e : log.entries())
+      if (e.object == object && e.method == method && e.text.find(part) != std::string::npos) n++;
+    return n;
+  }
+  void masterStep() { eval("Simulator.start(); Simulator.step(); Simulator.stop();"); }
+  // Makes n slaves; queued counts the messages queued after their start-up reports.
+  void makeSlaves(int n) {
+    eval(("Simulator.slaves.size=" + std::to_string(n) + ";").c_str());
+    setUpMessages = controller->getQueuedMessageCount();
+  }
+  bool queued(int n) {
+    return waitFor([&] { return controller->getQueuedMessageCount() >= setUpMessages + n; });
+  }
+  int setUpMessages = 0;
+
+  CoopController* controller = nullptr;
+};
+
+TEST_F(Slaves, AnImportAskedByTheMasterLogsAsTheSlave) {
+  makeSlaves(1);
+  eval("Simulator.slaves.get(0).import(\"no-such-file.gen\");");
+  EXPECT_EQ(count("Simulator", "load", "no-such-file.gen"), 0) << log.text();
+  ASSERT_TRUE(queued(1)) << "the import's messages never reached the slave";
+  masterStep();
+  EXPECT_GE(count("#0/Simulator", "load", "no-such-file.gen"), 1) << log.text();
+}
+
+TEST_F(Slaves, SizeMakesIdleSlavesAndOnlyTheMasterMakesMore) {
+  EXPECT_EQ(text("Simulator.slaves.size=2; return [Simulator.slaves.size, Simulator.slaves.running, "
+                 "Simulator.slaves.get(2), Simulator.slaves.get(-1), Simulator.slaves.get(0).identity, "
+                 "Simulator.slaves.get(1).running];"),
+            "[2,0,null,null,0,0]");
+  Simulator* slave = controller->getSlave(1);
+  EXPECT_EQ(slave->getMaster(), simulator.get());
+  EXPECT_EQ(slave->getController(), nullptr);
+  EXPECT_EQ(std::string(slave->eval(SString("return [Simulator.new(), Simulator.slaves];")).getString().c_str()),
+            "[null,null]");
+  EXPECT_EQ(simulator->getSimulatorList(), (std::vector<Simulator*>{simulator.get(), controller->getSlave(0), slave}));
+  EXPECT_EQ(text("Simulator.slaves.remove(0); return [Simulator.slaves.size, Simulator.slaves.get(0).identity];"),
+            "[1,0]");
+  EXPECT_EQ(controller->getSlave(0), slave);
+  EXPECT_EQ(text("Simulator.slaves.size=0; return Simulator.slaves.size;"), "0");
+}
+
+TEST_F(Slaves, SlaveMessagesReachTheMasterOnlyWhenItSteps) {
+  makeSlaves(1);
+  eval("Simulator.slaves.get(0).start();");
+  ASSERT_TRUE(queued(1)) << "the slave's message never arrived";
+  EXPECT_EQ(count("#0/Script", "Message", "x"), 0);
+  masterStep();
+  EXPECT_EQ(count("#0/Script", "Message", "x"), 1) << log.text();
+  EXPECT_EQ(count("Script", "Message", "x"), 0) << "logged under the slave's name only";
+}
+
+TEST_F(Slaves, StopRunsTheSlavesOnStopThenTheMastersOnSlaveStop) {
+  makeSlaves(1);
+  eval("Simulator.slaves.get(0).start();");
+  ASSERT_TRUE(queued(1));
+  {
+    Watchdog watchdog("stopping a running slave");
+    eval("Simulator.slaves.get(0).stop();");
+  }
+  EXPECT_EQ(count("Script", "Message", "onSlaveStop"), 0);
+  masterStep();
+  EXPECT_EQ(count("#0/Script", "Message", "slave stopped"), 1) << log.text();
+  EXPECT_EQ(count("Script", "Message", "onSlaveStop 0"), 1) << log.text();
+  // The stopped message is logged before the master's handler runs.
+  int stopped = -1, handler = -1;
+  for (int i = 0; i < (int)log.entries().size(); i++) {
+    if (log.entries()[i].text.find("slave stopped") != std::string::npos) stopped = i;
+    if (log.entries()[i].text.find("onSlaveStop") != std::string::npos) handler = i;
+  }
+  EXPECT_LT(stopped, handler);
+}
+
+TEST_F(Slaves, RemovingBeforeTheMasterStepsGivesNoOnSlaveStop) {
+  makeSlaves(1);
+  eval("Simulator.slaves.get(0).start();");
+  ASSERT_TRUE(queued(1));
+  {
+    Watchdog watchdog("removing a running slave");
+    eval("Simulator.slaves.get(0).stop(); Simulator.slaves.remove(0);");
+  }
+  masterStep();
+  EXPECT_EQ(count("Script", "Message", "onSlaveStop"), 0) << log.text();
+  EXPECT_EQ(controller->getQueuedMessageCount(), 0);
+}
+
+TEST_F(Slaves, CancelledMessagesNeverArriveAndObjectsNameSlaves) {
+  makeSlaves(2);
+  eval("Simulator.slaves.get(0).start();");
+  ASSERT_TRUE(queued(1));
+  eval("Simulator.slaves.get(0).stop(); Simulator.slaves.cancelEventsFromSlave(Simulator.slaves.get(1));");
+  EXPECT_GT(controller->getQueuedMessageCount(), 0);
+  eval("Simulator.slaves.cancelEventsFromSlave(Simulator.slaves.get(0));");
+  EXPECT_EQ(controller->getQueuedMessageCount(), 0);
+  masterStep();
+  EXPECT_EQ(count("#0/Script", "Message", "x"), 0);
+  EXPECT_EQ(text("Simulator.slaves.remove(Simulator.slaves.get(1)); Simulator.slaves.remove(Simulator.world); "
+                 "Simulator.slaves.remove(7); return Simulator.slaves.size;"),
+            "1");
+}
+
+TEST_F(Slaves, CheckpointDataReachesOnSlaveCheckpoint) {
+  makeSlaves(2);
+  eval("Simulator.slaves.get(1).start();");
+  ASSERT_TRUE(queued(1));
+  eval("Simulator.slaves.get(1).stop();");
+  masterStep();
+  EXPECT_EQ(count("Script", "Message", "onSlaveCheckpoint 1 5"), 1) << log.text();
+  EXPECT_EQ(controller->getSlave(1)->getLastCheckpoint().getInt(), 5);
+}
+
+TEST_F(Slaves, StopAndRemoveWakeAPausedSlave) {
+  eval("Simulator.slaves.size=2; Simulator.slaves.get(0).start(); Simulator.slaves.get(1).start();");
+  simulator->setPaused(true);
+  ASSERT_TRUE(waitFor([&] { return controller->getWaitingThreadCount() == 2; })) << "the slaves never paused";
+  {
+    Watchdog watchdog("stopping a paused slave");
+    controller->getSlave(0)->stop();
+  }
+  EXPECT_FALSE(controller->getSlave(0)->running.isRunning());
+  {
+    Watchdog watchdog("removing a paused slave");
+    controller->removeSlave(1);
+  }
+  EXPECT_EQ(controller->getSlaveCount(), 1);
+}
+
+TEST_F(Slaves, RequestsRunInEachThreadAndLeaveThemPaused) {
+  eval("Simulator.slaves.size=3; Simulator.slaves.get(0).start(); Simulator.slaves.get(2).start();");
+  simulator->setPaused(true);
+  ASSERT_TRUE(waitFor([&] { return controller->getWaitingThreadCount() == 2; }));
+  // Each simulator answers whether the request ran on its own thread.
+  CallInSimulatorThread_CBInterface<int> request(
+      [](Simulator& s) { return s.coop ? (s.coop->onOwnThread() ? 1 : 2) : 3; }, 4);
+  {
+    Watchdog watchdog("a request to paused slaves");
+    simulator->callInSimulatorThread(request, simulator->getSimulatorList());
+  }
+  EXPECT_EQ(request.getResults(), (std::vector<int>{3, 1, 2, 1}));
+  EXPECT_TRUE(controller->isPaused());
+  ASSERT_TRUE(waitFor([&] { return controller->getWaitingThreadCount() == 2; }));
+}
+
+TEST_F(Slaves, PausingWithoutSlaveThreadsChangesNothing) {
+  simulator->setPaused(true);
+  simulator->setPaused(false);
+  eval("Simulator.slaves.size=1;");
+  simulator->setPaused(true);
+  EXPECT_EQ(controller->getWaitingThreadCount(), 0);
+  simulator->setPaused(false);
+  EXPECT_FALSE(controller->isPaused());
+}
+
+TEST_F(Slaves, IsolationRefusesAccessWhileTheSlaveRuns) {
+  makeSlaves(1);
+  eval("Simulator.slaves.get(0).start();");
+  EXPECT_EQ(text("return [Simulator.slaves.get(0).running, Simulator.slaves.get(0).expdef];"), "[1,]");
+  EXPECT_TRUE(log.has("BarrierObject", "access", 2, "Isolation violation")) << log.text();
+  eval("Simulator.slaves.get(0).stop(); Simulator.slaves.isolation=0;");
+  EXPECT_EQ(text("return Simulator.slaves.get(0).expdef;"), "standard");
+}
+
+TEST_F(Slaves, ASlaveThatStoppedItselfStartsAgain) {
+  eval("Simulator.slaves.size=1;");
+  Simulator* slave = controller->getSlave(0);
+  slave->setUserCode(SString("function onStep() { if (Simulator.stepNumber == 0) Simulator.stop(); }"));
+  slave->startIfIdle();
+  ASSERT_TRUE(waitFor([&] { return slave->isIdle(); })) << "the slave did not stop itself";
+  {
+    Watchdog watchdog("starting a slave again after it stopped itself");
+    slave->startIfIdle();
+  }
+  EXPECT_TRUE(slave->running.isRunning());
+  {
+    Watchdog watchdog("stopping the restarted slave");
+    slave->stop();
+  }
+  masterStep();
+  EXPECT_EQ(count("Script", "Message", "onSlaveStop 0"), 2) << log.text();
+}
+
+TEST_F(Slaves, AValueOfARemovedSlaveReadsNullWithAnError) {
+  for (const char* isolation : {"1", "0"}) {
+    eval((std::string("Simulator.slaves.size=1; Simulator.slaves.isolation=") + isolation + ";").c_str());
+    EXPECT_EQ(text("var s=Simulator.slaves.get(0); Simulator.slaves.remove(0); return [s.identity, s.running];"),
+              "[null,null]")
+        << isolation;
+    EXPECT_TRUE(log.has("Simulator", "identity", 2, "deleted")) << log.text();
+  }
+}
+
+TEST_F(Slaves, AResetRemovesEverySlave) {
+  eval("Simulator.slaves.size=2; Simulator.slaves.get(0).start(); Simulator.slaves.isolation=0;");
+  {
+    Watchdog watchdog("resetting with a running slave");
+    eval("Simulator.resetToDefaults();");
+  }
+  EXPECT_EQ(text("return [Simulator.slaves.size, Simulator.slaves.isolation];"), "[0,1]");
+}
+
+}  // namespace

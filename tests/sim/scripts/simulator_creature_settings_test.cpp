@@ -1,0 +1,74 @@
+// tests/sim/scripts/simulator_creature_settings_test.cpp - the Simulator's creature settings, numbers and populations.
+#include "sim/simulator/simulator.h"
+
+#include "foundation/param/param.h"
+#include "model/joint.h"
+#include "model/model.h"
+#include "sim/population/body_constraints.h"
+#include "sim/physics/body_noise.h"
+#include "sim/population/creature.h"
+#include "sim/population/live_library.h"
+#include "sim/population/the_group.h"
+#include "tests/sim/lambda_callback.h"
+#include "tests/sim/simulator_files.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using SimulatorCreatureSettings = SimulatorScripts;
+
+TEST_F(SimulatorCreatureSettings, SettingsListsHoldThemInOrder) {
+  MutableParamList& params = simulator->getSimParams();
+  int nnsim = params.findPlain(&simulator->getNeuroNetConfig());
+  EXPECT_EQ(params.findPlain(&BodyNoise::getStaticParam()), nnsim + 1);
+  EXPECT_EQ(params.findMutable(&simulator->getUserScripts().getParam()), params.findPlain(&bodyConstraintsParam()) + 1);
+  expectTexts({
+      {"return [CreatureSettings.minjoint, CreatureSettings.maxjoint];", "[0.0,2.0]"},
+      {"return [CreatureSettings.bnoise_struct, CreatureSettings.bnoise_vel];", "[0.0,0.0]"},
+      {"return sim_params.bnoise_vel;", "0.0"},
+  });
+}
+
+TEST_F(SimulatorCreatureSettings, ConstraintsAreTheModelsJointLimits) {
+  eval("CreatureSettings.maxjoint=1.5;");
+  EXPECT_EQ(Model::getMaximalJoint().d.x, 1.5);
+  // A stick longer than the limit is refused.
+  EXPECT_EQ(text("return Populations[0].add(\"//0\\np:\\np:1.8\\nj:0,1\\n\");"), "null");
+  eval("Simulator.resetToDefaults();");
+  EXPECT_EQ(Model::getMaximalJoint().d.x, 2);
+  EXPECT_EQ(Model::getMinimalJoint().d.x, 0);
+}
+
+TEST_F(SimulatorCreatureSettings, BodyDisturbanceMovesParts) {
+  EXPECT_EQ(text("return Populations[0].add(\"//0\\np:1,2,3\\n\").getPart(0).y;"), "2.0");
+  eval("CreatureSettings.bnoise_struct=1;");
+  std::string moved = text("var c=Populations[0].add(\"//0\\np:1,2,3\\n\"); return [c.getPart(0).x,c.getPart(0).y];");
+  EXPECT_NE(moved, "[1.0,2.0]");
+  eval("Simulator.resetToDefaults();");
+  EXPECT_EQ(BodyNoise::global().bnoise_struct, 0);
+}
+
+TEST_F(SimulatorCreatureSettings, LastCreatureNumIsProcessWide) {
+  eval("Simulator.last_creature_num=41;");
+  EXPECT_EQ(Creature::getLastNum(), 41);
+  EXPECT_EQ(text("return Populations[0].add(\"//0\\np:\\n\").num;"), "42");
+  Simulator other;
+  EXPECT_EQ(other.getParam().getIntById("last_creature_num"), 42);
+  eval("Simulator.resetToDefaults();");
+  EXPECT_EQ(Creature::getLastNum(), 0);
+  EXPECT_EQ(text("return Simulator.populations.size;"), "1");
+}
+
+TEST_F(SimulatorCreatureSettings, RefreshGUIAnnouncesEveryPopulation) {
+  eval("Populations.addGroup(\"b\");");
+  std::vector<intptr_t> seen;
+  LiveLibrary& populations = simulator->getPopulations();
+  for (int i = 0; i < 2; i++)
+    populations.getGroup(i)->onChange.add(
+        new LambdaCallback([&seen, i](intptr_t index) { seen.push_back(i * 10 + index); }));
+  eval("Simulator.refreshGUI(); Populations[1].refreshGUI();");
+  EXPECT_EQ(seen, (std::vector<intptr_t>{-1, 9, 9}));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// tests/zylos/standard_experiment_test.cpp - the shipped standard experiment run by zylos from the build tree: progress, saving, continuing, refused settings.
+#include "tests/program_runner.h"
+#include "tests/foundation/temp_dir.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// zylos with its own resources (the data folder of the build tree) and a home of the test's own.
+class StandardExperiment : public ::testing::Test {
+ protected:
+  StandardExperiment() { std::filesystem::create_directories(temp / "user"); }
+
+  std::string home() const { return temp / "home"; }
+  std::string saved() const { return home() + "/scripts_output/standard_run.expt"; }
+
+  ProgramOutput run(std::vector<std::string> lines) {
+    ProgramRun r;
+    r.argv = {ZYLOS_PATH, "-d" + home()};
+    r.argv.insert(r.argv.end(), lines.begin(), lines.end());
+    r.argv.push_back("-q");
+    r.outputDir = temp.path();
+    r.home = temp / "user";
+    return runProgram(r);
+  }
+
+  TempDir temp;
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Prints the gene pool as "pool: genes#instances;..." on one line.
+const char* const printPool =
+    "var t = \"\"; for (var g in GenePools[0]) t += g.genotype + \"#\" + g.instances + \";\";"
+    " CLI.println(\"pool: \" + t);";
+
+std::string poolLine(const std::string& out) {
+  std::smatch m;
+  return std::regex_search(out, m, std::regex("pool: [^\n]*")) ? m.str() : "";
+}
+
+TEST_F(StandardExperiment, PlainStartSaysNothingWrong) {
+  ProgramOutput r = run({"CLI.println(Simulator.expdef_title);"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "Standard experiment\n")) << r.out;
+  for (const char* level : {"[WARN]", "[ERROR]", "[CRITICAL]"}) {
+    EXPECT_FALSE(contains(r.out, level)) << r.out;
+    EXPECT_FALSE(contains(r.err, level)) << r.err;
+  }
+}
+
+TEST_F(StandardExperiment, ARunReportsSavesItselfAndLoadingContinuesWithTheSameGenePool) {
+  ProgramOutput first = run({"Simulator.init();", "ExpProperties.lifespan = 200;", "ExpProperties.run_steps = 6000;",
+                             "ExpProperties.report_every = 2000;", "run", printPool});
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  for (const char* step : {"step 2000 ", "step 4000 ", "step 6000 "})
+    EXPECT_TRUE(contains(first.out, std::string("Script.Message: ") + step)) << first.out;
+  EXPECT_TRUE(std::regex_search(first.out, std::regex("step 6000  [0-9]+ steps/s  gene pool [0-9]+ genotypes \\([0-9]+ "
+                                                      "instances\\)  fitness best [-0-9.e]+ average [-0-9.e]+  best ")))
+      << first.out;
+  ASSERT_TRUE(std::filesystem::exists(saved())) << first.out;
+  std::string pool = poolLine(first.out);
+  ASSERT_TRUE(contains(pool, ";X")) << "more than one record expected: " << pool;
+
+  ProgramOutput loaded = run({"Simulator.load(\"" + saved() + "\");", printPool,
+                              "CLI.println(\"lifespan \" + ExpProperties.lifespan);"});
+  EXPECT_EQ(loaded.status, 0);
+  EXPECT_EQ(poolLine(loaded.out), pool);
+  EXPECT_TRUE(contains(loaded.out, "lifespan 200\n")) << loaded.out;
+  EXPECT_FALSE(contains(loaded.out, "[ERROR]")) << loaded.out;
+
+  // Going on from the file adds to the same records: no record is lost, instances grow.
+  ProgramOutput more = run({"Simulator.load(\"" + saved() + "\");", "ExpProperties.run_steps = 2000;",
+                            "ExpProperties.save_as = \"\";", "run",
+                            "CLI.println(\"evaluated \" + ExpState.evaluated);"});
+  EXPECT_EQ(more.status, 0);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(more.out, m, std::regex("evaluated ([0-9]+)"))) << more.out;
+  EXPECT_GT(std::stoi(m[1]), 0);
+}
+
+TEST_F(StandardExperiment, FromTheSimplestGenotypeTheBestFitnessRises) {
+  ProgramOutput r = run({"Math.seed = 7;", "Simulator.init();", "ExpProperties.run_steps = 1000000;",
+                         "ExpProperties.report_every = 250000;", "ExpProperties.save_as = \"\";", "run"});
+  ASSERT_EQ(r.status, 0);
+  std::regex progress("fitness best ([-0-9.e]+) average [-0-9.e]+  best ([^\n]*)");
+  std::vector<std::pair<double, std::string>> lines;
+  for (std::sregex_iterator i(r.out.begin(), r.out.end(), progress), end; i != end; ++i)
+    lines.emplace_back(std::stod((*i)[1]), (*i)[2]);
+  ASSERT_GE(lines.size(), 2u) << r.out;
+  EXPECT_EQ(lines.front().second, "X");
+  EXPECT_GT(lines.back().first, lines.front().first + 1e-5) << r.out;
+  EXPECT_NE(lines.back().second, "X") << r.out;
+}
+
+TEST_F(StandardExperiment, TheExampleGenotypesAreValidCreaturesInSeveralEncodings) {
+  ProgramOutput r = run({"Simulator.import(\"genotypes/examples.gen\");",
+                         "var formats = Dictionary.new(); for (var g in GenePools[0]) { formats[g.geno.format] = 1;"
+                         " if (!g.is_valid || g.numparts < 2) CLI.println(\"bad example \" + g.name); }"
+                         " CLI.println(\"examples \" + GenePools[0].size + \" in \" + formats.size + \" encodings\");"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "5 genotype(s) loaded")) << r.out;
+  EXPECT_TRUE(contains(r.out, "examples 5 in 4 encodings\n")) << r.out;
+  EXPECT_FALSE(contains(r.out, "bad example")) << r.out;
+}
+
+TEST_F(StandardExperiment, BadSettingsAreRefusedAndThePreviousValueStays) {
+  struct Case {
+    const char* set;
+    const char* logged;
+    const char* read;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"ExpProperties.initialgen = \"X((\";", "[ERROR] Script.Message: ExpProperties.initialgen: 'X((' is not a valid",
+       "ExpProperties.initialgen", "X"},
+      {"ExpProperties.fitness = \"return (;\";", "[ERROR] Script.Message: ExpProperties.fitness: the formula does not",
+       "ExpProperties.fitness + \"|\" + GenePools[0].fitness", "return this.velocity;|return this.velocity;"},
+      {"ExpProperties.capacity = 0;",
+       "[WARN] Param.set: Setting 'Gene pool capacity': ExpProperties.capacity = '0' exceeded allowed range (too small)",
+       "ExpProperties.capacity", "1"},
+      {"ExpProperties.p_mut = 150;", "p_mut = '150.0' exceeded allowed range (too big). Adjusted to '100.0'",
+       "ExpProperties.p_mut", "100.0"},
+  };
+  for (const Case& c : cases) {
+    ProgramOutput r = run({c.set, std::string("CLI.println(\"value: \" + ") + c.read + ");"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(contains(r.out, c.logged)) << c.set << "\n" << r.out;
+    EXPECT_TRUE(contains(r.out, std::string("value: ") + c.value + "\n")) << c.set << "\n" << r.out;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// tests/zylos/zylos_server_test.cpp - the zylos network server run as a program, with test clients on 127.0.0.1.
+#include "tests/line_client.h"
+#include "tests/program_runner.h"
+#include "tests/foundation/temp_dir.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A home, a resources directory with a quiet standard experiment definition,
+// and a fresh port for each test.
+class ZylosServer : public ::testing::Test {
+ protected:
+  ZylosServer() {
+    temp.write("res/scripts/standard.expdef", "expdef:\nname:Quiet\ncode:\n");
+    std::filesystem::create_directories(temp / "user");
+  }
+  void writeNetIni(const std::string& text) { temp.write("res/net.ini", text); }
+
+  ProgramRun programRun(const std::vector<std::string>& arguments) {
+    ProgramRun r;
+    r.argv = {ZYLOS_PATH, "-d" + (temp / "home"), "-D" + (temp / "res")};
+    r.argv.insert(r.argv.end(), arguments.begin(), arguments.end());
+    r.outputDir = temp.path();
+    r.home = temp / "user";
+    return r;
+  }
+  std::string portOption() const { return "-p" + std::to_string(port); }
+  std::string listeningLine() const {
+    return "Zylotica server 5.0rc22 listening on port " + std::to_string(port) + "\n";
+  }
+  // The server in the background, once it listens; arguments after the mode and port.
+  std::unique_ptr<BackgroundProgram> startServer(const std::string& mode, std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), {"-Q", mode, portOption()});
+    auto server = std::make_unique<BackgroundProgram>(programRun(arguments));
+    EXPECT_TRUE(server->waitForOutput(listeningLine())) << server->stdoutText() << server->stderrText();
+    return server;
+  }
+
+  TempDir temp;
+  int port = freeLoopbackPort();
+};
+
+TEST_F(ZylosServer, ArgumentsRunAfterTheListeningLine) {
+  ProgramOutput r = runProgram(programRun({"-N", portOption(), "-i", "CLI.println(\"arg\");", "-q"}));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, listeningLine() + "arg\n")) << r.out;
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(ZylosServer, LinesRunWhenTheirLineFeedArrives) {
+  auto server = startServer("-N", {"-i"});
+  LineClient client, other;
+  ASSERT_TRUE(client.connectTo(port));
+  ASSERT_TRUE(client.sendText("CLI.println(\"hi\");\n"));
+  EXPECT_EQ(client.readLines(1), "hi\n");
+  ASSERT_TRUE(client.sendText("CLI.println(\"crlf\");\r\nCLI.print(\"a\"); CLI.print(\"b\\n\");\r\n"));
+  EXPECT_EQ(client.readLines(2), "crlf\nab\n");
+  // The other client's answer shows the server has been through the partial line.
+  ASSERT_TRUE(client.sendText("CLI.println(\"par"));
+  ASSERT_TRUE(other.connectTo(port));
+  ASSERT_TRUE(other.sendText("CLI.println(\"other\");\n"));
+  EXPECT_EQ(other.readLines(1), "other\n");
+  EXPECT_FALSE(client.hasPendingInput());
+  ASSERT_TRUE(client.sendText("tial\");\n"));
+  EXPECT_EQ(client.readLines(1), "partial\n");
+  // A bad line is logged on the server, and the client gets nothing of it.
+  ASSERT_TRUE(client.sendText("this is not a script;\nCLI.println(\"after\");\n"));
+  EXPECT_EQ(client.readLines(1), "after\n");
+
+  EXPECT_EQ(server->occurrences("new client @ 0x"), 2u) << server->stdoutText();
+  client.disconnect();
+  other.disconnect();
+  EXPECT_EQ(server->waitForExit(), 0);
+  EXPECT_EQ(server->occurrences("kill client @ 0x"), 2u) << server->stdoutText();
+}
+
+TEST_F(ZylosServer, WithoutCapitalNTheServerKeepsServing) {
+  auto server = startServer("-n", {"-i"});
+  for (size_t round = 1; round <= 2; round++) {
+    LineClient client;
+    ASSERT_TRUE(client.connectTo(port));
+    ASSERT_TRUE(client.sendText("CLI.println(" + std::to_string(round) + ");\n"));
+    EXPECT_EQ(client.readLines(1), std::to_string(round) + "\n");
+    client.disconnect();
+    EXPECT_TRUE(server->waitForOutput("kill client @ 0x", round)) << server->stdoutText();
+  }
+  EXPECT_EQ(server->waitForExit(200), -1) << "the server ended after its last client";
+}
+
+TEST_F(ZylosServer, APortInUseEndsWithStatusOne) {
+  int blocker = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in where{};
+  where.sin_family = AF_INET;
+  where.sin_port = htons((uint16_t)port);
+  where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(blocker, (sockaddr*)&where, sizeof where), 0);
+  ASSERT_EQ(listen(blocker, 1), 0);
+  ProgramOutput r = runProgram(programRun({"-Q", "-N", portOption(), "-i", "CLI.println(\"never\");"}));
+  close(blocker);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "server initialization failed: Address already in use\n");
+  EXPECT_FALSE(contains(r.out, "listening") || contains(r.out, "never")) << r.out;
+  // An address that is not one is refused the same way.
+  r = runProgram(programRun({"-Q", "-N", portOption(), "-lnowhere", "-i", "-q"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(contains(r.err, "server initialization failed: ")) << r.err;
+}
+
+TEST_F(ZylosServer, InitGreetsAndQuitClosesAfterTheOutput) {
+  writeNetIni("function init() { CLI.println(\"welcome\"); CLI.addMacro(\"bye\", 0, \"CLI.quit();\", \"\"); }\n");
+  auto server = startServer("-N");
+  LineClient client;
+  ASSERT_TRUE(client.connectTo(port));
+  EXPECT_EQ(client.readLines(1), "welcome\n");
+  // The rest of the line still runs; the connection closes once its output is out.
+  ASSERT_TRUE(client.sendText("CLI.println(\"last\"); CLI.quit(); CLI.println(\"still\");\n"));
+  std::string text;
+  EXPECT_TRUE(client.readUntilClosed(text));
+  EXPECT_EQ(text, "last\nstill\n");
+  EXPECT_EQ(server->waitForExit(), 0);
+}
+
+TEST_F(ZylosServer, AMegabyteReachesASlowReaderWhole) {
+  auto server = startServer("-N", {"-i"});
+  LineClient client;
+  ASSERT_TRUE(client.connectTo(port, 4096));
+  const int lines = 16384;  // 64 bytes each with the line feed
+  ASSERT_TRUE(client.sendText("var i; for (i = 0; i < " + std::to_string(lines) +
+                              "; i++) CLI.println(String.format(\"%05d\", i) + "
+                              "\"-abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcde\");\n"));
+  std::string text = client.readLines(lines, 60000);
+  ASSERT_EQ(text.size(), (size_t)lines * 64);
+  for (int i = 0; i < lines; i++) {
+    char number[8];
+    snprintf(number, sizeof number, "%05d", i);
+    ASSERT_EQ(text.compare((size_t)i * 64, 5, number), 0) << i;
+    ASSERT_EQ(text[(size_t)i * 64 + 63], '\n') << i;
+  }
+}
+
+TEST_F(ZylosServer, AClientPastACapIsDropped) {
+  auto server = startServer("-n", {"-i"});
+  LineClient longLine, reader;
+  ASSERT_TRUE(longLine.connectTo(port));
+  longLine.sendText(std::string(5 << 20, 'x'));  // no line feed: one ever-growing line
+  std::string ignored;
+  EXPECT_TRUE(longLine.readUntilClosed(ignored, 120000));  // 5 MB through the sanitizers on a busy machine
+  // A peer that never reads while its lines print 40 MB; it also hears the
+  // log line about its own drop.
+  LineClient deaf;
+  ASSERT_TRUE(deaf.connectTo(port, 4096));
+  ASSERT_TRUE(deaf.sendText("EventReceiver.add(SimulatorEvents.msg); var s = \"x\"; var i; for (i = 0; i < 20; i++) s = s + s; "
+                            "for (i = 0; i < 40; i++) CLI.println(s);\n"));
+  EXPECT_TRUE(server->waitForOutput("[ERROR] Client.writePending:")) << server->stdoutText();
+  EXPECT_TRUE(server->waitForOutput("kill client @ 0x", 2)) << server->stdoutText();
+  // The others are served on.
+  ASSERT_TRUE(reader.connectTo(port));
+  ASSERT_TRUE(reader.sendText("CLI.println(\"still here\");\n"));
+  EXPECT_EQ(reader.readLines(1), "still here\n");
+  EXPECT_TRUE(server->waitForOutput("[ERROR] Client.readInput:")) << server->stdoutText();
+}
+
+// The n-th line of a text; empty when it has fewer.
+std::string lineOf(const std::string& text, int n) {
+  size_t start = 0;
+  for (int i = 0; i < n && start != std::string::npos; i++) {
+    start = text.find('\n', start);
+    if (start != std::string::npos) start++;
+  }
+  if (start == std::string::npos || start >= text.size()) return "";
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+TEST_F(ZylosServer, StepEventsArriveAsBlocksWhileTheLoopSteps) {
+  auto server = startServer("-N", {"-i"});
+  LineClient client, watcher;
+  ASSERT_TRUE(watcher.connectTo(port));
+  ASSERT_TRUE(watcher.sendText("EventReceiver.add(SimulatorEvents.simrun); CLI.println(\"linked\");\n"));
+  EXPECT_EQ(watcher.readLines(1), "linked\n");
+  ASSERT_TRUE(client.connectTo(port));
+  ASSERT_TRUE(client.sendText("EventReceiver.add(SimulatorEvents.simstep); Simulator.start();\n"));
+  std::string blocks = client.readLines(6 * 3);
+  ASSERT_TRUE(client.sendText("Simulator.stop(); CLI.println(\"stopped\");\n"));
+  for (int b = 0; b < 3; b++) {
+    EXPECT_EQ(lineOf(blocks, 6 * b), "event e0 ") << blocks;
+    EXPECT_EQ(lineOf(blocks, 6 * b + 1), "file");
+    EXPECT_EQ(lineOf(blocks, 6 * b + 2), "SimStep:");
+    EXPECT_EQ(lineOf(blocks, 6 * b + 3), "ticks:" + std::to_string(b));
+    EXPECT_EQ(lineOf(blocks, 6 * b + 4), "");
+    EXPECT_EQ(lineOf(blocks, 6 * b + 5), "eof");
+  }
+  // The simulation stopped: the watcher saw 1, then 0.
+  std::string simrun = watcher.readLines(12);
+  EXPECT_EQ(simrun, "event e0 \nfile\nValueChange:\nvalue:1\n\neof\nevent e0 \nfile\nValueChange:\nvalue:0\n\neof\n");
+  // Blocks of the steps before the stop may come first.
+  EXPECT_TRUE(client.readUntilEnding(blocks, "eof\nstopped\n")) << blocks;
+}
+
+TEST_F(ZylosServer, LogMessagesReachClientsOnlyAsEvents) {
+  auto server = startServer("-N", {"-i"});
+  LineClient linked, plain;
+  ASSERT_TRUE(linked.connectTo(port));
+  ASSERT_TRUE(plain.connectTo(port));
+  ASSERT_TRUE(linked.sendText("EventReceiver.add(SimulatorEvents.msg); CLI.println(\"ready\");\n"));
+  EXPECT_EQ(linked.readLines(1), "ready\n");
+  ASSERT_TRUE(plain.sendText("Simulator.print(\"x\"); CLI.println(\"done\");\n"));
+  EXPECT_EQ(plain.readLines(1), "done\n");
+  std::string block = linked.readLines(9);
+  EXPECT_EQ(block, "event e0 \nfile\nMsg:\nclass:Script\nfunc:Message\nmessage:x\nlevel:0\n\neof\n");
+  // The server's own console has the plain line.
+  EXPECT_TRUE(server->waitForOutput("Script.Message: x")) << server->stdoutText();
+}
+
+// 50 clients at once, each sending 1000 command lines in one go: every reply
+// arrives, in order, on the right connection. (-n: with -N the server would
+// end whenever the early clients are done before the late ones connect.)
+TEST_F(ZylosServer, FiftyClientsOfAThousandLinesEach) {
+  auto server = startServer("-n", {"-i"});
+  constexpr int clients = 50, linesEach = 1000;
+  std::vector<std::string> received(clients);
+  std::vector<std::thread> threads;
+  for (int c = 0; c < clients; c++)
+    threads.emplace_back([&, c] {
+      LineClient client;
+      if (!client.connectTo(port)) return;
+      std::string lines;
+      for (int i = 0; i < linesEach; i++) lines += "CLI.println(\"" + std::to_string(c) + " " + std::to_string(i) + "\");\n";
+      if (client.sendText(lines)) received[c] = client.readLines(linesEach, 120000);
+    });
+  for (std::thread& t : threads) t.join();
+  for (int c = 0; c < clients; c++) {
+    std::string expected;
+    for (int i = 0; i < linesEach; i++) expected += std::to_string(c) + " " + std::to_string(i) + "\n";
+    EXPECT_TRUE(received[c] == expected) << "client " << c << " received " << received[c].size() << " of "
+                                         << expected.size() << " bytes";
+  }
+  EXPECT_EQ(server->waitForExit(0), -1) << "the server is still serving";
+}
+
+// Each client has its own row format and a class browser with plain texts.
+TEST_F(ZylosServer, EachClientHasItsOwnRowFormatAndAPlainClassBrowser) {
+  auto server = startServer("-N", {"-i"});
+  LineClient first, second;
+  ASSERT_TRUE(first.connectTo(port));
+  ASSERT_TRUE(second.connectTo(port));
+  ASSERT_TRUE(first.sendText("RowFormat.clear(); RowFormat.prepare(Genotype.*,\"name/6,fit/4\");"
+                             " CLI.println(\"[\" + RowFormat.header + \"]\");\n"));
+  EXPECT_EQ(first.readLines(1), "[Name   Fitn]\n");
+  ASSERT_TRUE(second.sendText("CLI.println(\"[\" + RowFormat.header + \"]\");\n"));
+  EXPECT_EQ(second.readLines(1), "[]\n");
+  ASSERT_TRUE(second.sendText("CLI.println(ClassBrowser.search(\"wrldsiz\")); CLI.println(ClassBrowser.getText(0) + \"<end>\");\n"));
+  std::string text;
+  ASSERT_TRUE(second.readUntilEnding(text, "<end>\n")) << text;
+  EXPECT_EQ(text.rfind("1\nfloat World.wrldsiz: 10 .. 10000, default=20.0\n\n", 0), 0u) << text;
+  EXPECT_EQ(text.find('\033'), std::string::npos) << text;
+  first.disconnect();
+  second.disconnect();
+  EXPECT_EQ(server->waitForExit(), 0);
+}
+
+}  // namespace

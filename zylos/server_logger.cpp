@@ -1,0 +1,14 @@
+// zylos/server_logger.cpp - ServerLogger, sends every log message of its thread to the server's clients as a Msg event.
+#include "zylos/server_logger.h"
+
+#include "zylos/zylo_server.h"
+#include "sim/events/event_payloads.h"
+
+ServerLogger::ServerLogger(ZyloServer& server) : LoggerBase(LOGGER_ENABLE | LOGGER_PASSTHROUGH), server(server) {}
+
+void ServerLogger::handle(const char* object, const char* method, int level, const char* text) {
+  EventSource& source = server.getMsgSource();
+  if (!source.hasLinks())
+    return;
+  MsgPayload::send(source, object, method, level, text);
+}

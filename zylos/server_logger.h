@@ -1,0 +1,16 @@
+// zylos/server_logger.h - ServerLogger, sends every log message of its thread to the server's clients as a Msg event.
+#pragma once
+
+#include "foundation/log/logger_base.h"
+
+class ZyloServer;
+
+class ServerLogger : public LoggerBase {
+ public:
+  // Attached at once, passing the messages on; the server must outlive it.
+  explicit ServerLogger(ZyloServer& server);
+  void handle(const char* object, const char* method, int level, const char* text) override;
+
+ private:
+  ZyloServer& server;
+};

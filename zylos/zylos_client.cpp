@@ -1,0 +1,44 @@
+// zylos/zylos_client.cpp - ZylosClient, a network connection with its own command-line interface and event receiver.
+#include "zylos/zylos_client.h"
+
+#include "zylos/server_script_object.h"
+#include "cli/simulator_browser.h"
+#include "zylos/zylo_server.h"
+#include "sim/simulator/simulator.h"
+
+ZylosClient::ZylosClient(ZyloServer& server, int fd) : Client(&server, fd) {
+  Simulator& simulator = server.getSimulator();
+  formatter = &netFormatter;
+  browser = makeSimulatorBrowser(simulator, DocFormat::PLAIN);
+  vm = &simulator.getVM();
+  code.setParent(&simulator.getUserCode());
+  const SString& iniFileName = server.getIniFileName();
+  if (iniFileName.len() > 0) {
+    SString text;
+    if (loadSString(iniFileName.c_str(), text, "ZylosClient"))
+      code.setSource(text);
+  }
+  code.addObject(&getScriptView());
+  code.addObject(&rowFormat.getParam());
+  code.addObject(&browser->getParam());
+  code.addObject(&getServerScriptObject());
+  callInit("ZylosClient", iniFileName);
+}
+
+ZylosClient::~ZylosClient() {
+  code.removeObject(&getServerScriptObject());
+  code.removeObject(&browser->getParam());
+  code.removeObject(&rowFormat.getParam());
+  code.removeObject(&getScriptView());
+  code.setParent(nullptr);
+}
+
+void ZylosClient::eventReceived(const SString& text, void*) {
+  if (dead)
+    return;
+  output.append(text.c_str(), text.len());
+  if (fd == -1)
+    output.printPending(false);
+  else if (checkLimits())
+    tryWrite();
+}
