@@ -9,6 +9,7 @@
 #include "model/model.h"
 #include "sim/physics/creat_mech_object.h"
 #include "sim/physics/mech_world.h"
+#include "sim/physics/ode_library_internal.h"
 #include "sim/physics/ode_object.h"
 #include "sim/physics/ode_world.h"
 #include "sim/world/world.h"
@@ -175,7 +176,8 @@ struct PlainScene {
 
 void BM_PlainODE(benchmark::State& state) {
   const Workload& w = workloads[state.range(0)];
-  dInitODE2(0);
+  ODELibrary::acquire();  // the library as the engine starts it
+  ODELibrary::prepareThread();
   for (auto _ : state) {
     state.PauseTiming();
     auto scene = std::make_unique<PlainScene>(w);
@@ -191,7 +193,7 @@ void BM_PlainODE(benchmark::State& state) {
     scene.reset();
     state.ResumeTiming();
   }
-  dCloseODE();
+  ODELibrary::release();
   state.SetItemsProcessed(state.iterations() * EPISODE);
   state.SetLabel(w.name);
 }

@@ -13,6 +13,7 @@
 #include "sim/physics/creat_mech_object.h"
 #include "sim/physics/mech_user_slots.h"
 #include "sim/physics/mech_world.h"
+#include "sim/physics/ode_library_internal.h"
 #include "sim/physics/ode_world.h"
 #include <ode/ode.h>
 #include <algorithm>
@@ -616,7 +617,7 @@ void ODEObject::setFrozen(bool frozen) {
 
 int ODEObject::countSelfCollisions() {
   FPTrapGuard guard;
-  ODEWorld::prepareThread();
+  ODELibrary::prepareThread();
   struct Stick {
     dGeomID geom;
     const Joint* joint;

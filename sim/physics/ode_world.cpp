@@ -8,20 +8,14 @@
 #include "sim/world/block_surface.h"
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_world.h"
+#include "sim/physics/ode_library_internal.h"
 #include "sim/physics/ode_object.h"
 #include "sim/world/world.h"
 #include "sim/world/zylo_surface.h"
 #include <ode/ode.h>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
-void ODEWorld::prepareThread() {
-  static std::once_flag once;
-  std::call_once(once, [] { dInitODE2(0); });
-  thread_local bool allocated = false;
-  if (!allocated) allocated = dAllocateODEDataForThread(dAllocateMaskAll) != 0;
-}
 
 namespace {
 
@@ -164,7 +158,8 @@ struct ODEContactHandler {
 ODEWorld::ODEWorld(MechWorld& mechWorld) : mechWorld(mechWorld), param(getParamTable(), this) {
   odeMechSlot();
   odeModelSlot();
-  prepareThread();
+  ODELibrary::acquire();
+  ODELibrary::prepareThread();
   world = dWorldCreate();
   space = dHashSpaceCreate(nullptr);
   ray = dCreateRay(nullptr, 1);
@@ -183,6 +178,7 @@ ODEWorld::~ODEWorld() {
   dSpaceDestroy(space);
   meshes.clear();
   dWorldDestroy(world);
+  ODELibrary::release();
 }
 
 void ODEWorld::addStatic(dGeomID geom) {
@@ -339,7 +335,7 @@ unsigned long ODEWorld::getRandomSeed() const { return dRandGetSeed(); }
 
 void ODEWorld::step() {
   FPTrapGuard guard;
-  prepareThread();
+  ODELibrary::prepareThread();
   lastContactCount = 0;
   dWorldSetERP(world, odeworlderp);
   dWorldSetCFM(world, odeworldcfm);
@@ -374,7 +370,7 @@ double ODEWorld::rayIntersection(const Pt3D& point, const Pt3D& direction, const
   }
   if (!(range > 0)) return -1;  // nothing lies within
   FPTrapGuard guard;
-  prepareThread();
+  ODELibrary::prepareThread();
   ODEContactHandler::RayQuery query{ignored, 2 * range};
   dGeomRaySetLength(ray, range);
   dGeomRaySet(ray, point.x, point.y, point.z, direction.x, direction.y, direction.z);

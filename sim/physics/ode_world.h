@@ -55,9 +55,6 @@ class ODEWorld {
   void updateFromODE();
   // Seeds ODE's random numbers before a step according to odeseed.
   void seedRandom();
-  // ODE's one initialisation, and its data for the calling thread (slave
-  // simulators collide in threads of their own); cheap after the first call.
-  static void prepareThread();
   // ODE's current random seed.
   unsigned long getRandomSeed() const;
 
