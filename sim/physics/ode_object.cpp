@@ -39,7 +39,6 @@ constexpr int SOLID_MUSCLE = 0x200;
 constexpr double STICK_RADIUS = 0.2;
 constexpr double STICK_DENSITY = 5.0;
 constexpr double MIN_STICK = 0.1;
-constexpr double BALL_RADIUS = 0.2;
 constexpr double BALL_DENSITY = 10.0;
 constexpr double FOOD_DENSITY = 0.5;
 constexpr double SOLID_DENSITY = 5.0;

@@ -86,6 +86,7 @@ struct ODESegment {
 class ODEObject {
  public:
   static constexpr intptr_t PART_GEOMETRY = 0x40000000;
+  static constexpr double BALL_RADIUS = 0.2;  // a ball-and-stick part's sphere
 
   // Builds segments, geometries and joints for the body's Model.
   ODEObject(ODEWorld& world, CreatMechObject& body);

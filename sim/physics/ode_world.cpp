@@ -6,6 +6,7 @@
 #include "foundation/param/param_entry.h"
 #include "foundation/platform/fp_trap_guard.h"
 #include "sim/world/block_surface.h"
+#include "sim/physics/creat_mech_object.h"
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_world.h"
 #include "sim/physics/ode_library_internal.h"
@@ -333,7 +334,75 @@ void ODEWorld::seedRandom() {
 
 unsigned long ODEWorld::getRandomSeed() const { return dRandGetSeed(); }
 
+void ODEWorld::addBody(MechObject& body) {
+  if (getODEObject(body)) return;
+  if (auto* creatureBody = dynamic_cast<CreatMechObject*>(&body))
+    body.userData[odeMechSlot()] = new ODEObject(*this, *creatureBody);
+}
+
+void ODEWorld::removeBody(MechObject& body) {
+  delete getODEObject(body);
+  body.userData[odeMechSlot()] = nullptr;
+}
+
+void ODEWorld::collisionMasksChanged(MechObject& body, bool) {
+  if (ODEObject* object = getODEObject(body)) object->setCollisionMasks(body.selfmask, body.othermask);
+}
+
+void ODEWorld::frozenChanged(MechObject& body) {
+  if (ODEObject* object = getODEObject(body)) object->setFrozen(body.isFrozen());
+}
+
+void ODEWorld::selfCollisionsChanged(MechObject& body) {
+  if (ODEObject* object = getODEObject(body)) object->setSelfCollisions(body.selfCollisions != 0);
+}
+
+int ODEWorld::countSelfCollisions(MechObject& body) {
+  ODEObject* object = getODEObject(body);
+  return object ? object->countSelfCollisions() : 0;
+}
+
+void ODEWorld::bodyMoved(MechObject& body, const Pt3D& shift) {
+  if (ODEObject* object = getODEObject(body)) object->move(shift);
+}
+
+void ODEWorld::bodyRotated(MechObject& body, const Pt3D& centre, const Orient& rotation) {
+  if (ODEObject* object = getODEObject(body)) object->rotate(centre, rotation);
+}
+
+void ODEWorld::applyForce(MechPart& part, const Pt3D& f) {
+  if (ODEObject* object = part.owner ? getODEObject(*part.owner) : nullptr) object->applyForce(part, f);
+}
+
+void ODEWorld::releaseFixedJoints(MechObject& body) {
+  if (ODEObject* object = getODEObject(body)) object->releaseFixedJoints();
+}
+
+double ODEWorld::castRay(const Pt3D& point, const Pt3D& direction, const MechObject* ignored, double range) {
+  return rayIntersection(point, direction, ignored ? getODEObject(*ignored) : nullptr, range);
+}
+
+double ODEWorld::getPartContact(const MechPart& part) const {
+  // A part that never touched keeps the initial -1, which is not a step.
+  bool touched = part.lastContactStep >= 0 && part.lastContactStep >= mechWorld.stepCounter - 1;
+  return touched ? 0 : -1;
+}
+
+double ODEWorld::getPartRadius() const { return ODEObject::BALL_RADIUS; }
+
+NeuroBody::OdeMuscleSettings ODEWorld::getMuscleSettings() const {
+  return {odestep, odemusclespeed, odemusclemin, odemusclemax};
+}
+
 void ODEWorld::step() {
+  seedRandom();
+  mechWorld.clearCollisionLists();
+  quickStep();
+  updateFromODE();
+  mechWorld.stepCallbacks.action(0);
+}
+
+void ODEWorld::quickStep() {
   FPTrapGuard guard;
   ODELibrary::prepareThread();
   lastContactCount = 0;

@@ -7,6 +7,7 @@
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_world.h"
 #include "sim/physics/ode_object.h"
+#include "sim/physics/physics_engine_factory.h"
 #include "sim/simulator/simulator.h"
 #include "tests/model/model_test_support.h"
 #include "tests/sim/simulator_files.h"
@@ -21,7 +22,7 @@ namespace {
 class OdeEngine : public SimulatorScripts {
  protected:
   MechWorld& mech() { return simulator->getMechWorld(); }
-  ODEWorld& ode() { return mech().getODEWorld(); }
+  ODEWorld& ode() { return static_cast<ODEWorld&>(*mech().getEngine(PhysicsEngineFactory::ENGINE_ODE)); }
   void useODE() { eval("World.simtype=1;"); }
 
   // A new creature of the first population; its body.
