@@ -1,5 +1,5 @@
 // sim/physics/ode_object.cpp - ODEObject: building a creature's segments, geometries and joints, and copying their state back.
-#include "sim/physics/ode_object.h"
+#include "sim/physics/ode_object_internal.h"
 
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
@@ -14,7 +14,7 @@
 #include "sim/physics/mech_user_slots.h"
 #include "sim/physics/mech_world.h"
 #include "sim/physics/ode_library_internal.h"
-#include "sim/physics/ode_world.h"
+#include "sim/physics/ode_world_internal.h"
 #include <ode/ode.h>
 #include <algorithm>
 #include <bit>

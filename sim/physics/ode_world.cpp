@@ -1,5 +1,5 @@
 // sim/physics/ode_world.cpp - ODEWorld: the ODE world and space, the terrain, the step with its contacts, rays.
-#include "sim/physics/ode_world.h"
+#include "sim/physics/ode_world_internal.h"
 
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
@@ -10,7 +10,7 @@
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_world.h"
 #include "sim/physics/ode_library_internal.h"
-#include "sim/physics/ode_object.h"
+#include "sim/physics/ode_object_internal.h"
 #include "sim/world/world.h"
 #include "sim/world/zylo_surface.h"
 #include <ode/ode.h>

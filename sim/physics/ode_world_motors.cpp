@@ -1,7 +1,7 @@
 // sim/physics/ode_world_motors.cpp - ODEWorld's joint motors: the ODE joints that muscles drive.
-#include "sim/physics/ode_world.h"
+#include "sim/physics/ode_world_internal.h"
 
-#include "sim/physics/ode_object.h"
+#include "sim/physics/ode_object_internal.h"
 #include <ode/ode.h>
 
 bool ODEWorld::hasJointMotor(const Joint& joint, const Neuro* owner) const {

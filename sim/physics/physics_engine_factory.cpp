@@ -4,7 +4,7 @@
 #include "foundation/process_hooks.h"
 #include "sim/physics/kinetrel_engine_internal.h"
 #include "sim/physics/ode_library_internal.h"
-#include "sim/physics/ode_world.h"
+#include "sim/physics/ode_world_internal.h"
 
 std::unique_ptr<PhysicsEngine> PhysicsEngineFactory::make(int32_t engine, MechWorld& world) {
   switch (engine) {

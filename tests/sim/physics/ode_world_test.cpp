@@ -1,12 +1,12 @@
 // tests/sim/physics/ode_world_test.cpp - the ODE engine: settings, terrain, contacts, seeding and creature bodies in ODE.
-#include "sim/physics/ode_world.h"
+#include "sim/physics/ode_world_internal.h"
 
 #include "foundation/log/log.h"
 #include "foundation/param/param_entry.h"
 #include "sim/physics/creat_mech_object.h"
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_object.h"
+#include "sim/physics/ode_object_internal.h"
 #include "sim/physics/physics_engine_factory.h"
 #include "sim/simulator/simulator.h"
 #include "tests/model/model_test_support.h"

@@ -11,7 +11,7 @@
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_user_slots.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_object.h"
+#include "sim/physics/ode_object_internal.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <ode/ode.h>

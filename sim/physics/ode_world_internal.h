@@ -1,4 +1,4 @@
-// sim/physics/ode_world.h - ODEWorld, the ODE engine: the glue between a MechWorld and the ODE library.
+// sim/physics/ode_world_internal.h - ODEWorld, the ODE engine: the glue between a MechWorld and the ODE library.
 //
 // Made for a MechWorld when it first asks for the ODE engine (a Simulator asks
 // for the engines' settings at once) and kept while it lives. It owns the ODE

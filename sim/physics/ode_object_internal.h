@@ -1,4 +1,4 @@
-// sim/physics/ode_object.h - ODEObject, a creature's body in ODE: rigid segments, their geometries and joints.
+// sim/physics/ode_object_internal.h - ODEObject, a creature's body in ODE: rigid segments, their geometries and joints.
 //
 // Parts joined by plain joints fuse into one rigid segment (one ODE body);
 // a joint driven by a muscle becomes an ODE hinge or slider between two
