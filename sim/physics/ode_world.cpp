@@ -162,6 +162,8 @@ ODEWorld::ODEWorld(MechWorld& mechWorld) : mechWorld(mechWorld), param(getParamT
   ODELibrary::acquire();
   ODELibrary::prepareThread();
   world = dWorldCreate();
+  threading = dThreadingAllocateSelfThreadedImplementation();
+  dWorldSetStepThreadingImplementation(world, dThreadingImplementationGetFunctions(threading), threading);
   space = dHashSpaceCreate(nullptr);
   ray = dCreateRay(nullptr, 1);
   contacts = dJointGroupCreate(0);
@@ -179,6 +181,7 @@ ODEWorld::~ODEWorld() {
   dSpaceDestroy(space);
   meshes.clear();
   dWorldDestroy(world);
+  dThreadingFreeImplementation(threading);
   ODELibrary::release();
 }
 

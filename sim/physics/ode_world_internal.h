@@ -36,6 +36,7 @@ struct dxWorld;
 struct dxSpace;
 struct dxGeom;
 struct dxJointGroup;
+struct dxThreadingImplementation;
 
 class ODEWorld : public PhysicsEngine {
  public:
@@ -148,6 +149,8 @@ class ODEWorld : public PhysicsEngine {
   dxSpace* space = nullptr;
   dxGeom* ray = nullptr;
   dxJointGroup* contacts = nullptr;
+  // The world's own: the library's shared one breaks when worlds step in parallel (slave simulators).
+  dxThreadingImplementation* threading = nullptr;
   PtrListTempl<dxGeom*> staticGeoms;
   std::vector<std::unique_ptr<TriMesh>> meshes;
   Param param;
