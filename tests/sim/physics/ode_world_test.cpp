@@ -118,6 +118,23 @@ TEST_F(OdeEngine, SettingsTableDefaultsAndDrag) {
   });
 }
 
+// A switch deletes the creatures but keeps the populations, and the ODE engine with its settings and terrain.
+TEST_F(OdeEngine, SwitchingKeepsThePopulationsAndTheOdeSettings) {
+  eval("ODE.odestep=0.1;");
+  born(ONE_PART);
+  useODE();
+  EXPECT_EQ(text("return [Populations.size, Populations[0].size, ODE.odestep];"), "[1,0,0.1]");
+  EXPECT_NE(getODEObject(born(ONE_PART)), nullptr);
+  eval("World.wrldtyp=1; World.wrldmap=\"M 1 1 3\"; World.simtype=0;");
+  EXPECT_EQ(text("return [Populations[0].size, ODE.odestep];"), "[0,0.1]");
+  EXPECT_EQ(getODEObject(born(ONE_PART)), nullptr);
+  // Kinetrel leaves the ODE terrain as it was; the gravity setter rebuilds it whatever the engine.
+  eval("World.wrldtyp=0;");
+  EXPECT_NEAR(eval("return ODE.rayIntersection(10,10,10,0,0,-1,100);").getDouble(), 7, 0.01);
+  eval("World.wrldg=1;");
+  EXPECT_NEAR(eval("return ODE.rayIntersection(10,10,10,0,0,-1,100);").getDouble(), 10, 1e-9);
+}
+
 TEST_F(OdeEngine, GroundOffsetGrowsByTheBallRadius) {
   double kinetrel = eval("return Populations[0].createFromString(\"//0\\np:\\n\").bboxGroundOffset;").getDouble();
   useODE();
