@@ -6,6 +6,7 @@
 #include "sim/physics/physics_engine_factory.h"
 #include "sim/world/world.h"
 #include "tests/model/model_test_support.h"
+#include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <thread>
@@ -40,6 +41,20 @@ TEST(ODELibrary, StartsOnceForManyWorldsInManyThreads) {
     });
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(landings.load(), 4);
+  EXPECT_EQ(ODELibrary::getStartCount(), 1);
+}
+
+class ODELibraryInSimulators : public SimulatorFiles {};
+
+// Every Simulator makes an ODE engine for its settings; one after another they share the one start.
+TEST_F(ODELibraryInSimulators, StartsOnceForSimulatorsMadeAndDeleted) {
+  for (int round = 0; round < 3; round++) {
+    makeSimulator();
+    eval("World.simtype=1; Populations[0].add(\"//0\\np:5,5,1\\n\");");
+    for (int i = 0; i < 10; i++) simulator->step();
+    EXPECT_EQ(simulator->getMechWorld().getObjectCount(), 1) << log.text();
+    simulator.reset();
+  }
   EXPECT_EQ(ODELibrary::getStartCount(), 1);
 }
 
