@@ -32,6 +32,7 @@
 #include "sim/energy/energy_particles.h"
 #include "sim/events/event.h"
 #include "sim/events/event_payloads.h"
+#include "sim/physics/physics_engine_factory.h"
 #include "sim/simulator/simulator.h"
 #include "sim/events/simulator_events.h"
 #include <array>
@@ -40,14 +41,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <ode/ode.h>
 
 namespace {
 
 // The creatures that the program's camera follows; it outlives every Simulator.
 CreatureSelection globalSelection;
-
-bool odeConfigurationCheck(const char* item) { return dCheckConfiguration(item) != 0; }
 
 void printBanner() {
   ProgramOptions::printVersion();
@@ -178,10 +176,9 @@ int runZylos(int argc, char** argv) {
     stdoutLogger = std::make_unique<LoggerToStdout>(LOGGER_ENABLE | LOGGER_PASSTHROUGH);
   directories.setup();
 
-  setPhysicsConfigurationCheck(odeConfigurationCheck);
+  PhysicsEngineFactory::installConfigurationCheck();
   if (!options.quietMode)
     printBanner();
-  dInitODE2(0);
 
   // The server's port is known now: listening takes a positive port, else keeps the default.
   SString title("Zylotica");
@@ -216,6 +213,5 @@ int runZylos(int argc, char** argv) {
     Simulator::setCurrent(nullptr);
   }
   fflush(stdout);
-  dCloseODE();
   return status;
 }

@@ -9,8 +9,10 @@
 #include "model/model.h"
 #include "sim/physics/creat_mech_object.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_object.h"
-#include "sim/physics/ode_world.h"
+#include "sim/physics/ode_library_internal.h"
+#include "sim/physics/ode_object_internal.h"
+#include "sim/physics/ode_world_internal.h"
+#include "sim/physics/physics_engine_factory.h"
 #include "sim/world/world.h"
 #include "tests/model/model_test_support.h"
 #include <benchmark/benchmark.h>
@@ -58,11 +60,11 @@ Pt3D gridPosition(int i) { return Pt3D(1.5 + (i % 8) * 2.2, 1.5 + (i / 8) * 2.2,
 // The workload through MechWorld::step with the engine of the second argument.
 void BM_MechWorld(benchmark::State& state) {
   const Workload& w = workloads[state.range(0)];
-  bool ode = state.range(1) == MechWorld::ENGINE_ODE;
+  bool ode = state.range(1) == PhysicsEngineFactory::ENGINE_ODE;
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<MechWorld>();
-    world->engine = ode ? MechWorld::ENGINE_ODE : MechWorld::ENGINE_KINETREL;
+    world->setEngine(static_cast<int32_t>(state.range(1)));
     auto settings = std::make_unique<World>(*world);  // fenced flat ground
     std::vector<std::unique_ptr<Model>> models;
     std::vector<std::unique_ptr<CreatMechObject>> bodies;
@@ -175,7 +177,8 @@ struct PlainScene {
 
 void BM_PlainODE(benchmark::State& state) {
   const Workload& w = workloads[state.range(0)];
-  dInitODE2(0);
+  ODELibrary::acquire();  // the library as the engine starts it
+  ODELibrary::prepareThread();
   for (auto _ : state) {
     state.PauseTiming();
     auto scene = std::make_unique<PlainScene>(w);
@@ -191,7 +194,7 @@ void BM_PlainODE(benchmark::State& state) {
     scene.reset();
     state.ResumeTiming();
   }
-  dCloseODE();
+  ODELibrary::release();
   state.SetItemsProcessed(state.iterations() * EPISODE);
   state.SetLabel(w.name);
 }
@@ -199,7 +202,7 @@ void BM_PlainODE(benchmark::State& state) {
 constexpr int WORKLOADS = sizeof workloads / sizeof workloads[0];
 BENCHMARK(BM_MechWorld)
     ->ArgsProduct({benchmark::CreateDenseRange(0, WORKLOADS - 1, 1),
-                   {MechWorld::ENGINE_KINETREL, MechWorld::ENGINE_ODE}})
+                   {PhysicsEngineFactory::ENGINE_KINETREL, PhysicsEngineFactory::ENGINE_ODE}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainODE)->DenseRange(0, WORKLOADS - 1)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,8 @@
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_part.h"
 #include "sim/physics/mech_user_slots.h"
-#include "sim/physics/ode_object.h"
+#include "sim/physics/mech_world.h"
+#include "sim/physics/physics_engine.h"
 
 void MechJoint::setFromJoint(Joint& joint) {
   int modelSlot = bodyModelSlot();
@@ -45,8 +46,8 @@ void MechJoint::setRotation(const Pt3D& angles) {
 Joint* MechJoint::getJoint() const { return static_cast<Joint*>(userData[bodyMechSlot()]); }
 
 void MechJoint::releaseOdeFixedJoints() {
-  if (!part1 || !part1->owner) return;
-  if (ODEObject* ode = getODEObject(*part1->owner)) ode->releaseFixedJoints();
+  if (!part1 || !part1->owner || !part1->owner->world) return;
+  part1->owner->world->getEngine().releaseFixedJoints(*part1->owner);
 }
 
 MechJoint* MechJoint::fromObject(const ExtValue& value, bool warn) {

@@ -4,7 +4,7 @@
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_object.h"
+#include "sim/physics/physics_engine.h"
 #include <cstring>
 #include <utility>
 
@@ -51,7 +51,7 @@ void MechObject::rotate(const Pt3D& centre, const Orient& rotation) {
   }
   objectFlags &= static_cast<uint8_t>(~BOX_VALID);
   changeCounter++;
-  if (ODEObject* ode = odeObjectInUse()) ode->rotate(centre, rotation);
+  if (world) world->getEngine().bodyRotated(*this, centre, rotation);
 }
 
 void MechObject::rotate(const Pt3D& centre, const Pt3D& angles) {
@@ -66,25 +66,33 @@ void MechObject::setFrozen(bool frozen) {
     bodyFlags |= FROZEN;
   else
     bodyFlags &= ~FROZEN;
-  if (ODEObject* ode = odeObjectInUse()) ode->setFrozen(frozen);
+  if (world) world->getEngine().frozenChanged(*this);
 }
 
 void MechObject::setSelfCollisions(bool detect) {
   selfCollisions = detect ? 1 : 0;
-  if (ODEObject* ode = odeObjectInUse()) ode->setSelfCollisions(detect);
+  if (world) world->getEngine().selfCollisionsChanged(*this);
 }
 
 int MechObject::checkSelfCollisions() {
-  if (!world || world->engine == MechWorld::ENGINE_KINETREL) {
-    logPrintf("MechObject", "checkSelfCollisions", LOG_WARN, "Self collisions not implemented in Kinetrel engine");
-    return 0;
-  }
-  ODEObject* ode = odeObjectInUse();
-  return ode ? ode->countSelfCollisions() : 0;
+  // A body of no world moves as under the built-in engine.
+  int count = world ? world->getEngine().countSelfCollisions(*this) : -1;
+  if (count >= 0) return count;
+  logPrintf("MechObject", "checkSelfCollisions", LOG_WARN, "Self collisions not implemented in Kinetrel engine");
+  return 0;
 }
 
-ODEObject* MechObject::odeObjectInUse() const {
-  return world && world->engine == MechWorld::ENGINE_ODE ? getODEObject(*this) : nullptr;
+bool MechObject::partsTouch(const MechObject& other) const {
+  for (const MechPart* a : parts) {
+    if (!a->collides()) continue;
+    for (const MechPart* b : other.parts) {
+      if (!b->collides()) continue;
+      double c = a->s + b->s;
+      Pt3D d = a->pos - b->pos;
+      if (c * c >= d * d) return true;
+    }
+  }
+  return false;
 }
 
 MechPart* MechObject::addPart() { return addPart(new MechPart()); }
@@ -129,7 +137,7 @@ void MechObject::updateBoundingBox() {
 }
 
 void MechObject::move(const Pt3D& d) {
-  if (ODEObject* ode = getODEObject(*this)) ode->move(d);
+  if (world) world->getEngine().bodyMoved(*this, d);
   for (MechPart* part : parts) part->pos += d;
   if (objectFlags & BOX_VALID) {
     boxLow += d;
@@ -144,12 +152,7 @@ void MechObject::setCollisionMasks(int32_t newSelfMask, int32_t newOtherMask) {
   bool wasCollidable = isCollidable();
   selfmask = newSelfMask;
   othermask = newOtherMask;
-  if (ODEObject* ode = odeObjectInUse()) ode->setCollisionMasks(selfmask, othermask);
-  if (!world || world->engine != MechWorld::ENGINE_KINETREL || wasCollidable == isCollidable()) return;
-  if (isCollidable())
-    world->grid.add(this);
-  else
-    world->grid.remove(this);
+  if (world) world->getEngine().collisionMasksChanged(*this, wasCollidable);
 }
 
 void MechObject::addCollisionPair(MechPart* a, MechPart* b) {

@@ -1,8 +1,8 @@
 // sim/physics/mech_object.h - MechObject, a body of the physics world: parts, joints, collision masks, a bounding box.
 //
 // A body is registered in a MechWorld while it takes part in the simulation;
-// it sits in the world's collision grid while either collision mask is
-// non-zero. The bounding box covers every part's position ± its size and is
+// the world's engine learns of every change made to it here (masks, frozen,
+// self-collisions, moves). The bounding box covers every part's position ± its size and is
 // recomputed on demand after parts are added, removed or rotated.
 #pragma once
 
@@ -14,7 +14,6 @@
 
 class Creature;
 class MechWorld;
-class ODEObject;
 
 class MechObject : public QMObject {
  public:
@@ -75,8 +74,11 @@ class MechObject : public QMObject {
   void setFrozen(bool frozen);
   bool isFrozen() const { return (bodyFlags & FROZEN) != 0; }
   void setSelfCollisions(bool detect);
-  // Colliding pairs of the body's own parts (ODE); Kinetrel does not detect them (warns, 0).
+  // Colliding pairs of the body's own parts, as the world's engine counts them;
+  // an engine that does not detect them (and a body of no world) warns and answers 0.
   int checkSelfCollisions();
+  // Some collidable part of this body and one of other are closer than their sizes' sum.
+  bool partsTouch(const MechObject& other) const;
 
   // Records the contact (a, b), a being this body's part; the body's first
   // pair of a step lists it in its world's collidedBodies.
@@ -97,8 +99,7 @@ class MechObject : public QMObject {
   // The joint count plus 878082202, plus the six 32-bit words of every part's
   // position (wrapping); the same bodies in the same state give the same sum.
   uint32_t getStateChecksum() const;
-  // Nothing when both equal the current masks. A registered Kinetrel body
-  // enters the grid when it becomes collidable and leaves it when both are 0.
+  // Nothing when both equal the current masks; otherwise the engine of a registered body follows.
   void setCollisionMasks(int32_t newSelfMask, int32_t newOtherMask);
   bool isCollidable() const { return selfmask != 0 || othermask != 0; }
 
@@ -107,15 +108,12 @@ class MechObject : public QMObject {
   int32_t selfmask = ALL_COLLISIONS;
   int32_t othermask = ALL_COLLISIONS;
   uint8_t inCollisionList = 0;  // listed in the world's collidedBodies this step
-  uint8_t selfCollisions = 0;  // ODE only
+  uint8_t selfCollisions = 0;  // detected only by an engine that can
   MechWorld* world = nullptr;  // the world the body is registered in
   Creature* creature = nullptr;  // the creature whose body this is, if any
   void* userData[USER_SLOTS] = {};
 
  private:
-  // The body's ODEObject while its world runs ODE, else null.
-  ODEObject* odeObjectInUse() const;
-
   PtrListTempl<MechPart*> parts;
   PtrListTempl<MechJoint*> joints;
   PtrListTempl<MechPart*> partPairs;  // taken two at a time: (own part, other part)

@@ -10,7 +10,7 @@
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_user_slots.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_object.h"
+#include "sim/physics/physics_engine.h"
 #include <algorithm>
 #include <cmath>
 
@@ -45,10 +45,10 @@ void MechPart::addForceAtPoint(const Pt3D& point, const Pt3D& f, const Pt3D& t) 
 }
 
 void MechPart::applyForce(const Pt3D& f) {
-  bool kinetrel = !owner || !owner->world || owner->world->engine == MechWorld::ENGINE_KINETREL;
-  if (kinetrel && m != 0) v += f * (1.0 / m);
-  if (!kinetrel && owner->world->engine == MechWorld::ENGINE_ODE)
-    if (ODEObject* ode = getODEObject(*owner)) ode->applyForce(*this, f);
+  if (owner && owner->world)
+    owner->world->getEngine().applyForce(*this, f);
+  else
+    applyImpulse(f);
 }
 
 void MechPart::recordContact(MechPart* other) {

@@ -32,8 +32,14 @@ struct MechPart {
   Part* getPart() const;
   // force += f; torque += t plus the moment of f about the part's position.
   void addForceAtPoint(const Pt3D& point, const Pt3D& f, const Pt3D& t);
-  // Kinetrel: the velocity changes by f / m at once; ODE: a push on the part's segment.
+  // The world's engine applies the push; without a world, applyImpulse.
   void applyForce(const Pt3D& f);
+  // The velocity changes by f / m at once (nothing for a zero mass).
+  void applyImpulse(const Pt3D& f) {
+    if (m != 0) v += f * (1.0 / m);
+  }
+  // Tested against other bodies' parts.
+  bool collides() const { return (flags & (CREATURE_COLLISIONS_A | CREATURE_COLLISIONS_B)) != 0; }
   // A contact with other's part: the pair in both bodies (once), and each
   // body among the other's collided bodies (once).
   void recordContact(MechPart* other);

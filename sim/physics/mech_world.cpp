@@ -1,22 +1,26 @@
 // sim/physics/mech_world.cpp - MechWorld: the body registry, surfaces, the step and the dust.
 #include "sim/physics/mech_world.h"
 
-#include "sim/physics/creat_mech_object.h"
+#include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "sim/physics/mech_object.h"
-#include "sim/physics/ode_object.h"
-#include "sim/physics/ode_world.h"
+#include "sim/physics/physics_engine.h"
+#include "sim/physics/physics_engine_factory.h"
 #include "sim/world/surface.h"
+#include <cassert>
 #include <utility>
 
-MechWorld::MechWorld() : odeWorld(std::make_unique<ODEWorld>(*this)) {}
+MechWorld::MechWorld() {
+  engine = getEngine(PhysicsEngineFactory::DEFAULT_ENGINE);
+  engineNumber = PhysicsEngineFactory::DEFAULT_ENGINE;
+  assert(engine);
+}
 
 MechWorld::~MechWorld() {
-  // A body leaves the grid as it is deleted (QMObject); no callbacks at this point.
+  // No callbacks at this point; the engines go after the bodies.
   for (MechObject* body : bodies) {
     if (!body) break;
-    delete getODEObject(*body);
-    body->userData[odeMechSlot()] = nullptr;
+    engine->removeBody(*body);
     body->world = nullptr;
     delete body;
   }
@@ -25,10 +29,7 @@ MechWorld::~MechWorld() {
 MechObject* MechWorld::add(MechObject* body) {
   bodies.push(body);
   body->world = this;
-  if (engine == ENGINE_ODE && !getODEObject(*body))
-    if (auto* creatureBody = dynamic_cast<CreatMechObject*>(body))
-      body->userData[odeMechSlot()] = new ODEObject(*odeWorld, *creatureBody);
-  if (engine == ENGINE_KINETREL && body->isCollidable()) grid.add(body);
+  engine->addBody(*body);
   addedCallbacks.action(reinterpret_cast<intptr_t>(body));
   return body;
 }
@@ -36,11 +37,46 @@ MechObject* MechWorld::add(MechObject* body) {
 void MechWorld::remove(MechObject* body) {
   int index = bodies.find(body);
   if (index >= 0) bodies.remove(index);
-  if (body->grid == &grid) grid.remove(body);
-  delete getODEObject(*body);
-  body->userData[odeMechSlot()] = nullptr;
+  engine->removeBody(*body);
   removedCallbacks.action(reinterpret_cast<intptr_t>(body));
   body->world = nullptr;
+}
+
+PhysicsEngine* MechWorld::getEngine(int32_t number) {
+  if (number < 0) return nullptr;
+  size_t index = static_cast<size_t>(number);
+  if (index < engines.size() && engines[index]) return engines[index].get();
+  std::unique_ptr<PhysicsEngine> made = PhysicsEngineFactory::make(number, *this);
+  if (!made) return nullptr;
+  if (index >= engines.size()) engines.resize(index + 1);
+  engines[index] = std::move(made);
+  return engines[index].get();
+}
+
+bool MechWorld::setEngine(int32_t number) {
+  if (number == engineNumber) return true;
+  PhysicsEngine* next = getEngine(number);
+  if (!next) {
+    logPrintf("MechWorld", "setEngine", LOG_ERROR, "no physics engine %d", number);
+    return false;
+  }
+  for (MechObject* body : bodies) engine->removeBody(*body);
+  engine = next;
+  engineNumber = number;
+  for (MechObject* body : bodies) engine->addBody(*body);
+  return true;
+}
+
+void MechWorld::rebuildEveryStatic(World& settings) {
+  for (const std::unique_ptr<PhysicsEngine>& made : engines)
+    if (made) made->rebuildStatic(settings);
+}
+
+std::vector<Param*> MechWorld::getEngineSettings() {
+  std::vector<Param*> settings;
+  for (int32_t number = 0; PhysicsEngine* each = getEngine(number); number++)
+    if (Param* param = each->getSettings()) settings.push_back(param);
+  return settings;
 }
 
 MechObject* MechWorld::createObject() { return add(new MechObject()); }
@@ -76,22 +112,24 @@ bool MechWorld::testSurfaces(const Pt3D& point, const Pt3D& previous, Pt3D& cont
 
 Surface* MechWorld::getSurface(int i) const { return static_cast<Surface*>(grid.getStaticObjects()[i]); }
 
-void MechWorld::step() {
-  stepCounter++;
-  if (engine == ENGINE_KINETREL) {
-    stepKinetrel();
-  } else {
-    stepODE();
+double MechWorld::rayIntersect(const Pt3D& point, const Pt3D& direction, Pt3D* hit, double range) {
+  int count = getSurfaceCount();
+  if (count == 0) return -1;
+  double nearest = getSurface(0)->ray(point, direction, hit, range);
+  for (int i = 1; i < count && nearest > 0; i++) {
+    Pt3D found;
+    double e = getSurface(i)->ray(point, direction, &found, range);
+    if (e < 0 || !(e < nearest)) continue;
+    nearest = e;
+    if (hit) *hit = found;
   }
-  if (dustUsers > 0) updateDust();
+  return nearest;
 }
 
-void MechWorld::stepODE() {
-  odeWorld->seedRandom();
-  clearCollisionLists();
-  odeWorld->step();
-  odeWorld->updateFromODE();
-  stepCallbacks.action(0);
+void MechWorld::step() {
+  stepCounter++;
+  engine->step();
+  if (dustUsers > 0) updateDust();
 }
 
 void MechWorld::clearCollisionLists() {

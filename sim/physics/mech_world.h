@@ -4,17 +4,15 @@
 // registered they are not owned (the population owns them), but the world
 // deletes those still registered when it is destroyed. Surfaces are owned by
 // the world settings, which register them with addSurface() and take them out
-// with removeSurface() before deleting them. With the Kinetrel engine a body
-// with a non-zero collision mask is listed in the collision grid.
+// with removeSurface() before deleting them.
+//
+// One physics engine moves the bodies (physics_engine.h); setEngine() picks it
+// by its number (World.simtype) and hands the registered bodies over. Engines
+// are made by the PhysicsEngineFactory on first use and kept while the world
+// lives, so their settings survive a switch.
 //
 // Dust particles exist only while something shows them: the first dust user
 // gets room for DUST_CAPACITY particles; without users none is kept or moved.
-//
-// The Kinetrel engine (mech_world_kinetrel.cpp) moves the bodies' own records
-// with explicit forces, one evaluation per step: joint springs, pushes between
-// the parts of different bodies, surface contact with anchored friction,
-// gravity, buoyancy, then damped integration. Forces enter as velocity changes
-// of force / mass per step.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
@@ -23,16 +21,16 @@
 #include "sim/physics/collision_grid.h"
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class MechObject;
-class ODEWorld;
+class Param;
+class PhysicsEngine;
 class Surface;
-struct MechPart;
+class World;
 
 class MechWorld {
  public:
-  enum Engine : int32_t { ENGINE_KINETREL = 0, ENGINE_ODE = 1 };
-
   // One dust particle; the array is read by displays and the POV-Ray export.
   struct Dust {
     double x, y, z;
@@ -64,16 +62,17 @@ class MechWorld {
 
   static constexpr int32_t DUST_CAPACITY = 10000;
 
+  // Runs the default engine.
   MechWorld();
   MechWorld(const MechWorld&) = delete;
   MechWorld& operator=(const MechWorld&) = delete;
   // Deletes the bodies still registered.
   ~MechWorld();
 
-  // Registers the body (its world pointer set), lists a collidable Kinetrel
-  // body in the grid, then calls the added callbacks with it. Returns it.
+  // Registers the body (its world pointer set), hands it to the engine, then
+  // calls the added callbacks with it. Returns it.
   MechObject* add(MechObject* body);
-  // Unregisters the body, calls the removed callbacks with it, clears its world pointer.
+  // Unregisters the body, takes it from the engine, calls the removed callbacks with it, clears its world pointer.
   void remove(MechObject* body);
   // A new empty body, registered.
   MechObject* createObject();
@@ -81,6 +80,7 @@ class MechWorld {
   int getObjects(PtrListTempl<MechObject*>& list) const;
   int getObjectCount() const { return bodies.size(); }
   MechObject* getObject(int i) const { return bodies[i]; }
+  const PtrListTempl<MechObject*>& getBodies() const { return bodies; }
 
   // Tests point against the surfaces in order, each contact point becoming the
   // next surface's test point; true with the last contact when any reported one.
@@ -92,33 +92,31 @@ class MechWorld {
   int getSurfaceCount() const { return grid.getStaticObjects().size(); }
   Surface* getSurface(int i) const;
 
-  // One physics step with the chosen engine (under Kinetrel the step callbacks, with 0, run
-  // after the forces and before the integration), then the dust when there is a dust user.
-  void step();
-  // Forgets this step's contacts: the bodies-with-collisions list and every body's pairs.
-  void clearCollisionLists();
-  // The ODE glue, made with the world whatever the engine.
-  ODEWorld& getODEWorld() { return *odeWorld; }
-
-  // --- Kinetrel ---
-  // Each joint pulls part2 towards its rest place and orientation relative to part1.
-  void applyJointForces();
-  // Part pushes and contact records between the bodies sharing a grid cell.
-  void collideBodies();
-  // The parts of a and b closer than their sizes' sum: with testOnly the
-  // answer only; otherwise mask bits above 0xffff record the pairs in both
-  // bodies and bits in 0xffff push the parts apart. True on any contact.
-  static bool collideParts(MechObject& a, MechObject& b, uint32_t mask, bool testOnly);
-  // collideParts with every mask bit for every two bodies of the grid whose
-  // boxes overlap, without looking at the cells.
-  void collideList();
-  // Surface contact and friction, gravity and buoyancy.
-  void applySurfaceForces();
-  // Velocities and positions from the forces, for every body not frozen.
-  void integrate();
   // Distance along direction to the nearest surface hit within range (hit
   // written when not null), -1 for none; a miss of the first surface ends the search.
   double rayIntersect(const Pt3D& point, const Pt3D& direction, Pt3D* hit, double range);
+
+  // One physics step of the running engine (the step callbacks, with 0, run
+  // once within it), then the dust when there is a dust user.
+  void step();
+  // Forgets this step's contacts: the bodies-with-collisions list and every body's pairs.
+  void clearCollisionLists();
+
+  // The running engine.
+  PhysicsEngine& getEngine() { return *engine; }
+  int32_t getEngineNumber() const { return engineNumber; }
+  // The engine of that number, made on first use; null when no engine has the number.
+  PhysicsEngine* getEngine(int32_t number);
+  // Runs the engine of that number: every registered body leaves the running
+  // engine and joins the new one, in registration order, its records kept.
+  // False (logged) when no engine has the number; nothing changes then.
+  bool setEngine(int32_t number);
+  // Every engine made so far follows the world settings: the gravity setter
+  // rebuilds them whatever engine runs (ODE.rayIntersection answers from the
+  // ODE terrain under Kinetrel too).
+  void rebuildEveryStatic(World& settings);
+  // The script objects of every engine's settings ("ODE"), in engine order; makes the engines not made yet.
+  std::vector<Param*> getEngineSettings();
 
   // collidedBodies in a uniformly random order from the shared generator.
   void shuffleCollidedBodies();
@@ -129,16 +127,15 @@ class MechWorld {
   // A new particle; false when nobody shows dust or the store is full.
   bool addDust(const Pt3D& position, const Pt3D& velocity, float alpha, float size);
   int getDustCount() const { return dustCount; }
+  bool isDustFull() const { return dustCount >= dustCapacity; }
   int getDustUsers() const { return dustUsers; }
   const Dust* getDust() const { return dust.get(); }
   const DustSettings& getDustSettings() const { return dustSettings; }
 
   double gravity = 1.0;
-  double damping = 0.99;       // Kinetrel velocity factor per step
   int32_t stepCounter = -1;    // incremented at the start of every step
-  CollisionGrid grid;
+  CollisionGrid grid;          // the surfaces, and the bodies an engine lists
   double waterLevel = -999;
-  int32_t engine = ENGINE_KINETREL;
   uint8_t running = 0;         // set while the simulation runs; read by displays
   // Bodies that recorded contacts in this step (MechObject::addCollisionPair);
   // the physics step empties it before its contacts. Read it only within the
@@ -149,14 +146,7 @@ class MechWorld {
   CallbackList removedCallbacks;  // fired with the body
 
  private:
-  void stepKinetrel();
   void updateDust();
-  void stepODE();
-  // A particle thrown up by part p, landing or sliding.
-  void emitLandingDust(const MechPart& p);
-  void emitSlidingDust(const MechPart& p, double displacement);
-  // A particle from a point with a base velocity, both randomised, its alpha following strength.
-  void throwDust(const Pt3D& from, Pt3D v, float strength);
 
   DustSettings dustSettings;
   std::unique_ptr<Dust[]> dust;
@@ -165,5 +155,7 @@ class MechWorld {
   int32_t dustSerial = 0;
   int32_t dustUsers = 0;
   PtrListTempl<MechObject*> bodies;
-  std::unique_ptr<ODEWorld> odeWorld;
+  std::vector<std::unique_ptr<PhysicsEngine>> engines;  // by number, null where not made yet
+  PhysicsEngine* engine = nullptr;
+  int32_t engineNumber = 0;
 };

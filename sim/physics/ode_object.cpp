@@ -1,5 +1,5 @@
 // sim/physics/ode_object.cpp - ODEObject: building a creature's segments, geometries and joints, and copying their state back.
-#include "sim/physics/ode_object.h"
+#include "sim/physics/ode_object_internal.h"
 
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
@@ -13,7 +13,8 @@
 #include "sim/physics/creat_mech_object.h"
 #include "sim/physics/mech_user_slots.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_world.h"
+#include "sim/physics/ode_library_internal.h"
+#include "sim/physics/ode_world_internal.h"
 #include <ode/ode.h>
 #include <algorithm>
 #include <bit>
@@ -38,7 +39,6 @@ constexpr int SOLID_MUSCLE = 0x200;
 constexpr double STICK_RADIUS = 0.2;
 constexpr double STICK_DENSITY = 5.0;
 constexpr double MIN_STICK = 0.1;
-constexpr double BALL_RADIUS = 0.2;
 constexpr double BALL_DENSITY = 10.0;
 constexpr double FOOD_DENSITY = 0.5;
 constexpr double SOLID_DENSITY = 5.0;
@@ -616,7 +616,7 @@ void ODEObject::setFrozen(bool frozen) {
 
 int ODEObject::countSelfCollisions() {
   FPTrapGuard guard;
-  ODEWorld::prepareThread();
+  ODELibrary::prepareThread();
   struct Stick {
     dGeomID geom;
     const Joint* joint;

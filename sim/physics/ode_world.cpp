@@ -1,27 +1,22 @@
 // sim/physics/ode_world.cpp - ODEWorld: the ODE world and space, the terrain, the step with its contacts, rays.
-#include "sim/physics/ode_world.h"
+#include "sim/physics/ode_world_internal.h"
 
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
 #include "foundation/param/param_entry.h"
 #include "foundation/platform/fp_trap_guard.h"
 #include "sim/world/block_surface.h"
+#include "sim/physics/creat_mech_object.h"
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_object.h"
+#include "sim/physics/ode_library_internal.h"
+#include "sim/physics/ode_object_internal.h"
 #include "sim/world/world.h"
 #include "sim/world/zylo_surface.h"
 #include <ode/ode.h>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
-void ODEWorld::prepareThread() {
-  static std::once_flag once;
-  std::call_once(once, [] { dInitODE2(0); });
-  thread_local bool allocated = false;
-  if (!allocated) allocated = dAllocateODEDataForThread(dAllocateMaskAll) != 0;
-}
 
 namespace {
 
@@ -164,8 +159,11 @@ struct ODEContactHandler {
 ODEWorld::ODEWorld(MechWorld& mechWorld) : mechWorld(mechWorld), param(getParamTable(), this) {
   odeMechSlot();
   odeModelSlot();
-  prepareThread();
+  ODELibrary::acquire();
+  ODELibrary::prepareThread();
   world = dWorldCreate();
+  threading = dThreadingAllocateSelfThreadedImplementation();
+  dWorldSetStepThreadingImplementation(world, dThreadingImplementationGetFunctions(threading), threading);
   space = dHashSpaceCreate(nullptr);
   ray = dCreateRay(nullptr, 1);
   contacts = dJointGroupCreate(0);
@@ -183,6 +181,8 @@ ODEWorld::~ODEWorld() {
   dSpaceDestroy(space);
   meshes.clear();
   dWorldDestroy(world);
+  dThreadingFreeImplementation(threading);
+  ODELibrary::release();
 }
 
 void ODEWorld::addStatic(dGeomID geom) {
@@ -337,9 +337,77 @@ void ODEWorld::seedRandom() {
 
 unsigned long ODEWorld::getRandomSeed() const { return dRandGetSeed(); }
 
+void ODEWorld::addBody(MechObject& body) {
+  if (getODEObject(body)) return;
+  if (auto* creatureBody = dynamic_cast<CreatMechObject*>(&body))
+    body.userData[odeMechSlot()] = new ODEObject(*this, *creatureBody);
+}
+
+void ODEWorld::removeBody(MechObject& body) {
+  delete getODEObject(body);
+  body.userData[odeMechSlot()] = nullptr;
+}
+
+void ODEWorld::collisionMasksChanged(MechObject& body, bool) {
+  if (ODEObject* object = getODEObject(body)) object->setCollisionMasks(body.selfmask, body.othermask);
+}
+
+void ODEWorld::frozenChanged(MechObject& body) {
+  if (ODEObject* object = getODEObject(body)) object->setFrozen(body.isFrozen());
+}
+
+void ODEWorld::selfCollisionsChanged(MechObject& body) {
+  if (ODEObject* object = getODEObject(body)) object->setSelfCollisions(body.selfCollisions != 0);
+}
+
+int ODEWorld::countSelfCollisions(MechObject& body) {
+  ODEObject* object = getODEObject(body);
+  return object ? object->countSelfCollisions() : 0;
+}
+
+void ODEWorld::bodyMoved(MechObject& body, const Pt3D& shift) {
+  if (ODEObject* object = getODEObject(body)) object->move(shift);
+}
+
+void ODEWorld::bodyRotated(MechObject& body, const Pt3D& centre, const Orient& rotation) {
+  if (ODEObject* object = getODEObject(body)) object->rotate(centre, rotation);
+}
+
+void ODEWorld::applyForce(MechPart& part, const Pt3D& f) {
+  if (ODEObject* object = part.owner ? getODEObject(*part.owner) : nullptr) object->applyForce(part, f);
+}
+
+void ODEWorld::releaseFixedJoints(MechObject& body) {
+  if (ODEObject* object = getODEObject(body)) object->releaseFixedJoints();
+}
+
+double ODEWorld::castRay(const Pt3D& point, const Pt3D& direction, const MechObject* ignored, double range) {
+  return rayIntersection(point, direction, ignored ? getODEObject(*ignored) : nullptr, range);
+}
+
+double ODEWorld::getPartContact(const MechPart& part) const {
+  // A part that never touched keeps the initial -1, which is not a step.
+  bool touched = part.lastContactStep >= 0 && part.lastContactStep >= mechWorld.stepCounter - 1;
+  return touched ? 0 : -1;
+}
+
+double ODEWorld::getPartRadius() const { return ODEObject::BALL_RADIUS; }
+
+NeuroBody::OdeMuscleSettings ODEWorld::getMuscleSettings() const {
+  return {odestep, odemusclespeed, odemusclemin, odemusclemax};
+}
+
 void ODEWorld::step() {
+  seedRandom();
+  mechWorld.clearCollisionLists();
+  quickStep();
+  updateFromODE();
+  mechWorld.stepCallbacks.action(0);
+}
+
+void ODEWorld::quickStep() {
   FPTrapGuard guard;
-  prepareThread();
+  ODELibrary::prepareThread();
   lastContactCount = 0;
   dWorldSetERP(world, odeworlderp);
   dWorldSetCFM(world, odeworldcfm);
@@ -374,7 +442,7 @@ double ODEWorld::rayIntersection(const Pt3D& point, const Pt3D& direction, const
   }
   if (!(range > 0)) return -1;  // nothing lies within
   FPTrapGuard guard;
-  prepareThread();
+  ODELibrary::prepareThread();
   ODEContactHandler::RayQuery query{ignored, 2 * range};
   dGeomRaySetLength(ray, range);
   dGeomRaySet(ray, point.x, point.y, point.z, direction.x, direction.y, direction.z);

@@ -1,5 +1,5 @@
 // sim/physics/ode_world_param.cpp - the script class ODE: the property table over an ODEWorld's settings.
-#include "sim/physics/ode_world.h"
+#include "sim/physics/ode_world_internal.h"
 
 #include "foundation/param/member_offset.h"
 #include "foundation/param/param_entry.h"

@@ -18,6 +18,7 @@
 #include "sim/physics/mech_part.h"
 #include "sim/physics/mech_user_slots.h"
 #include "sim/physics/mech_world.h"
+#include "sim/physics/physics_engine.h"
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -240,7 +241,8 @@ double Creature::getBboxGroundOffset() {
   body->updateBoundingBox();
   if (model.getShapeType() != Model::SHAPETYPE_BALL_AND_STICK) return 0;
   double offset = body->boxLow.z - body->boxLowest;
-  if (body->world && body->world->engine == MechWorld::ENGINE_ODE) offset += 0.2;
+  // The radius the engine gives the parts; a zero one is not added, which would turn -0 into 0.
+  if (double radius = body->world ? body->world->getEngine().getPartRadius() : 0) offset += radius;
   return offset;
 }
 
@@ -271,7 +273,7 @@ int Creature::boundingBoxCollisions(int mask, bool accurate) {
       if (other == this || !other->body) continue;
       other->body->updateBoundingBox();
       if (!body->boxOverlaps(*other->body)) continue;
-      if (accurate && !MechWorld::collideParts(*body, *other->body, 0, true)) continue;
+      if (accurate && !body->partsTouch(*other->body)) continue;
       result |= mask & other->body->othermask;
     }
   }

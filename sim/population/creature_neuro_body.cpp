@@ -1,4 +1,4 @@
-// sim/population/creature_neuro_body.cpp - Creature as the NeuroBody of its network: body records, world, energy, ODE motors.
+// sim/population/creature_neuro_body.cpp - Creature as the NeuroBody of its network: body records, world, energy, motors.
 #include "sim/population/creature.h"
 
 #include "model/joint.h"
@@ -7,9 +7,7 @@
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_user_slots.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_object.h"
-#include "sim/physics/ode_world.h"
-#include <ode/ode.h>
+#include "sim/physics/physics_engine.h"
 #include <algorithm>
 
 namespace {
@@ -37,12 +35,7 @@ double Creature::getPartContact(const Part& part) {
   MechPart* mech = mechPart(part);
   MechWorld* world = bodyWorld();
   if (!mech || !world) return -1;
-  if (world->engine == MechWorld::ENGINE_ODE) {
-    // A part that never touched keeps the initial -1, which is not a step.
-    bool touched = mech->lastContactStep >= 0 && mech->lastContactStep >= world->stepCounter - 1;
-    return touched ? 0 : -1;
-  }
-  return (mech->contact & 1) ? (mech->pos - mech->anchor).length() : -1;
+  return world->getEngine().getPartContact(*mech);
 }
 
 void Creature::setPartFriction(const Part& part, double friction) {
@@ -78,15 +71,12 @@ Pt3D Creature::getJointTorque(const Joint& joint) {
 
 bool Creature::usesOde() {
   MechWorld* world = bodyWorld();
-  return world && world->engine == MechWorld::ENGINE_ODE;
+  return world && world->getEngine().usesJointMotors();
 }
 
 double Creature::castRay(const Pt3D& point, const Pt3D& direction, double range) {
   MechWorld* world = bodyWorld();
-  if (!world) return -1;
-  if (world->engine == MechWorld::ENGINE_ODE)
-    return world->getODEWorld().rayIntersection(point, direction, getODEObject(*body), range);
-  return world->rayIntersect(point, direction, nullptr, range);
+  return world ? world->getEngine().castRay(point, direction, body.get(), range) : -1;
 }
 
 double Creature::getWaterLevel() {
@@ -116,54 +106,24 @@ void Creature::spendMuscleEnergy(double staticUse, double dynamicUse) {
 bool Creature::isBodySimulated() { return body && !body->isFrozen(); }
 
 NeuroBody::OdeMuscleSettings Creature::getOdeMuscleSettings() {
-  OdeMuscleSettings settings;
-  if (MechWorld* world = bodyWorld()) {
-    ODEWorld& ode = world->getODEWorld();
-    settings = {ode.odestep, ode.odemusclespeed, ode.odemusclemin, ode.odemusclemax};
-  }
-  return settings;
+  MechWorld* world = bodyWorld();
+  return world ? world->getEngine().getMuscleSettings() : OdeMuscleSettings();
 }
 
 void Creature::releaseOdeFixedJoints() {
-  if (ODEObject* ode = body ? getODEObject(*body) : nullptr) ode->releaseFixedJoints();
+  if (MechWorld* world = bodyWorld()) world->getEngine().releaseFixedJoints(*body);
 }
 
 bool Creature::hasOdeMotor(const Joint& joint, const Neuro* owner) {
-  if (!usesOde()) return false;
-  dJointID ode = getOdeJoint(joint);
-  if (!ode) return false;
-  return !owner || dJointGetData(ode) == owner;
+  MechWorld* world = bodyWorld();
+  return world && world->getEngine().hasJointMotor(joint, owner);
 }
 
 double Creature::getOdeMotorPosition(const Joint& joint, int axis) {
-  dJointID ode = hasOdeMotor(joint, nullptr) ? getOdeJoint(joint) : nullptr;
-  if (!ode) return 0;
-  switch (dJointGetType(ode)) {
-    case dJointTypeHinge: return dJointGetHingeAngle(ode);
-    case dJointTypeUniversal: return axis == 0 ? dJointGetUniversalAngle1(ode) : dJointGetUniversalAngle2(ode);
-    case dJointTypeSlider: return dJointGetSliderPosition(ode);
-    default: return 0;
-  }
+  MechWorld* world = bodyWorld();
+  return world ? world->getEngine().getJointMotorPosition(joint, axis) : 0;
 }
 
 void Creature::driveOdeMotor(const Joint& joint, int axis, double maxForce, double velocity) {
-  dJointID ode = hasOdeMotor(joint, nullptr) ? getOdeJoint(joint) : nullptr;
-  if (!ode) return;
-  switch (dJointGetType(ode)) {
-    case dJointTypeHinge:
-      dJointSetHingeParam(ode, dParamFMax, maxForce);
-      dJointSetHingeParam(ode, dParamVel, velocity);
-      break;
-    case dJointTypeUniversal:
-      dJointSetUniversalParam(ode, axis == 0 ? dParamFMax : dParamFMax2, maxForce);
-      dJointSetUniversalParam(ode, axis == 0 ? dParamVel : dParamVel2, velocity);
-      break;
-    case dJointTypeSlider:
-      dJointSetSliderParam(ode, dParamFMax, maxForce);
-      dJointSetSliderParam(ode, dParamVel, velocity);
-      break;
-    default: return;
-  }
-  for (int i = 0; i < 2; i++)
-    if (dBodyID b = dJointGetBody(ode, i)) dBodyEnable(b);
+  if (MechWorld* world = bodyWorld()) world->getEngine().driveJointMotor(joint, axis, maxForce, velocity);
 }

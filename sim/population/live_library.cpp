@@ -8,6 +8,8 @@
 #include "sim/population/creature.h"
 #include "sim/population/live_group.h"
 #include "sim/physics/mech_object.h"
+#include "sim/physics/mech_world.h"
+#include "sim/physics/physics_engine.h"
 #include "sim/simulator/simulator.h"
 
 namespace {
@@ -139,7 +141,8 @@ Creature* LiveLibrary::createFromGeno(const Geno& geno, LiveGroup* population, i
   int k = population->attachCreature(creature);
   creature->gnum = generation;
   selectCreatureAt(population, k);
-  if (simulator.getMechWorld().engine == MechWorld::ENGINE_ODE && (population->em_stat > 0 || population->em_dyn > 0))
+  bool musclesSpend = simulator.getMechWorld().getEngine().spendsMuscleEnergy();
+  if (!musclesSpend && (population->em_stat > 0 || population->em_dyn > 0))
     logPrintf("Populations", "createFromGeno", LOG_WARN, "Muscle energy consumption not implemented in ODE");
   ExtValue argument(Creature::wrapCreature(creature));
   simulator.runHandler(Simulator::ON_BORN, argument);

@@ -31,7 +31,6 @@
 #include "sim/population/live_library.h"
 #include "sim/physics/mech_joint.h"
 #include "sim/physics/mech_part.h"
-#include "sim/physics/ode_world.h"
 #include "sim/coop/sim_coop.h"
 #include "sim/process_hooks.h"
 #include "sim/simulator/simulator_running_interface.h"
@@ -114,7 +113,7 @@ Simulator::Simulator()
   simParams.addMutable(expProperties);
   simParams.addMutable(expState);
   simParams.add(world.getParam());
-  simParams.add(mechWorld.getODEWorld().getParam());
+  for (Param* settings : mechWorld.getEngineSettings()) simParams.add(*settings);
   simParams.addMutable(genman.getScriptObject());
   simParams.add(convManager.getParam());
   simParams.add(nnsim);
@@ -146,7 +145,7 @@ Simulator::Simulator()
   globalCode.addObject(&NeuroSignalsObject::getStaticParam());
   globalCode.addObject(&world.getParam());
   globalCode.addObject(&world.getMapParam());
-  globalCode.addObject(&mechWorld.getODEWorld().getParam());
+  for (Param* settings : mechWorld.getEngineSettings()) globalCode.addObject(settings);
   globalCode.addObject(&world.getSignalsParam());
   globalCode.addObject(&SigSource::getStaticParam());
   globalCode.addObject(&MechPart::getStaticParam());
@@ -248,7 +247,7 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   for (ParamInterface* settings : similarityAndGeometry()) settings->setDefaults();
   world.getParam().setDefaults();
   world.getSignalSet().clear();
-  mechWorld.getODEWorld().getParam().setDefaults();
+  for (Param* settings : mechWorld.getEngineSettings()) settings->setDefaults();
   nnsim.setDefaults();
   BodyNoise::getStaticParam().setDefaults();
   genman.setDefaults();

@@ -1,6 +1,7 @@
 // sim/world/world.cpp - World: the setters and the rebuilding of the ground.
 #include "sim/world/world.h"
 
+#include "foundation/log/log.h"
 #include "foundation/param/param_entry.h"
 #include "sim/world/block_surface.h"
 #include "sim/population/creature.h"
@@ -10,7 +11,7 @@
 #include "sim/world/map_surface.h"
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_world.h"
+#include "sim/physics/physics_engine.h"
 
 World::World(MechWorld& mechWorld)
     : mechWorld(mechWorld), param(getParamTable(), this), mapParam(getMapParamTable(), this),
@@ -60,7 +61,7 @@ void World::updateSurface() {
     mechWorld.addSurface(fence.get());
   }
   mechWorld.waterLevel = wrldwat;
-  if (mechWorld.engine == MechWorld::ENGINE_ODE) mechWorld.getODEWorld().rebuildStatic(*this);
+  mechWorld.getEngine().rebuildStatic(*this);
   mechWorld.clearDust();
 }
 
@@ -105,20 +106,24 @@ int World::setBoundaries(int32_t boundaries) {
 }
 
 int World::setEngine(int32_t engine) {
-  if (engine == mechWorld.engine) return 0;
+  if (engine == mechWorld.getEngineNumber()) return 0;
+  if (!mechWorld.getEngine(engine)) {
+    logPrintf("World", "setEngine", LOG_ERROR, "no physics engine %d", engine);
+    return 0;
+  }
   // Bodies are built for one engine; the populations stay.
   if (populations) populations->deleteAllCreatures();
-  mechWorld.engine = engine;
+  mechWorld.setEngine(engine);
   updateSurface();
   changeCallbacks.action(CHANGE_TYPE);
   return PSET_CHANGED;
 }
 
-int32_t World::getEngine() const { return mechWorld.engine; }
+int32_t World::getEngine() const { return mechWorld.getEngineNumber(); }
 
 int World::setGravity(double gravity) {
   mechWorld.gravity = gravity;
-  mechWorld.getODEWorld().rebuildStatic(*this);
+  mechWorld.rebuildEveryStatic(*this);
   return PSET_CHANGED;
 }
 

@@ -57,6 +57,7 @@ class World {
   int setSize(double size);
   int setWaterLevel(double level);  // no rebuild
   int setBoundaries(int32_t boundaries);
+  // Deletes every creature (the populations stay) and runs the engine; a number no engine has is logged (0).
   int setEngine(int32_t engine);
   // Always PSET_CHANGED.
   int setGravity(double gravity);

@@ -1,10 +1,11 @@
 // tests/sim/physics/kinetrel_test.cpp - the Kinetrel engine: joint springs, part pushes, surfaces, water, integration, rays.
-#include "sim/physics/mech_world.h"
+#include "sim/physics/kinetrel_engine_internal.h"
 
 #include "foundation/math/random_generator.h"
 #include "sim/world/ff_surface.h"
 #include "sim/world/flat_surface.h"
 #include "sim/physics/mech_object.h"
+#include "sim/physics/mech_world.h"
 #include "tests/sim/lambda_callback.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -31,6 +32,7 @@ class Kinetrel : public ::testing::Test {
       torque = part->torque;
     }));
   }
+  KinetrelEngine& kinetrel() { return static_cast<KinetrelEngine&>(world.getEngine()); }
   FFSurface* ground(const char* height = "0") {
     grounds.push_back(std::make_unique<FFSurface>());
     grounds.back()->setMap(SString(height), 20);
@@ -44,6 +46,7 @@ class Kinetrel : public ::testing::Test {
 };
 
 TEST_F(Kinetrel, AFallingPartGainsGravityThenDampingAndComesToRest) {
+  ASSERT_EQ(kinetrel().damping, 0.99);
   ground();
   world.gravity = 2;
   MechPart* p = body(Pt3D(1, 1, 5), MechObject::INITIAL_FLAGS)->getPart(0);
@@ -353,13 +356,13 @@ TEST_F(Kinetrel, IntegrationKeepsTheBoxAndTheGridCurrent) {
 TEST_F(Kinetrel, CollideListPushesAndRecordsWithoutTheGrid) {
   MechObject* a = body(Pt3D(0, 0, 0));
   MechObject* b = body(Pt3D(1, 0, 0));
-  world.collideList();
+  kinetrel().collideList();
   EXPECT_DOUBLE_EQ(a->getPart(0)->force.x, -0.5);
   EXPECT_DOUBLE_EQ(b->getPart(0)->force.x, 0.5);
   EXPECT_EQ(a->getCollisionPairCount(), 1);
-  EXPECT_TRUE(MechWorld::collideParts(*a, *b, 0, true));
+  EXPECT_TRUE(a->partsTouch(*b));
   b->getPart(0)->pos = Pt3D(2.5, 0, 0);
-  EXPECT_FALSE(MechWorld::collideParts(*a, *b, 0, true));
+  EXPECT_FALSE(a->partsTouch(*b));
 }
 
 TEST_F(Kinetrel, RayIntersectTakesTheNearestHit) {

@@ -4,6 +4,7 @@
 #include "sim/world/fence_surface.h"
 #include "sim/world/flat_surface.h"
 #include "sim/physics/mech_object.h"
+#include "sim/physics/physics_engine_factory.h"
 #include "tests/sim/lambda_callback.h"
 #include <gtest/gtest.h>
 #include <vector>
@@ -20,10 +21,9 @@ struct CountedBody : MechObject {
 TEST(MechWorld, InitialState) {
   MechWorld world;
   EXPECT_EQ(world.gravity, 1.0);
-  EXPECT_EQ(world.damping, 0.99);
   EXPECT_EQ(world.stepCounter, -1);
   EXPECT_EQ(world.waterLevel, -999);
-  EXPECT_EQ(world.engine, MechWorld::ENGINE_KINETREL);
+  EXPECT_EQ(world.getEngineNumber(), PhysicsEngineFactory::DEFAULT_ENGINE);
   EXPECT_EQ(world.running, 0);
   EXPECT_EQ(world.getDust(), nullptr);
   EXPECT_EQ(world.getDustSettings().maxAge, 100);

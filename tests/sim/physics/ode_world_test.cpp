@@ -1,12 +1,13 @@
 // tests/sim/physics/ode_world_test.cpp - the ODE engine: settings, terrain, contacts, seeding and creature bodies in ODE.
-#include "sim/physics/ode_world.h"
+#include "sim/physics/ode_world_internal.h"
 
 #include "foundation/log/log.h"
 #include "foundation/param/param_entry.h"
 #include "sim/physics/creat_mech_object.h"
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_object.h"
+#include "sim/physics/ode_object_internal.h"
+#include "sim/physics/physics_engine_factory.h"
 #include "sim/simulator/simulator.h"
 #include "tests/model/model_test_support.h"
 #include "tests/sim/simulator_files.h"
@@ -21,7 +22,7 @@ namespace {
 class OdeEngine : public SimulatorScripts {
  protected:
   MechWorld& mech() { return simulator->getMechWorld(); }
-  ODEWorld& ode() { return mech().getODEWorld(); }
+  ODEWorld& ode() { return static_cast<ODEWorld&>(*mech().getEngine(PhysicsEngineFactory::ENGINE_ODE)); }
   void useODE() { eval("World.simtype=1;"); }
 
   // A new creature of the first population; its body.
@@ -115,6 +116,23 @@ TEST_F(OdeEngine, SettingsTableDefaultsAndDrag) {
       {"return ODE.odecol2mumax;", "1.0"},
       {"return sim_params.odeworldcfm;", "1e-5"},
   });
+}
+
+// A switch deletes the creatures but keeps the populations, and the ODE engine with its settings and terrain.
+TEST_F(OdeEngine, SwitchingKeepsThePopulationsAndTheOdeSettings) {
+  eval("ODE.odestep=0.1;");
+  born(ONE_PART);
+  useODE();
+  EXPECT_EQ(text("return [Populations.size, Populations[0].size, ODE.odestep];"), "[1,0,0.1]");
+  EXPECT_NE(getODEObject(born(ONE_PART)), nullptr);
+  eval("World.wrldtyp=1; World.wrldmap=\"M 1 1 3\"; World.simtype=0;");
+  EXPECT_EQ(text("return [Populations[0].size, ODE.odestep];"), "[0,0.1]");
+  EXPECT_EQ(getODEObject(born(ONE_PART)), nullptr);
+  // Kinetrel leaves the ODE terrain as it was; the gravity setter rebuilds it whatever the engine.
+  eval("World.wrldtyp=0;");
+  EXPECT_NEAR(eval("return ODE.rayIntersection(10,10,10,0,0,-1,100);").getDouble(), 7, 0.01);
+  eval("World.wrldg=1;");
+  EXPECT_NEAR(eval("return ODE.rayIntersection(10,10,10,0,0,-1,100);").getDouble(), 10, 1e-9);
 }
 
 TEST_F(OdeEngine, GroundOffsetGrowsByTheBallRadius) {

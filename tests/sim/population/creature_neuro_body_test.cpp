@@ -11,10 +11,8 @@
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_user_slots.h"
 #include "sim/physics/mech_world.h"
-#include "sim/physics/ode_object.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
-#include <ode/ode.h>
 #include <cmath>
 #include <string>
 
@@ -162,19 +160,6 @@ TEST_F(CreatureNeuroBody, StickySetsThePartFriction) {
   c.getModel().getNeuro(0)->state = -1;
   steps(1);
   EXPECT_EQ(part(c, 0).fr, 0);
-}
-
-TEST_F(CreatureNeuroBody, OdeMotorForceFollowsThePower) {
-  useODE();
-  eval("ODE.odemusclemin=0; ODE.odemusclemax=10;");
-  Creature& c = born("p:\\np:1\\nj:0,1\\nn:d=*\\nn:j=0,d=\\\"|:p=0.25\\\"\\nn:j=0,d=@\\nc:1,0\\nc:2,0\\n");
-  EXPECT_TRUE(log.has("ODEObject", "init", LOG_WARN, "muscle \"@\" (neuro#2) disabled on joint#0")) << log.text();
-  steps(1);
-  dJointID motor = getOdeJoint(*c.getModel().getJoint(0));
-  ASSERT_NE(motor, nullptr);
-  EXPECT_EQ(dJointGetData(motor), c.getModel().getNeuro(1));
-  EXPECT_DOUBLE_EQ(dJointGetHingeParam(motor, dParamFMax), 2.5) << "the disabled @ (power 1) leaves the motor alone";
-  EXPECT_LT(dJointGetHingeParam(motor, dParamVel), 0) << "towards -π × m";
 }
 
 // A three-stick crawler: two bend muscles driven by sines a quarter turn apart.

@@ -84,7 +84,7 @@ TEST_F(WorldScript, SettersReportChangesOnlyForNewValues) {
     EXPECT_EQ(world.setExtValue(index, value), c.again) << c.field;
     EXPECT_EQ(text(eval((std::string("return World.") + c.field + ";").c_str())), text(value)) << c.field;
   }
-  EXPECT_EQ(sim.getMechWorld().engine, 1);
+  EXPECT_EQ(sim.getMechWorld().getEngineNumber(), 1);
   EXPECT_EQ(sim.getMechWorld().gravity, 2);
 }
 

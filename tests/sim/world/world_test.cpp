@@ -52,7 +52,7 @@ TEST_F(WorldFixture, SettersReportAndAnnounceOnlyRealChanges) {
       {"size", [](World& w) { return w.setSize(50); }, World::CHANGE_SIZE},
       {"water", [](World& w) { return w.setWaterLevel(3); }, World::CHANGE_WATER},
       {"boundaries", [](World& w) { return w.setBoundaries(World::BOUNDARIES_TELEPORT); }, World::CHANGE_BOUNDARIES},
-      {"engine", [](World& w) { return w.setEngine(MechWorld::ENGINE_ODE); }, World::CHANGE_TYPE},
+      {"engine", [](World& w) { return w.setEngine(1); }, World::CHANGE_TYPE},
   };
   for (const Case& c : cases) {
     changes.clear();

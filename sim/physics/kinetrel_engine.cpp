@@ -1,12 +1,13 @@
-// sim/physics/mech_world_kinetrel.cpp - MechWorld's Kinetrel engine: joint springs, part pushes, surfaces, integration.
+// sim/physics/kinetrel_engine.cpp - KinetrelEngine: joint springs, part pushes, surfaces, integration.
 //
 // Angles, angular velocities and torques follow Orient::rotate's convention,
 // whose y rotation turns the x axis towards +z: written with the ordinary
 // cross product, the engine's torque is (τx, -τy, τz) of the physical one.
-#include "sim/physics/mech_world.h"
+#include "sim/physics/kinetrel_engine_internal.h"
 
 #include "foundation/math/random_generator.h"
 #include "sim/physics/mech_object.h"
+#include "sim/physics/mech_world.h"
 #include "sim/world/surface.h"
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,6 @@ constexpr double CONTACT_DAMPING = 0.5;  // velocity factor while a part keeps t
 constexpr double TIED_PUSH = 1.16;       // per axis, for parts (almost) at one point
 constexpr uint32_t STANDARD_MASK = 0x0000ffffu;
 constexpr uint32_t CUSTOM_MASK = 0xffff0000u;
-constexpr int32_t PART_COLLIDES = MechPart::CREATURE_COLLISIONS_A | MechPart::CREATURE_COLLISIONS_B;
 constexpr uint8_t TOUCHING = 1;
 constexpr uint8_t TOUCHED_BEFORE = 2;
 
@@ -54,19 +54,45 @@ void addWaterDrag(const MechPart& end, const Pt3D& stick, Pt3D& force) {
 
 }  // namespace
 
-void MechWorld::stepKinetrel() {
+void KinetrelEngine::addBody(MechObject& body) {
+  if (body.isCollidable()) world.grid.add(&body);
+}
+
+void KinetrelEngine::removeBody(MechObject& body) {
+  if (body.grid == &world.grid) world.grid.remove(&body);
+}
+
+void KinetrelEngine::collisionMasksChanged(MechObject& body, bool wasCollidable) {
+  if (wasCollidable == body.isCollidable()) return;
+  if (body.isCollidable())
+    world.grid.add(&body);
+  else
+    world.grid.remove(&body);
+}
+
+void KinetrelEngine::applyForce(MechPart& part, const Pt3D& f) { part.applyImpulse(f); }
+
+double KinetrelEngine::castRay(const Pt3D& point, const Pt3D& direction, const MechObject*, double range) {
+  return world.rayIntersect(point, direction, nullptr, range);
+}
+
+double KinetrelEngine::getPartContact(const MechPart& part) const {
+  return (part.contact & TOUCHING) ? (part.pos - part.anchor).length() : -1;
+}
+
+void KinetrelEngine::step() {
   applyJointForces();
   collideBodies();
   applySurfaceForces();
-  stepCallbacks.action(0);
+  world.stepCallbacks.action(0);
   integrate();
 }
 
-void MechWorld::applyJointForces() {
-  grid.refresh();
-  collidedBodies.clear();
-  for (MechObject* body : bodies) body->beginStep();
-  for (MechObject* body : bodies) {
+void KinetrelEngine::applyJointForces() {
+  world.grid.refresh();
+  world.collidedBodies.clear();
+  for (MechObject* body : world.getBodies()) body->beginStep();
+  for (MechObject* body : world.getBodies()) {
     for (int i = 0; i < body->getJointCount(); i++) {
       MechJoint& j = *body->getJoint(i);
       if (!j.part1 || !j.part2) continue;  // a bare joint of a hand-made body
@@ -93,10 +119,10 @@ void MechWorld::applyJointForces() {
       j.load = Pt3D(-(p2.orient.z * d.y), 0, std::cos(rx) * b.y - std::sin(rx) * b.z);
 
       Pt3D f1 = -f, f2 = f;
-      if (p1.pos.z < waterLevel || p2.pos.z < waterLevel) {
+      if (p1.pos.z < world.waterLevel || p2.pos.z < world.waterLevel) {
         Pt3D stick = p1.pos - p2.pos;
-        if (p1.pos.z < waterLevel) addWaterDrag(p1, stick, f1);
-        if (p2.pos.z < waterLevel) addWaterDrag(p2, stick, f2);
+        if (p1.pos.z < world.waterLevel) addWaterDrag(p1, stick, f1);
+        if (p2.pos.z < world.waterLevel) addWaterDrag(p2, stick, f2);
       }
       p1.addForceAtPoint(target, f1, -t);
       p2.addForceAtPoint(p2.pos, f2, t);
@@ -104,8 +130,8 @@ void MechWorld::applyJointForces() {
   }
 }
 
-void MechWorld::collideBodies() {
-  const PtrListTempl<CollisionGrid::Cell*>& cells = grid.getOccupiedCells();
+void KinetrelEngine::collideBodies() {
+  const PtrListTempl<CollisionGrid::Cell*>& cells = world.grid.getOccupiedCells();
   for (int c = 0; c < cells.size(); c++) {
     const PtrListTempl<QMObject*>& inCell = cells[c]->bodies;
     for (int i = 0; i < inCell.size(); i++) {
@@ -115,7 +141,7 @@ void MechWorld::collideBodies() {
         MechObject& b = *static_cast<MechObject*>(inCell[k]);
         uint32_t mask = collisionMask(a, b);
         if (mask == 0 || a.getCollidedBodies().find(&b) >= 0 || !a.boxOverlaps(b)) continue;
-        if (!collideParts(a, b, mask, false)) continue;
+        if (!collideParts(a, b, mask)) continue;
         a.addCollidedBody(&b);
         b.addCollidedBody(&a);
       }
@@ -123,19 +149,18 @@ void MechWorld::collideBodies() {
   }
 }
 
-bool MechWorld::collideParts(MechObject& a, MechObject& b, uint32_t mask, bool testOnly) {
+bool KinetrelEngine::collideParts(MechObject& a, MechObject& b, uint32_t mask) {
   bool touched = false;
   for (int i = 0; i < a.getPartCount(); i++) {
     MechPart& pa = *a.getPart(i);
-    if (!(pa.flags & PART_COLLIDES)) continue;
+    if (!pa.collides()) continue;
     for (int k = 0; k < b.getPartCount(); k++) {
       MechPart& pb = *b.getPart(k);
-      if (!(pb.flags & PART_COLLIDES)) continue;
+      if (!pb.collides()) continue;
       double c = pa.s + pb.s;
       Pt3D d = pa.pos - pb.pos;
       double h2 = d * d;
       if (!(c * c >= h2)) continue;
-      if (testOnly) return true;
       touched = true;
       if (mask & CUSTOM_MASK) {
         a.addCollisionPair(&pa, &pb);
@@ -159,21 +184,21 @@ bool MechWorld::collideParts(MechObject& a, MechObject& b, uint32_t mask, bool t
   return touched;
 }
 
-void MechWorld::collideList() {
-  const PtrListTempl<QMObject*>& all = grid.getBoundedObjects();
+void KinetrelEngine::collideList() {
+  const PtrListTempl<QMObject*>& all = world.grid.getBoundedObjects();
   for (int i = 0; i < all.size(); i++) {
     MechObject& a = *static_cast<MechObject*>(all[i]);
     a.updateBoundingBox();
     for (int k = i + 1; k < all.size(); k++) {
       MechObject& b = *static_cast<MechObject*>(all[k]);
       b.updateBoundingBox();
-      if (a.boxOverlaps(b)) collideParts(a, b, STANDARD_MASK | CUSTOM_MASK, false);
+      if (a.boxOverlaps(b)) collideParts(a, b, STANDARD_MASK | CUSTOM_MASK);
     }
   }
 }
 
-void MechWorld::applySurfaceForces() {
-  for (MechObject* body : bodies) {
+void KinetrelEngine::applySurfaceForces() {
+  for (MechObject* body : world.getBodies()) {
     if (!(body->bodyFlags & MechObject::SURFACE_CONTACT)) continue;
     bool gravityActs = (body->bodyFlags & MechObject::GRAVITY) != 0;
     for (int i = 0; i < body->getPartCount(); i++) {
@@ -182,14 +207,14 @@ void MechWorld::applySurfaceForces() {
       bool wasTouching = (p.contact & TOUCHING) != 0;
       p.contact = static_cast<uint8_t>(wasTouching ? TOUCHING | TOUCHED_BEFORE : 0);
       Pt3D c;
-      if (!testSurfaces(p.pos, p.pos, c)) {
+      if (!world.testSurfaces(p.pos, p.pos, c)) {
         p.contact &= static_cast<uint8_t>(~TOUCHING);
       } else {
         f = (c - p.pos) * SURFACE_SPRING;
         if (!wasTouching) {
           p.contact |= TOUCHING;
           p.anchor = c;
-          if (dustUsers > 0 && p.pos.z >= waterLevel) emitLandingDust(p);
+          if (world.getDustUsers() > 0 && p.pos.z >= world.waterLevel) emitLandingDust(p);
         } else {
           Pt3D a = p.anchor - c;
           double dragged = a.length();
@@ -201,7 +226,7 @@ void MechWorld::applySurfaceForces() {
             f += slide;
             p.anchor = p.anchor * k + c * (1 - k);
             p.flags |= MechPart::SLIDING;
-            if (dustUsers > 0 && p.pos.z >= waterLevel) emitSlidingDust(p, slide.length());
+            if (world.getDustUsers() > 0 && p.pos.z >= world.waterLevel) emitSlidingDust(p, slide.length());
           } else {
             f += a;
             p.flags &= ~MechPart::SLIDING;
@@ -209,28 +234,28 @@ void MechWorld::applySurfaceForces() {
           p.v *= CONTACT_DAMPING;
         }
       }
-      if (gravityActs) f.z -= gravity * GRAVITY_PER_STEP * p.m;
-      if (p.pos.z < waterLevel)
-        f.z += std::min(BUOYANCY_DEPTH, waterLevel - p.pos.z) * p.vol * GRAVITY_PER_STEP / BUOYANCY_DEPTH;
+      if (gravityActs) f.z -= world.gravity * GRAVITY_PER_STEP * p.m;
+      if (p.pos.z < world.waterLevel)
+        f.z += std::min(BUOYANCY_DEPTH, world.waterLevel - p.pos.z) * p.vol * GRAVITY_PER_STEP / BUOYANCY_DEPTH;
       p.force += f;
     }
   }
 }
 
-void MechWorld::emitLandingDust(const MechPart& p) {
-  if (dustCount >= dustCapacity) return;
-  const DustSettings& d = dustSettings;
+void KinetrelEngine::emitLandingDust(const MechPart& p) {
+  if (world.isDustFull()) return;
+  const MechWorld::DustSettings& d = world.getDustSettings();
   float strength = static_cast<float>(p.v.length() * d.landingFactor);
   if (!(strength >= d.emissionThreshold)) return;
   Pt3D rebound = p.v;
   Pt3D ahead = p.pos + p.v, c2;
-  if (testSurfaces(ahead, ahead, c2)) rebound = c2 - p.pos;
+  if (world.testSurfaces(ahead, ahead, c2)) rebound = c2 - p.pos;
   throwDust(p.pos, rebound * d.landingVelocityFactor, strength);
 }
 
-void MechWorld::emitSlidingDust(const MechPart& p, double displacement) {
-  if (dustCount >= dustCapacity) return;
-  const DustSettings& d = dustSettings;
+void KinetrelEngine::emitSlidingDust(const MechPart& p, double displacement) {
+  if (world.isDustFull()) return;
+  const MechWorld::DustSettings& d = world.getDustSettings();
   float strength = static_cast<float>(d.slidingFactor * displacement);
   if (!(strength >= d.emissionThreshold)) return;
   RandomGenerator& random = getRandomGenerator();
@@ -238,19 +263,19 @@ void MechWorld::emitSlidingDust(const MechPart& p, double displacement) {
   throwDust(p.pos, p.v * d.slidingVelocityFactor, strength);
 }
 
-void MechWorld::throwDust(const Pt3D& from, Pt3D v, float strength) {
-  const DustSettings& d = dustSettings;
+void KinetrelEngine::throwDust(const Pt3D& from, Pt3D v, float strength) {
+  const MechWorld::DustSettings& d = world.getDustSettings();
   RandomGenerator& random = getRandomGenerator();
   v.z += (random.nextUnit() - 0.5) * d.randomVelocity;
   v.y += (random.nextUnit() - 0.5) * d.randomVelocity;
   v.x += (random.nextUnit() - 0.5) * d.randomVelocity;
   float alpha = std::min(d.maxAlpha, static_cast<float>((1 - random.nextUnit() * d.alphaRandomness) * strength));
   float size = static_cast<float>(d.sizeBase + random.nextUnit() * d.sizeRandomness);
-  addDust(from, v, alpha, size);
+  world.addDust(from, v, alpha, size);
 }
 
-void MechWorld::integrate() {
-  for (MechObject* body : bodies) {
+void KinetrelEngine::integrate() {
+  for (MechObject* body : world.getBodies()) {
     if (body->bodyFlags & MechObject::FROZEN) continue;
     for (int i = 0; i < body->getPartCount(); i++) {
       MechPart& p = *body->getPart(i);
@@ -264,18 +289,4 @@ void MechWorld::integrate() {
     if (body->grid) body->grid->update(body);
     body->changeCounter++;
   }
-}
-
-double MechWorld::rayIntersect(const Pt3D& point, const Pt3D& direction, Pt3D* hit, double range) {
-  int count = getSurfaceCount();
-  if (count == 0) return -1;
-  double nearest = getSurface(0)->ray(point, direction, hit, range);
-  for (int i = 1; i < count && nearest > 0; i++) {
-    Pt3D found;
-    double e = getSurface(i)->ray(point, direction, &found, range);
-    if (e < 0 || !(e < nearest)) continue;
-    nearest = e;
-    if (hit) *hit = found;
-  }
-  return nearest;
 }

@@ -1,11 +1,13 @@
-// sim/physics/ode_world.h - ODEWorld, the glue between a MechWorld and the ODE library: settings, terrain, step, rays.
+// sim/physics/ode_world_internal.h - ODEWorld, the ODE engine: the glue between a MechWorld and the ODE library.
 //
-// Every MechWorld owns one ODEWorld whatever its engine. It owns the ODE world,
-// one hash space holding the terrain and the creatures' geometries, the joint
-// group of the contacts (they live inside one step) and a ray for queries.
+// Made for a MechWorld when it first asks for the ODE engine (a Simulator asks
+// for the engines' settings at once) and kept while it lives. It owns the ODE
+// world, one hash space holding the terrain and the creatures' geometries, the
+// joint group of the contacts (they live inside one step) and a ray for queries.
 // The terrain follows the World settings through rebuildStatic(); it is rebuilt
 // only when type, size, boundaries or map text differ from the last build.
-// Each registered body's ODE bodies and joints belong to its ODEObject.
+// While ODE runs, each registered creature body's ODE bodies and joints
+// belong to its ODEObject; muscles drive the motors of those joints.
 //
 // Collision bits: terrain geometries are category TERRAIN_CATEGORY and collide
 // with the low 16 bits; a creature's geometries take their category and
@@ -21,6 +23,7 @@
 #include "foundation/math/pt3d.h"
 #include "foundation/param/param.h"
 #include "foundation/text/sstring.h"
+#include "sim/physics/physics_engine.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -33,8 +36,9 @@ struct dxWorld;
 struct dxSpace;
 struct dxGeom;
 struct dxJointGroup;
+struct dxThreadingImplementation;
 
-class ODEWorld {
+class ODEWorld : public PhysicsEngine {
  public:
   enum Seeding : int32_t { SEED_RANDOM = 0, SEED_DETERMINISTIC = 1, SEED_FIXED = 2 };
   static constexpr uint32_t DETERMINISTIC_SEED_BASE = 305419896u;  // plus every body's state checksum
@@ -45,19 +49,41 @@ class ODEWorld {
   explicit ODEWorld(MechWorld& mechWorld);
   ODEWorld(const ODEWorld&) = delete;
   ODEWorld& operator=(const ODEWorld&) = delete;
-  ~ODEWorld();
+  ~ODEWorld() override;
 
+  // Gives a creature body its ODEObject; other bodies take part without ODE bodies.
+  void addBody(MechObject& body) override;
+  void removeBody(MechObject& body) override;
+  void collisionMasksChanged(MechObject& body, bool wasCollidable) override;
+  void frozenChanged(MechObject& body) override;
+  void selfCollisionsChanged(MechObject& body) override;
+  int countSelfCollisions(MechObject& body) override;
+  void bodyMoved(MechObject& body, const Pt3D& shift) override;
+  void bodyRotated(MechObject& body, const Pt3D& centre, const Orient& rotation) override;
+  // Adds f × 100 × odestep at the part's position to its segment.
+  void applyForce(MechPart& part, const Pt3D& f) override;
+  // Seeding, the contacts cleared, the ODE step, the parts updated, the step callbacks.
+  void step() override;
+  // rayIntersection, ignoring the body's ODEObject.
+  double castRay(const Pt3D& point, const Pt3D& direction, const MechObject* ignored, double range) override;
+  // 0 when the part touched something in the last step or this one, else -1.
+  double getPartContact(const MechPart& part) const override;
+  double getPartRadius() const override;
+  bool spendsMuscleEnergy() const override { return false; }
+  bool usesJointMotors() const override { return true; }
+  NeuroBody::OdeMuscleSettings getMuscleSettings() const override;
+  void releaseFixedJoints(MechObject& body) override;
+  bool hasJointMotor(const Joint& joint, const Neuro* owner) const override;
+  double getJointMotorPosition(const Joint& joint, int axis) const override;
+  void driveJointMotor(const Joint& joint, int axis, double maxForce, double velocity) override;
   // Gravity from the world, then the terrain when the settings changed since the last build.
-  void rebuildStatic(World& world);
-  // One ODE step: contacts, water, quick step; the contacts are dropped after it.
-  void step();
+  void rebuildStatic(World& world) override;
+  Param* getSettings() override { return &param; }
+
   // Copies the ODE state of every registered body back into its MechParts.
   void updateFromODE();
   // Seeds ODE's random numbers before a step according to odeseed.
   void seedRandom();
-  // ODE's one initialisation, and its data for the calling thread (slave
-  // simulators collide in threads of their own); cheap after the first call.
-  static void prepareThread();
   // ODE's current random seed.
   unsigned long getRandomSeed() const;
 
@@ -108,6 +134,8 @@ class ODEWorld {
   struct TriMesh;
   friend struct ODEContactHandler;
 
+  // Contacts, water, quick step; the contacts are dropped after it.
+  void quickStep();
   int setDrag(double& field, double drag);
   void clearStatic();
   void buildBlocks(World& world);
@@ -121,6 +149,8 @@ class ODEWorld {
   dxSpace* space = nullptr;
   dxGeom* ray = nullptr;
   dxJointGroup* contacts = nullptr;
+  // The world's own: the library's shared one breaks when worlds step in parallel (slave simulators).
+  dxThreadingImplementation* threading = nullptr;
   PtrListTempl<dxGeom*> staticGeoms;
   std::vector<std::unique_ptr<TriMesh>> meshes;
   Param param;

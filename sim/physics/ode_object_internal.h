@@ -1,4 +1,4 @@
-// sim/physics/ode_object.h - ODEObject, a creature's body in ODE: rigid segments, their geometries and joints.
+// sim/physics/ode_object_internal.h - ODEObject, a creature's body in ODE: rigid segments, their geometries and joints.
 //
 // Parts joined by plain joints fuse into one rigid segment (one ODE body);
 // a joint driven by a muscle becomes an ODE hinge or slider between two
@@ -86,6 +86,7 @@ struct ODESegment {
 class ODEObject {
  public:
   static constexpr intptr_t PART_GEOMETRY = 0x40000000;
+  static constexpr double BALL_RADIUS = 0.2;  // a ball-and-stick part's sphere
 
   // Builds segments, geometries and joints for the body's Model.
   ODEObject(ODEWorld& world, CreatMechObject& body);
