@@ -8,6 +8,7 @@
 #pragma once
 
 #include "foundation/value/destr_base.h"
+#include "foundation/value/script_handle.h"
 #include "foundation/containers/multi_map.h"
 #include "foundation/text/sstring.h"
 #include "model/geno_validator.h"
@@ -75,6 +76,10 @@ class Geno : public DestrBase {
   static GenoValidatorList* getThreadValidators();
   static GenConvManager* setThreadConvManager(GenConvManager* manager);
   static GenConvManager* getThreadConvManager();
+
+  // The script values of a Geno owned natively (a Model's or a gene pool record's);
+  // they expire with it. Copies and assignment leave it alone.
+  ScriptAnchor scriptAnchor;
 
  private:
   // Parses the declaration when no format is given (see the class comment).

@@ -3,6 +3,7 @@
 
 #include "foundation/value/ext_value.h"
 #include "foundation/param/param.h"
+#include "foundation/value/script_handle.h"
 #include "model/auto_name.h"
 #include "model/geno.h"
 #include "model/model.h"
@@ -177,8 +178,10 @@ ExtObject GenoObject::makeObject(Geno* geno) {
   return reference;
 }
 
-ExtObject GenoObject::wrapGeno(Geno* geno) { return ExtObject(ExtObject::FlagBoundObject, geno, &getStaticParam()); }
+ExtObject GenoObject::wrapGeno(Geno* geno) {
+  return geno->scriptAnchor.get(static_cast<DestrBase*>(geno), getStaticParam());
+}
 
 Geno* GenoObject::fromObject(const ExtValue& value, bool warn) {
-  return static_cast<Geno*>(static_cast<DestrBase*>(value.getObjectTarget("Geno", warn)));
+  return static_cast<Geno*>(static_cast<DestrBase*>(ScriptHandle::targetOfShared(value, "Geno", warn)));
 }

@@ -2,8 +2,8 @@
 //
 // The object behind a script Geno is the Geno itself (a DestrBase): counted
 // references come from makeObject, which takes over the creator's reference
-// of a new Geno; wrapGeno gives an uncounted view onto a Geno owned elsewhere,
-// whose owner must outlive it.
+// of a new Geno; wrapGeno gives the handle of a Geno owned elsewhere, which
+// expires with it (foundation/value/script_handle.h).
 #pragma once
 
 #include "foundation/value/ext_object.h"
@@ -23,7 +23,7 @@ class GenoObject {
 
   // A counted reference to a Geno just created; the reference becomes its only owner.
   static ExtObject makeObject(Geno* geno);
-  // A view onto a Geno owned elsewhere; nothing is counted.
+  // The handle of a Geno owned elsewhere; reads null with an error once it is gone.
   static ExtObject wrapGeno(Geno* geno);
   // The Geno behind a value, else null (with "%s object expected, %s found" when warn is set).
   static Geno* fromObject(const ExtValue& value, bool warn = true);

@@ -14,4 +14,4 @@ Param& JointObject::getStaticParam() {
   return param;
 }
 
-ExtObject JointObject::wrap(Joint* joint) { return ModelElementRef::refer(joint, getStaticParam(), joint->owner); }
+ExtObject JointObject::wrap(Joint* joint) { return ModelElementRef::refer(joint, joint->scriptAnchor, getStaticParam(), joint->owner); }

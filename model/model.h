@@ -16,6 +16,7 @@
 
 #include "foundation/containers/callback_list.h"
 #include "foundation/value/destr_base.h"
+#include "foundation/value/script_handle.h"
 #include "foundation/containers/multi_map.h"
 #include "foundation/math/orient.h"
 #include "foundation/math/pt3d.h"
@@ -182,6 +183,8 @@ class Model : public DestrBase, public ModelEnum {
   void* userdata[kUserDataSlots] = {};
   SString vis_style;
   double startenergy = 1.0;
+  // The script values of a Model owned natively (a creature's); they expire with it.
+  ScriptAnchor scriptAnchor;
 
  private:
   void init(ShapeType declaredShapeType);

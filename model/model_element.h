@@ -3,6 +3,7 @@
 
 #include "foundation/containers/multi_range.h"
 #include "foundation/text/sstring.h"
+#include "foundation/value/script_handle.h"
 #include <cstdint>
 
 class Model;
@@ -41,6 +42,8 @@ class ModelElement {
   Model* owner = nullptr;
   SString info;
   void* userdata[kUserDataSlots] = {};
+  // The script values of this element while its Model is owned natively (model_element_ref.h).
+  ScriptAnchor scriptAnchor;
 
  protected:
   // Assignment of the fields that element copies carry (flags and vis_style).

@@ -9,8 +9,8 @@ ModelElementRef::ModelElementRef(void* element, Param& classParam, Model* owner)
       access(classParam.getParamTable(), element, classParam.getName()),
       owner(ModelObject::makeObject(owner)) {}
 
-ExtObject ModelElementRef::refer(void* element, Param& classParam, Model* owner) {
-  if (!owner || owner->getRefCount() == 0) return ExtObject(ExtObject::FlagBoundObject, element, &classParam);
+ExtObject ModelElementRef::refer(void* element, ScriptAnchor& anchor, Param& classParam, Model* owner) {
+  if (!owner || owner->getRefCount() == 0) return anchor.get(element, classParam);
   ModelElementRef* ref = new ModelElementRef(element, classParam, owner);
   // Not bound: the reference's own Param already points at the element.
   return ExtObject(ExtObject::FlagRefCounted, static_cast<DestrBase*>(ref), &ref->access);

@@ -3,13 +3,14 @@
 // A Part, Joint, NeuroDef or checkpoint object lives inside its Model. When
 // the Model is itself a counted script object, the reference keeps it alive,
 // so `Model.newFromString("X").getPart(0).x` never reads freed memory. An
-// element of a natively owned Model (refcount 0) is referred to plainly: its
-// owner outlives the reference.
+// element of a natively owned Model (refcount 0, a creature's) is referred to
+// through its anchor's handle, which expires when the element goes.
 #pragma once
 
 #include "foundation/value/destr_base.h"
 #include "foundation/value/ext_object.h"
 #include "foundation/param/param.h"
+#include "foundation/value/script_handle.h"
 
 class Model;
 
@@ -19,8 +20,8 @@ class ModelElementRef : public DestrBase {
 
   void* getElement() const { return element; }
 
-  // The reference to element (described by classParam) inside owner.
-  static ExtObject refer(void* element, Param& classParam, Model* owner);
+  // The reference to element (described by classParam, with its anchor) inside owner.
+  static ExtObject refer(void* element, ScriptAnchor& anchor, Param& classParam, Model* owner);
 
  private:
   void* element;

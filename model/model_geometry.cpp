@@ -114,7 +114,7 @@ ExtObject ModelGeometry::forModel(const ExtValue& value) const {
   Model* measured;
   if (m->getShapeType() == Model::SHAPETYPE_BALL_AND_STICK)
     measured = SolidModelHolder::newSolidCopy(*m);
-  else if (value.asObject().getFlags() & ExtObject::FlagRefCounted)
+  else if (m->getRefCount() > 0)  // a script's own Model
     measured = m;
   else
     measured = new Model(*m);  // owned elsewhere: it may go before this object does

@@ -6,6 +6,7 @@
 #include "foundation/value/ext_value.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
+#include "foundation/value/script_handle.h"
 #include "model/geno.h"
 #include "model/geno_object.h"
 #include "model/joint_object.h"
@@ -126,7 +127,8 @@ void p_getCheckpoint(void* object, ExtValue* a, ExtValue* result) {
   int i = indexArgument(a, model->getCheckpointCount());
   if (i >= 0)
     result->setObject(
-        ModelElementRef::refer(static_cast<DestrBase*>(model->getCheckpoint(i)), ModelObject::getStaticParam(), model));
+        ModelElementRef::refer(static_cast<DestrBase*>(model->getCheckpoint(i)), model->getCheckpoint(i)->scriptAnchor,
+                               ModelObject::getStaticParam(), model));
   else
     result->setNull();
 }
@@ -225,13 +227,13 @@ Param& ModelObject::getStaticParam() {
 ParamInterface& ModelObject::getStaticParamInterface() { return getStaticParam(); }
 
 ExtObject ModelObject::wrapModel(Model* model) {
-  return ExtObject(ExtObject::FlagBoundObject, static_cast<DestrBase*>(model), &getStaticParam());
+  return model->scriptAnchor.get(static_cast<DestrBase*>(model), getStaticParam());
 }
 
 ExtObject ModelObject::makeObject(Model* model) { return ExtObject::refCounted(model, &getStaticParam()); }
 
 Model* ModelObject::fromObject(const ExtValue& value, bool warn) {
-  void* target = value.getObjectTarget("Model", warn);
+  void* target = ScriptHandle::targetOfShared(value, "Model", warn);
   // A checkpoint is referred to through the reference that keeps its Model alive.
   if (const ModelElementRef* ref = target ? dynamic_cast<const ModelElementRef*>(static_cast<DestrBase*>(target)) : nullptr)
     return self(ref->getElement());

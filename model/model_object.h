@@ -2,9 +2,10 @@
 //
 // A Model made by a script (or by an operation that makes a new Model) is
 // reference counted: the script object keeps it alive. A Model owned
-// elsewhere (a creature's) is wrapped without counting, and its owner must
-// outlive the reference. Parts, Joints, NeuroDefs and checkpoints handed out
-// keep a script-owned Model alive (model_element_ref.h).
+// elsewhere (a creature's) is seen through the handle of its anchor, which
+// expires with the Model, so a stale value reads null with an error. Parts,
+// Joints, NeuroDefs and checkpoints handed out keep a script-owned Model
+// alive and expire with a native one (model_element_ref.h).
 #pragma once
 
 #include "foundation/value/ext_object.h"
@@ -20,7 +21,7 @@ class ModelObject {
   static Param& getStaticParam();
   static ParamInterface& getStaticParamInterface();
 
-  // A plain (uncounted) reference to a Model owned elsewhere.
+  // The handle of a Model owned elsewhere (the same one on every call).
   static ExtObject wrapModel(Model* model);
   // A counted reference; the Model gains one reference (a new Model becomes
   // owned by its script objects).

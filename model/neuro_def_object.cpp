@@ -89,4 +89,4 @@ Param& NeuroDefObject::getStaticParam() {
 
 void NeuroDefObject::setLiveNeuroLookup(LiveNeuroLookup lookup) { liveNeuroLookup.store(lookup); }
 
-ExtObject NeuroDefObject::wrap(Neuro* neuro) { return ModelElementRef::refer(neuro, getStaticParam(), neuro->owner); }
+ExtObject NeuroDefObject::wrap(Neuro* neuro) { return ModelElementRef::refer(neuro, neuro->scriptAnchor, getStaticParam(), neuro->owner); }

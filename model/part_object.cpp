@@ -14,4 +14,4 @@ Param& PartObject::getStaticParam() {
   return param;
 }
 
-ExtObject PartObject::wrap(Part* part) { return ModelElementRef::refer(part, getStaticParam(), part->owner); }
+ExtObject PartObject::wrap(Part* part) { return ModelElementRef::refer(part, part->scriptAnchor, getStaticParam(), part->owner); }

@@ -8,12 +8,18 @@ ScriptHandle::ScriptHandle(void* target, Param& classParam)
     : access(classParam.getParamTable(), target, classParam.getName()) {}
 
 void* ScriptHandle::targetOf(const ExtValue& value, const char* className, bool warn) {
+  return find(value, className, warn, false);
+}
+
+void* ScriptHandle::targetOfShared(const ExtValue& value, const char* className, bool warn) {
+  return find(value, className, warn, true);
+}
+
+void* ScriptHandle::find(const ExtValue& value, const char* className, bool warn, bool countedIsTarget) {
   void* found = value.getObjectTarget(className, warn);
-  if (!found) return nullptr;
-  ExtObject object = value.getObject();
-  if (!(object.getFlags() & ExtObject::FlagRefCounted)) return found;  // a bound native object
+  if (!found || !(value.getObject().getFlags() & ExtObject::FlagRefCounted)) return found;  // a bound native object
   const ScriptHandle* handle = dynamic_cast<const ScriptHandle*>(static_cast<DestrBase*>(found));
-  if (!handle) return nullptr;
+  if (!handle) return countedIsTarget ? found : nullptr;
   if (handle->isExpired()) logPrintf(className, "fromObject", LOG_ERROR, "The %s object was deleted", className);
   return handle->getTarget();
 }

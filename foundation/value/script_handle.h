@@ -8,6 +8,9 @@
 // gives null, every write and call does nothing, and each logs an error, so a
 // stale value never reaches freed memory. Views into the object's fields (XYZ,
 // Orient) keep the handle as their owner and check it the same way.
+// Classes whose objects a script may also own (Model, Geno, Part) hand out a
+// counted object of their own for those and a handle for the ones owned
+// natively; targetOfShared reads both.
 #pragma once
 
 #include "foundation/param/param.h"
@@ -28,8 +31,14 @@ class ScriptHandle : public DestrBase {
   // The target behind a script value of class className, or null (with the
   // usual warning for another class, an error for an expired handle).
   static void* targetOf(const ExtValue& value, const char* className, bool warn);
+  // As targetOf, but a counted object that is no handle is its own target.
+  static void* targetOfShared(const ExtValue& value, const char* className, bool warn);
 
  private:
+  // The target behind value; a counted object that is no handle is its own
+  // target when countedIsTarget is set, else refused.
+  static void* find(const ExtValue& value, const char* className, bool warn, bool countedIsTarget);
+
   // The class table bound to the target; refuses every access once expired.
   class GuardedParam : public Param {
    public:

@@ -76,7 +76,7 @@ void p_add(void* o, ExtValue* a, ExtValue* r) {
     made = g->getLibrary()->createFromGeno(Geno(x.getString()), g, 0);
   } else if (Genotype* genotype = Genotype::fromObject(x, false)) {
     made = g->getLibrary()->createFromGeno(genotype->geno, g, genotype->gnum);
-  } else if (Geno* geno = static_cast<Geno*>(static_cast<DestrBase*>(x.getObjectTarget("Geno", false)))) {
+  } else if (Geno* geno = GenoObject::fromObject(x, false)) {
     made = g->getLibrary()->createFromGeno(*geno, g, 0);
   } else if (x.getType() == TypeObject &&
              strcmp(x.getObject().getClassName(), Creature::getSnapshotParam().getName()) == 0) {

@@ -29,10 +29,15 @@
 // (sim/coop/coop_controller.h). Other threads read a slave only through running,
 // inStep, simspeed (atomics) and getLastCheckpoint (a locked copy), and reach
 // the rest through callInSimulatorThread or start and stop.
+//
+// Scripts see the simulator's gene pools, populations and world through the
+// handles of anchors (foundation/value/script_handle.h), so the values a
+// master keeps of a removed slave's parts read null with an error.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
 #include "foundation/value/ext_value.h"
+#include "foundation/value/script_handle.h"
 #include "foundation/log/logger_base.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/mutable_param_list.h"
@@ -264,6 +269,10 @@ class Simulator {
   SigChannels& getSignalChannels() { return signalChannels; }
   WireframeAppearance& getWireframeAppearance() { return wireframe; }
   World& getWorld() { return world; }
+  // The script values of the gene pools, populations and world (the same handle on every call).
+  ExtObject getGenePoolsObject();
+  ExtObject getPopulationsObject();
+  ExtObject getWorldObject() { return worldAnchor.get(&world, world.getParam()); }
   EnergyTransferManager& getEnergyTransfers() { return energyTransfers; }
   EnergyParticles& getEnergyParticles() { return *energyParticles; }
   SignalViewSettings& getSignalView() { return signalView; }
@@ -392,4 +401,8 @@ class Simulator {
   bool autosaveRequested = false;
   ErrorHandler errorHandler;
   std::unique_ptr<CoopController> controller;
+  // Last, so they expire before anything they point at goes.
+  ScriptAnchor genepoolsAnchor;
+  ScriptAnchor populationsAnchor;
+  ScriptAnchor worldAnchor;
 };

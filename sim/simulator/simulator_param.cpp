@@ -252,20 +252,9 @@ void p_refreshGUI(void* object, ExtValue*, ExtValue* result) {
   result->setNull();
 }
 
-void get_genepools(void* object, ExtValue* result) {
-  Param& genepools = sim(object)->getGenePools().getGenePoolsParam();
-  result->setObject(ExtObject::uncounted(&sim(object)->getGenePools(), &genepools));
-}
-
-void get_populations(void* object, ExtValue* result) {
-  Param& populations = sim(object)->getPopulations().getPopulationsParam();
-  result->setObject(ExtObject::uncounted(&sim(object)->getPopulations(), &populations));
-}
-
-void get_world(void* object, ExtValue* result) {
-  World& world = sim(object)->getWorld();
-  result->setObject(ExtObject::uncounted(&world, &world.getParam()));
-}
+void get_genepools(void* object, ExtValue* result) { result->setObject(sim(object)->getGenePoolsObject()); }
+void get_populations(void* object, ExtValue* result) { result->setObject(sim(object)->getPopulationsObject()); }
+void get_world(void* object, ExtValue* result) { result->setObject(sim(object)->getWorldObject()); }
 
 void get_expproperties(void* object, ExtValue* result) {
   MutableParam& properties = sim(object)->getExpProperties();
@@ -396,6 +385,12 @@ constinit std::array<ParamEntry, std::size(simulatorRows)> simulatorTable = std:
 }  // namespace
 
 const ParamEntry* Simulator::getParamTable() { return simulatorTable.data(); }
+
+ExtObject Simulator::getGenePoolsObject() { return genepoolsAnchor.get(genepools.get(), genepools->getGenePoolsParam()); }
+
+ExtObject Simulator::getPopulationsObject() {
+  return populationsAnchor.get(populations.get(), populations->getPopulationsParam());
+}
 
 void Simulator::listExpdefChoices() {
   static std::once_flag once;

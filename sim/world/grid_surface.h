@@ -6,6 +6,7 @@
 // are the plane z = 0 everywhere, and so they are outside the world square.
 #pragma once
 
+#include "foundation/value/script_handle.h"
 #include "sim/world/zylo_surface.h"
 #include <cstddef>
 #include <cstdint>
@@ -22,9 +23,13 @@ class GridSurface : public ZyloSurface {
   }
   void* getMapCell(int x, int y) override {
     if (!cells) return nullptr;
-    if (x < 0 || x >= xsize) x = 0;
-    if (y < 0 || y >= ysize) y = 0;
-    return &cell(x, y);
+    return &cells[clampedIndex(x, y)];
+  }
+  ExtObject getMapCellObject(int x, int y) override {
+    if (!cells) return ExtObject();
+    if (!cellAnchors) cellAnchors.reset(new ScriptAnchor[static_cast<size_t>(xsize) * ysize]);
+    size_t i = clampedIndex(x, y);
+    return cellAnchors[i].get(&cells[i], *getMapCellClass());
   }
   int getMapXSize() override { return xsize; }
   int getMapYSize() override { return ysize; }
@@ -32,11 +37,13 @@ class GridSurface : public ZyloSurface {
  protected:
   // width × height value-initialized cells.
   void allocate(int32_t width, int32_t height) {
+    cellAnchors.reset();
     cells.reset(new Cell[static_cast<size_t>(width) * height]());
     xsize = width;
     ysize = height;
   }
   void clear() {
+    cellAnchors.reset();
     cells.reset();
     xsize = ysize = 0;
   }
@@ -63,4 +70,13 @@ class GridSurface : public ZyloSurface {
 
  private:
   Ground& ground() { return static_cast<Ground&>(*this); }
+  // The array index of (x, y), an axis outside the array taken as 0.
+  size_t clampedIndex(int x, int y) const {
+    if (x < 0 || x >= xsize) x = 0;
+    if (y < 0 || y >= ysize) y = 0;
+    return x + static_cast<size_t>(y) * xsize;
+  }
+
+  // The script values of the cells, made on first use; rebuilding the cells expires them.
+  std::unique_ptr<ScriptAnchor[]> cellAnchors;
 };

@@ -30,9 +30,7 @@ void p_getHeight(void* object, ExtValue* a, ExtValue* result) {
 // without a cell on a flat world or without a ground.
 void p_getMap(void* object, ExtValue* a, ExtValue* result) {
   ZyloSurface* s = ground(object);
-  Param* cellClass = s ? s->getMapCellClass() : nullptr;
-  void* cell = cellClass ? s->getMapCell(a[1].getInt(), a[0].getInt()) : nullptr;
-  result->setObject(cell ? ExtObject(ExtObject::FlagBoundObject, cell, cellClass) : ExtObject());
+  result->setObject(s ? s->getMapCellObject(a[1].getInt(), a[0].getInt()) : ExtObject());
 }
 
 bool vectorPoint(const ExtValue& value, Pt3D& point) {

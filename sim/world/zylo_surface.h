@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/text/sstring.h"
+#include "foundation/value/ext_object.h"
 #include "sim/world/surface.h"
 
 class Param;
@@ -15,6 +16,9 @@ class ZyloSurface : public Surface {
   // The cell at array index (x, y), margins included; an index outside the
   // array is replaced by 0 on that axis. Null without cells.
   virtual void* getMapCell(int /*x*/, int /*y*/) { return nullptr; }
+  // The script value of that cell (empty without cells); it reads null with
+  // an error once the cells are rebuilt or the surface goes.
+  virtual ExtObject getMapCellObject(int /*x*/, int /*y*/) { return ExtObject(); }
   // The process-wide class of the cells (a Param over their table), so scripts
   // can read and write cells in place; null when the surface has no cells.
   virtual Param* getMapCellClass() { return nullptr; }

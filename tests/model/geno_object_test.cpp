@@ -146,12 +146,18 @@ TEST_F(GenoObjectTest, AutonameNamesTheModel) {
   EXPECT_EQ(member(g, "autoname"), ExtValue(expected));
 }
 
-TEST_F(GenoObjectTest, ViewsCountNothing) {
-  Geno owned("X", "1", "n", "");
-  ExtValue view(GenoObject::wrapGeno(&owned));
-  EXPECT_EQ(view.asObject().getFlags(), ExtObject::FlagBoundObject);
-  EXPECT_EQ(member(view, "name"), ExtValue("n"));
-  EXPECT_EQ(owned.getRefCount(), 1);
+TEST_F(GenoObjectTest, ViewsCountNothingAndExpireWithTheGeno) {
+  ExtValue view;
+  {
+    Geno owned("X", "1", "n", "");
+    view = ExtValue(GenoObject::wrapGeno(&owned));
+    EXPECT_EQ(GenoObject::fromObject(view), &owned);
+    EXPECT_EQ(member(view, "name"), ExtValue("n"));
+    EXPECT_EQ(owned.getRefCount(), 1);
+  }
+  LogCapture log;
+  EXPECT_EQ(member(view, "name").getType(), TypeNull);
+  EXPECT_TRUE(log.has("Geno", "name", LOG_ERROR, "object was deleted")) << log.text();
 }
 
 TEST_F(GenoObjectTest, ScriptsSeeDeprecation) {

@@ -1,4 +1,5 @@
 // tests/model/model_object_test.cpp - tests of ModelObject, the script class Model: a body-and-brain Model seen by scripts.
+#include "foundation/value/script_handle.h"
 #include "model/model_object.h"
 
 #include "foundation/log/log.h"
@@ -145,12 +146,18 @@ TEST(ModelObject, GenoOfTheModel) {
 }
 
 TEST(ModelObject, WrappedModelsAreNotCounted) {
-  Model model;
+  ExtValue kept;
   {
+    Model model;
     ExtObject plain = ModelObject::wrapModel(&model);
-    EXPECT_EQ(plain.getFlags(), ExtObject::FlagBoundObject);
     EXPECT_EQ(ModelObject::fromObject(ExtValue(plain)), &model);
     EXPECT_EQ(model.getRefCount(), 0);
+    kept = ExtValue(plain);
+  }
+  {
+    LogCapture log;
+    EXPECT_EQ(ModelObject::fromObject(kept), nullptr);
+    EXPECT_TRUE(log.has("Model", "fromObject", LOG_ERROR, "object was deleted")) << log.text();
   }
   LogCapture log;
   EXPECT_EQ(ModelObject::fromObject(ExtValue(3), true), nullptr);
@@ -177,9 +184,17 @@ TEST(ModelObject, ElementsKeepAScriptOwnedModelAlive) {
   ASSERT_NE(staged, nullptr);
   EXPECT_EQ(ModelHandle(checkpoint).get("numparts").getInt(), staged->getPartCount());
 
-  // An element of a Model owned natively is a plain reference, as before.
-  Model native(Geno(SString(kTwoParts)), Model::SHAPETYPE_UNKNOWN, false, false, false);
-  ExtObject plain = PartObject::wrap(native.getPart(0));
-  EXPECT_EQ(plain.getFlags(), ExtObject::FlagBoundObject);
-  EXPECT_EQ(plain.getObject(), native.getPart(0));
+  // An element of a Model owned natively is its anchor's handle: the same on
+  // every call, counting nothing, null once the Model is gone.
+  ExtValue element;
+  {
+    Model native(Geno(SString(kTwoParts)), Model::SHAPETYPE_UNKNOWN, false, false, false);
+    element = ExtValue(PartObject::wrap(native.getPart(0)));
+    EXPECT_EQ(ScriptHandle::targetOfShared(element, "Part", false), native.getPart(0));
+    EXPECT_EQ(element.getObject(), PartObject::wrap(native.getPart(0)));
+    EXPECT_EQ(native.getRefCount(), 0);
+  }
+  LogCapture log;
+  EXPECT_EQ(ModelHandle(element).get("x").getType(), TypeNull);
+  EXPECT_TRUE(log.has("Part", "x", LOG_ERROR, "object was deleted")) << log.text();
 }

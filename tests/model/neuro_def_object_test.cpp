@@ -1,4 +1,5 @@
 // tests/model/neuro_def_object_test.cpp - tests of NeuroDefObject, the script class NeuroDef: the f0 fields and inputs of one Neuro.
+#include "foundation/value/script_handle.h"
 #include "model/neuro_def_object.h"
 
 #include "foundation/param/param.h"
@@ -26,7 +27,7 @@ TEST(NeuroDefObject, MembersAndInputs) {
   EXPECT_DOUBLE_EQ(call(second, "getInputWeight", {ExtValue(0)}).getDouble(), 2.5);
   ExtValue source = call(second, "getInputNeuroDef", {ExtValue(0)});
   ASSERT_EQ(source.getType(), TypeObject);
-  EXPECT_EQ(source.getObject().getObject(), m->getNeuro(0));
+  EXPECT_EQ(ScriptHandle::targetOfShared(source, "NeuroDef", false), m->getNeuro(0));
   for (int i : {-1, 1}) {
     EXPECT_EQ(call(second, "getInputNeuroIndex", {ExtValue(i)}).getInt(), -1);
     EXPECT_EQ(call(second, "getInputWeight", {ExtValue(i)}).getType(), TypeNull);

@@ -1,4 +1,5 @@
 // tests/neuro/neuro_object_test.cpp - tests of the script classes Neuro and NeuroSignals of running neurons.
+#include "foundation/value/script_handle.h"
 #include "neuro/neuro_object.h"
 
 #include "foundation/param/param.h"
@@ -131,7 +132,7 @@ TEST(NeuroObject, DefinitionClassAndProperties) {
   Param temp;
   ExtObject def = n.p->getObjectById("def");
   EXPECT_STREQ(def.getClassName(), "NeuroDef");
-  EXPECT_EQ(def.getObject(), f.neuro(0));
+  EXPECT_EQ(ScriptHandle::targetOfShared(ExtValue(def), "NeuroDef", false), f.neuro(0));
   EXPECT_EQ(access(n.p->getObjectById("classObject"), temp)->getStringById("name"), "N");
   ExtObject properties = n.p->getObjectById("neuroproperties");
   EXPECT_EQ(access(properties, temp)->getDoubleById("fo"), 0.25);
