@@ -202,6 +202,9 @@ TEST_F(ZylosServer, AnEndlessCommandStopsAtItsLimitWhileTheOthersAreServed) {
 // Under a low descriptor limit the server fills up, waits without spinning
 // (one log line) and takes the waiting connection once a client leaves.
 TEST_F(ZylosServer, AtTheOpenFileLimitTheServerWaitsForAClientToLeave) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' own checks open pipes, which fail at the limit";
+#endif
   ProgramRun run = programRun({"-Q", "-n", portOption(), "-i"});
   run.argv.insert(run.argv.begin(), {"/bin/sh", "-c", "ulimit -n 32 && exec \"$0\" \"$@\""});
   BackgroundProgram server(run);
