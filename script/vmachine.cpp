@@ -130,8 +130,10 @@ void VMachine::run() {
   window.start = getWallTime();
   if (limits.timeoutSeconds > 0) window.deadline = window.start + limits.timeoutSeconds;
   if (limits.warnSeconds > 0) window.warnAt = window.start + limits.warnSeconds;
-  window.nextClockCheck = (window.deadline > 0 || window.warnAt > 0) ? 1 : 0;
-  bool anyLimit = limits.stepLimit || limits.warnSteps || limits.timeoutSeconds > 0 || limits.warnSeconds > 0;
+  runDepth++;
+  if (pause.call && pause.runDepth == runDepth) window.nextPause = window.start + PAUSE_INTERVAL;
+  window.nextClockCheck = (window.deadline > 0 || window.warnAt > 0 || window.nextPause > 0) ? 1 : 0;
+  bool anyLimit = limits.stepLimit || limits.warnSteps || window.nextClockCheck;
   window.counter = anyLimit ? 1 : 0;
   int32_t sp = getStackPointer();
   int depth = callDepth;
@@ -145,6 +147,7 @@ void VMachine::run() {
   runSteps();
   logger->disable();
   loggerDepth--;
+  runDepth--;
   if (previous) previous->resume();
 
   if (getStackPointer() != sp) {
@@ -170,9 +173,9 @@ void copyName(SString& to, const SString& from) {
 bool VMachine::checkLimits() {
   window.counter++;
   if (window.counter == window.warnSteps)
-    logPrintf("VM", "step", LOG_WARN, "Reached warning limit: %d steps", window.counter);
+    logPrintf("VM", "step", LOG_WARN, "Reached warning limit: %lld steps", (long long)window.counter);
   if (window.counter == window.stepLimit) {
-    logPrintf("VM", "step", LOG_ERROR, "Timeout: %d steps", window.counter);
+    logPrintf("VM", "step", LOG_ERROR, "Timeout: %lld steps", (long long)window.counter);
     return false;
   }
   if (window.nextClockCheck > 0 && window.counter >= window.nextClockCheck) {
@@ -190,8 +193,22 @@ bool VMachine::checkLimits() {
       logPrintf("VM", "step", LOG_ERROR, "Timeout: %s", ExtValue::formatTime('i', window.deadline - window.start).c_str());
       return false;
     }
+    if (window.nextPause > 0 && now >= window.nextPause) {
+      // The hook may run other scripts on this machine, each in a window of its own.
+      PauseHook hook = pause;
+      if (!hook.call(hook.data, now - window.start)) return false;
+      window.nextPause = getWallTime() + PAUSE_INTERVAL;
+    }
   }
   return true;
+}
+
+VMachine::PauseHook VMachine::setPause(bool (*call)(void* data, double seconds), void* data) {
+  PauseHook previous = pause;
+  pause.call = call;
+  pause.data = data;
+  pause.runDepth = runDepth + 1;
+  return previous;
 }
 
 // --- Call records ---

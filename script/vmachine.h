@@ -15,6 +15,11 @@
 // thread (a procedure calling back into scripts); another thread entering a
 // machine in use is refused with a critical message. Each run puts a VMLogger
 // on the thread's logger stack, which appends the call trace to messages.
+//
+// A pause hook lets its owner work during a long run (the server serves its
+// other clients): it is called between instructions of the runs at the depth
+// where it was set, never inside their native calls, so the owner finds the
+// machine between two statements as after a run, only deeper in its stack.
 #pragma once
 
 #include "foundation/value/ext_value.h"
@@ -44,6 +49,16 @@ class VMachine {
     double timeoutSeconds = 0;
     double warnSeconds = 0;
   };
+
+  // call(data, seconds since the run began): false stops the run, as a limit
+  // does; the hook logs why.
+  struct PauseHook {
+    bool (*call)(void* data, double seconds) = nullptr;
+    void* data = nullptr;
+    int runDepth = 0;
+  };
+  // How often a pause hook is called, in seconds of a run.
+  static constexpr double PAUSE_INTERVAL = 0.01;
 
   // Appends the machine's call trace to every message but information ones.
   class VMLogger : public LoggerBase {
@@ -105,6 +120,12 @@ class VMachine {
   bool isStopped() const { return stopped; }
   bool isRunning() const { return position.pc != nullptr; }
 
+  // Hooks the runs that start from now on at this depth (those of the next
+  // execute, not of the run in progress); returns the hook it replaces, which
+  // restorePause puts back.
+  PauseHook setPause(bool (*call)(void* data, double seconds), void* data);
+  void restorePause(const PauseHook& previous) { pause = previous; }
+
   VMLimits limits;
   int trace = 0;
 
@@ -116,13 +137,16 @@ class VMachine {
     SString functionName;
   };
   struct Window {
-    int counter = 0;  // 0: no limit active
-    int stepLimit = 0;
-    int warnSteps = 0;
+    // 64 bits: a run under a time limit alone counts billions of steps, and
+    // a count that wrapped to 0 would end its checks.
+    int64_t counter = 0;  // 0: no limit active
+    int64_t stepLimit = 0;
+    int64_t warnSteps = 0;
     double start = 0;
     double deadline = 0;
     double warnAt = 0;
-    int nextClockCheck = 0;
+    double nextPause = 0;  // 0: not hooked
+    int64_t nextClockCheck = 0;
   };
 
   // Claims the machine for the calling thread (nesting on the same thread).
@@ -216,5 +240,7 @@ class VMachine {
   int ownerDepth = 0;  // nested entries of the owner thread
   std::vector<std::unique_ptr<VMLogger>> loggers;  // one per nesting level, reused
   int loggerDepth = 0;
+  int runDepth = 0;  // runs in progress
+  PauseHook pause;
   const ExtValue zero{0};
 };

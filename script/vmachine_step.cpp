@@ -970,7 +970,7 @@ constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
   if (static_cast<int32_t>(first) != *pc || !pureHandlers[DecodedInstruction::handler(first)]) return;
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
-  const int counter = window.counter;
+  const int64_t counter = window.counter;
   int64_t budget = INT64_MAX;  // instructions that may run here
   if (counter) {
     int64_t event = INT64_MAX;
@@ -1001,7 +1001,7 @@ constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
     budget--;
   }
   position.pc = pc;
-  if (counter) window.counter = counter + (int)(start - budget);
+  if (counter) window.counter = counter + (start - budget);
 }
 
 // --- Decoding, step and the general step ---

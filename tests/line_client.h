@@ -149,7 +149,8 @@ class BackgroundProgram {
     }
     return false;
   }
-  // The exit status, or -1 when it has not ended within the time-out.
+  // The exit status (128 + the signal for one that a signal ended), or -1
+  // when it has not ended within the time-out.
   int waitForExit(int timeoutMs = 60000) {
     for (auto end = deadline(timeoutMs); std::chrono::steady_clock::now() < end;) {
       if (ended()) return status;
@@ -165,6 +166,9 @@ class BackgroundProgram {
     return n;
   }
   std::string stderrText() const { return readWholeFile(err); }
+  void sendSignal(int signal) {
+    if (pid > 0 && !ended()) kill(pid, signal);
+  }
 
  private:
   static constexpr int NOT_ENDED = -2;
@@ -175,7 +179,7 @@ class BackgroundProgram {
     if (status != NOT_ENDED) return true;
     int raw = 0;
     if (pid <= 0 || waitpid(pid, &raw, WNOHANG) != pid) return pid <= 0;
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
     return true;
   }
 

@@ -47,4 +47,5 @@ class Client : public virtual CLIBase {
   bool writeBlocked = false;
   bool newlinePending = false;  // the current line's text is out, its "\n" comes next
   bool dead = false;
+  bool busy = false;  // its commands are running: a pause of theirs neither reads nor closes it
 };

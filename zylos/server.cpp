@@ -3,6 +3,8 @@
 
 #include "zylos/client.h"
 #include "foundation/log/log.h"
+#include "foundation/platform/clock.h"
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cinttypes>
@@ -56,7 +58,7 @@ int Server::listen(int newPort, const char* address) {
     return -1;
   }
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0 || bind(fd, (sockaddr*)&where, sizeof where) != 0 || ::listen(fd, LISTEN_BACKLOG) != 0) {
+  if (fd < 0 || bind(fd, (sockaddr*)&where, sizeof where) != 0 || ::listen(fd, SOMAXCONN) != 0) {
     int reason = errno;
     if (fd >= 0)
       ::close(fd);
@@ -83,54 +85,81 @@ void Server::run() {
 }
 
 void Server::step() {
-  // Slot 0 is the listening socket, slot i + 1 the client clients[i] as the pass began.
-  std::vector<pollfd> watched;
-  watched.reserve(clients.size() + 1);
-  watched.push_back({listenFd, POLLIN, 0});
-  for (Client* client : clients)
-    watched.push_back({client->fd, (short)(WATCH_INPUT | (client->writeBlocked ? POLLOUT : 0)), 0});
-  int ready = poll(watched.data(), (nfds_t)watched.size(), hasWork() ? 0 : IDLE_WAIT_MS);
-  if (ready < 0 && errno != EINTR) {
+  if (!serve(hasWork() ? 0 : IDLE_WAIT_MS)) {
     printf("select error: %d\n", errno);
     fflush(stdout);
     running = false;
     return;
   }
-  // Every client is visited, so one marked dead elsewhere (a failed write of
-  // an event) is closed in this pass too.
-  size_t visited = ready > 0 ? watched.size() - 1 : 0;  // clients accepted now wait for the next pass
-  if (ready > 0 && (watched[0].revents & POLLIN))
-    acceptClients();
-  size_t kept = 0;
-  for (size_t i = 0; i < clients.size(); i++) {
-    Client* client = clients[i];
-    short events = i < visited ? watched[i + 1].revents : 0;
-    if (events & CLIENT_FAILED) {
-      client->dead = true;
-    } else if (events) {
-      if (events & POLLOUT)
-        client->writeBlocked = false;
-      if (events & (POLLIN | POLLHUP)) {
-        client->readInput();
-        client->processInput();
-      }
-      if (client->checkLimits())
-        client->tryWrite();
-      if (client->quitRequested())
-        client->dead = true;
-    }
-    if (client->dead)
-      killClient(client);
-    else
-      clients[kept++] = client;
-  }
-  bool removed = kept < clients.size();
-  clients.resize(kept);
-  if (removed && clients.empty() && endAfterLastClient)
-    running = false;
+  removeDeadClients();
   idle();
   // What the pass logged shows at once, also when standard output is a file.
   fflush(stdout);
+}
+
+void Server::servePaused() {
+  // A failed poll is left to the loop's own pass.
+  serve(0);
+  fflush(stdout);
+}
+
+bool Server::serve(int waitMs) {
+  double now = getWallTime();
+  bool accepting = listenFd != -1 && now >= acceptAt;
+  if (!accepting && acceptAt > now)
+    waitMs = std::min(waitMs, (int)((acceptAt - now) * 1000) + 1);
+  // Slot 0 is the listening socket (-1, which poll skips, while accepting
+  // rests), slot i + 1 the client visiting[i]. A copy: a pause of a command
+  // run below may accept clients.
+  std::vector<Client*> visiting = clients;
+  std::vector<pollfd> watched;
+  watched.reserve(visiting.size() + 1);
+  watched.push_back({accepting ? listenFd : -1, POLLIN, 0});
+  for (Client* client : visiting) {
+    // A busy client's input waits for its running command.
+    short events = (short)((client->busy ? 0 : WATCH_INPUT) | (client->writeBlocked ? POLLOUT : 0));
+    watched.push_back({client->dead || !events ? -1 : client->fd, events, 0});
+  }
+  int ready = poll(watched.data(), (nfds_t)watched.size(), waitMs);
+  if (ready < 0 && errno != EINTR)
+    return false;
+  if (ready > 0 && (watched[0].revents & POLLIN))
+    acceptClients();
+  for (size_t i = 0; i < visiting.size(); i++) {
+    Client* client = visiting[i];
+    short events = ready > 0 ? watched[i + 1].revents : 0;
+    if (client->busy) {
+      // What its command printed so far goes out.
+      if (events & POLLOUT)
+        client->writeBlocked = false;
+      if (client->checkLimits())
+        client->tryWrite();
+    } else if (!client->dead) {
+      serveClient(client, events);
+    }
+  }
+  return true;
+}
+
+void Server::serveClient(Client* client, short events) {
+  if (events & CLIENT_FAILED) {
+    client->dead = true;
+    return;
+  }
+  if (!events)
+    return;
+  if (events & POLLOUT)
+    client->writeBlocked = false;
+  if (events & (POLLIN | POLLHUP)) {
+    client->readInput();
+    client->busy = true;
+    client->processInput();
+    client->busy = false;
+  }
+  if (client->checkLimits())
+    client->tryWrite();
+  if (client->quitRequested())
+    client->dead = true;
 }
 
 void Server::acceptClients() {
@@ -139,10 +168,20 @@ void Server::acceptClients() {
     socklen_t peerLength = sizeof peer;
     int fd = accept4(listenFd, (sockaddr*)&peer, &peerLength, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) {
-      if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
-        logPrintf("Server", "acceptClients", LOG_ERROR, "accept failed: %s", strerror(errno));
+      int reason = errno;
+      if (reason == EMFILE || reason == ENFILE || reason == ENOBUFS || reason == ENOMEM) {
+        // The connection waits in the backlog; polling for it now would spin.
+        if (!outOfDescriptors)
+          logPrintf("Server", "acceptClients", LOG_ERROR,
+                    "accept failed: %s; new connections wait until a client leaves", strerror(reason));
+        outOfDescriptors = true;
+        acceptAt = getWallTime() + ACCEPT_PAUSE_SECONDS;
+      } else if (reason != EAGAIN && reason != EWOULDBLOCK && reason != EINTR && reason != ECONNABORTED) {
+        logPrintf("Server", "acceptClients", LOG_ERROR, "accept failed: %s", strerror(reason));
+      }
       return;
     }
+    outOfDescriptors = false;
     // Replies go out line by line in small writes: without this each one
     // waits for the client's delayed acknowledgement (about 40 ms a round trip).
     int noDelay = 1;
@@ -158,9 +197,23 @@ void Server::acceptClients() {
   }
 }
 
-void Server::killClient(Client* client) {
-  printClientLine("kill", client);
-  delete client;
+void Server::removeDeadClients() {
+  size_t kept = 0;
+  for (Client* client : clients) {
+    if (client->dead && !client->busy) {
+      printClientLine("kill", client);
+      delete client;
+    } else {
+      clients[kept++] = client;
+    }
+  }
+  if (kept == clients.size())
+    return;
+  clients.resize(kept);
+  // Its descriptor is free again.
+  acceptAt = 0;
+  if (clients.empty() && endAfterLastClient)
+    running = false;
 }
 
 void Server::broadcast(const char* text) {

@@ -6,6 +6,14 @@
 // output of blocked ones, closes the dead ones and finally calls idle().
 // Constructing a server ignores SIGPIPE for the whole process: a peer that
 // vanishes makes a write fail instead of ending the program.
+//
+// A client whose command runs long calls servePaused() now and then from
+// inside it: a pass that does not wait, serves the others and writes the
+// output of the busy ones, and neither closes clients nor calls idle(). Only
+// the outermost pass closes the dead, so no pass loses a client it visits.
+//
+// Out of descriptors (EMFILE, ENFILE), the server stops accepting for a
+// while, logging once, and tries again at once when a client leaves.
 #pragma once
 
 #include "foundation/text/sstring.h"
@@ -16,7 +24,8 @@ class Client;
 class Server {
  public:
   static constexpr int DEFAULT_PORT = 9009;
-  static constexpr int LISTEN_BACKLOG = 5;
+  // Out of descriptors, the listening socket rests this long between tries.
+  static constexpr double ACCEPT_PAUSE_SECONDS = 0.25;
 
   Server();
   // Destroys the remaining clients and closes the listening socket.
@@ -35,6 +44,8 @@ class Server {
   void run();
   // One pass of the loop.
   void step();
+  // The pass a long command makes from inside it (of a client marked busy).
+  void servePaused();
   void close();
   // A complete line for every client (closing each one's partial line first).
   void broadcast(const char* text);
@@ -53,11 +64,16 @@ class Server {
   bool endAfterLastClient = false;
 
  private:
+  // Polls up to waitMs and serves what is ready; false when poll failed.
+  bool serve(int waitMs);
+  void serveClient(Client* client, short events);
   void acceptClients();
-  // Prints the kill line and destroys the client.
-  void killClient(Client* client);
+  // Destroys the dead clients (each after its kill line) but the busy ones.
+  void removeDeadClients();
 
   int port = DEFAULT_PORT;
   int listenFd = -1;
   std::vector<Client*> clients;
+  double acceptAt = 0;  // wall time before which accepting rests; 0: accepting
+  bool outOfDescriptors = false;  // logged for this episode
 };

@@ -5,6 +5,8 @@
 #include "cli/simulator_browser.h"
 #include "zylos/zylo_server.h"
 #include "sim/simulator/simulator.h"
+#include "foundation/log/log.h"
+#include "script/vmachine.h"
 
 ZylosClient::ZylosClient(ZyloServer& server, int fd) : Client(&server, fd) {
   Simulator& simulator = server.getSimulator();
@@ -41,4 +43,28 @@ void ZylosClient::eventReceived(const SString& text, void*) {
     output.printPending(false);
   else if (checkLimits())
     tryWrite();
+}
+
+void ZylosClient::processInput() {
+  // The program's own lines (the local client) run unbounded.
+  if (fd == -1) {
+    CommandLineInterface::processInput();
+    return;
+  }
+  VMachine::PauseHook previous = vm->setPause(pauseCommand, this);
+  CommandLineInterface::processInput();
+  vm->restorePause(previous);
+}
+
+bool ZylosClient::pauseCommand(void* data, double seconds) {
+  ZylosClient* client = static_cast<ZylosClient*>(data);
+  double limit = getCommandTimeLimit();
+  if (limit > 0 && seconds > limit) {
+    logPrintf("ZylosClient", "processInput", LOG_ERROR, "Timeout: %s (Server.cmd_time_limit) for client %s",
+              ExtValue::formatTime('i', limit).c_str(), client->peerAddress.c_str());
+    return false;
+  }
+  client->owner->servePaused();
+  // A client that is gone has nobody to run for.
+  return !client->dead;
 }

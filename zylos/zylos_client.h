@@ -7,6 +7,9 @@
 // its code under the Simulator's user code, and has its own EventReceiver,
 // RowFormat and ClassBrowser. The receiver starts with no links; events of the
 // sources a script links it to arrive as event blocks between the lines.
+//
+// A connection's command lines run under Server.cmd_time_limit, and while one
+// runs the server serves its other clients from the command's pauses.
 #pragma once
 
 #include "cli/class_browser.h"
@@ -28,8 +31,13 @@ class ZylosClient : public Client, public CommandLineInterface, public EventRece
 
   // The event block joins the output; a connection writes it at once.
   void eventReceived(const SString& text, void* userData) override;
+  void processInput() override;
 
  private:
+  // The pause hook of a command (VMachine::PauseHook): its time limit, then
+  // a pass of the server; false when the command is to stop.
+  static bool pauseCommand(void* client, double seconds);
+
   NetEventFormatter netFormatter;
   RowFormat rowFormat;
   std::unique_ptr<ClassBrowser> browser;

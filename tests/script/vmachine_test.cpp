@@ -212,6 +212,40 @@ TEST_F(Machine, DeadlineStopsARunOfSlowStepsSoon) {
   EXPECT_LT(cell(1).getInt(), 100);  // within a few readings of 16 steps each
 }
 
+// Under that clock every reading is past the pause interval. The hook runs
+// in the runs entered at the depth where it was set, not in a run that one of
+// their native calls enters, and its false stops the run.
+TEST_F(Machine, PauseHookRunsOnlyAtItsDepthAndCanStopTheRun) {
+  setTimeSource(secondPerReading);
+  struct Pauses {
+    int calls = 0;
+    double seconds = 0;
+  } pauses;
+  auto pauseTwice = [](void* data, double seconds) {
+    auto* p = static_cast<Pauses*>(data);
+    p->seconds = seconds;
+    return ++p->calls < 3;
+  };
+  std::string nops;
+  for (int i = 0; i < 64; i++) nops += "nop\n";
+  VMCode inner(nullptr, SString(nops.c_str()));
+  inner.compiler = &compiler;
+  hook = [&] { EXPECT_TRUE(vm.execute(&inner)); };
+  VMachine::PauseHook previous = vm.setPause(pauseTwice, &pauses);
+  ASSERT_TRUE(run("push 1\ncall T.hook\npop m1"));
+  EXPECT_EQ(pauses.calls, 1);  // the outer run's first reading; the 64 steps inside had none
+  EXPECT_FALSE(vm.isStopped());
+  EXPECT_TRUE(run("move 0,m1\n:_loop\ninc m1\njump :_loop"));
+  EXPECT_TRUE(vm.isStopped());
+  EXPECT_EQ(pauses.calls, 3);
+  EXPECT_GT(pauses.seconds, 0);
+  vm.restorePause(previous);
+  ASSERT_TRUE(run("push 1\ncall T.hook\npop m1"));
+  EXPECT_EQ(pauses.calls, 3);
+  hook = nullptr;
+  setTimeSource(nullptr);
+}
+
 TEST_F(Machine, UnbalancedPushIsReportedAndRepaired) {
   LogCapture log;
   EXPECT_TRUE(run("push 1"));

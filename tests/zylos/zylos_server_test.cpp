@@ -3,6 +3,7 @@
 #include "tests/program_runner.h"
 #include "tests/foundation/temp_dir.h"
 #include <gtest/gtest.h>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -45,6 +46,11 @@ class ZylosServer : public ::testing::Test {
   TempDir temp;
   int port = freeLoopbackPort();
 };
+
+// Elapsed milliseconds since `start`.
+long long millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
 
 TEST_F(ZylosServer, ArgumentsRunAfterTheListeningLine) {
   ProgramOutput r = runProgram(programRun({"-N", portOption(), "-i", "CLI.println(\"arg\");", "-q"}));
@@ -164,6 +170,60 @@ TEST_F(ZylosServer, AClientPastACapIsDropped) {
   ASSERT_TRUE(reader.sendText("CLI.println(\"still here\");\n"));
   EXPECT_EQ(reader.readLines(1), "still here\n");
   EXPECT_TRUE(server->waitForOutput("[ERROR] Client.readInput:")) << server->stdoutText();
+}
+
+// The limit set on the looping line binds that line (the default is a minute).
+TEST_F(ZylosServer, AnEndlessCommandStopsAtItsLimitWhileTheOthersAreServed) {
+  auto server = startServer("-n", {"-i"});
+  LineClient looping, other;
+  ASSERT_TRUE(looping.connectTo(port));
+  ASSERT_TRUE(other.connectTo(port));
+  ASSERT_TRUE(looping.sendText("EventReceiver.add(SimulatorEvents.msg); Server.cmd_time_limit = 6; "
+                               "CLI.println(\"looping\"); while (1) {}\n"));
+  EXPECT_EQ(looping.readLines(1), "looping\n");
+  auto sent = std::chrono::steady_clock::now();
+  ASSERT_TRUE(other.sendText("CLI.println(\"served\");\n"));
+  EXPECT_EQ(other.readLines(1, 2000), "served\n");
+  EXPECT_LT(millisecondsSince(sent), 2000);
+  std::string block;
+  EXPECT_TRUE(looping.readUntilEnding(block, "eof\n", 40000)) << block;
+  EXPECT_TRUE(contains(block, "\nclass:ZylosClient\nfunc:processInput\n")) << block;
+  EXPECT_TRUE(contains(block, "Timeout: 00:06.000 (Server.cmd_time_limit) for client 127.0.0.1")) << block;
+  EXPECT_TRUE(contains(block, "\nlevel:2\n")) << block;
+  // The next line of the client runs, and SIGTERM ends the server during it.
+  ASSERT_TRUE(looping.sendText("CLI.println(\"again\"); while (1) {}\n"));
+  EXPECT_EQ(looping.readLines(1), "again\n");
+  auto signalled = std::chrono::steady_clock::now();
+  server->sendSignal(SIGTERM);
+  EXPECT_EQ(server->waitForExit(1000), 128 + SIGTERM);
+  EXPECT_LT(millisecondsSince(signalled), 1000);
+}
+
+// Under a low descriptor limit the server fills up, waits without spinning
+// (one log line) and takes the waiting connection once a client leaves.
+TEST_F(ZylosServer, AtTheOpenFileLimitTheServerWaitsForAClientToLeave) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' own checks open pipes, which fail at the limit";
+#endif
+  ProgramRun run = programRun({"-Q", "-n", portOption(), "-i"});
+  run.argv.insert(run.argv.begin(), {"/bin/sh", "-c", "ulimit -n 32 && exec \"$0\" \"$@\""});
+  BackgroundProgram server(run);
+  ASSERT_TRUE(server.waitForOutput(listeningLine())) << server.stdoutText() << server.stderrText();
+  std::vector<std::unique_ptr<LineClient>> served;
+  auto waiting = std::make_unique<LineClient>();
+  for (int i = 0; i < 40; i++) {
+    ASSERT_TRUE(waiting->connectTo(port));
+    ASSERT_TRUE(waiting->sendText("CLI.println(\"hello\");\n"));
+    if (waiting->readLines(1, 1500) != "hello\n") break;
+    served.push_back(std::move(waiting));
+    waiting = std::make_unique<LineClient>();
+  }
+  ASSERT_FALSE(served.empty());
+  ASSERT_LT(served.size(), 40u) << "the limit was never reached";
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_LE(server.occurrences("accept failed: Too many open files"), 2u) << server.stdoutText().substr(0, 2000);
+  served.back()->disconnect();
+  EXPECT_EQ(waiting->readLines(1, 5000), "hello\n") << server.stdoutText().substr(0, 2000);
 }
 
 // The n-th line of a text; empty when it has fewer.
