@@ -67,8 +67,8 @@ constexpr int32_t notEditable = PARAM_NOTSAVED | PARAM_USERREADONLY;
 
 constexpr ParamEntry povExportTable[] = {
     {"Export world: POV-Ray", 1, 13, "POVExport", nullptr, 0, nullptr, nullptr, nullptr},
-    {"povex_outdir", 0, 0, "Output directory", "s 0 0 .", MEMBER_OFFSET(POVExport, outputDirectory), nullptr, set_povex_outdir,
-     "Directory name WITHOUT trailing '/' sign"},
+    {"povex_outdir", 0, 0, "Output directory", "s 0 0 .", MEMBER_OFFSET(POVExport, outputDirectory), nullptr,
+     set_povex_outdir, "Directory name WITHOUT trailing '/' sign"},
     {"povex_outfiles", 0, 0, "Output files pattern", "s 0 0 scene_%04d.pov", MEMBER_OFFSET(POVExport, fileNamePattern),
      nullptr, set_povex_outfiles, "Frame number replaces %d (eg. 'scene%03d.pov')"},
     {"povex_skip", 0, 0, "Skip frames", "d 0 100 0", MEMBER_OFFSET(POVExport, skip), nullptr, nullptr,
