@@ -6,6 +6,7 @@
 #include "cli/pov_export.h"
 
 #include "foundation/containers/function_callback_node.h"
+#include "foundation/files/path_utils.h"
 #include "foundation/files/virt_file.h"
 #include "foundation/files/virt_file_system.h"
 #include "foundation/log/log.h"
@@ -30,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -56,13 +58,16 @@ int set_povex_energy(void* object, const ExtValue* value) { return self(object)-
 int set_povex_outfiles(void* object, const ExtValue* value) {
   return self(object)->setFileNamePattern(value->getString());
 }
+int set_povex_outdir(void* object, const ExtValue* value) {
+  return self(object)->setOutputDirectory(value->getString());
+}
 
 constexpr int32_t notEditable = PARAM_NOTSAVED | PARAM_USERREADONLY;
 
 constexpr ParamEntry povExportTable[] = {
     {"Export world: POV-Ray", 1, 13, "POVExport", nullptr, 0, nullptr, nullptr, nullptr},
-    {"povex_outdir", 0, 0, "Output directory", "s 0 0 .", MEMBER_OFFSET(POVExport, outputDirectory), nullptr, nullptr,
-     "Directory name WITHOUT trailing '/' sign"},
+    {"povex_outdir", 0, 0, "Output directory", "s 0 0 .", MEMBER_OFFSET(POVExport, outputDirectory), nullptr,
+     set_povex_outdir, "Directory name WITHOUT trailing '/' sign"},
     {"povex_outfiles", 0, 0, "Output files pattern", "s 0 0 scene_%04d.pov", MEMBER_OFFSET(POVExport, fileNamePattern),
      nullptr, set_povex_outfiles, "Frame number replaces %d (eg. 'scene%03d.pov')"},
     {"povex_skip", 0, 0, "Skip frames", "d 0 100 0", MEMBER_OFFSET(POVExport, skip), nullptr, nullptr,
@@ -184,6 +189,8 @@ int POVExport::setEnergy(int32_t value) {
   return PSET_CHANGED;
 }
 
+bool POVExport::fromUser() const { return simulator && simulator->userCommandActive && !simulator->inStep; }
+
 int POVExport::setFileNamePattern(const SString& pattern) {
   SString probe;
   if (!formatFileName(pattern, 0, probe)) {
@@ -192,8 +199,27 @@ int POVExport::setFileNamePattern(const SString& pattern) {
               pattern.c_str());
     return 0;
   }
+  if (!fromUser() && !isPlainFileName(std::string_view(pattern.c_str(), pattern.len()))) {
+    logPrintf("POVExport", "setFileNamePattern", LOG_ERROR,
+              "File name pattern '%s' not allowed in script: a name without directories is expected",
+              pattern.c_str());
+    return 0;
+  }
   if (pattern == fileNamePattern) return 0;
   fileNamePattern = pattern;
+  return PSET_CHANGED;
+}
+
+int POVExport::setOutputDirectory(const SString& directory) {
+  if (!fromUser() && !staysInside(std::string_view(directory.c_str(), directory.len()))) {
+    logPrintf("POVExport", "setOutputDirectory", LOG_ERROR,
+              "Output directory '%s' not allowed in script: an absolute name or '..' leads outside the program's "
+              "directories",
+              directory.c_str());
+    return 0;
+  }
+  if (directory == outputDirectory) return 0;
+  outputDirectory = directory;
   return PSET_CHANGED;
 }
 

@@ -12,6 +12,10 @@
 // file; POV-Ray keeps earlier declarations, so every macro sees the full set.
 // Texts are written escaped, so names and genotypes cannot add directives.
 //
+// Scripts write only inside the program's directories, as with Simulator.save:
+// the directory and the file-name pattern are checked when a script sets them;
+// only the user's own command (outside a step) may name any directory.
+//
 // While enabled and given a Simulator, a camera and a step callback list, the
 // exporter has one node in that list and writes a scene every (skip+1)-th
 // step, until maxFrames scenes were written or writing fails.
@@ -64,8 +68,12 @@ class POVExport {
   int setDust(int32_t value);
   int setEnergy(int32_t value);
   // Setter of povex_outfiles: a pattern with more than one integer conversion
-  // or any other '%' sequence is refused (logged, the previous one kept).
+  // or any other '%' sequence is refused (logged, the previous one kept); so
+  // is, from a script, a name with a directory separator.
   int setFileNamePattern(const SString& pattern);
+  // Setter of povex_outdir: from a script, a directory that is absolute or has
+  // a ".." part is refused (logged, the previous one kept).
+  int setOutputDirectory(const SString& directory);
 
   // The pattern with frame in place of its integer conversion; false (out
   // untouched) when the pattern holds anything but one such conversion and "%%".
@@ -94,6 +102,8 @@ class POVExport {
 
  private:
   static void onStep(void* exporter, intptr_t argument);
+  // Whether the running call is the user's own command, outside a step.
+  bool fromUser() const;
   void step();
   void updateStepRegistration();
   void writeScene();

@@ -1,4 +1,4 @@
-// foundation/files/path_utils.cpp - splitting "/"-separated paths into directory, file name and extension.
+// foundation/files/path_utils.cpp - splitting "/"-separated paths into directory, file name and extension; names that stay inside.
 #include "foundation/files/path_utils.h"
 
 namespace {
@@ -14,6 +14,23 @@ size_t extensionStart(std::string_view path) {
 
 bool isAbsolutePath(const char* path) {
   return path && path[0] == '/';
+}
+
+bool staysInside(std::string_view path) {
+  if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return false;
+  if (path.size() >= 3 && path[1] == ':' && path[2] == '\\') return false;
+  if (path.find('\0') != std::string_view::npos) return false;
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool isPlainFileName(std::string_view name) {
+  return staysInside(name) && name.find_first_of("/\\") == std::string_view::npos;
 }
 
 std::string getDirectory(std::string_view path) {

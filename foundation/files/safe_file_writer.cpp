@@ -1,10 +1,16 @@
 // foundation/files/safe_file_writer.cpp - SafeFileWriter: a file written under a temporary name and put in place whole.
 #include "foundation/files/safe_file_writer.h"
 
+#include "foundation/files/path_utils.h"
+#include "foundation/files/virt_dir.h"
 #include "foundation/files/virt_file_system.h"
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
+#include <vector>
 
 // Forwards to the writer's file (not owned) and records every failed write.
 class SafeFileWriter::CheckedFILE : public VirtFILE {
@@ -41,7 +47,43 @@ class SafeFileWriter::CheckedFILE : public VirtFILE {
 namespace {
 // Writers of one process never share a temporary file, even for one target.
 std::atomic<unsigned> writersMade{0};
+
+// The digits at text (one to 18 of them) as a number, text moved past them.
+bool readNumber(const char*& text, long long& value) {
+  value = 0;
+  const char* start = text;
+  for (; *text >= '0' && *text <= '9'; text++) {
+    if (text - start == 18) return false;
+    value = value * 10 + (*text - '0');
+  }
+  return text > start;
+}
+
+// The process id of a name "<prefix><pid>-<n>", or 0 for any other name.
+pid_t temporaryOwner(const char* name, const std::string& prefix) {
+  if (strncmp(name, prefix.c_str(), prefix.size()) != 0) return 0;
+  const char* p = name + prefix.size();
+  long long pid, serial;
+  if (!readNumber(p, pid) || *p++ != '-' || !readNumber(p, serial) || *p) return 0;
+  return pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
 }  // namespace
+
+void SafeFileWriter::removeStaleTemporaries(const std::string& target) {
+  size_t slash = target.rfind('/');
+  std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);  // with its '/'
+  std::string prefix = getFileName(target) + ".tmp";
+  VirtDIR* listing = Vopendir(directory.empty() ? "." : directory.c_str());
+  if (!listing) return;
+  std::vector<std::string> stale;
+  while (dirent* entry = readdir(listing)) {
+    pid_t owner = temporaryOwner(entry->d_name, prefix);
+    // Only a process that is certainly gone: EPERM means one that lives under another user.
+    if (owner > 0 && kill(owner, 0) == -1 && errno == ESRCH) stale.push_back(directory + entry->d_name);
+  }
+  closedir(listing);
+  for (const std::string& path : stale) Vremove(path.c_str());
+}
 
 SafeFileWriter::SafeFileWriter(const std::string& target)
     : target(target),
@@ -54,6 +96,7 @@ bool SafeFileWriter::open() {
   failed = false;
   file.reset(Vfopen(temporary.c_str(), "wt"));
   if (!file) return false;
+  removeStaleTemporaries(target);
   checked = std::make_unique<CheckedFILE>(target.c_str(), file.get(), &failed);
   return true;
 }

@@ -9,6 +9,10 @@
 // process killed): a truncated file is never put in place. When the old file
 // is to be kept under another name, it is linked (or else copied) there before
 // the rename, so the target name never goes missing either.
+//
+// A writer killed before it could commit or remove its temporary file leaves
+// it behind; the next writer of that target, and the next load of it
+// (removeStaleTemporaries), removes those whose process is gone.
 #pragma once
 
 #include "foundation/files/virt_file.h"
@@ -32,6 +36,7 @@ class SafeFileWriter {
   SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
   // Opens the temporary file for writing ("wt"); false when it cannot be made.
+  // Then removes the target's stale temporaries.
   bool open();
   // The file to write to, null unless open. It reports the target's name
   // (VgetPath). It belongs to the writer: never delete it.
@@ -49,6 +54,11 @@ class SafeFileWriter {
   Result commit(const char* keepOldAs);
   // Stops writing and removes the temporary file.
   void abandon();
+
+  // Removes the files "<target>.tmp<pid>-<n>" beside the target whose
+  // process no longer exists. Files of live processes (this one included)
+  // and every other name are left alone.
+  static void removeStaleTemporaries(const std::string& target);
 
   const std::string& getTarget() const { return target; }
   const std::string& getTemporaryPath() const { return temporary; }

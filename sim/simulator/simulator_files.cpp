@@ -256,6 +256,7 @@ int Simulator::load(const SString& path, int options) {
     }
   }
   if (!loadPass(path, options, true)) return 1;
+  SafeFileWriter::removeStaleTemporaries(path.c_str());  // left by saves of this file that were killed
   if (!(options & LOAD_WHOLE)) return 0;
   if (expdefChangedDuringLoad) reloadexpdef();
   return loadPass(path, options, false) ? 0 : 1;

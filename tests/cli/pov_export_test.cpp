@@ -251,6 +251,74 @@ TEST_F(POVExportTest, TextsAreEscapedSoTheyCannotAddDirectives) {
   for (const Case& c : cases) EXPECT_EQ(POVExport::escapeText(c.raw), SString(c.escaped)) << c.raw;
 }
 
+// From a script (a step script of an experiment or a client's line) the
+// exporter writes only inside the program's directories, as Simulator.save.
+TEST_F(POVExportTest, ScriptsExportOnlyInsideTheProgramsDirectories) {
+  writeExpdef("pov", "function onStep() { POVExport.povex_outdir = Simulator.userdata[0];"
+                     " POVExport.povex_outfiles = Simulator.userdata[1]; POVExport.povex_now(); }");
+  eval("Simulator.expdef = \"pov\"; Simulator.start();");
+  const std::string outside = tmp / "outside";  // home is tmp/home, so "../outside" is this too
+  std::filesystem::create_directories(outside);
+  auto nothingOutside = [&] { return std::filesystem::is_empty(outside); };
+  size_t mark = 0;
+  auto refusedSince = [&](const char* method) {
+    for (size_t i = mark; i < log.entries().size(); i++) {
+      const LogCapture::Entry& e = log.entries()[i];
+      if (e.object == "POVExport" && e.method == method && e.level == LOG_ERROR &&
+          e.text.find("not allowed in script") != std::string::npos)
+        return true;
+    }
+    return false;
+  };
+  struct Case {
+    std::string directory, pattern;  // ZyloScript expressions
+    const char* refusedBy;           // the setter that logs, or null: written under home/frames
+  };
+  const Case cases[] = {
+      {"\"" + outside + "\"", "\"scene_%04d.pov\"", "setOutputDirectory"},
+      {"\"../outside\"", "\"scene_%04d.pov\"", "setOutputDirectory"},
+      {"\"frames/../../outside\"", "\"scene_%04d.pov\"", "setOutputDirectory"},
+      {"\"frames\" + String.urlDecode(\"%00\") + \"/../../outside\"", "\"scene_%04d.pov\"",
+       "setOutputDirectory"},
+      {"\"frames\"", "\"../../outside/scene_%04d.pov\"", "setFileNamePattern"},
+      {"\"frames\"", "\"sub/scene_%04d.pov\"", "setFileNamePattern"},
+      {"\"frames\"", "\"scene_%04d.pov\"", nullptr},
+  };
+  simulator->userCommandActive = 1;  // the user's command, but the writing script runs in a step
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(tmp / "home/frames");
+    std::filesystem::create_directories(tmp / "home/frames/sub");
+    exporter->outputDirectory = out().c_str();
+    exporter->currentFrame = 0;
+    mark = log.entries().size();
+    eval(("Simulator.userdata = [" + c.directory + ", " + c.pattern + "]; Simulator.step();").c_str());
+    EXPECT_TRUE(nothingOutside()) << c.directory << " " << c.pattern;
+    if (c.refusedBy) {
+      EXPECT_TRUE(refusedSince(c.refusedBy)) << c.directory << " " << c.pattern << "\n" << log.text();
+      EXPECT_EQ(exporter->fileNamePattern, SString("scene_%04d.pov")) << "the refused value is not taken";
+      if (std::string(c.refusedBy) == "setOutputDirectory") {
+        EXPECT_EQ(std::string(exporter->outputDirectory.c_str()), out()) << c.directory;
+      }
+    } else {
+      EXPECT_EQ(std::string(exporter->lastSceneFileName.c_str()), "frames/scene_0000.pov");
+      EXPECT_TRUE(std::filesystem::exists(tmp / "home/frames/world.inc"));
+      EXPECT_TRUE(std::filesystem::exists(tmp / "home/frames/scene_0000.pov"));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(tmp / "home/frames/sub")) << c.pattern;
+  }
+
+  // The user's own command, outside a step, may name any directory.
+  std::string set = "POVExport.povex_outdir = \"" + outside + "\";";
+  simulator->userCommandActive = 0;
+  mark = log.entries().size();
+  eval(set.c_str());
+  EXPECT_TRUE(refusedSince("setOutputDirectory")) << "a script outside a step";
+  simulator->userCommandActive = 1;
+  exporter->currentFrame = 0;
+  eval((set + " POVExport.povex_now();").c_str());
+  EXPECT_TRUE(std::filesystem::exists(outside + "/scene_0000.pov")) << log.text();
+}
+
 TEST(POVExportFileName, OnlyOneIntegerConversionIsTaken) {
   struct Case {
     const char* pattern;

@@ -1,4 +1,4 @@
-// tests/zylos/standard_experiment_test.cpp - the shipped standard experiment run by zylos from the build tree: progress, saving, continuing, refused settings.
+// tests/zylos/standard_experiment_test.cpp - the shipped standard experiment run by zylos from the build tree: progress, saving, backups, continuing, refused settings.
 #include "tests/program_runner.h"
 #include "tests/foundation/temp_dir.h"
 #include <filesystem>
@@ -80,6 +80,35 @@ TEST_F(StandardExperiment, ARunReportsSavesItselfAndLoadingContinuesWithTheSameG
   std::smatch m;
   ASSERT_TRUE(std::regex_search(more.out, m, std::regex("evaluated ([0-9]+)"))) << more.out;
   EXPECT_GT(std::stoi(m[1]), 0);
+}
+
+// Every evaluated creature is a checkpoint, so autosaveperiod writes numbered
+// backups beside the experiment file, each loadable as the experiment.
+TEST_F(StandardExperiment, ARunWithAnAutosavePeriodWritesNumberedBackups) {
+  ProgramOutput r = run({"Simulator.init();", "Simulator.autosaveperiod = 2;", "ExpProperties.lifespan = 200;",
+                         "ExpProperties.run_steps = 6000;", "ExpProperties.report_every = 0;",
+                         "ExpProperties.save_as = \"\";", "run",
+                         "CLI.println(\"evaluated \" + ExpState.evaluated);"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.out, m, std::regex("evaluated ([0-9]+)"))) << r.out;
+  int backups = std::stoi(m[1]) / 2;
+  ASSERT_GE(backups, 2) << r.out;
+  for (int i = 1; i <= backups; i++) {
+    char name[32];
+    snprintf(name, sizeof name, "/untitled_%03d.expt", i);
+    ASSERT_TRUE(std::filesystem::exists(home() + name)) << name << "\n" << r.out;
+    std::string text = readWholeFile(home() + name);
+    EXPECT_TRUE(contains(text, "# automatic backup #" + std::to_string(i) + " ")) << name;
+    EXPECT_TRUE(contains(text, "\norg:\n")) << name << ": the gene pool is saved";
+  }
+  char next[32];
+  snprintf(next, sizeof next, "/untitled_%03d.expt", backups + 1);
+  EXPECT_FALSE(std::filesystem::exists(home() + next));
+
+  ProgramOutput loaded = run({"Simulator.load(\"untitled_001.expt\");", printPool});
+  EXPECT_FALSE(contains(loaded.out, "[ERROR]")) << loaded.out;
+  EXPECT_NE(poolLine(loaded.out), "pool: ") << loaded.out;
 }
 
 TEST_F(StandardExperiment, FromTheSimplestGenotypeTheBestFitnessRises) {

@@ -1,7 +1,8 @@
-// tests/foundation/files/path_utils_test.cpp - splitting paths.
+// tests/foundation/files/path_utils_test.cpp - splitting paths; names that stay inside their directory.
 #include "foundation/files/path_utils.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 TEST(PathUtils, SplitsPaths) {
   const struct { const char* path; const char* dir; const char* name; const char* ext; const char* noExt; } cases[] = {
@@ -27,4 +28,29 @@ TEST(PathUtils, AbsolutePaths) {
   EXPECT_FALSE(isAbsolutePath("usr/"));
   EXPECT_FALSE(isAbsolutePath(""));
   EXPECT_FALSE(isAbsolutePath(nullptr));
+}
+
+TEST(PathUtils, NamesThatStayInsideTheirDirectory) {
+  using namespace std::string_view_literals;
+  const struct { std::string_view name; bool inside, plain; } cases[] = {
+      {"scene.pov", true, true},
+      {".", true, true},
+      {"", true, true},
+      {"a..b", true, true},
+      {"frames/run1", true, false},
+      {"a\\b", true, false},
+      {"frames/", true, false},
+      {"/tmp/out", false, false},
+      {"\\share", false, false},
+      {"C:\\out", false, false},
+      {"..", false, false},
+      {"../out", false, false},
+      {"a/../../out", false, false},
+      {"a/..", false, false},
+      {"ok\0/../../out"sv, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(staysInside(c.name), c.inside) << c.name;
+    EXPECT_EQ(isPlainFileName(c.name), c.plain) << c.name;
+  }
 }

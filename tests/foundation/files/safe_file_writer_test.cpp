@@ -11,8 +11,18 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
+
+// The id of a process that has ended (and been reaped).
+pid_t endedProcess() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
 
 // The operating system's files, with a fault layer above them.
 class SafeWriting : public ::testing::Test {
@@ -123,6 +133,41 @@ TEST_F(SafeWriting, AFileThatCannotBeCreatedIsReported) {
   EXPECT_FALSE(writer.open());
   EXPECT_EQ(writer.getFile(), nullptr);
   EXPECT_EQ(writer.commit(nullptr), SafeFileWriter::NOT_OPEN);
+}
+
+// A writer killed before its commit leaves its temporary file; the next one
+// removes such files of ended processes only, and no other names.
+TEST_F(SafeWriting, TemporariesOfEndedProcessesGoWithTheNextWriter) {
+  const std::string dead = std::to_string(endedProcess()), live = std::to_string(getpid());
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"run.expt.tmp" + dead + "-3", true},
+      {"run.expt.tmp" + dead + "-4000000000", true},
+      {"run.expt.tmp" + live + "-999", false},  // this process: alive
+      {"run.expt.tmp1-1", false},               // init lives
+      {"run.expt.tmp" + dead + "-3.bak", false},
+      {"run.expt.tmp" + dead, false},
+      {"run.expt.tmp-" + dead + "-3", false},
+      {"run.expt.tmp" + dead + "-", false},
+      {"other.expt.tmp" + dead + "-3", false},
+      {"xrun.expt.tmp" + dead + "-3", false},
+      {"run.expt.tmp99999999999999999999-1", false},
+  };
+  for (const Case& c : cases) tmp.write(c.name, "half a save\n");
+  ASSERT_EQ(writeWhole("whole\n"), SafeFileWriter::COMMITTED);
+  for (const Case& c : cases) EXPECT_EQ(!std::filesystem::exists(tmp / c.name), c.removed) << c.name;
+  EXPECT_EQ(readFile(target), "whole\n");
+
+  // A relative target: the listing is of the current directory of the file system.
+  tmp.write("run.expt.tmp" + dead + "-3", "half a save\n");
+  std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(tmp.path());
+  SafeFileWriter::removeStaleTemporaries("run.expt");
+  std::filesystem::current_path(here);
+  EXPECT_FALSE(std::filesystem::exists(tmp / ("run.expt.tmp" + dead + "-3")));
 }
 
 }  // namespace

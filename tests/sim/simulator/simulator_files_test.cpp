@@ -521,4 +521,27 @@ TEST_F(InterruptedSaves, AProcessKilledAroundTheRenameLeavesTheOldOrTheWholeNewF
   }
 }
 
+// kill -9 during a save leaves "a.expt.tmp<pid>-<n>"; the next save or load of a.expt removes it.
+TEST_F(InterruptedSaves, TheNextSaveOrLoadRemovesTheTemporaryOfAKilledSave) {
+  saveWhole("a.expt");
+  const std::string live = "a.expt.tmp" + std::to_string(getpid()) + "-999";
+  for (const char* next : {"Simulator.save(\"a.expt\");", "Simulator.load(\"a.expt\");"}) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FaultyFileSystem faults;
+      faults.kill = FaultyFileSystem::KILL_BEFORE_RENAME;
+      simulator->save(SString("a.expt"), Simulator::SAVE_WHOLE, -1, -1);
+      _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    ASSERT_FALSE(noTemporaryFiles()) << "the killed save left its temporary file";
+    tmp.write("home/" + live, "a save of this process, still going\n");
+    eval(next);
+    EXPECT_TRUE(inHome(live)) << next << ": a live process's file stays";
+    std::filesystem::remove(home(live));
+    EXPECT_TRUE(noTemporaryFiles()) << next;
+  }
+}
+
 }  // namespace
