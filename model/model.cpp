@@ -3,6 +3,16 @@
 
 #include "foundation/log/log.h"
 #include "foundation/math/random_generator.h"
+#include <algorithm>
+#include <atomic>
+
+namespace {
+std::atomic<int32_t> elementLimit{Model::kDefaultElementLimit};
+}  // namespace
+
+int32_t Model::getElementLimit() { return elementLimit.load(std::memory_order_relaxed); }
+
+void Model::setElementLimit(int32_t limit) { elementLimit.store(std::max(1, limit), std::memory_order_relaxed); }
 
 // --- Construction ---
 
@@ -123,6 +133,12 @@ Neuro* Model::addNeuro(Neuro* n) {
 
 bool Model::close(bool buildingLiveModel) {
   if (buildstatus != STATE_BUILDING) logPrintf("Model", "close", LOG_WARN, "Unexpected close() - no open()");
+  if (getElementCount() > getElementLimit()) {
+    logPrintf("Model", "close", LOG_ERROR, "%d elements (Parts, Joints and Neuros), more than the limit of %d%s",
+              getElementCount(), getElementLimit(), genoNameSuffix().c_str());
+    buildstatus = STATE_INVALID;
+    return false;
+  }
   CheckMode mode = is_checkpoint ? CHECKPOINT_CHECK : (buildingLiveModel ? LIVE_CHECK : NORMAL_CHECK);
   if (!internalCheck(mode)) {
     buildstatus = STATE_INVALID;

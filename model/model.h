@@ -12,6 +12,11 @@
 //
 // The Model owns its elements, both maps and its checkpoints (snapshots of
 // the body at development stages).
+//
+// A Model holds at most getElementLimit() Parts, Joints and Neuros together
+// (a process-wide setting), so that one long genotype cannot take memory
+// without bound: the f0 reader refuses the element past the limit and close()
+// refuses a Model filled past it element by element, each with one error.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
@@ -87,6 +92,13 @@ class Model : public DestrBase, public ModelEnum {
   void clear();
   // Takes all of src's elements (order kept) and clears src.
   void moveElementsFrom(Model& src);
+
+  // --- Size limit (process-wide) ---
+  static constexpr int32_t kDefaultElementLimit = 100000;
+  static int32_t getElementLimit();
+  // At least 1.
+  static void setElementLimit(int32_t limit);
+  int getElementCount() const { return parts.size() + joints.size() + neurons.size(); }
 
   // --- Queries ---
   int getPartCount() const { return parts.size(); }

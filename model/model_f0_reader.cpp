@@ -7,6 +7,7 @@
 #include "foundation/param/param.h"
 #include "model/f0_line.h"
 #include "model/f0_tables.h"
+#include "model/repeated_warning_filter_internal.h"
 
 namespace {
 // Reads value into the object through table; false when a value could not be parsed.
@@ -25,6 +26,8 @@ SString invalidReference(const char* what, int index) {
 }  // namespace
 
 void Model::buildFromGeno() {
+  // Conversion and reading: a long genotype may repeat one warning per element.
+  RepeatedWarningFilter repeats(genoNameSuffix().c_str());
   f0errorposition = -1;
   f0warnposition = -1;
   MultiMap* convmap = buildmaps ? new MultiMap : nullptr;
@@ -119,6 +122,11 @@ int Model::build(int kind, const SString& value, int lineNumber, const MultiRang
 }
 
 int Model::addFromString(int kind, const SString& value, SString& error, const MultiRange* range) {
+  bool addsElement = kind == F0_PART || kind == F0_JOINT || kind == F0_NEURO;
+  if (addsElement && getElementCount() >= getElementLimit()) {
+    error.sprintf("More than %d elements (Parts, Joints and Neuros)", getElementLimit());
+    return -1;
+  }
   switch (kind) {
     case F0_MODEL:
       if (!readSingleLine(f0ModelTable, this, value)) {

@@ -57,9 +57,11 @@ int GenGroup::add(Genotype* genotype) {
     Genotype::raiseLastNum(genotype->num);
   markStale();
   Simulator* simulator = library ? library->getSimulator() : nullptr;
-  if (simulator && simulator->groupchk && !genotype->geno.isValid())
+  if (simulator && simulator->groupchk && !genotype->geno.isValid()) {
+    genotype->ensureDerived();  // the automatic name of a nameless one
     logPrintf("GenGroup", "add", LOG_WARN, "Invalid genotype '%s' added to '%s'%s", genotype->geno.getName().c_str(),
               name.c_str(), "");
+  }
   genotype->incref();
   genotype->setPool(this);
   return appendMember(genotype);

@@ -76,7 +76,8 @@ Genotype::Genotype(const Genotype& other)
       energy0(other.energy0),
       user1(other.user1),
       user2(other.user2),
-      user3(other.user3) {
+      user3(other.user3),
+      derivedKnown(other.derivedKnown) {
   geno.incref();
   auto* dictionary = new DictionaryObject();
   data = ExtValue(DictionaryObject::makeDynamicObject(dictionary));
@@ -101,7 +102,12 @@ Model& Genotype::getModel() {
 
 void Genotype::updateDerived() {
   dropModel();
-  if (!autoUpdate) return;
+  derivedKnown = false;
+}
+
+void Genotype::ensureDerived() {
+  if (derivedKnown || !autoUpdate) return;
+  derivedKnown = true;
   if (geno.isValid()) {
     Model& model = getModel();
     numparts = model.getPartCount();
@@ -118,6 +124,7 @@ void Genotype::updateDerived() {
 }
 
 void Genotype::setGeno(const Geno& source) {
+  ensureDerived();
   geno = source;
   dropModel();
 }

@@ -27,11 +27,17 @@ class Genotype : public DestrBase, public GroupMember {
   Genotype& operator=(const Genotype&) = delete;
   ~Genotype() override;
 
-  // Drops the cached model, then recomputes the body figures and, for an empty name, the automatic name.
+  // Drops the cached model and marks the body figures and, for an empty name,
+  // the automatic name as stale: they are derived from the genotype when first
+  // read (ensureDerived), so records that are only loaded and saved never build a body.
   void updateDerived();
+  // Derives the stale figures and name now; nothing while loading (autoUpdate false).
+  void ensureDerived();
+  // The figures as they are (read from a file) stand for the genotype.
+  void keepLoadedFigures() { derivedKnown = true; }
   // The model built from the genotype, cached until the genotype is replaced.
   Model& getModel();
-  // Replaces the whole genotype; the figures are left as they are.
+  // Replaces the whole genotype; the figures (derived first when stale) are left as they are.
   void setGeno(const Geno& source);
   // Replaces the genotype keeping name and info.
   void replaceGenes(const Geno& source);
@@ -84,6 +90,7 @@ class Genotype : public DestrBase, public GroupMember {
   double distance = 0;
   double vertvel = 0;
   double vertpos = 0;
+  // The body figures: read them after ensureDerived().
   int32_t numjoints = 0;
   int32_t numparts = 0;
   int32_t numneurons = 0;
@@ -102,6 +109,7 @@ class Genotype : public DestrBase, public GroupMember {
 
   GenGroup* pool = nullptr;
   Model* cachedModel = nullptr;  // one reference held
+  bool derivedKnown = false;     // the figures and the name match the genotype
 };
 
 // A record's property view: a change reaches the record's pool.

@@ -14,6 +14,7 @@
 #include "sim/genepool/gen_library.h"
 #include "sim/simulator/simulator.h"
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -26,7 +27,28 @@ void setRecord(ExtValue* r, Genotype* g) {
     r->setNull();
 }
 
-void get_name(void* o, ExtValue* r) { r->setString(self(o)->geno.getName()); }
+// Read through ensureDerived: they are derived from the genotype on first read.
+template <auto member>
+void get_figure(void* o, ExtValue* r) {
+  Genotype* g = self(o);
+  g->ensureDerived();
+  *r = ExtValue(g->*member);
+}
+template <auto member>
+int set_figure(void* o, const ExtValue* v) {
+  Genotype* g = self(o);
+  g->ensureDerived();
+  if constexpr (std::is_same_v<decltype(g->*member), double&>)
+    g->*member = v->getDouble();
+  else
+    g->*member = v->getInt();
+  return PSET_CHANGED;
+}
+
+void get_name(void* o, ExtValue* r) {
+  self(o)->ensureDerived();
+  r->setString(self(o)->geno.getName());
+}
 int set_name(void* o, const ExtValue* v) {
   self(o)->geno.setName(v->getString());
   return PSET_CHANGED;
@@ -122,7 +144,10 @@ void p_getNormalized(void* o, ExtValue* a, ExtValue* r) {
   view.select(static_cast<DestrBase*>(g));
   r->setDouble(pool->getNormalized(prop, view.get(prop).getDouble()));
 }
-void get_geno(void* o, ExtValue* r) { r->setObject(GenoObject::wrapGeno(&self(o)->geno)); }
+void get_geno(void* o, ExtValue* r) {
+  self(o)->ensureDerived();
+  r->setObject(GenoObject::wrapGeno(&self(o)->geno));
+}
 void get_uid(void* o, ExtValue* r) { r->setString(self(o)->uidText()); }
 void p_splitInstances(void* o, ExtValue*, ExtValue* r) {
   Genotype* g = self(o);
@@ -212,7 +237,10 @@ void p_afterLoad(void* o, ExtValue*, ExtValue* r) {
   }
   bool supplied = !(g->numjoints == 0 && g->numparts == 0) && g->energy0 != 0 && g->numparts >= 0 &&
                   g->numjoints >= 0 && g->numneurons >= 0 && g->numconnections >= 0;
-  if (!supplied) g->updateDerived();
+  if (supplied)
+    g->keepLoadedFigures();
+  else
+    g->updateDerived();
 }
 
 constexpr int32_t URO = PARAM_USERREADONLY;
@@ -222,6 +250,8 @@ constexpr int32_t URO = PARAM_USERREADONLY;
 #define GT_GET(id, group, flags, name, type, getter, setter, help) \
   {id, group, flags, name, type, 0, getter, setter, help}
 #define GT_PROC(id, group, flags, name, type, procedure, help) {id, group, flags, name, type, 0, procedure, nullptr, help}
+#define GT_FIGURE(id, group, flags, name, type, member) \
+  {id, group, flags, name, type, 0, get_figure<&Genotype::member>, set_figure<&Genotype::member>, nullptr}
 
 constexpr ParamEntry genotypeTable[] = {
     {"Genotype", 6, 59, "Genotype",
@@ -255,21 +285,21 @@ constexpr ParamEntry genotypeTable[] = {
            "is meant as fitness multiplier, included in the fitness function when similarity speciation "
            "(ExpProperties.cr_simi) is enabled.\nRead about details of dissimilarity calculation and its "
            "applications: the similarity measures of genotypes and phenotypes of evolved creatures."),
-    GT_MEMBER("energ0", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "Starting energy", "f",
-              energy0, nullptr),
-    GT_MEMBER("energy0", 2, URO, "Starting energy", "f 0 -1 0", energy0, nullptr),
-    GT_MEMBER("strsiz", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
-              "Body parts (deprecated; use numparts)", "d", numparts, nullptr),
-    GT_MEMBER("strjoints", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
-              "Body joints (deprecated; use numjoints)", "d", numjoints, nullptr),
-    GT_MEMBER("nnsiz", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
-              "Brain size (deprecated; use numneurons)", "d", numneurons, nullptr),
-    GT_MEMBER("nncon", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
-              "Brain connections (deprecated; use numconnections)", "d", numconnections, nullptr),
-    GT_MEMBER("numparts", 2, URO, "Number of body Parts", "d", numparts, nullptr),
-    GT_MEMBER("numjoints", 2, URO, "Number of body Joints", "d", numjoints, nullptr),
-    GT_MEMBER("numneurons", 2, URO, "Number of neurons", "d", numneurons, nullptr),
-    GT_MEMBER("numconnections", 2, URO, "Number of neural connections", "d", numconnections, nullptr),
+    GT_FIGURE("energ0", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "Starting energy", "f",
+              energy0),
+    GT_FIGURE("energy0", 2, URO, "Starting energy", "f 0 -1 0", energy0),
+    GT_FIGURE("strsiz", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
+              "Body parts (deprecated; use numparts)", "d", numparts),
+    GT_FIGURE("strjoints", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
+              "Body joints (deprecated; use numjoints)", "d", numjoints),
+    GT_FIGURE("nnsiz", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
+              "Brain size (deprecated; use numneurons)", "d", numneurons),
+    GT_FIGURE("nncon", 2, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY,
+              "Brain connections (deprecated; use numconnections)", "d", numconnections),
+    GT_FIGURE("numparts", 2, URO, "Number of body Parts", "d", numparts),
+    GT_FIGURE("numjoints", 2, URO, "Number of body Joints", "d", numjoints),
+    GT_FIGURE("numneurons", 2, URO, "Number of neurons", "d", numneurons),
+    GT_FIGURE("numconnections", 2, URO, "Number of neural connections", "d", numconnections),
     GT_GET("num", 3, 0, "Ordinal number", "d", get_num, set_num,
            "Acts as a unique identifier, but less strict than \"uid\". Unlike \"uid\", \"num\" can be changed and "
            "therefore can be saved and restored, providing persistence and continuity beyond a single application "
@@ -351,6 +381,7 @@ static_assert(paramFieldCountMatches(genotypeTable));
 #undef GT_MEMBER
 #undef GT_GET
 #undef GT_PROC
+#undef GT_FIGURE
 
 // Changes to these reach the pool as a change of every record.
 bool notifiesWholePool(const char* id) {

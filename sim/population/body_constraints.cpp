@@ -1,4 +1,4 @@
-// sim/population/body_constraints.cpp - the settings object "Creature: Body constraints": the allowed joint lengths.
+// sim/population/body_constraints.cpp - the settings object "Creature: Body constraints": joint lengths, body size.
 #include "sim/population/body_constraints.h"
 
 #include "foundation/param/param.h"
@@ -17,11 +17,20 @@ int set_maxjoint(void*, const ExtValue* v) {
   Model::getMaximalJoint().d.x = v->getDouble();
   return PSET_CHANGED;
 }
+void get_maxelements(void*, ExtValue* r) { r->setInt(Model::getElementLimit()); }
+int set_maxelements(void*, const ExtValue* v) {
+  Model::setElementLimit(v->getInt());
+  return PSET_CHANGED;
+}
 
 constexpr ParamEntry bodyConstraintsTable[] = {
-    {"Creature: Body constraints", 1, 2, "", nullptr, 0, nullptr, nullptr, nullptr},
+    {"Creature: Body constraints", 1, 3, "", nullptr, 0, nullptr, nullptr, nullptr},
     {"minjoint", 0, 0, "Minimal joint length", "f 0 100 0", 0, get_minjoint, set_minjoint, nullptr},
     {"maxjoint", 0, 0, "Maximal joint length", "f 0 100 2", 0, get_maxjoint, set_maxjoint, nullptr},
+    {"maxelements", 0, 0, "Maximal number of body elements", "d 1 1000000000 100000", 0, get_maxelements,
+     set_maxelements,
+     "Parts, Joints and Neurons that one body may have together. A genotype whose body would have more is refused "
+     "with an error, so that one long genotype cannot take all the memory. Shared by all simulators."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(bodyConstraintsTable));

@@ -1,7 +1,8 @@
-// sim/population/body_constraints.h - the settings object "Creature: Body constraints": the allowed joint lengths.
+// sim/population/body_constraints.h - the settings object "Creature: Body constraints": joint lengths, body size.
 //
 // minjoint and maxjoint read and write the length (delta x) of the Model's
-// process-wide minimal and maximal Joint, so every simulator shares them.
+// process-wide minimal and maximal Joint, and maxelements the Model's element
+// limit, so every simulator shares them.
 #pragma once
 
 class Param;

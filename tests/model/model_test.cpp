@@ -243,3 +243,52 @@ TEST(Model, DisturbPartsKeepsJointsConsistent) {
   EXPECT_NEAR(d.x, b->p.x - a->p.x, 1e-12);
   EXPECT_NEAR(d.z, b->p.z - a->p.z, 1e-12);
 }
+
+// The limit on Parts, Joints and Neuros together: kChain has 3 + 2 + 4.
+TEST(Model, ABodyPastTheElementLimitIsRefusedWithOneError) {
+  struct Case {
+    int32_t limit;
+    bool valid;
+    const char* note;
+  };
+  const Case cases[] = {
+      {9, true, "exactly at the limit"},
+      {8, false, "the ninth element is one too many"},
+      {2, false, "stops at the third Part"},
+  };
+  for (const Case& c : cases) {
+    Model::setElementLimit(c.limit);
+    LogCapture log;
+    std::unique_ptr<Model> m = modelFromF0(kChain);
+    Model::setElementLimit(Model::kDefaultElementLimit);
+    EXPECT_EQ(m->isValid(), c.valid) << c.note;
+    EXPECT_LE(m->getElementCount(), c.limit) << c.note;
+    EXPECT_EQ(log.getErrorCount(), c.valid ? 0 : 1) << c.note << "\n" << log.text();
+    EXPECT_EQ(log.has("Model", "build", LOG_ERROR, "More than"), !c.valid) << c.note << "\n" << log.text();
+  }
+}
+
+TEST(Model, AModelFilledPastTheElementLimitDoesNotClose) {
+  Model::setElementLimit(2);
+  LogCapture log;
+  Model m;
+  m.open();
+  for (int i = 0; i < 3; i++) m.addPart(new Part);
+  bool closed = m.close();
+  Model::setElementLimit(Model::kDefaultElementLimit);
+  EXPECT_FALSE(closed);
+  EXPECT_FALSE(m.isValid());
+  EXPECT_EQ(log.getErrorCount(), 1) << log.text();
+  EXPECT_TRUE(log.has("Model", "close", LOG_ERROR, "3 elements (Parts, Joints and Neuros), more than the limit of 2"))
+      << log.text();
+}
+
+TEST(Model, AWarningRepeatedForEveryElementIsLoggedOnceWithACount) {
+  LogCapture log;
+  std::unique_ptr<Model> m = modelFromF0("p:fr=9\np:1,fr=9\np:2,fr=9\nj:0,1\nj:1,2\n");
+  EXPECT_TRUE(m->isValid());
+  EXPECT_EQ(m->getErrorPosition(true), 0) << "the first warning still marks its line";
+  ASSERT_EQ(log.entries().size(), 2u) << log.text();
+  EXPECT_TRUE(log.has("Param", "set", LOG_WARN, "exceeded allowed range")) << log.text();
+  EXPECT_TRUE(log.has("Param", "set", LOG_WARN, "2 more warnings like the one above")) << log.text();
+}

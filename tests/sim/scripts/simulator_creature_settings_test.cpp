@@ -40,6 +40,37 @@ TEST_F(SimulatorCreatureSettings, ConstraintsAreTheModelsJointLimits) {
   EXPECT_EQ(Model::getMinimalJoint().d.x, 0);
 }
 
+// Ten sticks are eleven Parts and ten Joints; the converter stops at the limit.
+TEST_F(SimulatorCreatureSettings, AGenotypePastTheElementLimitIsRefusedWithOneError) {
+  EXPECT_EQ(text("return CreatureSettings.maxelements;"), std::to_string(Model::kDefaultElementLimit));
+  eval("CreatureSettings.maxelements=20;");
+  EXPECT_EQ(Model::getElementLimit(), 20);
+  struct Case {
+    const char* statement;
+    const char* result;
+    const char* object;  // of the one error
+    const char* part;
+  };
+  const Case cases[] = {
+      {"return Genotype.newFromString(\"XXXXXXXXXX\").numparts;", "0", "Model", "More than 20 elements"},
+      {"return Populations[0].add(\"XXXXXXXXXX\");", "null", "LiveLibrary", "1 error(s) while creating"},
+  };
+  for (const Case& c : cases) {
+    size_t before = log.entries().size();
+    EXPECT_EQ(text(c.statement), c.result) << c.statement;
+    std::vector<LogCapture::Entry> errors;
+    for (size_t i = before; i < log.entries().size(); i++)
+      if (log.entries()[i].level >= LOG_ERROR) errors.push_back(log.entries()[i]);
+    EXPECT_EQ(errors.size(), 1u) << c.statement << "\n" << log.text();
+    if (errors.empty()) continue;
+    EXPECT_EQ(errors[0].object, c.object) << c.statement;
+    EXPECT_NE(errors[0].text.find(c.part), std::string::npos) << errors[0].text;
+  }
+  EXPECT_EQ(text("return Populations[0].add(\"XXXXXXXXX\").numparts;"), "10") << "twenty fit";
+  eval("Simulator.resetToDefaults();");
+  EXPECT_EQ(Model::getElementLimit(), Model::kDefaultElementLimit);
+}
+
 TEST_F(SimulatorCreatureSettings, BodyDisturbanceMovesParts) {
   EXPECT_EQ(text("return Populations[0].add(\"//0\\np:1,2,3\\n\").getPart(0).y;"), "2.0");
   eval("CreatureSettings.bnoise_struct=1;");

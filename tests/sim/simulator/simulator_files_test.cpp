@@ -210,6 +210,27 @@ TEST_F(ExperimentFiles, ImportsFillTheGenePoolsTheFileNames) {
   EXPECT_EQ(poolSize(0), 5) << log.text();
 }
 
+// The friction of 9 is clamped with a warning when the body is built, which
+// shows when that happens. The figures read the same as those built at once.
+TEST_F(ExperimentFiles, ImportedGenotypesBuildTheirBodiesWhenTheirFiguresAreRead) {
+  makeSimulator();
+  tmp.write("home/lazy.gen",
+            "org:\nname:Lazy\ngenotype:~\n//0\np:fr=9\np:1\nj:0,1\nn:j=0,d=|\nn:p=0,d=T\nc:0,1\n~\nis_valid:1\n\n"
+            "org:\ngenotype:~\n//0\np:fr=9\n~\nis_valid:1\n\n");
+  newLog();
+  eval("Simulator.import(\"lazy.gen\");");
+  ASSERT_EQ(poolSize(0), 2) << log.text();
+  EXPECT_FALSE(saw("Param", "set", LOG_WARN)) << "no body built on import\n" << log.text();
+  const char* figures = "var g=GenePools[0][0]; return [g.numparts, g.numjoints, g.numneurons, g.numconnections, g.energy0, g.name];";
+  EXPECT_EQ(std::string(eval(figures).getString().c_str()), "[2,1,2,1,1.0,Lazy]");
+  EXPECT_TRUE(saw("Param", "set", LOG_WARN, "exceeded allowed range")) << log.text();
+  std::string fresh = eval("var g=Genotype.newFromString(GenePools[0][1].genotype); return [g.numparts, g.name];")
+                          .getString()
+                          .c_str();
+  EXPECT_EQ(std::string(eval("var g=GenePools[0][1]; return [g.numparts, g.name];").getString().c_str()), fresh)
+      << "a nameless one takes its automatic name when read";
+}
+
 TEST_F(ExperimentFiles, CreaturesTravelWithTheirPopulationSettings) {
   Simulator& sim = withGenotypes(2);
   sim.userCommandActive = 1;
