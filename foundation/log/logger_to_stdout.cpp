@@ -3,7 +3,6 @@
 
 #include "foundation/log/log.h"
 #include "foundation/files/virt_file.h"
-#include "foundation/platform/clock.h"
 #include <cstdio>
 
 struct LoggerToStdout::Style {
@@ -32,16 +31,7 @@ const LoggerToStdout::Style LoggerToStdout::colorStyle = {
 #undef ESC
 
 LoggerToStdout::LoggerToStdout(int options, VirtFILE* file)
-    : LoggerBase(options),
-      file(file),
-      style(colorConsole ? &colorStyle : &plainStyle),
-      printLines([this](const char* o, const char* m, int l, const char* t) { LoggerBase::handle(o, m, l, t); }) {}
-
-LoggerToStdout::~LoggerToStdout() { repeats.flush(printLines); }
-
-void LoggerToStdout::handle(const char* object, const char* method, int level, const char* text) {
-  repeats.offer(object, method, level, text, getWallTime(), printLines);
-}
+    : LoggerBase(options), file(file), style(colorConsole ? &colorStyle : &plainStyle) {}
 
 void LoggerToStdout::handleSingleLine(const char* object, const char* method, int level, const char* line) {
   if (file)

@@ -98,27 +98,3 @@ TEST_F(LoggerToStdoutTest, VirtFileTargetIsAlwaysPlain) {
   EXPECT_EQ(redirect.finish(), "");
   EXPECT_EQ(out, "[ERROR] Obj.m: t\n[ERROR] Obj.m: ...u\n");
 }
-
-TEST_F(LoggerToStdoutTest, RepeatedErrorsPrintOnceWithACount) {
-  std::string out;
-  StringFILE file(out);
-  {
-    LoggerToStdout logger(LOGGER_ENABLE, &file);
-    for (int i = 0; i < 10000; i++) logMessage("Obj", "m", LOG_ERROR, "full");
-    for (int i = 0; i < 2; i++) logMessage("Obj", "m", LOG_INFO, "said");
-    logMessage("Obj", "m", LOG_ERROR, "full");
-  }
-  EXPECT_EQ(out,
-            "[ERROR] Obj.m: full\n[ERROR] Obj.m: (the message above came 9999 more times)\n"
-            "Obj.m: said\nObj.m: said\n[ERROR] Obj.m: full\n");
-}
-
-TEST_F(LoggerToStdoutTest, TheCountOfAHeldRunIsPrintedAtTheEnd) {
-  std::string out;
-  StringFILE file(out);
-  {
-    LoggerToStdout logger(LOGGER_ENABLE, &file);
-    for (int i = 0; i < 3; i++) logMessage("Obj", "m", LOG_WARN, "w");
-  }
-  EXPECT_EQ(out, "[WARN] Obj.m: w\n[WARN] Obj.m: (the message above came 2 more times)\n");
-}

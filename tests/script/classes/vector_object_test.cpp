@@ -1,8 +1,6 @@
 // tests/script/classes/vector_object_test.cpp - tests of VectorObject, the script class Vector: a list of values indexed from 0.
 #include "script/classes/vector_object.h"
 
-#include "foundation/files/string_file.h"
-#include "foundation/log/logger_to_stdout.h"
 #include "foundation/param/param.h"
 #include "script/asm_compiler.h"
 #include "script/vm_code.h"
@@ -246,8 +244,8 @@ TEST_F(VectorSortTest, StoppedComparatorStopsTheNestedSortsAndTheScript) {
 }
 
 // A loop that is refused past the size limit each turn stops after a bounded
-// number of errors, and the console shows a few lines instead of one per turn.
-TEST_F(VectorSortTest, RefusedGrowthInALoopStopsTheScriptWithFewLines) {
+// number of errors instead of going on for good.
+TEST_F(VectorSortTest, RefusedGrowthInALoopStopsTheScript) {
   const char* src = "var v = Vector.new(); var i;"
                     "for (i = 0; i < 1000000; i++) v.set(40000000, i);"
                     "return \"went on\";";
@@ -260,14 +258,6 @@ TEST_F(VectorSortTest, RefusedGrowthInALoopStopsTheScriptWithFewLines) {
     EXPECT_EQ(refused, VMachine::MAX_ERRORS_PER_RUN);
     EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Too many errors: 1000")) << log.text().substr(0, 400);
   }
-  std::string out;
-  StringFILE file(out);
-  {
-    LoggerToStdout console(LOGGER_ENABLE, &file);
-    EXPECT_TRUE(run(src).isInvalid());
-  }
-  EXPECT_LT(std::count(out.begin(), out.end(), '\n'), 100) << out.substr(0, 400);
-  EXPECT_NE(out.find("Too many errors"), std::string::npos) << out.substr(0, 400);
 }
 
 // The same order from a function written in assembler text: (a%10)<(b%10).
