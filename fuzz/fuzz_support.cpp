@@ -18,9 +18,13 @@ bool fuzzSetUp() {
 }
 
 SString fuzzText(const uint8_t* data, size_t size, size_t maxLength) {
-  const char* text = reinterpret_cast<const char*>(data);
   size_t length = size < maxLength ? size : maxLength;
-  const void* zero = memchr(text, 0, length);
-  if (zero) length = static_cast<size_t>(static_cast<const char*>(zero) - text);
-  return SString(text, static_cast<int>(length));
+  return SString(reinterpret_cast<const char*>(data), static_cast<int>(length));
+}
+
+SString fuzzCText(const uint8_t* data, size_t size, size_t maxLength) {
+  size_t length = size < maxLength ? size : maxLength;
+  const void* zero = memchr(data, 0, length);
+  if (zero) length = static_cast<size_t>(static_cast<const uint8_t*>(zero) - data);
+  return fuzzText(data, length);
 }

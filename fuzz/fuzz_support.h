@@ -10,6 +10,10 @@
 // user's files. Returns true, for use as a static initializer.
 bool fuzzSetUp();
 
-// The input as text: cut at its first zero byte and after maxLength bytes
-// (longer inputs only slow the search down).
+// The input as text, zero bytes included (readers that take a length must
+// cope with them), cut after maxLength bytes (longer inputs only slow the
+// search down).
 SString fuzzText(const uint8_t* data, size_t size, size_t maxLength = 1 << 16);
+// The same, also cut at the first zero byte: only for a reader that takes a C
+// string, whose harness says so.
+SString fuzzCText(const uint8_t* data, size_t size, size_t maxLength = 1 << 16);

@@ -25,6 +25,10 @@ void SerializationThreadState::releaseAll() {
   objects.clear();
   indexByPointer.clear();
   nestingReported = false;
+  jsonWritten.clear();
+  jsonRepeatedBytes = 0;
+  jsonRepeatText = nullptr;
+  jsonRepeatReported = false;
 }
 
 int SerializationThreadState::find(const ExtObject& object) const {

@@ -7,7 +7,10 @@
 #pragma once
 
 #include "foundation/value/ext_object.h"
+#include "foundation/text/sstring.h"
+#include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class SerializationThreadState {
@@ -33,6 +36,14 @@ class SerializationThreadState {
   // Set once a nesting-limit error was logged in the current top-level operation.
   bool nestingReported = false;
 
+  // JSON writes an object met in another branch again. These bound what the
+  // current top-level operation writes so: true the first time object is met.
+  bool firstJsonWrite(const ExtObject& object) { return jsonWritten.insert(object.getObject()).second; }
+  int64_t jsonRepeatedBytes = 0;          // written for objects met before, closed repeats
+  const SString* jsonRepeatText = nullptr;  // the text an open outermost repeat is written into
+  int jsonRepeatStart = 0;                // where in it the open repeat began
+  bool jsonRepeatReported = false;
+
  private:
   void releaseAll();
   // Drops the hash index entry of slot i.
@@ -40,5 +51,6 @@ class SerializationThreadState {
 
   std::vector<ExtObject> objects;
   std::unordered_multimap<const void*, int> indexByPointer;
+  std::unordered_set<const void*> jsonWritten;
   int depth = 0;
 };

@@ -133,8 +133,31 @@ void writeListedObject(const ExtObject& object, int mode, SString& out, Serializ
     }
     return;
   }
+  // An object written before in another branch, in JSON: the text it adds counts against the limit.
+  bool repeat = mode == ValueSerializer::Json && !state.firstJsonWrite(object);
+  bool outermostRepeat = repeat && !state.jsonRepeatText;
+  if (repeat) {
+    int64_t open = outermostRepeat || state.jsonRepeatText != &out ? 0 : out.len() - state.jsonRepeatStart;
+    if (state.jsonRepeatedBytes + open > ValueSerializer::kMaxJsonRepeatBytes) {
+      if (!state.jsonRepeatReported)
+        logPrintf("ExtValue", "serialize", LOG_ERROR,
+                  "Shared objects expand the JSON text past %lld bytes, written as null",
+                  (long long)ValueSerializer::kMaxJsonRepeatBytes);
+      state.jsonRepeatReported = true;
+      out += "null";
+      return;
+    }
+    if (outermostRepeat) {
+      state.jsonRepeatText = &out;
+      state.jsonRepeatStart = out.len();
+    }
+  }
   [[maybe_unused]] int index = state.add(object);
   bool written = writeContents(object, mode, out);
+  if (outermostRepeat) {
+    state.jsonRepeatedBytes += out.len() - state.jsonRepeatStart;
+    state.jsonRepeatText = nullptr;
+  }
   // JSON remembers only the current path; an object without a text form is never referred to.
   if (mode == ValueSerializer::Json || !written) {
     assert(index == state.size() - 1);

@@ -211,6 +211,12 @@ VMachine::PauseHook VMachine::setPause(bool (*call)(void* data, double seconds),
   return previous;
 }
 
+void VMachine::countError() {
+  if (window.tooManyErrors || ++window.errors < MAX_ERRORS_PER_RUN) return;
+  window.tooManyErrors = true;
+  logPrintf("VM", "step", LOG_ERROR, "Too many errors: %d", window.errors);
+}
+
 // --- Call records ---
 
 void VMachine::setPosition(VMWord* pc, VMCode* code, const SString& functionName) {
@@ -330,4 +336,5 @@ void VMachine::VMLogger::handle(const char* object, const char* method, int leve
     logMessage(object, method, level, full.c_str());
   }
   resume();
+  if (level >= LOG_ERROR) vm->countError();
 }

@@ -42,6 +42,9 @@ class VMachine {
   static constexpr int STACK_SIZE = 512;
   // A run stops past this many nested calls, before the call records exhaust memory.
   static constexpr int MAX_CALL_DEPTH = 10000;
+  // A run stops at this many errors: a loop that fails each turn (a refused
+  // Vector.add past the size limit) would otherwise go on failing for good.
+  static constexpr int MAX_ERRORS_PER_RUN = 1000;
 
   struct VMLimits {
     int stepLimit = 0;  // 0: none
@@ -60,7 +63,8 @@ class VMachine {
   // How often a pause hook is called, in seconds of a run.
   static constexpr double PAUSE_INTERVAL = 0.01;
 
-  // Appends the machine's call trace to every message but information ones.
+  // Appends the machine's call trace to every message but information ones,
+  // and counts the run's errors.
   class VMLogger : public LoggerBase {
    public:
     explicit VMLogger(VMachine* vm) : LoggerBase(0), vm(vm) {}
@@ -147,6 +151,8 @@ class VMachine {
     double warnAt = 0;
     double nextPause = 0;  // 0: not hooked
     int64_t nextClockCheck = 0;
+    int errors = 0;
+    bool tooManyErrors = false;  // the run stops at its next step
   };
 
   // Claims the machine for the calling thread (nesting on the same thread).
@@ -177,6 +183,8 @@ class VMachine {
   uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);
   void runSteps();
   bool checkLimits();
+  // One more error of the running run; at MAX_ERRORS_PER_RUN the run stops.
+  void countError();
   bool checkPosition();
   [[gnu::cold]] void reportPosition();
   void setPosition(VMWord* pc, VMCode* code, const SString& functionName);

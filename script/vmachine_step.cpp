@@ -1041,6 +1041,10 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
     stopped = true;
     return false;
   }
+  if (window.tooManyErrors) [[unlikely]] {
+    stopped = true;
+    return false;
+  }
   if (!checkPosition()) {
     stopped = true;
     return false;

@@ -25,7 +25,7 @@ run_one() {
   [ "$options" != - ] && args+=($options)
   [ -d "$seeds" ] || seeds=""
   if "$binary" "${args[@]}" "$corpus" $seeds >"$log" 2>&1; then
-    echo "$name: $(grep -o 'cov: [0-9]*' "$log" | tail -1), $(grep 'stat::number_of_executed_units' "$log" | awk '{print $2}') runs"
+    echo "$name: $(grep -a -o 'cov: [0-9]*' "$log" | tail -1), $(grep -a 'stat::number_of_executed_units' "$log" | awk '{print $2}') runs"
   else
     echo "$name: FINDING, see $log and $build/fuzz-findings/$name-*"
     grep -a -v -E "^#[0-9]+|^INFO:" "$log" | tail -40

@@ -35,7 +35,7 @@ int Param::findIdN(const char* text, int n) {
   for (int i = 0; i < count; i++) {
     const char* id = rows[i].id;
     if (!id) break;
-    if (id[0] == text[0] && strncmp(id, text, n) == 0 && id[n] == 0) return i;
+    if (id[0] == text[0] && idIsPrefix(id, text, n)) return i;
   }
   return -1;
 }

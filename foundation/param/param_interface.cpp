@@ -111,13 +111,17 @@ int ParamInterface::findId(const char* id) {
   return -1;
 }
 
+bool ParamInterface::idIsPrefix(const char* id, const char* text, int n) {
+  return strnlen(id, static_cast<size_t>(n) + 1) == static_cast<size_t>(n) && memcmp(id, text, n) == 0;
+}
+
 int ParamInterface::findIdN(const char* text, int n) {
   if (!text || n < 0) return -1;
   int count = getPropCount();
   for (int i = 0; i < count; i++) {
     const char* candidate = getId(i);
     if (!candidate) break;
-    if (strnlen(candidate, n + 1) == static_cast<size_t>(n) && strncmp(candidate, text, n) == 0) return i;
+    if (idIsPrefix(candidate, text, n)) return i;
   }
   return -1;
 }

@@ -175,6 +175,11 @@ class ParamInterface {
     return false;
   }
 
+  // True when id is exactly the first n characters of text. The length is
+  // checked first: text may hold a zero byte, where strncmp alone would stop
+  // and report equal for a shorter id.
+  static bool idIsPrefix(const char* id, const char* text, int n);
+
  private:
   void reportBadIndex(int i, const char* className, const char* method);
   // False when nothing follows the type letter.

@@ -27,7 +27,8 @@ void replaceRange(SString& s, int start, int end, const char* data, int n) {
 // An eof line is zero or more backslashes and "eof", alone on its line. Finds the
 // next one at or after from: its start and its length (backslashes plus 3).
 bool findEofLine(const char* text, int length, int from, int& lineStart, int& lineLength) {
-  for (const char* found = strstr(text + from, "eof"); found != nullptr; found = strstr(found + 1, "eof")) {
+  for (const char* found = static_cast<const char*>(memmem(text + from, length - from, "eof", 3)); found != nullptr;
+       found = static_cast<const char*>(memmem(found + 1, text + length - found - 1, "eof", 3))) {
     int i = (int)(found - text);
     if (i + 3 < length && text[i + 3] != '\n') continue;
     int start = i;
@@ -119,12 +120,18 @@ void SString::setKeyValue(const SString& key, const SString& value) {
     replaceRange(*this, 0, valueEnd < length ? valueEnd + 1 : length, "", 0);
 }
 
+// The text helpers below walk all length bytes: a text may hold zero bytes
+// (a file's, a network client's), and its tail after one must not be lost.
+
 bool SString::escapeC() {
   const char* text = c_str();
-  if (!strContainsAnyOf(text, "\t\n\r\"\\")) return false;
+  const char* end = text + length;
+  const char* p = text;
+  while (p < end && !(*p && strchr("\t\n\r\"\\", *p))) p++;
+  if (p == end) return false;
   SString out;
   out.reserve(length + length / 2);
-  for (const char* p = text; *p; p++) {
+  for (p = text; p < end; p++) {
     switch (*p) {
       case '\t': out += "\\t"; break;
       case '\n': out += "\\n"; break;
@@ -140,12 +147,13 @@ bool SString::escapeC() {
 
 bool SString::unescapeC() {
   const char* text = c_str();
-  const char* first = strchr(text, '\\');
-  if (first == nullptr || first[1] == 0) return false;  // a lone trailing backslash is kept
+  const char* end = text + length;
+  const char* first = static_cast<const char*>(memchr(text, '\\', length));
+  if (first == nullptr || first + 1 == end) return false;  // a lone trailing backslash is kept
   SString out;
   out.reserve(length);
-  for (const char* p = text; *p; p++) {
-    if (*p != '\\' || p[1] == 0) {
+  for (const char* p = text; p < end; p++) {
+    if (*p != '\\' || p + 1 == end) {
       out += *p;
       continue;
     }
@@ -163,10 +171,10 @@ bool SString::unescapeC() {
 
 bool SString::quoteTilde() {
   const char* text = c_str();
-  if (strchr(text, '~') == nullptr) return false;
+  if (memchr(text, '~', length) == nullptr) return false;
   SString out;
   out.reserve(length + length / 2);
-  for (const char* p = text; *p; p++) {
+  for (const char* p = text; p < text + length; p++) {
     if (*p == '~') out += '\\';
     out += *p;
   }
@@ -175,17 +183,18 @@ bool SString::quoteTilde() {
 }
 
 bool SString::unquoteTilde() {
-  if (strstr(c_str(), "\\~") == nullptr) return false;
+  const char* text = c_str();
+  const char* end = text + length;
   SString out;
   out.reserve(length);
   bool changed = false;
-  for (const char* p = c_str(); *p; p++) {
-    if (*p == '\\' && p[1] == '~') {
+  for (const char* p = text; p < end; p++) {
+    if (*p == '\\' && p + 1 < end && p[1] == '~') {
       changed = true;
       continue;  // the '~' is copied by the next round
     }
     out += *p;
-    if (*p == '\\' && p[1] != 0) out += *++p;  // an escaped byte stays escaped
+    if (*p == '\\' && p + 1 < end) out += *++p;  // an escaped byte stays escaped
   }
   if (!changed) return false;  // every "\~" was part of an escaped backslash
   *this = std::move(out);
@@ -260,12 +269,13 @@ SString SString::sanitizeWithWarning(const SString& value, const char* objectNam
 
 bool SString::urlEncode() {
   const unsigned char* text = (const unsigned char*)c_str();
+  const unsigned char* end = text + length;
   const unsigned char* p = text;
-  while (*p && isUrlSafe(*p)) p++;
-  if (*p == 0) return false;
+  while (p < end && isUrlSafe(*p)) p++;
+  if (p == end) return false;
   SString out;
   out.reserve(length * 3);
-  for (p = text; *p; p++) {
+  for (p = text; p < end; p++) {
     if (isUrlSafe(*p)) {
       out += (char)*p;
     } else {
@@ -282,8 +292,9 @@ bool SString::urlDecode() {
   SString out;
   out.reserve(length);
   bool changed = false;
-  for (const char* p = c_str(); *p; p++) {
-    if (*p != '%' || p[1] == 0 || p[2] == 0) {  // an incomplete sequence stays as it is
+  const char* end = c_str() + length;
+  for (const char* p = c_str(); p < end; p++) {
+    if (*p != '%' || end - p < 3) {  // an incomplete sequence stays as it is
       out += *p;
       continue;
     }
@@ -305,7 +316,7 @@ bool SString::urlDecode() {
 
 bool SString::quoteEof() {
   const char* text = c_str();
-  int textLength = (int)strlen(text);
+  int textLength = length;
   SString out;
   bool quoted = false;
   int copied = 0, lineStart, lineLength;
@@ -323,7 +334,7 @@ bool SString::quoteEof() {
 
 bool SString::unquoteEof() {
   const char* text = c_str();
-  int textLength = (int)strlen(text);
+  int textLength = length;
   SString out;
   bool changed = false;
   int copied = 0, lineStart, lineLength;

@@ -108,6 +108,7 @@ void ExtValue::multiply(const ExtValue& right) {
     if (total > maxTextLength) {
       logPrintf("ExtValue", "multiply", LOG_ERROR, "Repeating a text of %d characters %d times is too long",
                 stringValue.len(), times);
+      setNull();  // the text alone would pass for the product
       return;
     }
     // By doubling: a few dozen copies however many times, not one per time.
@@ -115,7 +116,10 @@ void ExtValue::multiply(const ExtValue& right) {
     while (stringValue.len() < total) {
       int done = stringValue.len();
       stringValue.append(stringValue.c_str(), static_cast<int>(std::min<int64_t>(done, total - done)));
-      if (stringValue.len() == done) return;  // out of memory, logged
+      if (stringValue.len() == done) {  // out of memory, logged
+        setNull();
+        return;
+      }
     }
   } else if (type == TypeInt && right.type == TypeInt) {
     intValue = wrapMultiply(intValue, right.intValue);

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   if (size < 2) return 0;
   int ns = data[0] % 16, nr = data[1] % 16;
-  std::string text = fuzzText(data + 2, size - 2, 4096).c_str();
+  SString input = fuzzText(data + 2, size - 2, 4096);
+  std::string text(input.c_str(), static_cast<size_t>(input.len()));
   size_t split = text.find('\n');
   std::string fs = text.substr(0, split), fr = split == std::string::npos ? "" : text.substr(split + 1);
   runNetwork(
@@ -16,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       [&](SyntParam& p) {
         p.setIntById("ns", ns);
         p.setIntById("nr", nr);
-        p.setStringById("fs", SString(fs.c_str()));
-        p.setStringById("fr", SString(fr.c_str()));
+        p.setStringById("fs", SString(fs.data(), static_cast<int>(fs.size())));
+        p.setStringById("fr", SString(fr.data(), static_cast<int>(fr.size())));
       },
       3, [](NeuroImpl*) {});
   return 0;

@@ -1,6 +1,7 @@
 // fuzz/script/value_deserializer_fuzz.cpp - serialized values read; what is read, written again in both forms, reads back the same.
 #include "fuzz/fuzz_support.h"
 #include "fuzz/script/fuzz_script_context.h"
+#include "foundation/log/logger_to_memory.h"
 #include "script/classes/dictionary_object.h"
 #include "script/classes/vector_object.h"
 #include "script/value_deserializer.h"
@@ -94,7 +95,10 @@ bool sameValue(const ExtValue& a, const ExtValue& b, std::set<std::pair<const vo
 // What the given form writes reads back; written and read once more, it is the same value.
 void checkRoundTrip(const ExtValue& value, int mode) {
   ExtValue once, twice;
+  LoggerToMemory writeErrors(LOGGER_ENABLE);
   SString first = ValueSerializer::serialize(value, mode);
+  writeErrors.disable();
+  if (writeErrors.getErrorCount() > 0) return;  // a limit wrote parts as null: nothing to compare
   const char* end = ValueDeserializer::deserialize(first.c_str(), once);
   bool same = false;
   SString second;
@@ -119,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzScriptContext context;  // the value hooks and the serializable classes
   (void)ready;
   (void)context;
-  SString text = fuzzText(data, size);
+  // The reader takes a C string: the text ends at the first zero byte.
+  SString text = fuzzCText(data, size);
   ExtValue value;
   if (ValueDeserializer::deserialize(text.c_str(), value)) {
     checkRoundTrip(value, 0);

@@ -85,6 +85,9 @@ TEST_F(ValueScripts, FailingOperatorsLogAndGoOn) {
       {"Obj.n = \"3000000000\"; return Obj.n;", "2147483647", "getInt",
        "Overflow when converting floating point value to integer; using maximal allowed integer "
        "'2147483647' instead of '3000000000.0'"},
+      {"var s = \"ab\"; s *= 2000000000; return s;", "null", "multiply",
+       "Repeating a text of 2 characters 2000000000 times is too long"},
+      {"var s = \"ab\", n = 2000000000; return s * n;", "null", "multiply", "too long"},
   };
   for (const Failure& c : cases) {
     LogCapture log;

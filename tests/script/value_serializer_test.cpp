@@ -143,4 +143,22 @@ TEST_F(ValueSerializerTest, TooDeepIsWrittenAsNullWithOneError) {
   EXPECT_EQ(SerializationThreadState::get().getDepth(), 0);
 }
 
+// Each level holds the one below twice: JSON would write 2^60 copies of
+// the bottom. The text stops growing at the limit, with one error, and a
+// second call starts with a fresh budget.
+TEST_F(ValueSerializerTest, SharedReferencesExpandJsonOnlyUpToTheLimit) {
+  ExtValue v = vectorOf({ExtValue("bottom")});
+  for (int k = 0; k < 60; k++) v = vectorOf({v, v});
+  for (int call = 0; call < 2; call++) {
+    LogCapture log;
+    std::string json = text(v, ValueSerializer::Json);
+    EXPECT_TRUE(log.has("ExtValue", "serialize", LOG_ERROR, "Shared objects expand the JSON text")) << log.text();
+    EXPECT_EQ(log.entries().size(), 1u);
+    EXPECT_GT(json.size(), (size_t)ValueSerializer::kMaxJsonRepeatBytes);
+    EXPECT_LT(json.size(), (size_t)ValueSerializer::kMaxJsonRepeatBytes * 2);
+    EXPECT_EQ(json.substr(0, 61), std::string(61, '['));
+  }
+  EXPECT_LT(text(v).size(), 1000u);  // the serialized form refers to each level once
+}
+
 }  // namespace

@@ -147,6 +147,22 @@ TEST_F(FieldsParam, Lookup) {
   EXPECT_EQ(fields.width, 3);
 }
 
+// A zero byte inside the name must not match a shorter id: the fast path
+// of Param and the base lookup of ParamInterface both refuse it.
+TEST_F(FieldsParam, NameWithAZeroByteMatchesNothing) {
+  struct Case { const char* text; int n; const char* note; };
+  const Case cases[] = {
+      {"go\0p=1", 4, "zero after a whole short id"},
+      {"go\0", 3, "id then its own terminator"},
+      {"width\0\0\0\0\0\0\0\0", 13, "zeros past the end of the id"},
+      {"\0", 1, "a zero byte alone"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(param.findIdN(c.text, c.n), -1) << c.note;
+    EXPECT_EQ(param.ParamInterface::findIdN(c.text, c.n), -1) << c.note;
+  }
+}
+
 TEST_F(FieldsParam, DescribeProperty) {
   EXPECT_EQ(param.describeProperty(1), "Fields.mode");
   Param named(fieldsTable, &fields, "F");

@@ -92,6 +92,18 @@ TEST(ParamSingleLineTest, WarnsAboutUnknownAndMissingNames) {
   }
 }
 
+TEST(ParamSingleLineTest, AZeroByteInANameIsAnUnknownName) {
+  Size s;
+  Param param(sizeTable, &s);
+  LogCapture log;
+  const char line[] = "width\0xy=7, height=6";
+  LoadOptions options;
+  EXPECT_EQ(param.loadSingleLine(SString(line, sizeof line - 1), options), 1);
+  EXPECT_TRUE(log.has("Param", "loadSingleLine", LOG_WARN, "Unknown property 'Size.width' (ignored)"));
+  EXPECT_EQ(s.width, 0);
+  EXPECT_EQ(s.height, 6);
+}
+
 TEST(ParamSingleLineTest, StrictNumbersFallBackToDefaults) {
   Size s;
   Param param(sizeTable, &s);

@@ -97,6 +97,28 @@ TEST(SStringTextTest, EscapeCRoundTrips) {
   EXPECT_EQ(str(other), "q\\");
 }
 
+// A zero byte inside the text: each encoding keeps the bytes after it and
+// its decoding gives the whole text back.
+TEST(SStringTextTest, EncodingsKeepTheBytesAfterAZeroByte) {
+  using Step = bool (SString::*)();
+  struct Case { Step encode, decode; const char* name; const char* encodedTail; };
+  const Case cases[] = {
+      {&SString::escapeC, &SString::unescapeC, "escapeC", "\\n\\\"t"},
+      {&SString::urlEncode, &SString::urlDecode, "urlEncode", "%0a%22t"},
+      {&SString::quoteTilde, &SString::unquoteTilde, "quoteTilde", "\\~"},
+      {&SString::quoteEof, &SString::unquoteEof, "quoteEof", "\\eof"},
+  };
+  const char raw[] = "a\0%\n\"t~\neof";
+  const SString text(raw, sizeof raw - 1);
+  for (const Case& c : cases) {
+    SString copy = text;
+    EXPECT_TRUE((copy.*c.encode)()) << c.name;
+    EXPECT_NE(std::string(copy.c_str(), copy.len()).find(c.encodedTail), std::string::npos) << c.name;
+    EXPECT_TRUE((copy.*c.decode)()) << c.name;
+    EXPECT_EQ(std::string(copy.c_str(), copy.len()), std::string(raw, sizeof raw - 1)) << c.name;
+  }
+}
+
 TEST(SStringTextTest, UnescapeCKeepsATrailingBackslash) {
   SString lone("ab\\");
   EXPECT_FALSE(lone.unescapeC());

@@ -102,7 +102,7 @@ TEST(ExtValueArithmetic, IntPlusNullConvertsWithError) {
 
 TEST(ExtValueArithmetic, HugeRepeatIsRefused) {
   LogCapture log;
-  EXPECT_EQ(apply(ExtValue("ab"), '*', ExtValue(INT_MAX)), ExtValue("ab"));
+  EXPECT_TRUE(apply(ExtValue("ab"), '*', ExtValue(INT_MAX)).isNull());
   EXPECT_EQ(log.entries().size(), 1u);
 }
 
@@ -119,10 +119,13 @@ TEST(ExtValueArithmetic, RepeatedAndJoinedTextsHaveEveryCopy) {
   for (int k = 0; k < 3; k++) s.add(s);
   EXPECT_EQ(s, ExtValue("abcabcabcabcabcabcabcabc"));
   EXPECT_EQ(apply(ExtValue(""), '*', ExtValue(1000000)), ExtValue(""));
-  // Over the limit is refused before any text is built.
-  LogCapture log;
-  EXPECT_EQ(apply(ExtValue("ab"), '*', ExtValue(600000000)), ExtValue("ab"));
-  EXPECT_TRUE(log.has("ExtValue", "multiply", LOG_ERROR, "too long"));
+  // Over the limit is refused before any text is built, and the result is
+  // null: the text left as it was would pass for the product.
+  for (int times : {600000000, 2000000000}) {
+    LogCapture log;
+    EXPECT_TRUE(apply(ExtValue("ab"), '*', ExtValue(times)).isNull()) << times;
+    EXPECT_TRUE(log.has("ExtValue", "multiply", LOG_ERROR, "too long")) << times;
+  }
 }
 
 TEST(ExtValueCompare, Results) {

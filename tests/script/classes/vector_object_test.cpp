@@ -243,6 +243,23 @@ TEST_F(VectorSortTest, StoppedComparatorStopsTheNestedSortsAndTheScript) {
   }
 }
 
+// A loop that is refused past the size limit each turn stops after a bounded
+// number of errors instead of going on for good.
+TEST_F(VectorSortTest, RefusedGrowthInALoopStopsTheScript) {
+  const char* src = "var v = Vector.new(); var i;"
+                    "for (i = 0; i < 1000000; i++) v.set(40000000, i);"
+                    "return \"went on\";";
+  {
+    LogCapture log;
+    EXPECT_TRUE(run(src).isInvalid());
+    int refused = 0;
+    for (const auto& entry : log.entries())
+      if (entry.object == "VectorObject" && entry.text.find("exceeds the limit") != std::string::npos) refused++;
+    EXPECT_EQ(refused, VMachine::MAX_ERRORS_PER_RUN);
+    EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Too many errors: 1000")) << log.text().substr(0, 400);
+  }
+}
+
 // The same order from a function written in assembler text: (a%10)<(b%10).
 TEST_F(VectorObjectTest, SortRunsAScriptComparatorOnTheMachine) {
   AsmCompiler compiler;

@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   if (size < 1) return 0;
   const int width = static_cast<int8_t>(data[0]) * 4;
-  const SString text = fuzzText(data + 1, size - 1, 1 << 14);
+  // The markup parser reads a C string: the text ends at the first zero byte.
+  const SString text = fuzzCText(data + 1, size - 1, 1 << 14);
   GUIDocNodeTag* doc = GUIDocNodeTag::parse(text.c_str());
   if (!doc) {
     if (text.len() != 0) std::abort();
