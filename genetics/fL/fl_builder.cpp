@@ -124,6 +124,11 @@ int fL_Builder::parseGenotype(const SString& text) {
   int lineStart = 0;
   int lineNumber = 0;
   int length = text.len();
+  // The writer and the line reader see text only up to a zero byte: a genotype holding one cannot read back.
+  if (const void* zero = memchr(text.c_str(), 0, length)) {
+    logError("parseGenotype", "Zero byte in the genotype");
+    return static_cast<int>(static_cast<const char*>(zero) - text.c_str()) + 1;
+  }
   while (true) {
     if (pos >= length) {
       if (state != 0) return 0;

@@ -123,6 +123,15 @@ TEST(FLBuilder, ParseResultsAndMessages) {
   }
 }
 
+// A zero byte inside a parameter made a genotype read whose written form did not.
+TEST(FLBuilder, AZeroByteIsRefusedWhereItStands) {
+  LogCapture log;
+  fL_Builder builder;
+  const char text[] = "w:A, 1\ni:axiom=A(1)\tx\0d=X";
+  EXPECT_EQ(builder.parseGenotype(SString(text, sizeof text - 1)), 22);
+  EXPECT_TRUE(log.has("fL_Builder", "parseGenotype", LOG_ERROR)) << log.text();
+}
+
 TEST(FLBuilder, ParsedElements) {
   fL_Builder builder;
   ASSERT_EQ(builder.parseGenotype("w:X, 2\nw:name=Y, npar=5\ni:axiom=\"S()[N(d=G)]X(1, $t)\"\nr:pred=X, succ=S()"), 0);
