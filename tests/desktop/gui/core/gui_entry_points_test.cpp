@@ -3,6 +3,7 @@
 
 #include "desktop/base/app_clock.h"
 #include "desktop/gui/core/app_gui_root.h"
+#include "desktop/gui/core/gui_function_callback.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/render/effects/startup_splash.h"
@@ -220,6 +221,87 @@ TEST(GUIEntryPoints, StartUpFramesKeysAndShutdown) {
   EXPECT_EQ(hooks.shutdowns, 1);
   EXPECT_EQ(guiAppRoot(), nullptr);
   EXPECT_EQ(guiStartupState(), 1);
+  guiServices() = GUIServices();
+  setAppTime(-1);
+}
+
+// A window manager that maximises or tiles new windows resizes them in their
+// first frames: the resize wins whatever start-up state it meets.
+TEST(GUIEntryPoints, ResizeDuringStartUpFillsTheScreen) {
+  struct Case {
+    int initWidth, initHeight;
+    int rendersBefore;  // renders between guiInit and the resize
+    int stateAtResize;
+  };
+  char name[] = "gui";
+  char* argv[] = {name, nullptr};
+  for (const Case& c : {Case{320, 240, 0, 1}, Case{50, 40, 1, 2}, Case{320, 240, 1, 3}}) {
+    installHooks();
+    guiResetScreenScale();
+    guiEarlyInit(1, argv);
+    guiInit(screen(c.initWidth, c.initHeight), 1, argv);
+    for (int i = 0; i < c.rendersBefore; i++) guiRender();
+    ASSERT_EQ(guiStartupState(), c.stateAtResize);
+    guiResize(screen(640, 480));
+    for (int i = 0; i < 4 && guiStartupState() != 0; i++) guiRender();
+    ASSERT_EQ(guiStartupState(), 0) << c.stateAtResize;
+    guiRender();
+    EXPECT_EQ(guiCurrentScreen().width, 640) << c.stateAtResize;
+    EXPECT_EQ(guiCurrentScreen().height, 480) << c.stateAtResize;
+    ASSERT_NE(guiAppRoot(), nullptr);
+    EXPECT_FLOAT_EQ(guiAppRoot()->getWidth(), 640) << c.stateAtResize;
+    EXPECT_FLOAT_EQ(guiAppRoot()->getHeight(), 480) << c.stateAtResize;
+    guiShutdown();
+  }
+  guiServices() = GUIServices();
+}
+
+// The shell renders only when a render would change something.
+TEST(GUIEntryPoints, WantsAFrameOnlyWhenARenderWouldChangeSomething) {
+  installHooks();
+  setAppTime(50);
+  guiResetScreenScale();
+  char name[] = "gui";
+  char* argv[] = {name, nullptr};
+  guiEarlyInit(1, argv);
+  guiInit(screen(1, 1), 1, argv);
+  EXPECT_TRUE(guiWantsFrame()) << "the start-up has not begun";
+  guiRender();
+  ASSERT_EQ(guiStartupState(), 2);
+  EXPECT_FALSE(guiWantsFrame()) << "waiting for a usable size";
+  guiResize(screen(100, 100));
+  EXPECT_TRUE(guiWantsFrame()) << "a usable size came";
+  for (int i = 0; i < 2; i++) guiRender();
+  ASSERT_EQ(guiStartupState(), 0);
+  EXPECT_TRUE(guiWantsFrame()) << "the splash fades";
+  StartupSplash::instance().fadeEnd = -1000;
+  guiRender();
+  EXPECT_FALSE(guiWantsFrame()) << "nothing changes";
+
+  demo->invalidate();
+  EXPECT_TRUE(guiWantsFrame()) << "a control asked to be redrawn";
+  guiRender();
+  EXPECT_FALSE(guiWantsFrame());
+
+  int calls = 0;
+  GUICallbackRef call = GUIFunctionCallback::make([](const GUICallbackArg&, void* n) { ++*static_cast<int*>(n); }, &calls);
+  guiCallLater(call, GUICallbackArg(), 0);
+  EXPECT_TRUE(guiWantsFrame()) << "a call waits for the next redraw";
+  guiRender();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(guiWantsFrame());
+  guiCallLater(call, GUICallbackArg(), 1);
+  EXPECT_FALSE(guiWantsFrame()) << "a timed call that is not due";
+  setFixedStepRate(60);
+  EXPECT_TRUE(guiWantsFrame()) << "a fixed-step clock moves only with frames";
+  setFixedStepRate(0);
+  setAppTime(51);
+  EXPECT_TRUE(guiWantsFrame()) << "the timed call is due";
+  guiRender();
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(guiWantsFrame());
+
+  guiShutdown();
   guiServices() = GUIServices();
   setAppTime(-1);
 }
