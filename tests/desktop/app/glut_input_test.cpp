@@ -109,21 +109,47 @@ TEST_F(GlutInput, ButtonsWheelAndHover) {
   take();
 }
 
-// What freeglut calls for a wheel step and for a click over a scroll area: one
-// pointer each, so the wheel finds no drag in the way and moves the content.
-TEST(GlutInputScroll, AWheelStepScrollsAndAClickIsOnePointer) {
-  resetGlutInputState();
-  guiServices() = GUIServices();
-  setAppTime(10);
-  auto* root = new GUIRoot(64, 64);
-  guiSetAppRoot(root);
-  root->decref();
-  auto* scroll = new GUIScroll;
-  scroll->setRect(0, 0, 64, 64);
-  root->addChild(scroll);
-  scroll->decref();
-  scroll->setContentSize({64, 640});
+// A 64 x 64 scroll over a ten times longer content, under the root of the
+// entry points, with a watcher on top that notes every touch reaching the
+// root and passes it on to the scroll.
+class ScrollUnderTheRoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetGlutInputState();
+    guiServices() = GUIServices();
+    setAppTime(10);
+    root = new GUIRoot(64, 64);
+    guiSetAppRoot(root);
+    root->decref();
+    scroll = new GUIScroll;
+    scroll->setRect(0, 0, 64, 64);
+    root->addChild(scroll);
+    scroll->decref();
+    scroll->setContentSize({64, 640});
+    auto* watcher = new Recorder(journal, "w");
+    watcher->setRect(0, 0, 64, 64);
+    root->addChild(watcher);
+    watcher->decref();
+    watcher->onBegan = [this](GUITouch* t) {
+      if (t->event.type == GUIPointerEvent::Finger) fingers++;
+      if (t->event.type == GUIPointerEvent::Mouse && t->event.pressure > 0) presses++;
+    };
+  }
+  void TearDown() override {
+    guiSetAppRoot(nullptr);
+    resetGlutInputState();
+    setAppTime(-1);
+  }
 
+  GUIRoot* root = nullptr;
+  GUIScroll* scroll = nullptr;
+  Journal journal;
+  int presses = 0, fingers = 0;
+};
+
+// What freeglut calls for a wheel step and for a click: one pointer each, so
+// the wheel finds no drag in the way and moves the content.
+TEST_F(ScrollUnderTheRoot, AWheelStepScrollsAndAClickIsOnePointer) {
   appMouseCallback(GLUT_WHEEL_DOWN, GLUT_DOWN, 30, 30);
   EXPECT_EQ(root->touchCount(), 0);
   appMouseCallback(GLUT_WHEEL_DOWN, GLUT_UP, 30, 30);
@@ -133,13 +159,11 @@ TEST(GlutInputScroll, AWheelStepScrollsAndAClickIsOnePointer) {
   EXPECT_EQ(root->touchCount(), 1);
   appMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, 30, 30);
   EXPECT_EQ(root->touchCount(), 0);
+  EXPECT_EQ(presses, 1);
   appMouseCallback(GLUT_WHEEL_DOWN, GLUT_DOWN, 30, 30);
   appMouseCallback(GLUT_WHEEL_DOWN, GLUT_UP, 30, 30);
   EXPECT_FLOAT_EQ(scroll->getContentPosition().y, -12.8f) << "the click left no drag behind";
-
-  guiSetAppRoot(nullptr);
-  resetGlutInputState();
-  setAppTime(-1);
+  EXPECT_EQ(fingers, 0);
 }
 
 // The X server's own input through freeglut: XTest presses the buttons of
@@ -174,31 +198,9 @@ class XTest {
   ButtonFn button = nullptr;
 };
 
-TEST(GlutInputOnX, AClickIsOnePointerAndTheWheelScrolls) {
+TEST_F(ScrollUnderTheRoot, ARealClickIsOnePointerAndTheWheelScrolls) {
   XTest xtest;
   if (!xtest.usable()) GTEST_SKIP() << "no XTest";
-  resetGlutInputState();
-  guiServices() = GUIServices();
-  setAppTime(10);
-  auto* root = new GUIRoot(64, 64);
-  guiSetAppRoot(root);
-  root->decref();
-  auto* scroll = new GUIScroll;
-  scroll->setRect(0, 0, 64, 64);
-  root->addChild(scroll);
-  scroll->decref();
-  scroll->setContentSize({64, 640});
-  // On top of the scroll and passing every touch on to it: notes what reaches the root.
-  Journal journal;
-  auto* watcher = new Recorder(journal, "w");
-  watcher->setRect(0, 0, 64, 64);
-  root->addChild(watcher);
-  watcher->decref();
-  int presses = 0, fingers = 0;
-  watcher->onBegan = [&](GUITouch* t) {
-    if (t->event.type == GUIPointerEvent::Finger) fingers++;
-    if (t->event.type == GUIPointerEvent::Mouse && t->event.pressure > 0) presses++;
-  };
   glutDisplayFunc([] {});
   installGlutCallbacks();
 
@@ -214,9 +216,6 @@ TEST(GlutInputOnX, AClickIsOnePointerAndTheWheelScrolls) {
   glutMotionFunc(nullptr);
   glutPassiveMotionFunc(nullptr);
   glutIdleFunc(nullptr);
-  guiSetAppRoot(nullptr);
-  resetGlutInputState();
-  setAppTime(-1);
 }
 
 // A frame asked for and not drawn in three idle calls: the window is hidden.

@@ -106,15 +106,21 @@ void installHooks() {
   };
 }
 
+char programName[] = "gui";
+char* programArgv[] = {programName, nullptr};
+
+// Hooks installed, no screen scale yet, and guiInit with the screen.
+void beginStartUp(const GUIScreen& s) {
+  installHooks();
+  guiResetScreenScale();
+  guiEarlyInit(1, programArgv);
+  guiInit(s, 1, programArgv);
+}
+
 // The window is 64 × 64; a 100 × 100 GUI shows its rows 36..99 there, GUI y at window row 99 - y.
 TEST(GUIEntryPoints, StartUpFramesKeysAndShutdown) {
-  installHooks();
   setAppTime(50);
-  guiResetScreenScale();
-  char name[] = "gui";
-  char* argv[] = {name, nullptr};
-  guiEarlyInit(1, argv);
-  guiInit(screen(50, 40), 1, argv);
+  beginStartUp(screen(50, 40));
   EXPECT_EQ(guiArgc(), 1);
   GUIPointerEvent e = guitest::pointer(1, 15, 65);
   EXPECT_EQ(guiPointerBegin(1, &e), 0) << "no root yet";
@@ -233,13 +239,8 @@ TEST(GUIEntryPoints, ResizeDuringStartUpFillsTheScreen) {
     int rendersBefore;  // renders between guiInit and the resize
     int stateAtResize;
   };
-  char name[] = "gui";
-  char* argv[] = {name, nullptr};
   for (const Case& c : {Case{320, 240, 0, 1}, Case{50, 40, 1, 2}, Case{320, 240, 1, 3}}) {
-    installHooks();
-    guiResetScreenScale();
-    guiEarlyInit(1, argv);
-    guiInit(screen(c.initWidth, c.initHeight), 1, argv);
+    beginStartUp(screen(c.initWidth, c.initHeight));
     for (int i = 0; i < c.rendersBefore; i++) guiRender();
     ASSERT_EQ(guiStartupState(), c.stateAtResize);
     guiResize(screen(640, 480));
@@ -258,13 +259,8 @@ TEST(GUIEntryPoints, ResizeDuringStartUpFillsTheScreen) {
 
 // The shell renders only when a render would change something.
 TEST(GUIEntryPoints, WantsAFrameOnlyWhenARenderWouldChangeSomething) {
-  installHooks();
   setAppTime(50);
-  guiResetScreenScale();
-  char name[] = "gui";
-  char* argv[] = {name, nullptr};
-  guiEarlyInit(1, argv);
-  guiInit(screen(1, 1), 1, argv);
+  beginStartUp(screen(1, 1));
   EXPECT_TRUE(guiWantsFrame()) << "the start-up has not begun";
   guiRender();
   ASSERT_EQ(guiStartupState(), 2);
