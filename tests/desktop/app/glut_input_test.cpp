@@ -8,6 +8,7 @@
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <dlfcn.h>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -178,17 +179,19 @@ class XTest {
     button = reinterpret_cast<ButtonFn>(dlsym(library, "XTestFakeButtonEvent"));
   }
   bool usable() const { return motion && button && glXGetCurrentDisplay(); }
-  // A press and release of X button b at (x, y) in the window, then GLUT's event processing.
-  void click(unsigned b, int x, int y) {
+  // A press and release of X button b at (x, y) in the window, then GLUT's
+  // event processing until done answers true (or two seconds passed).
+  void click(unsigned b, int x, int y, const std::function<bool()>& done) {
     Display* display = glXGetCurrentDisplay();
     motion(display, -1, glutGet(GLUT_WINDOW_X) + x, glutGet(GLUT_WINDOW_Y) + y, 0);
     button(display, b, True, 0);
     button(display, b, False, 0);
     XSync(display, False);
-    for (int i = 0; i < 20; i++) {
+    for (int i = 0; i < 400 && !done(); i++) {
       glutMainLoopEvent();
       usleep(5000);
     }
+    glutMainLoopEvent();
   }
 
  private:
@@ -204,11 +207,11 @@ TEST_F(ScrollUnderTheRoot, ARealClickIsOnePointerAndTheWheelScrolls) {
   glutDisplayFunc([] {});
   installGlutCallbacks();
 
-  xtest.click(1, 30, 30);
+  xtest.click(1, 30, 30, [&] { return presses > 0 && !glutInputState().mouseDown; });
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(fingers, 0);
   EXPECT_EQ(root->touchCount(), 0);
-  xtest.click(5, 30, 30);
+  xtest.click(5, 30, 30, [&] { return scroll->getContentPosition().y != 0; });
   EXPECT_EQ(fingers, 0);
   EXPECT_FLOAT_EQ(scroll->getContentPosition().y, -6.4f) << "one wheel step down";
 
