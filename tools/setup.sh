@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(make cmake ninja-build g++ pkg-config flex bison libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libode-dev
   liblua5.4-dev libpython3-dev
-  libgl1-mesa-dev libgl1-mesa-dri libglew-dev freeglut3-dev xvfb xauth libpng-dev libjpeg-dev
+  libgl1-mesa-dev libgl1-mesa-dri libglew-dev freeglut3-dev xvfb xauth libpng-dev libjpeg-dev libx11-dev libxtst6
   clang libclang-rt-14-dev
   libfreetype-dev fontconfig fonts-dejavu-core
   povray

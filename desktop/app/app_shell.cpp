@@ -32,6 +32,7 @@ void appReadOptions(int argc, char** argv) {
 
 void appDisplayCallback() {
   GlutInputState& s = glutInputState();
+  s.redisplayAsked = false;
   s.idleCount = 0;
   s.sleeping = false;
   if (!s.callbacksInstalled) installGlutCallbacks();
@@ -46,7 +47,9 @@ void appSetFrameHook(void (*hook)()) { frameHook = hook; }
 void appKeyboardCallback(unsigned char key, int, int) { guiKey(key, glutGetModifiers()); }
 
 void appPostRedisplay() {
-  if (!mainLoopLeft) glutPostRedisplay();
+  if (mainLoopLeft) return;
+  glutInputState().redisplayAsked = true;
+  glutPostRedisplay();
 }
 
 void appLeaveMainLoop() {

@@ -8,7 +8,7 @@ void appReadOptions(int argc, char** argv);
 // (process_hooks.h) and shows the frame.
 void appDisplayCallback();
 void appKeyboardCallback(unsigned char key, int x, int y);
-// glutPostRedisplay, unless the main loop has been left.
+// glutPostRedisplay, noted in glutInputState().redisplayAsked, unless the main loop has been left.
 void appPostRedisplay();
 // Records that the main loop is left, then leaves it.
 void appLeaveMainLoop();

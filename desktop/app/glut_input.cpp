@@ -1,6 +1,7 @@
-// desktop/app/glut_input.cpp - GLUT events to GUI pointer events and keys; the idle sleep.
+// desktop/app/glut_input.cpp - GLUT events to GUI pointer events and keys; the idle wait and sleep.
 #include "desktop/app/glut_input.h"
 
+#include "desktop/app/app_shell.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/render/texture/c_texture.h"
 #include "foundation/platform/clock.h"
@@ -18,8 +19,6 @@ GlutInputState makeInitial() {
   s.mouseEvent.type = GUIPointerEvent::Mouse;
   s.wheelEvent.id = GlutInputState::WHEEL_ID;
   s.wheelEvent.type = GUIPointerEvent::MouseWheel;
-  s.touchEvent.type = GUIPointerEvent::Finger;
-  s.touchEvent.pressure = 1;
   return s;
 }
 
@@ -31,13 +30,6 @@ void takeMouse(int x, int y) {
   if (w > 0 && h > 0)
     s.normalizedMouse = Vec2f{static_cast<float>(x) / static_cast<float>(w) * 2 - 1,
                               static_cast<float>(y) / static_cast<float>(h) * 2 - 1};
-}
-
-void takeTouch(int id, int x, int y) {
-  GUIPointerEvent& t = glutInputState().touchEvent;
-  t.x = static_cast<float>(x);
-  t.y = static_cast<float>(y);
-  t.id = static_cast<uint64_t>(id);
 }
 
 // Sends a hover begin or end with the mouse record, which is left as it was.
@@ -110,20 +102,6 @@ void appPassiveMotionCallback(int x, int y) {
   guiPointerMoved(1, &s.mouseEvent);
 }
 
-void appMultiButtonCallback(int id, int x, int y, int, int state) {
-  takeTouch(id, x, y);
-  const GUIPointerEvent* e = &glutInputState().touchEvent;
-  if (state == GLUT_BUTTON_STATE_DOWN)
-    guiPointerBegin(1, e);
-  else
-    guiPointerEnded(1, e);
-}
-
-void appMultiMotionCallback(int id, int x, int y) {
-  takeTouch(id, x, y);
-  guiPointerMoved(1, &glutInputState().touchEvent);
-}
-
 void appSpecialKeyCallback(int key, int, int) { guiKey(key + GLUT_SPECIAL_KEY_BASE, glutGetModifiers()); }
 
 void appCloseCallback() {
@@ -132,25 +110,32 @@ void appCloseCallback() {
 
 void appIdleCallback() {
   GlutInputState& s = glutInputState();
-  const int before = s.idleCount;
-  s.idleCount++;
-  if (s.idleCount > GlutInputState::IDLE_CALLS_BEFORE_SLEEP) {
-    if (s.callbacksInstalled && !s.sleeping && s.pauseWhenIdle) {
-      s.sleeping = true;
-      CTexture::purgeUnused();
+  if (s.redisplayAsked) {
+    const int before = s.idleCount;
+    s.idleCount++;
+    if (s.idleCount > GlutInputState::IDLE_CALLS_BEFORE_SLEEP) {
+      if (s.callbacksInstalled && !s.sleeping && s.pauseWhenIdle) {
+        s.sleeping = true;
+        CTexture::purgeUnused();
+      }
+      s.idleCount = before;
     }
-    s.idleCount = before;
   }
-  glutPostRedisplay();
-  if (s.sleeping) usleep(GlutInputState::SLEEP_MICROSECONDS);
+  if (s.sleeping) {
+    usleep(GlutInputState::SLEEP_MICROSECONDS);
+    return;
+  }
+  if (guiWantsFrame())
+    appPostRedisplay();
+  else if (!s.redisplayAsked)
+    // GLUT calls this again at once: without the wait an unchanging screen would keep a core busy.
+    usleep(GlutInputState::IDLE_WAIT_MICROSECONDS);
 }
 
 void installGlutCallbacks() {
   glutMouseFunc(appMouseCallback);
   glutMotionFunc(appMotionCallback);
   glutPassiveMotionFunc(appPassiveMotionCallback);
-  glutMultiButtonFunc(appMultiButtonCallback);
-  glutMultiMotionFunc(appMultiMotionCallback);
   glutSpecialFunc(appSpecialKeyCallback);
   glutKeyboardUpFunc([](unsigned char, int, int) {});
   glutSpecialUpFunc([](int, int, int) {});

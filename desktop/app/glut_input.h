@@ -1,10 +1,18 @@
-// desktop/app/glut_input.h - the GLUT mouse, touch, key and idle callbacks that feed the GUI entry points.
+// desktop/app/glut_input.h - the GLUT mouse, key and idle callbacks that feed the GUI entry points.
 //
 // Mouse and wheel become GUIPointerEvent records (one per call), special
-// keys become key codes above 4096. The idle callback keeps frames coming
-// and, after three idle calls with no frame drawn (a hidden window), puts
-// the application to sleep, freeing unused textures, until the next
-// display. GLUT thread only, which is the GL and GUI thread.
+// keys become key codes above 4096. GLUT's multi-touch callbacks are not
+// used: freeglut's X11 back-end reports every press and motion of every
+// pointing device (touch screens too, as emulated pointers) through them
+// and then again through the mouse callbacks, so each press would reach
+// the GUI twice.
+//
+// The idle callback asks for a frame only when the GUI wants one
+// (guiWantsFrame) and otherwise waits briefly, so an unchanging screen
+// costs next to nothing. When a frame asked for is not drawn for three idle
+// calls (a hidden window), it puts the application to sleep, freeing unused
+// textures, until the next display. GLUT thread only, which is the GL and
+// GUI thread.
 #pragma once
 
 #include "desktop/base/float_vectors.h"
@@ -15,11 +23,16 @@ struct GlutInputState {
   static constexpr uint64_t MOUSE_ID = 1ull << 32, WHEEL_ID = (1ull << 32) + 1;
   static constexpr int IDLE_CALLS_BEFORE_SLEEP = 2;
   static constexpr unsigned SLEEP_MICROSECONDS = 100000;
+  // Between idle calls that find nothing to draw: short enough not to delay input noticeably.
+  static constexpr unsigned IDLE_WAIT_MICROSECONDS = 10000;
 
-  GUIPointerEvent mouseEvent, wheelEvent, touchEvent;
+  GUIPointerEvent mouseEvent, wheelEvent;
   bool mouseDown = false;
   bool hovering = false;
   Vec2f normalizedMouse;
+  // A redisplay was asked for and the display callback has not run since.
+  bool redisplayAsked = false;
+  // Idle calls while redisplayAsked.
   int idleCount = 0;
   bool sleeping = false;
   bool pauseWhenIdle = true;
@@ -36,8 +49,6 @@ void resetGlutInputState();
 void appMouseCallback(int button, int state, int x, int y);
 void appMotionCallback(int x, int y);
 void appPassiveMotionCallback(int x, int y);
-void appMultiButtonCallback(int id, int x, int y, int button, int state);
-void appMultiMotionCallback(int id, int x, int y);
 void appSpecialKeyCallback(int key, int x, int y);
 void appCloseCallback();
 void appIdleCallback();

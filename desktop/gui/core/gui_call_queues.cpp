@@ -128,3 +128,10 @@ void guiClearCalls() {
 }
 
 int guiQueuedCallCount() { return int(nextRedrawQueue().calls.size() + timedQueue().calls.size()); }
+
+bool guiCallsDue(float now) {
+  if (!nextRedrawQueue().calls.empty()) return true;
+  for (const GUIScheduledCall& call : timedQueue().calls)
+    if (call.due <= now) return true;
+  return false;
+}

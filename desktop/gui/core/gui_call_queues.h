@@ -28,3 +28,5 @@ void guiRunCalls();
 void guiClearCalls();
 // Calls waiting in the next-redraw and the timed queue.
 int guiQueuedCallCount();
+// Whether the next guiRunCalls at GUI time now would call something.
+bool guiCallsDue(float now);

@@ -1,6 +1,7 @@
 // desktop/gui/core/gui_entry_points.cpp - the GUI's start-up sequence, its frame, and what the shell's events reach.
 #include "desktop/gui/core/gui_entry_points.h"
 
+#include "desktop/base/app_clock.h"
 #include "desktop/gui/core/app_gui_root.h"
 #include "desktop/gui/core/gui_call_queues.h"
 #include "desktop/gui/core/gui_function_callback.h"
@@ -23,6 +24,7 @@
 #include "foundation/platform/clock.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -72,6 +74,10 @@ void releaseRoot() {
   root->decref();
 }
 
+bool usableSize(const GUIScreen& screen) {
+  return screen.width >= GUI_MIN_SCREEN_SIDE || screen.height >= GUI_MIN_SCREEN_SIDE;
+}
+
 void startupStep() {
   GUIState& s = state();
   switch (s.startup) {
@@ -82,7 +88,7 @@ void startupStep() {
       [[fallthrough]];
     case WAITING_FOR_SIZE: {
       const GUIScreen& screen = s.startupScreen;
-      if (screen.width < GUI_MIN_SCREEN_SIDE && screen.height < GUI_MIN_SCREEN_SIDE) {
+      if (!usableSize(screen)) {
         logPrintf("", "guiInternalInit", LOG_INFO, "invalid size %dx%d - waiting for guiResize...", screen.width,
                   screen.height);
         return;
@@ -183,13 +189,15 @@ void guiRender() {
   GUIState& s = state();
   CTexture::guiFrameCounter++;
   if (s.startup != RUNNING) {
-    if (s.resizePending) {
+    // Once the start-up screen has been taken (state 3), a later resize waits for the running GUI.
+    if (s.resizePending && s.startup != CREATING_ROOT) {
       s.startupScreen = s.pendingScreen;
       s.resizePending = false;
     }
     startupStep();
     if (s.startup != RUNNING) return;
-  } else if (s.resizePending) {
+  }
+  if (s.resizePending) {
     s.resizePending = false;
     guiApplyResize(s.pendingScreen);
   }
@@ -210,6 +218,17 @@ int guiIdle() {
   if (s.startup != RUNNING) return s.startup;
   if (guiServices().appIdle) guiServices().appIdle();
   return RUNNING;
+}
+
+bool guiWantsFrame() {
+  const GUIState& s = state();
+  // Waiting for a usable size, only a resize moves the start-up on.
+  if (s.startup != RUNNING) return s.startup != WAITING_FOR_SIZE || s.resizePending || usableSize(s.startupScreen);
+  if (s.resizePending || StartupSplash::instance().showing()) return true;
+  if (s.root && s.root->dirty) return true;
+  // A fixed-step clock moves only with frames, so a waiting timed call needs them.
+  const float now = getFixedStepRate() > 0 ? std::numeric_limits<float>::max() : static_cast<float>(appTime());
+  return guiCallsDue(now);
 }
 
 bool guiKey(int key, int modifiers) {

@@ -16,12 +16,17 @@ class GUIRoot;
 
 void guiEarlyInit(int argc, char** argv);
 void guiInit(const GUIScreen& screen, int argc, char** argv);
-// Applied at once when running, else kept for the start-up.
+// Applied at once when running. Before that it replaces the start-up screen,
+// or, once the root is being made, is applied when the GUI runs.
 void guiResize(const GUIScreen& screen);
 void guiApplyResize(const GUIScreen& screen);
 void guiRender();
 // The application's idle work when running; the start-up state.
 int guiIdle();
+// Whether a render now would change anything: a start-up step that can
+// run, the splash, a control that asked to be redrawn, a queued call that
+// is due. While it is false the shell need not render.
+bool guiWantsFrame();
 // True when handled, or when an unhandled Escape left the main loop.
 bool guiKey(int key, int modifiers);
 // Nothing (0) before the root exists.

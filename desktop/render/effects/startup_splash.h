@@ -18,6 +18,8 @@ class StartupSplash {
   void start();
   // now on the clock of getTimeSinceStart: draws while before fadeEnd, then lets the image go.
   void update(float now);
+  // Drawn, and not yet let go by update: frames still change it.
+  bool showing() const { return texture != nullptr; }
 
   // The image of tw x th, 80 % of the screen along its limiting side, centred in W x H.
   static Rect imageRect(int tw, int th, int W, int H);

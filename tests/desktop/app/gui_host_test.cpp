@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,10 +32,11 @@ Picture readPPM(const std::string& data) {
   return p;
 }
 
-TEST(GUIHost, ScreenshotShowsTheClearColourAndTheDemoImage) {
-  TempDir dir;
+// The host with the arguments after its name, in dir.
+ProgramOutput runHost(const TempDir& dir, std::vector<std::string> args) {
   ProgramRun run;
-  run.argv = {ZYLO_GUI_HOST_PATH, "-frames", "5", "-ppm", dir / "shot.ppm", "-p", "0"};
+  run.argv = {ZYLO_GUI_HOST_PATH};
+  run.argv.insert(run.argv.end(), args.begin(), args.end());
   run.outputDir = dir.path();
   run.home = dir.path();
   run.workingDir = dir.path();
@@ -42,6 +45,12 @@ TEST(GUIHost, ScreenshotShowsTheClearColourAndTheDemoImage) {
   setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   const ProgramOutput out = runProgram(run);
   unsetenv("ASAN_OPTIONS");
+  return out;
+}
+
+TEST(GUIHost, ScreenshotShowsTheClearColourAndTheDemoImage) {
+  TempDir dir;
+  const ProgramOutput out = runHost(dir, {"-frames", "5", "-ppm", dir / "shot.ppm", "-p", "0"});
   ASSERT_EQ(out.status, 0) << out.err << out.out;
   const Picture p = readPPM(readWholeFile(dir / "shot.ppm"));
   ASSERT_EQ(p.width, 320);
@@ -53,6 +62,28 @@ TEST(GUIHost, ScreenshotShowsTheClearColourAndTheDemoImage) {
   EXPECT_NEAR(p.at(x, y, 0), (DemoScreen::COLOR >> 16) & 0xffu, 2u);
   EXPECT_NEAR(p.at(x, y, 1), (DemoScreen::COLOR >> 8) & 0xffu, 2u);
   EXPECT_NEAR(p.at(x, y, 2), DemoScreen::COLOR & 0xffu, 2u);
+}
+
+TEST(GUIHost, RefusesWhatItCannotDoWithAMessage) {
+  TempDir dir;
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"-frames", "2", "-ppm", dir / "no_such_dir/shot.ppm"}, "[ERROR] GUIHost.writePPM: cannot write"},
+      {{"-frames", "abc"}, "-frames needs a whole number of at least 1, not \"abc\""},
+      {{"-frames", "2x"}, "not \"2x\""},
+      {{"-frames", "-5"}, "not \"-5\""},
+      {{"-frames", "0"}, "not \"0\""},
+      {{"-frames"}, "-frames needs a value"},
+      {{"-ppm", dir / "shot.ppm"}, "-ppm needs -frames"},
+  };
+  for (const Case& c : cases) {
+    const ProgramOutput out = runHost(dir, c.args);
+    EXPECT_EQ(out.status, 1) << c.args[0] << " " << out.out << out.err;
+    EXPECT_NE(out.out.find(c.message), std::string::npos) << c.message << "\n" << out.out << out.err;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "desktop/base/app_clock.h"
 #include "desktop/gui/core/app_gui_root.h"
+#include "desktop/gui/core/gui_function_callback.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/render/effects/startup_splash.h"
@@ -105,15 +106,21 @@ void installHooks() {
   };
 }
 
+char programName[] = "gui";
+char* programArgv[] = {programName, nullptr};
+
+// Hooks installed, no screen scale yet, and guiInit with the screen.
+void beginStartUp(const GUIScreen& s) {
+  installHooks();
+  guiResetScreenScale();
+  guiEarlyInit(1, programArgv);
+  guiInit(s, 1, programArgv);
+}
+
 // The window is 64 × 64; a 100 × 100 GUI shows its rows 36..99 there, GUI y at window row 99 - y.
 TEST(GUIEntryPoints, StartUpFramesKeysAndShutdown) {
-  installHooks();
   setAppTime(50);
-  guiResetScreenScale();
-  char name[] = "gui";
-  char* argv[] = {name, nullptr};
-  guiEarlyInit(1, argv);
-  guiInit(screen(50, 40), 1, argv);
+  beginStartUp(screen(50, 40));
   EXPECT_EQ(guiArgc(), 1);
   GUIPointerEvent e = guitest::pointer(1, 15, 65);
   EXPECT_EQ(guiPointerBegin(1, &e), 0) << "no root yet";
@@ -220,6 +227,77 @@ TEST(GUIEntryPoints, StartUpFramesKeysAndShutdown) {
   EXPECT_EQ(hooks.shutdowns, 1);
   EXPECT_EQ(guiAppRoot(), nullptr);
   EXPECT_EQ(guiStartupState(), 1);
+  guiServices() = GUIServices();
+  setAppTime(-1);
+}
+
+// A window manager that maximises or tiles new windows resizes them in their
+// first frames: the resize wins whatever start-up state it meets.
+TEST(GUIEntryPoints, ResizeDuringStartUpFillsTheScreen) {
+  struct Case {
+    int initWidth, initHeight;
+    int rendersBefore;  // renders between guiInit and the resize
+    int stateAtResize;
+  };
+  for (const Case& c : {Case{320, 240, 0, 1}, Case{50, 40, 1, 2}, Case{320, 240, 1, 3}}) {
+    beginStartUp(screen(c.initWidth, c.initHeight));
+    for (int i = 0; i < c.rendersBefore; i++) guiRender();
+    ASSERT_EQ(guiStartupState(), c.stateAtResize);
+    guiResize(screen(640, 480));
+    for (int i = 0; i < 4 && guiStartupState() != 0; i++) guiRender();
+    ASSERT_EQ(guiStartupState(), 0) << c.stateAtResize;
+    guiRender();
+    EXPECT_EQ(guiCurrentScreen().width, 640) << c.stateAtResize;
+    EXPECT_EQ(guiCurrentScreen().height, 480) << c.stateAtResize;
+    ASSERT_NE(guiAppRoot(), nullptr);
+    EXPECT_FLOAT_EQ(guiAppRoot()->getWidth(), 640) << c.stateAtResize;
+    EXPECT_FLOAT_EQ(guiAppRoot()->getHeight(), 480) << c.stateAtResize;
+    guiShutdown();
+  }
+  guiServices() = GUIServices();
+}
+
+// The shell renders only when a render would change something.
+TEST(GUIEntryPoints, WantsAFrameOnlyWhenARenderWouldChangeSomething) {
+  setAppTime(50);
+  beginStartUp(screen(1, 1));
+  EXPECT_TRUE(guiWantsFrame()) << "the start-up has not begun";
+  guiRender();
+  ASSERT_EQ(guiStartupState(), 2);
+  EXPECT_FALSE(guiWantsFrame()) << "waiting for a usable size";
+  guiResize(screen(100, 100));
+  EXPECT_TRUE(guiWantsFrame()) << "a usable size came";
+  for (int i = 0; i < 2; i++) guiRender();
+  ASSERT_EQ(guiStartupState(), 0);
+  EXPECT_TRUE(guiWantsFrame()) << "the splash fades";
+  StartupSplash::instance().fadeEnd = -1000;
+  guiRender();
+  EXPECT_FALSE(guiWantsFrame()) << "nothing changes";
+
+  demo->invalidate();
+  EXPECT_TRUE(guiWantsFrame()) << "a control asked to be redrawn";
+  guiRender();
+  EXPECT_FALSE(guiWantsFrame());
+
+  int calls = 0;
+  GUICallbackRef call = GUIFunctionCallback::make([](const GUICallbackArg&, void* n) { ++*static_cast<int*>(n); }, &calls);
+  guiCallLater(call, GUICallbackArg(), 0);
+  EXPECT_TRUE(guiWantsFrame()) << "a call waits for the next redraw";
+  guiRender();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(guiWantsFrame());
+  guiCallLater(call, GUICallbackArg(), 1);
+  EXPECT_FALSE(guiWantsFrame()) << "a timed call that is not due";
+  setFixedStepRate(60);
+  EXPECT_TRUE(guiWantsFrame()) << "a fixed-step clock moves only with frames";
+  setFixedStepRate(0);
+  setAppTime(51);
+  EXPECT_TRUE(guiWantsFrame()) << "the timed call is due";
+  guiRender();
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(guiWantsFrame());
+
+  guiShutdown();
   guiServices() = GUIServices();
   setAppTime(-1);
 }
