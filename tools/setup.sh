@@ -3,7 +3,7 @@
 # Usage: tools/setup.sh <build-dir> [cmake options...]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config flex bison libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libode-dev
+packages=(make cmake ninja-build g++ pkg-config flex bison libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libode-dev
   liblua5.4-dev libpython3-dev
   libgl1-mesa-dev libgl1-mesa-dri libglew-dev freeglut3-dev xvfb xauth libpng-dev libjpeg-dev
   clang libclang-rt-14-dev

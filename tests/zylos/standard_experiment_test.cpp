@@ -9,17 +9,26 @@
 
 namespace {
 
-// zylos with its own resources (the data folder of the build tree) and a home of the test's own.
+// zylos with a copy of its own resources (the data folder of the build tree, without what runs saved there)
+// and a home of the test's own.
 class StandardExperiment : public ::testing::Test {
  protected:
-  StandardExperiment() { std::filesystem::create_directories(temp / "user"); }
+  StandardExperiment() {
+    std::filesystem::create_directories(temp / "user");
+    std::filesystem::create_directories(temp / "res");
+    std::filesystem::path data = std::filesystem::path(ZYLOS_PATH).parent_path() / "data";
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+      if (entry.path().filename() != "scripts_output")
+        std::filesystem::copy(entry.path(), std::filesystem::path(temp / "res") / entry.path().filename(),
+                              std::filesystem::copy_options::recursive);
+  }
 
   std::string home() const { return temp / "home"; }
   std::string saved() const { return home() + "/scripts_output/standard_run.expt"; }
 
   ProgramOutput run(std::vector<std::string> lines) {
     ProgramRun r;
-    r.argv = {ZYLOS_PATH, "-d" + home()};
+    r.argv = {ZYLOS_PATH, "-d" + home(), "-D" + (temp / "res")};
     r.argv.insert(r.argv.end(), lines.begin(), lines.end());
     r.argv.push_back("-q");
     r.outputDir = temp.path();
@@ -123,6 +132,106 @@ TEST_F(StandardExperiment, FromTheSimplestGenotypeTheBestFitnessRises) {
   EXPECT_EQ(lines.front().second, "X");
   EXPECT_GT(lines.back().first, lines.front().first + 1e-5) << r.out;
   EXPECT_NE(lines.back().second, "X") << r.out;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// Every creature of XX[|][|] builds with one warning: its second muscle on one joint is disabled.
+std::vector<std::string> warnedRun(const std::string& createrr) {
+  return {"-Q", "ExpProperties.initialgen = \"XX[|][|]\";", "Simulator.init();", "ExpProperties.p_mut = 0;",
+          "ExpProperties.p_xov = 0;", "ExpProperties.lifespan = 200;", "ExpProperties.run_steps = 3000;",
+          "ExpProperties.report_every = 1000;", "ExpProperties.save_as = \"\";",
+          "Simulator.createrr = " + createrr + ";", "run"};
+}
+
+TEST_F(StandardExperiment, BuildWarningsAreSummedUpAfterEachProgressLine) {
+  const std::string detail = "NI_Muscle.lateinit: muscle \"|\" (neuro#1) disabled on joint#1";
+  const std::regex summary(
+      "Script\\.Message: creatures built with warnings: ([0-9]+) of \\1, most often \\(\\1 of them\\): "
+      "NI_Muscle\\.lateinit: muscle … \\(neuro#…\\) disabled on joint#…");
+  ProgramOutput r = run(warnedRun("1"));
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_FALSE(contains(r.out, "LiveLibrary")) << r.out;
+  std::vector<std::string> lines = linesOf(withoutNeuronClassReports(r.out));
+  int progress = 0, summaries = 0;
+  for (size_t i = 0; i < lines.size(); i++) {
+    if (contains(lines[i], "Script.Message: step ")) {
+      progress++;
+      ASSERT_LT(i + 1, lines.size()) << r.out;
+      EXPECT_TRUE(std::regex_match(lines[i + 1], summary)) << "after a progress line: " << lines[i + 1];
+    } else if (std::regex_match(lines[i], summary)) {
+      summaries++;
+    } else {
+      ADD_FAILURE() << "neither progress nor summary: " << lines[i];
+    }
+  }
+  EXPECT_EQ(progress, 4) << r.out;
+  EXPECT_EQ(summaries, progress) << r.out;
+
+  // The other settings of Simulator.createrr keep their own meaning: 0 mutes, 2 prints every detail.
+  ProgramOutput muted = run(warnedRun("0"));
+  EXPECT_FALSE(contains(muted.out, "LiveLibrary")) << muted.out;
+  EXPECT_FALSE(contains(muted.out, "creatures built with warnings")) << muted.out;
+  ProgramOutput details = run(warnedRun("2"));
+  EXPECT_TRUE(contains(details.out, detail)) << details.out;
+  EXPECT_FALSE(contains(details.out, "creatures built with warnings")) << details.out;
+}
+
+// Simulator.init() leaves the step number where it is, so each run counts its steps from its own start.
+TEST_F(StandardExperiment, TheShellRecipeWorksTwiceInARow) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 2; i++)
+    lines.insert(lines.end(), {"Simulator.init();", "ExpProperties.run_steps = 30000;", "run",
+                               "CLI.println(\"evaluated \" + ExpState.evaluated);"});
+  ProgramOutput r = run(lines);
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  std::regex evaluated("evaluated ([0-9]+)\n");
+  std::vector<int> counts;
+  for (std::sregex_iterator i(r.out.begin(), r.out.end(), evaluated), end; i != end; ++i)
+    counts.push_back(std::stoi((*i)[1]));
+  ASSERT_EQ(counts.size(), 2u) << r.out;
+  EXPECT_GT(counts[0], 0) << r.out;
+  EXPECT_GT(counts[1], 0) << "the second run evaluated nothing\n" << r.out;
+}
+
+std::string lastLine(const std::string& out) {
+  std::vector<std::string> lines = linesOf(out);
+  return lines.empty() ? "" : lines.back();
+}
+
+TEST_F(StandardExperiment, TheEndOfARunNamesTheSavedFileAndTheFileItReplaced) {
+  const std::vector<std::string> shortRun = {"ExpProperties.lifespan = 200;", "ExpProperties.run_steps = 2000;",
+                                             "ExpProperties.report_every = 0;", "run"};
+  const std::string file = "scripts_output/standard_run.expt";
+  std::vector<std::string> fresh = {"Simulator.init();"};
+  fresh.insert(fresh.end(), shortRun.begin(), shortRun.end());
+
+  ProgramOutput first = run(fresh);
+  EXPECT_EQ(lastLine(first.out), "Script.Message: run saved to " + file) << first.out;
+  std::string firstText = readWholeFile(saved());
+
+  ProgramOutput second = run(fresh);
+  EXPECT_EQ(lastLine(second.out), "Script.Message: run saved to " + file + "; the previous " + file + " is now " +
+                                      file + "_old")
+      << second.out;
+  EXPECT_EQ(readWholeFile(saved() + "_old"), firstText);
+
+  std::vector<std::string> continued = {"Simulator.load(\"" + saved() + "\");"};
+  continued.insert(continued.end(), shortRun.begin(), shortRun.end());
+  ProgramOutput more = run(continued);
+  EXPECT_EQ(lastLine(more.out), "Script.Message: run saved over " + file + ", which held the experiment this run continued from; the previous " +
+                                    file + " is now " + file + "_old")
+      << more.out;
+
 }
 
 TEST_F(StandardExperiment, TheExampleGenotypesAreValidCreaturesInSeveralEncodings) {

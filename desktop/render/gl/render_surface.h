@@ -31,5 +31,5 @@ class RenderSurface {
   int32_t orientation = 0;  // 0..3, quarter turns of the screen
   int32_t viewportWidth = 0, viewportHeight = 0;
   float viewportX = 0, viewportY = 0, viewportW = 0, viewportH = 0;  // top-left origin
-  float time = 0;  // seconds, for blinking
+  float frameTime = 0;  // seconds of the frame being drawn, for blinking and animation
 };

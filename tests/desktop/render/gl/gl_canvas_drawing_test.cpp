@@ -1,44 +1,18 @@
-// tests/desktop/render/gl/gl_canvas_drawing_test.cpp - canvas rectangles, lines, colours and clips drawn through the GL back-end and its 3D node, read back under Mesa.
+// tests/desktop/render/gl/gl_canvas_drawing_test.cpp - canvas rectangles, lines, colours and clips drawn through the GL back-end, read back under Mesa.
 #include "desktop/render/gl/gl_canvas_drawing.h"
 
 #include "canvas/canvas_drawing.h"
 #include "desktop/render/gl/glc_target.h"
-#include "desktop/render/gl/inode3d_canvas.h"
 #include "desktop/render/gl/render_surface.h"
 #include "desktop/render/process_hooks.h"
 #include "tests/canvas/scripted_drawing.h"
-#include "tests/desktop/render/window_pixels.h"
+#include "tests/desktop/render/canvas_gl_fixture.h"
 #include <gtest/gtest.h>
 
 namespace {
 
 using glwindow::kHeight;
 using glwindow::kWidth;
-
-// The window in pixels from the top-left corner, GL state reset.
-class CanvasGL : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window.begin(2);
-    // Plain drawing whatever earlier tests of this binary left behind.
-    GLCTarget& gl = GLCTarget::instance();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl.useProgram(nullptr);
-    for (GLenum capability : {GL_BLEND, GL_TEXTURE_2D, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_CULL_FACE, GL_LIGHTING,
-                              GL_ALPHA_TEST, GL_FOG})
-      gl.disable(capability);
-    for (GLenum array : {GL_COLOR_ARRAY, GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY}) gl.disableClientState(array);
-  }
-  void TearDown() override {
-    GLCTarget::instance().disable(GL_SCISSOR_TEST);
-    window.end();
-  }
-  static uint32_t colourAt(int x, int y) { return WindowPixels::colourAt(x, y); }
-  static bool lit(int x, int y) { return colourAt(x, y) != 0; }
-
-  WindowPixels window;
-  ScriptedDrawing drawing;
-};
 
 TEST_F(CanvasGL, ColoursSwitchBlendingOnlyWhenTheyCarryAlpha) {
   GLCanvasDrawing c(&drawing);
@@ -124,53 +98,6 @@ TEST_F(CanvasGL, TextNeedsTheCanvasFont) {
   c.setColor(255, 255, 255);
   c.drawText("abc", 3, 100);  // nothing to draw with, nothing happens
   EXPECT_FALSE(lit(2, 2));
-}
-
-TEST_F(CanvasGL, NodeBoundsFollowTheDrawing) {
-  INode3DCanvas node(&drawing);
-  drawing.resize(21, 10);
-  node.computeBounds();
-  EXPECT_FLOAT_EQ(node.boundsCentre.x, 10);
-  EXPECT_FLOAT_EQ(node.boundsCentre.y, 5);
-  EXPECT_FLOAT_EQ(node.boundsCentre.z, 0);
-  EXPECT_FLOAT_EQ(node.boundsRadius, 10 * 1.41f);
-}
-
-TEST_F(CanvasGL, NodeFillsBlinkEveryQuarterSecond) {
-  struct Case {
-    float time;
-    bool shown;
-  };
-  const Case cases[] = {{0.0f, false}, {0.1f, false}, {0.24f, false}, {0.26f, true},  {0.4f, true},
-                        {0.49f, true},  {0.6f, false}, {0.8f, true},   {10.1f, false}, {10.3f, true}};
-  for (const Case& c : cases) EXPECT_EQ(INode3DCanvas::fillsShownAt(c.time), c.shown) << c.time;
-}
-
-TEST_F(CanvasGL, NodeFillsAreTranslucentWhateverAlphaWasSet) {
-  INode3DCanvas node(&drawing);
-  drawing.paint = [](CanvasDrawing_Impl& c) {
-    c.setColor(255, 0, 0, 255);
-    c.fillRect(10, 10, 20, 20);
-    c.setColor(0, 255, 0);
-    c.line(0, 50, 60, 50);
-  };
-  window.surface.time = 0.1f;  // hidden quarter
-  node.draw();
-  EXPECT_EQ(colourAt(20, 20), 0u) << "hidden";
-  EXPECT_TRUE(lit(30, 50) || lit(30, 49)) << "lines do not blink";
-  window.surface.time = 0.3f;
-  node.draw();
-  const uint32_t shown = colourAt(20, 20);
-  EXPECT_NEAR(int(shown >> 16), 80, 2) << "red at alpha 80 over black";
-  EXPECT_EQ(shown & 0xffff, 0u);
-  EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "the fill leaves blending off";
-  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
-}
-
-TEST_F(CanvasGL, NodeIgnoresClips) {
-  INode3DCanvas node(&drawing);
-  node.setClip(0, 0, 4, 4);
-  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(Surfaces, CopyingASurfaceTakesItsNineFieldsNotItsTime) {
   surface.viewportY = 2;
   surface.viewportW = 3;
   surface.viewportH = 4;
-  surface.time = 5;
+  surface.frameTime = 5;
   pass.copySurface(surface);
   EXPECT_EQ(pass.width, 200);
   EXPECT_EQ(pass.height, 300);
@@ -110,7 +110,7 @@ TEST_F(Surfaces, CopyingASurfaceTakesItsNineFieldsNotItsTime) {
   EXPECT_EQ(pass.viewportY, 2);
   EXPECT_EQ(pass.viewportW, 3);
   EXPECT_EQ(pass.viewportH, 4);
-  EXPECT_EQ(pass.time, 0);
+  EXPECT_EQ(pass.frameTime, 0);
   RenderSurface* asSurface = &pass;
   asSurface->sizeChanged();
   EXPECT_EQ(pass.changes, 1);

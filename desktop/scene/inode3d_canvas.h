@@ -1,4 +1,4 @@
-// desktop/render/gl/inode3d_canvas.h - INode3DCanvas, a scene-graph node that shows a canvas drawing in the 3D scene.
+// desktop/scene/inode3d_canvas.h - INode3DCanvas, a scene-graph node that shows a canvas drawing in the 3D scene.
 //
 // The drawing lies in the node's z = 0 plane in its own pixels; filled areas
 // are lifted to z = 1, translucent, and blink with the render pass's time.
@@ -6,7 +6,7 @@
 #pragma once
 
 #include "desktop/render/gl/gl_canvas_drawing.h"
-#include "desktop/render/gl/inode3d.h"
+#include "desktop/scene/inode3d.h"
 
 class INode3DCanvas : public INode3D, public GLCanvasDrawing {
  public:

@@ -1,5 +1,5 @@
-// desktop/render/gl/inode3d_canvas.cpp - drawing a canvas inside the 3D scene, with blinking translucent fills.
-#include "desktop/render/gl/inode3d_canvas.h"
+// desktop/scene/inode3d_canvas.cpp - drawing a canvas inside the 3D scene, with blinking translucent fills.
+#include "desktop/scene/inode3d_canvas.h"
 
 #include "canvas/canvas_drawing.h"
 #include "desktop/render/gl/glc_target.h"
@@ -9,8 +9,7 @@
 void INode3DCanvas::computeBounds() {
   const CanvasDrawing* d = getOwner();
   const int32_t halfW = d ? d->width / 2 : 0, halfH = d ? d->height / 2 : 0;
-  boundsCentre = {float(halfW), float(halfH), 0};
-  boundsRadius = float(halfW) * 1.41f;
+  bounds = {{float(halfW), float(halfH), 0}, float(halfW) * 1.41f};
 }
 
 void INode3DCanvas::draw() {
@@ -28,7 +27,7 @@ bool INode3DCanvas::fillsShownAt(float time) {
 
 void INode3DCanvas::fillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
   const RenderSurface* pass = RenderSurface::current();
-  if (!fillsShownAt(pass ? pass->time : 0)) return;
+  if (!fillsShownAt(pass ? pass->frameTime : 0)) return;
   const float x0 = float(x), y0 = float(y), x1 = float(x + w - 1), y1 = float(y + h - 1);
   const float fan[12] = {x0, y0, 1, x0, y1, 1, x1, y1, 1, x1, y0, 1};
   GLCTarget& gl = GLCTarget::instance();
