@@ -1,5 +1,5 @@
 // bench/sim/standard_experiment_bench.cpp - the shipped standard experiment: creature evaluations per second
-// in one simulator, and in a slave simulator per core.
+// in one simulator and in a slave simulator per core; the gene pool's diversity over the default run.
 #include "foundation/files/app_filesystem.h"
 #include "sim/coop/coop_controller.h"
 #include "sim/simulator/simulator.h"
@@ -73,5 +73,42 @@ BENCHMARK(BM_StandardExperimentSlaves)
     ->Arg(int(std::max(1u, std::thread::hardware_concurrency())))
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+double bestFitness(Simulator& sim) {
+  return sim.eval(SString("var b = GenePools[0].best(); if (b == null) return 0.0; return b.fit2;")).getDouble();
+}
+
+// The default run as `make run` starts it (seed 0, 20 M steps), with the plain pool rules (argument 0: a
+// genotype gathers instances without limit and the pool's worst makes room) or the shipped settings (1).
+// Counters: distinct genotypes at the end and the fewest at any million steps once the pool has filled,
+// the best fitness at the end and its rise in percent from 15 M steps.
+void BM_StandardExperimentDiversity(benchmark::State& state) {
+  const int64_t steps = 20000000, sample = 1000000, lastQuarter = 15000000;
+  ShippedData data;
+  for (auto _ : state) {
+    Simulator sim;
+    sim.init();
+    sim.eval(SString("Math.seed = 0;"));
+    sim.eval(SString(FRESH_RUN));
+    if (state.range(0) == 0) sim.eval(SString("ExpProperties.max_instances = 0; ExpProperties.crowding = 0;"));
+    sim.startIfIdle();
+    int64_t fewest = -1, genotypes = 0;
+    double bestAtLastQuarter = 0, best = 0;
+    for (int64_t step = 1; step <= steps; step++) {
+      sim.step();
+      if (step % sample != 0) continue;
+      genotypes = sim.eval(SString("return GenePools[0].size;")).getInt();
+      if (fewest < 0 || genotypes < fewest) fewest = genotypes;
+      best = bestFitness(sim);
+      if (step == lastQuarter) bestAtLastQuarter = best;
+    }
+    sim.stop();
+    state.counters["genotypes"] = double(genotypes);
+    state.counters["fewest_genotypes"] = double(fewest);
+    state.counters["best_fitness"] = best;
+    state.counters["best_rise_percent"] = bestAtLastQuarter > 0 ? 100.0 * (best / bestAtLastQuarter - 1.0) : 0.0;
+  }
+}
+BENCHMARK(BM_StandardExperimentDiversity)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -245,6 +245,53 @@ TEST_F(StandardExperiment, TheExampleGenotypesAreValidCreaturesInSeveralEncoding
   EXPECT_FALSE(contains(r.out, "bad example")) << r.out;
 }
 
+// Copies and failed mutations evaluate a genotype again; past max_instances that only updates its averages.
+TEST_F(StandardExperiment, AGenotypeEvaluatedAgainKeepsAtMostItsShareOfThePool) {
+  struct Case {
+    int maxInstances;
+    bool limited;
+  };
+  const Case cases[] = {{0, false}, {1, true}};
+  for (const Case& c : cases) {
+    ProgramOutput r = run({"Math.seed = 7;", "Simulator.init();",
+                           "ExpProperties.capacity = 10; ExpProperties.lifespan = 200; ExpProperties.run_steps = 60000;"
+                           " ExpProperties.report_every = 0; ExpProperties.save_as = \"\";",
+                           "ExpProperties.max_instances = " + std::to_string(c.maxInstances) + ";", "run",
+                           "var most = 0; for (var g in GenePools[0]) if (g.instances > most) most = g.instances;"
+                           " CLI.println(\"most \" + most + \" genotypes \" + GenePools[0].size);"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("most ([0-9]+) genotypes ([0-9]+)\n"))) << r.out;
+    if (c.limited) {
+      EXPECT_EQ(std::stoi(m[1]), 1) << r.out;
+      EXPECT_EQ(std::stoi(m[2]), 10) << "one record per instance of the full pool";
+    } else {
+      EXPECT_GT(std::stoi(m[1]), 1) << "the run evaluates some genotype twice: " << r.out;
+    }
+  }
+}
+
+// A full pool of three; the newcomer, a five-stick star rated by its part count, pushes out the worst
+// genotype of the pool, or with crowding its nearest relative, the four-stick star.
+TEST_F(StandardExperiment, WithCrowdingANewcomerReplacesAWorseRelativeInsteadOfTheWorst) {
+  struct Case {
+    int crowding;
+    const char* pool;
+  };
+  const Case cases[] = {
+      {0, "pool: X(X,X,X)#1;XXXXXXXXXX#1;X(X,X,X,X)#1;"},
+      {20, "pool: X#1;XXXXXXXXXX#1;X(X,X,X,X)#1;"},
+  };
+  for (const Case& c : cases) {
+    ProgramOutput r = run({"ExpProperties.capacity = 3; ExpProperties.fitness = \"return this.numparts;\";",
+                           "ExpProperties.crowding = " + std::to_string(c.crowding) + ";",
+                           "for (var s in [\"X\", \"X(X,X,X)\", \"XXXXXXXXXX\"]) GenePools[0].add(s).instances = 1;",
+                           "Populations[0].add(\"X(X,X,X,X)\"); Populations[0].kill(0);", printPool});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(poolLine(r.out), c.pool) << "crowding " << c.crowding << "\n" << r.out;
+  }
+}
+
 TEST_F(StandardExperiment, BadSettingsAreRefusedAndThePreviousValueStays) {
   struct Case {
     const char* set;
