@@ -20,6 +20,11 @@ double appTime() {
   return getSystemWallTime() + offset.load(std::memory_order_relaxed);
 }
 
+float appElapsedTime() {
+  static const double start = appTime();
+  return float(appTime() - start + 1.0);
+}
+
 void setAppTime(double t) { fixedTime.store(t, std::memory_order_relaxed); }
 
 void setAppTimeOffset(double o) { offset.store(o, std::memory_order_relaxed); }

@@ -10,6 +10,8 @@
 
 // Seconds.
 double appTime();
+// Seconds since the clock's first reading here, plus one (the first call gives 1): frame times that start small.
+float appElapsedTime();
 // t ≥ 0 freezes the clock at t; a negative t returns to the wall clock.
 void setAppTime(double t);
 // Added to the wall clock while no fixed time is set.

@@ -9,5 +9,8 @@
 //   start-up; the 3D view swaps in a flat one for its shadow pass and restores it;
 // - CMaterial::lastApplied (c_material.h): every material applied, for the shader
 //   programs that read its parameters;
+// - the 3D views' flat silhouette applicator (view3df.cpp): made by the first view that
+//   draws a shadow, kept to the end; the pair View3DF::Proj::getViewportSize answers
+//   and VUserInput's pinch step, measured at the first pinch;
 // - RenderPass::detailFactor: set by no one (1).
 #pragma once

@@ -250,28 +250,36 @@ void TrackingCamera::tick(double dt) {
   }
 }
 
-void TrackingCamera::mouseDown(int x, int y, int32_t flags) {
+int32_t TrackingCamera::mouseDown(int x, int y, int32_t flags) {
   if (flags & SECOND_BUTTON) {
     pressX = x;
     pressY = y;
     moving = true;
-  } else if (flags & FIRST_BUTTON) {
+    return SECOND_BUTTON;
+  }
+  if (flags & FIRST_BUTTON) {
     pressX = x;
     pressY = y;
     headingAtPress = cam_dir;
     heightAtPress = cam_h;
     rotating = true;
-  } else if (flags & WHEEL_IN) {
+    return FIRST_BUTTON;
+  }
+  if (flags & WHEEL_IN) {
     if (cam_tracking != TRACKING_OFF)
       cam_zoom *= 1.2;
     else
       setDistance(getDistance() / 1.2);
-  } else if (flags & WHEEL_OUT) {
+    return WHEEL_IN;
+  }
+  if (flags & WHEEL_OUT) {
     if (cam_tracking != TRACKING_OFF)
       cam_zoom /= 1.2;
     else
       setDistance(getDistance() * 1.2);
+    return WHEEL_OUT;
   }
+  return 0;
 }
 
 void TrackingCamera::mouseUp(int, int, int32_t flags) {

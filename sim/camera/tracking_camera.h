@@ -46,7 +46,8 @@ class TrackingCamera : public SimpleCamera, public MouseInput {
   // Advances by dt (above 1 counts as 1, below 0.0001 as 0.0001).
   virtual void tick(double dt);
 
-  void mouseDown(int x, int y, int32_t flags) override;
+  // The bit acted on: the second button, else the first, else a wheel step; 0 for none.
+  int32_t mouseDown(int x, int y, int32_t flags) override;
   void mouseUp(int x, int y, int32_t flags) override;
   void mouseMove(int x, int y, int32_t flags) override;
   // 1 while rotating, else 2 while moving, else 0.

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-void ensureBenchWindow() {
-  static bool open = [] {
+void ensureBenchWindow(int width, int height) {
+  static bool open = [&] {
     int argc = 1;
     char name[] = "desktop_render_bench";
     char* argv[] = {name, nullptr};
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
-    glutInitWindowSize(128, 128);
+    glutInitWindowSize(width, height);
     glutCreateWindow(name);
     if (glewInit() != GLEW_OK) {
       std::fprintf(stderr, "glewInit failed\n");

@@ -26,6 +26,13 @@ TEST_F(AppClock, AFixedTimeHoldsUntilTheWallClockIsBack) {
   EXPECT_LT(std::fabs(appTime() - (wall - 1000)), 60);
 }
 
+TEST_F(AppClock, ElapsedTimeStartsAtOneAndFollowsAFixedTime) {
+  setAppTime(50);
+  EXPECT_FLOAT_EQ(appElapsedTime(), 1) << "nothing else in this binary reads it first";
+  setAppTime(52.5);
+  EXPECT_FLOAT_EQ(appElapsedTime(), 3.5);
+}
+
 TEST_F(AppClock, FixedStepsAdvanceByWholeFrames) {
   setAppTime(100);
   setFixedStepRate(25);

@@ -10,7 +10,11 @@
 
 namespace glwindow {
 
-constexpr int kWidth = 64, kHeight = 64;
+// A binary that draws larger views defines ZYLO_GL_TEST_WINDOW_SIZE.
+#ifndef ZYLO_GL_TEST_WINDOW_SIZE
+#define ZYLO_GL_TEST_WINDOW_SIZE 64
+#endif
+constexpr int kWidth = ZYLO_GL_TEST_WINDOW_SIZE, kHeight = ZYLO_GL_TEST_WINDOW_SIZE;
 
 struct Pixel {
   uint8_t r, g, b, a;

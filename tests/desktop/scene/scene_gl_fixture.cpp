@@ -37,15 +37,18 @@ void SceneGL::SetUp() {
   pass.deferSorted = 1;
 }
 
+void keepWindowOfFailedTest() {
+  if (!::testing::Test::HasFailure()) return;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const char* tmp = std::getenv("ZYLO_TEST_TMP");
+  const std::string dir = tmp && *tmp ? tmp : "/tmp";
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/" + test->test_suite_name() + "." + test->name() + ".ppm";
+  if (writeWindowPPM(path)) std::fprintf(stderr, "the window is in %s\n", path.c_str());
+}
+
 void SceneGL::TearDown() {
-  if (HasFailure()) {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const char* tmp = std::getenv("ZYLO_TEST_TMP");
-    const std::string dir = tmp && *tmp ? tmp : "/tmp";
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + test->test_suite_name() + "." + test->name() + ".ppm";
-    if (writeWindowPPM(path)) std::fprintf(stderr, "the window is in %s\n", path.c_str());
-  }
+  keepWindowOfFailedTest();
   RenderPass::setCurrent(nullptr);
   window.end();
 }

@@ -15,6 +15,8 @@
 
 // Writes the window's back buffer as a binary PPM; false when the file cannot be written.
 bool writeWindowPPM(const std::string& path);
+// After a failed test: the window as $ZYLO_TEST_TMP/<suite>.<test>.ppm.
+void keepWindowOfFailedTest();
 
 class SceneGL : public ::testing::Test {
  protected:

@@ -215,7 +215,7 @@ TEST(TrackingCamera, StaticCameraJumpsAheadOnlyWhenTheTargetGetsFar) {
 
 TEST(TrackingCamera, WheelChangesTheZoomWhenTrackingElseTheDistance) {
   TrackingCamera camera;
-  camera.mouseDown(0, 0, MouseInput::WHEEL_IN);
+  EXPECT_EQ(camera.mouseDown(0, 0, MouseInput::WHEEL_IN), MouseInput::WHEEL_IN) << "taken";
   EXPECT_NEAR(camera.cam_zoom, 0.96, 1e-12);
   EXPECT_EQ(camera.getDistance(), 10);
   camera.cam_tracking = TrackingCamera::TRACKING_OFF;
@@ -228,7 +228,7 @@ TEST(TrackingCamera, WheelChangesTheZoomWhenTrackingElseTheDistance) {
 TEST(TrackingCamera, PanningSuspendsTrackingUntilTheTimeToRestore) {
   TrackingCamera camera;
   camera.cam_restrac = 2;
-  camera.mouseDown(0, 0, MouseInput::SECOND_BUTTON);
+  EXPECT_EQ(camera.mouseDown(0, 0, MouseInput::SECOND_BUTTON | MouseInput::FIRST_BUTTON), MouseInput::SECOND_BUTTON);
   EXPECT_EQ(camera.interacting(), 2);
   camera.mouseMove(30, 0, 0);
   EXPECT_EQ(camera.cam_tracking, TrackingCamera::TRACKING_OFF);
@@ -239,8 +239,9 @@ TEST(TrackingCamera, PanningSuspendsTrackingUntilTheTimeToRestore) {
   EXPECT_EQ(camera.cam_tracking, TrackingCamera::TRACKING_OFF);
   camera.tick(0.5);
   EXPECT_EQ(camera.cam_tracking, TrackingCamera::TRACKING_POSITION);
-  camera.mouseDown(0, 0, MouseInput::FIRST_BUTTON);
+  EXPECT_EQ(camera.mouseDown(0, 0, MouseInput::FIRST_BUTTON | MouseInput::DOUBLE), MouseInput::FIRST_BUTTON);
   EXPECT_EQ(camera.interacting(), 1);
+  EXPECT_EQ(camera.mouseDown(0, 0, MouseInput::TOGGLE), 0) << "nothing it acts on: not taken";
   camera.mouseMove(-10, 400, 0);
   EXPECT_EQ(camera.cam_dir, 40);
   EXPECT_EQ(camera.cam_h, 90);  // clamped
