@@ -6,6 +6,8 @@
 #include "script/classes/function_reference_object.h"
 #include "script/value_hooks.h"
 #include "script/vm_code.h"
+#include <algorithm>
+#include <chrono>
 
 VMachine::VMachine() {
   installValueHooks();
@@ -125,16 +127,11 @@ void VMachine::run() {
   stopped = false;
   callbackStopped = false;
   window = Window();
-  window.stepLimit = limits.stepLimit;
-  window.warnSteps = limits.warnSteps;
   window.start = getWallTime();
-  if (limits.timeoutSeconds > 0) window.deadline = window.start + limits.timeoutSeconds;
-  if (limits.warnSeconds > 0) window.warnAt = window.start + limits.warnSeconds;
   runDepth++;
-  if (pause.call && pause.runDepth == runDepth) window.nextPause = window.start + PAUSE_INTERVAL;
-  window.nextClockCheck = (window.deadline > 0 || window.warnAt > 0 || window.nextPause > 0) ? 1 : 0;
-  bool anyLimit = limits.stepLimit || limits.warnSteps || window.nextClockCheck;
-  window.counter = anyLimit ? 1 : 0;
+  if (pause.call && pause.runDepth == runDepth) pause.runStart = window.start;
+  if (pause.call && runDepth >= pause.runDepth) window.nextPause = window.start + PAUSE_INTERVAL;
+  applyLimitsToWindow();
   int32_t sp = getStackPointer();
   int depth = callDepth;
 
@@ -155,7 +152,15 @@ void VMachine::run() {
     setStackPointer(sp);
   }
   window = saved;
+  // A limit set inside this run binds the runs it was nested in as well.
+  if (runDepth > 0 && window.limitsVersion != limitsVersion) applyLimitsToWindow();
   callbackStopped = savedCallbackStopped;
+  if (pauseStopDepth > 0) {
+    if (runDepth >= pauseStopDepth)
+      callbackStopped = true;
+    else
+      pauseStopDepth = 0;
+  }
   if (stopped) stackCell(getStackPointer())->setInvalid();
   while (callDepth > 0 && callDepth >= depth) popCallRecord();
 }
@@ -188,22 +193,81 @@ bool VMachine::checkLimits() {
       logPrintf("VM", "step", LOG_WARN, "Reached warning limit: %s",
                 ExtValue::formatTime('i', window.warnAt - window.start).c_str());
       window.warnAt = 0;
+      window.timeWarned = true;
     }
     if (window.deadline > 0 && now > window.deadline) {
       logPrintf("VM", "step", LOG_ERROR, "Timeout: %s", ExtValue::formatTime('i', window.deadline - window.start).c_str());
       return false;
     }
     if (window.nextPause > 0 && now >= window.nextPause) {
-      // The hook may run other scripts on this machine, each in a window of its own.
-      PauseHook hook = pause;
-      if (!hook.call(hook.data, now - window.start)) return false;
+      if (!callPause(now)) return false;
       window.nextPause = getWallTime() + PAUSE_INTERVAL;
     }
   }
   return true;
 }
 
-VMachine::PauseHook VMachine::setPause(bool (*call)(void* data, double seconds), void* data) {
+bool VMachine::callPause(double now) {
+  // The hook may run other scripts on this machine, each in a window of its
+  // own, and each setting and restoring a hook of its own.
+  PauseHook hook = pause;
+  if (hook.call(hook.data, now - hook.runStart, runDepth == hook.runDepth)) return true;
+  // The hooked run stops too, and the runs between, each as its native call returns.
+  if (runDepth > hook.runDepth) pauseStopDepth = hook.runDepth;
+  return false;
+}
+
+void VMachine::applyLimitsToWindow() {
+  window.limitsVersion = limitsVersion;
+  window.stepLimit = limits.stepLimit;
+  // A limit below the steps already made stops the run at its next step.
+  if (window.stepLimit > 0 && window.stepLimit <= window.counter) window.stepLimit = window.counter + 1;
+  window.warnSteps = limits.warnSteps;
+  window.deadline = limits.timeoutSeconds > 0 ? window.start + limits.timeoutSeconds : 0;
+  window.warnAt = limits.warnSeconds > 0 && !window.timeWarned ? window.start + limits.warnSeconds : 0;
+  bool clock = window.deadline > 0 || window.warnAt > 0 || window.nextPause > 0;
+  bool anyLimit = window.stepLimit || window.warnSteps || clock;
+  if (!anyLimit)
+    window.counter = 0;
+  else if (window.counter == 0)
+    window.counter = 1;
+  window.nextClockCheck = clock ? window.counter + 1 : 0;
+}
+
+void VMachine::applyLimits() {
+  limitsVersion++;
+  if (runDepth > 0 && owner.load() == std::this_thread::get_id()) applyLimitsToWindow();
+}
+
+bool VMachine::wait(double seconds) {
+  double now = getWallTime();
+  const double end = now + seconds;
+  const bool inRun = runDepth > 0 && owner.load() == std::this_thread::get_id();
+  for (;;) {
+    double slice = end - now;
+    if (inRun) {
+      if (window.deadline > 0 && now > window.deadline) {
+        logPrintf("VM", "step", LOG_ERROR, "Timeout: %s",
+                  ExtValue::formatTime('i', window.deadline - window.start).c_str());
+        callbackStopped = true;
+        return false;
+      }
+      if (window.nextPause > 0) {
+        if (!callPause(now)) {
+          callbackStopped = true;
+          return false;
+        }
+        slice = std::min(slice, PAUSE_INTERVAL);
+      }
+      if (window.deadline > 0) slice = std::min(slice, window.deadline - now + 0.001);
+    }
+    if (slice <= 0) return true;
+    std::this_thread::sleep_for(std::chrono::duration<double>(slice));
+    now = getWallTime();
+  }
+}
+
+VMachine::PauseHook VMachine::setPause(bool (*call)(void* data, double seconds, bool serve), void* data) {
   PauseHook previous = pause;
   pause.call = call;
   pause.data = data;

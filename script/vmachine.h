@@ -18,8 +18,11 @@
 //
 // A pause hook lets its owner work during a long run (the server serves its
 // other clients): it is called between instructions of the runs at the depth
-// where it was set, never inside their native calls, so the owner finds the
-// machine between two statements as after a run, only deeper in its stack.
+// where it was set (serve true), so the owner finds the machine between two
+// statements as after a run, only deeper in its stack. In the runs that their
+// native calls enter, and in a wait of such a run, it is called with serve
+// false: a native call is in progress, so the owner may only check its limits;
+// its false there stops the hooked run as well.
 #pragma once
 
 #include "foundation/value/ext_value.h"
@@ -53,12 +56,13 @@ class VMachine {
     double warnSeconds = 0;
   };
 
-  // call(data, seconds since the run began): false stops the run, as a limit
-  // does; the hook logs why.
+  // call(data, seconds since the hooked run began, serve): false stops the
+  // run, as a limit does; the hook logs why.
   struct PauseHook {
-    bool (*call)(void* data, double seconds) = nullptr;
+    bool (*call)(void* data, double seconds, bool serve) = nullptr;
     void* data = nullptr;
     int runDepth = 0;
+    double runStart = 0;  // of the hooked run in progress
   };
   // How often a pause hook is called, in seconds of a run.
   static constexpr double PAUSE_INTERVAL = 0.01;
@@ -127,8 +131,16 @@ class VMachine {
   // Hooks the runs that start from now on at this depth (those of the next
   // execute, not of the run in progress); returns the hook it replaces, which
   // restorePause puts back.
-  PauseHook setPause(bool (*call)(void* data, double seconds), void* data);
+  PauseHook setPause(bool (*call)(void* data, double seconds, bool serve), void* data);
   void restorePause(const PauseHook& previous) { pause = previous; }
+
+  // Puts the current `limits` into the runs in progress too, each counted from
+  // its own start: a script that sets a limit is bound by it at once.
+  void applyLimits();
+  // Sleeps inside a native call: the running run's time limit and pause hook
+  // go on working meanwhile. False, after the reason is logged, when the run
+  // is to stop; it then stops once the native call returns.
+  bool wait(double seconds);
 
   VMLimits limits;
   int trace = 0;
@@ -150,6 +162,8 @@ class VMachine {
     double deadline = 0;
     double warnAt = 0;
     double nextPause = 0;  // 0: not hooked
+    uint32_t limitsVersion = 0;  // of the limits applied
+    bool timeWarned = false;
     int64_t nextClockCheck = 0;
     int errors = 0;
     bool tooManyErrors = false;  // the run stops at its next step
@@ -183,6 +197,10 @@ class VMachine {
   uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);
   void runSteps();
   bool checkLimits();
+  // The window's limits from `limits`, keeping its start and step count.
+  void applyLimitsToWindow();
+  // The pause hook for the innermost run at the time now; false stops the run.
+  bool callPause(double now);
   // One more error of the running run; at MAX_ERRORS_PER_RUN the run stops.
   void countError();
   bool checkPosition();
@@ -250,5 +268,7 @@ class VMachine {
   int loggerDepth = 0;
   int runDepth = 0;  // runs in progress
   PauseHook pause;
+  int pauseStopDepth = 0;  // the hook stopped a nested run: the runs down to this depth stop too
+  uint32_t limitsVersion = 0;  // counts applyLimits calls
   const ExtValue zero{0};
 };

@@ -58,6 +58,12 @@ int Server::listen(int newPort, const char* address) {
     return -1;
   }
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  // A restarted server takes its port at once, while the connections of the
+  // last run still linger in TIME_WAIT. Not SO_REUSEPORT: a second server on
+  // the same port must fail, not share it.
+  int reuse = 1;
+  if (fd >= 0)
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
   if (fd < 0 || bind(fd, (sockaddr*)&where, sizeof where) != 0 || ::listen(fd, SOMAXCONN) != 0) {
     int reason = errno;
     if (fd >= 0)

@@ -2,13 +2,15 @@
 #include "zylos/server_logger.h"
 
 #include "zylos/zylo_server.h"
+#include "zylos/zylos_client.h"
 #include "sim/events/event_payloads.h"
 
 ServerLogger::ServerLogger(ZyloServer& server) : LoggerBase(LOGGER_ENABLE | LOGGER_PASSTHROUGH), server(server) {}
 
 void ServerLogger::handle(const char* object, const char* method, int level, const char* text) {
   EventSource& source = server.getMsgSource();
-  if (!source.hasLinks())
-    return;
-  MsgPayload::send(source, object, method, level, text);
+  if (source.hasLinks())
+    MsgPayload::send(source, object, method, level, text);
+  if (server.commandClient)
+    server.commandClient->commandMessage(object, method, level, text);
 }

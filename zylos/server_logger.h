@@ -1,4 +1,7 @@
 // zylos/server_logger.h - ServerLogger, sends every log message of its thread to the server's clients as a Msg event.
+//
+// A message logged while a connection's command runs also goes to that
+// connection (ZylosClient::commandMessage), so a client sees its own errors.
 #pragma once
 
 #include "foundation/log/logger_base.h"

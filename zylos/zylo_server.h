@@ -15,6 +15,7 @@
 #include "sim/simulator/simulator_running_interface.h"
 
 class Simulator;
+class ZylosClient;
 
 class ZyloServer : public Server, public SimulatorRunningInterface {
  public:
@@ -33,6 +34,9 @@ class ZyloServer : public Server, public SimulatorRunningInterface {
   EventSource& getMsgSource() { return msgSource; }
 
   int simulationRunning = 0;
+  // The connection whose command line runs now (the innermost one), or null;
+  // the ServerLogger hands it the messages logged meanwhile.
+  ZylosClient* commandClient = nullptr;
 
  private:
   void sendSimrun(int value);

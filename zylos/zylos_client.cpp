@@ -4,11 +4,12 @@
 #include "zylos/server_script_object.h"
 #include "cli/simulator_browser.h"
 #include "zylos/zylo_server.h"
+#include "sim/events/event.h"
 #include "sim/simulator/simulator.h"
 #include "foundation/log/log.h"
 #include "script/vmachine.h"
 
-ZylosClient::ZylosClient(ZyloServer& server, int fd) : Client(&server, fd) {
+ZylosClient::ZylosClient(ZyloServer& server, int fd) : Client(&server, fd), server(server) {
   Simulator& simulator = server.getSimulator();
   formatter = &netFormatter;
   browser = makeSimulatorBrowser(simulator, DocFormat::PLAIN);
@@ -51,12 +52,32 @@ void ZylosClient::processInput() {
     CommandLineInterface::processInput();
     return;
   }
+  ZylosClient* outer = server.commandClient;
+  server.commandClient = this;
   VMachine::PauseHook previous = vm->setPause(pauseCommand, this);
   CommandLineInterface::processInput();
   vm->restorePause(previous);
+  server.commandClient = outer;
 }
 
-bool ZylosClient::pauseCommand(void* data, double seconds) {
+void ZylosClient::commandMessage(const char* object, const char* method, int level, const char* text) {
+  if (level < LOG_WARN || dead || fd == -1)
+    return;
+  for (const Event* link : getLinks())
+    if (link->source == &server.getMsgSource())
+      return;
+  SString line(logLevelPrefix(level));
+  line += object;
+  line += '.';
+  line += method;
+  line += ": ";
+  line += text;
+  line += '\n';
+  output.flushPartialLine();
+  output.append(line.c_str(), line.len());
+}
+
+bool ZylosClient::pauseCommand(void* data, double seconds, bool serve) {
   ZylosClient* client = static_cast<ZylosClient*>(data);
   double limit = getCommandTimeLimit();
   if (limit > 0 && seconds > limit) {
@@ -64,7 +85,13 @@ bool ZylosClient::pauseCommand(void* data, double seconds) {
               ExtValue::formatTime('i', limit).c_str(), client->peerAddress.c_str());
     return false;
   }
-  client->owner->servePaused();
+  if (serve) {
+    // What the other clients' lines and the pass itself log is not this command's.
+    ZylosClient* running = client->server.commandClient;
+    client->server.commandClient = nullptr;
+    client->owner->servePaused();
+    client->server.commandClient = running;
+  }
   // A client that is gone has nobody to run for.
   return !client->dead;
 }

@@ -8,8 +8,13 @@
 // RowFormat and ClassBrowser. The receiver starts with no links; events of the
 // sources a script links it to arrive as event blocks between the lines.
 //
-// A connection's command lines run under Server.cmd_time_limit, and while one
-// runs the server serves its other clients from the command's pauses.
+// A connection sees the warnings and errors of its own commands (compile
+// errors among them) as lines, the way the console shows them.
+//
+// A connection's command lines run under Server.cmd_time_limit, also inside
+// the scripts they call through native code (Simulator.eval, a callback) and
+// while they sleep; while one runs, the server serves its other clients from
+// the pauses between the line's own statements and from its sleeps.
 #pragma once
 
 #include "cli/class_browser.h"
@@ -32,12 +37,17 @@ class ZylosClient : public Client, public CommandLineInterface, public EventRece
   // The event block joins the output; a connection writes it at once.
   void eventReceived(const SString& text, void* userData) override;
   void processInput() override;
+  // A message logged while this connection's command runs: a warning or an
+  // error joins the output as one line in the console's form, unless the
+  // receiver is linked to the server's Msg source (and so gets every message).
+  void commandMessage(const char* object, const char* method, int level, const char* text);
 
  private:
   // The pause hook of a command (VMachine::PauseHook): its time limit, then
-  // a pass of the server; false when the command is to stop.
-  static bool pauseCommand(void* client, double seconds);
+  // (serve) a pass of the server; false when the command is to stop.
+  static bool pauseCommand(void* client, double seconds, bool serve);
 
+  ZyloServer& server;
   NetEventFormatter netFormatter;
   RowFormat rowFormat;
   std::unique_ptr<ClassBrowser> browser;

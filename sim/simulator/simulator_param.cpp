@@ -14,11 +14,9 @@
 #include "sim/population/live_library.h"
 #include "sim/population/the_group.h"
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <iterator>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -34,9 +32,11 @@ void p_message(void*, ExtValue* a, ExtValue* result) {
   result->setNull();
 }
 
-void p_sleep(void*, ExtValue* a, ExtValue* result) {
+// A script's sleep is bound by its run's limits, and the owner of the run
+// (the server) goes on working meanwhile.
+void p_sleep(void* object, ExtValue* a, ExtValue* result) {
   int32_t milliseconds = a[0].getInt();
-  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  if (milliseconds > 0) sim(object)->getVM().wait(milliseconds / 1000.0);
   result->setNull();
 }
 
@@ -190,9 +190,11 @@ void getIntLimit(void* object, ExtValue* result) {
 template <int VMachine::VMLimits::*limit>
 int setIntLimit(void* object, const ExtValue* value) {
   int v = value->getInt();
-  int& stored = sim(object)->getVM().limits.*limit;
+  VMachine& vm = sim(object)->getVM();
+  int& stored = vm.limits.*limit;
   if (stored == v) return 0;
   stored = v;
+  vm.applyLimits();
   return PSET_CHANGED;
 }
 
@@ -204,9 +206,11 @@ void getTimeLimit(void* object, ExtValue* result) {
 template <double VMachine::VMLimits::*limit>
 int setTimeLimit(void* object, const ExtValue* value) {
   double v = value->getDouble();
-  double& stored = sim(object)->getVM().limits.*limit;
+  VMachine& vm = sim(object)->getVM();
+  double& stored = vm.limits.*limit;
   if (stored == v) return 0;
   stored = v;
+  vm.applyLimits();
   return PSET_CHANGED;
 }
 

@@ -12,6 +12,7 @@
 #include "script/vm_launch_code.h"
 #include "tests/test_support.h"
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -212,38 +213,151 @@ TEST_F(Machine, DeadlineStopsARunOfSlowStepsSoon) {
   EXPECT_LT(cell(1).getInt(), 100);  // within a few readings of 16 steps each
 }
 
-// Under that clock every reading is past the pause interval. The hook runs
-// in the runs entered at the depth where it was set, not in a run that one of
-// their native calls enters, and its false stops the run.
-TEST_F(Machine, PauseHookRunsOnlyAtItsDepthAndCanStopTheRun) {
+// Under that clock every reading is past the pause interval. The hook serves
+// in the runs entered at the depth where it was set; in a run that one of
+// their native calls enters it only checks (serve false), still counting from
+// the hooked run's start; its false stops the run.
+TEST_F(Machine, PauseHookServesOnlyAtItsDepthAndCanStopTheRun) {
   setTimeSource(secondPerReading);
   struct Pauses {
-    int calls = 0;
+    int served = 0;
+    int checked = 0;
     double seconds = 0;
   } pauses;
-  auto pauseTwice = [](void* data, double seconds) {
+  auto pauseThrice = [](void* data, double seconds, bool serve) {
     auto* p = static_cast<Pauses*>(data);
     p->seconds = seconds;
-    return ++p->calls < 3;
+    (serve ? p->served : p->checked)++;
+    return p->served < 3;
   };
   std::string nops;
   for (int i = 0; i < 64; i++) nops += "nop\n";
   VMCode inner(nullptr, SString(nops.c_str()));
   inner.compiler = &compiler;
-  hook = [&] { EXPECT_TRUE(vm.execute(&inner)); };
-  VMachine::PauseHook previous = vm.setPause(pauseTwice, &pauses);
+  double innerSeconds = 0;
+  hook = [&] {
+    EXPECT_TRUE(vm.execute(&inner));
+    innerSeconds = pauses.seconds;
+  };
+  VMachine::PauseHook previous = vm.setPause(pauseThrice, &pauses);
   ASSERT_TRUE(run("push 1\ncall T.hook\npop m1"));
-  EXPECT_EQ(pauses.calls, 1);  // the outer run's first reading; the 64 steps inside had none
+  EXPECT_EQ(pauses.served, 1);  // the outer run's first reading
+  EXPECT_GE(pauses.checked, 3);  // readings of the 64 steps inside
+  EXPECT_GT(innerSeconds, 2);    // counted from the outer run's start, not the inner one's
   EXPECT_FALSE(vm.isStopped());
   EXPECT_TRUE(run("move 0,m1\n:_loop\ninc m1\njump :_loop"));
   EXPECT_TRUE(vm.isStopped());
-  EXPECT_EQ(pauses.calls, 3);
+  EXPECT_EQ(pauses.served, 3);
   EXPECT_GT(pauses.seconds, 0);
+  // A false in the nested run stops the hooked run too, once the native call returns.
+  auto stopNested = [](void*, double, bool serve) { return serve; };
+  vm.setPause(stopNested, nullptr);
+  cell(2).setNull();
+  ASSERT_TRUE(run("push 1\ncall T.hook\npop m1\nmove 7,m2"));
+  EXPECT_TRUE(vm.isStopped());
+  EXPECT_TRUE(cell(2).isNull());
+  ASSERT_TRUE(run("move 7,m2"));
+  EXPECT_EQ(cell(2), ExtValue(7));
   vm.restorePause(previous);
+  int checked = pauses.checked;
   ASSERT_TRUE(run("push 1\ncall T.hook\npop m1"));
-  EXPECT_EQ(pauses.calls, 3);
+  EXPECT_EQ(pauses.served, 3);
+  EXPECT_EQ(pauses.checked, checked);
   hook = nullptr;
   setTimeSource(nullptr);
+}
+
+// A limit that a native call of the run sets binds the run from then on,
+// also when it is set in a run nested inside (the inner code calls the hook again).
+TEST_F(Machine, ALimitSetDuringARunBindsThatRun) {
+  struct Case {
+    const char* note;
+    bool nested;
+    VMachine::VMLimits limits;
+    const char* message;
+    bool stopsAtOnce;  // before the loop after the hook runs
+  };
+  const Case cases[] = {
+      {"step limit", false, {500, 0, 0, 0}, "Timeout: 500 steps", false},
+      {"step limit below the steps made", false, {2, 0, 0, 0}, "Timeout: ", true},
+      {"time limit", false, {0, 0, 3, 0}, "Timeout: 00:03", false},
+      {"step limit set in a nested run", true, {500, 0, 0, 0}, "Timeout: 500 steps", false},
+      {"time limit set in a nested run", true, {0, 0, 3, 0}, "Timeout: 00:03", false},
+  };
+  VMCode inner(nullptr, SString("push 1\ncall T.hook\npop m2"));
+  inner.compiler = &compiler;
+  inner.addObject(&thing);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    setTimeSource(secondPerReading);
+    vm.limits.warnSteps = 1000000;  // the run counts its steps from its start
+    LogCapture log;
+    int calls = 0;
+    hook = [&] {
+      if (c.nested && calls++ == 0) {
+        EXPECT_TRUE(vm.execute(&inner));
+        return;
+      }
+      vm.limits = c.limits;
+      vm.applyLimits();
+    };
+    EXPECT_TRUE(run("move 0,m1\nmove 0,m3\n:_pad\ninc m3\nif m3,<,100,:_pad\npush 1\ncall T.hook\npop m2\n"
+                    ":_loop\ninc m1\njump :_loop"));
+    setTimeSource(nullptr);
+    vm.limits = VMachine::VMLimits();
+    EXPECT_TRUE(vm.isStopped());
+    EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, c.message)) << log.text();
+    EXPECT_EQ(cell(1).getInt() == 0, c.stopsAtOnce) << cell(1).getInt();
+  }
+  hook = nullptr;
+}
+
+// A wait inside a native call keeps the hook serving; the hook's false, or
+// the run's time limit, ends the wait and stops the run once the call returns.
+TEST_F(Machine, AWaitServesThePauseHookAndEndsAtTheLimit) {
+  struct Pauses {
+    int served = 0;
+    int stopAt = 0;
+  } pauses;
+  auto pause = [](void* data, double, bool serve) {
+    auto* p = static_cast<Pauses*>(data);
+    p->served += serve;
+    return p->served < p->stopAt;
+  };
+  bool waited = true;
+  hook = [&] { waited = vm.wait(0.3); };
+  VMachine::PauseHook previous = vm.setPause(pause, &pauses);
+  pauses.stopAt = 1000000;
+  ASSERT_TRUE(run("push 1\ncall T.hook\npop m1\nmove 7,m2"));
+  EXPECT_TRUE(waited);
+  EXPECT_FALSE(vm.isStopped());
+  EXPECT_EQ(cell(2), ExtValue(7));
+  EXPECT_GE(pauses.served, 10);  // every 10 ms of the 300
+
+  pauses = Pauses();
+  pauses.stopAt = 5;
+  cell(2).setNull();
+  ASSERT_TRUE(run("push 1\ncall T.hook\npop m1\nmove 7,m2"));
+  EXPECT_FALSE(waited);
+  EXPECT_TRUE(vm.isStopped());
+  EXPECT_TRUE(cell(2).isNull());
+  EXPECT_EQ(pauses.served, 5);
+  vm.restorePause(previous);
+
+  LogCapture log;
+  hook = [&] { waited = vm.wait(1000); };
+  vm.limits.timeoutSeconds = 0.05;
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(run("push 1\ncall T.hook\npop m1\nmove 7,m2"));
+  vm.limits.timeoutSeconds = 0;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_FALSE(waited);
+  EXPECT_TRUE(vm.isStopped());
+  EXPECT_TRUE(cell(2).isNull());
+  EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Timeout: ")) << log.text();
+  // Outside a run it is a plain sleep.
+  EXPECT_TRUE(vm.wait(0.01));
+  hook = nullptr;
 }
 
 TEST_F(Machine, UnbalancedPushIsReportedAndRepaired) {

@@ -4,6 +4,7 @@
 #include "tests/foundation/temp_dir.h"
 #include <gtest/gtest.h>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -47,6 +48,19 @@ class ZylosServer : public ::testing::Test {
   int port = freeLoopbackPort();
 };
 
+const char* const compileError =
+    "[ERROR] ZyloScriptCompiler.compile: compile error in command-line input near line 1: undefined variable 'this'";
+
+// Receives lines until the text holds `part` (true), or nothing more comes within the time-out.
+bool readUntilContains(LineClient& client, std::string& text, const std::string& part, int timeoutMs = 30000) {
+  while (!contains(text, part)) {
+    std::string more = client.readLines(1, timeoutMs);
+    if (more.empty()) return false;
+    text += more;
+  }
+  return true;
+}
+
 // Elapsed milliseconds since `start`.
 long long millisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
@@ -75,9 +89,9 @@ TEST_F(ZylosServer, LinesRunWhenTheirLineFeedArrives) {
   EXPECT_FALSE(client.hasPendingInput());
   ASSERT_TRUE(client.sendText("tial\");\n"));
   EXPECT_EQ(client.readLines(1), "partial\n");
-  // A bad line is logged on the server, and the client gets nothing of it.
+  // A bad line is logged on the server, and its client sees the error too.
   ASSERT_TRUE(client.sendText("this is not a script;\nCLI.println(\"after\");\n"));
-  EXPECT_EQ(client.readLines(1), "after\n");
+  EXPECT_EQ(client.readLines(2), std::string(compileError) + "\nafter\n");
 
   EXPECT_EQ(server->occurrences("new client @ 0x"), 2u) << server->stdoutText();
   client.disconnect();
@@ -97,6 +111,41 @@ TEST_F(ZylosServer, WithoutCapitalNTheServerKeepsServing) {
     EXPECT_TRUE(server->waitForOutput("kill client @ 0x", round)) << server->stdoutText();
   }
   EXPECT_EQ(server->waitForExit(200), -1) << "the server ended after its last client";
+}
+
+// The closing side's end of a connection lingers in TIME_WAIT for a minute;
+// a restarted server still gets its port.
+TEST_F(ZylosServer, ARestartedServerListensOnItsPortAtOnce) {
+  enum Ending { CLIENT_QUITS, SERVER_STOPS_UNDER_A_CLIENT };
+  for (Ending ending : {CLIENT_QUITS, SERVER_STOPS_UNDER_A_CLIENT}) {
+    SCOPED_TRACE(ending == CLIENT_QUITS ? "the server closes a quitting client" : "SIGTERM with a client connected");
+    // Each run's output must not be mistaken for an earlier one's.
+    std::filesystem::remove(temp / "stdout.txt");
+    auto server = startServer(ending == CLIENT_QUITS ? "-N" : "-n", {"-i"});
+    LineClient client;
+    ASSERT_TRUE(client.connectTo(port));
+    ASSERT_TRUE(client.sendText("CLI.println(\"one\");\n"));
+    EXPECT_EQ(client.readLines(1), "one\n");
+    if (ending == CLIENT_QUITS) {
+      ASSERT_TRUE(client.sendText("CLI.quit();\n"));
+      std::string rest;
+      EXPECT_TRUE(client.readUntilClosed(rest));
+      EXPECT_EQ(server->waitForExit(), 0);
+    } else {
+      server->sendSignal(SIGTERM);
+      EXPECT_EQ(server->waitForExit(), 128 + SIGTERM);
+    }
+    client.disconnect();
+    std::filesystem::remove(temp / "stdout.txt");
+    auto again = startServer("-N", {"-i"});
+    EXPECT_EQ(again->stderrText(), "");
+    LineClient next;
+    ASSERT_TRUE(next.connectTo(port));
+    ASSERT_TRUE(next.sendText("CLI.println(\"two\");\n"));
+    EXPECT_EQ(next.readLines(1), "two\n");
+    next.disconnect();
+    EXPECT_EQ(again->waitForExit(), 0);
+  }
 }
 
 TEST_F(ZylosServer, APortInUseEndsWithStatusOne) {
@@ -197,6 +246,110 @@ TEST_F(ZylosServer, AnEndlessCommandStopsAtItsLimitWhileTheOthersAreServed) {
   server->sendSignal(SIGTERM);
   EXPECT_EQ(server->waitForExit(1000), 128 + SIGTERM);
   EXPECT_LT(millisecondsSince(signalled), 1000);
+}
+
+// A client sees the warnings and errors of its own lines, not those of
+// another client's; information stays in events; a client whose receiver
+// gets every message sees them there once, not twice.
+TEST_F(ZylosServer, AClientSeesTheWarningsAndErrorsOfItsOwnLines) {
+  auto server = startServer("-N", {"-i"});
+  LineClient client, other, linked;
+  ASSERT_TRUE(client.connectTo(port));
+  ASSERT_TRUE(other.connectTo(port));
+  ASSERT_TRUE(linked.connectTo(port));
+  ASSERT_TRUE(client.sendText("this is not a script;\nSimulator.print(\"info\"); Simulator.message(\"careful\", 1); "
+                              "CLI.print(\"a\"); var z = 0; z = z + \"x\"; CLI.println(\"b\");\n"));
+  std::string text = client.readLines(5);
+  EXPECT_EQ(text, std::string(compileError) +
+                      "\n[WARN] Script.Message: careful\na\n[ERROR] ExtValue.add: Can't add string \"x\" to int '0'\nb\n");
+  ASSERT_TRUE(other.sendText("CLI.println(\"quiet\");\n"));
+  EXPECT_EQ(other.readLines(1), "quiet\n");
+  text.clear();
+  ASSERT_TRUE(linked.sendText("EventReceiver.add(SimulatorEvents.msg); Simulator.message(\"once\", 2); CLI.println(\"done\");\n"));
+  EXPECT_TRUE(linked.readUntilEnding(text, "done\n")) << text;
+  EXPECT_TRUE(contains(text, "\nmessage:once\nlevel:2\n")) << text;
+  EXPECT_FALSE(contains(text, "[ERROR]")) << text;
+  EXPECT_TRUE(server->waitForOutput("[ERROR] Script.Message: once")) << server->stdoutText();
+}
+
+// The shipped net.ini gives a client the console's macros: go N steps in the
+// line (and stops at most of the time limit, the simulation stopped), run
+// starts the simulation, which the server then steps between the lines.
+TEST_F(ZylosServer, TheShippedNetIniGivesClientsTheConsoleMacros) {
+  writeNetIni(readWholeFile(std::filesystem::path(ZYLOS_PATH).parent_path() / "data/net.ini"));
+  auto server = startServer("-N");
+  LineClient client, watcher;
+  ASSERT_TRUE(client.connectTo(port));
+  ASSERT_TRUE(watcher.connectTo(port));
+  std::string text;
+  ASSERT_TRUE(client.sendText("macros\n"));
+  ASSERT_TRUE(client.readUntilEnding(text, "close the connection\n")) << text;
+  for (const char* macro : {"go [1] ", "\nrun ", "\nmacros ", "\nquit "}) EXPECT_TRUE(contains(text, macro)) << text;
+  const std::string state = "CLI.println(\"\" + Simulator.stepNumber + \" \" + Simulator.running);\n";
+  ASSERT_TRUE(client.sendText("go 5\n" + state));
+  EXPECT_EQ(client.readLines(1), "5 0\n");
+  ASSERT_TRUE(client.sendText("run\nCLI.println(Simulator.running);\n"));
+  EXPECT_EQ(client.readLines(1), "1\n");
+  std::string steps;
+  for (int i = 0; i < 200 && steps.rfind("1000", 0) != 0; i++) {
+    ASSERT_TRUE(watcher.sendText("CLI.println(Simulator.stepNumber > 1000 ? \"1000\" : \"fewer\");\n"));
+    steps = watcher.readLines(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(steps, "1000\n") << "the server steps the simulation between the lines";
+  ASSERT_TRUE(client.sendText("Simulator.stop(); CLI.println(Simulator.running);\n"));
+  EXPECT_EQ(client.readLines(1), "0\n");
+  text.clear();
+  ASSERT_TRUE(client.sendText("Server.cmd_time_limit = 1;\ngo 2000000000\nServer.cmd_time_limit = 60; CLI.println(Simulator.running);\n"));
+  ASSERT_TRUE(readUntilContains(client, text, "\n0\n")) << text;
+  EXPECT_EQ(text.rfind("[WARN] Script.Message: go: stopped after ", 0), 0u) << text;
+  EXPECT_FALSE(contains(text, "Timeout")) << text;
+  ASSERT_TRUE(client.sendText("quit\n"));
+  EXPECT_TRUE(client.readUntilClosed(text));
+}
+
+// A sleep, and a limit of the VM set on the line itself, end at their limits
+// while the other clients are served; a loop inside a script that a native
+// call runs (Simulator.eval) ends at the client's limit too, the others
+// served once it ended.
+TEST_F(ZylosServer, LongCommandsEndAtTheirLimits) {
+  struct Case {
+    const char* note;
+    const char* line;
+    const char* error;
+    bool othersServedMeanwhile;
+  };
+  const Case cases[] = {
+      {"a sleep", "Server.cmd_time_limit = 3; Simulator.sleep(1000000000);",
+       "[ERROR] ZylosClient.processInput: Timeout: 00:03.000 (Server.cmd_time_limit) for client 127.0.0.1", true},
+      {"the VM time limit set on the line", "Server.cmd_time_limit = 0; Simulator.vm_time_limit = 3; while (1) {}",
+       "[ERROR] VM.step: Timeout: 00:03.000", true},
+      {"a loop inside Simulator.eval", "Server.cmd_time_limit = 3; Simulator.eval(\"while (1) {}\");",
+       "[ERROR] ZylosClient.processInput: Timeout: 00:03.000 (Server.cmd_time_limit) for client 127.0.0.1", false},
+  };
+  auto server = startServer("-n", {"-i"});
+  LineClient looping, other;
+  ASSERT_TRUE(looping.connectTo(port));
+  ASSERT_TRUE(other.connectTo(port));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    ASSERT_TRUE(looping.sendText(std::string("CLI.println(\"start\"); ") + c.line + " CLI.println(\"end\");\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto sent = std::chrono::steady_clock::now();
+    ASSERT_TRUE(other.sendText("CLI.println(\"served\");\n"));
+    EXPECT_EQ(other.readLines(1, 20000), "served\n");
+    if (c.othersServedMeanwhile) {
+      EXPECT_LT(millisecondsSince(sent), 2000);
+    }
+    std::string text;
+    EXPECT_TRUE(readUntilContains(looping, text, c.error)) << text;
+    EXPECT_EQ(text.rfind("start\n", 0), 0u) << text;
+    EXPECT_FALSE(contains(text, "end")) << text;
+    ASSERT_TRUE(looping.sendText("Simulator.vm_time_limit = 0; Server.cmd_time_limit = 60; CLI.println(\"reset\");\n"));
+    EXPECT_TRUE(readUntilContains(looping, text, "reset\n")) << text;
+  }
+  looping.disconnect();
+  other.disconnect();
 }
 
 // Under a low descriptor limit the server fills up, waits without spinning
