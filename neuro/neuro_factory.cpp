@@ -71,7 +71,7 @@ const StandardImplementation standardImplementations[] = {
 }  // namespace
 
 NeuroFactory::NeuroFactory(NeuroClassLibrary* library)
-    : library(library ? library : &NeuroClassLibrary::global()) {}
+    : library(library ? library : &NeuroClassLibrary::current()) {}
 
 NeuroFactory::~NeuroFactory() {
   for (auto& entry : prototypes) delete entry.second;
