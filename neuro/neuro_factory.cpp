@@ -108,6 +108,10 @@ NeuroImpl* NeuroFactory::setImplementation(const SString& className, NeuroImpl* 
 }
 
 NeuroImpl* NeuroFactory::createNeuroImpl(NeuroClass* neuroClass, int shapeType) const {
+  // A model built on another thread (a master setting up its slave) names the
+  // classes of that thread's library: here the class of that name stands for it.
+  if (neuroClass && !prototypes.count(neuroClass))
+    if (NeuroClass* own = library->findClass(neuroClass->getName(), true)) neuroClass = own;
   if (!neuroClass || !neuroClass->isActive()) return nullptr;
   bool supported = shapeType >= 0 && shapeType < 31 && (neuroClass->getSupportedShapeTypes() & (1 << shapeType));
   if (!supported) {

@@ -34,9 +34,10 @@ class NeuroFactory {
   NeuroImpl* setImplementation(const SString& className, NeuroImpl* prototype, bool deleteOld = true);
 
   // A new implementation for a neuron of that class in a Model of that shape
-  // type, with its class set and otherwise unbound; null for a null or
-  // inactive class, a class without prototype or one that does not support
-  // the shape type (logged).
+  // type, with its class set and otherwise unbound. A class without prototype
+  // here (one of another library) stands for the library's active class of its
+  // name. Null for a null or inactive class, a class without prototype or one
+  // that does not support the shape type (logged).
   NeuroImpl* createNeuroImpl(NeuroClass* neuroClass, int shapeType) const;
 
   // One prototype of every built-in implementation, under the built-in class

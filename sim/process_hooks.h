@@ -18,7 +18,7 @@
 //     population.
 //   BodyNoise::global() (sim/physics/body_noise.h): the noise of newly built
 //     bodies, written by scripts through the object "BodyNoise" and reset by
-//     Simulator::resetToDefaults; read when a creature's body is built.
+//     a master's Simulator::resetToDefaults (never a slave's); read when a creature's body is built.
 //   bodyConstraintsParam() (sim/population/body_constraints.h): the Model's
 //     process-wide minimal and maximal Joint, reset likewise.
 //   mechUserSlots(), bodyModelSlot(), bodyMechSlot()

@@ -273,13 +273,16 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   resettingDefaults = previous;
   if (coop) filecomm = 0;
   if (controller) controller->resetToDefaults();
-  bodyConstraintsParam().setDefaults();
+  // Process-wide settings belong to the master: making or resetting a slave leaves them alone.
+  if (!coop) {
+    bodyConstraintsParam().setDefaults();
+    BodyNoise::getStaticParam().setDefaults();
+  }
   for (ParamInterface* settings : similarityAndGeometry()) settings->setDefaults();
   world.getParam().setDefaults();
   world.getSignalSet().clear();
   for (Param* settings : mechWorld.getEngineSettings()) settings->setDefaults();
   nnsim.setDefaults();
-  BodyNoise::getStaticParam().setDefaults();
   genman.setDefaults();
   signalView.clear();
   resetNeuronFlags();

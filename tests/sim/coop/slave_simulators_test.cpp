@@ -325,11 +325,13 @@ TEST_F(Slaves, SlavesWithDifferentNeuronListsRunTogetherSharingNothing) {
               "\\n\");\n"
               "}\n"
               "function onStep() { Math.rnd01; }\n~\n\n");
-  eval("NeuronsSimEnabled.ncl_S = 0;");
+  eval("NeuronsSimEnabled.ncl_S = 0; CreatureSettings.bnoise_vel = 0.5; CreatureSettings.maxjoint = 3;");
   NeuroClassLibrary& masterClasses = simulator->getNeuroLibrary();
   const int masterClassCount = masterClasses.getClassCount();
   makeSlaves(n);
   EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_S;").getInt(), 0) << "making slaves left the master's flags alone";
+  EXPECT_EQ(eval("return CreatureSettings.bnoise_vel;").getDouble(), 0.5) << "and the process-wide settings";
+  EXPECT_EQ(eval("return CreatureSettings.maxjoint;").getDouble(), 3);
   for (int i = 0; i < n; i++) {
     Simulator& slave = *controller->getSlave(i);
     Simulator::ThreadContext context(slave);
