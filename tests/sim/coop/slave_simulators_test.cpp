@@ -324,7 +324,7 @@ TEST_F(Slaves, SlavesWithDifferentNeuronListsRunTogetherSharingNothing) {
               cases[i].neuron +
               "\\n\");\n"
               "}\n"
-              "function onStep() { Math.rnd01; }\n~\n\n");
+              "function onStep() { Math.rnd01; if (Simulator.stepNumber == 50) Simulator.print(\"50 steps\"); }\n~\n\n");
   eval("NeuronsSimEnabled.ncl_S = 0; CreatureSettings.bnoise_vel = 0.5; CreatureSettings.maxjoint = 3;");
   NeuroClassLibrary& masterClasses = simulator->getNeuroLibrary();
   const int masterClassCount = masterClasses.getClassCount();
@@ -340,14 +340,13 @@ TEST_F(Slaves, SlavesWithDifferentNeuronListsRunTogetherSharingNothing) {
   }
   {
     Watchdog watchdog("running four slaves");
+    // Each slave reports its 50th step through the queue; the step counts are read once they stopped.
+    int before = controller->getQueuedMessageCount();
     for (int i = 0; i < n; i++) controller->getSlave(i)->startIfIdle();
-    EXPECT_TRUE(waitFor([&] {
-      for (int i = 0; i < n; i++)
-        if (controller->getSlave(i)->stepNumber < 50) return false;
-      return true;
-    }));
+    EXPECT_TRUE(waitFor([&] { return controller->getQueuedMessageCount() >= before + n; }));
     for (int i = 0; i < n; i++) controller->getSlave(i)->stop();
   }
+  for (int i = 0; i < n; i++) EXPECT_GE(controller->getSlave(i)->stepNumber, 50) << i;
   for (int i = 0; i < n; i++) {
     NeuroClassLibrary& classes = controller->getSlave(i)->getNeuroLibrary();
     EXPECT_EQ(classes.findClass("N", true) != nullptr, cases[i].standard) << cases[i].neurons;
