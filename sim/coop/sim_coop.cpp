@@ -155,6 +155,8 @@ void SimCoop::serveRequest() {
 bool SimCoop::postRequest(SimulatorThreadCallback* request) {
   std::lock_guard<std::mutex> lock(mutex);
   if (!slave->running.isRunning() || !runFlag) {
+    // Here, but with the slave's classes, converters and generator, as in its thread.
+    Simulator::ThreadContext context(*slave);
     request->run(*slave);
     return false;
   }

@@ -227,14 +227,19 @@ TEST_F(Slaves, RequestsRunInEachThreadAndLeaveThemPaused) {
   eval("Simulator.slaves.size=3; Simulator.slaves.get(0).start(); Simulator.slaves.get(2).start();");
   simulator->setPaused(true);
   ASSERT_TRUE(waitFor([&] { return controller->getWaitingThreadCount() == 2; }));
-  // Each simulator answers whether the request ran on its own thread.
+  // Each simulator answers whether the request ran on its own thread (1, 2; 3 for the master), plus 10 when
+  // the request drew from the simulator's own generator and saw its own classes, wherever it ran.
   CallInSimulatorThread_CBInterface<int> request(
-      [](Simulator& s) { return s.coop ? (s.coop->onOwnThread() ? 1 : 2) : 3; }, 4);
+      [](Simulator& s) {
+        bool own = &getRandomGenerator() == &s.getRandom() && &NeuroClassLibrary::current() == &s.getNeuroLibrary();
+        return (s.coop ? (s.coop->onOwnThread() ? 1 : 2) : 3) + (own ? 10 : 0);
+      },
+      4);
   {
     Watchdog watchdog("a request to paused slaves");
     simulator->callInSimulatorThread(request, simulator->getSimulatorList());
   }
-  EXPECT_EQ(request.getResults(), (std::vector<int>{3, 1, 2, 1}));
+  EXPECT_EQ(request.getResults(), (std::vector<int>{13, 11, 12, 11}));
   EXPECT_TRUE(controller->isPaused());
   ASSERT_TRUE(waitFor([&] { return controller->getWaitingThreadCount() == 2; }));
 }
