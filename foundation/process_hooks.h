@@ -53,5 +53,6 @@ void setPhysicsConfigurationCheck(PhysicsConfigurationCheck check);
 // (foundation/platform/thread_singleton.h), a logger stack the calling thread
 // uses instead of its own; set by whoever owns that stack, put back before the
 // thread ends. Plain switches stay with their users: colorConsole
-// (foundation/log/log.h, set by start-up) and geometryWarningsEnabled
-// (foundation/math/pt3d.h).
+// (foundation/log/log.h, set by start-up) and geometryWarningsEnabled (per thread,
+// foundation/math/pt3d.h); setThreadRandomGenerator (foundation/math/random_generator.h), set
+// by a slave simulator's thread to its simulator's generator.

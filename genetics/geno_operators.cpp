@@ -24,7 +24,7 @@ double uniform() { return getRandomGenerator().nextUnit(); }
 std::vector<NeuroClass*> genActiveClasses(Model::ShapeType shapeType,
                                           const std::function<bool(const NeuroClass*)>& filter) {
   std::vector<NeuroClass*> found;
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   for (int i = 0; i < library.getClassCount(); i++) {
     NeuroClass* c = library.getClass(i);
     if (!c || !c->isGenActive()) continue;
@@ -387,7 +387,7 @@ void GenoOperators::linearMix(ParamInterface& p1, int i1, ParamInterface& p2, in
 
 NeuroClass* GenoOperators::matchNeuroClassPrefix(const char*& cursor) {
   if (!cursor) return nullptr;
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   NeuroClass* best = nullptr;
   int bestLength = 0;
   for (int i = 0; i < library.getClassCount(); i++) {

@@ -60,7 +60,7 @@ void Neuro::setClassName(const SString& name) {
 NeuroClass* Neuro::getClass() {
   // A class added to or removed from the library since the lookup may change
   // the answer, and a removed class must not be used at all.
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   if (!knownClass || classChangeCount != library.getChangeCount()) {
     myClass = library.findClass(myClassName, true);
     knownClass = true;
@@ -86,7 +86,7 @@ SyntParam Neuro::getClassPropertiesParam(bool handleDefaults) {
 void Neuro::setClass(NeuroClass* cls) {
   myClass = cls;
   knownClass = true;
-  classChangeCount = NeuroClassLibrary::global().getChangeCount();
+  classChangeCount = NeuroClassLibrary::current().getChangeCount();
   if (cls) myClassName = cls->getName();
 }
 

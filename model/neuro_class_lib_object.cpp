@@ -131,7 +131,7 @@ const ParamEntry* NeuroClassLibObject::libraryTable() {
 }
 
 NeuroClassLibObject::NeuroClassLibObject(NeuroClassLibrary* library)
-    : library(library ? library : &NeuroClassLibrary::global()),
+    : library(library ? library : &NeuroClassLibrary::current()),
       libraryParam(libraryTable(), this),
       classParam(classTable(), &emptyClass),
       removeListener(this->library->onBeforeRemove.add(new FunctionCallbackNode(beforeRemove, this))) {}

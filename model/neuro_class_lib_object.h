@@ -1,6 +1,6 @@
 // model/neuro_class_lib_object.h - NeuroClassLibObject, the script objects NeuroClassLibrary and NeuroClass.
 //
-// NeuroClassLibrary browses the process-wide class library and selects one
+// NeuroClassLibrary browses a class library and selects one
 // class; the static object NeuroClass shows the selected class, or an empty
 // class named "Invalid" while none is selected. A class leaving the library
 // is deselected first. Values of single classes (NeuroDef.classObject,
@@ -18,7 +18,7 @@ class NeuroClassLibrary;
 
 class NeuroClassLibObject {
  public:
-  // Works on library (the process-wide one by default), which must outlive it.
+  // Works on library (the thread's current one by default), which must outlive it.
   explicit NeuroClassLibObject(NeuroClassLibrary* library = nullptr);
   ~NeuroClassLibObject();
   NeuroClassLibObject(const NeuroClassLibObject&) = delete;

@@ -2,15 +2,37 @@
 #include "model/neuro_class_library.h"
 
 #include "model/builtin_neuro_classes_internal.h"
+#include <atomic>
 
-NeuroClassLibrary::NeuroClassLibrary() { addBuiltinNeuroClasses(*this); }
+namespace {
+// One sequence for all libraries: no two libraries, nor one library before and
+// after a change, ever show the same change count.
+std::atomic<uint32_t> lastChange{0};
+thread_local NeuroClassLibrary* threadLibrary = nullptr;  // null: the process-wide one
+}  // namespace
+
+NeuroClassLibrary::NeuroClassLibrary() {
+  addBuiltinNeuroClasses(*this);
+  noteChange();
+}
 
 NeuroClassLibrary::~NeuroClassLibrary() { clear(); }
 
-NeuroClassLibrary& NeuroClassLibrary::global() {
+NeuroClassLibrary& NeuroClassLibrary::current() {
+  if (threadLibrary) return *threadLibrary;
   static NeuroClassLibrary library;
   return library;
 }
+
+NeuroClassLibrary* NeuroClassLibrary::setThreadLibrary(NeuroClassLibrary* library) {
+  NeuroClassLibrary* previous = threadLibrary;
+  threadLibrary = library;
+  return previous;
+}
+
+NeuroClassLibrary* NeuroClassLibrary::getThreadLibrary() { return threadLibrary; }
+
+void NeuroClassLibrary::noteChange() { changeCount = lastChange.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 int NeuroClassLibrary::findClassIndex(const SString& name, bool activeOnly) const {
   for (int i = 0; i < size(); i++) {
@@ -34,13 +56,13 @@ SString NeuroClassLibrary::getClassName(int index) const {
 NeuroClass* NeuroClassLibrary::addClass(NeuroClass* neuroClass, bool replace) {
   int existing = findClassIndex(neuroClass->getName(), true);
   if (existing < 0) {
-    changeCount++;
+    noteChange();
     add(neuroClass);
     return nullptr;
   }
   NeuroClass* old = getClass(existing);
   if (!replace) return old;
-  changeCount++;
+  noteChange();
   remove(existing);
   add(neuroClass);
   return old;
@@ -49,7 +71,7 @@ NeuroClass* NeuroClassLibrary::addClass(NeuroClass* neuroClass, bool replace) {
 NeuroClass* NeuroClassLibrary::removeClass(int index) {
   NeuroClass* c = getClass(index);
   if (c) {
-    changeCount++;
+    noteChange();
     remove(index);
   }
   return c;

@@ -1,8 +1,11 @@
 // model/neuro_class_library.h - NeuroClassLibrary, the ordered list of neuron classes.
 //
 // Owns its classes; a class's position is its class index. Changes fire the
-// AdvList callbacks (added, before remove, changed, removed). The process-wide
-// library (global()) is changed on the main thread only and has no lock.
+// AdvList callbacks (added, before remove, changed, removed). A library has no
+// lock: each simulator owns one and makes it current for the thread it runs in
+// (setThreadLibrary), so simulators of different threads, or with different
+// neuron lists, never see each other's classes. A thread without one uses the
+// process-wide library, which only the main thread may change.
 #pragma once
 
 #include "foundation/containers/adv_list.h"
@@ -16,8 +19,14 @@ class NeuroClassLibrary : public AdvList {
   // Retires every class still held.
   ~NeuroClassLibrary() override;
 
-  // The one library of the process, made on first use.
-  static NeuroClassLibrary& global();
+  // The calling thread's library: the one set by setThreadLibrary, else the
+  // process-wide one (made on first use).
+  static NeuroClassLibrary& current();
+  // Makes library (null: the process-wide one) the calling thread's; returns
+  // the previous one. The owner puts the previous one back.
+  static NeuroClassLibrary* setThreadLibrary(NeuroClassLibrary* library);
+  // The one set for the calling thread, null for the process-wide one.
+  static NeuroClassLibrary* getThreadLibrary();
 
   // Index of the first class of that name (skipping inactive ones when asked), -1 when none.
   int findClassIndex(const SString& name, bool activeOnly) const;
@@ -33,7 +42,8 @@ class NeuroClassLibrary : public AdvList {
   NeuroClass* addClass(NeuroClass* neuroClass, bool replace);
   // Takes the class at index out; the caller owns it. Null out of range.
   NeuroClass* removeClass(int index);
-  // Grows with every class added or removed, so cached lookups know to look again.
+  // Changes with every class added or removed, and differs between libraries,
+  // so cached lookups know to look again.
   uint32_t getChangeCount() const { return changeCount; }
   // Removes and retires every class, last first.
   void clear();
@@ -47,5 +57,7 @@ class NeuroClassLibrary : public AdvList {
   static const char* const defaultGenActive[];
 
  private:
+  void noteChange();
+
   uint32_t changeCount = 0;
 };

@@ -11,7 +11,7 @@ NeuroLibParam::NeuroLibParam(const char* groupName, const char* tableName, const
     : groupName(groupName),
       tableName(tableName),
       prefix(prefix),
-      library(library ? library : &NeuroClassLibrary::global()) {
+      library(library ? library : &NeuroClassLibrary::current()) {
   addListener = this->library->onAdd.add(new FunctionCallbackNode(classAdded, this));
   removeListener = this->library->onRemove.add(new FunctionCallbackNode(classRemoved, this));
 }

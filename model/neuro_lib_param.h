@@ -18,7 +18,7 @@ class NeuroClassLibrary;
 
 class NeuroLibParam : public MutableParamInterface {
  public:
-  // library: the process-wide one when null.
+  // library: the thread's current one when null.
   NeuroLibParam(const char* groupName, const char* tableName, const char* prefix,
                 NeuroClassLibrary* library = nullptr);
   NeuroLibParam(const NeuroLibParam&) = delete;

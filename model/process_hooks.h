@@ -13,3 +13,6 @@
 //   converters and validators that genotypes use on the calling thread. Each
 //   simulator sets its own when it is set up; a thread without them neither
 //   converts nor validates.
+// NeuroClassLibrary::setThreadLibrary (model/neuro_class_library.h): the neuron
+//   classes that models and genotypes see on the calling thread (current());
+//   each simulator sets its own likewise; other threads see the process-wide one.

@@ -71,7 +71,7 @@ const StandardImplementation standardImplementations[] = {
 }  // namespace
 
 NeuroFactory::NeuroFactory(NeuroClassLibrary* library)
-    : library(library ? library : &NeuroClassLibrary::global()) {}
+    : library(library ? library : &NeuroClassLibrary::current()) {}
 
 NeuroFactory::~NeuroFactory() {
   for (auto& entry : prototypes) delete entry.second;
@@ -108,6 +108,10 @@ NeuroImpl* NeuroFactory::setImplementation(const SString& className, NeuroImpl* 
 }
 
 NeuroImpl* NeuroFactory::createNeuroImpl(NeuroClass* neuroClass, int shapeType) const {
+  // A model built on another thread (a master setting up its slave) names the
+  // classes of that thread's library: here the class of that name stands for it.
+  if (neuroClass && !prototypes.count(neuroClass))
+    if (NeuroClass* own = library->findClass(neuroClass->getName(), true)) neuroClass = own;
   if (!neuroClass || !neuroClass->isActive()) return nullptr;
   bool supported = shapeType >= 0 && shapeType < 31 && (neuroClass->getSupportedShapeTypes() & (1 << shapeType));
   if (!supported) {

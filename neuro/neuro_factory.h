@@ -4,7 +4,7 @@
 // clones the prototype registered for the Neuro's class. A class's
 // implementation count is 1 while it has a prototype here and 0 otherwise.
 // Prototypes are owned by the factory and never bound to a network.
-// Used on the main thread only.
+// Used by one thread at a time, the one its simulator runs in.
 #pragma once
 
 #include "foundation/text/sstring.h"
@@ -16,7 +16,7 @@ class NeuroImpl;
 
 class NeuroFactory {
  public:
-  // Works with the classes of library (the process-wide one by default).
+  // Works with the classes of library (the thread's current one by default).
   explicit NeuroFactory(NeuroClassLibrary* library = nullptr);
   NeuroFactory(const NeuroFactory&) = delete;
   NeuroFactory& operator=(const NeuroFactory&) = delete;
@@ -34,9 +34,10 @@ class NeuroFactory {
   NeuroImpl* setImplementation(const SString& className, NeuroImpl* prototype, bool deleteOld = true);
 
   // A new implementation for a neuron of that class in a Model of that shape
-  // type, with its class set and otherwise unbound; null for a null or
-  // inactive class, a class without prototype or one that does not support
-  // the shape type (logged).
+  // type, with its class set and otherwise unbound. A class without prototype
+  // here (one of another library) stands for the library's active class of its
+  // name. Null for a null or inactive class, a class without prototype or one
+  // that does not support the shape type (logged).
   NeuroImpl* createNeuroImpl(NeuroClass* neuroClass, int shapeType) const;
 
   // One prototype of every built-in implementation, under the built-in class

@@ -4,7 +4,7 @@
 // any number of "property:" objects (the class's custom fields). Each class
 // is compiled under the manager's base code "Neuron definitions", which shows
 // the running neuron as "Neuro" and its definition as "n" and supplies an
-// empty init(); it is added to the process-wide class library and gets an
+// empty init(); it is added to the factory's class library and gets an
 // NI_VMNeuron prototype in the config's factory.
 //
 // Failures are logged ("VMNeuronManager") and leave the library and the

@@ -54,7 +54,7 @@ std::string fSBody(int n) {
 struct Genetics {
   Genetics() {
     getRandomGenerator().setSeed(12345);
-    NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+    NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive);
     registerStandardConverters(converters);
     validators.push(&man);
     validators.push(&ModelGenoValidator::global());

@@ -1,11 +1,10 @@
-// foundation/math/gaussian_generator.cpp - GaussianGenerator, normal random values from the shared generator.
+// foundation/math/gaussian_generator.cpp - GaussianGenerator, normal random values from the thread's generator.
 #include "foundation/math/gaussian_generator.h"
 
 #include "foundation/math/random_generator.h"
 #include <cmath>
 
 double GaussianGenerator::next() {
-  std::lock_guard<std::mutex> lock(mutex);
   if (hasCached) {
     hasCached = 0;
     return cached;
@@ -25,6 +24,6 @@ double GaussianGenerator::next() {
 }
 
 GaussianGenerator& getGaussianGenerator() {
-  static GaussianGenerator generator;
+  thread_local GaussianGenerator generator;
   return generator;
 }

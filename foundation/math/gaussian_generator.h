@@ -1,12 +1,10 @@
-// foundation/math/gaussian_generator.h - GaussianGenerator, normal random values from the shared generator.
+// foundation/math/gaussian_generator.h - GaussianGenerator, normal random values from the thread's generator.
 //
 // The polar method yields two values per accepted pair of draws; the second is
-// cached for the next call. The cache is shared by every caller of the
-// process-wide instance, so it is guarded by its own mutex (taken before the
-// random generator's, never the other way round).
+// cached for the next call. Each thread has its own instance, which draws from
+// that thread's random generator, so the cache needs no lock.
 #pragma once
 
-#include <mutex>
 
 class GaussianGenerator {
  public:
@@ -15,10 +13,9 @@ class GaussianGenerator {
   double get(double mean, double deviation) { return mean + deviation * next(); }
 
  private:
-  std::mutex mutex;
   int hasCached = 0;
   double cached = 0;
 };
 
-// The process-wide instance, drawing from getRandomGenerator().
+// The calling thread's instance, drawing from getRandomGenerator().
 GaussianGenerator& getGaussianGenerator();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-bool geometryWarningsEnabled = true;
+thread_local bool geometryWarningsEnabled = true;
 
 const Pt3D Pt3D::zero(0, 0, 0);
 

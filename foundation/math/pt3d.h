@@ -6,8 +6,8 @@
 // warnings for a scope with GeometryWarningsOff.
 #pragma once
 
-// Process-wide, unsynchronised; true at start.
-extern bool geometryWarningsEnabled;
+// Per thread, so silencing one computation leaves other threads' warnings on; true at start.
+extern thread_local bool geometryWarningsEnabled;
 
 // Saves geometryWarningsEnabled, turns it off, restores the saved value when the scope ends.
 class GeometryWarningsOff {

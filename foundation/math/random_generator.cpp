@@ -1,14 +1,19 @@
-// foundation/math/random_generator.cpp - RandomGenerator, the one process-wide MT19937 source of randomness.
+// foundation/math/random_generator.cpp - RandomGenerator, the MT19937 source of randomness of a thread.
 #include "foundation/math/random_generator.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 
-RandomGenerator::RandomGenerator() { setSeed(0); }
+namespace {
+thread_local RandomGenerator* threadGenerator = nullptr;  // null: the process-wide one
+}  // namespace
+
+RandomGenerator::RandomGenerator(bool shared) : shared(shared) { setSeed(0); }
 
 void RandomGenerator::setSeed(uint32_t seed) {
-  std::lock_guard<std::mutex> lock(mutex);
+  std::unique_lock<std::mutex> lock(mutex, std::defer_lock);
+  if (shared) lock.lock();
   index = 0;
   state[0] = seed;
   for (uint32_t i = 1; i < stateSize; i++) state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + i;
@@ -23,7 +28,8 @@ uint32_t RandomGenerator::randomize() {
   }
   // A short read counts as no device: a partly filled seed would not be random.
   if (!haveSeed) {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex, std::defer_lock);
+    if (shared) lock.lock();
     counter++;
     seed = counter ^ static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this)) ^ static_cast<uint32_t>(time(nullptr));
   }
@@ -31,18 +37,25 @@ uint32_t RandomGenerator::randomize() {
   return seed;
 }
 
+uint32_t RandomGenerator::takeWord() {
+  if (index == 0) {
+    for (int k = 0; k < stateSize; k++) {
+      uint32_t mixed = (state[k] & 0x80000000u) | (state[(k + 1) % stateSize] & 0x7fffffffu);
+      state[k] = state[(k + 397) % stateSize] ^ (mixed >> 1) ^ ((mixed & 1) ? 0x9908b0dfu : 0u);
+    }
+  }
+  uint32_t word = state[index];
+  index = (index + 1) % stateSize;
+  return word;
+}
+
 uint32_t RandomGenerator::nextWord() {
   uint32_t y;
-  {
+  if (shared) {
     std::lock_guard<std::mutex> lock(mutex);
-    if (index == 0) {
-      for (int k = 0; k < stateSize; k++) {
-        uint32_t mixed = (state[k] & 0x80000000u) | (state[(k + 1) % stateSize] & 0x7fffffffu);
-        state[k] = state[(k + 397) % stateSize] ^ (mixed >> 1) ^ ((mixed & 1) ? 0x9908b0dfu : 0u);
-      }
-    }
-    y = state[index];
-    index = (index + 1) % stateSize;
+    y = takeWord();
+  } else {
+    y = takeWord();
   }
   y ^= y >> 11;
   y ^= (y << 7) & 0x9d2c5680u;
@@ -68,6 +81,13 @@ double RandomGenerator::randomFromIntervals(const double* table, int size) {
 }
 
 RandomGenerator& getRandomGenerator() {
-  static RandomGenerator generator;
+  if (threadGenerator) return *threadGenerator;
+  static RandomGenerator generator(true);
   return generator;
+}
+
+RandomGenerator* setThreadRandomGenerator(RandomGenerator* generator) {
+  RandomGenerator* previous = threadGenerator;
+  threadGenerator = generator;
+  return previous;
 }

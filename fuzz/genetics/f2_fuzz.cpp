@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
-  static bool classes = (NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive), true);
+  static bool classes = (NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive), true);
   static GenoConv_f20 converter;
   static Geno_f2 operators;
   (void)ready;

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
-  static bool classes = (NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive), true);
+  static bool classes = (NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive), true);
   static GenoConv_f32 converter;
   static GenoConv_f20 f2converter;
   static Geno_f3 operators;

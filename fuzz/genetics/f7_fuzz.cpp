@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
-  static bool classes = (NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive), true);
+  static bool classes = (NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive), true);
   static Geno_f7 operators;
   (void)ready;
   (void)classes;

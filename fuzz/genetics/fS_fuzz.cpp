@@ -17,7 +17,7 @@ namespace {
 
 // The classes that mutations may add, as the program sets them at start-up.
 bool genActiveClasses() {
-  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive);
   return true;
 }
 

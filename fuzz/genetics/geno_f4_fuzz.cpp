@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
   static Geno_f4 operators;
-  static bool classes = (NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive), true);
+  static bool classes = (NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive), true);
   (void)ready;
   (void)classes;
   fuzzOperators(operators, data, size);

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)hooks;
   FuzzFileSet files(fuzzText(data, size));
 
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   const int builtinCount = library.getClassCount();
   NeuroFactory factory;
   factory.registerStandardImplementations();

@@ -90,7 +90,7 @@ struct Controller {
   bool load(const char* text) {
     model = std::make_unique<Model>(Geno(text, '0', nullptr, nullptr), Model::SHAPETYPE_BALL_AND_STICK);
     if (!model->isValid()) return false;
-    neuro = GenoOperators::findNeuroWithClass(model.get(), NeuroClassLibrary::global().findClass("Fuzzy", true));
+    neuro = GenoOperators::findNeuroWithClass(model.get(), NeuroClassLibrary::current().findClass("Fuzzy", true));
     if (!neuro) return false;
     inputs = neuro->getInputCount();
     outputs = FuzzyControllerText::countOutputs(*model, neuro);

@@ -84,7 +84,7 @@ bool f1_Reader::read(const char* genes, Mode readMode) {
 
 bool f1_Reader::collectNeuronClasses() {
   neuronClasses.clear();
-  NeuroClass* standard = NeuroClassLibrary::global().findClass("N", false);
+  NeuroClass* standard = NeuroClassLibrary::current().findClass("N", false);
   for (int p = 0; p < length; p++) {
     if (text[p] != '[') continue;
     NeuroClass* cls = standard;

@@ -34,9 +34,9 @@ char* nextKey(char*& rest) {
 }
 
 NeuroClass* genActiveClass(const char* name) {
-  NeuroClass* cls = NeuroClassLibrary::global().findClass(SString(name), true);
+  NeuroClass* cls = NeuroClassLibrary::current().findClass(SString(name), true);
   if (cls && cls->isGenActive()) return cls;
-  return NeuroClassLibrary::global().findClass(SString("N"), true);
+  return NeuroClassLibrary::current().findClass(SString("N"), true);
 }
 
 }  // namespace

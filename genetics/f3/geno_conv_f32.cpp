@@ -33,7 +33,7 @@ void appendProperty(SString& out, const ParamEntry* table, const char* id, char 
 
 // The class a neuron's class letter names, or null when not even "N" exists.
 NeuroClass* classOfLetter(char c) {
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   for (int i = 0; i < library.getClassCount(); i++) {
     NeuroClass* cls = library.getClass(i);
     const SString& longName = cls->getLongName();

@@ -135,7 +135,7 @@ int f4_Cell::onestep() {
       case 'N':
         if (kind != CELL_UNDIFFERENTIATED || !parent) return markForRemoval(node);
         kind = CELL_NEURON;
-        neuroClass = NeuroClassLibrary::global().findClass("N", false);
+        neuroClass = NeuroClassLibrary::current().findClass("N", false);
         current = node->child1;
         return 0;
       case 'R':

@@ -159,7 +159,7 @@ int f4_Model::buildInputs(f4_Cell* cell) {
       sourceIndex = in.source->neuronIndex;
     } else {
       const char* name = in.label.c_str();
-      const NeuroClass* cls = NeuroClassLibrary::global().findClass(in.label, false);
+      const NeuroClass* cls = NeuroClassLibrary::current().findClass(in.label, false);
       int location = cls ? cls->getPreferredLocation() : LOCATION_NONE;
       SString text;
       if (in.label == "*" || in.label == "S" || in.label == "T" || (in.label != "G" && location == LOCATION_PART))

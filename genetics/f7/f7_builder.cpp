@@ -235,7 +235,7 @@ class Builder {
   }
 
   NeuroClass* genActiveClassAt(int index) const {
-    NeuroClassLibrary& library = NeuroClassLibrary::global();
+    NeuroClassLibrary& library = NeuroClassLibrary::current();
     for (int i = 0; i < library.getClassCount(); i++)
       if (library.getClass(i)->isGenActive() && index-- == 0) return library.getClass(i);
     return nullptr;
@@ -243,7 +243,7 @@ class Builder {
 
   int genActiveClassCount() const {
     int count = 0;
-    NeuroClassLibrary& library = NeuroClassLibrary::global();
+    NeuroClassLibrary& library = NeuroClassLibrary::current();
     for (int i = 0; i < library.getClassCount(); i++) count += library.getClass(i)->isGenActive() ? 1 : 0;
     return count;
   }

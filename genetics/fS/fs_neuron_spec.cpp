@@ -24,7 +24,7 @@ fS_NeuronSpec::fS_NeuronSpec(const fS_TextRange& range) : start(range.start), en
   size_t definition = definitionLength(text);
   std::string inputText;
   std::string className = text.substr(0, std::min(text.find(':'), definition));
-  if (NeuroClassLibrary::global().findClassIndex(SString(className.c_str()), true) >= 0) {
+  if (NeuroClassLibrary::current().findClassIndex(SString(className.c_str()), true) >= 0) {
     setDetails(SString(text.substr(0, definition).c_str()));
     if (definition < text.size()) inputText = text.substr(definition + 1);
   } else {

@@ -127,16 +127,13 @@ ExtValue CoopController::createSlave() {
                                 &coop->getEvents().getCheckpointSource()})
       connect(source)->userData = simulator;
     renumber();
-    // init() makes its converters and gene manager this thread's; the master's come back after.
-    GenConvManager* masterConverters = Geno::getThreadConvManager();
-    GenoValidatorList* masterValidators = Geno::getThreadValidators();
-    GenMan* masterGenMan = getCurrentGenMan();
-    Simulator* current = Simulator::getCurrent();
-    simulator->init();
-    Geno::setThreadConvManager(masterConverters);
-    Geno::setThreadValidators(masterValidators);
-    setCurrentGenMan(masterGenMan);
-    Simulator::setCurrent(current);
+    // Slaves draw different numbers, and a seeded master still makes the same slaves.
+    simulator->getRandom().setSeed(getRandomGenerator().nextWord());
+    {
+      // The master's converters, classes and generator come back after the slave's init.
+      Simulator::ThreadContext context(*simulator);
+      simulator->init();
+    }
     result = getSlaveObject(simulator);
   }
   return result;

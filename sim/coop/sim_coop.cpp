@@ -118,10 +118,7 @@ void* SimCoop::threadEntry(void* coop) {
 
 void SimCoop::threadMain() {
   threadCoop = this;
-  Geno::setThreadConvManager(&slave->getConvManager());
-  Geno::setThreadValidators(&slave->getValidators());
-  setCurrentGenMan(&slave->getGenMan());
-  Simulator::setCurrent(slave);
+  Simulator::ThreadContext context(*slave);
   ThreadSingleton::set(&loggers);
   while (runFlag) {
     if (!slave->running.isRunning()) {
@@ -138,7 +135,6 @@ void SimCoop::threadMain() {
   ValueChangePayload stopped;
   stopped.value = 0;
   valueChangeSource.sendEvent(&stopped);
-  Simulator::setCurrent(nullptr);
   threadCoop = nullptr;
 }
 
@@ -159,6 +155,8 @@ void SimCoop::serveRequest() {
 bool SimCoop::postRequest(SimulatorThreadCallback* request) {
   std::lock_guard<std::mutex> lock(mutex);
   if (!slave->running.isRunning() || !runFlag) {
+    // Here, but with the slave's classes, converters and generator, as in its thread.
+    Simulator::ThreadContext context(*slave);
     request->run(*slave);
     return false;
   }

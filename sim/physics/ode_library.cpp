@@ -1,12 +1,31 @@
 // sim/physics/ode_library.cpp - ODELibrary: starting ODE once, closing it at exit, the data of each thread.
 #include "sim/physics/ode_library_internal.h"
 
+#include "foundation/log/log.h"
 #include <ode/ode.h>
 #include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
 namespace {
+
+// ODE's default handlers end the process; these log in the thread that hit
+// the fault (so a slave's ODE error reaches its master) and, as ODE's errors
+// must not return, leave ODE by the exception ODELibrary::run catches.
+void onError(int number, const char* msg, va_list ap) {
+  char text[1000];
+  vsnprintf(text, sizeof(text), msg ? msg : "", ap);
+  logPrintf("ODELibrary", "run", LOG_ERROR, "ODE error %d: %s", number, text);
+  throw ODELibrary::Failure();
+}
+
+void onMessage(int number, const char* msg, va_list ap) {
+  char text[1000];
+  vsnprintf(text, sizeof(text), msg ? msg : "", ap);
+  logPrintf("ODELibrary", "run", LOG_WARN, "ODE message %d: %s", number, text);
+}
 
 struct LibraryState {
   std::mutex mutex;
@@ -45,6 +64,9 @@ void ODELibrary::acquire() {
   std::lock_guard<std::mutex> lock(s.mutex);
   if (!s.running) {
     dInitODE2(0);
+    dSetErrorHandler(onError);
+    dSetDebugHandler(onError);
+    dSetMessageHandler(onMessage);
     s.running = true;
     if (s.starts++ == 0) std::atexit(closeAtExit);
     s.run.fetch_add(1);

@@ -398,10 +398,16 @@ NeuroBody::OdeMuscleSettings ODEWorld::getMuscleSettings() const {
 }
 
 void ODEWorld::step() {
-  seedRandom();
+  if (!failed) seedRandom();
   mechWorld.clearCollisionLists();
-  quickStep();
-  updateFromODE();
+  if (!failed) {
+    if (ODELibrary::run([this] { quickStep(); })) {
+      updateFromODE();
+    } else {
+      failed = true;
+      logPrintf("ODEWorld", "step", LOG_ERROR, "ODE failed; the bodies of this world move no more");
+    }
+  }
   mechWorld.stepCallbacks.action(0);
 }
 

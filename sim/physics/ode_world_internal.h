@@ -62,7 +62,8 @@ class ODEWorld : public PhysicsEngine {
   void bodyRotated(MechObject& body, const Pt3D& centre, const Orient& rotation) override;
   // Adds f × 100 × odestep at the part's position to its segment.
   void applyForce(MechPart& part, const Pt3D& f) override;
-  // Seeding, the contacts cleared, the ODE step, the parts updated, the step callbacks.
+  // Seeding, the contacts cleared, the ODE step, the parts updated, the step callbacks. After
+  // an ODE error (logged once) the world no longer calls ODE, and its bodies stay put.
   void step() override;
   // rayIntersection, ignoring the body's ODEObject.
   double castRay(const Pt3D& point, const Pt3D& direction, const MechObject* ignored, double range) override;
@@ -160,4 +161,5 @@ class ODEWorld : public PhysicsEngine {
   double builtSize = -1.0;
   SString builtMap;
   int lastContactCount = 0;
+  bool failed = false;  // ODE reported an error in a step: its state is not trusted
 };

@@ -61,7 +61,7 @@ thread_local Simulator* currentSimulator = nullptr;
 }  // namespace
 
 Simulator::Simulator()
-    : genman(std::make_unique<GeneticNeuroParam>()),
+    : genman(std::make_unique<GeneticNeuroParam>(nullptr, &neuroLibrary)),
       expProperties("ExpProperties", "Experiment: Parameters", 1),
       expState("ExpState", "Experiment: Status", 1),
       compiler(std::make_unique<ZyloScriptCompiler>()),
@@ -176,6 +176,10 @@ Simulator::~Simulator() {
   changeHandlers.attach(nullptr);
   if (currentSimulator == this) currentSimulator = nullptr;
   if (getCurrentGenMan() == &genman) setCurrentGenMan(nullptr);
+  if (Geno::getThreadConvManager() == &convManager) Geno::setThreadConvManager(nullptr);
+  if (Geno::getThreadValidators() == &validators) Geno::setThreadValidators(nullptr);
+  if (NeuroClassLibrary::getThreadLibrary() == &neuroLibrary) NeuroClassLibrary::setThreadLibrary(nullptr);
+  if (&getRandomGenerator() == &random) setThreadRandomGenerator(nullptr);
   globalCode.removeObject(&stats);
   stats.clear();
   genepools->setStats(nullptr);
@@ -213,11 +217,37 @@ Simulator* Simulator::getCurrent() { return currentSimulator; }
 
 void Simulator::setCurrent(Simulator* simulator) { currentSimulator = simulator; }
 
-void Simulator::init() {
-  neuroFactory.registerStandardImplementations();
+Simulator::ThreadContext::ThreadContext(Simulator& simulator)
+    : converters(Geno::getThreadConvManager()),
+      validators(Geno::getThreadValidators()),
+      genman(getCurrentGenMan()),
+      neuroLibrary(NeuroClassLibrary::getThreadLibrary()),
+      random(setThreadRandomGenerator(nullptr)),
+      simulator(Simulator::getCurrent()) {
+  simulator.makeCurrentForThread();
+  Simulator::setCurrent(&simulator);
+}
+
+Simulator::ThreadContext::~ThreadContext() {
+  Geno::setThreadConvManager(converters);
+  Geno::setThreadValidators(validators);
+  setCurrentGenMan(genman);
+  NeuroClassLibrary::setThreadLibrary(neuroLibrary);
+  setThreadRandomGenerator(random);
+  Simulator::setCurrent(simulator);
+}
+
+void Simulator::makeCurrentForThread() {
   Geno::setThreadConvManager(&convManager);
   Geno::setThreadValidators(&validators);
   setCurrentGenMan(&genman);
+  NeuroClassLibrary::setThreadLibrary(&neuroLibrary);
+  setThreadRandomGenerator(&random);
+}
+
+void Simulator::init() {
+  makeCurrentForThread();
+  neuroFactory.registerStandardImplementations();
   FileObject::installStandardHooks();
   neuronManager.autoload("scripts", ".neuro");
   userScripts.autoload("scripts", ".script");
@@ -243,13 +273,16 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
   resettingDefaults = previous;
   if (coop) filecomm = 0;
   if (controller) controller->resetToDefaults();
-  bodyConstraintsParam().setDefaults();
+  // Process-wide settings belong to the master: making or resetting a slave leaves them alone.
+  if (!coop) {
+    bodyConstraintsParam().setDefaults();
+    BodyNoise::getStaticParam().setDefaults();
+  }
   for (ParamInterface* settings : similarityAndGeometry()) settings->setDefaults();
   world.getParam().setDefaults();
   world.getSignalSet().clear();
   for (Param* settings : mechWorld.getEngineSettings()) settings->setDefaults();
   nnsim.setDefaults();
-  BodyNoise::getStaticParam().setDefaults();
   genman.setDefaults();
   signalView.clear();
   resetNeuronFlags();
@@ -263,8 +296,8 @@ void Simulator::resetToDefaults(bool useStandardExpdef) {
 }
 
 void Simulator::resetNeuronFlags() {
-  NeuroClassLibrary::global().resetActiveFlags();
-  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  neuroLibrary.resetActiveFlags();
+  neuroLibrary.setGenActive(NeuroClassLibrary::defaultGenActive);
 }
 
 void Simulator::runExpdefLoadSequence() {

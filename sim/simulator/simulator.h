@@ -39,6 +39,7 @@
 #include "foundation/value/ext_value.h"
 #include "foundation/value/script_handle.h"
 #include "foundation/log/logger_base.h"
+#include "foundation/math/random_generator.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/mutable_param_list.h"
 #include "foundation/param/param.h"
@@ -49,6 +50,7 @@
 #include "model/model_geometry.h"
 #include "model/model_symmetry.h"
 #include "model/neuro_class_lib_object.h"
+#include "model/neuro_class_library.h"
 #include "model/neuro_factory_param.h"
 #include "model/geno_validator.h"
 #include "model/similarity/simil_measure.h"
@@ -290,6 +292,28 @@ class Simulator {
   static Simulator* getCurrent();
   static void setCurrent(Simulator* simulator);
 
+  // While it lives, the simulator is the calling thread's current one with its
+  // converters, validators, gene manager, neuron classes and random generator;
+  // the thread's previous ones come back when it ends.
+  class ThreadContext {
+   public:
+    explicit ThreadContext(Simulator& simulator);
+    ~ThreadContext();
+    ThreadContext(const ThreadContext&) = delete;
+    ThreadContext& operator=(const ThreadContext&) = delete;
+
+   private:
+    GenConvManager* converters;
+    GenoValidatorList* validators;
+    GenMan* genman;
+    NeuroClassLibrary* neuroLibrary;
+    RandomGenerator* random;
+    Simulator* simulator;
+  };
+  // Seeded with 0 when made, as the process's generator is; a slave's is seeded from its master's.
+  RandomGenerator& getRandom() { return random; }
+  NeuroClassLibrary& getNeuroLibrary() { return neuroLibrary; }
+
   static const ParamEntry* getParamTable();
   // Offers the definitions found in "scripts" as the choices of the expdef
   // field; the table is shared, so the first simulator of the process does it.
@@ -328,7 +352,9 @@ class Simulator {
   // ExpProperties and ExpState to their defaults without the change handlers, then onExpDefLoad.
   void runExpdefLoadSequence();
   // Every neuron class active in simulation, the default ones for genetics.
-  static void resetNeuronFlags();
+  void resetNeuronFlags();
+  // Makes this simulator's per-thread objects (see ThreadContext) the calling thread's.
+  void makeCurrentForThread();
   void updateSimspeed();
   // SimilMeasure, its three measures, ModelSymmetry and ModelGeometry, in the order scripts and sim_params list them.
   std::array<ParamInterface*, 6> similarityAndGeometry();
@@ -346,12 +372,15 @@ class Simulator {
   // One pass of a load over a fresh loader; false when the file cannot be read.
   bool loadPass(const SString& path, int options, bool firstPass);
 
-  NeuroFactory neuroFactory;
+  // Made current for the thread with the simulator; before everything that uses neuron classes.
+  NeuroClassLibrary neuroLibrary;
+  RandomGenerator random;
+  NeuroFactory neuroFactory{&neuroLibrary};
   NeuroNetConfig nnsim{&neuroFactory};
   GenConvManager convManager;
   GenMan genman;
-  NeuroFactoryParam neuronsEnabled;  // neuron classes enabled in simulation
-  NeuroClassLibObject neuroClassLib;  // the script objects NeuroClassLibrary and NeuroClass
+  NeuroFactoryParam neuronsEnabled{&neuroLibrary};  // neuron classes enabled in simulation
+  NeuroClassLibObject neuroClassLib{&neuroLibrary};  // the script objects NeuroClassLibrary and NeuroClass
   GenoValidatorList validators;
   MutableParam expProperties;
   MutableParam expState;

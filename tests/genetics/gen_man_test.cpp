@@ -255,7 +255,7 @@ TEST_F(GenManTest, SmallEncodingsTakeTheirPlaces) {
 // and their genotypes mutated and crossed over through GenMan into models.
 TEST_F(GenManTest, OlderEncodingsTakeTheirPlaces) {
   getRandomGenerator().setSeed(3);
-  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive);
   MutableParamList& script = man.getScriptObject();
   auto has = [&](const char* id) {
     for (int i = 0; i < script.getPropCount(); i++)
@@ -288,7 +288,7 @@ TEST_F(GenManTest, OlderEncodingsTakeTheirPlaces) {
       EXPECT_GE(model.getPartCount(), 2) << genotype.getRawGenotype().c_str();
     }
   }
-  NeuroClassLibrary::global().resetActiveFlags();
+  NeuroClassLibrary::current().resetActiveFlags();
 }
 
 // The gene and handle encodings: their settings in the script object, and

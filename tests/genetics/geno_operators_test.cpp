@@ -46,8 +46,8 @@ class GenoOperatorsTest : public ::testing::Test {
 // Turns the default genactive classes on for one test.
 class GenActiveClasses {
  public:
-  GenActiveClasses() { NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive); }
-  ~GenActiveClasses() { NeuroClassLibrary::global().resetActiveFlags(); }
+  GenActiveClasses() { NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive); }
+  ~GenActiveClasses() { NeuroClassLibrary::current().resetActiveFlags(); }
 };
 
 bool hasThreeDecimals(double x) { return std::fabs(x * 1000 - std::round(x * 1000)) < 1e-6; }
@@ -221,7 +221,7 @@ TEST_F(GenoOperatorsTest, RandomCharNotIn) {
 }
 
 TEST_F(GenoOperatorsTest, RandomNeuroClassesFollowGenActiveFlags) {
-  NeuroClassLibrary::global().resetActiveFlags();
+  NeuroClassLibrary::current().resetActiveFlags();
   EXPECT_EQ(GenoOperators::getRandomNeuroClass(Model::SHAPETYPE_BALL_AND_STICK), nullptr);
   EXPECT_EQ(GenoOperators::countActiveNeuroClasses(Model::SHAPETYPE_BALL_AND_STICK), 0);
 
@@ -245,7 +245,7 @@ TEST_F(GenoOperatorsTest, RandomNeuroClassesFollowGenActiveFlags) {
   }
   EXPECT_EQ((int)seen.size(), count);
 
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   std::vector<NeuroClass*> classes{library.findClass("G", false), library.findClass("|", false)};
   EXPECT_EQ(GenoOperators::getRandomIndexWithInput(classes), 1);
   EXPECT_EQ(GenoOperators::getRandomIndexWithOutput(classes), 0);
@@ -291,7 +291,7 @@ TEST_F(GenoOperatorsTest, ClassAndPropertyPrefixes) {
   EXPECT_EQ(GenoOperators::matchNeuroClassPrefix(cursor), nullptr);
   EXPECT_EQ(cursor, none);
 
-  NeuroClass* standard = NeuroClassLibrary::global().findClass("N", false);
+  NeuroClass* standard = NeuroClassLibrary::current().findClass("N", false);
   ASSERT_NE(standard, nullptr);
   Param props(standard->getProperties());
   int si = props.findId("si");

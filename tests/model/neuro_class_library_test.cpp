@@ -39,8 +39,8 @@ TEST(NeuroClassLibrary, HoldsTheBuiltinClassesInOrder) {
   EXPECT_EQ(library.getClass(25), nullptr);
   EXPECT_EQ(library.findClassIndex("Sin", true), 24);
   EXPECT_EQ(library.findClass("Nope", false), nullptr);
-  EXPECT_EQ(NeuroClassLibrary::global().getClassCount(), 25);
-  EXPECT_EQ(&NeuroClassLibrary::global(), &NeuroClassLibrary::global());
+  EXPECT_EQ(NeuroClassLibrary::current().getClassCount(), 25);
+  EXPECT_EQ(&NeuroClassLibrary::current(), &NeuroClassLibrary::current());
 }
 
 TEST(NeuroClassLibrary, BuiltinDescriptorsMatchTheirTables) {

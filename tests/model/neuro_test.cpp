@@ -42,7 +42,7 @@ TEST(Neuro, ClassComesFromTheLibrary) {
 TEST(Neuro, CachedClassFollowsLibraryChanges) {
   static ParamEntry table[] = {{"Late neuron", 1, 0, "Late", nullptr, 0, nullptr, nullptr, nullptr},
                                {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr}};
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   Neuro n;
   n.setClassName("Late");
   EXPECT_EQ(n.getClass(), nullptr);

@@ -85,6 +85,17 @@ TEST_F(FactoryFixture, CreateNeuroImplClonesForActiveSupportedClasses) {
   }
 }
 
+// A model built while another library was current (a master setting up a
+// slave) names that library's classes; the factory builds its own class of that name.
+TEST_F(FactoryFixture, AClassOfAnotherLibraryStandsForTheFactorysClassOfItsName) {
+  factory.registerStandardImplementations();
+  NeuroClassLibrary other;
+  NeuroImpl* impl = factory.createNeuroImpl(other.findClass(SString("N"), true), Model::SHAPETYPE_BALL_AND_STICK);
+  ASSERT_NE(impl, nullptr);
+  EXPECT_EQ(impl->neuroClass, cls("N"));
+  delete impl;
+}
+
 // Every built-in class, in library order.
 const char* const kImplemented[] = {"N",     "Nu",  "G",      "Gpart", "T",    "Tcontact", "Tproximity",
                                     "S",     "*",   "|",      "@",     "M",    "D",        "Fuzzy",

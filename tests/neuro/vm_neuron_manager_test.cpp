@@ -36,7 +36,7 @@ class VMNeurons : public ::testing::Test {
   }
   void TearDown() override {
     net.model.reset();  // the neurons before the manager
-    NeuroClassLibrary& library = NeuroClassLibrary::global();
+    NeuroClassLibrary& library = NeuroClassLibrary::current();
     for (int i = library.getClassCount() - 1; i >= 0; i--)
       if (std::string(library.getClassName(i).c_str()).rfind("Tst", 0) == 0) {
         net.factory.setImplementation(library.getClass(i), nullptr, true);
@@ -52,7 +52,7 @@ class VMNeurons : public ::testing::Test {
   NeuroClass* load(const std::string& name, const std::string& content) {
     return manager.load(write(name, content).c_str());
   }
-  static int indexOf(const char* name) { return NeuroClassLibrary::global().findClassIndex(SString(name), true); }
+  static int indexOf(const char* name) { return NeuroClassLibrary::current().findClassIndex(SString(name), true); }
 
   TempDir tmp;
   AppFilesystem app;
@@ -71,7 +71,7 @@ TEST_F(VMNeurons, AClassFromAFileRunsItsScript) {
                                                  "NeuroProperties.k + n.p; }\n",
                                                  property("k", "f 0 10 2")));
   ASSERT_NE(c, nullptr) << log.text();
-  EXPECT_EQ(NeuroClassLibrary::global().findClass(SString("TstDouble"), true), c);
+  EXPECT_EQ(NeuroClassLibrary::current().findClass(SString("TstDouble"), true), c);
   EXPECT_EQ(c->getLongName(), "Long TstDouble");
   EXPECT_EQ(c->getDescription(), "about TstDouble");
   EXPECT_EQ(c->getPreferredInputs(), 1);
@@ -124,13 +124,13 @@ TEST_F(VMNeurons, FailuresAreLoggedAndChangeNothing) {
       {"empty.neuro", "property:\nid:k\ntype:d\n\n", "load", "no class in file scripts/empty.neuro"},
       {"missing.neuro", nullptr, "load", "invalid file scripts/missing.neuro"},
   };
-  int count = NeuroClassLibrary::global().getClassCount();
+  int count = NeuroClassLibrary::current().getClassCount();
   for (const Case& c : cases) {
     LogCapture caught;
     std::string path = c.content ? write(c.file, c.content) : std::string("scripts/") + c.file;
     EXPECT_EQ(manager.load(path.c_str()), nullptr) << c.file;
     EXPECT_TRUE(caught.has("VMNeuronManager", c.method, LOG_WARN, c.message.c_str())) << caught.text();
-    EXPECT_EQ(NeuroClassLibrary::global().getClassCount(), count) << c.file;
+    EXPECT_EQ(NeuroClassLibrary::current().getClassCount(), count) << c.file;
   }
 }
 

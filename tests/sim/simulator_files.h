@@ -51,7 +51,7 @@ class SimulatorFiles : public ::testing::Test {
 // Puts the built-in classes back into the process-wide library, after a
 // neuron list or a start-up took some out. Call it while no simulator is alive.
 inline void restoreBuiltInNeuroClasses() {
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   NeuroClassLibrary builtIn;
   library.clear();
   while (builtIn.getClassCount() > 0) library.addClass(builtIn.removeClass(0), false);

@@ -18,7 +18,7 @@ std::string solidChain(int n) {
 // Mutates the same parent every time, so the body size stays put; failed draws count too.
 void f0sMutation(benchmark::State& state) {
   getRandomGenerator().setSeed(3);
-  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive);
   Geno_f0s ops;
   std::string parent = solidChain((int)state.range(0));
   for (auto _ : state) {
@@ -28,7 +28,7 @@ void f0sMutation(benchmark::State& state) {
     benchmark::DoNotOptimize(ops.mutate(g, chg, method));
     GenoOperators::freeText(g);
   }
-  NeuroClassLibrary::global().resetActiveFlags();
+  NeuroClassLibrary::current().resetActiveFlags();
   state.SetItemsProcessed(state.iterations());
 }
 

@@ -28,7 +28,7 @@ std::string randomGenes(int n) {
 }
 
 void f3ToF0(benchmark::State& state) {
-  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive);
   int elements = (int)state.range(0);
   SString genes(randomGenes(elements).c_str());
   GenoConv_f32 f32;

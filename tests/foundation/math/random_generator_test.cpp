@@ -84,7 +84,7 @@ TEST(RandomGenerator, ThreadsShareOneSequence) {
   std::vector<uint32_t> expected;
   const int perThread = 5000, threads = 4;
   for (int k = 0; k < perThread * threads; k++) expected.push_back(reference.nextWord());
-  RandomGenerator shared;
+  RandomGenerator shared(true);
   shared.setSeed(3);
   std::vector<std::vector<uint32_t>> drawn(threads);
   std::vector<std::thread> workers;
@@ -98,6 +98,30 @@ TEST(RandomGenerator, ThreadsShareOneSequence) {
   std::sort(all.begin(), all.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(all, expected);
+}
+
+// A thread with a generator of its own draws from it alone; one without uses
+// the process-wide generator, whatever other threads set for themselves.
+TEST(RandomGenerator, EachThreadDrawsFromItsOwnGenerator) {
+  RandomGenerator reference;
+  reference.setSeed(11);
+  std::vector<uint32_t> expected;
+  for (int k = 0; k < 1000; k++) expected.push_back(reference.nextWord());
+  RandomGenerator& processWide = getRandomGenerator();
+  std::vector<std::vector<uint32_t>> drawn(4);
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 4; t++)
+    workers.emplace_back([&, t] {
+      RandomGenerator own;
+      EXPECT_EQ(setThreadRandomGenerator(&own), nullptr);
+      own.setSeed(11);
+      for (int k = 0; k < 1000; k++) drawn[t].push_back(getRandomGenerator().nextWord());
+      EXPECT_EQ(setThreadRandomGenerator(nullptr), &own);
+      EXPECT_EQ(&getRandomGenerator(), &processWide);
+    });
+  for (auto& w : workers) w.join();
+  for (int t = 0; t < 4; t++) EXPECT_EQ(drawn[t], expected) << "thread " << t;
+  EXPECT_EQ(&getRandomGenerator(), &processWide);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ class F0OperatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     getRandomGenerator().setSeed(Seed);
-    NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+    NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive);
   }
-  void TearDown() override { NeuroClassLibrary::global().resetActiveFlags(); }
+  void TearDown() override { NeuroClassLibrary::current().resetActiveFlags(); }
 
   // The operator set's method number of the kind.
   int methodOf(f0_MutationKind kind) const { return ops.methodOf(kind); }

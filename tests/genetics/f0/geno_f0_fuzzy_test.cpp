@@ -21,7 +21,7 @@ struct ControllerText {
 // The fuzzy neuron's properties in an f0 text (ns 0 when there is none).
 ControllerText controllerOf(const std::string& f0) {
   Model m(Geno(f0.c_str(), '0', nullptr, nullptr), Model::SHAPETYPE_BALL_AND_STICK);
-  Neuro* n = GenoOperators::findNeuroWithClass(&m, NeuroClassLibrary::global().findClass("Fuzzy", true));
+  Neuro* n = GenoOperators::findNeuroWithClass(&m, NeuroClassLibrary::current().findClass("Fuzzy", true));
   ControllerText c;
   if (!n) return c;
   SyntParam p = n->getClassPropertiesParam();

@@ -128,7 +128,7 @@ TEST_F(GenoF0Test, SwapInTriangleCountsOnlyJointsWithOneEndMoved) {
 // The change of each method is its weight in the body: Part 5, Joint 4,
 // Neuro 2, connection 1; removals add what goes with the element.
 TEST_F(GenoF0Test, ChangeMeasuresOfTheMethods) {
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   for (int i = 0; i < library.getClassCount(); i++) library.getClass(i)->setGenActive(false);
   const char* const onlyN[] = {"N", nullptr};
   library.setGenActive(onlyN);

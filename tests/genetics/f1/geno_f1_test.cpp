@@ -19,7 +19,7 @@ namespace {
 class GenActiveClasses {
  public:
   explicit GenActiveClasses(const char* const* names) {
-    NeuroClassLibrary& library = NeuroClassLibrary::global();
+    NeuroClassLibrary& library = NeuroClassLibrary::current();
     for (int i = 0; i < library.getClassCount(); i++) {
       saved.push_back(library.getClass(i)->isGenActive());
       library.getClass(i)->setGenActive(false);
@@ -27,7 +27,7 @@ class GenActiveClasses {
     library.setGenActive(names);
   }
   ~GenActiveClasses() {
-    NeuroClassLibrary& library = NeuroClassLibrary::global();
+    NeuroClassLibrary& library = NeuroClassLibrary::current();
     for (int i = 0; i < library.getClassCount() && i < (int)saved.size(); i++)
       library.getClass(i)->setGenActive(saved[i]);
   }

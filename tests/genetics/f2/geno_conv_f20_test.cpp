@@ -19,8 +19,8 @@ std::string fromJoints(const std::string& f0) {
 
 class GenoConvF20Test : public ::testing::Test {
  protected:
-  GenoConvF20Test() { NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive); }
-  ~GenoConvF20Test() override { NeuroClassLibrary::global().resetActiveFlags(); }
+  GenoConvF20Test() { NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive); }
+  ~GenoConvF20Test() override { NeuroClassLibrary::current().resetActiveFlags(); }
 
   std::string f0(const char* genes, MultiMap* map = nullptr) {
     return converter.convert(SString(genes), map, false).c_str();

@@ -11,8 +11,8 @@ namespace {
 
 class GenoF2Test : public ::testing::Test {
  protected:
-  GenoF2Test() { NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive); }
-  ~GenoF2Test() override { NeuroClassLibrary::global().resetActiveFlags(); }
+  GenoF2Test() { NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive); }
+  ~GenoF2Test() override { NeuroClassLibrary::current().resetActiveFlags(); }
   void SetUp() override { getRandomGenerator().setSeed(7); }
 
   // The mutant, or "FAIL".

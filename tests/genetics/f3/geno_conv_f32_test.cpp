@@ -12,8 +12,8 @@ namespace {
 
 class GenoConvF32Test : public ::testing::Test {
  protected:
-  GenoConvF32Test() { NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive); }
-  ~GenoConvF32Test() override { NeuroClassLibrary::global().resetActiveFlags(); }
+  GenoConvF32Test() { NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive); }
+  ~GenoConvF32Test() override { NeuroClassLibrary::current().resetActiveFlags(); }
 
   std::string f2(const std::string& genes, MultiMap* map = nullptr) {
     return converter.convert(SString(genes.c_str()), map, false).c_str();

@@ -136,7 +136,7 @@ TEST(GenoConvF40, BuildErrors) {
   // Part that does not exist: the Neuro is refused.
   static ParamEntry table[] = {{"Misplaced sensor", 1, 0, "Z\",p=99,d=\"Z", nullptr, 0, nullptr, nullptr, nullptr},
                                {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr}};
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   library.addClass(new NeuroClass(table, "", 0, 1, 0, nullptr, false, 0, 3, 15), false);
   {
     LogCapture log;

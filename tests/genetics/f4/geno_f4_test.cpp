@@ -17,9 +17,9 @@ class GenoF4Test : public ::testing::Test {
  protected:
   void SetUp() override {
     getRandomGenerator().setSeed(4321);
-    NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+    NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive);
   }
-  void TearDown() override { NeuroClassLibrary::global().resetActiveFlags(); }
+  void TearDown() override { NeuroClassLibrary::current().resetActiveFlags(); }
 
   // Only this kind of mutation, and for additions only this node.
   void only(int kind, int addition = -1) {

@@ -37,8 +37,8 @@ std::string partsSection(std::initializer_list<double> xs) {
 
 class F7BuilderTest : public ::testing::Test {
  protected:
-  F7BuilderTest() { NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive); }
-  ~F7BuilderTest() override { NeuroClassLibrary::global().resetActiveFlags(); }
+  F7BuilderTest() { NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive); }
+  ~F7BuilderTest() override { NeuroClassLibrary::current().resetActiveFlags(); }
 
   void build(const std::string& genes) {
     SString f0 = f7_convertToF0(SString(genes.c_str()), nullptr, false);
@@ -144,7 +144,7 @@ TEST_F(F7NeuronsTest, EmptyRangeTakesTheMinimum) {
       {"r", 0, 0, "range", "f 0 1 0", 0, nullptr, nullptr, nullptr},
       {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
   };
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   library.resetActiveFlags();
   auto* flat = new NeuroClass(flatTable, SString("test"), 1, 1, 0, nullptr, false, 0, 3, 15);
   library.addClass(flat, false);

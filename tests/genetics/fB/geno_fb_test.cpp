@@ -158,7 +158,7 @@ TEST_F(GenoFBTest, InsertionsAndDeletionsChangeOneToken) {
       EXPECT_TRUE(std::all_of(text.begin() + 2, text.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; })) << text;
     }
   }
-  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive);
   only(Geno_fB::METHOD_CLASS_INSERTION);
   std::string text = "5\naabczz";
   float chg;
@@ -168,7 +168,7 @@ TEST_F(GenoFBTest, InsertionsAndDeletionsChangeOneToken) {
   ASSERT_NE(open, close) << text;
   EXPECT_FLOAT_EQ(chg, (float)(close - open - 1) / 6);
   EXPECT_EQ(op.checkValidity(text.c_str(), "test") == 0 || open == 2, true) << text;
-  NeuroClassLibrary::global().resetActiveFlags();
+  NeuroClassLibrary::current().resetActiveFlags();
 }
 
 TEST_F(GenoFBTest, DuplicationAndTranslocation) {

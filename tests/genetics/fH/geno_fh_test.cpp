@@ -145,7 +145,7 @@ TEST_F(GenoFHTest, NoWeightsRewriteOnlyAndNoKindToAddFails) {
   EXPECT_FLOAT_EQ(chg, 1.0f / 3);
 
   // With classes active and every addition share 0 there is nothing to add.
-  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive);
   op.settings.operations[0] = 1;
   for (double& w : op.settings.additions) w = 0;
   text = "2\nj:";
@@ -157,11 +157,11 @@ TEST_F(GenoFHTest, NoWeightsRewriteOnlyAndNoKindToAddFails) {
   EXPECT_EQ(method, 5);
   EXPECT_NE(text.find("\nn:"), std::string::npos) << text;
   EXPECT_EQ(op.checkValidity(text.c_str(), "test"), 0) << text;
-  NeuroClassLibrary::global().resetActiveFlags();
+  NeuroClassLibrary::current().resetActiveFlags();
 }
 
 TEST_F(GenoFHTest, NewConnectionsAndSticksMoveOneProperty) {
-  NeuroClassLibrary::global().setGenActive(NeuroClassLibrary::defaultGenActive);
+  NeuroClassLibrary::current().setGenActive(NeuroClassLibrary::defaultGenActive);
   op.settings.operations[0] = 1;
   op.settings.operations[1] = op.settings.operations[2] = op.settings.operations[3] = 0;
   op.settings.additions[0] = op.settings.additions[1] = 0;
@@ -175,7 +175,7 @@ TEST_F(GenoFHTest, NewConnectionsAndSticksMoveOneProperty) {
   ASSERT_NE(line, std::string::npos) << text;
   // x0, y0 and the weight, moved from its default 1.0
   EXPECT_EQ(std::count(text.begin() + (long)line, text.end(), ','), 2) << text;
-  NeuroClassLibrary::global().resetActiveFlags();
+  NeuroClassLibrary::current().resetActiveFlags();
 }
 
 TEST_F(GenoFHTest, CrossoverDealsHandlesOfEqualDimensions) {

@@ -44,7 +44,7 @@ class GenoFSTest : public ::testing::Test {
   }
 
   Geno_fS op;
-  NeuroClassLibrary& library = NeuroClassLibrary::global();
+  NeuroClassLibrary& library = NeuroClassLibrary::current();
   std::vector<bool> genActive;
 };
 

@@ -6,6 +6,7 @@
 #include "sim/coop/coop_controller.h"
 
 #include "foundation/log/log.h"
+#include "foundation/math/random_generator.h"
 #include "sim/coop/sim_coop.h"
 #include "sim/simulator/simulator_thread_callback.h"
 #include "tests/sim/simulator_files.h"
@@ -13,11 +14,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -223,14 +227,19 @@ TEST_F(Slaves, RequestsRunInEachThreadAndLeaveThemPaused) {
   eval("Simulator.slaves.size=3; Simulator.slaves.get(0).start(); Simulator.slaves.get(2).start();");
   simulator->setPaused(true);
   ASSERT_TRUE(waitFor([&] { return controller->getWaitingThreadCount() == 2; }));
-  // Each simulator answers whether the request ran on its own thread.
+  // Each simulator answers whether the request ran on its own thread (1, 2; 3 for the master), plus 10 when
+  // the request drew from the simulator's own generator and saw its own classes, wherever it ran.
   CallInSimulatorThread_CBInterface<int> request(
-      [](Simulator& s) { return s.coop ? (s.coop->onOwnThread() ? 1 : 2) : 3; }, 4);
+      [](Simulator& s) {
+        bool own = &getRandomGenerator() == &s.getRandom() && &NeuroClassLibrary::current() == &s.getNeuroLibrary();
+        return (s.coop ? (s.coop->onOwnThread() ? 1 : 2) : 3) + (own ? 10 : 0);
+      },
+      4);
   {
     Watchdog watchdog("a request to paused slaves");
     simulator->callInSimulatorThread(request, simulator->getSimulatorList());
   }
-  EXPECT_EQ(request.getResults(), (std::vector<int>{3, 1, 2, 1}));
+  EXPECT_EQ(request.getResults(), (std::vector<int>{13, 11, 12, 11}));
   EXPECT_TRUE(controller->isPaused());
   ASSERT_TRUE(waitFor([&] { return controller->getWaitingThreadCount() == 2; }));
 }
@@ -290,6 +299,86 @@ TEST_F(Slaves, AResetRemovesEverySlave) {
     eval("Simulator.resetToDefaults();");
   }
   EXPECT_EQ(text("return [Simulator.slaves.size, Simulator.slaves.isolation];"), "[0,1]");
+}
+
+// Four slaves with different neuron lists step ODE worlds at once (the
+// ThreadSanitizer build runs this too): each keeps its own classes, flags and
+// ODE world, and the master's classes and flags stay as they were.
+TEST_F(Slaves, SlavesWithDifferentNeuronListsRunTogetherSharingNothing) {
+  write("scripts/tst_a.neuro", "class:\nname:TstA\nlongname:Long TstA\ncode:~\nfunction go() { Neuro.state = Math.rnd01; }\n~\n\n");
+  write("scripts/tst_b.neuro", "class:\nname:TstB\nlongname:Long TstB\ncode:~\nfunction go() { Neuro.state = 0.5; }\n~\n\n");
+  struct SlaveCase {
+    const char* neurons;
+    const char* neuron;  // the class of the creature's neuron
+    bool standard;       // the built-in classes stay
+  };
+  const SlaveCase cases[] = {
+      {"std", "G", true},
+      {"std,tst_a.neuro", "TstA", true},
+      {"tst_b.neuro", "TstB", false},
+      {"tst_a.neuro,tst_b.neuro", "TstA", false},
+  };
+  const int n = (int)std::size(cases);
+  for (int i = 0; i < n; i++)
+    write("scripts/e" + std::to_string(i) + ".expdef",
+          std::string("expdef:\nname:E\nneurons:") + cases[i].neurons +
+              "\ncode:~\n"
+              "function onExpDefLoad() {\n"
+              "  World.simtype = 1; ODE.odeseed = 1;\n"
+              "  Populations[0].add(\"//0\\np:5,5,1\\np:6,5,1\\nj:0,1\\nn:p=0,d=" +
+              cases[i].neuron +
+              "\\n\");\n"
+              "}\n"
+              "function onStep() { Math.rnd01; if (Simulator.stepNumber == 50) Simulator.print(\"50 steps\"); }\n~\n\n");
+  eval("NeuronsSimEnabled.ncl_S = 0; CreatureSettings.bnoise_vel = 0.5; CreatureSettings.maxjoint = 3;");
+  NeuroClassLibrary& masterClasses = simulator->getNeuroLibrary();
+  const int masterClassCount = masterClasses.getClassCount();
+  makeSlaves(n);
+  EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_S;").getInt(), 0) << "making slaves left the master's flags alone";
+  EXPECT_EQ(eval("return CreatureSettings.bnoise_vel;").getDouble(), 0.5) << "and the process-wide settings";
+  EXPECT_EQ(eval("return CreatureSettings.maxjoint;").getDouble(), 3);
+  for (int i = 0; i < n; i++) {
+    Simulator& slave = *controller->getSlave(i);
+    Simulator::ThreadContext context(slave);
+    slave.eval(SString(("Simulator.expdef = \"e" + std::to_string(i) + "\";").c_str()));
+    ASSERT_EQ(slave.getMechWorld().getObjectCount(), 1) << i << "\n" << log.text();
+  }
+  {
+    Watchdog watchdog("running four slaves");
+    // Each slave reports its 50th step through the queue; the step counts are read once they stopped.
+    int before = controller->getQueuedMessageCount();
+    for (int i = 0; i < n; i++) controller->getSlave(i)->startIfIdle();
+    EXPECT_TRUE(waitFor([&] { return controller->getQueuedMessageCount() >= before + n; }));
+    for (int i = 0; i < n; i++) controller->getSlave(i)->stop();
+  }
+  for (int i = 0; i < n; i++) EXPECT_GE(controller->getSlave(i)->stepNumber, 50) << i;
+  for (int i = 0; i < n; i++) {
+    NeuroClassLibrary& classes = controller->getSlave(i)->getNeuroLibrary();
+    EXPECT_EQ(classes.findClass("N", true) != nullptr, cases[i].standard) << cases[i].neurons;
+    EXPECT_NE(classes.findClass(cases[i].neuron, true), nullptr) << cases[i].neurons;
+    EXPECT_EQ(classes.findClass("TstB", true) != nullptr, strstr(cases[i].neurons, "tst_b") != nullptr);
+  }
+  EXPECT_EQ(masterClasses.getClassCount(), masterClassCount);
+  for (const char* name : {"N", "S"}) EXPECT_NE(masterClasses.findClass(name, false), nullptr) << name;
+  EXPECT_EQ(masterClasses.findClass("TstA", false), nullptr) << "made before the class was written";
+  EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_S;").getInt(), 0);
+  EXPECT_EQ(count("Simulator", "ErrorHandler", ""), 0) << log.text();
+}
+
+// Each slave draws from a generator of its own, seeded from the master's: a
+// seeded master makes the same slaves again, and no two slaves draw alike.
+TEST_F(Slaves, SlavesDrawTheirOwnNumbersSeededByTheMaster) {
+  auto firstWords = [&] {
+    eval("Math.seed = 42; Simulator.slaves.size = 0; Simulator.slaves.size = 3;");
+    std::vector<uint32_t> words;
+    for (int i = 0; i < 3; i++) words.push_back(controller->getSlave(i)->getRandom().nextWord());
+    return words;
+  };
+  std::vector<uint32_t> first = firstWords();
+  EXPECT_EQ(firstWords(), first);
+  EXPECT_NE(first[0], first[1]);
+  EXPECT_NE(first[1], first[2]);
+  EXPECT_NE(&controller->getSlave(0)->getRandom(), &getRandomGenerator()) << "not the master's generator";
 }
 
 }  // namespace

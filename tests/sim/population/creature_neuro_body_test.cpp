@@ -49,7 +49,7 @@ TEST_F(CreatureNeuroBody, EveryBuiltInClassStaysAtStartUp) {
   makeSimulator();
   EXPECT_FALSE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO)) << log.text();
   for (const char* name : {"G", "Fuzzy", "VEye", "VMotor"})
-    EXPECT_NE(NeuroClassLibrary::global().findClass(SString(name), false), nullptr) << name;
+    EXPECT_NE(NeuroClassLibrary::current().findClass(SString(name), false), nullptr) << name;
 }
 
 TEST_F(CreatureNeuroBody, SensorsReadTheBodyAndTheWorld) {

@@ -57,8 +57,8 @@ TEST_F(NeuroScripts, TheDefinitionsNeuronListLoadsFilesAndPatterns) {
   eval("Simulator.expdef = \"m\";");
   EXPECT_TRUE(log.has("Simulator", "loadexpdefneurons", LOG_INFO, "Expdef Neuro classes: TstOther ")) << log.text();
   NeuroFactory& factory = sim.getNeuroFactory();
-  EXPECT_EQ(factory.getImplementation(NeuroClassLibrary::global().findClass(SString("TstOne"), true)), nullptr);
-  EXPECT_NE(factory.getImplementation(NeuroClassLibrary::global().findClass(SString("TstOther"), true)), nullptr);
+  EXPECT_EQ(factory.getImplementation(NeuroClassLibrary::current().findClass(SString("TstOne"), true)), nullptr);
+  EXPECT_NE(factory.getImplementation(NeuroClassLibrary::current().findClass(SString("TstOther"), true)), nullptr);
 }
 
 TEST_F(NeuroScripts, ReloadedClassesMakeOldNeuronsOutdated) {

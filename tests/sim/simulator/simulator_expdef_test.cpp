@@ -129,7 +129,7 @@ int neuronReports(const LogCapture& log, const char* text = nullptr) {
 
 // Whether the simulator's factory has an implementation for the class N.
 bool hasStandardNeuron(Simulator& sim) {
-  return sim.getNeuroFactory().getImplementation(NeuroClassLibrary::global().findClass(SString("N"), false));
+  return sim.getNeuroFactory().getImplementation(NeuroClassLibrary::current().findClass(SString("N"), false));
 }
 
 TEST_F(SimulatorExpdef, TheNeuronListChoosesTheImplementations) {
@@ -164,7 +164,7 @@ TEST_F(SimulatorExpdef, TheNeuronListChoosesTheImplementations) {
       // Classes keep their flags whatever the list gave them.
       EXPECT_EQ(eval("return NeuronsSimEnabled.ncl_N;").getInt(), 1);
     } else {
-      EXPECT_EQ(NeuroClassLibrary::global().getClassCount(), 0) << "classes without implementation are removed";
+      EXPECT_EQ(NeuroClassLibrary::current().getClassCount(), 0) << "classes without implementation are removed";
       EXPECT_TRUE(log.has("NeuroFactory", "removeUninmplemented", LOG_INFO, "")) << log.text();
     }
   }

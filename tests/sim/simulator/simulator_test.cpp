@@ -255,7 +255,7 @@ TEST_F(SimulatorCore, NeuralNetworkSettingsAreScriptVisibleAndReset) {
 
 TEST_F(SimulatorCore, NeuronClassFlagsReachTheFactory) {
   Simulator& sim = makeSimulator();
-  NeuroClass* n = NeuroClassLibrary::global().findClass(SString("N"), false);
+  NeuroClass* n = NeuroClassLibrary::current().findClass(SString("N"), false);
   std::unique_ptr<NeuroImpl> impl(sim.getNeuroFactory().createNeuroImpl(n, 0));
   EXPECT_NE(impl, nullptr) << "start-up registers the built-in implementations";
   eval("NeuronsSimEnabled.ncl_N = 0;");
