@@ -7,6 +7,7 @@
 #include "cli/line_terminal.h"
 #include "cli/process_hooks.h"
 #include "cli/tab_completion.h"
+#include "foundation/log/log.h"
 #include "foundation/text/sstring.h"
 #include "foundation/files/stdio_file.h"
 #include "sim/simulator/simulator.h"
@@ -105,6 +106,7 @@ void runStdinShell() {
   SString line;
   while (!consoleCLI->quitRequested()) {
     if (!consoleCLI->quiet) {
+      logFlush();
       fputs(consoleCLI->prompt.c_str(), stdout);
       fflush(stdout);
     }
@@ -139,6 +141,7 @@ bool lineEditor() {
   editor.setCompletion(onTabCompletion);
   SString line;
   while (isConsoleOpen()) {
+    logFlush();
     if (!editor.readLine(consoleCLI->prompt, line))
       break;
     shellHistory().add(line);

@@ -1,6 +1,7 @@
 // cli/line_queue.cpp - LineQueue, complete text lines waiting in order, and the line being written.
 #include "cli/line_queue.h"
 
+#include "foundation/log/log.h"
 #include <cstdio>
 #include <cstring>
 
@@ -79,6 +80,8 @@ void LineQueue::clear() {
 void LineQueue::printPending(bool flushPartial) {
   if (flushPartial)
     flushPartialLine();
+  if (lineCount() > 0)
+    logFlush();
   while (TextBuffer* line = popLine()) {
     if (line->used > 0)  // an empty line has no buffer at all
       fwrite(line->data, 1, (size_t)line->used, stdout);

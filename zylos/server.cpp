@@ -27,6 +27,7 @@ constexpr short WATCH_INPUT = POLLIN | POLLPRI;
 constexpr short CLIENT_FAILED = POLLPRI | POLLERR | POLLNVAL;
 
 void printClientLine(const char* what, const Client* client) {
+  logFlush();
   printf("%s client @ 0x%" PRIxPTR "\n", what, (uintptr_t)client);
   fflush(stdout);
 }
@@ -233,6 +234,7 @@ void Server::broadcast(const char* text) {
 Client* Server::newClient(int fd) { return new Client(this, fd); }
 
 void Server::idle() {
+  logFlush();
   printf("idle...\n");
   fflush(stdout);
 }

@@ -1,6 +1,7 @@
 // foundation/files/stdio_file.cpp - StdioFILE and the standard-stream files.
 #include "foundation/files/stdio_file.h"
 
+#include "foundation/log/log.h"
 #include <cassert>
 #include <cerrno>
 #include <unistd.h>
@@ -35,6 +36,23 @@ char* StdioFILE::Vgets(char* buffer, int size) { return ::fgets(buffer, size, fi
 int StdioFILE::Vprintf(const char* format, va_list args) { return ::vfprintf(file, format, args); }
 
 StdioFILEDontClose::~StdioFILEDontClose() { file = nullptr; }
+
+size_t StdioFILEDontClose::Vwrite(const void* data, size_t size, size_t count) {
+  logFlush();
+  return StdioFILE::Vwrite(data, size, count);
+}
+int StdioFILEDontClose::Vputc(int c) {
+  logFlush();
+  return StdioFILE::Vputc(c);
+}
+int StdioFILEDontClose::Vputs(const char* text) {
+  logFlush();
+  return StdioFILE::Vputs(text);
+}
+int StdioFILEDontClose::Vprintf(const char* format, va_list args) {
+  logFlush();
+  return StdioFILE::Vprintf(format, args);
+}
 
 int StdioFILEDontClose::Vclose() { return ::fflush(file) == 0 ? 0 : -1; }
 

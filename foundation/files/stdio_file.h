@@ -31,10 +31,16 @@ class StdioFILE : public VirtFILE {
 };
 
 // A StdioFILE that leaves its stream open: for the process's standard streams.
+// Writes call logFlush first, so a console logger's held repeat count shows
+// before what a script writes to the console.
 class StdioFILEDontClose : public StdioFILE {
  public:
   StdioFILEDontClose(FILE* file, const char* path = "") : StdioFILE(file, path) {}
   ~StdioFILEDontClose() override;
+  size_t Vwrite(const void* data, size_t size, size_t count) override;
+  int Vputc(int c) override;
+  int Vputs(const char* text) override;
+  int Vprintf(const char* format, va_list args) override __attribute__((format(printf, 2, 0)));
   // Only flushes: the stream stays open.
   int Vclose() override;
 };

@@ -23,6 +23,8 @@ void logMessage(const char* object, const char* method, int level, const char* t
   stack->send(stack->size() - 1, object ? object : "", method ? method : "", level, text ? text : "");
 }
 
+void logFlush() { ThreadSingleton::get()->flush(); }
+
 void printToLog(const char* format, ...) {
   va_list args;
   va_start(args, format);

@@ -25,6 +25,10 @@ void logPrintfV(const char* object, const char* method, int level, const char* f
     __attribute__((format(printf, 4, 0)));
 // Delivers an already formatted text. Null texts read as "".
 void logMessage(const char* object, const char* method, int level, const char* text);
+// Called before a line is written to the console outside the log: the
+// calling thread's loggers write out what they hold back (a count of folded
+// repeats), so the console keeps the order in which things happened.
+void logFlush();
 // A printf replacement that writes into the log at information level.
 void printToLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // "[DEBUG] ", "", "[WARN] ", "[ERROR] ", "[CRITICAL] "; out-of-range levels act as debug / critical.

@@ -30,6 +30,8 @@ class LoggerBase {
   virtual void handle(const char* object, const char* method, int level, const char* text);
   // One line of a message. Default: nothing.
   virtual void handleSingleLine(const char* object, const char* method, int level, const char* line);
+  // Writes out what the logger holds back (logFlush). Default: nothing.
+  virtual void flush() {}
 
   // Puts the logger on top of the calling thread's stack; nothing when already enabled.
   void enable();

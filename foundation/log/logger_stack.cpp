@@ -50,3 +50,7 @@ void LoggerStack::send(int from, const char* object, const char* method, int lev
     }
   }
 }
+
+void LoggerStack::flush() {
+  for (int i = size() - 1; i >= 0; --i) loggers[i]->flush();
+}

@@ -32,6 +32,8 @@ class LoggerStack {
   // LOGGER_PASSTHROUGH that handles the message consumes it: below it only
   // loggers with LOGGER_ALWAYS_RECEIVE see it.
   void send(int from, const char* object, const char* method, int level, const char* text);
+  // Calls flush of every logger, from the top down.
+  void flush();
 
  private:
   std::vector<LoggerBase*> loggers;

@@ -3,6 +3,7 @@
 
 #include "foundation/log/log.h"
 #include "foundation/files/virt_file.h"
+#include "foundation/platform/clock.h"
 #include <cstdio>
 
 struct LoggerToStdout::Style {
@@ -31,7 +32,26 @@ const LoggerToStdout::Style LoggerToStdout::colorStyle = {
 #undef ESC
 
 LoggerToStdout::LoggerToStdout(int options, VirtFILE* file)
-    : LoggerBase(options), file(file), style(colorConsole ? &colorStyle : &plainStyle) {}
+    : LoggerBase(options),
+      file(file),
+      style(colorConsole ? &colorStyle : &plainStyle),
+      printLines([this](const char* o, const char* m, int l, const char* t) { LoggerBase::handle(o, m, l, t); }) {}
+
+LoggerToStdout::~LoggerToStdout() { flush(); }
+
+void LoggerToStdout::handle(const char* object, const char* method, int level, const char* text) {
+  bool outer = !printing;
+  printing = true;
+  repeats.offer(object, method, level, text, getWallTime(), printLines);
+  if (outer) printing = false;
+}
+
+void LoggerToStdout::flush() {
+  if (printing) return;
+  printing = true;
+  repeats.flush(printLines);
+  printing = false;
+}
 
 void LoggerToStdout::handleSingleLine(const char* object, const char* method, int level, const char* line) {
   if (file)

@@ -3,9 +3,112 @@
 
 #include "foundation/log/log.h"
 #include "foundation/value/ext_value.h"
+#include <vector>
+
+// Forwards everything to the target while it lives; afterwards it shows the
+// fields kept at expiry, and every access logs the error.
+class ScriptHandle::ForwardingInterface : public ParamInterface {
+ public:
+  explicit ForwardingInterface(ScriptHandle& handle) : handle(handle) {}
+
+  // Called while the target still lives, before the handle lets go of it.
+  void keepFields() {
+    ParamInterface* t = target();
+    int count = t ? t->getPropCount() : 0;
+    for (int i = 0; i < count; i++) {
+      const char* id = t->getId(i);
+      const char* type = t->getType(i);
+      if (!id) break;
+      // As a class table's expired handle: procedures stay callable, values read as untyped.
+      fields.push_back({id, type && type[0] == 'p' ? type : "x", t->getFlags(i)});
+    }
+  }
+
+  int getGroupCount() override { return alive() ? target()->getGroupCount() : 0; }
+  int getPropCount() override { return alive() ? target()->getPropCount() : (int)fields.size(); }
+  const char* getName() override { return handle.className.c_str(); }
+  const char* getLongName() override { return alive() ? target()->getLongName() : getName(); }
+  const char* getDescription() override { return alive() ? target()->getDescription() : nullptr; }
+  const char* getId(int i) override { return alive() ? target()->getId(i) : kept(i, &Field::id); }
+  const char* getFieldName(int i) override { return alive() ? target()->getFieldName(i) : kept(i, &Field::id); }
+  const char* getType(int i) override { return alive() ? target()->getType(i) : kept(i, &Field::type); }
+  const char* getHelp(int i) override { return alive() ? target()->getHelp(i) : nullptr; }
+  int getFlags(int i) override {
+    if (alive()) return target()->getFlags(i);
+    return i >= 0 && i < (int)fields.size() ? fields[i].flags : 0;
+  }
+  int getGroup(int i) override { return alive() ? target()->getGroup(i) : 0; }
+  const char* getGroupName(int g) override { return alive() ? target()->getGroupName(g) : nullptr; }
+  int getGroupMember(int g, int n) override { return alive() ? target()->getGroupMember(g, n) : -9999; }
+
+  void call(int i, ExtValue* arguments, ExtValue* result) override {
+    if (alive(i))
+      target()->call(i, arguments, result);
+    else
+      result->setNull();
+  }
+  SString getString(int i) override { return alive(i) ? target()->getString(i) : SString(); }
+  int32_t getInt(int i) override { return alive(i) ? target()->getInt(i) : 0; }
+  double getDouble(int i) override { return alive(i) ? target()->getDouble(i) : 0; }
+  ExtObject getObject(int i) override { return alive(i) ? target()->getObject(i) : ExtObject(); }
+  ExtValue getExtValue(int i) override { return alive(i) ? target()->getExtValue(i) : ExtValue(); }
+  int setInt(int i, int32_t value) override { return alive(i) ? target()->setInt(i, value) : 0; }
+  int setDouble(int i, double value) override { return alive(i) ? target()->setDouble(i, value) : 0; }
+  int setString(int i, const SString& value) override { return alive(i) ? target()->setString(i, value) : 0; }
+  int setObject(int i, const ExtObject& value) override { return alive(i) ? target()->setObject(i, value) : 0; }
+  int setExtValue(int i, const ExtValue& value) override { return alive(i) ? target()->setExtValue(i, value) : 0; }
+  void setDefaults() override {
+    if (alive()) target()->setDefaults();
+  }
+  void setDefault(int i) override {
+    if (alive(i)) target()->setDefault(i);
+  }
+  int findIdN(const char* text, int n) override {
+    return alive() ? target()->findIdN(text, n) : ParamInterface::findIdN(text, n);
+  }
+
+ private:
+  struct Field {
+    std::string id, type;
+    int flags;
+  };
+
+  ParamInterface* target() { return static_cast<ParamInterface*>(handle.getTarget()); }
+  bool alive() const { return handle.getTarget() != nullptr; }
+  // True when the target is there; otherwise logs the error for field i.
+  bool alive(int i) {
+    if (alive()) return true;
+    const char* id = kept(i, &Field::id);
+    logPrintf(getName(), id ? id : "?", LOG_ERROR, "The %s object was deleted", getName());
+    return false;
+  }
+  const char* kept(int i, std::string Field::*text) const {
+    return i >= 0 && i < (int)fields.size() ? (fields[i].*text).c_str() : nullptr;
+  }
+
+  ScriptHandle& handle;
+  std::vector<Field> fields;  // kept at expiry
+};
 
 ScriptHandle::ScriptHandle(void* target, Param& classParam)
     : access(classParam.getParamTable(), target, classParam.getName()) {}
+
+ScriptHandle::ScriptHandle(ParamInterface& target)
+    : className(target.getName() ? target.getName() : ""),
+      access(nullptr, &target, className.c_str()),
+      forwarding(std::make_unique<ForwardingInterface>(*this)) {}
+
+ScriptHandle::~ScriptHandle() = default;
+
+void ScriptHandle::expire() {
+  if (forwarding && getTarget()) forwarding->keepFields();
+  access.select(nullptr);
+}
+
+ParamInterface* ScriptHandle::getAccess() {
+  if (forwarding) return forwarding.get();
+  return &access;
+}
 
 void* ScriptHandle::targetOf(const ExtValue& value, const char* className, bool warn) {
   return find(value, className, warn, false);
@@ -72,10 +175,17 @@ int ScriptHandle::GuardedParam::setExtValueUnchecked(int i, const ExtValue& valu
 }
 
 ExtObject ScriptAnchor::get(void* target, Param& classParam) {
-  if (handle.isEmpty() || handle.isExpired()) {
-    ScriptHandle* made = new ScriptHandle(target, classParam);
-    handle = ExtObject(ExtObject::FlagRefCounted, static_cast<DestrBase*>(made), made->getAccess());
-  }
+  if (handle.isEmpty() || handle.isExpired()) return keep(new ScriptHandle(target, classParam));
+  return handle;
+}
+
+ExtObject ScriptAnchor::get(ParamInterface& target) {
+  if (handle.isEmpty() || handle.isExpired()) return keep(new ScriptHandle(target));
+  return handle;
+}
+
+ExtObject ScriptAnchor::keep(ScriptHandle* made) {
+  handle = ExtObject(ExtObject::FlagRefCounted, static_cast<DestrBase*>(made), made->getAccess());
   return handle;
 }
 

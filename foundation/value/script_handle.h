@@ -11,22 +11,32 @@
 // Classes whose objects a script may also own (Model, Geno, Part) hand out a
 // counted object of their own for those and a handle for the ones owned
 // natively; targetOfShared reads both.
+// An object that is its own property interface, with fields that change at
+// run time (ExpProperties, GenMan), has no class table to bind: its handle
+// forwards to the object's interface instead and, on expiring, keeps the ids
+// and types of the fields, so that a later access finds its field and logs
+// the error as for a class table.
 #pragma once
 
 #include "foundation/param/param.h"
 #include "foundation/value/destr_base.h"
 #include "foundation/value/ext_object.h"
+#include <memory>
+#include <string>
 
 class ScriptHandle : public DestrBase {
  public:
   ScriptHandle(void* target, Param& classParam);
+  // target is its own interface (see above).
+  explicit ScriptHandle(ParamInterface& target);
+  ~ScriptHandle() override;
 
   // Null once the target is gone.
   void* getTarget() const { return access.getSelected(); }
   bool isExpired() const override { return getTarget() == nullptr; }
-  void expire() { access.select(nullptr); }
+  void expire();
   // The interface script values use.
-  ParamInterface* getAccess() { return &access; }
+  ParamInterface* getAccess();
 
   // The target behind a script value of class className, or null (with the
   // usual warning for another class, an error for an expired handle).
@@ -64,7 +74,11 @@ class ScriptHandle : public DestrBase {
     bool alive(int i);
   };
 
-  GuardedParam access;
+  class ForwardingInterface;
+
+  std::string className;  // of a self-interface target, which takes its name along when it goes
+  GuardedParam access;    // bound to the target; for a self-interface target only its selection is used
+  std::unique_ptr<ForwardingInterface> forwarding;  // for a self-interface target
 };
 
 // The one handle of a native object; expires it when the object goes.
@@ -77,9 +91,13 @@ class ScriptAnchor {
 
   // A counted reference to target's handle (made on first use).
   ExtObject get(void* target, Param& classParam);
+  // The same for a target that is its own interface.
+  ExtObject get(ParamInterface& target);
   // Cuts every script value off the target; a later get makes a new handle.
   void expire();
 
  private:
+  ExtObject keep(ScriptHandle* made);
+
   ExtObject handle;
 };

@@ -14,8 +14,11 @@ namespace {
 
 EventSource* self(void* object) { return static_cast<EventSource*>(object); }
 
+// A class-bound description: the Interface binds the static table itself, so
+// it stays sound after the source is gone.
 void get_interface(void* object, ExtValue* result) {
-  result->setObject(ParamVMObj::makeObject(ExtObject::uncounted(nullptr, &self(object)->getEventView())));
+  Param& view = self(object)->getEventView();
+  result->setObject(ParamVMObj::makeObject(ExtObject(ExtObject::FlagBoundObject, nullptr, &view)));
 }
 
 void p_addReceiver(void* object, ExtValue* a, ExtValue* result) {

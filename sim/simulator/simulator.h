@@ -30,9 +30,10 @@
 // inStep, simspeed (atomics) and getLastCheckpoint (a locked copy), and reach
 // the rest through callInSimulatorThread or start and stop.
 //
-// Scripts see the simulator's gene pools, populations and world through the
-// handles of anchors (foundation/value/script_handle.h), so the values a
-// master keeps of a removed slave's parts read null with an error.
+// Scripts see the simulator's gene pools, populations, world, experiment
+// properties and state and genetics settings through the handles of anchors
+// (foundation/value/script_handle.h), so the values a master keeps of a
+// removed slave's parts read null with an error.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
@@ -275,6 +276,9 @@ class Simulator {
   ExtObject getGenePoolsObject();
   ExtObject getPopulationsObject();
   ExtObject getWorldObject() { return worldAnchor.get(&world, world.getParam()); }
+  ExtObject getExpPropertiesObject() { return expPropertiesAnchor.get(expProperties); }
+  ExtObject getExpStateObject() { return expStateAnchor.get(expState); }
+  ExtObject getGenManObject() { return genmanAnchor.get(genman.getScriptObject()); }
   EnergyTransferManager& getEnergyTransfers() { return energyTransfers; }
   EnergyParticles& getEnergyParticles() { return *energyParticles; }
   SignalViewSettings& getSignalView() { return signalView; }
@@ -434,4 +438,7 @@ class Simulator {
   ScriptAnchor genepoolsAnchor;
   ScriptAnchor populationsAnchor;
   ScriptAnchor worldAnchor;
+  ScriptAnchor expPropertiesAnchor;
+  ScriptAnchor expStateAnchor;
+  ScriptAnchor genmanAnchor;
 };

@@ -260,20 +260,9 @@ void get_genepools(void* object, ExtValue* result) { result->setObject(sim(objec
 void get_populations(void* object, ExtValue* result) { result->setObject(sim(object)->getPopulationsObject()); }
 void get_world(void* object, ExtValue* result) { result->setObject(sim(object)->getWorldObject()); }
 
-void get_expproperties(void* object, ExtValue* result) {
-  MutableParam& properties = sim(object)->getExpProperties();
-  result->setObject(ExtObject::uncounted(&properties, &properties));
-}
-
-void get_expstate(void* object, ExtValue* result) {
-  MutableParam& state = sim(object)->getExpState();
-  result->setObject(ExtObject::uncounted(&state, &state));
-}
-
-void get_genman(void* object, ExtValue* result) {
-  MutableParamList& genman = sim(object)->getGenMan().getScriptObject();
-  result->setObject(ExtObject::uncounted(&genman, &genman));
-}
+void get_expproperties(void* object, ExtValue* result) { result->setObject(sim(object)->getExpPropertiesObject()); }
+void get_expstate(void* object, ExtValue* result) { result->setObject(sim(object)->getExpStateObject()); }
+void get_genman(void* object, ExtValue* result) { result->setObject(sim(object)->getGenManObject()); }
 
 void get_userdata(void* object, ExtValue* result) { *result = sim(object)->userdata; }
 

@@ -15,6 +15,7 @@
 #include "foundation/containers/callback_list.h"
 #include "foundation/param/param.h"
 #include "foundation/text/sstring.h"
+#include "foundation/value/script_handle.h"
 #include "neuro/sig_source_set.h"
 #include "sim/world/fence_surface.h"
 #include "sim/world/zylo_surface.h"
@@ -96,6 +97,8 @@ class World {
   Param& getMapParam() { return mapParam; }
   // Stationary signals: the script object "WorldSignals", bound to this.
   Param& getSignalsParam() { return signalsParam; }
+  // Its script value (the same handle on every call), which expires with the world.
+  ExtObject getSignalsObject() { return signalsAnchor.get(this, signalsParam); }
   SigSourceSet& getSignalSet() { return signals; }
   SigChannels* getSignalChannels() const { return signalChannels; }
   void setSignalChannels(SigChannels* channels) { signalChannels = channels; }
@@ -126,4 +129,5 @@ class World {
   LiveLibrary* populations = nullptr;
   std::unique_ptr<ZyloSurface> surface;
   std::unique_ptr<FenceSurface> fence;
+  ScriptAnchor signalsAnchor;  // last, so it expires before anything it points at goes
 };

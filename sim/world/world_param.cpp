@@ -33,9 +33,7 @@ int set_rndcollisions(void* object, const ExtValue* value) {
   return PSET_CHANGED;
 }
 
-void get_signals(void* object, ExtValue* result) {
-  result->setObject(ExtObject(ExtObject::FlagBoundObject, object, &static_cast<World*>(object)->getSignalsParam()));
-}
+void get_signals(void* object, ExtValue* result) { result->setObject(world(object)->getSignalsObject()); }
 
 void p_wrldchg(void* object, ExtValue*, ExtValue* result) {
   world(object)->triggerChange();

@@ -1,8 +1,10 @@
 // tests/zylos/zylos_program_test.cpp - the zylos program run as a user runs it: arguments, standard input, output and exit status.
 #include "tests/program_runner.h"
 #include "tests/foundation/temp_dir.h"
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -312,6 +314,45 @@ TEST_F(Zylos, EventValuesAfterRemovalReadNull) {
                   "CLI.println([EventReceiver.count, e.count]);", "-q"});
   EXPECT_TRUE(contains(r.out, "[0,null]")) << r.out;
   EXPECT_TRUE(contains(r.out, "The Event object was deleted")) << r.out;
+}
+
+size_t lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+// A loop refused past the Vector limits (a set far past the end meets the
+// same growth check as an add to a full vector, without filling 2^25 slots).
+TEST_F(Zylos, RefusedGrowthInALoopPrintsAFewLines) {
+  writeQuietStandard();
+  Result r = runLines({"var v = Vector.new(); var i; for (i = 0; i < 1000000; i++) v.set(40000000, i);",
+                       "CLI.println(\"next\");"});
+  EXPECT_LT(lineCount(r.out), 100u) << r.out.substr(0, 2000);
+  EXPECT_TRUE(contains(r.out, "[ERROR] VectorObject.set: Vector size 40000001 exceeds")) << r.out.substr(0, 2000);
+  EXPECT_TRUE(contains(r.out, "more times)")) << r.out.substr(0, 2000);
+  EXPECT_TRUE(contains(r.out, "[ERROR] VM.step: Too many errors: 1000")) << r.out.substr(0, 2000);
+  EXPECT_TRUE(endsWith(r.out, "next\n")) << r.out.substr(0, 2000);
+}
+
+// One refused call per command line: each run stays far below the error
+// bound, so the console itself folds the repeats, and what scripts print in
+// between keeps its place.
+TEST_F(Zylos, RepeatedErrorsOfSeparateRunsFoldInOrder) {
+  writeQuietStandard();
+  std::vector<std::string> lines(1500, "Vector.new().set(40000000, 0);");
+  lines.push_back("Simulator.print(\"print\");");
+  lines.insert(lines.end(), 3, "Vector.new().set(40000000, 0);");
+  lines.push_back("CLI.println(\"cli\");");
+  lines.insert(lines.end(), 2, "Vector.new().set(40000000, 0);");
+  lines.push_back("File.stdout.writeString(\"file\\n\");");
+  Result r = runLines(lines);
+  std::vector<std::string> printed;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) printed.push_back(line);
+  ASSERT_EQ(printed.size(), 9u) << r.out;
+  EXPECT_TRUE(contains(printed[1], "(the message above came 1499 more times)")) << r.out;
+  EXPECT_EQ(printed[2], "Script.Message: print") << r.out;
+  EXPECT_TRUE(contains(printed[4], "(the message above came 2 more times)")) << r.out;
+  EXPECT_EQ(printed[5], "cli") << r.out;
+  EXPECT_TRUE(contains(printed[7], "(the message above came 1 more time)")) << r.out;
+  EXPECT_EQ(printed[8], "file") << r.out;
 }
 
 // Runs zylos in a detached tmux pane and returns the pane's title after the arguments ran.

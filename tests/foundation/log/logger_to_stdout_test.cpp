@@ -2,6 +2,7 @@
 #include "foundation/log/logger_to_stdout.h"
 
 #include "foundation/log/log.h"
+#include "foundation/files/stdio_file.h"
 #include "foundation/files/string_file.h"
 #include "tests/foundation/temp_dir.h"
 #include <cstdio>
@@ -97,4 +98,59 @@ TEST_F(LoggerToStdoutTest, VirtFileTargetIsAlwaysPlain) {
   logMessage("Obj", "m", LOG_ERROR, "t\nu");
   EXPECT_EQ(redirect.finish(), "");
   EXPECT_EQ(out, "[ERROR] Obj.m: t\n[ERROR] Obj.m: ...u\n");
+}
+
+TEST_F(LoggerToStdoutTest, RepeatedErrorsPrintOnceWithACount) {
+  std::string out;
+  StringFILE file(out);
+  {
+    LoggerToStdout logger(LOGGER_ENABLE, &file);
+    for (int i = 0; i < 10000; i++) logMessage("Obj", "m", LOG_ERROR, "full");
+    for (int i = 0; i < 2; i++) logMessage("Obj", "m", LOG_INFO, "said");
+    logMessage("Obj", "m", LOG_ERROR, "full");
+  }
+  EXPECT_EQ(out,
+            "[ERROR] Obj.m: full\n[ERROR] Obj.m: (the message above came 9999 more times)\n"
+            "Obj.m: said\nObj.m: said\n[ERROR] Obj.m: full\n");
+}
+
+TEST_F(LoggerToStdoutTest, TheCountOfAHeldRunIsPrintedAtTheEnd) {
+  std::string out;
+  StringFILE file(out);
+  {
+    LoggerToStdout logger(LOGGER_ENABLE, &file);
+    for (int i = 0; i < 3; i++) logMessage("Obj", "m", LOG_WARN, "w");
+  }
+  EXPECT_EQ(out, "[WARN] Obj.m: w\n[WARN] Obj.m: (the message above came 2 more times)\n");
+}
+
+// What is written to the console outside the log (a script's File.stdout or
+// CLI lines) comes after the count of the repeats before it, and ends their run.
+TEST_F(LoggerToStdoutTest, OutputOutsideTheLogKeepsItsPlace) {
+  StdoutRedirect redirect(tmp / "stdout.txt");
+  {
+    LoggerToStdout logger(LOGGER_ENABLE);
+    StdioFILEDontClose console(stdout);
+    for (int i = 0; i < 3; i++) logMessage("Obj", "m", LOG_ERROR, "full");
+    console.printf("%s\n", "printed");
+    logMessage("Obj", "m", LOG_ERROR, "full");
+    logMessage("Obj", "m", LOG_ERROR, "full");
+    console.Vputs("again\n");
+    logFlush();
+    printf("direct\n");
+  }
+  EXPECT_EQ(redirect.finish(),
+            "[ERROR] Obj.m: full\n[ERROR] Obj.m: (the message above came 2 more times)\nprinted\n"
+            "[ERROR] Obj.m: full\n[ERROR] Obj.m: (the message above came 1 more time)\nagain\ndirect\n");
+}
+
+// The logger's own lines on a standard stream do not end the run they start.
+TEST_F(LoggerToStdoutTest, RepeatsFoldAlsoOnAStandardStreamFile) {
+  StdoutRedirect redirect(tmp / "stdout.txt");
+  {
+    StdioFILEDontClose console(stdout);
+    LoggerToStdout logger(LOGGER_ENABLE, &console);
+    for (int i = 0; i < 100; i++) logMessage("Obj", "m", LOG_WARN, "w");
+  }
+  EXPECT_EQ(redirect.finish(), "[WARN] Obj.m: w\n[WARN] Obj.m: (the message above came 99 more times)\n");
 }

@@ -78,4 +78,14 @@ TEST_F(SimulatorEventsTest, ScriptViewGivesSourcesAndNullOutOfRange) {
   simulator->getGlobalCode().removeObject(&events->getScriptView());
 }
 
+// The Interface of a source describes the event structure, which outlives the
+// source: a gene pool's source goes with the pool, its description stays.
+TEST_F(SimulatorEventsTest, InterfaceOfARemovedSourceStaysSound) {
+  simulator->getGlobalCode().addObject(&events->getScriptView());
+  EXPECT_EQ(text("GenePools.addGroup(\"second\"); var i=SimulatorEvents.genchanged(1).interface; "
+                 "GenePools.deleteGroup(1); return [i.name, i.size, i.getId(0), SimulatorEvents.genchanged(1)];"),
+            "[ListChange,3,type,null]");
+  simulator->getGlobalCode().removeObject(&events->getScriptView());
+}
+
 }  // namespace

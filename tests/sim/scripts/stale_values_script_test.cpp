@@ -104,16 +104,28 @@ TEST_F(StaleValues, CellsOfAWorldMap) {
 }
 
 TEST_F(StaleValues, ValuesOfARemovedSlave) {
+  writeExpdef("p", "", "property:\nid:speed\ntype:d 0 10 3\n\nstate:\nid:count\ntype:d 0 10 4\n\n");
   for (const char* isolation : {"0", "1"}) {
     eval((std::string("Simulator.slaves.isolation=") + isolation + ";").c_str());
     const char* remove = "Simulator.slaves.remove(0);";
-    expectCases("Simulator.slaves.size=1; var s=Simulator.slaves.get(0);",
+    expectCases("Simulator.slaves.size=1; var s=Simulator.slaves.get(0); s.expdef=\"p\";",
                 {
                     {"var v=s.populations;", remove, "v.size", "Populations", "size", "null"},
                     {"var v=s.genepools;", remove, "v.size", "GenePools", "size", "null"},
                     {"var v=s.world;", remove, "v.wrldsiz", "World", "wrldsiz", "null"},
                     {"var v=s.populations[0];", remove, "v.size", "Population", "size", "null"},
                     {"var v=s.genepools[0];", remove, "v.size", "GenePool", "size", "null"},
+                    {"var v=s.expproperties;", remove, "v.speed", "ExpProperties", "speed", "null"},
+                    {"var v=s.expstate;", remove, "v.count", "ExpState", "count", "null"},
+                    {"var v=s.genman;", remove, "v.gen_hilite", "GenMan", "gen_hilite", "null"},
+                    {"var v=s.genman;", remove, "v.toHTML(\"X\")", "GenMan", "toHTML", "null"},
+                    {"var v=s.world.signals;", remove, "v.size", "WorldSignals", "size", "null"},
+                    {"var v=s.world.signals;", remove, "v.add(XYZ.new(0,0,0),\"c\")", "WorldSignals", "add",
+                     "null"},
+                    // While the slave lives the values read its own fields.
+                    {"var v=s.expproperties;", "", "[v.speed, s.expstate.count]", nullptr, nullptr, "[3,4]"},
+                    {"var v=s.world.signals;", "v.add(XYZ.new(0,0,0),\"c\");", "v.size", nullptr, nullptr,
+                     "1"},
                 });
   }
 }
