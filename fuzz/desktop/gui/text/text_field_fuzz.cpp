@@ -27,14 +27,15 @@ bool validUtf8(const std::string& s) {
   return true;
 }
 
-// A key from one byte: the editing keys, Enter, Delete, or the byte as typed with modifiers from its top bits.
+// A key from one byte: the editing keys, Enter, Delete, or the byte as typed (UTF-8 bytes from 128 on).
 void press(GUITextField& field, uint8_t byte) {
-  static const int special[] = {kGuiKeyLeft, kGuiKeyRight, kGuiKeyBackspace, kGuiKeyEnter, 127, kGuiKeyUp};
-  if (byte < 6) {
+  static const int special[] = {kGuiKeyLeft, kGuiKeyRight, kGuiKeyBackspace, kGuiKeyEnter,
+                                127,         kGuiKeyUp,    kGuiKeyHome,      kGuiKeyEnd};
+  if (byte < 8) {
     field.key(special[byte], 0);
     return;
   }
-  field.key(byte & 0x7F, byte >> 7);
+  field.key(byte, 0);
 }
 
 }  // namespace
