@@ -7,7 +7,7 @@ packages=(make cmake ninja-build g++ pkg-config flex bison libgtest-dev libgmock
   liblua5.4-dev libpython3-dev
   libgl1-mesa-dev libgl1-mesa-dri libglew-dev freeglut3-dev xvfb xauth libpng-dev libjpeg-dev libx11-dev libxtst6
   clang libclang-rt-14-dev
-  libfreetype-dev fontconfig fonts-dejavu-core
+  libfreetype-dev fontconfig fonts-dejavu-core fonts-wqy-microhei
   povray
   tmux python3)
 

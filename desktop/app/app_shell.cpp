@@ -4,12 +4,17 @@
 #include "desktop/app/glut_input.h"
 #include "desktop/app/process_hooks.h"
 #include "desktop/base/app_clock.h"
+#include "desktop/base/frozen_file_system.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/render/texture/texture_loader.h"
+#include "foundation/files/stdio_file_system.h"
+#include "foundation/files/virt_file.h"
 #include <GL/freeglut.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
 #include <string>
 
 namespace {
@@ -44,7 +49,18 @@ void appDisplayCallback() {
 
 void appSetFrameHook(void (*hook)()) { frameHook = hook; }
 
-void appKeyboardCallback(unsigned char key, int, int) { guiKey(key, glutGetModifiers()); }
+void appKeyboardCallback(unsigned char key, int, int) {
+  const int modifiers = glutGetModifiers();
+  // GLUT hands over the typed text a byte a call, in the locale's encoding:
+  // UTF-8 bytes go on as they are; in any other locale a byte is Latin-1,
+  // and the GUI reads UTF-8.
+  if (key < 0x80 || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+    guiKey(key, modifiers);
+    return;
+  }
+  guiKey(0xC0 | key >> 6, modifiers);
+  guiKey(0x80 | (key & 0x3F), modifiers);
+}
 
 void appPostRedisplay() {
   if (mainLoopLeft) return;
@@ -58,6 +74,15 @@ void appLeaveMainLoop() {
 }
 
 bool appMainLoopLeft() { return mainLoopLeft; }
+
+void appSetupResources() {
+  if (!VirtFILE::vfs) {
+    static StdioFileSystem disk;
+    builtInFileSystem().setNext(&disk);
+    VirtFILE::selectFileSystem(&builtInFileSystem());
+  }
+  textureDirectory() = APP_TEXTURE_DIRECTORY;
+}
 
 void appInstallPlatformServices() {
   GUIServices& services = guiServices();

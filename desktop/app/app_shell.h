@@ -7,11 +7,16 @@ void appReadOptions(int argc, char** argv);
 // fixed time step, renders through guiRender, runs the frame hook
 // (process_hooks.h) and shows the frame.
 void appDisplayCallback();
+// Latin-1 bytes (outside a UTF-8 locale) reach the GUI as their UTF-8 bytes.
 void appKeyboardCallback(unsigned char key, int x, int y);
 // glutPostRedisplay, noted in glutInputState().redisplayAsked, unless the main loop has been left.
 void appPostRedisplay();
 // Records that the main loop is left, then leaves it.
 void appLeaveMainLoop();
 bool appMainLoopLeft();
+// The shell's resource set-up (the appSetupResources hook): textures are
+// found in APP_TEXTURE_DIRECTORY, the program's own first. Without a file
+// system installed, installs the built-in files in front of the disk.
+void appSetupResources();
 // Fills the GUI's service table with the entries above (the application hooks stay as they are).
 void appInstallPlatformServices();

@@ -1,6 +1,7 @@
 // desktop/app/demo_screen.cpp - the demo screen's application hooks.
 #include "desktop/app/demo_screen.h"
 
+#include "desktop/app/app_shell.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_root.h"
@@ -20,4 +21,7 @@ void demoInit() {
 
 }  // namespace
 
-void installDemoScreen() { guiServices().appInit = demoInit; }
+void installDemoScreen() {
+  guiServices().appSetupResources = appSetupResources;
+  guiServices().appInit = demoInit;
+}

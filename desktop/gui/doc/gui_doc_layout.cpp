@@ -6,6 +6,7 @@
 #include "desktop/gui/doc/gui_doc_attributes.h"
 #include "desktop/gui/doc/gui_doc_node.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include "foundation/log/log.h"
 #include <algorithm>
 
@@ -69,12 +70,17 @@ int GUIDocLayout::contentWidth() const {
 
 int GUIDocLayout::contentHeightOrOne() const { return ownLines.empty() ? 1 : contentHeight; }
 
+SGFont* GUIDocLayout::slotFont(int slot) const {
+  if (fonts[slot] || slot > 1) return fonts[slot];
+  return defaultGuiFont;
+}
+
 void GUIDocLayout::layout() {
   clear();
   GUIDocLayoutState s;
   s.x = s.left = s.defaultLeft = padding;
   s.right = s.defaultRight = width - padding;
-  s.font = fonts[0];
+  s.font = slotFont(0);
   s.textColor = s.baseTextColor = text;
   s.linkColor = link;
   s.measuring = measuring;
@@ -82,7 +88,8 @@ void GUIDocLayout::layout() {
   contentHeight = 1;
   if (!document) return;
   if (!s.font) {
-    logPrintf("GUIDocLayout", "layout", LOG_ERROR, "no font in slot 0: the document is not laid out");
+    logPrintf("GUIDocLayout", "layout", LOG_ERROR,
+              "no font in slot 0 and no default GUI font: the document is not laid out");
     return;
   }
   nesting = 0;

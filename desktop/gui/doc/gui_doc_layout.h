@@ -77,6 +77,8 @@ class GUIDocLayout {
   void layoutTable(GUIDocNodeTag* node, GUIDocLayoutState& state);
 
   SGFont* fonts[FONT_SLOTS] = {};  // 0 and 1 base text, 2 emphasis, 3 h1, 4 h2, 5 small
+  // The font of a slot; an empty base slot (0 or 1) takes the GUI's default font.
+  SGFont* slotFont(int slot) const;
   GUIDocNodeTag* document = nullptr;  // owned
   uint32_t defaultBackground = 0, defaultText = 0xFFFFFFFF, defaultLink = 0xFF0000FF, defaultActiveLink = 0xFFFF8888;
   uint32_t background = 0, text = 0xFFFFFFFF, link = 0xFF0000FF, activeLink = 0xFFFF8888;  // of this document

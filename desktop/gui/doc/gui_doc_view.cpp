@@ -42,7 +42,10 @@ GUIDocView::~GUIDocView() {
   docContent->clearPress();
 }
 
-int GUIDocView::fontHeight() const { return layout.fonts[1] ? layout.fonts[1]->cellHeight : 0; }
+int GUIDocView::fontHeight() const {
+  const SGFont* f = layout.slotFont(1);
+  return f ? f->cellHeight : 0;
+}
 
 void GUIDocView::applyRootAttributes(const GUIDocNodeTag* root) {
   uint32_t c = 0;

@@ -1,6 +1,7 @@
 // desktop/gui/text/gui_label.cpp - wrapping, measuring and drawing a label's text.
 #include "desktop/gui/text/gui_label.h"
 
+#include "desktop/gui/core/gui_clip_stack.h"
 #include "desktop/render/font/sg_font.h"
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/render/process_hooks.h"
@@ -102,7 +103,16 @@ void GUILabel::draw() {
 
   GUIControl::draw();
   if ((color2 & ALPHA_MASK) == 0) return;
+  // The text never leaves the label, however many lines it wraps to.
+  const Rectf cut = clipIntersect(localToScreenRect({0, 0, getWidth(), getHeight()}));
+  if (cut.width <= 0 || cut.height <= 0) return;
+  clipPush(cut);
+  drawText(f, n, top);
+  clipPop();
+}
 
+void GUILabel::drawText(SGFont* f, int n, float top) {
+  const int lh = f->cellHeight;
   const float anchorX = innerWidth() * 0.5f * static_cast<float>(hAlign + 1) + marginLeft;
   const int x = static_cast<int>(anchorX);
   GLCTarget& gl = GLCTarget::instance();

@@ -46,4 +46,6 @@ class GUILabel : public GUIControl {
   int wrapWidth() const;
   float innerWidth() const { return getWidth() - marginLeft - marginRight; }
   float innerHeight() const { return getHeight() - marginTop - marginBottom; }
+  // The text in color2, n lines from top, inside the label's clip.
+  void drawText(SGFont* f, int n, float top);
 };

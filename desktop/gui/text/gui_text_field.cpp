@@ -2,6 +2,7 @@
 #include "desktop/gui/text/gui_text_field.h"
 
 #include "desktop/gui/core/gui_call_queues.h"
+#include "desktop/gui/core/gui_clip_stack.h"
 #include "desktop/gui/core/gui_key_codes.h"
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/core/gui_time.h"
@@ -116,11 +117,29 @@ int GUITextField::indexAtX(float x) {
 }
 
 float GUITextField::textOrigin(SGFont* f) const {
-  const float x = anchorX();
+  const float x = anchorX() - static_cast<float>(scroll);
   if (hAlign < 0) return x;
   // As the font places aligned text: from the whole-pixel anchor.
   const int w = f->textWidth(text.c_str(), static_cast<int>(text.size()));
-  return static_cast<float>(static_cast<int>(x) - (hAlign == 0 ? w / 2 : w));
+  return static_cast<float>(static_cast<int>(anchorX()) - scroll - (hAlign == 0 ? w / 2 : w));
+}
+
+void GUITextField::scrollToCaret(SGFont* f, float caretOffset) {
+  const float left = margin, right = getWidth() - margin;
+  const float w = static_cast<float>(f->textWidth(text.c_str(), static_cast<int>(text.size())));
+  // A squeezed text is never wider than the field.
+  if (shrinkToFit || w <= right - left) {
+    scroll = 0;
+    return;
+  }
+  const float unscrolled = textOrigin(f) + static_cast<float>(scroll);
+  const float caretX = unscrolled + caretOffset;
+  float s = static_cast<float>(scroll);
+  if (caretX - s > right) s = caretX - right;
+  if (caretX - s < left) s = caretX - left;
+  // No empty room at either end while the text is wider than the field.
+  s = std::clamp(s, unscrolled - left, unscrolled + w - right);
+  scroll = static_cast<int32_t>(std::floor(s));
 }
 
 float GUITextField::lineTop(SGFont* f) const {
@@ -184,6 +203,7 @@ void GUITextField::focusGained() {
 }
 
 void GUITextField::focusLost() {
+  pendingCharacter.clear();
   caretDirty = true;
   reportFocus(false);
   invalidate();
@@ -191,10 +211,32 @@ void GUITextField::focusLost() {
 
 // --- keys ---
 
-void GUITextField::insertByte(char byte) {
-  if (maxLength > 0 && static_cast<int>(text.size()) >= maxLength) return;  // full: the key is still used
-  text.insert(static_cast<size_t>(cursor), 1, byte);
-  moveCaret(cursor + 1);
+void GUITextField::insertCharacter(const std::string& bytes) {
+  // Full: the key is still used.
+  if (maxLength > 0 && static_cast<int>(text.size() + bytes.size()) > maxLength) return;
+  text.insert(static_cast<size_t>(cursor), bytes);
+  moveCaret(cursor + static_cast<int>(bytes.size()));
+}
+
+void GUITextField::typeUtf8Byte(unsigned char byte) {
+  if (isCharStart(byte)) {
+    pendingCharacter.assign(1, static_cast<char>(byte));  // a new lead drops a broken character
+  } else {
+    if (pendingCharacter.empty()) return;  // a stray continuation
+    pendingCharacter += static_cast<char>(byte);
+  }
+  const int needed = utf8SequenceLength(static_cast<unsigned char>(pendingCharacter[0]));
+  if (needed == 0) {
+    pendingCharacter.clear();  // starts no character at all
+    return;
+  }
+  if (static_cast<int>(pendingCharacter.size()) < needed) return;
+  std::string character;
+  character.swap(pendingCharacter);
+  const char* p = character.c_str();
+  decodeUtf8(p);
+  // Only a well-formed character goes in: the whole of it decodes.
+  if (p == character.c_str() + character.size()) insertCharacter(character);
 }
 
 bool GUITextField::key(int code, int modifiers) {
@@ -222,13 +264,25 @@ bool GUITextField::key(int code, int modifiers) {
         if (cursor >= length) return GUIControl::key(code, modifiers);
         moveCaret(characterEnd(text, cursor));
         return true;
+      case kGuiKeyHome:
+        moveCaret(0);
+        return true;
+      case kGuiKeyEnd:
+        moveCaret(length);
+        return true;
       default:
         break;
     }
   }
   // 127 is the Delete key, not a character.
   if ((modifiers == 0 || modifiers == SHIFT) && code >= ' ' && code < 127) {
-    insertByte(static_cast<char>(code));
+    pendingCharacter.clear();
+    insertCharacter(std::string(1, static_cast<char>(code)));
+    return true;
+  }
+  // Other characters come as their UTF-8 bytes, one key each.
+  if ((modifiers == 0 || modifiers == SHIFT) && code >= 128 && code <= 255) {
+    typeUtf8Byte(static_cast<unsigned char>(code));
     return true;
   }
   return GUIControl::key(code, modifiers);
@@ -246,14 +300,26 @@ void GUITextField::draw() {
   const bool editing = editable && focusRoot;
   caret.setVisible(editing && guiBlinkPhase());
   if (caretDirty) {
-    const float before = static_cast<float>(f->textWidth(text.c_str(), cursor));
-    caret.setRect(std::trunc(before) + textOrigin(f) - caret.getWidth() / 2, top, caret.getWidth(),
+    const float before = std::trunc(static_cast<float>(f->textWidth(text.c_str(), cursor)));
+    scrollToCaret(f, before);
+    caret.setRect(before + textOrigin(f) - caret.getWidth() / 2, top, caret.getWidth(),
                   static_cast<float>(f->cellHeight));
     caretDirty = false;
   }
+  const Rectf cut = clipIntersect(localToScreenRect({0, 0, getWidth(), getHeight()}));
+  if (cut.width <= 0 || cut.height <= 0) {
+    dirty = false;
+    return;
+  }
+  clipPush(cut);
   GUIControl::draw();
   // Keeps the frames coming while the caret blinks.
   if (editing) invalidate();
+  drawText(f, top);
+  clipPop();
+}
+
+void GUITextField::drawText(SGFont* f, float top) {
   if ((color2 & ALPHA_MASK) == 0) return;
   int limit = 0;
   if (shrinkToFit) {
@@ -264,6 +330,6 @@ void GUITextField::draw() {
   GLCTarget& gl = GLCTarget::instance();
   gl.color4ub(GLubyte(color2 >> 16), GLubyte(color2 >> 8), GLubyte(color2), GLubyte(color2 >> 24));
   gl.enable(GL_BLEND);
-  f->drawText(text.c_str(), static_cast<int>(text.size()), static_cast<int>(anchorX()),
+  f->drawText(text.c_str(), static_cast<int>(text.size()), static_cast<int>(anchorX()) - scroll,
               static_cast<int>(top) + f->baseline, hAlign, limit);
 }

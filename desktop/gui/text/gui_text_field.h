@@ -11,7 +11,8 @@
 // object, at once with immediateCallbacks, else at the next redraw.
 //
 // The caret and the touches are measured from where the text is drawn, so
-// they line up for every alignment.
+// they line up for every alignment. Drawing is cut at the field's bounds; a
+// text wider than the field scrolls sideways so the caret stays inside.
 #pragma once
 
 #include "desktop/gui/controls/gui_image.h"
@@ -97,18 +98,29 @@ class GUITextField : public GUIControl {
   SGFont* font = nullptr;  // null: the GUI's default font
   int32_t hAlign = -1;     // -1 left, 0 centre, 1 right
   int32_t vAlign = 0;      // -1 top, 0 centre, 1 bottom
+  int32_t scroll = 0;      // pixels the text is moved left to keep the caret inside
   GUICallbackRef focusCallback;
   GUICallbackRef changeCallback;
 
  private:
+  std::string pendingCharacter;  // the UTF-8 bytes typed so far of an unfinished character
+
   void initChildren();
   // Stores a new caret byte offset (already valid); marks the caret and refreshes the keyboard.
   void moveCaret(int bytes);
-  // Inserts one byte at the caret unless the field is full.
-  void insertByte(char byte);
+  // Inserts one character's bytes at the caret unless the field would pass maxLength.
+  void insertCharacter(const std::string& bytes);
+  // Collects a typed character's UTF-8 bytes and inserts it once whole;
+  // bytes that do not make a well-formed character are dropped.
+  void typeUtf8Byte(unsigned char byte);
   void reportFocus(bool gained);
-  // x where the text starts in field coordinates, given the anchor and the font.
+  // The text in color2, from the line top.
+  void drawText(SGFont* f, float top);
+  // x where the text starts in field coordinates, given the anchor, the font and the scroll.
   float textOrigin(SGFont* f) const;
+  // The least change of scroll that shows the caret (caretOffset pixels into
+  // the text) between the margins; 0 while the whole text fits.
+  void scrollToCaret(SGFont* f, float caretOffset);
   float anchorX() const { return (getWidth() / 2 - margin) * static_cast<float>(hAlign + 1) + margin; }
   float lineTop(SGFont* f) const;
   // The caret in the touch's x, measured from the text's start.

@@ -16,7 +16,8 @@ bool isOutlineFontFile(const std::string& path) {
   size_t slash = path.rfind('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
   const char* ext = path.c_str() + dot;
-  return strcasecmp(ext, ".ttf") == 0 || strcasecmp(ext, ".otf") == 0;
+  // A collection (.ttc) opens as its first face, like a single font file.
+  return strcasecmp(ext, ".ttf") == 0 || strcasecmp(ext, ".otf") == 0 || strcasecmp(ext, ".ttc") == 0;
 }
 
 }  // namespace
@@ -81,10 +82,12 @@ SGFDrawingFont_FT* findDrawingFont(const char* families, int pixelSize, bool bol
   SGFDrawingFont_FT* font = nullptr;
   for (const std::string& pattern : fontPatterns(families, bold)) {
     std::string file = findFontFile(pattern);
-    if (!font)
+    if (!font) {
       font = new SGFDrawingFont_FT(file, pixelSize);
-    else
+      font->bold = bold;
+    } else {
       font->addFace(file, pixelSize);
+    }
   }
   if (font && font->faces.empty()) {
     delete font;

@@ -11,7 +11,7 @@ extern const char* const DEFAULT_FONT_FAMILIES;
 
 // The fc-match pattern of each non-empty group, with ":style=Bold" when bold.
 std::vector<std::string> fontPatterns(const char* families, bool bold);
-// The first .ttf or .otf file fc-match lists for the pattern (run without a
+// The first .ttf, .otf or .ttc file fc-match lists for the pattern (run without a
 // shell); empty when none or when the tool cannot run.
 std::string findFontFile(const std::string& pattern);
 // families null: the default list. Null when no group gave a face.

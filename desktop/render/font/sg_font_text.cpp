@@ -151,13 +151,15 @@ int SGFont::drawText(const char* text, int length, int x, int y, int alignment, 
           sc.texCoords.resize(sc.texCoords.size() + 8);
         }
       } else {
+        // From the spare quad's own start: the white colours cover four vertices only.
         gl.bindTexture(GL_TEXTURE_2D, texture);
-        pointTo();
+        gl.vertexPointer(2, GL_FLOAT, 0, quad);
+        gl.texCoordPointer(2, GL_FLOAT, 0, coords);
         if (untinted) {
           gl.colorPointer(4, GL_UNSIGNED_BYTE, 0, OPAQUE_WHITE);
           gl.enableClientState(GL_COLOR_ARRAY);
         }
-        gl.drawArrays(GL_TRIANGLE_STRIP, static_cast<GLint>(first), 4);
+        gl.drawArrays(GL_TRIANGLE_STRIP, 0, 4);
         if (untinted) gl.disableClientState(GL_COLOR_ARRAY);
       }
     }

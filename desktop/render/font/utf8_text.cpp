@@ -1,41 +1,52 @@
 // desktop/render/font/utf8_text.cpp - the UTF-8 decoder and the cluster reader.
 #include "desktop/render/font/utf8_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
-// Continuation bytes after a lead byte of 128 or more, and the bits it keeps.
-int continuationCount(unsigned char lead, int32_t& bits) {
-  if (lead < 224) return bits = lead & 0x1F, 1;
-  if (lead < 240) return bits = lead & 0x0F, 2;
-  if (lead < 248) return bits = lead & 0x07, 3;
-  if (lead < 252) return bits = lead & 0x03, 4;
-  return bits = lead & 0x01, 5;
+// The range of the first continuation byte after a lead: narrower after
+// E0, ED, F0 and F4, so that overlong forms, surrogates and code points
+// above U+10FFFF have no encoding.
+void firstContinuationRange(unsigned char lead, unsigned char& low, unsigned char& high) {
+  low = 0x80;
+  high = 0xBF;
+  if (lead == 0xE0) low = 0xA0;
+  else if (lead == 0xED) high = 0x9F;
+  else if (lead == 0xF0) low = 0x90;
+  else if (lead == 0xF4) high = 0x8F;
 }
 
 }  // namespace
 
+int utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  // C0 and C1 only start overlong forms; F5 and up start nothing valid.
+  if (lead < 0xC2 || lead > 0xF4) return 0;
+  return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
 int32_t decodeUtf8(const char*& cursor) {
   const auto* p = reinterpret_cast<const unsigned char*>(cursor);
   const unsigned char lead = *p;
-  if (lead < 128 || lead >= 254) {
-    cursor++;
-    return lead;
-  }
-  int32_t code = 0;
-  const int extra = continuationCount(lead, code);
+  cursor++;
+  if (lead < 128) return lead;
+  const int extra = utf8SequenceLength(lead) - 1;
+  if (extra <= 0) return REPLACEMENT_CHARACTER;
+  int32_t code = lead & (0x7F >> (extra + 1));
+  unsigned char low, high;
+  firstContinuationRange(lead, low, high);
   for (int i = 1; i <= extra; i++) {
-    // A NUL has no top bit either, so this never reads past the end.
-    if (!(p[i] & 0x80)) {
-      cursor++;
-      return REPLACEMENT_CHARACTER;
-    }
-    code = static_cast<int32_t>(static_cast<uint32_t>(code) << 6 | (p[i] & 0x3F));
+    // A NUL is never in range, so this never reads past the end.
+    if (p[i] < low || p[i] > high) return REPLACEMENT_CHARACTER;
+    code = code << 6 | (p[i] & 0x3F);
+    low = 0x80;
+    high = 0xBF;
   }
-  cursor += 1 + extra;
+  cursor += extra;
   return code;
 }
 
@@ -108,11 +119,7 @@ int utf8CutLength(const char* text, int bytes) {
   while (lead > 0 && isContinuation(t[lead - 1])) lead--;
   if (lead == 0) return 0;
   lead--;  // the last character's first byte
-  int needed = 1;
-  if (t[lead] >= 192) {
-    int32_t bits;
-    needed = 1 + continuationCount(t[lead], bits);
-  }
+  const int needed = std::max(utf8SequenceLength(t[lead]), 1);
   return lead + needed <= bytes ? bytes : lead;
 }
 

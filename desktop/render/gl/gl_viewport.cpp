@@ -2,6 +2,7 @@
 #include "desktop/render/gl/gl_viewport.h"
 
 #include "desktop/render/gl/render_surface.h"
+#include "foundation/log/log.h"
 #include <GL/glew.h>
 
 namespace {
@@ -22,6 +23,19 @@ bool toWindow(const RenderSurface& s, float x, float y, float w, float h, Window
   }
 }
 
+// GL cuts a larger viewport to its maximum and says nothing; we say it, once.
+void reportOversizeOnce(const WindowRect& r) {
+  static bool reported = false;
+  if (reported) return;
+  GLint most[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
+  if (most[0] <= 0 || most[1] <= 0 || (r.w <= most[0] && r.h <= most[1])) return;
+  reported = true;
+  logPrintf("GLViewport", "setViewport", LOG_WARN,
+            "viewport %dx%d is larger than the GL's maximum %dx%d: drawing is cut to that", r.w, r.h, most[0],
+            most[1]);
+}
+
 }  // namespace
 
 Rectf setViewport(float x, float y, float w, float h) {
@@ -34,6 +48,7 @@ Rectf setViewport(float x, float y, float w, float h) {
   s->viewportH = h;
   WindowRect r{};
   if (!toWindow(*s, x, y, w, h, r)) return previous;
+  reportOversizeOnce(r);
   glViewport(r.x, r.y, r.w, r.h);
   s->viewportWidth = r.w;
   s->viewportHeight = r.h;

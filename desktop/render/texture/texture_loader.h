@@ -30,3 +30,7 @@ std::string resolveTexturePath(const std::string& name);
 bool textureFileExists(const std::string& path);
 // The directory of relative texture names, with its trailing "/".
 std::string& textureDirectory();
+// The desktop's one texture directory once its resources are set up: the
+// program carries its own textures there (built from data/desktop/textures/)
+// and the resources' textures are looked for there too.
+constexpr const char* APP_TEXTURE_DIRECTORY = "textures/";

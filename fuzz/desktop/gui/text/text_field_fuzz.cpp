@@ -9,32 +9,28 @@
 
 namespace {
 
-// Every lead byte followed by as many continuation bytes as it announces.
+// Well-formed UTF-8 as the decoder reads it: every character decodes whole
+// (no overlong form, surrogate or value past U+10FFFF).
 bool validUtf8(const std::string& s) {
-  for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    size_t n;
-    if (b < 0x80) n = 0;
-    else if (b >= 0xC0 && b < 0xE0) n = 1;
-    else if (b >= 0xE0 && b < 0xF0) n = 2;
-    else if (b >= 0xF0 && b < 0xF8) n = 3;
-    else return false;
-    if (i + n >= s.size() && n > 0) return false;
-    for (size_t k = 1; k <= n; k++)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += n + 1;
+  for (const char* p = s.c_str(); p < s.c_str() + s.size();) {
+    const int n = utf8SequenceLength(static_cast<unsigned char>(*p));
+    const char* q = p;
+    decodeUtf8(q);
+    if (n == 0 || q - p != n) return false;
+    p = q;
   }
   return true;
 }
 
-// A key from one byte: the editing keys, Enter, Delete, or the byte as typed with modifiers from its top bits.
+// A key from one byte: the editing keys, Enter, Delete, or the byte as typed (UTF-8 bytes from 128 on).
 void press(GUITextField& field, uint8_t byte) {
-  static const int special[] = {kGuiKeyLeft, kGuiKeyRight, kGuiKeyBackspace, kGuiKeyEnter, 127, kGuiKeyUp};
-  if (byte < 6) {
+  static const int special[] = {kGuiKeyLeft, kGuiKeyRight, kGuiKeyBackspace, kGuiKeyEnter,
+                                127,         kGuiKeyUp,    kGuiKeyHome,      kGuiKeyEnd};
+  if (byte < 8) {
     field.key(special[byte], 0);
     return;
   }
-  field.key(byte & 0x7F, byte >> 7);
+  field.key(byte, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "desktop/gui/doc/gui_doc_node.h"
 #include "desktop/gui/doc/gui_doc_view_inner_scroll.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include "desktop/render/texture/c_texture.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
@@ -85,6 +86,23 @@ TEST_F(DocView, AnEmptyTextLeavesAOnePixelContent) {
   show("");
   EXPECT_EQ(view->layout.document, nullptr);
   EXPECT_EQ(view->getContentSize().y, 1);
+}
+
+TEST_F(DocView, WithoutFontsOfItsOwnItTakesTheGUIsDefaultFont) {
+  for (SGFont*& f : view->layout.fonts) f = nullptr;
+  SGFont* saved = defaultGuiFont;
+  defaultGuiFont = font;
+  LogCapture log;
+  show("some text");
+  EXPECT_FALSE(view->layout.ownLines.empty());
+  EXPECT_EQ(view->getContentSize().y, 10) << "one line of the default font";
+  EXPECT_TRUE(log.entries().empty());
+  defaultGuiFont = nullptr;
+  view->setText("other text");
+  view->layoutForSize(150, 100);
+  EXPECT_TRUE(view->layout.ownLines.empty());
+  EXPECT_TRUE(log.has("GUIDocLayout", "layout", LOG_ERROR, "no default GUI font")) << "nothing to draw with is said";
+  defaultGuiFont = saved;
 }
 
 TEST_F(DocView, ATapReachesALinkUpTo035CentimetresAway) {

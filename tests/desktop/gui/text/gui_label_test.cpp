@@ -6,6 +6,7 @@
 #include "desktop/render/process_hooks.h"
 #include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_test_support.h"
+#include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/render/gl_window_environment.h"
 #include "tests/test_support.h"
 
@@ -115,24 +116,17 @@ class LabelDrawing : public Label {
   void SetUp() override {
     Label::SetUp();
     root->setSize(kWidth, kHeight);
-    glViewport(0, 0, kWidth, kHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GLCTarget& gl = GLCTarget::instance();
-    gl.matrixMode(GL_PROJECTION);
-    gl.loadIdentity();
-    gl.ortho(0, kWidth, kHeight, 0, -1, 1);
-    gl.matrixMode(GL_MODELVIEW);
-    gl.loadIdentity();
+    window.begin();  // a current surface, which the label's clip is counted from
   }
   void TearDown() override {
+    window.end();
     GLCTarget& gl = GLCTarget::instance();
     gl.disable(GL_BLEND);
     gl.disable(GL_TEXTURE_2D);
     gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
     Label::TearDown();
   }
+  WindowDrawing window;
   // The lit pixels' bounds (screen rows from the top) and their number.
   struct Ink {
     int minX = kWidth, maxX = -1, minY = kHeight, maxY = -1, count = 0;
@@ -212,6 +206,18 @@ TEST_F(LabelDrawing, WrappedLinesStackAndShrinkToFitScalesThemDown) {
   EXPECT_NEAR(shrunk.maxY - shrunk.minY + 1, 5, 1) << "one line scaled by 25 / 50";
   EXPECT_GE(shrunk.minX, 4);
   EXPECT_LT(shrunk.maxX, 4 + 29);
+}
+
+TEST_F(LabelDrawing, AWrappedTextLongerThanTheLabelStaysInsideIt) {
+  label->setRect(20, 30, 44, 24);  // room for two of the ten lines
+  label->setText("ab cd ef gh ij kl mn op qr st", true);
+  root->draw();
+  const Ink k = ink();
+  EXPECT_GT(k.count, 100);
+  EXPECT_GE(k.minX, 20);
+  EXPECT_LT(k.maxX, 64);
+  EXPECT_GE(k.minY, 30);
+  EXPECT_LT(k.maxY, 54);
 }
 
 }  // namespace

@@ -177,13 +177,57 @@ TEST_F(TextField, PrintableKeysInsertOneByteAtTheCaretWithOrWithoutShift) {
   };
   const Case unused[] = {
       {127, 0, "the Delete key is no character"}, {'x', 2, "Ctrl"}, {'x', 4, "Alt"},
-      {31, 0, "a control byte"}, {kGuiKeyBackspace, 1, "Shift with Backspace"}, {200, 0, "past ASCII"},
+      {31, 0, "a control byte"}, {kGuiKeyBackspace, 1, "Shift with Backspace"}, {0xC3, 2, "Ctrl with a UTF-8 byte"},
+      {256, 0, "past a byte"},
   };
   for (const Case& c : unused) {
     EXPECT_FALSE(field->key(c.code, c.modifiers)) << c.note;
     EXPECT_EQ(field->text, "abB ~c") << c.note;
   }
   EXPECT_TRUE(calls.empty()) << "typing runs no callback";
+}
+
+TEST_F(TextField, TypedUtf8BytesInsertWholeCharactersOnly) {
+  const struct {
+    std::vector<int> bytes;
+    std::string text;
+    const char* note;
+  } cases[] = {
+      {{0xC3, 0xA9}, "a\xC3\xA9" "b", "e acute"},
+      {{0xE2, 0x82, 0xAC}, "a" + EURO + "b", "euro sign"},
+      {{0xF0, 0x9F, 0x98, 0x80}, "a\xF0\x9F\x98\x80" "b", "emoji of four bytes"},
+      {{0xC3, 'x'}, "axb", "a lead without its continuation is dropped"},
+      {{0xC3, 0xC3, 0xA9}, "a\xC3\xA9" "b", "a new lead starts the character again"},
+      {{0xA9}, "ab", "a stray continuation"},
+      {{0xC0, 0xAF}, "ab", "overlong"},
+      {{0xED, 0xA0, 0x80}, "ab", "surrogate"},
+      {{0xF4, 0x90, 0x80, 0x80}, "ab", "above U+10FFFF"},
+      {{0xF8, 0x88, 0x80, 0x80, 0x80}, "ab", "five-byte lead"},
+      {{0xFF}, "ab", "byte FF"},
+  };
+  for (const auto& c : cases) {
+    root->setFocus(field);
+    field->setText("ab");
+    field->setCursor(1);
+    for (int b : c.bytes) EXPECT_TRUE(field->key(b, 0)) << c.note;
+    EXPECT_EQ(field->text, c.text) << c.note;
+    EXPECT_EQ(field->getCursor(), c.text == "ab" ? 1 : 2) << c.note;
+    root->setFocus(nullptr);
+  }
+  field->maxLength = 3;
+  field->setText("ab");
+  field->key(0xC3, 0);
+  field->key(0xA9, 0);
+  EXPECT_EQ(field->text, "ab") << "a character that would pass the limit is not cut in";
+}
+
+TEST_F(TextField, HomeAndEndPutTheCaretAtTheEnds) {
+  field->setText("a" + EURO + "b");
+  field->setCursor(1);
+  EXPECT_TRUE(field->key(kGuiKeyEnd, 0));
+  EXPECT_EQ(field->cursor, 5);
+  EXPECT_TRUE(field->key(kGuiKeyHome, 0));
+  EXPECT_EQ(field->cursor, 0);
 }
 
 TEST_F(TextField, TypingIntoAFullFieldUsesTheKeyAndChangesNothing) {
@@ -438,6 +482,55 @@ TEST_F(TextFieldDrawing, AFocusedFieldsCaretBlinksAfterItsText) {
   field->color2 = 0x00ffffff;
   frame();
   EXPECT_EQ(colourAt(15, 20), 0x000000u) << "a transparent text colour draws no text";
+}
+
+TEST_F(TextFieldDrawing, AWideTextStaysInsideTheFieldAndScrollsToTheCaret) {
+  auto* field = new GUITextField;
+  field->font = font;
+  field->setRect(4, 10, 50, 20);  // of the 64 x 64 window
+  root->addChild(field);
+  field->decref();
+  field->takeFocus();
+  for (int i = 0; i < 30; i++) field->key('a' + i % 26, 0);  // 300 pixels of text
+  ASSERT_EQ(field->cursor, 30);
+  // Lit pixels: outside the field, the caret's columns (green) and the text's leftmost (white).
+  struct Look {
+    int outside = 0, caretMin = glwindow::kWidth, caretMax = -1, textMin = glwindow::kWidth;
+  };
+  auto look = [] {
+    Look k;
+    for (int y = 0; y < glwindow::kHeight; y++)
+      for (int x = 0; x < glwindow::kWidth; x++) {
+        const uint32_t c = colourAt(x, y);
+        if (c == 0) continue;
+        if (x < 4 || x >= 54 || y < 10 || y >= 30) k.outside++;
+        if (c == 0x00ff00u) k.caretMin = std::min(k.caretMin, x), k.caretMax = std::max(k.caretMax, x);
+        if (c == 0xffffffu) k.textMin = std::min(k.textMin, x);
+      }
+    return k;
+  };
+  frame();
+  Look k = look();
+  EXPECT_EQ(k.outside, 0) << "nothing drawn past the field's edges";
+  EXPECT_GE(k.caretMin, 44) << "the caret after the last character, at the right edge";
+  EXPECT_LT(k.caretMax, 54);
+  EXPECT_EQ(k.textMin, 4) << "the text's start is scrolled out on the left";
+
+  field->key(kGuiKeyHome, 0);
+  frame();
+  k = look();
+  EXPECT_EQ(k.outside, 0);
+  EXPECT_GE(k.caretMin, 4);
+  EXPECT_LT(k.caretMax, 10) << "the caret at the start, on the left edge";
+  EXPECT_EQ(k.textMin, 6) << "the text from its start again, after the margin";
+
+  // A tap lands on the character drawn under it, scrolled or not.
+  field->key(kGuiKeyEnd, 0);
+  frame();
+  const float shown = field->caret.getPosition().x + 1;  // the caret's centre, field coordinates
+  begin(1, 4 + shown - 15, 20);
+  end(1, 4 + shown - 15, 20);
+  EXPECT_EQ(field->cursor, 28) << "a character and a half back from the end";
 }
 
 TEST_F(TextFieldDrawing, ShrinkToFitWithNoRoomDrawsNoText) {

@@ -1,6 +1,7 @@
 // tests/desktop/render/font/sg_font_text_test.cpp - text measured and drawn in white on black with "DejaVu Sans" under Mesa, read back as pixels.
 #include "desktop/render/font/sg_font.h"
 
+#include "desktop/render/font/gui_font.h"
 #include "desktop/render/font/inline_images.h"
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/render/texture/c_texture.h"
@@ -146,6 +147,26 @@ std::string utf8(int32_t code) {
   }
   out += static_cast<char>(0x80 | (code & 0x3F));
   return out;
+}
+
+TEST_F(TextDrawing, AnEmojiOfTheDefaultFontLightsItsCell) {
+  SGFont* gui = createGuiFont(16, false, false);
+  ASSERT_NE(gui, nullptr);
+  const std::string grin = "\xF0\x9F\x98\x80";  // U+1F600: a colour glyph, drawn on its own and untinted
+  const int width = gui->textWidth(grin.c_str());
+  ASSERT_GT(width, 0);
+  // Alone, and after text: then its quad is not the first of the drawing arrays.
+  for (const std::string& before : {std::string(), std::string("ab")}) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    const int x = 6, y = 40;
+    const int start = x - gui->margin + gui->textWidth(before.c_str());
+    gui->drawText((before + grin).c_str(), -1, x, y);
+    int lit = 0;
+    for (int py = y - gui->baseline; py < y - gui->baseline + gui->cellHeight; py++)
+      for (int px = start; px < start + width; px++) lit += at(px, py).r > 60;
+    EXPECT_GT(lit, 10) << "after \"" << before << "\"";
+  }
+  gui->deleteFont();
 }
 
 TEST_F(TextDrawing, GlyphBelowTheAtlasWaitsForItToGrow) {

@@ -85,6 +85,22 @@ TEST(FontFT, UnmappedCodeGetsTheMissingGlyphNotTheLastOne) {
   EXPECT_TRUE(font->loadGlyph('A', FT_LOAD_DEFAULT));
 }
 
+TEST(FontFT, ACodePointNoFaceHasBringsInAFaceThatHasIt) {
+  std::unique_ptr<SGFDrawingFont_FT> font(findDrawingFont(kFamily, 20, false));
+  ASSERT_NE(font, nullptr);
+  ASSERT_EQ(font->faces.size(), 1u);
+  ASSERT_EQ(FT_Get_Char_Index(font->faces[0], 0x4E2D), 0u) << "DejaVu has no CJK ideographs";
+  EXPECT_TRUE(font->loadGlyph(0x4E2D, FT_LOAD_DEFAULT)) << "a CJK font is installed by tools/setup.sh";
+  ASSERT_EQ(font->faces.size(), 2u);
+  EXPECT_EQ(font->currentFace, font->faces[1]);
+  EXPECT_GT(font->glyphMetrics(0x6587, nullptr).advance, 0);
+  EXPECT_EQ(font->faces.size(), 2u) << "the face found serves its other code points";
+  const std::unique_ptr<SGFDrawingFont_FT> plain(findDrawingFont(kFamily, 20, false));
+  EXPECT_EQ(font->ascent, plain->ascent) << "metrics stay the first face's";
+  EXPECT_FALSE(font->loadGlyph(0x10FFFD, FT_LOAD_DEFAULT));
+  EXPECT_EQ(font->faces.size(), 2u) << "no face for what no font has";
+}
+
 TEST(FontFT, CompositingBlendsAndClips) {
   SGFDrawingCanvas_FT canvas(4, 4);
   unsigned char cover[6] = {255, 128, 255, 64, 10, 20};  // 3 wide, 2 rows

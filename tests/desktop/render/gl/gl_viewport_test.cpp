@@ -6,6 +6,7 @@
 #include "desktop/render/gl/matrix4_gl.h"
 #include "desktop/render/gl/render_surface.h"
 #include "tests/desktop/render/gl_window_environment.h"
+#include "tests/test_support.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +86,24 @@ TEST_F(Surfaces, TheStoredRectangleIsAnsweredAndReapplied) {
   reapplyViewport();
   setViewport(0, 0, 9, 9);
   EXPECT_EQ(glBox(GL_VIEWPORT), (Box{0, 0, 1, 1})) << "no surface, no change";
+}
+
+TEST_F(Surfaces, AViewportPastTheGLsMaximumIsLoggedOnce) {
+  GLint most[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
+  ASSERT_GT(most[0], 0);
+  const float wide = static_cast<float>(most[0]) + 1;
+  surface.setSize(static_cast<int>(wide), 300);
+  LogCapture log;
+  setViewport(0, 0, 100, 100);
+  EXPECT_TRUE(log.entries().empty()) << "a viewport that fits says nothing";
+  setViewport(0, 0, wide, 300);
+  setViewport(0, 0, wide, 300);
+  int said = 0;
+  for (const auto& e : log.entries()) said += e.level == LOG_WARN;
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(log.has("GLViewport", "setViewport", LOG_WARN, "larger than the GL's maximum"));
+  EXPECT_EQ(surface.viewportWidth, most[0] + 1) << "nothing else changes";
 }
 
 TEST_F(Surfaces, CopyingASurfaceTakesItsNineFieldsNotItsTime) {

@@ -1,0 +1,87 @@
+// tests/desktop/app/app_shell_test.cpp - typing through the GLUT keyboard callbacks into a focused text field; the desktop's texture directory.
+#include "desktop/app/app_shell.h"
+
+#include "desktop/app/glut_input.h"
+#include "desktop/base/frozen_file_system.h"
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/text/gui_text_field.h"
+#include "desktop/render/texture/texture_loader.h"
+#include "foundation/files/stdio_file_system.h"
+#include "foundation/files/virt_file.h"
+#include <GL/freeglut.h>
+#include <clocale>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// A focused text field under the entry points' root.
+class Typing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    guiServices() = GUIServices();
+    auto* root = new GUIRoot(64, 64);
+    guiSetAppRoot(root);
+    root->decref();
+    field = new GUITextField;
+    field->setRect(0, 0, 64, 20);
+    root->addChild(field);
+    field->decref();
+    root->setFocus(field);
+    ASSERT_EQ(root->getFocused(), field);
+  }
+  void TearDown() override {
+    std::setlocale(LC_CTYPE, "C");
+    guiSetAppRoot(nullptr);
+  }
+  void type(std::initializer_list<unsigned char> bytes) {
+    for (unsigned char b : bytes) appKeyboardCallback(b, 0, 0);
+  }
+
+  GUITextField* field = nullptr;
+};
+
+TEST_F(Typing, ALatin1ByteOutsideAUtf8LocaleBecomesItsUtf8Character) {
+  std::setlocale(LC_CTYPE, "C");
+  type({'a', 0xE9, 'b'});
+  EXPECT_EQ(field->getText(), "a\xC3\xA9" "b");
+  EXPECT_EQ(field->getCursor(), 3);
+}
+
+TEST_F(Typing, Utf8BytesInAUtf8LocaleMakeOneCharacter) {
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  type({'a', 0xC3, 0xA9, 'b'});
+  EXPECT_EQ(field->getText(), "a\xC3\xA9" "b");
+  EXPECT_EQ(field->getCursor(), 3);
+}
+
+TEST_F(Typing, HomeAndEndPutTheCaretAtTheEnds) {
+  field->setText("ab\xC3\xA9");
+  field->setCursorBytes(2);
+  appSpecialKeyCallback(GLUT_KEY_HOME, 0, 0);
+  EXPECT_EQ(field->cursor, 0);
+  appSpecialKeyCallback(GLUT_KEY_END, 0, 0);
+  EXPECT_EQ(field->cursor, 4);
+}
+
+TEST(AppResources, TheDesktopsTexturesAreFoundInItsOneTextureDirectory) {
+  VirtFileSystem* const saved = VirtFILE::vfs;
+  VirtFILE::selectFileSystem(nullptr);
+  textureDirectory() = "data/textures/";  // as the GUI's early set-up leaves it
+  appSetupResources();
+  EXPECT_EQ(textureDirectory(), APP_TEXTURE_DIRECTORY);
+  EXPECT_EQ(VirtFILE::vfs, &builtInFileSystem());
+  for (const char* name : {"placeholder.png", "papier.png", "rounded-shaded.png"})
+    EXPECT_TRUE(textureFileExists(resolveTexturePath(name))) << name;
+  // A program that set its own file systems up keeps them.
+  StdioFileSystem own;
+  VirtFILE::selectFileSystem(&own);
+  appSetupResources();
+  EXPECT_EQ(VirtFILE::vfs, &own);
+  VirtFILE::selectFileSystem(saved);
+  textureDirectory() = "data/textures/";
+}
+
+}  // namespace
