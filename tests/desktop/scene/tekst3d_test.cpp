@@ -196,7 +196,7 @@ TEST_F(Tekst3DGL, WhiteTextInFrontOfTheCameraLeavesWhitePixels) {
   place.scale({0.5f, 0.5f, 0.5f});
   Tekst3D text(font.get(), "Zylotica", -1, place, false, 0, 0);
   text.setMaterial(material.get());
-  glBlendFunc(GL_ONE, GL_ZERO);
+  glBlendFunc(GL_ONE, GL_ZERO);  // the next set-up puts blending back
   text.visit();
   int white = 0, dark = 0;
   for (int x = 0; x < 64; x++) {
@@ -206,13 +206,6 @@ TEST_F(Tekst3DGL, WhiteTextInFrontOfTheCameraLeavesWhitePixels) {
   }
   EXPECT_GT(white, 8) << "the glyphs' ink";
   EXPECT_GT(dark, 8) << "around and between them nothing";
-
-  GLCTarget& gl = GLCTarget::instance();
-  gl.useProgram(nullptr);
-  gl.disable(GL_ALPHA_TEST);
-  gl.disable(GL_CULL_FACE);
-  gl.disable(GL_TEXTURE_2D);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace
