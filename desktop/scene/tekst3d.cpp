@@ -95,6 +95,8 @@ void Tekst3D::rebuild() {
     m.scale({1 / s, -1 / s, 1 / s});
     m.translate({(hAlign * 0.5f - 0.5f) * width, (vAlign * 0.5f - 0.5f) * s, 0});
     mesh->transform(m);
+    // The scaling shortened them; lighting wants unit normals.
+    mesh->normalizeNormals();
   }
   mesh->dirty = true;
   invalidateBounds();

@@ -116,6 +116,7 @@ TEST_F(Tekst3DGL, AJoinedSequenceIsOneCharacterAndOneQuad) {
   const uint16_t second[6] = {4, 5, 6, 6, 5, 7};
   for (int k = 0; k < 6; k++) EXPECT_EQ(mesh.indices[size_t(6 + k)], second[k]);
   EXPECT_EQ(mesh.primitive, GL_TRIANGLES);
+  for (const Vec3f& n : mesh.normals) EXPECT_FLOAT_EQ(n.z, 1) << "unit normals facing the reader";
 }
 
 TEST_F(Tekst3DGL, RebuildsOnceForEachNewGlyphLayout) {
