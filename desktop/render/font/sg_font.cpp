@@ -234,6 +234,7 @@ void SGFont::frameTick() {
     canvas = nullptr;
     atlasHeight = static_cast<float>(std::min(nextPowerOfTwo(pendingAtlasHeight), maxAtlasHeight()));
     pendingAtlasHeight = 0;
+    layoutVersion++;  // every glyph's texture coordinates change with the height
     renderAtlas();
   } else if (!atlasUploaded) {
     renderAtlas();

@@ -129,6 +129,9 @@ TEST(SGFont, FullAtlasEvictsTheLastGlyphNotUsedThisFrame) {
   f->getChar(2002, nullptr);
   EXPECT_EQ(f->layoutVersion, version + 2);
   EXPECT_GT(f->pendingAtlasHeight, 32);
+  f->frameTick();
+  EXPECT_EQ(f->atlasHeight, 64);
+  EXPECT_EQ(f->layoutVersion, version + 3) << "a taller atlas moves every glyph's texture coordinates";
   f->deleteFont();
 }
 
