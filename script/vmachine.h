@@ -223,9 +223,24 @@ class VMachine {
   template <typename Change>
   void modifyCell(int mode, Change change);
   ExtValue* addressCell(int mode);
-  // Member index (or -1) of the object named by the operand words; holder keeps
-  // an object taken from a register alive while it is used.
-  int getObject(int mode, ParamInterface*& object, Param& temp, bool& readOnly, ExtObject& holder);
+  // use(object, member index or -1 (logged), read-only) for the object and
+  // member that the operand words of member mode M name; an object taken from
+  // a register is held while it is used.
+  template <int M, typename Use>
+  auto withMember(Use use);
+  // The same for a mode known at run time.
+  template <typename Use>
+  auto withMember(int mode, Use use);
+  template <int M>
+  int memberIndex(ParamInterface* object, Param* bound);
+  // A member by name, its row kept in the two cache words after the name;
+  // bound: object is this Param (a bound object), null otherwise.
+  int namedMember(ParamInterface* object, Param* bound);
+  int findNamedMember(ParamInterface* object, Param* bound, const ExtValue* member, VMWord* cache);
+  template <int M>
+  void readMember(ExtValue& out);
+  template <int M>
+  void writeMember(const ExtValue& value);
   int checkedIndex(ParamInterface* object, int64_t index);
   void warnIfDeprecated(ParamInterface* object, int index);
   void callParamInterface(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result, bool readOnly);

@@ -131,71 +131,173 @@ void VMachine::warnIfDeprecated(ParamInterface* object, int index) {
     logPrintf("VMachine", "getObject", LOG_WARN, "'%s.%s' is deprecated", nameOf(object), idOf(object, index));
 }
 
-int VMachine::getObject(int mode, ParamInterface*& object, Param& temp, bool& readOnly, ExtObject& holder) {
-  object = nullptr;
-  readOnly = false;
-  if (mode & 1) {
-    ExtValue* cell = stackCell(*position.pc++);
-    if (cell->getType() == TypeObject) {
-      holder = cell->asObject();
-      object = holder.getParamInterface(temp);
-      readOnly = holder.isReadOnly();
-    }
-  } else {
-    object = reinterpret_cast<ParamInterface*>(*position.pc++);
-    readOnly = *position.pc++ != 0;
-  }
-  switch ((mode - MODE_MEMBER_INDEX) / 2) {
-    case 0: {
-      VMWord index = *position.pc++;
-      return object ? checkedIndex(object, index) : -1;
-    }
-    case 1: {
-      const SString* member = reinterpret_cast<const ExtValue*>(*position.pc++)->getStringPtr();
-      VMWord* cache = position.pc;
-      position.pc += 2;
-      const char* memberName = member ? member->c_str() : "";
-      if (!object) {
-        logPrintf("VMachine", "getObject", LOG_ERROR, "accessing '%s' in null object", memberName);
-        return -1;
-      }
-      const ParamEntry* table = object->getParamTable();
-      VMWord key = table ? reinterpret_cast<VMWord>(table) : reinterpret_cast<VMWord>(object);
-      // Tables built at run time change under the same key: the id must still match.
-      // A bound object is reached through temp, a Param, whose id lookup needs no dispatch.
-      if (cache[0] == key && cache[1] >= 0) {
-        int cached = (int)cache[1];
+namespace {
+
+// A named member's cache words: the key (the object's table, else the object)
+// and the row. The row is the index alone, or, for an object that keeps a
+// layout stamp, the stamp above INDEX_BITS, so that a hit needs no id compared.
+constexpr int INDEX_BITS = 20;
+constexpr VMWord INDEX_MASK = (VMWord(1) << INDEX_BITS) - 1;
+constexpr uint64_t STAMP_LIMIT = uint64_t(1) << (8 * sizeof(VMWord) - 1 - INDEX_BITS);
+
+VMWord cacheKey(ParamInterface* object, const ParamEntry* table) {
+  return table ? reinterpret_cast<VMWord>(table) : reinterpret_cast<VMWord>(object);
+}
+
+// -1: not cached.
+VMWord cachedRow(uint64_t stamp, int index) {
+  if (index > INDEX_MASK) return -1;
+  if (stamp == 0 || stamp >= STAMP_LIMIT) return index;
+  return static_cast<VMWord>(stamp << INDEX_BITS) | index;
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline int VMachine::namedMember(ParamInterface* object, Param* bound) {
+  const ExtValue* member = reinterpret_cast<const ExtValue*>(*position.pc++);
+  VMWord* cache = position.pc;
+  position.pc += 2;
+  if (object) [[likely]] {
+    // A bound object is reached through a Param, whose table and ids are read without dispatch.
+    const ParamEntry* table = bound ? bound->Param::getParamTable() : object->getParamTable();
+    VMWord row = cache[1];
+    if (cache[0] == cacheKey(object, table) && row >= 0) {
+      int cached = (int)(row & INDEX_MASK);
+      if (row > INDEX_MASK) {
+        if (!bound && static_cast<uint64_t>(row >> INDEX_BITS) == object->getLayoutStamp()) return cached;
+      } else {
+        // A table without a stamp may be built at run time and change under the same key: the id must still match.
         const char* id = nullptr;
-        if (object == &temp)
-          id = temp.getId(cached);
+        if (bound)
+          id = bound->getId(cached);
         else if (cached < object->getPropCount())
           id = object->getId(cached);
+        const SString* name = member->getStringPtr();
         // Ids are short: compared in place, without a library call.
         const char* a = id ? id : "";
-        const char* b = memberName;
+        const char* b = name ? name->c_str() : "";
         while (*a && *a == *b) a++, b++;
         if (id && *a == *b) return cached;
       }
-      int index = object->findId(memberName);
-      if (index < 0) {
-        logPrintf("VMachine", "getObject", LOG_ERROR, "unknown member '%s.%s'", nameOf(object), memberName);
-        return -1;
-      }
-      cache[0] = key;
-      cache[1] = index;
-      warnIfDeprecated(object, index);
-      return index;
-    }
-    default: {
-      ExtValue* selector = stackCell(*position.pc++);
-      if (!object) return -1;
-      if (selector->getType() == TypeInt) return checkedIndex(object, selector->asInt());
-      if (selector->getType() != TypeString) return -1;
-      int index = object->findId(selector->asString().c_str());
-      if (index >= 0) warnIfDeprecated(object, index);
-      return index;
     }
   }
+  return findNamedMember(object, bound, member, cache);
+}
+
+int VMachine::findNamedMember(ParamInterface* object, Param* bound, const ExtValue* member, VMWord* cache) {
+  const SString* name = member->getStringPtr();
+  const char* memberName = name ? name->c_str() : "";
+  if (!object) {
+    logPrintf("VMachine", "getObject", LOG_ERROR, "accessing '%s' in null object", memberName);
+    return -1;
+  }
+  int index = object->findId(memberName);
+  if (index < 0) {
+    logPrintf("VMachine", "getObject", LOG_ERROR, "unknown member '%s.%s'", nameOf(object), memberName);
+    return -1;
+  }
+  cache[0] = cacheKey(object, object->getParamTable());
+  cache[1] = cachedRow(bound ? 0 : object->getLayoutStamp(), index);
+  warnIfDeprecated(object, index);
+  return index;
+}
+
+template <int M>
+[[gnu::always_inline]] inline int VMachine::memberIndex(ParamInterface* object, Param* bound) {
+  if constexpr (M - (M & 1) == MODE_MEMBER_INDEX) {
+    VMWord index = *position.pc++;
+    return object ? checkedIndex(object, index) : -1;
+  } else if constexpr (M - (M & 1) == MODE_MEMBER_NAME) {
+    return namedMember(object, bound);
+  } else {
+    ExtValue* selector = stackCell(*position.pc++);
+    if (!object) return -1;
+    if (selector->getType() == TypeInt) return checkedIndex(object, selector->asInt());
+    if (selector->getType() != TypeString) return -1;
+    int index = object->findId(selector->asString().c_str());
+    if (index >= 0) warnIfDeprecated(object, index);
+    return index;
+  }
+}
+
+template <int M, typename Use>
+[[gnu::always_inline]] inline auto VMachine::withMember(Use use) {
+  static_assert(M >= MODE_MEMBER_INDEX && M <= MODE_MEMBER_DYNAMIC + 1);
+  if constexpr (M & 1) {
+    // The object is held while it is used; a bound one is reached through access.
+    ExtValue* cell = stackCell(*position.pc++);
+    ParamInterface* object = nullptr;
+    bool readOnly = false;
+    ExtObject holder;
+    Param access;
+    if (cell->getType() == TypeObject) {
+      holder = cell->asObject();
+      object = holder.getParamInterface(access);
+      readOnly = holder.isReadOnly();
+    }
+    return use(object, memberIndex<M>(object, object == &access ? &access : nullptr), readOnly);
+  } else {
+    auto* object = reinterpret_cast<ParamInterface*>(*position.pc++);
+    bool readOnly = *position.pc++ != 0;
+    return use(object, memberIndex<M>(object, nullptr), readOnly);
+  }
+}
+
+namespace {
+
+// f(std::integral_constant<int, mode>()) for a member mode known at run time.
+template <typename F>
+auto forMemberMode(int mode, F f) {
+  switch (mode) {
+    case MODE_MEMBER_INDEX: return f(std::integral_constant<int, MODE_MEMBER_INDEX>());
+    case MODE_MEMBER_INDEX + 1: return f(std::integral_constant<int, MODE_MEMBER_INDEX + 1>());
+    case MODE_MEMBER_NAME: return f(std::integral_constant<int, MODE_MEMBER_NAME>());
+    case MODE_MEMBER_NAME + 1: return f(std::integral_constant<int, MODE_MEMBER_NAME + 1>());
+    case MODE_MEMBER_DYNAMIC: return f(std::integral_constant<int, MODE_MEMBER_DYNAMIC>());
+    default: return f(std::integral_constant<int, MODE_MEMBER_DYNAMIC + 1>());
+  }
+}
+
+bool isMember(int mode) { return mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBER_DYNAMIC + 1; }
+
+}  // namespace
+
+template <typename Use>
+auto VMachine::withMember(int mode, Use use) {
+  return forMemberMode(mode, [this, &use](auto m) { return withMember<decltype(m)::value>(use); });
+}
+
+template <int M>
+[[gnu::always_inline]] inline void VMachine::readMember(ExtValue& out) {
+  withMember<M>([&out](ParamInterface* object, int index, bool readOnly) {
+    out.setNull();
+    if (index < 0) {
+      out.setInvalid();
+      return;
+    }
+    object->get(index, out);
+    if (readOnly && out.getType() == TypeObject) {
+      ExtObject value = out.asObject();
+      value.setReadOnly(true);
+      out.setObject(value);
+    }
+  });
+  if (trace) printf("\t\t\t# o=%s\n", out.getString().c_str());
+}
+
+template <int M>
+[[gnu::always_inline]] inline void VMachine::writeMember(const ExtValue& value) {
+  withMember<M>([&value](ParamInterface* object, int index, bool readOnly) {
+    if (index < 0) return;
+    if (readOnly) {
+      logPrintf("VMachine", "setOperand", LOG_WARN, "Attempt to set a field in a read-only object '%s.%s'",
+                nameOf(object), idOf(object, index));
+      return;
+    }
+    if (object->set(index, value) & PSET_READONLY)
+      logPrintf("VMachine", "setOperand", LOG_WARN, "Attempt to set a read-only field '%s.%s'", nameOf(object),
+                idOf(object, index));
+  });
 }
 
 // Cells, numbers and constants, most operands, are read inline; the others in readOtherOperand.
@@ -221,32 +323,11 @@ void VMachine::reportCellOperand(const ExtValue* cell, bool quiet) {
 }
 
 ExtValue* VMachine::readOtherOperand(int mode, ExtValue& temp) {
+  if (isMember(mode)) {
+    forMemberMode(mode, [this, &temp](auto m) { readMember<decltype(m)::value>(temp); });
+    return &temp;
+  }
   switch (mode) {
-    case MODE_MEMBER_INDEX:
-    case MODE_MEMBER_INDEX + 1:
-    case MODE_MEMBER_NAME:
-    case MODE_MEMBER_NAME + 1:
-    case MODE_MEMBER_DYNAMIC:
-    case MODE_MEMBER_DYNAMIC + 1: {
-      ParamInterface* object;
-      Param access;
-      bool readOnly;
-      ExtObject holder;
-      int index = getObject(mode, object, access, readOnly, holder);
-      temp.setNull();
-      if (index < 0) {
-        temp.setInvalid();
-      } else {
-        object->get(index, temp);
-        if (readOnly && temp.getType() == TypeObject) {
-          ExtObject value = temp.asObject();
-          value.setReadOnly(true);
-          temp.setObject(value);
-        }
-      }
-      if (trace) printf("\t\t\t# o=%s\n", temp.getString().c_str());
-      return &temp;
-    }
     case MODE_FUNCTION: {
       auto* reference = new JumpTargetObject(this, position.code, position.pc);
       position.pc += 3;
@@ -313,21 +394,7 @@ template <int M, typename Use>
 }
 
 void VMachine::setMemberOperand(int mode, const ExtValue& value) {
-  if (mode < MODE_MEMBER_INDEX || mode > MODE_MEMBER_DYNAMIC + 1) return;
-  ParamInterface* object;
-  Param access;
-  bool readOnly;
-  ExtObject holder;
-  int index = getObject(mode, object, access, readOnly, holder);
-  if (index < 0) return;
-  if (readOnly) {
-    logPrintf("VMachine", "setOperand", LOG_WARN, "Attempt to set a field in a read-only object '%s.%s'",
-              nameOf(object), idOf(object, index));
-    return;
-  }
-  if (object->set(index, value) & PSET_READONLY)
-    logPrintf("VMachine", "setOperand", LOG_WARN, "Attempt to set a read-only field '%s.%s'", nameOf(object),
-              idOf(object, index));
+  if (isMember(mode)) forMemberMode(mode, [this, &value](auto m) { writeMember<decltype(m)::value>(value); });
 }
 
 void VMachine::callParamInterface(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result,
@@ -366,19 +433,16 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
   int modes[4];
   for (int n = 0; n < 4; n++) modes[n] = instructionMode(word, n);
   int mode = modes[0];
-  if (mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBER_DYNAMIC + 1) {
-    ParamInterface* object;
-    Param access;
-    bool readOnly;
-    ExtObject holder;
-    int index = getObject(mode, object, access, readOnly, holder);
-    if (modes[1] == MODE_NONE) {
-      ExtValue* top = stackCell(getStackPointer());
-      if (index < 0)
-        top->setInvalid();
-      else
-        callParamInterface(object, index, top, top, readOnly);
-    } else {
+  if (isMember(mode)) {
+    withMember(mode, [this, &modes](ParamInterface* object, int index, bool readOnly) {
+      if (modes[1] == MODE_NONE) {
+        ExtValue* top = stackCell(getStackPointer());
+        if (index < 0)
+          top->setInvalid();
+        else
+          callParamInterface(object, index, top, top, readOnly);
+        return;
+      }
       ExtValue arguments[INLINE_ARGUMENTS];
       int count = modes[3] ? 3 : modes[2] ? 2 : 1;
       for (int i = 0; i < count; i++) {
@@ -390,7 +454,7 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
         top->setInvalid();
       else
         callParamInterface(object, index, arguments, top, readOnly);
-    }
+    });
     position.pc = instructionEnd;
     if (callbackStopped) {
       // Going on would call the stopped function again (a sort's next
@@ -522,7 +586,6 @@ enum HandlerGroup : int {
 
 bool isSource(int mode) { return mode >= MODE_IMMEDIATE && mode <= MODE_POP; }
 bool isCell(int mode) { return mode >= MODE_REGISTER && mode <= MODE_POP; }
-bool isMember(int mode) { return mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBER_DYNAMIC + 1; }
 
 }  // namespace
 
@@ -659,7 +722,7 @@ bool VMachine::execBinary(VMWord, VMWord* next) {
 template <int A, int B>
 bool VMachine::execFromMember(VMWord, VMWord* next) {
   ExtValue value;
-  readOtherOperand(A, value);
+  readMember<A>(value);
   *addressCell(B) = std::move(value);
   position.pc = next;
   return true;
@@ -667,7 +730,7 @@ bool VMachine::execFromMember(VMWord, VMWord* next) {
 
 template <int Op, int A, int B>
 bool VMachine::execToMember(VMWord, VMWord* next) {
-  withOperand<A>(Op == OP_XMOVE, [this](const ExtValue& a) { setMemberOperand(B, a); });
+  withOperand<A>(Op == OP_XMOVE, [this](const ExtValue& a) { writeMember<B>(a); });
   position.pc = next;
   return true;
 }

@@ -1,5 +1,5 @@
 // bench/peers/peer_bench.cpp - the same small programs in ZyloScript, Lua 5.4 and CPython, timed in one
-// process, with each ZyloScript time given as a ratio to the two peers.
+// process, with each ZyloScript median time given as a ratio to the two peers.
 //
 // Every program is compiled outside the timed loop. The three languages must
 // print the same result; a program whose result differs is reported as an
@@ -15,10 +15,15 @@
 #include "script/zyloscript_compiler.h"
 #include <Python.h>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <lua.hpp>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,54 +104,73 @@ std::string zyloResult(const ExtValue& value) {
   return value.getString().c_str();
 }
 
-void runZyloScript(benchmark::State& state, const Program& program) {
-  static MathObject math;
-  static StringObject string;
+// One program compiled in one language: run() runs it once and keeps the
+// printed result, false when it fails.
+class Runner {
+ public:
+  virtual ~Runner() = default;
+  // Empty when the program compiled, else why not.
+  const std::string& error() const { return failure; }
+  virtual bool run(std::string& result) = 0;
+
+ protected:
+  std::string failure;
+};
+
+class ZyloScriptRunner : public Runner {
+ public:
+  explicit ZyloScriptRunner(const Program& program) {
+    code.compiler = &compiler;
+    code.addObject(&math);
+    code.addObject(&string);
+    code.addObject(&VectorObject::getStaticParam());
+    code.addObject(&DictionaryObject::getStaticParam());
+    code.addObject(&Pt3D_Ext::getStaticParam());
+    code.setSource(SString(program.zyloscript));
+    if (code.ensureCompiled() != VMCode::COMPILED) failure = "does not compile";
+  }
+  bool run(std::string& result) override {
+    if (!vm.invoke(&code)) return false;
+    result = zyloResult(*vm.stackCell(510));
+    return true;
+  }
+
+ private:
+  MathObject math;
+  StringObject string;
   ZyloScriptCompiler compiler;
   VMCode code;
-  code.compiler = &compiler;
-  code.addObject(&math);
-  code.addObject(&string);
-  code.addObject(&VectorObject::getStaticParam());
-  code.addObject(&DictionaryObject::getStaticParam());
-  code.addObject(&Pt3D_Ext::getStaticParam());
-  code.setSource(SString(program.zyloscript));
-  if (code.ensureCompiled() != VMCode::COMPILED) return state.SkipWithError("does not compile");
   VMachine vm;
-  std::string result;
-  for (auto _ : state) {
-    if (!vm.invoke(&code)) return state.SkipWithError("does not run");
-    result = zyloResult(*vm.stackCell(510));
-  }
-  if (result != program.expected) state.SkipWithError(("printed " + result).c_str());
-}
+};
 
-void runLua(benchmark::State& state, const Program& program) {
-  lua_State* lua = luaL_newstate();
-  luaL_openlibs(lua);
-  if (luaL_loadstring(lua, program.lua) != LUA_OK) {
-    lua_close(lua);
-    return state.SkipWithError("does not compile");
+class LuaRunner : public Runner {
+ public:
+  explicit LuaRunner(const Program& program) : lua(luaL_newstate()) {
+    luaL_openlibs(lua);
+    if (luaL_loadstring(lua, program.lua) != LUA_OK) failure = "does not compile";
   }
-  std::string result;
-  for (auto _ : state) {
+  ~LuaRunner() override { lua_close(lua); }
+  bool run(std::string& result) override {
     lua_pushvalue(lua, -1);
-    if (lua_pcall(lua, 0, 1, 0) != LUA_OK) break;
+    if (lua_pcall(lua, 0, 1, 0) != LUA_OK) return false;
     result = lua_isinteger(lua, -1) ? resultText((long long)lua_tointeger(lua, -1)) : resultText(lua_tonumber(lua, -1));
     lua_pop(lua, 1);
+    return true;
   }
-  lua_close(lua);
-  if (result != program.expected) state.SkipWithError(("printed " + result).c_str());
-}
 
-void runPython(benchmark::State& state, const Program& program) {
-  PyObject* code = Py_CompileString(program.python, program.name, Py_file_input);
-  if (!code) {
+ private:
+  lua_State* lua;
+};
+
+class PythonRunner : public Runner {
+ public:
+  explicit PythonRunner(const Program& program) : code(Py_CompileString(program.python, program.name, Py_file_input)) {
+    if (code) return;
     PyErr_Clear();
-    return state.SkipWithError("does not compile");
+    failure = "does not compile";
   }
-  std::string result;
-  for (auto _ : state) {
+  ~PythonRunner() override { Py_XDECREF(code); }
+  bool run(std::string& result) override {
     PyObject* globals = PyDict_New();
     PyDict_SetItemString(globals, "__builtins__", PyEval_GetBuiltins());
     PyObject* done = PyEval_EvalCode(code, globals, globals);
@@ -155,38 +179,118 @@ void runPython(benchmark::State& state, const Program& program) {
       result = PyLong_Check(value) ? resultText(PyLong_AsLongLong(value)) : resultText(PyFloat_AsDouble(value));
     Py_XDECREF(done);
     Py_DECREF(globals);
-    if (!done) {
-      PyErr_Clear();
-      break;
-    }
+    if (done) return true;
+    PyErr_Clear();
+    return false;
   }
-  Py_DECREF(code);
+
+ private:
+  PyObject* code;
+};
+
+const char* const LANGUAGES[] = {"ZyloScript", "Lua", "CPython"};
+const int LANGUAGE_COUNT = 3;
+
+std::unique_ptr<Runner> makeRunner(int language, const Program& program) {
+  if (language == 0) return std::make_unique<ZyloScriptRunner>(program);
+  if (language == 1) return std::make_unique<LuaRunner>(program);
+  return std::make_unique<PythonRunner>(program);
+}
+
+void runBenchmark(benchmark::State& state, int language, const Program& program) {
+  std::unique_ptr<Runner> runner = makeRunner(language, program);
+  if (!runner->error().empty()) return state.SkipWithError(runner->error().c_str());
+  std::string result;
+  for (auto _ : state)
+    if (!runner->run(result)) return state.SkipWithError("does not run");
   if (result != program.expected) state.SkipWithError(("printed " + result).c_str());
 }
 
-// Prints the usual lines, then one table row per program: ZyloScript's time
-// divided by Lua's and by CPython's.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The one run that callgrind counts (--toggle-collect names it).
+[[gnu::noinline]] bool measuredRun(Runner& runner, std::string& result) { return runner.run(result); }
+
+// --run_once=Program/Language: compiles, runs once inside measuredRun, exits 0 when the result is right.
+int runOnce(const std::string& name) {
+  for (const Program& p : programs)
+    for (int language = 0; language < LANGUAGE_COUNT; language++) {
+      if (name != std::string(p.name) + "/" + LANGUAGES[language]) continue;
+      std::unique_ptr<Runner> runner = makeRunner(language, p);
+      std::string result;
+      return runner->error().empty() && measuredRun(*runner, result) && result == p.expected ? 0 : 1;
+    }
+  fprintf(stderr, "no program %s\n", name.c_str());
+  return 1;
+}
+
+// Machine instructions of one run of the program under callgrind, or -1 when
+// callgrind is missing or the run fails.
+double instructionsOf(const char* self, const std::string& name) {
+  std::string command = std::string("valgrind --tool=callgrind --callgrind-out-file=/dev/null ") +
+                        "--toggle-collect='*measuredRun*' '" + self + "' --run_once=" + name + " 2>&1";
+  FILE* output = popen(command.c_str(), "r");
+  if (!output) return -1;
+  double collected = -1;
+  char line[512];
+  while (fgets(line, sizeof line, output)) {
+    const char* found = strstr(line, "Collected : ");
+    if (found) collected = strtod(found + strlen("Collected : "), nullptr);
+  }
+  return pclose(output) == 0 ? collected : -1;
+}
+
+bool callgrindInstalled() { return system("valgrind --version >/dev/null 2>&1") == 0; }
+
+// Prints the usual lines, then one table row per program: the median time of
+// each language over its repetitions with the spread ((max - min) / median),
+// ZyloScript's median divided by Lua's and by CPython's, and, when callgrind
+// is installed, the machine instructions of one run in each language.
+class PeerTableReporter : public benchmark::ConsoleReporter {
  public:
+  explicit PeerTableReporter(const char* self) : self(self) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-      if (!run.error_occurred) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+        seconds[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    printf("\n%-16s %10s %10s\n", "program", "÷ Lua", "÷ CPython");
+    bool counted = callgrindInstalled();
+    printf("\nmedian ms (spread) of each language; ZyloScript's median divided by the peers'%s\n",
+           counted ? "; machine instructions of one run (callgrind)" : "");
+    printf("%-15s %17s %17s %17s %7s %9s", "program", "ZyloScript", "Lua", "CPython", "÷ Lua", "÷ CPython");
+    if (counted) printf(" %13s %13s %13s", "Ir ZyloScript", "Ir Lua", "Ir CPython");
+    printf("\n");
     for (const Program& p : programs) {
-      std::string name = p.name;
-      double zylo = time(name + "/ZyloScript"), lua = time(name + "/Lua"), python = time(name + "/CPython");
-      printf("%-16s %10s %10s\n", p.name, ratio(zylo, lua).c_str(), ratio(zylo, python).c_str());
+      double median[LANGUAGE_COUNT];
+      printf("%-15s", p.name);
+      for (int language = 0; language < LANGUAGE_COUNT; language++) {
+        std::vector<double> times = seconds[std::string(p.name) + "/" + LANGUAGES[language]];
+        median[language] = medianOf(times);
+        printf(" %17s", timeText(times, median[language]).c_str());
+      }
+      printf(" %7s %9s", ratio(median[0], median[1]).c_str(), ratio(median[0], median[2]).c_str());
+      for (int language = 0; counted && language < LANGUAGE_COUNT; language++) {
+        double count = instructionsOf(self, std::string(p.name) + "/" + LANGUAGES[language]);
+        printf(" %13s", count < 0 ? "-" : std::to_string((long long)count).c_str());
+      }
+      printf("\n");
     }
   }
 
  private:
-  double time(const std::string& name) const {
-    auto found = seconds.find(name);
-    return found == seconds.end() ? 0 : found->second;
+  static double medianOf(std::vector<double> times) {
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+  }
+  static std::string timeText(const std::vector<double>& times, double median) {
+    if (times.empty() || median <= 0) return "-";
+    auto [low, high] = std::minmax_element(times.begin(), times.end());
+    char text[48];
+    snprintf(text, sizeof text, "%.2f (%.0f%%)", median, 100 * (*high - *low) / median);
+    return text;
   }
   static std::string ratio(double a, double b) {
     if (a <= 0 || b <= 0) return "-";
@@ -194,21 +298,42 @@ class RatioReporter : public benchmark::ConsoleReporter {
     snprintf(text, sizeof text, "%.2f", a / b);
     return text;
   }
-  std::map<std::string, double> seconds;
+  const char* self;
+  std::map<std::string, std::vector<double>> seconds;
 };
+
+// At least five repetitions of every program, interleaved in random order so
+// that a change of the machine's load falls on all languages alike.
+std::vector<char*> withRepetitions(int argc, char** argv) {
+  static char repetitions[] = "--benchmark_repetitions=5";
+  static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> arguments(argv, argv + argc);
+  bool given = false;
+  for (int i = 1; i < argc; i++) given |= strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+  if (!given) arguments.push_back(repetitions);
+  arguments.push_back(interleaving);
+  arguments.push_back(nullptr);
+  return arguments;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Py_InitializeEx(0);
-  for (const Program& p : programs) {
-    std::string name = p.name;
-    benchmark::RegisterBenchmark((name + "/ZyloScript").c_str(), runZyloScript, p)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((name + "/Lua").c_str(), runLua, p)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((name + "/CPython").c_str(), runPython, p)->Unit(benchmark::kMillisecond);
+  if (argc == 2 && strncmp(argv[1], "--run_once=", 11) == 0) {
+    int status = runOnce(argv[1] + 11);
+    Py_FinalizeEx();
+    return status;
   }
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  for (const Program& p : programs)
+    for (int language = 0; language < LANGUAGE_COUNT; language++)
+      benchmark::RegisterBenchmark((std::string(p.name) + "/" + LANGUAGES[language]).c_str(), runBenchmark,
+                                   language, p)
+          ->Unit(benchmark::kMillisecond);
+  std::vector<char*> arguments = withRepetitions(argc, argv);
+  int count = (int)arguments.size() - 1;
+  benchmark::Initialize(&count, arguments.data());
+  PeerTableReporter reporter(argv[0]);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   Py_FinalizeEx();

@@ -1,5 +1,8 @@
-// bench/script/vmachine_bench.cpp - instructions per second of the virtual machine, and allocations per native call.
+// bench/script/vmachine_bench.cpp - instructions per second of the virtual machine, allocations per native call,
+// and member reads of a static and a run-time property table (count their instructions with callgrind).
 #include "bench/allocation_counter.h"
+#include "foundation/param/member_offset.h"
+#include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
 #include "script/asm_compiler.h"
 #include "script/vm_code.h"
@@ -19,6 +22,16 @@ const ParamEntry mathTable[] = {
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 
+struct Counter {
+  int32_t value = 7;
+};
+
+const ParamEntry counterTable[] = {
+    {"Counter", 1, 1, "Counter", nullptr, 0, nullptr, nullptr, nullptr},
+    {"value", 0, 0, "Value", "d", MEMBER_OFFSET(Counter, value), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
 const int LOOPS = 10000;
 
 struct Case {
@@ -31,14 +44,24 @@ const Case cases[] = {
     {"TightLoop", "", 2},
     {"NativeCall", "push 0.5\ncall Math.sin\npop m2\n", 5},
     {"ScriptCall", "call :f\n", 4},
+    // A field by name, as ExpProperties.MaxCreated: of a static table, of a run-time one.
+    {"MemberRead", "move Counter.value,m2\n", 3},
+    {"RunTimeMemberRead", "move Properties.value,m2\n", 3},
 };
 
 void runCase(benchmark::State& state, const Case& c) {
   Param math(mathTable);
+  Counter counter;
+  Param counterParam(counterTable, &counter);
+  MutableParam properties("Properties");
+  properties.addProperty(nullptr, "first", "d");
+  properties.addProperty(nullptr, "value", "d");
   AsmCompiler compiler;
   VMCode code;
   code.compiler = &compiler;
   code.addObject(&math);
+  code.addObject(&counterParam);
+  code.addObject(&properties);
   SString text;
   text.sprintf("move 0,m1\n:_loop\n%sinc m1\nif m1,<,%d,:_loop\nreturn\n:f\nreturn", c.body, LOOPS);
   code.setSource(text);

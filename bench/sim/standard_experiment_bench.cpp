@@ -1,5 +1,6 @@
 // bench/sim/standard_experiment_bench.cpp - the shipped standard experiment: creature evaluations per second
-// in one simulator and in a slave simulator per core; the gene pool's diversity over the default run.
+// in one simulator and in a slave simulator per core; the gene pool's diversity over the default run; a fixed run
+// of steps to count instructions in.
 #include "foundation/files/app_filesystem.h"
 #include "sim/coop/coop_controller.h"
 #include "sim/simulator/simulator.h"
@@ -30,13 +31,21 @@ const char* const FRESH_RUN =
 
 int64_t evaluated(Simulator& sim) { return sim.eval(SString("return ExpState.evaluated;")).getInt(); }
 
-// 10000 steps per iteration; the counter is creatures evaluated (born, lived, recorded) per second.
-void BM_StandardExperimentOneCore(benchmark::State& state) {
+// A fresh experiment in one simulator, started.
+struct FreshExperiment {
+  FreshExperiment() {
+    sim.init();
+    sim.eval(SString(FRESH_RUN));
+    sim.startIfIdle();
+  }
   ShippedData data;
   Simulator sim;
-  sim.init();
-  sim.eval(SString(FRESH_RUN));
-  sim.startIfIdle();
+};
+
+// 10000 steps per iteration; the counter is creatures evaluated (born, lived, recorded) per second.
+void BM_StandardExperimentOneCore(benchmark::State& state) {
+  FreshExperiment experiment;
+  Simulator& sim = experiment.sim;
   int64_t before = evaluated(sim);
   for (auto _ : state)
     for (int i = 0; i < 10000; i++) sim.step();
@@ -46,6 +55,16 @@ void BM_StandardExperimentOneCore(benchmark::State& state) {
   state.counters["steps_per_second"] = benchmark::Counter(double(state.iterations()) * 10000, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StandardExperimentOneCore)->Unit(benchmark::kMillisecond);
+
+// A fixed number of steps once, for tools/step_split.py to count their instructions under callgrind.
+void BM_StandardExperimentFixedSteps(benchmark::State& state) {
+  FreshExperiment experiment;
+  Simulator& sim = experiment.sim;
+  for (auto _ : state)
+    for (int i = 0; i < 2000; i++) sim.step();
+  sim.stop();
+}
+BENCHMARK(BM_StandardExperimentFixedSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One slave per argument, each running the experiment in its thread for a wall-clock slice per iteration.
 void BM_StandardExperimentSlaves(benchmark::State& state) {

@@ -266,6 +266,7 @@ int MutableParam::addPropertyEntry(ParamEntry* row, int position) {
   }
   // The index reported is where the row really is, also for a position past the end.
   int i = FIXED_ROWS + k;
+  layoutStamp = newLayoutStamp();
   onPropAdd.action(i);
   return i;
 }
@@ -291,6 +292,7 @@ ParamEntry* MutableParam::removeProperty(int i) {
     row->flags &= ~PARAM_OWNEDSTORAGE;
   }
   entries.remove(i - FIXED_ROWS);
+  layoutStamp = newLayoutStamp();
   bool owned = (row->flags & PARAM_OWNEDTEXTS) != 0;
   if (owned) freeRow(row);
   onPropRemove.action(i);
@@ -340,6 +342,7 @@ bool MutableParam::changeProperty(int i, const char* id, const char* type, const
   replaceText(row->name, name);
   replaceText(row->type, type);
   replaceText(row->help, help);
+  layoutStamp = newLayoutStamp();
   onPropChange.action(i);
   return true;
 }
@@ -384,28 +387,40 @@ bool MutableParam::storageHasType(int i, char letter, const char* method) {
   return false;
 }
 
+template <typename T>
+const T* MutableParam::plainStorage(int i, char letter) {
+  const ParamEntry* row = i >= FIXED_ROWS ? entries.get(i - FIXED_ROWS) : nullptr;
+  if (!row || !row->offset || !object || row->function.getter || rowLetter(row) != letter) return nullptr;
+  return reinterpret_cast<const T*>(row->offset);
+}
+
 int MutableParam::reportIfChanged(int i, int result) {
   if (result & PSET_CHANGED) notifySetOrCall(i);
   return result;
 }
 
 SString MutableParam::getStringUnchecked(int i) {
+  if (const SString* storage = plainStorage<SString>(i, 's')) return *storage;
   return storageHasType(i, 's', "getString") ? SimpleAbstractParam::getStringUnchecked(i) : SString();
 }
 
 int32_t MutableParam::getIntUnchecked(int i) {
+  if (const int32_t* storage = plainStorage<int32_t>(i, 'd')) return *storage;
   return storageHasType(i, 'd', "getInt") ? SimpleAbstractParam::getIntUnchecked(i) : 0;
 }
 
 double MutableParam::getDoubleUnchecked(int i) {
+  if (const double* storage = plainStorage<double>(i, 'f')) return *storage;
   return storageHasType(i, 'f', "getDouble") ? SimpleAbstractParam::getDoubleUnchecked(i) : 0.0;
 }
 
 ExtObject MutableParam::getObjectUnchecked(int i) {
+  if (const ExtObject* storage = plainStorage<ExtObject>(i, 'o')) return *storage;
   return storageHasType(i, 'o', "getObject") ? SimpleAbstractParam::getObjectUnchecked(i) : ExtObject();
 }
 
 ExtValue MutableParam::getExtValueUnchecked(int i) {
+  if (const ExtValue* storage = plainStorage<ExtValue>(i, 'x')) return *storage;
   return storageHasType(i, 'x', "getExtValue") ? SimpleAbstractParam::getExtValueUnchecked(i) : ExtValue::invalid();
 }
 

@@ -10,6 +10,9 @@
 // four texts belong to this table); storage allocated here carries
 // PARAM_OWNEDSTORAGE. Rows and storage handed in by callers stay theirs.
 //
+// Rows handed in by callers are not changed in place by them while they are
+// here (the layout stamp, which caches of indices rely on, would miss it).
+//
 // Every change is reported on the lists of MutableParamInterface after it is
 // complete; indices of later properties shift on each insertion or removal.
 // The destructor removes everything, last first, with its notifications.
@@ -68,6 +71,7 @@ class MutableParam : public SimpleAbstractParam, public MutableParamInterface {
   void notifySetOrCall(int i);
   int getChangedIndex() const { return changedIndex; }
 
+  uint64_t getLayoutStamp() override { return layoutStamp; }
   int getGroupCount() override { return groups.size(); }
   int getPropCount() override { return FIXED_ROWS + entries.size(); }
   const char* getGroupName(int g) override;
@@ -98,6 +102,10 @@ class MutableParam : public SimpleAbstractParam, public MutableParamInterface {
   bool checkRunTimeIndex(int i, const char* method);
   // False, with an error, when run-time property i keeps storage of another type than letter.
   bool storageHasType(int i, char letter, const char* method);
+  // The storage of run-time field i when it is read in place (no getter, type
+  // letter as asked), so a read needs no further lookup; null otherwise.
+  template <typename T>
+  const T* plainStorage(int i, char letter);
   int reportIfChanged(int i, int result);
 
   int32_t firstGroupOption;
@@ -105,4 +113,5 @@ class MutableParam : public SimpleAbstractParam, public MutableParamInterface {
   PtrListTempl<ParamEntry*> entries;  // the run-time rows, in property order
   PtrListTempl<SString*> groups;      // owned group names
   int32_t changedIndex = 0;
+  uint64_t layoutStamp = newLayoutStamp();  // renewed by every change of the run-time rows
 };

@@ -8,6 +8,7 @@
 #include "foundation/param/type_range_cache_internal.h"
 
 #include "foundation/log/log.h"
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -191,6 +192,11 @@ int ParamInterface::setExtValueById(const char* id, const ExtValue& value) {
 int ParamInterface::setById(const char* id, const ExtValue& value) {
   int i = findId(id);
   return i >= 0 ? set(i, value) : PSET_NOPROPERTY;
+}
+
+uint64_t ParamInterface::newLayoutStamp() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 // --- Typed access ---

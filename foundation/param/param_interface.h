@@ -33,6 +33,13 @@ class ParamInterface {
   virtual const char* getLongName() { return getName(); }
   virtual const char* getDescription() { return nullptr; }
   virtual const ParamEntry* getParamTable() { return nullptr; }
+  // Stands for the current ids and their order: it changes whenever a row is
+  // added, removed or changed, and no table ever gets a stamp another had
+  // before, so an index found by id stays right while the stamp is the same.
+  // 0: not kept (the ids must be checked).
+  virtual uint64_t getLayoutStamp() { return 0; }
+  // A stamp no table had before.
+  static uint64_t newLayoutStamp();
 
   virtual const char* getId(int i) = 0;
   virtual const char* getFieldName(int i) = 0;

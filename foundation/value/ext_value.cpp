@@ -29,7 +29,6 @@ void ExtValue::copyPayloadFrom(const ExtValue& other) {
   copyPayload(other);
 }
 
-ExtValue::ExtValue(ExtValue&& other) noexcept : type(TypeNull) { movePayload(other); }
 
 ExtValue& ExtValue::assignPayload(const ExtValue& other) {
   if (this == &other) return *this;
@@ -48,7 +47,7 @@ ExtValue& ExtValue::assignPayload(const ExtValue& other) {
   return *this;
 }
 
-ExtValue& ExtValue::operator=(ExtValue&& other) noexcept {
+ExtValue& ExtValue::movePayloadFrom(ExtValue& other) {
   if (this != &other) {
     ExtValue taken(std::move(other));
     releasePayload();

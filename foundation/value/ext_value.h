@@ -67,7 +67,14 @@ class ExtValue {
     else
       intValue = other.intValue;
   }
-  ExtValue(ExtValue&& other) noexcept;
+  // A moved-from value is null.
+  ExtValue(ExtValue&& other) noexcept : type(TypeNull) {
+    if (other.holdsPayload()) {
+      movePayload(other);
+      return;
+    }
+    takeNumber(other);
+  }
   ExtValue& operator=(const ExtValue& other) {
     if (!holdsPayload() && !other.holdsPayload()) {
       type = other.type;
@@ -79,7 +86,13 @@ class ExtValue {
     }
     return assignPayload(other);
   }
-  ExtValue& operator=(ExtValue&& other) noexcept;
+  ExtValue& operator=(ExtValue&& other) noexcept {
+    if (!holdsPayload() && !other.holdsPayload()) {
+      takeNumber(other);
+      return *this;
+    }
+    return movePayloadFrom(other);
+  }
   ~ExtValue() {
     if (holdsPayload()) releasePayload();
   }
@@ -195,6 +208,17 @@ class ExtValue {
   ExtValue& assignPayload(const ExtValue& other);
   void copyPayload(const ExtValue& other);
   void movePayload(ExtValue& other);
+  ExtValue& movePayloadFrom(ExtValue& other);
+  // Takes other's number, null or invalid (this holds no payload) and leaves other null.
+  void takeNumber(ExtValue& other) {
+    ExtValueType taken = other.type;
+    if (taken == TypeFloat)
+      doubleValue = other.doubleValue;
+    else
+      intValue = other.intValue;
+    other.type = TypeNull;
+    type = taken;
+  }
 
   ExtValueType type;
   union {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -446,6 +447,66 @@ TEST_F(Machine, MemberIndicesAreCheckedAgainstATableThatShrank) {
   EXPECT_EQ(cell(2), ExtValue(2));
   EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "Member index 9 out of range for 'M'"));
   EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "unknown member 'M.p'"));
+}
+
+// A site that read a member by name keeps its row; every change of a run-time
+// table under it (rows added or removed before it, renamed, or a new table at
+// the same address) must still reach the row that has the name now.
+TEST_F(Machine, NamedMembersFollowARunTimeTableThatChanges) {
+  std::optional<MutableParam> table;
+  table.emplace("M");
+  table->addProperty(nullptr, "a", "d");
+  table->addProperty(nullptr, "b", "d");
+  table->setIntById("a", 1);
+  table->setIntById("b", 2);
+  code.addObject(&*table);
+  code.setSource(SString("move M.b,m1\nmove 20,M.b\nmove M.b,m2\nmove M.*,m5\nmove [m5].b,m3"));
+  ASSERT_EQ(code.ensureCompiled(), VMCode::COMPILED);
+  auto runReads = [this](int32_t expected, const char* note) {
+    ASSERT_TRUE(vm.execute(&code)) << note;
+    EXPECT_EQ(cell(1), ExtValue(expected)) << note;
+    EXPECT_EQ(cell(2), ExtValue(20)) << note;
+    EXPECT_EQ(cell(3), ExtValue(20)) << note;
+  };
+  runReads(2, "first run");
+  runReads(20, "cached");
+
+  struct Change {
+    const char* note;
+    std::function<void(MutableParam&)> change;
+    int32_t expected;  // b before the run
+  };
+  const Change changes[] = {
+      {"a row inserted before", [](MutableParam& t) { t.addProperty(nullptr, "z", "d", nullptr, nullptr, 0, 0, 9); },
+       20},
+      {"a row removed before", [](MutableParam& t) { t.removeProperty(t.findId("a")); }, 20},
+      {"rows renamed",
+       [](MutableParam& t) {
+         int b = t.findId("b");
+         t.changeProperty(b, "c", "d", nullptr, nullptr, 0, 0);
+         t.changeProperty(t.findId("z"), "b", "d", nullptr, nullptr, 0, 0);
+         t.setIntById("b", 5);
+       },
+       5},
+      {"a new table at the same address",
+       [&table](MutableParam&) {
+         MutableParam* before = &*table;
+         table.emplace("M");
+         ASSERT_EQ(&*table, before);
+         table->addProperty(nullptr, "b", "d");
+         table->addProperty(nullptr, "a", "d");
+         table->setIntById("b", 8);
+       },
+       8},
+  };
+  for (const Change& c : changes) {
+    c.change(*table);
+    LogCapture log;
+    runReads(c.expected, c.note);
+    EXPECT_EQ(table->getIntById("b"), 20) << c.note;
+    EXPECT_FALSE(log.has("VMachine", "getObject", LOG_ERROR, "")) << c.note << "\n" << log.text();
+  }
+  code.removeObject(&*table);
 }
 
 TEST_F(Machine, ScriptCallsAndFunctionReferences) {

@@ -5,6 +5,7 @@
 #include "tests/foundation/param/notification_recorder.h"
 #include "tests/foundation/param/param_call.h"
 #include "tests/test_support.h"
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -355,4 +356,35 @@ TEST_F(MutableParamExp, AccessOfTheWrongTypeIsRefused) {
   // Procedures of the fixed rows hold no value.
   EXPECT_EQ(param.setExtValue(0, ExtValue(int32_t(1))), 0);
   EXPECT_EQ(param.getPropCount(), 10);
+}
+
+// Caches of indices found by id trust the stamp: every change of the rows must
+// renew it, a change of values must not, and no two tables may share one.
+TEST_F(MutableParamExp, LayoutStampFollowsEveryChangeOfTheRows) {
+  int i = param.addProperty(nullptr, "a", "d");
+  struct Case {
+    const char* note;
+    std::function<void()> change;
+    bool renews;
+  };
+  const Case cases[] = {
+      {"value set", [&] { param.setInt(i, 3); }, false},
+      {"row added", [&] { param.addProperty(nullptr, "b", "f"); }, true},
+      {"row changed", [&] { param.changeProperty(i, "c", "d", nullptr, nullptr, 0, 0); }, true},
+      {"row removed", [&] { param.removeProperty(i); }, true},
+      {"refused add",
+       [&] {
+         LogCapture log;
+         param.addProperty(nullptr, "e", "not a type");
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    uint64_t before = param.getLayoutStamp();
+    c.change();
+    EXPECT_EQ(param.getLayoutStamp() != before, c.renews) << c.note;
+    EXPECT_NE(param.getLayoutStamp(), 0u) << c.note;
+  }
+  MutableParam other("Other");
+  EXPECT_NE(other.getLayoutStamp(), param.getLayoutStamp());
 }
