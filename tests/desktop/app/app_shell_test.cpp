@@ -73,7 +73,7 @@ TEST(AppResources, TheDesktopsTexturesAreFoundInItsOneTextureDirectory) {
   appSetupResources();
   EXPECT_EQ(textureDirectory(), APP_TEXTURE_DIRECTORY);
   EXPECT_EQ(VirtFILE::vfs, &builtInFileSystem());
-  for (const char* name : {"placeholder.png", "papier.png", "rounded-shaded.png"})
+  for (const char* name : {"placeholder.png", "papier.png", "rounded-shaded.png", "VN-splash.png", "bullet.png"})
     EXPECT_TRUE(textureFileExists(resolveTexturePath(name))) << name;
   // A program that set its own file systems up keeps them.
   StdioFileSystem own;
