@@ -122,13 +122,7 @@ void BonedMesh::followBones(const std::vector<Matrix4>& matrices) {
 
 BonedMesh* BonedMesh::clone() const {
   auto* copy = new BonedMesh;
-  copy->positions = positions;
-  copy->normals = normals;
-  copy->colors = colors;
-  copy->texCoords = texCoords;
-  copy->indices = indices;
-  copy->primitive = primitive;
-  copy->twoSided = twoSided;
+  copyGeometryInto(*copy);
   copy->dirty = true;
   copy->lastPose = lastPose;
   if (boneSet) {

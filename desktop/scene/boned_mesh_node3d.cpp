@@ -39,12 +39,9 @@ BonedMeshNode3D::BonedMeshNode3D() : CMeshNode3D(newHeldMesh()) { getMesh()->dec
 
 INode3D* BonedMeshNode3D::clone() {
   auto* copy = new BonedMeshNode3D;
-  registerClone(this, copy);
-  copy->name = name;
-  copy->properties = properties;
   copy->setMaterial(getMaterial());
-  copy->setTransform(localMatrix());
-  for (int i = 0; i < childCount(); i++) copy->addChild(getChild(i)->clone());
+  // Children first: the mesh's bone set looks for the cloned bones.
+  cloneInto(copy);
   if (BonedMesh* mesh = getBonedMesh()) {
     BonedMesh* own = mesh->clone();
     copy->setMesh(own);

@@ -5,11 +5,7 @@
 
 INode3D* VisibleBone::clone() {
   auto* copy = new VisibleBone;
-  registerClone(this, copy);
-  copy->name = name;
-  copy->properties = properties;
-  copy->setTransform(localMatrix());
-  for (int i = 0; i < childCount(); i++) copy->addChild(getChild(i)->clone());
+  cloneInto(copy);
   return copy;
 }
 
