@@ -2,6 +2,7 @@
 #include "desktop/scene/boned_mesh.h"
 
 #include "desktop/scene/boned_mesh_node3d.h"
+#include "foundation/math/random_generator.h"
 #include "tests/desktop/scene/scene_gl_fixture.h"
 #include "tests/test_support.h"
 #include <cmath>
@@ -174,6 +175,29 @@ TEST_F(SkinGL, AClonedModelGetsItsOwnBonesAndPositions) {
   copied->draw();
   expectNear(mesh()->positions[1], {0, 4, 1}, "the original keeps its positions");
   EXPECT_NE(copiedMesh->positions[1].y, 4) << "the copy follows its own bones";
+}
+
+TEST_F(SkinGL, PlayingAnimationsStartAtRandomPhases) {
+  auto* data = new BoneAnimData;
+  data->frameCount = 10;
+  auto* entry = new BoneAnimEntry;
+  entry->setData(data);
+  data->decref();
+  set->addAnimation(entry);
+  set->current = entry;
+  auto* idle = new BonedMeshNode3D;  // its bone set plays nothing
+  CountedRef<BoneSet> still = CountedRef<BoneSet>::adopt(new BoneSet);
+  idle->getBonedMesh()->setBoneSet(still.get());
+  bone0->addChild(idle);
+  RandomGenerator seeded;
+  seeded.setSeed(5);
+  RandomGenerator* previous = setThreadRandomGenerator(&seeded);
+  randomizeAnimationPhases(root.get());
+  setThreadRandomGenerator(previous);
+  RandomGenerator same;
+  same.setSeed(5);
+  EXPECT_FLOAT_EQ(set->time, float(same.nextWord() / 4294967296.0 * 10)) << "the first word of the generator";
+  EXPECT_EQ(still->time, 0);
 }
 
 // A wind whose large field reads the same everywhere.
