@@ -1,35 +1,16 @@
-// desktop/scene/bone_set.h - BoneSet and BoneAnimEntry: the bones and animations shared by one model's skinned meshes.
+// desktop/scene/bone_set.h - BoneSet, the bones and animations shared by one model's skinned meshes.
 //
 // Bones are nodes of the model's tree and are not owned. Every new pose
 // raises poseCounter, which the skinned meshes compare against the pose they
 // last skinned for. GUI thread only.
 #pragma once
 
-#include "desktop/base/counted_ref.h"
-#include "desktop/scene/bone_anim_data.h"
+#include "desktop/scene/bone_anim_entry.h"
 #include "desktop/scene/bone_wind.h"
 #include "desktop/scene/inode3d.h"
 #include "foundation/value/ref_counted.h"
 #include <cstdint>
 #include <vector>
-
-class BoneSet;
-
-struct BoneAnimEntry {
-  void setData(BoneAnimData* d) { data = CountedRef<BoneAnimData>::share(d); }
-  // Poses the bones at a key frame, clamped into the animation.
-  void setFrame(float frame);
-  // Poses the bones at a fractional frame, between keys.
-  void setTime(float t);
-
-  BoneSet* owner = nullptr;
-  CountedRef<BoneAnimData> data;
-
- private:
-  // Whether the keys can be read and this pose is new.
-  bool needsPose(float frame) const;
-  void posed(float frame);
-};
 
 class BoneSet : public RefCount {
  public:
