@@ -66,15 +66,19 @@ void CMesh::computeFlatNormals() {
   dirty = true;
 }
 
+void CMesh::copyGeometryInto(CMesh& copy) const {
+  copy.positions = positions;
+  copy.normals = normals;
+  copy.colors = colors;
+  copy.texCoords = texCoords;
+  copy.indices = indices;
+  copy.primitive = primitive;
+  copy.twoSided = twoSided;
+}
+
 CMesh* CMesh::clone() const {
   auto* copy = new CMesh;
-  copy->positions = positions;
-  copy->normals = normals;
-  copy->colors = colors;
-  copy->texCoords = texCoords;
-  copy->indices = indices;
-  copy->primitive = primitive;
-  copy->twoSided = twoSided;
+  copyGeometryInto(*copy);
   copy->variantFlag = variantFlag;
   return copy;
 }

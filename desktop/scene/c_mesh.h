@@ -55,6 +55,10 @@ class CMesh : public RefCount {
   bool variantFlag = false;
   bool dirty = true;
 
+ protected:
+  // The lists but the tangents, the primitive and the two-sided switch.
+  void copyGeometryInto(CMesh& copy) const;
+
  private:
   // Whether every index names a position (checked at upload).
   bool indicesValid = true;

@@ -17,11 +17,7 @@ void CMeshNode3D::setMaterialSpec(const std::string& text) {
 
 INode3D* CMeshNode3D::clone() {
   auto* copy = new CMeshNode3D(mesh.get(), getMaterial());
-  registerClone(this, copy);
-  copy->name = name;
-  copy->properties = properties;
-  copy->setTransform(localMatrix());
-  for (int i = 0; i < childCount(); i++) copy->addChild(getChild(i)->clone());
+  cloneInto(copy);
   return copy;
 }
 

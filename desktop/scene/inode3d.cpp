@@ -306,13 +306,17 @@ void INode3D::visit() {
 
 INode3D* INode3D::clone() {
   INode3D* copy = new INode3D;
+  cloneInto(copy);
+  return copy;
+}
+
+void INode3D::cloneInto(INode3D* copy) {
   copy->name = name;
   copy->properties = properties;
   registerClone(this, copy);
   copy->local = local;
   copy->invalidateTransform();
   for (INode3D* child : children) copy->addChild(child->clone());
-  return copy;
 }
 
 void INode3D::registerClone(const void* source, void* copy) { cloneTable()[source] = copy; }

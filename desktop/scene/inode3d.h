@@ -101,6 +101,9 @@ class INode3D {
   bool visible = true;
 
  protected:
+  // What every clone copies: name, properties, transform, then the cloned children; registers the copy.
+  void cloneInto(INode3D* copy);
+
   BoundingSphere bounds;
 
  private:
