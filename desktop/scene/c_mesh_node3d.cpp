@@ -1,4 +1,4 @@
-// desktop/scene/c_mesh_node3d.cpp - drawing, bounding and cloning mesh nodes, and scaling subtrees.
+// desktop/scene/c_mesh_node3d.cpp - drawing, bounding and cloning mesh nodes, and scaling and transforming subtrees.
 #include "desktop/scene/c_mesh_node3d.h"
 
 CMeshNode3D::CMeshNode3D(CMesh* m, CMaterial* material)
@@ -47,4 +47,12 @@ void scaleSubtree(INode3D* node, float factor) {
     node->invalidateBounds();
   }
   for (int i = 0; i < node->childCount(); i++) scaleSubtree(node->getChild(i), factor);
+}
+
+void transformMeshes(INode3D* node, const Matrix4& matrix) {
+  if (auto* meshNode = dynamic_cast<CMeshNode3D*>(node)) {
+    meshNode->getMesh()->transform(matrix);
+    node->invalidateBounds();
+  }
+  for (int i = 0; i < node->childCount(); i++) transformMeshes(node->getChild(i), matrix);
 }

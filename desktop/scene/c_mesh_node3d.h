@@ -1,4 +1,4 @@
-// desktop/scene/c_mesh_node3d.h - CMeshNode3D, a scene node drawing one shared mesh with its material, then its children; scaleSubtree.
+// desktop/scene/c_mesh_node3d.h - CMeshNode3D, a scene node drawing one shared mesh with its material, then its children; scaleSubtree, transformMeshes.
 #pragma once
 
 #include "desktop/scene/c_mesh.h"
@@ -27,3 +27,5 @@ class CMeshNode3D : public MaterialNode3D {
 
 // Scales the subtree's translations and meshes by factor; a shared mesh is copied first.
 void scaleSubtree(INode3D* node, float factor);
+// Transforms the mesh of every mesh node of the subtree in place, so nodes sharing those meshes move too.
+void transformMeshes(INode3D* node, const Matrix4& matrix);

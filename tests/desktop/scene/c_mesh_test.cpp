@@ -1,4 +1,4 @@
-// tests/desktop/scene/c_mesh_test.cpp - vertex layouts, buffer and list draws, lists that do not fit, geometry helpers, mesh nodes sharing meshes.
+// tests/desktop/scene/c_mesh_test.cpp - vertex layouts, buffer and list draws, lists that do not fit, geometry helpers, mesh nodes sharing meshes, transforming subtrees.
 #include "desktop/scene/c_mesh.h"
 
 #include "desktop/scene/c_mesh_node3d.h"
@@ -191,6 +191,28 @@ TEST(CMeshNode, ClonesShareTheMeshAndScalingCopiesASharedOne) {
   EXPECT_NE(own.getMesh(), nullptr) << "a node always has a mesh";
   own.setMesh(nullptr);
   EXPECT_NE(own.getMesh(), nullptr);
+}
+
+TEST(CMeshNode, TransformMeshesMovesEveryMeshOfTheSubtreeInPlace) {
+  CountedRef<CMesh> shared = CountedRef<CMesh>::adopt(new CMesh);
+  shared->positions = {{1, 0, 0}};
+  CountedRef<CMesh> own = CountedRef<CMesh>::adopt(new CMesh);
+  own->positions = {{0, 1, 0}};
+  INode3D group;
+  auto* child = new CMeshNode3D(shared.get());
+  child->addChild(new CMeshNode3D(own.get()));
+  group.addChild(child);
+  CMeshNode3D elsewhere(shared.get());  // another copy of the same model
+  EXPECT_FLOAT_EQ(elsewhere.getBounds().centre.x, 1);
+  shared->dirty = own->dirty = false;
+  Matrix4 move;
+  move.translate({0, 0, 5});
+  transformMeshes(&group, move);
+  EXPECT_FLOAT_EQ(shared->positions[0].z, 5);
+  EXPECT_FLOAT_EQ(own->positions[0].z, 5);
+  EXPECT_TRUE(shared->dirty && own->dirty) << "marked for upload";
+  EXPECT_FLOAT_EQ(child->getBounds().centre.z, 5);
+  EXPECT_EQ(child->getMesh(), shared.get()) << "changed in place, not copied";
 }
 
 // Draws the square through a mesh node with a material, lit from the front.
