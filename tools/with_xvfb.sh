@@ -16,7 +16,9 @@ fi
 # LP_NUM_THREADS=0: llvmpipe draws in the calling thread. Its worker threads are still running when a
 # sanitized test exits, and LeakSanitizer's thread stop crashes on them now and then; tests run many at
 # once, so the workers bought no speed either.
-DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 "$@"
+# MESA_SHADER_CACHE_DISABLE: no on-disk shader cache. Its writer thread is another that LeakSanitizer's
+# thread stop crashed on, and tests must not read or fill a cache in the user's home.
+DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true "$@"
 status=$?
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
