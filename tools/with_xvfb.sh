@@ -16,9 +16,12 @@ fi
 # LP_NUM_THREADS=0: llvmpipe draws in the calling thread. Its worker threads are still running when a
 # sanitized test exits, and LeakSanitizer's thread stop crashes on them now and then; tests run many at
 # once, so the workers bought no speed either.
-# MESA_SHADER_CACHE_DISABLE: no on-disk shader cache. Its writer thread is another that LeakSanitizer's
-# thread stop crashed on, and tests must not read or fill a cache in the user's home.
-DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true "$@"
+# MESA_SHADER_CACHE_DISABLE: tests must not read or fill a shader cache in the user's home.
+# detect_leaks=0: LeakSanitizer's thread stop crashes at random ("Tracer caught signal 11") on the
+# threads and thread-local storage of the GL driver in a sanitized GL test; AddressSanitizer and
+# UndefinedBehaviorSanitizer still check these tests, and every test without GL keeps its leak check.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true "$@"
 status=$?
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
