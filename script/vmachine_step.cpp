@@ -264,7 +264,7 @@ bool isMember(int mode) { return mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBE
 
 template <typename Use>
 auto VMachine::withMember(int mode, Use use) {
-  return forMemberMode(mode, [this, &use](auto m) { return withMember<decltype(m)::value>(use); });
+  return forMemberMode(mode, [this, &use](auto m) { return this->template withMember<decltype(m)::value>(use); });
 }
 
 template <int M>
