@@ -1,4 +1,4 @@
-// desktop/scene/c_material.cpp - copying, text specifications and applying materials to the GL emulation.
+// desktop/scene/c_material.cpp - copying, material texts and applying materials to the GL emulation.
 #include "desktop/scene/c_material.h"
 
 #include "desktop/render/gl/gl_named_shaders.h"

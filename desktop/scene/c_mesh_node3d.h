@@ -18,7 +18,7 @@ class CMeshNode3D : public MaterialNode3D {
   // mesh must not be null.
   void setMesh(CMesh* mesh);
   CMesh* getMesh() const { return mesh.get(); }
-  // A new material from a specification of every part.
+  // A new material read from a material text ("#AARRGGBB", texture names, "$program"), all of its parts.
   void setMaterialSpec(const std::string& text);
 
  private:

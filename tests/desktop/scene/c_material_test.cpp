@@ -1,4 +1,4 @@
-// tests/desktop/scene/c_material_test.cpp - what applying a material leaves in the GL emulation, text specifications, sharing by reference.
+// tests/desktop/scene/c_material_test.cpp - what applying a material leaves in the GL emulation, material texts, sharing by reference.
 #include "desktop/scene/c_material.h"
 
 #include "desktop/render/gl/glc_program.h"
@@ -92,7 +92,7 @@ TEST_F(MaterialGL, LightingShininessAndAlphaTest) {
   CMaterial::lastApplied = nullptr;
 }
 
-TEST_F(MaterialGL, SpecificationsSetTheirParts) {
+TEST_F(MaterialGL, MaterialTextsSetTheirParts) {
   LogCapture log;  // the loader's word on a program it cannot find
   struct Case {
     const char* spec;
