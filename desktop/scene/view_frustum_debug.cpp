@@ -16,37 +16,41 @@ struct DebugLines {
 
 }  // namespace
 
+namespace {
+
+// Lines through the current matrix in one colour, from count vertices of three floats.
+void drawLines(GLCTarget& gl, const unsigned char rgba[4], const float* vertices, int count, bool colourArrayOff) {
+  gl.color4ub(rgba[0], rgba[1], rgba[2], rgba[3]);
+  gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
+  gl.disableClientState(GL_NORMAL_ARRAY);
+  if (colourArrayOff) gl.disableClientState(GL_COLOR_ARRAY);
+  gl.enableClientState(GL_VERTEX_ARRAY);
+  gl.vertexPointer(3, GL_FLOAT, 0, vertices);
+  gl.drawArrays(GL_LINES, 0, count);
+}
+
+}  // namespace
+
 void drawGroundMarker(unsigned char r, unsigned char g, unsigned char b, unsigned char a, float x, float y, float z,
                       float size) {
   DebugLines lines;
-  GLCTarget& gl = lines.gl;
   static const float cross[12] = {-1, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 1};
-  gl.pushMatrix();
-  gl.translatef(x, y, z);
-  gl.scalef(size, size, size);
-  gl.color4ub(r, g, b, a);
-  gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
-  gl.disableClientState(GL_NORMAL_ARRAY);
-  gl.disableClientState(GL_COLOR_ARRAY);
-  gl.enableClientState(GL_VERTEX_ARRAY);
-  gl.vertexPointer(3, GL_FLOAT, 0, cross);
-  gl.drawArrays(GL_LINES, 0, 4);
-  gl.popMatrix();
+  const unsigned char rgba[4] = {r, g, b, a};
+  lines.gl.pushMatrix();
+  lines.gl.translatef(x, y, z);
+  lines.gl.scalef(size, size, size);
+  drawLines(lines.gl, rgba, cross, 4, true);
+  lines.gl.popMatrix();
 }
 
 void drawGroundLine(unsigned char r, unsigned char g, unsigned char b, unsigned char a, float x1, float z1, float x2,
                     float z2, float y) {
   DebugLines lines;
-  GLCTarget& gl = lines.gl;
   const float line[6] = {x1, y, z1, x2, y, z2};
-  gl.pushMatrix();
-  gl.color4ub(r, g, b, a);
-  gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
-  gl.disableClientState(GL_NORMAL_ARRAY);
-  gl.enableClientState(GL_VERTEX_ARRAY);
-  gl.vertexPointer(3, GL_FLOAT, 0, line);
-  gl.drawArrays(GL_LINES, 0, 2);
-  gl.popMatrix();
+  const unsigned char rgba[4] = {r, g, b, a};
+  lines.gl.pushMatrix();
+  drawLines(lines.gl, rgba, line, 2, false);
+  lines.gl.popMatrix();
 }
 
 void ViewFrustum::drawLookAtMarker() const { drawGroundMarker(255, 255, 0, 255, lookAt.x, lookAt.y, lookAt.z, 1000); }
