@@ -3,9 +3,9 @@
 
 #include "foundation/containers/function_callback_node.h"
 #include "foundation/log/log.h"
-#include "foundation/param/member_offset.h"
-#include "foundation/param/param_entry.h"
 #include "script/vmachine.h"
+#include "shell/show_file.h"
+#include "tests/shell/recording_display.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,32 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Stands in for the program's display object: records what the show code asks of it.
-struct RecordingDisplay {
-  double userspeed = -1;
-  int32_t messagesVisible = -1;
-  int quits = 0;
-  int stops = 0;
-};
-
-void displayQuit(void* o, ExtValue*, ExtValue* r) {
-  static_cast<RecordingDisplay*>(o)->quits++;
-  r->setNull();
-}
-void displayStop(void* o, ExtValue*, ExtValue* r) {
-  static_cast<RecordingDisplay*>(o)->stops++;
-  r->setNull();
-}
-constexpr ParamEntry displayTable[] = {
-    {"GLDisplay", 1, 4, "GLDisplay", nullptr, 0, nullptr, nullptr, nullptr},
-    {"userspeed", 0, 0, "", "f", MEMBER_OFFSET(RecordingDisplay, userspeed), nullptr, nullptr, nullptr},
-    {"messagesVisible", 0, 0, "", "d", MEMBER_OFFSET(RecordingDisplay, messagesVisible), nullptr, nullptr, nullptr},
-    {"quit", 0, 0, "", "p", 0, displayQuit, nullptr, nullptr},
-    {"stop", 0, 0, "", "p", 0, displayStop, nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-static_assert(paramFieldCountMatches(displayTable));
 
 // A simulator, the command-line code under its user code with GLDisplay and
 // the manager's two objects in it, as the program sets them up. Shows are
@@ -65,7 +39,7 @@ class Shows : public SimulatorFiles {
   ShowManager& makeManager() {
     makeSimulator();
     commandCode.setParent(&simulator->getUserCode());
-    commandCode.addObject(&displayParam);
+    commandCode.addObject(&display.param);
     manager = std::make_unique<ShowManager>(*simulator, &commandCode, simulator->getVM());
     commandCode.addObject(&manager->getManagerList());
     commandCode.addObject(&manager->getShowProperties());
@@ -103,7 +77,6 @@ class Shows : public SimulatorFiles {
   std::string showType() { return manager->getShowObject().getType(manager->getShowObject().findId("show")); }
 
   RecordingDisplay display;
-  Param displayParam{displayTable, &display, "GLDisplay"};
   VMCode commandCode;
   std::unique_ptr<ShowManager> manager;
 };
@@ -313,6 +286,15 @@ TEST_F(Shows, AShowCannotReloadItselfWhileItLoads) {
   run("ShowManager.show = \"a\";");
   EXPECT_EQ(events(), Lines{"a onLoad"});
   EXPECT_TRUE(log.has("ShowManager", "loadShow", LOG_ERROR)) << log.text();
+}
+
+TEST_F(Shows, TheTitleTableReadsJustTheTitleOfAShowFile) {
+  writeShow("a", "function onLoad() {}", "property:\nid:speed\ntype:d\n\n");
+  SString title;
+  Param titles(ShowManager::getTitleTable(), &title);
+  MutableParam unused;
+  EXPECT_TRUE(readShowFile("scripts/a.show", titles, unused));
+  EXPECT_EQ(title, "Title a");
 }
 
 }  // namespace
