@@ -1,0 +1,293 @@
+// tests/canvas/world_user_input_test.cpp - WorldUserInput over a world of real creatures: double-click selection, grabbing, dragging, picking.
+#include "canvas/world_user_input.h"
+
+#include "canvas/part_grabber.h"
+#include "canvas/projection.h"
+#include "foundation/log/log.h"
+#include "model/geno.h"
+#include "sim/camera/creature_selection.h"
+#include "sim/physics/mech_object.h"
+#include "sim/physics/mech_part.h"
+#include "sim/physics/mech_world.h"
+#include "sim/population/creature.h"
+#include "sim/population/live_library.h"
+#include "tests/sim/simulator_files.h"
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A top view: world x to the right, world y up, scale pixels per unit, origin at the view's centre.
+class TopView : public Projection {
+ public:
+  int project(const Pt3D& p, int out[2]) override {
+    if (!projects) return 0;
+    out[0] = int(std::lround(size[0] / 2 + (p.x - origin.x) * scale));
+    out[1] = int(std::lround(size[1] / 2 - (p.y - origin.y) * scale));
+    return 1;
+  }
+  double depth(const Pt3D& p) override { return 100 - p.z; }
+  double projectedSize(const Pt3D&, double length) override { return length * scale; }
+  Pt3D getTarget() override { return origin; }
+  void screenToRay(const int[2], Pt3D&, Pt3D&) override {}
+  int screenAxesAt(const Pt3D&, Orient& out) override {
+    if (!hasAxes) return 0;
+    out = Orient(Pt3D(size[0] / scale, 0, 0), Pt3D(0, size[1] / scale, 0), Pt3D(0, 0, -1));
+    return 1;
+  }
+  int* getViewportSize() override {
+    shared[0] = size[0];
+    shared[1] = size[1];
+    return shared;
+  }
+  void setViewportSize(int w, int h) override {
+    size[0] = w;
+    size[1] = h;
+  }
+
+  int size[2] = {1000, 800};
+  int shared[2] = {};
+  Pt3D origin;
+  double scale = 10;
+  bool projects = true;
+  bool hasAxes = true;
+};
+
+// Writes every call it gets; its target follows grab and setTarget.
+class RecordingGrabber : public PartGrabber {
+ public:
+  explicit RecordingGrabber(std::vector<std::string>& calls) : calls(calls) {}
+  ~RecordingGrabber() override { calls.push_back("destroyed"); }
+  void init(Simulator&) override { calls.push_back("init"); }
+  void grab(MechPart* part) override {
+    calls.push_back("grab");
+    held = part;
+    target = part->pos;
+  }
+  bool isHolding() override { return held != nullptr; }
+  Pt3D getTarget() override { return target; }
+  void setTarget(const Pt3D& t) override { target = t; }
+  void release() override {
+    calls.push_back("release");
+    held = nullptr;
+  }
+
+  std::vector<std::string>& calls;
+  MechPart* held = nullptr;
+  Pt3D target;
+};
+
+// The next handler: writes what reaches it, takes presses with result.
+class NextInput : public MouseInput {
+ public:
+  int32_t mouseDown(int x, int y, int32_t flags) override {
+    log("down", x, y, flags);
+    return result;
+  }
+  void mouseUp(int x, int y, int32_t flags) override { log("up", x, y, flags); }
+  void mouseMove(int x, int y, int32_t flags) override { log("move", x, y, flags); }
+  void log(const char* what, int x, int y, int32_t flags) {
+    calls.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(flags));
+  }
+  std::vector<std::string> calls;
+  int32_t result = 0x2;
+};
+
+constexpr int32_t DOUBLE_CLICK = MouseInput::DOUBLE | MouseInput::FIRST_BUTTON;
+constexpr int32_t MANIPULATION = MouseInput::MANIPULATE | MouseInput::FIRST_BUTTON;
+
+// One creature of two parts 2 apart along x, the view centred on its first part.
+class OneCreatureWorld : public SimulatorFiles {
+ protected:
+  void SetUp() override {
+    SimulatorFiles::SetUp();
+    Simulator& sim = makeSimulator();
+    LiveLibrary& populations = sim.getPopulations();
+    creature = populations.createFromGeno(Geno(SString("//0\np:\np:2\nj:0,1\n")), populations.getPopulation(0), 0);
+    ASSERT_NE(creature, nullptr) << log.text();
+    ASSERT_EQ(creature->getBody()->world, &sim.getMechWorld());
+    first = creature->getBody()->getPart(0);
+    second = creature->getBody()->getPart(1);
+    view.origin = first->pos;
+    auto grabber = std::make_unique<RecordingGrabber>(grabberCalls);
+    recorder = grabber.get();
+    input = std::make_unique<WorldUserInput>(sim, view, selection, &next, std::move(grabber));
+  }
+  void TearDown() override { input.reset(); }
+
+  // Where the part shows in the view.
+  std::pair<int, int> pixel(const MechPart* part) {
+    int out[2] = {};
+    EXPECT_EQ(view.project(part->pos, out), 1);
+    return {out[0], out[1]};
+  }
+
+  TopView view;
+  CreatureSelection selection;
+  NextInput next;
+  std::vector<std::string> grabberCalls;
+  RecordingGrabber* recorder = nullptr;
+  std::unique_ptr<WorldUserInput> input;
+  Creature* creature = nullptr;
+  MechPart* first = nullptr;
+  MechPart* second = nullptr;
+};
+
+TEST_F(OneCreatureWorld, TheGrabberIsInitialisedOnceAndReleasedWhenTheInputGoes) {
+  EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"});
+  auto [x, y] = pixel(second);
+  input->mouseDown(x, y, MANIPULATION);
+  input.reset();
+  EXPECT_EQ(grabberCalls, (std::vector<std::string>{"init", "grab", "release", "destroyed"}));
+}
+
+TEST_F(OneCreatureWorld, ADoubleClickOnAPartSelectsExactlyItsCreatureAndStillReachesTheNextInput) {
+  Creature* other =
+      simulator->getPopulations().createFromGeno(Geno(SString("//0\np:\n")), simulator->getPopulations().getPopulation(0), 0);
+  ASSERT_NE(other, nullptr);
+  other->getBody()->move(Pt3D(0, 50, 0));  // far out of reach of the click
+  selection.add(other);
+  selection.add(other);
+  auto [x, y] = pixel(second);
+  EXPECT_EQ(input->mouseDown(x + 3, y - 2, DOUBLE_CLICK), 0x403);
+  ASSERT_EQ(selection.count(), 1);
+  EXPECT_EQ(selection.get(0), creature);
+  EXPECT_EQ(next.calls, std::vector<std::string>{"down " + std::to_string(x + 3) + "," + std::to_string(y - 2) + " 1025"});
+  EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"}) << "a double click grabs nothing";
+}
+
+TEST_F(OneCreatureWorld, ADoubleClickOnEmptyGroundClearsTheSelection) {
+  selection.add(creature);
+  next.result = 0;
+  EXPECT_EQ(input->mouseDown(10, 10, DOUBLE_CLICK), DOUBLE_CLICK);
+  EXPECT_EQ(selection.count(), 0);
+  EXPECT_EQ(next.calls, std::vector<std::string>{"down 10,10 1025"});
+}
+
+TEST_F(OneCreatureWorld, ADoubleClickOnABodyWithoutCreatureClearsTheSelection) {
+  MechObject* body = simulator->getMechWorld().createObject();
+  body->addPart(first->pos + Pt3D(0, -10, 0));
+  selection.add(creature);
+  auto [x, y] = pixel(body->getPart(0));
+  input->mouseDown(x, y, DOUBLE_CLICK);
+  EXPECT_EQ(selection.count(), 0);
+}
+
+TEST_F(OneCreatureWorld, AManipulationPressGrabsThePartAndTheDragMovesTheTargetAcrossTheScreen) {
+  auto [x, y] = pixel(second);
+  EXPECT_EQ(input->mouseDown(x + 1, y + 1, MANIPULATION), MANIPULATION);
+  EXPECT_EQ(recorder->held, second);
+  EXPECT_TRUE(next.calls.empty()) << "the press stops here";
+  const Pt3D start = second->pos;
+  // 30 pixels right and 20 up: 3 and 2 world units on the top view.
+  input->mouseMove(x + 11, y - 4, MouseInput::MANIPULATE);
+  input->mouseMove(x + 31, y - 19, MouseInput::MANIPULATE);
+  EXPECT_NEAR(recorder->target.x, start.x + 3, 1e-9);
+  EXPECT_NEAR(recorder->target.y, start.y + 2, 1e-9);
+  EXPECT_EQ(recorder->target.z, start.z);
+  EXPECT_TRUE(next.calls.empty()) << "drag moves stop here";
+  input->mouseUp(x + 31, y - 19, MANIPULATION);
+  EXPECT_EQ(recorder->held, nullptr);
+  EXPECT_EQ(next.calls, std::vector<std::string>{"up " + std::to_string(x + 31) + "," + std::to_string(y - 19) + " 17"});
+  // Not dragging any more: moves go on.
+  input->mouseMove(0, 0, MouseInput::MANIPULATE);
+  EXPECT_EQ(next.calls.size(), 2u);
+}
+
+TEST_F(OneCreatureWorld, WithoutScreenAxesTheTargetMovesByTheViewFractions) {
+  view.hasAxes = false;
+  auto [x, y] = pixel(first);
+  input->mouseDown(x, y, MANIPULATION);
+  const Pt3D start = first->pos;
+  input->mouseMove(x + 100, y - 200, MouseInput::MANIPULATE);
+  EXPECT_NEAR(recorder->target.x, start.x + 0.1, 1e-9);
+  EXPECT_NEAR(recorder->target.y, start.y + 0.25, 1e-9);
+  EXPECT_EQ(recorder->target.z, start.z);
+}
+
+TEST_F(OneCreatureWorld, AManipulationPressOnEmptyGroundGrabsNothingAndIsNotPassedOn) {
+  EXPECT_EQ(input->mouseDown(5, 5, MANIPULATION), MANIPULATION);
+  EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"});
+  EXPECT_TRUE(next.calls.empty());
+  input->mouseMove(50, 50, MouseInput::MANIPULATE);
+  EXPECT_EQ(next.calls, std::vector<std::string>{"move 50,50 16"}) << "no drag started";
+  input->mouseUp(50, 50, MANIPULATION);
+  EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"}) << "nothing to release";
+}
+
+TEST_F(OneCreatureWorld, OtherPressesGoToTheNextInput) {
+  next.result = 0x7;
+  auto [x, y] = pixel(first);
+  EXPECT_EQ(input->mouseDown(x, y, MouseInput::FIRST_BUTTON), 0x7);
+  EXPECT_EQ(input->mouseDown(x, y, MouseInput::MANIPULATE | MouseInput::SECOND_BUTTON), 0x7);
+  EXPECT_EQ(next.calls.size(), 2u);
+  EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"});
+}
+
+TEST_F(OneCreatureWorld, AViewWithoutAreaMovesNoTarget) {
+  auto [x, y] = pixel(first);
+  input->mouseDown(x, y, MANIPULATION);
+  view.setViewportSize(0, 0);
+  input->mouseMove(x + 10, y + 10, MouseInput::MANIPULATE);
+  EXPECT_EQ(recorder->target, first->pos);
+}
+
+TEST_F(OneCreatureWorld, TheNearestPartWithinAManhattanReachOfNinetyPixelsIsPicked) {
+  // The second part shows 20 pixels right of the first; offsets go left, away from it.
+  struct Case {
+    int dx, dy;
+    bool picked;
+    const char* note;
+  };
+  const Case cases[] = {
+      {0, 0, true, "on the centre"},
+      {-45, -44, true, "89 away"},
+      {-45, 45, false, "90 away"},
+      {-89, 0, true, "89 along x"},
+      {0, 90, false, "90 along y"},
+  };
+  auto [x, y] = pixel(first);
+  for (const Case& c : cases) EXPECT_EQ(input->pickPart(x + c.dx, y + c.dy), c.picked ? first : nullptr) << c.note;
+  view.setViewportSize(400, 200);  // reach 30
+  auto [sx, sy] = pixel(first);
+  EXPECT_EQ(input->pickPart(sx - 29, sy), first);
+  EXPECT_EQ(input->pickPart(sx - 30, sy), nullptr);
+}
+
+TEST_F(OneCreatureWorld, OnATieTheEarlierPartWins) {
+  auto [x1, y1] = pixel(first);
+  auto [x2, y2] = pixel(second);
+  ASSERT_EQ(y1, y2);
+  ASSERT_EQ(x2 - x1, 20);
+  EXPECT_EQ(input->pickPart(x1 + 10, y1), first);
+  EXPECT_EQ(input->pickPart(x1 + 11, y1), second);
+}
+
+TEST_F(OneCreatureWorld, OnlyPickableBodiesAndProjectedPartsArePicked) {
+  auto [x, y] = pixel(first);
+  creature->getBody()->bodyFlags &= ~MechObject::SURFACE_CONTACT;
+  EXPECT_EQ(input->pickPart(x, y), nullptr);
+  creature->getBody()->bodyFlags |= MechObject::SURFACE_CONTACT;
+  EXPECT_EQ(input->pickPart(x, y), first);
+  view.projects = false;
+  EXPECT_EQ(input->pickPart(x, y), nullptr);
+}
+
+TEST(WorldUserInput, WithoutAGrabberAManipulationPressIsLoggedAtStartAndGrabsNothing) {
+  LogCapture log;
+  Simulator simulator;
+  TopView view;
+  CreatureSelection selection;
+  NextInput next;
+  WorldUserInput input(simulator, view, selection, &next, nullptr);
+  EXPECT_TRUE(log.has("WorldUserInput", "WorldUserInput", LOG_ERROR)) << log.text();
+  EXPECT_EQ(input.mouseDown(500, 400, MANIPULATION), MANIPULATION);
+  input.mouseMove(510, 400, MouseInput::MANIPULATE);
+  input.mouseUp(510, 400, MANIPULATION);
+  EXPECT_EQ(next.calls, (std::vector<std::string>{"move 510,400 16", "up 510,400 17"}));
+}
+
+}  // namespace
