@@ -1,7 +1,6 @@
 // tests/canvas/world_user_input_test.cpp - WorldUserInput over a world of real creatures: double-click selection, grabbing, dragging, picking.
 #include "canvas/world_user_input.h"
 
-#include "canvas/part_grabber.h"
 #include "canvas/projection.h"
 #include "foundation/log/log.h"
 #include "model/geno.h"
@@ -11,6 +10,8 @@
 #include "sim/physics/mech_world.h"
 #include "sim/population/creature.h"
 #include "sim/population/live_library.h"
+#include "tests/canvas/recording_grabber.h"
+#include "tests/canvas/recording_input.h"
 #include "tests/sim/simulator_files.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -56,46 +57,6 @@ class TopView : public Projection {
   bool hasAxes = true;
 };
 
-// Writes every call it gets; its target follows grab and setTarget.
-class RecordingGrabber : public PartGrabber {
- public:
-  explicit RecordingGrabber(std::vector<std::string>& calls) : calls(calls) {}
-  ~RecordingGrabber() override { calls.push_back("destroyed"); }
-  void init(Simulator&) override { calls.push_back("init"); }
-  void grab(MechPart* part) override {
-    calls.push_back("grab");
-    held = part;
-    target = part->pos;
-  }
-  bool isHolding() override { return held != nullptr; }
-  Pt3D getTarget() override { return target; }
-  void setTarget(const Pt3D& t) override { target = t; }
-  void release() override {
-    calls.push_back("release");
-    held = nullptr;
-  }
-
-  std::vector<std::string>& calls;
-  MechPart* held = nullptr;
-  Pt3D target;
-};
-
-// The next handler: writes what reaches it, takes presses with result.
-class NextInput : public MouseInput {
- public:
-  int32_t mouseDown(int x, int y, int32_t flags) override {
-    log("down", x, y, flags);
-    return result;
-  }
-  void mouseUp(int x, int y, int32_t flags) override { log("up", x, y, flags); }
-  void mouseMove(int x, int y, int32_t flags) override { log("move", x, y, flags); }
-  void log(const char* what, int x, int y, int32_t flags) {
-    calls.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(flags));
-  }
-  std::vector<std::string> calls;
-  int32_t result = 0x2;
-};
-
 constexpr int32_t DOUBLE_CLICK = MouseInput::DOUBLE | MouseInput::FIRST_BUTTON;
 constexpr int32_t MANIPULATION = MouseInput::MANIPULATE | MouseInput::FIRST_BUTTON;
 
@@ -127,7 +88,7 @@ class OneCreatureWorld : public SimulatorFiles {
 
   TopView view;
   CreatureSelection selection;
-  NextInput next;
+  RecordingInput next;
   std::vector<std::string> grabberCalls;
   RecordingGrabber* recorder = nullptr;
   std::unique_ptr<WorldUserInput> input;
@@ -144,7 +105,7 @@ TEST_F(OneCreatureWorld, TheGrabberIsInitialisedOnceAndReleasedWhenTheInputGoes)
   EXPECT_EQ(grabberCalls, (std::vector<std::string>{"init", "grab", "release", "destroyed"}));
 }
 
-TEST_F(OneCreatureWorld, ADoubleClickOnAPartSelectsExactlyItsCreatureAndStillReachesTheNextInput) {
+TEST_F(OneCreatureWorld, ADoubleClickOnAPartSelectsExactlyItsCreatureAndStillReachesTheRecordingInput) {
   Creature* other =
       simulator->getPopulations().createFromGeno(Geno(SString("//0\np:\n")), simulator->getPopulations().getPopulation(0), 0);
   ASSERT_NE(other, nullptr);
@@ -218,7 +179,7 @@ TEST_F(OneCreatureWorld, AManipulationPressOnEmptyGroundGrabsNothingAndIsNotPass
   EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"}) << "nothing to release";
 }
 
-TEST_F(OneCreatureWorld, OtherPressesGoToTheNextInput) {
+TEST_F(OneCreatureWorld, OtherPressesGoToTheRecordingInput) {
   next.result = 0x7;
   auto [x, y] = pixel(first);
   EXPECT_EQ(input->mouseDown(x, y, MouseInput::FIRST_BUTTON), 0x7);
@@ -281,7 +242,7 @@ TEST(WorldUserInput, WithoutAGrabberAManipulationPressIsLoggedAtStartAndGrabsNot
   Simulator simulator;
   TopView view;
   CreatureSelection selection;
-  NextInput next;
+  RecordingInput next;
   WorldUserInput input(simulator, view, selection, &next, nullptr);
   EXPECT_TRUE(log.has("WorldUserInput", "WorldUserInput", LOG_ERROR)) << log.text();
   EXPECT_EQ(input.mouseDown(500, 400, MANIPULATION), MANIPULATION);
