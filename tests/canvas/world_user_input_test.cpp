@@ -1,7 +1,6 @@
 // tests/canvas/world_user_input_test.cpp - WorldUserInput over a world of real creatures: double-click selection, grabbing, dragging, picking.
 #include "canvas/world_user_input.h"
 
-#include "canvas/projection.h"
 #include "foundation/log/log.h"
 #include "model/geno.h"
 #include "sim/camera/creature_selection.h"
@@ -12,6 +11,7 @@
 #include "sim/population/live_library.h"
 #include "tests/canvas/recording_grabber.h"
 #include "tests/canvas/recording_input.h"
+#include "tests/canvas/top_view.h"
 #include "tests/sim/simulator_files.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -20,42 +20,6 @@
 #include <vector>
 
 namespace {
-
-// A top view: world x to the right, world y up, scale pixels per unit, origin at the view's centre.
-class TopView : public Projection {
- public:
-  int project(const Pt3D& p, int out[2]) override {
-    if (!projects) return 0;
-    out[0] = int(std::lround(size[0] / 2 + (p.x - origin.x) * scale));
-    out[1] = int(std::lround(size[1] / 2 - (p.y - origin.y) * scale));
-    return 1;
-  }
-  double depth(const Pt3D& p) override { return 100 - p.z; }
-  double projectedSize(const Pt3D&, double length) override { return length * scale; }
-  Pt3D getTarget() override { return origin; }
-  void screenToRay(const int[2], Pt3D&, Pt3D&) override {}
-  int screenAxesAt(const Pt3D&, Orient& out) override {
-    if (!hasAxes) return 0;
-    out = Orient(Pt3D(size[0] / scale, 0, 0), Pt3D(0, size[1] / scale, 0), Pt3D(0, 0, -1));
-    return 1;
-  }
-  int* getViewportSize() override {
-    shared[0] = size[0];
-    shared[1] = size[1];
-    return shared;
-  }
-  void setViewportSize(int w, int h) override {
-    size[0] = w;
-    size[1] = h;
-  }
-
-  int size[2] = {1000, 800};
-  int shared[2] = {};
-  Pt3D origin;
-  double scale = 10;
-  bool projects = true;
-  bool hasAxes = true;
-};
 
 constexpr int32_t DOUBLE_CLICK = MouseInput::DOUBLE | MouseInput::FIRST_BUTTON;
 constexpr int32_t MANIPULATION = MouseInput::MANIPULATE | MouseInput::FIRST_BUTTON;
