@@ -1,5 +1,6 @@
 // bench/canvas/world_user_input_bench.cpp - picking the part under the pointer among 1000 creatures of 10 parts, with allocations per pick.
 #include "bench/allocation_counter.h"
+#include "bench/sim/chain_genotype.h"
 #include "canvas/world_user_input.h"
 #include "model/geno.h"
 #include "sim/camera/creature_selection.h"
@@ -31,21 +32,6 @@ constexpr int CREATURES = 1000;
 constexpr int PARTS = 10;
 constexpr double SPACING = 8;
 
-SString chain(double x, double y) {
-  SString text("//0\n");
-  for (int i = 0; i < PARTS; i++) {
-    SString line;
-    line.sprintf("p:%g,%g,0.1\n", x + 0.5 * i, y);
-    text += line;
-  }
-  for (int i = 1; i < PARTS; i++) {
-    SString line;
-    line.sprintf("j:%d,%d\n", i - 1, i);
-    text += line;
-  }
-  return text;
-}
-
 void runCase(benchmark::State& state, const Case& c) {
   Simulator simulator;
   int side = 1;
@@ -55,7 +41,7 @@ void runCase(benchmark::State& state, const Case& c) {
   LiveGroup* group = populations.getPopulation(0);
   Creature* middle = nullptr;
   for (int i = 0; i < CREATURES; i++) {
-    Creature* c = populations.createFromGeno(Geno(chain(5 + (i % side) * SPACING, 5 + (i / side) * SPACING)), group, 0);
+    Creature* c = populations.createFromGeno(Geno(chainGenotype(PARTS, 5 + (i % side) * SPACING, 5 + (i / side) * SPACING)), group, 0);
     if (!c) {
       state.SkipWithError("a creature cannot be built");
       return;

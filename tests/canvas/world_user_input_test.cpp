@@ -2,46 +2,23 @@
 #include "canvas/world_user_input.h"
 
 #include "foundation/log/log.h"
-#include "model/geno.h"
-#include "sim/camera/creature_selection.h"
-#include "sim/physics/mech_object.h"
-#include "sim/physics/mech_part.h"
-#include "sim/physics/mech_world.h"
-#include "sim/population/creature.h"
-#include "sim/population/live_library.h"
-#include "tests/canvas/recording_grabber.h"
-#include "tests/canvas/recording_input.h"
+#include "tests/canvas/one_creature_world.h"
 #include "tests/canvas/top_view.h"
-#include "tests/sim/simulator_files.h"
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int32_t DOUBLE_CLICK = MouseInput::DOUBLE | MouseInput::FIRST_BUTTON;
-constexpr int32_t MANIPULATION = MouseInput::MANIPULATE | MouseInput::FIRST_BUTTON;
-
-// One creature of two parts 2 apart along x, the view centred on its first part.
-class OneCreatureWorld : public SimulatorFiles {
+// The view centred on the creature's first part.
+class OneCreatureTopView : public OneCreatureWorld {
  protected:
   void SetUp() override {
-    SimulatorFiles::SetUp();
-    Simulator& sim = makeSimulator();
-    LiveLibrary& populations = sim.getPopulations();
-    creature = populations.createFromGeno(Geno(SString("//0\np:\np:2\nj:0,1\n")), populations.getPopulation(0), 0);
-    ASSERT_NE(creature, nullptr) << log.text();
-    ASSERT_EQ(creature->getBody()->world, &sim.getMechWorld());
-    first = creature->getBody()->getPart(0);
-    second = creature->getBody()->getPart(1);
+    OneCreatureWorld::SetUp();
+    if (HasFatalFailure()) return;
     view.origin = first->pos;
-    auto grabber = std::make_unique<RecordingGrabber>(grabberCalls);
-    recorder = grabber.get();
-    input = std::make_unique<WorldUserInput>(sim, view, selection, &next, std::move(grabber));
+    makeInput(view);
   }
-  void TearDown() override { input.reset(); }
 
   // Where the part shows in the view.
   std::pair<int, int> pixel(const MechPart* part) {
@@ -51,17 +28,9 @@ class OneCreatureWorld : public SimulatorFiles {
   }
 
   TopView view;
-  CreatureSelection selection;
-  RecordingInput next;
-  std::vector<std::string> grabberCalls;
-  RecordingGrabber* recorder = nullptr;
-  std::unique_ptr<WorldUserInput> input;
-  Creature* creature = nullptr;
-  MechPart* first = nullptr;
-  MechPart* second = nullptr;
 };
 
-TEST_F(OneCreatureWorld, TheGrabberIsInitialisedOnceAndReleasedWhenTheInputGoes) {
+TEST_F(OneCreatureTopView, TheGrabberIsInitialisedOnceAndReleasedWhenTheInputGoes) {
   EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"});
   auto [x, y] = pixel(second);
   input->mouseDown(x, y, MANIPULATION);
@@ -69,7 +38,7 @@ TEST_F(OneCreatureWorld, TheGrabberIsInitialisedOnceAndReleasedWhenTheInputGoes)
   EXPECT_EQ(grabberCalls, (std::vector<std::string>{"init", "grab", "release", "destroyed"}));
 }
 
-TEST_F(OneCreatureWorld, ADoubleClickOnAPartSelectsExactlyItsCreatureAndStillReachesTheRecordingInput) {
+TEST_F(OneCreatureTopView, ADoubleClickOnAPartSelectsExactlyItsCreatureAndStillReachesTheRecordingInput) {
   Creature* other =
       simulator->getPopulations().createFromGeno(Geno(SString("//0\np:\n")), simulator->getPopulations().getPopulation(0), 0);
   ASSERT_NE(other, nullptr);
@@ -84,7 +53,7 @@ TEST_F(OneCreatureWorld, ADoubleClickOnAPartSelectsExactlyItsCreatureAndStillRea
   EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"}) << "a double click grabs nothing";
 }
 
-TEST_F(OneCreatureWorld, ADoubleClickOnEmptyGroundClearsTheSelection) {
+TEST_F(OneCreatureTopView, ADoubleClickOnEmptyGroundClearsTheSelection) {
   selection.add(creature);
   next.result = 0;
   EXPECT_EQ(input->mouseDown(10, 10, DOUBLE_CLICK), DOUBLE_CLICK);
@@ -92,7 +61,7 @@ TEST_F(OneCreatureWorld, ADoubleClickOnEmptyGroundClearsTheSelection) {
   EXPECT_EQ(next.calls, std::vector<std::string>{"down 10,10 1025"});
 }
 
-TEST_F(OneCreatureWorld, ADoubleClickOnABodyWithoutCreatureClearsTheSelection) {
+TEST_F(OneCreatureTopView, ADoubleClickOnABodyWithoutCreatureClearsTheSelection) {
   MechObject* body = simulator->getMechWorld().createObject();
   body->addPart(first->pos + Pt3D(0, -10, 0));
   selection.add(creature);
@@ -101,39 +70,39 @@ TEST_F(OneCreatureWorld, ADoubleClickOnABodyWithoutCreatureClearsTheSelection) {
   EXPECT_EQ(selection.count(), 0);
 }
 
-TEST_F(OneCreatureWorld, AManipulationPressGrabsThePartAndTheDragMovesTheTargetAcrossTheScreen) {
+TEST_F(OneCreatureTopView, AManipulationPressGrabsThePartAndTheDragMovesTheTargetAcrossTheScreen) {
   auto [x, y] = pixel(second);
   EXPECT_EQ(input->mouseDown(x + 1, y + 1, MANIPULATION), MANIPULATION);
-  EXPECT_EQ(recorder->held, second);
+  EXPECT_EQ(grabber->held, second);
   EXPECT_TRUE(next.calls.empty()) << "the press stops here";
   const Pt3D start = second->pos;
   // 30 pixels right and 20 up: 3 and 2 world units on the top view.
   input->mouseMove(x + 11, y - 4, MouseInput::MANIPULATE);
   input->mouseMove(x + 31, y - 19, MouseInput::MANIPULATE);
-  EXPECT_NEAR(recorder->target.x, start.x + 3, 1e-9);
-  EXPECT_NEAR(recorder->target.y, start.y + 2, 1e-9);
-  EXPECT_EQ(recorder->target.z, start.z);
+  EXPECT_NEAR(grabber->target.x, start.x + 3, 1e-9);
+  EXPECT_NEAR(grabber->target.y, start.y + 2, 1e-9);
+  EXPECT_EQ(grabber->target.z, start.z);
   EXPECT_TRUE(next.calls.empty()) << "drag moves stop here";
   input->mouseUp(x + 31, y - 19, MANIPULATION);
-  EXPECT_EQ(recorder->held, nullptr);
+  EXPECT_EQ(grabber->held, nullptr);
   EXPECT_EQ(next.calls, std::vector<std::string>{"up " + std::to_string(x + 31) + "," + std::to_string(y - 19) + " 17"});
   // Not dragging any more: moves go on.
   input->mouseMove(0, 0, MouseInput::MANIPULATE);
   EXPECT_EQ(next.calls.size(), 2u);
 }
 
-TEST_F(OneCreatureWorld, WithoutScreenAxesTheTargetMovesByTheViewFractions) {
+TEST_F(OneCreatureTopView, WithoutScreenAxesTheTargetMovesByTheViewFractions) {
   view.hasAxes = false;
   auto [x, y] = pixel(first);
   input->mouseDown(x, y, MANIPULATION);
   const Pt3D start = first->pos;
   input->mouseMove(x + 100, y - 200, MouseInput::MANIPULATE);
-  EXPECT_NEAR(recorder->target.x, start.x + 0.1, 1e-9);
-  EXPECT_NEAR(recorder->target.y, start.y + 0.25, 1e-9);
-  EXPECT_EQ(recorder->target.z, start.z);
+  EXPECT_NEAR(grabber->target.x, start.x + 0.1, 1e-9);
+  EXPECT_NEAR(grabber->target.y, start.y + 0.25, 1e-9);
+  EXPECT_EQ(grabber->target.z, start.z);
 }
 
-TEST_F(OneCreatureWorld, AManipulationPressOnEmptyGroundGrabsNothingAndIsNotPassedOn) {
+TEST_F(OneCreatureTopView, AManipulationPressOnEmptyGroundGrabsNothingAndIsNotPassedOn) {
   EXPECT_EQ(input->mouseDown(5, 5, MANIPULATION), MANIPULATION);
   EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"});
   EXPECT_TRUE(next.calls.empty());
@@ -143,7 +112,7 @@ TEST_F(OneCreatureWorld, AManipulationPressOnEmptyGroundGrabsNothingAndIsNotPass
   EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"}) << "nothing to release";
 }
 
-TEST_F(OneCreatureWorld, OtherPressesGoToTheRecordingInput) {
+TEST_F(OneCreatureTopView, OtherPressesGoToTheRecordingInput) {
   next.result = 0x7;
   auto [x, y] = pixel(first);
   EXPECT_EQ(input->mouseDown(x, y, MouseInput::FIRST_BUTTON), 0x7);
@@ -152,15 +121,15 @@ TEST_F(OneCreatureWorld, OtherPressesGoToTheRecordingInput) {
   EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"});
 }
 
-TEST_F(OneCreatureWorld, AViewWithoutAreaMovesNoTarget) {
+TEST_F(OneCreatureTopView, AViewWithoutAreaMovesNoTarget) {
   auto [x, y] = pixel(first);
   input->mouseDown(x, y, MANIPULATION);
   view.setViewportSize(0, 0);
   input->mouseMove(x + 10, y + 10, MouseInput::MANIPULATE);
-  EXPECT_EQ(recorder->target, first->pos);
+  EXPECT_EQ(grabber->target, first->pos);
 }
 
-TEST_F(OneCreatureWorld, TheNearestPartWithinAManhattanReachOfNinetyPixelsIsPicked) {
+TEST_F(OneCreatureTopView, TheNearestPartWithinAManhattanReachOfNinetyPixelsIsPicked) {
   // The second part shows 20 pixels right of the first; offsets go left, away from it.
   struct Case {
     int dx, dy;
@@ -182,7 +151,7 @@ TEST_F(OneCreatureWorld, TheNearestPartWithinAManhattanReachOfNinetyPixelsIsPick
   EXPECT_EQ(input->pickPart(sx - 30, sy), nullptr);
 }
 
-TEST_F(OneCreatureWorld, OnATieTheEarlierPartWins) {
+TEST_F(OneCreatureTopView, OnATieTheEarlierPartWins) {
   auto [x1, y1] = pixel(first);
   auto [x2, y2] = pixel(second);
   ASSERT_EQ(y1, y2);
@@ -191,7 +160,7 @@ TEST_F(OneCreatureWorld, OnATieTheEarlierPartWins) {
   EXPECT_EQ(input->pickPart(x1 + 11, y1), second);
 }
 
-TEST_F(OneCreatureWorld, OnlyPickableBodiesAndProjectedPartsArePicked) {
+TEST_F(OneCreatureTopView, OnlyPickableBodiesAndProjectedPartsArePicked) {
   auto [x, y] = pixel(first);
   creature->getBody()->bodyFlags &= ~MechObject::SURFACE_CONTACT;
   EXPECT_EQ(input->pickPart(x, y), nullptr);
@@ -201,18 +170,16 @@ TEST_F(OneCreatureWorld, OnlyPickableBodiesAndProjectedPartsArePicked) {
   EXPECT_EQ(input->pickPart(x, y), nullptr);
 }
 
-TEST(WorldUserInput, WithoutAGrabberAManipulationPressIsLoggedAtStartAndGrabsNothing) {
-  LogCapture log;
-  Simulator simulator;
-  TopView view;
-  CreatureSelection selection;
-  RecordingInput next;
-  WorldUserInput input(simulator, view, selection, &next, nullptr);
+TEST_F(OneCreatureTopView, WithoutAGrabberAPressOnAPartIsTakenButGrabsNothing) {
+  RecordingInput alone;
+  WorldUserInput bare(*simulator, view, selection, &alone, nullptr);
   EXPECT_TRUE(log.has("WorldUserInput", "WorldUserInput", LOG_ERROR)) << log.text();
-  EXPECT_EQ(input.mouseDown(500, 400, MANIPULATION), MANIPULATION);
-  input.mouseMove(510, 400, MouseInput::MANIPULATE);
-  input.mouseUp(510, 400, MANIPULATION);
-  EXPECT_EQ(next.calls, (std::vector<std::string>{"move 510,400 16", "up 510,400 17"}));
+  auto [x, y] = pixel(first);
+  EXPECT_EQ(bare.mouseDown(x, y, MANIPULATION), MANIPULATION);
+  bare.mouseMove(x + 10, y, MouseInput::MANIPULATE);
+  bare.mouseUp(x + 10, y, MANIPULATION);
+  EXPECT_EQ(alone.calls, (std::vector<std::string>{"move " + std::to_string(x + 10) + "," + std::to_string(y) + " 16",
+                                                   "up " + std::to_string(x + 10) + "," + std::to_string(y) + " 17"}));
 }
 
 }  // namespace

@@ -4,35 +4,23 @@
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/scene/inode3d.h"
 #include "desktop/scene/view3df.h"
-#include "model/geno.h"
-#include "sim/camera/creature_selection.h"
 #include "sim/camera/simple_camera.h"
-#include "sim/physics/mech_object.h"
-#include "sim/population/creature.h"
-#include "sim/population/live_library.h"
-#include "tests/canvas/recording_grabber.h"
-#include "tests/canvas/recording_input.h"
+#include "tests/canvas/one_creature_world.h"
 #include "tests/desktop/render/window_pixels.h"
 #include "tests/desktop/scene/scene_gl_fixture.h"
-#include "tests/sim/simulator_files.h"
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr int32_t DOUBLE_CLICK = MouseInput::DOUBLE | MouseInput::FIRST_BUTTON;
-constexpr int32_t MANIPULATION = MouseInput::MANIPULATE | MouseInput::FIRST_BUTTON;
-
-// A creature of two parts, seen obliquely from above by a 200 x 200 view after one frame.
-class OneCreatureView : public SimulatorFiles {
+// Seen obliquely from above by a 200 x 200 view after one frame, its second part in the middle.
+class OneCreatureView : public OneCreatureWorld {
  protected:
   void SetUp() override {
-    SimulatorFiles::SetUp();
     window.begin();
-    LiveLibrary& populations = makeSimulator().getPopulations();
-    creature = populations.createFromGeno(Geno(SString("//0\np:\np:2\nj:0,1\n")), populations.getPopulation(0), 0);
-    ASSERT_NE(creature, nullptr) << log.text();
-    part = creature->getBody()->getPart(1);
-    camera.setTarget(part->pos);
+    OneCreatureWorld::SetUp();
+    if (HasFatalFailure()) return;
+    camera.setTarget(second->pos);
     camera.setDistance(12);
     camera.setRotation(Pt3D(0, -0.7, 0.4));
     ASSERT_LT(camera.getOrient().x.z, -0.3) << "looking down";
@@ -42,13 +30,11 @@ class OneCreatureView : public SimulatorFiles {
     view->setRect(0, 0, 200, 200);
     view->draw();
     ASSERT_TRUE(view->projection.valid);
-    auto owned = std::make_unique<RecordingGrabber>(grabberCalls);
-    grabber = owned.get();
-    input = std::make_unique<WorldUserInput>(*simulator, view->projection, selection, &next, std::move(owned));
+    makeInput(view->projection);
   }
   void TearDown() override {
     keepWindowOfFailedTest();
-    input.reset();
+    OneCreatureWorld::TearDown();
     if (view) view->decref();
     GLCTarget& gl = GLCTarget::instance();
     gl.disable(GL_BLEND);
@@ -67,17 +53,10 @@ class OneCreatureView : public SimulatorFiles {
   SimpleCamera camera;
   INode3D root;
   View3DF* view = nullptr;
-  CreatureSelection selection;
-  RecordingInput next;
-  std::vector<std::string> grabberCalls;
-  RecordingGrabber* grabber = nullptr;
-  std::unique_ptr<WorldUserInput> input;
-  Creature* creature = nullptr;
-  MechPart* part = nullptr;
 };
 
 TEST_F(OneCreatureView, ADoubleClickOnAPartSelectsItsCreatureAndOnTheGroundClearsIt) {
-  auto [x, y] = pixel(part->pos);
+  auto [x, y] = pixel(second->pos);
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 100);
   EXPECT_EQ(input->mouseDown(x + 2, y + 1, DOUBLE_CLICK), 0x403);
@@ -89,9 +68,9 @@ TEST_F(OneCreatureView, ADoubleClickOnAPartSelectsItsCreatureAndOnTheGroundClear
 }
 
 TEST_F(OneCreatureView, ADragMovesTheTargetWithThePointerAndKeepsItsHeight) {
-  auto [x, y] = pixel(part->pos);
+  auto [x, y] = pixel(second->pos);
   EXPECT_EQ(input->mouseDown(x, y, MANIPULATION), MANIPULATION);
-  ASSERT_EQ(grabber->held, part);
+  ASSERT_EQ(grabber->held, second);
   const Pt3D start = grabber->target;
   input->mouseMove(x + 20, y, MouseInput::MANIPULATE);
   EXPECT_EQ(grabber->target.z, start.z);
