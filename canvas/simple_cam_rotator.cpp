@@ -48,10 +48,10 @@ void SimpleCamRotator::refresh() {
 void SimpleCamRotator::rotate(double dz, double dy) {
   const Orient turn(Pt3D(0, dy, dz));
   Orient turned;
-  camera->getOrient().transformOrient(turned, turn);
+  camera.getOrient().transformOrient(turned, turn);
   if (++rotationsSinceOrthonormalize > ROTATIONS_PER_ORTHONORMALIZE) {
     rotationsSinceOrthonormalize = 0;
     turned.orthonormalize();
   }
-  camera->setOrient(turned);
+  camera.setOrient(turned);
 }

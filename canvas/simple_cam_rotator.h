@@ -15,7 +15,7 @@ class SimpleCamera;
 class SimpleCamRotator : public MouseInput {
  public:
   // Neither is owned; redraw may be null.
-  SimpleCamRotator(SimpleCamera* camera, CanvasDrawing* redraw) : camera(camera), redraw(redraw) {}
+  SimpleCamRotator(SimpleCamera& camera, CanvasDrawing* redraw) : camera(camera), redraw(redraw) {}
 
   // Starts a drag and stops a spin; returns flags.
   int32_t mouseDown(int x, int y, int32_t flags) override;
@@ -34,13 +34,13 @@ class SimpleCamRotator : public MouseInput {
  protected:
   // Asks the redraw target's back-end to paint again.
   void refresh();
-  SimpleCamera* getCamera() { return camera; }
+  SimpleCamera& getCamera() { return camera; }
 
  private:
   // Turns the camera in its own frame: dy about its y axis, dz about its z axis.
   void rotate(double dz, double dy);
 
-  SimpleCamera* camera;
+  SimpleCamera& camera;
   CanvasDrawing* redraw;
   int32_t lastX = 0, lastY = 0;
   double stepZ = 0, stepY = 0;

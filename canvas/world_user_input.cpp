@@ -15,8 +15,8 @@
 namespace {
 constexpr int32_t DOUBLE_CLICK = MouseInput::DOUBLE | MouseInput::FIRST_BUTTON;
 constexpr int32_t MANIPULATION = MouseInput::MANIPULATE | MouseInput::FIRST_BUTTON;
-// The manipulator's own marker body clears it, so it is never picked.
-constexpr int32_t PICKABLE = 0x4;
+// Only bodies with this flag are picked; the manipulator's own marker body clears it.
+constexpr int32_t PICKABLE = MechObject::SURFACE_CONTACT;
 
 bool hasAll(int32_t flags, int32_t bits) { return (flags & bits) == bits; }
 }  // namespace
@@ -103,7 +103,7 @@ MechPart* WorldUserInput::pickPart(int x, int y) {
 
 void WorldUserInput::selectAt(int x, int y) {
   MechPart* part = pickPart(x, y);
-  Creature* creature = part ? part->owner->creature : nullptr;
+  Creature* creature = part && part->owner ? part->owner->creature : nullptr;
   if (creature) {
     selection.clear();
     selection.add(creature);
