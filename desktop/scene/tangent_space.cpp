@@ -182,6 +182,7 @@ class Generator {
   std::vector<TriangleInfo> triangles;
   std::vector<Group> groups;
   std::vector<int> groupFaces;
+  std::vector<int> pending;  // triangles still to try for the group being built
   std::vector<Space> spaces;  // one per face corner
   int totalTriangles = 0;
   int goodTriangles = 0;
@@ -475,7 +476,7 @@ void Generator::buildGroups() {
 // Depth first, left neighbour before right as the reference recurses, with
 // an explicit stack so that a large fan cannot exhaust the call stack.
 void Generator::assignToGroup(int first, int g) {
-  std::vector<int> pending{first};
+  pending.assign(1, first);
   while (!pending.empty()) {
     const int t = pending.back();
     pending.pop_back();
@@ -556,37 +557,52 @@ void Generator::generateSpaces() {
   int maxFaces = 0;
   for (const Group& g : groups) maxFaces = g.faceCount > maxFaces ? g.faceCount : maxFaces;
   if (maxFaces == 0) return;
-  std::vector<int> members(static_cast<size_t>(maxFaces));
-  std::vector<std::vector<int>> subgroups;
+  const size_t most = static_cast<size_t>(maxFaces);
+  std::vector<int> members(most);
+  std::vector<Vec3f> projectedOs(most), projectedOt(most);
+  // Subgroups of the current group, stored one after another.
+  std::vector<int> subgroupMembers, subgroupStart, subgroupCount;
   std::vector<Space> subgroupSpaces;
   for (int g = 0; g < int(groups.size()); g++) {
     const Group& group = groups[size_t(g)];
     const int* faces = &groupFaces[size_t(group.firstFace)];
-    subgroups.clear();
+    // Every member shares the welded vertex, so one normal serves them all.
+    const Vec3f n = normal(group.vertexRepresentative);
+    for (int k = 0; k < group.faceCount; k++) {
+      const TriangleInfo& info = triangles[size_t(faces[k])];
+      projectedOs[size_t(k)] = projectOnto(info.os, n);
+      projectedOt[size_t(k)] = projectOnto(info.ot, n);
+    }
+    subgroupMembers.clear();
+    subgroupStart.clear();
+    subgroupCount.clear();
     subgroupSpaces.clear();
     for (int k = 0; k < group.faceCount; k++) {
       const int f = faces[k];
       const TriangleInfo& info = triangles[size_t(f)];
       const int index = info.group[0] == g ? 0 : info.group[1] == g ? 1 : 2;
-      const Vec3f n = normal(cornerList[size_t(3 * f + index)]);
-      const Vec3f os = projectOnto(info.os, n), ot = projectOnto(info.ot, n);
+      const Vec3f& os = projectedOs[size_t(k)];
+      const Vec3f& ot = projectedOt[size_t(k)];
       int count = 0;
       for (int j = 0; j < group.faceCount; j++) {
-        const int t = faces[j];
-        const TriangleInfo& other = triangles[size_t(t)];
-        const Vec3f os2 = projectOnto(other.os, n), ot2 = projectOnto(other.ot, n);
+        const TriangleInfo& other = triangles[size_t(faces[j])];
         const bool any = ((info.flags | other.flags) & kGroupWithAny) != 0;
         // The triangles of one quad always join.
         const bool sameFace = info.originalFace == other.originalFace;
-        if (any || sameFace || (os.dot(os2) > thresholdCos && ot.dot(ot2) > thresholdCos)) members[size_t(count++)] = t;
+        if (any || sameFace ||
+            (os.dot(projectedOs[size_t(j)]) > thresholdCos && ot.dot(projectedOt[size_t(j)]) > thresholdCos))
+          members[size_t(count++)] = faces[j];
       }
       std::sort(members.begin(), members.begin() + count);
       size_t l = 0;
-      while (l < subgroups.size() && !(int(subgroups[l].size()) == count &&
-                                        std::equal(subgroups[l].begin(), subgroups[l].end(), members.begin())))
+      while (l < subgroupCount.size() &&
+             !(subgroupCount[l] == count && std::equal(members.begin(), members.begin() + count,
+                                                       subgroupMembers.begin() + subgroupStart[l])))
         l++;
-      if (l == subgroups.size()) {
-        subgroups.emplace_back(members.begin(), members.begin() + count);
+      if (l == subgroupCount.size()) {
+        subgroupStart.push_back(int(subgroupMembers.size()));
+        subgroupCount.push_back(count);
+        subgroupMembers.insert(subgroupMembers.end(), members.begin(), members.begin() + count);
         subgroupSpaces.push_back(evaluateSpace(members.data(), count, group.vertexRepresentative));
       }
       // The two triangles of a quad may share a face corner: it gets their average.
