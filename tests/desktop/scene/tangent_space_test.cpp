@@ -4,7 +4,10 @@
 #include "desktop/base/counted_ref.h"
 #include "desktop/scene/c_mesh.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <algorithm>
 #include <map>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,7 @@ struct Stored {
 struct FaceList {
   std::vector<std::vector<Corner>> faces;
   std::map<std::pair<int, int>, Stored> stored;  // by (face, corner)
+  std::vector<std::pair<int, int>> tangentOrder;  // (face, corner) as storeTangent was called
 
   const Corner& at(const TangentSpaceContext* c, int face, int corner) const {
     (void)c;
@@ -56,6 +60,7 @@ const TangentSpaceInterface kFull = {
       out[0] = FaceList::of(c).at(c, f, i).u, out[1] = FaceList::of(c).at(c, f, i).v;
     },
     [](const TangentSpaceContext* c, const float t[3], float sign, int f, int i) {
+      FaceList::of(c).tangentOrder.push_back({f, i});
       Stored& s = FaceList::of(c).stored[{f, i}];
       s.tangent = {t[0], t[1], t[2]};
       s.sign = sign;
@@ -242,6 +247,38 @@ TEST(TangentSpace, DegenerateHalvesAndUnmappedTrianglesGetFrames) {
   fan.faces[1][1].u = 1;  // no texture area: this triangle has no frame of its own
   ASSERT_TRUE(fan.generate(kFull));
   expectNear(fan.result(1, 0).tangent, {1, 0, 0}, "joins the square's frame at a shared vertex");
+}
+
+// A soup of triangles, quads and other faces over a few shared values, so
+// that welding, degenerate triangles, seams and mirrored mappings all occur:
+// every corner of every triangle and quad is reported once, in order, finite.
+TEST(TangentSpace, EveryCornerOfARandomSoupIsReportedInOrder) {
+  std::mt19937 random(7);
+  auto pick = [&](int n) { return float(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+  const Vec3f normals[3] = {{0, 0, 1}, {0, 1, 0}, {0.6f, 0, 0.8f}};
+  for (int round = 0; round < 20; round++) {
+    FaceList mesh;
+    int expected = 0;
+    for (int f = 0; f < 60; f++) {
+      const int corners = 3 + int(pick(3));  // 3, 4 or 5
+      std::vector<Corner> face;
+      for (int i = 0; i < corners; i++)
+        face.push_back({{pick(3), pick(3), pick(2)}, normals[int(pick(3))], pick(3) * 0.5f, pick(3) * 0.5f});
+      if (corners < 5) expected += corners;
+      mesh.faces.push_back(face);
+    }
+    TangentSpaceInterface fn = kFull;
+    fn.storeFrame = nullptr;
+    ASSERT_TRUE(mesh.generate(fn)) << "round " << round;
+    const std::vector<std::pair<int, int>>& order = mesh.tangentOrder;
+    ASSERT_EQ(int(order.size()), expected) << "round " << round;
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "round " << round;
+    EXPECT_EQ(mesh.stored.size(), order.size()) << "each corner once";
+    for (const auto& [key, s] : mesh.stored) {
+      EXPECT_TRUE(std::isfinite(s.tangent.x) && std::isfinite(s.tangent.y) && std::isfinite(s.tangent.z));
+      EXPECT_TRUE(s.sign == 1 || s.sign == -1);
+    }
+  }
 }
 
 }  // namespace
