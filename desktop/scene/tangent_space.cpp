@@ -165,6 +165,18 @@ class Generator {
   void weld();
   void markDegenerate();
   void moveDegenerateLast();
+  // visit(first, second, index of first) for the two triangles of each quad among the first count.
+  template <class Visit>
+  void forEachQuad(int count, Visit visit) {
+    for (int t = 0; t < count - 1;) {
+      if (triangles[size_t(t)].originalFace != triangles[size_t(t + 1)].originalFace) {
+        t++;
+        continue;
+      }
+      visit(triangles[size_t(t)], triangles[size_t(t + 1)], t);
+      t += 2;
+    }
+  }
   void initTriangleInfo();
   void buildNeighbours();
   void buildGroups();
@@ -322,19 +334,12 @@ void Generator::markDegenerate() {
 // Marks quads with one good triangle, then moves the degenerate triangles
 // behind the good ones, keeping the good ones in order.
 void Generator::moveDegenerateLast() {
-  for (int t = 0; t < totalTriangles - 1;) {
-    TriangleInfo& a = triangles[size_t(t)];
-    TriangleInfo& b = triangles[size_t(t + 1)];
-    if (a.originalFace != b.originalFace) {
-      t++;
-      continue;
-    }
+  forEachQuad(totalTriangles, [&](TriangleInfo& a, TriangleInfo& b, int) {
     if (((a.flags & kDegenerate) != 0) != ((b.flags & kDegenerate) != 0)) {
       a.flags |= kQuadWithOneDegenerate;
       b.flags |= kQuadWithOneDegenerate;
     }
-    t += 2;
-  }
+  });
   int nextGood = 1;
   for (int t = 0; t < goodTriangles; t++) {
     if ((triangles[size_t(t)].flags & kDegenerate) == 0) {
@@ -388,13 +393,7 @@ void Generator::initTriangleInfo() {
     if (notZero(info.magS) && notZero(info.magT)) info.flags &= ~kGroupWithAny;
   }
   // Both triangles of a sound quad take one orientation.
-  for (int t = 0; t < goodTriangles - 1;) {
-    TriangleInfo& a = triangles[size_t(t)];
-    TriangleInfo& b = triangles[size_t(t + 1)];
-    if (a.originalFace != b.originalFace) {
-      t++;
-      continue;
-    }
+  forEachQuad(goodTriangles, [&](TriangleInfo& a, TriangleInfo& b, int t) {
     const bool degenerate = ((a.flags | b.flags) & kDegenerate) != 0;
     if (!degenerate && ((a.flags & kOrientPreserving) != 0) != ((b.flags & kOrientPreserving) != 0)) {
       const bool chooseFirst = (b.flags & kGroupWithAny) != 0 ||
@@ -403,8 +402,7 @@ void Generator::initTriangleInfo() {
       TriangleInfo& to = chooseFirst ? b : a;
       to.flags = (to.flags & ~kOrientPreserving) | (from.flags & kOrientPreserving);
     }
-    t += 2;
-  }
+  });
   buildNeighbours();
 }
 
