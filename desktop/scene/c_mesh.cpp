@@ -83,9 +83,6 @@ CMesh* CMesh::clone() const {
   return copy;
 }
 
-// No tangent-space generator yet: the lists are unchanged, so nothing is uploaded again.
-void CMesh::computeTangents() {}
-
 void CMesh::releaseGPU() {
   if (vertexBuffer != 0) {
     const GLuint buffers[2] = {vertexBuffer, indexBuffer};

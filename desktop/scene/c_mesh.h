@@ -31,7 +31,7 @@ class CMesh : public RefCount {
   void computeFlatNormals();
   // Lists, primitive and switches; not the tangents, no GL buffers.
   CMesh* clone() const;
-  // Leaves the tangents empty until tangent-space generation exists.
+  // Four floats per position (tangent, then sign); marks the buffers for upload.
   void computeTangents();
   void upload();
   void releaseGPU();
