@@ -3,9 +3,8 @@
 
 #include "desktop/sound/sound_clip.h"
 #include "desktop/sound/vsound_engine.h"
-#include "foundation/files/stdio_file_system.h"
-#include "foundation/files/virt_file.h"
 #include "tests/desktop/sound/openal_capture.h"
+#include "tests/desktop/sound/system_files.h"
 #include "tests/desktop/sound/wave_bytes.h"
 #include <algorithm>
 #include <chrono>
@@ -39,9 +38,7 @@ TEST(AppSoundEngine, HasTenVoicesOverTheOpenALEngine) {
 // With one voice, a tone and a silent clip compete; the louder one is heard.
 TEST(AppSoundEngine, APlayedClipLeavesSamplesInTheOutputAndADroppedOneNone) {
   OpenALCapture& capture = OpenALCapture::get();
-  StdioFileSystem files;
-  VirtFileSystem* saved = VirtFILE::vfs;
-  VirtFILE::selectFileSystem(&files);
+  SystemFiles files;
   std::string tone = capture.files().write("tone.wav", mono16Wave(22050, squareWave(2205, 12000)));
   std::string silence = capture.files().write("silence.wav", mono16Wave(22050, squareWave(2205, 0)));
   struct Case { float toneVolume, silenceVolume; bool heard; };
@@ -74,7 +71,6 @@ TEST(AppSoundEngine, APlayedClipLeavesSamplesInTheOutputAndADroppedOneNone) {
     else
       EXPECT_EQ(loudest(samples), 0) << "the tone was dropped";
   }
-  VirtFILE::selectFileSystem(saved);
 }
 
 }  // namespace

@@ -3,9 +3,8 @@
 
 #include "desktop/sound/oal_sound_clip.h"
 #include "desktop/sound/oal_sound_player.h"
-#include "foundation/files/stdio_file_system.h"
-#include "foundation/files/virt_file.h"
 #include "tests/desktop/sound/openal_capture.h"
+#include "tests/desktop/sound/system_files.h"
 #include "tests/desktop/sound/wave_bytes.h"
 #include "tests/test_support.h"
 #include <AL/al.h>
@@ -16,12 +15,7 @@ namespace {
 
 class OpenALEngine : public ::testing::Test {
  protected:
-  void SetUp() override {
-    OpenALCapture::get().allowDevice(true);
-    saved = VirtFILE::vfs;
-    VirtFILE::selectFileSystem(&files);
-  }
-  void TearDown() override { VirtFILE::selectFileSystem(saved); }
+  void SetUp() override { OpenALCapture::get().allowDevice(true); }
 
   // A mono 16-bit clip of count samples at rate Hz.
   std::string writeClip(int rate, size_t count) {
@@ -33,8 +27,7 @@ class OpenALEngine : public ::testing::Test {
     return value;
   }
 
-  StdioFileSystem files;
-  VirtFileSystem* saved = nullptr;
+  SystemFiles files;
   TempDir dir;
 };
 

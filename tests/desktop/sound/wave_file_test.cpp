@@ -2,9 +2,8 @@
 #include "desktop/sound/wave_file.h"
 
 #include "desktop/sound/wave_buffer.h"
-#include "foundation/files/stdio_file_system.h"
-#include "foundation/files/virt_file.h"
 #include "tests/desktop/sound/openal_capture.h"
+#include "tests/desktop/sound/system_files.h"
 #include "tests/desktop/sound/wave_bytes.h"
 #include "tests/test_support.h"
 #include <filesystem>
@@ -14,15 +13,9 @@ namespace {
 
 class WaveFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    OpenALCapture::get();
-    saved = VirtFILE::vfs;
-    VirtFILE::selectFileSystem(&files);
-  }
-  void TearDown() override { VirtFILE::selectFileSystem(saved); }
+  void SetUp() override { OpenALCapture::get(); }
 
-  StdioFileSystem files;
-  VirtFileSystem* saved = nullptr;
+  SystemFiles files;
   TempDir dir;
 };
 
