@@ -50,7 +50,6 @@ class VSoundEngine : public GHSoundEngine {
   void assignVoices();
   GHSoundEngine* getRealEngine() const { return real; }
   int getVoiceCount() const { return int(voices.size()); }
-  const SoundVoice* getVoice(int i) const { return voices[size_t(i)].get(); }
   // Called by a proxy that goes.
   void forgetClip(SoundClipProxy* proxy);
 
