@@ -1,4 +1,4 @@
-// fuzz/desktop/render/texture/one_file_system.h - OneFileSystem, which serves the fuzzer's one input as every file it is asked for.
+// fuzz/desktop/one_file_system.h - OneFileSystem, which serves the fuzzer's one input as every file it is asked for.
 #pragma once
 
 #include "foundation/files/string_file.h"
