@@ -7,11 +7,9 @@
 #include "desktop/scene/body_meshes.h"
 #include "desktop/scene/c_material.h"
 #include "desktop/scene/c_mesh_node3d.h"
+#include "tests/desktop/scene/body_texture_files.h"
 #include "tests/desktop/scene/scene_gl_fixture.h"
-#include "tests/foundation/memory_files.h"
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -63,25 +61,6 @@ TEST(BodyTexturePair, TheLevelBoundariesBelongToTheMiddleLevel) {
   }
 }
 
-// The data files the pair names, served from the source tree.
-class BodyTextureFiles : public MemoryFileSystem {
- public:
-  BodyTextureFiles() {
-    for (const char* shader : {"mixedtex_diffuse", "mixedtex_shine"}) add("shaders/" + std::string(shader) + ".glsl");
-    for (const char* texture : {"body_000", "body_222", "body_111"})
-      add("textures/" + std::string(texture) + ".png", "data/textures/" + std::string(texture) + ".png");
-  }
-
- private:
-  void add(const std::string& file, const std::string& as = "") {
-    std::ifstream in(std::string(ZYLO_DATA_DIR) + "/desktop/" + file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_FALSE(bytes.str().empty()) << file;
-    files[as.empty() ? file : as] = bytes.str();
-  }
-};
-
 class BodyTexturesGL : public SceneGL {
  protected:
   void TearDown() override {
@@ -91,6 +70,10 @@ class BodyTexturesGL : public SceneGL {
   }
   BodyTextureFiles files;
 };
+
+TEST_F(BodyTexturesGL, TheDataFilesAreThere) {
+  for (const auto& [name, bytes] : files.files) EXPECT_GT(bytes.size(), 50u) << name;
+}
 
 TEST_F(BodyTexturesGL, ApplyingAPairSetsTexturesProgramAndMix) {
   struct Case {
