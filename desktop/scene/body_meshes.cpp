@@ -2,7 +2,6 @@
 #include "desktop/scene/body_meshes.h"
 
 #include "desktop/scene/c_mesh.h"
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,7 +11,8 @@ constexpr int kCylinderSegments = 20;
 constexpr int kStickSegments = 12;
 constexpr float kTwoPi = 6.28318530717958647692f;
 
-float atLeastMin(float v) { return std::max(v, kMinSize); }
+// NaN too becomes the minimum.
+float atLeastMin(float v) { return v > kMinSize ? v : kMinSize; }
 
 Vec3f normalized(const Vec3f& v) {
   const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -80,7 +80,9 @@ CMesh* makeCylinderMesh(float x, float y, float z) {
   // A cap vertex's texture coordinate is its (y, z) position.
   auto capVertex = [&](const Vec3f& p, const Vec3f& normal) { addVertex(*mesh, p, normal, p.y, p.z); };
   // A side vertex's is (±x, θ·(y + z)/2).
-  auto sideVertex = [&](int j, float side) { addVertex(*mesh, rim(j, side), radial(j), side * x, angle(j) * (y + z) / 2); };
+  auto sideVertex = [&](int j, float side) {
+    addVertex(*mesh, rim(j, side), radial(j), side * x, angle(j) * (y + z) / 2);
+  };
   for (int j = 0; j < kCylinderSegments; j++) {
     const Vec3f normal{1, 0, 0};
     capVertex({x, 0, 0}, normal);

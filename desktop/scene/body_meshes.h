@@ -1,6 +1,6 @@
 // desktop/scene/body_meshes.h - the meshes built on the spot for cuboid and cylinder body parts and for sticks.
 //
-// Each builder raises every size below 0.001 to 0.001 and returns a new mesh
+// Each builder raises every size below 0.001 (and NaN) to 0.001 and returns a new mesh
 // (one reference, the caller's) with positions, normals and texture
 // coordinates, marked for upload. Texture coordinates run one repeat per
 // unit of length, so neighbouring parts of one body show the same grain.

@@ -1,5 +1,6 @@
 // bench/desktop/scene/body_looks_bench.cpp - choosing and applying body textures per colour, and frames of 500 bodies drawn with mixed textures.
 #include "bench/desktop/render/gl_bench_window.h"
+#include "bench/desktop/scene/perspective_pass.h"
 #include "desktop/render/gl/gl_named_shaders.h"
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/render/texture/c_texture.h"
@@ -45,23 +46,16 @@ void BM_SetFromColourAndApplyTo(benchmark::State& state) {
 BENCHMARK(BM_SetFromColourAndApplyTo);
 
 void BM_Frame500MixedTextureBodies(benchmark::State& state) {
-  ensureBenchWindow();
   BodyTextureFiles files(allBodyTextures());
   RenderPass pass;
+  startPerspectivePass(pass);
   GLCTarget& gl = GLCTarget::instance();
-  gl.matrixMode(GL_PROJECTION);
-  gl.loadIdentity();
-  gl.perspective(60, 1, 0.1f, 100);
-  gl.matrixMode(GL_MODELVIEW);
-  gl.loadIdentity();
-  pass.frustum.update();
-  pass.culling = 0;
-  RenderPass::makeCurrent(&pass);
   gl.enable(GL_DEPTH_TEST);
 
   INode3D root;
   for (int i = 0; i < 500; i++) {
-    CountedRef<CMesh> mesh = CountedRef<CMesh>::adopt(i % 2 ? makeBoxMesh(0.3f, 0.2f, 0.2f) : makeCylinderMesh(0.3f, 0.2f, 0.2f));
+    CMesh* made = i % 2 ? makeBoxMesh(0.3f, 0.2f, 0.2f) : makeCylinderMesh(0.3f, 0.2f, 0.2f);
+    CountedRef<CMesh> mesh = CountedRef<CMesh>::adopt(made);
     auto* node = new CMeshNode3D(mesh.get());
     BodyTexturePair pair;
     pair.setFromColour(channel(i, 0), channel(i, 1), channel(i, 2));

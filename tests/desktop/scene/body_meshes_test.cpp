@@ -111,7 +111,7 @@ TEST(BodyMeshes, TheStickIsAnIndexedOpenTube) {
     EXPECT_EQ(stick->texCoords[2 * v + 1], float(v % 2)) << v;
   }
   EXPECT_EQ(stick->positions[24].z, stick->positions[0].z) << "ring 12 is ring 0 in position";
-  CountedRef<CMesh> thin = CountedRef<CMesh>::adopt(makeStickMesh(-1));
+  CountedRef<CMesh> thin = CountedRef<CMesh>::adopt(makeStickMesh(std::nanf("")));
   EXPECT_FLOAT_EQ(thin->positions[0].y, 0.001f);
 }
 

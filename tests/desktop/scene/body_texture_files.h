@@ -13,7 +13,8 @@ class BodyTextureFiles : public MemoryFileSystem {
  public:
   explicit BodyTextureFiles(const std::vector<std::string>& textures = {"body_000", "body_111", "body_222"}) {
     for (const char* shader : {"mixedtex_diffuse", "mixedtex_shine"}) add("shaders/" + std::string(shader) + ".glsl");
-    for (const std::string& texture : textures) add("textures/" + texture + ".png", "data/textures/" + texture + ".png");
+    for (const std::string& texture : textures)
+      add("textures/" + texture + ".png", "data/textures/" + texture + ".png");
   }
 
  private:
