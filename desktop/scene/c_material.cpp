@@ -1,6 +1,7 @@
 // desktop/scene/c_material.cpp - copying, material texts and applying materials to the GL emulation.
 #include "desktop/scene/c_material.h"
 
+#include "desktop/render/effects/mixed_texture_shading.h"
 #include "desktop/render/gl/gl_named_shaders.h"
 #include "desktop/render/gl/glc_program.h"
 #include "desktop/render/gl/glc_target.h"
@@ -150,6 +151,8 @@ void CMaterial::applyDefault(CMaterial* m) {
   lastApplied = m;
   GLCTarget& gl = GLCTarget::instance();
   gl.useProgram(m->program.get());
+  // One mixing program serves many materials: each draws with its own factor.
+  if (auto* mixed = dynamic_cast<MixedTextureShading*>(m->program.get())) mixed->mix = m->shaderParams[0];
   gl.color4ub(m->color[0], m->color[1], m->color[2], m->color[3]);
   if (m->shininess != 0) {
     static const float white[4] = {1, 1, 1, 1};

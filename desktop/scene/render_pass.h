@@ -40,6 +40,7 @@ class RenderPass : public RenderSurface {
   // The world width of one pixel at distance 1, from the projection and viewport.
   void updatePixelScale();
   void sizeChanged() override { updatePixelScale(); }
+  const Matrix4* cameraToWorld() const override { return &frustum.inverseView; }
   void setPixelScale(float v);
   float pixelSizeAt(const Vec3f& point) const;
   // The override when one is set or node is null; else from the node's sphere.

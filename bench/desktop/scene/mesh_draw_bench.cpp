@@ -1,5 +1,6 @@
 // bench/desktop/scene/mesh_draw_bench.cpp - 1 000 mesh nodes drawing one shared 1 000-triangle mesh with one material or with 1 000 materials, and the upload of a 60 000-vertex mesh.
 #include "bench/desktop/render/gl_bench_window.h"
+#include "bench/desktop/scene/perspective_pass.h"
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/scene/c_mesh.h"
 #include "desktop/scene/c_mesh_node3d.h"
@@ -23,17 +24,8 @@ CMesh* triangles(int vertices) {
 }
 
 void drawNodes(benchmark::State& state, bool distinctMaterials) {
-  ensureBenchWindow();
   RenderPass pass;
-  GLCTarget& gl = GLCTarget::instance();
-  gl.matrixMode(GL_PROJECTION);
-  gl.loadIdentity();
-  gl.perspective(60, 1, 0.1f, 100);
-  gl.matrixMode(GL_MODELVIEW);
-  gl.loadIdentity();
-  pass.frustum.update();
-  pass.culling = 0;
-  RenderPass::makeCurrent(&pass);
+  startPerspectivePass(pass);
 
   CountedRef<CMesh> mesh = CountedRef<CMesh>::adopt(triangles(3000));
   CountedRef<CMaterial> shared = CountedRef<CMaterial>::adopt(new CMaterial);

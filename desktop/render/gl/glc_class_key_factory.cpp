@@ -3,6 +3,7 @@
 
 #include "desktop/render/effects/mixed_texture_shading.h"
 #include "desktop/render/gl/glc_program_ext.h"
+#include "desktop/render/gl/render_surface.h"
 
 GLProgram* GLCClassKeyFactory::create(const ShaderSource& source) {
   if (source->attributes.count("class_mixedtexture")) return new MixedTextureShading(target, source);
@@ -18,8 +19,13 @@ void MixedTextureShading::applyUniforms() {
 void GLCProgramExt::applyUniforms() {
   GLCProgram::applyUniforms();
   if (!uniforms) return;
+  const RenderSurface* surface = RenderSurface::current();
+  const Matrix4* cameraToWorld = surface ? surface->cameraToWorld() : nullptr;
+  if (!cameraToWorld) return;
   auto* u = static_cast<Uniforms*>(uniforms);
-  const float p[3] = {cameraPosition.x, cameraPosition.y, cameraPosition.z};
-  u->u_campos.set3fv(p);
-  u->u_viewmatinv.setMatrix4(viewMatrixInverse.m);
+  if (u->u_campos.location >= 0) {
+    const float p[3] = {cameraToWorld->m[12], cameraToWorld->m[13], cameraToWorld->m[14]};
+    u->u_campos.set3fv(p);
+  }
+  if (u->u_viewmatinv.location >= 0) u->u_viewmatinv.setMatrix4(cameraToWorld->m);
 }

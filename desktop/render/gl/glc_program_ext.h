@@ -1,7 +1,6 @@
 // desktop/render/gl/glc_program_ext.h - GLCProgramExt, a program that also gets the camera position and the inverse view matrix.
 #pragma once
 
-#include "desktop/base/matrix4.h"
 #include "desktop/render/gl/glc_program.h"
 
 class GLCProgramExt : public GLCProgram {
@@ -13,8 +12,7 @@ class GLCProgramExt : public GLCProgram {
   };
   GLCProgramExt(GLCTarget* target, const ShaderSource& source) : GLCProgram(target, source) {}
   Uniforms* createUniformTable() override { return new Uniforms(this); }
+  // The camera uniforms come from the current surface's camera; without one
+  // (drawing outside a 3D view) they are left as they were.
   void applyUniforms() override;
-
-  Vec3f cameraPosition;
-  Matrix4 viewMatrixInverse;
 };

@@ -7,6 +7,7 @@
 // thread only.
 #pragma once
 
+#include "desktop/base/matrix4.h"
 #include <cstdint>
 
 class RenderSurface {
@@ -26,6 +27,9 @@ class RenderSurface {
   void copySurface(const RenderSurface& other);
   // Recomputes what depends on the surface size; the scene's pass does its projection here.
   virtual void sizeChanged() {}
+  // The camera of the 3D view being drawn (camera to world; its translation
+  // is the camera position), or null on a surface without one, as the GUI's own.
+  virtual const Matrix4* cameraToWorld() const { return nullptr; }
 
   int32_t width = 0, height = 0;
   int32_t orientation = 0;  // 0..3, quarter turns of the screen

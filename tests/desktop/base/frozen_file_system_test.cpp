@@ -174,7 +174,8 @@ TEST(FrozenFileSystem, BuiltInFilesShadowTheNextFileSystem) {
 TEST(FrozenFileSystem, TheProgramCarriesItsDataFiles) {
   FrozenFileSystem& fs = builtInFileSystem();
   for (const char* name : {"shaders/quickblurh.glsl", "shaders/quickblurv.glsl", "shaders/watermark.glsl",
-                           "shaders/watermark-vc.glsl", "textures/placeholder.png"}) {
+                           "shaders/watermark-vc.glsl", "shaders/mixedtex_diffuse.glsl", "shaders/mixedtex_shine.glsl",
+                           "textures/placeholder.png"}) {
     std::ifstream disk(std::string(ZYLO_DATA_DIR) + "/desktop/" + name, std::ios::binary);
     ASSERT_TRUE(disk) << name;
     std::string expected((std::istreambuf_iterator<char>(disk)), std::istreambuf_iterator<char>());
@@ -183,7 +184,8 @@ TEST(FrozenFileSystem, TheProgramCarriesItsDataFiles) {
     EXPECT_EQ(readWhole(f.get()), expected) << name;
   }
   EXPECT_EQ(list(fs, "shaders"),
-            (std::set<std::string>{"quickblurh.glsl", "quickblurv.glsl", "watermark-vc.glsl", "watermark.glsl"}));
+            (std::set<std::string>{"mixedtex_diffuse.glsl", "mixedtex_shine.glsl", "quickblurh.glsl", "quickblurv.glsl",
+                                   "watermark-vc.glsl", "watermark.glsl"}));
 }
 
 }  // namespace
