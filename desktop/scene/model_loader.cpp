@@ -100,6 +100,7 @@ class PmReader {
   std::vector<BonedMeshNode3D*> skinnedNodes;
   std::vector<int32_t> materialIndices;
   std::vector<CountedRef<CMaterial>> materials;
+  std::vector<std::string> textures;  // asked for only once the whole file is read
   CountedRef<BoneSet> boneSet;
   std::vector<std::unique_ptr<INode3D>> bones;  // owned here until linked into the tree
   std::vector<int16_t> parents;
@@ -138,6 +139,8 @@ INode3D* PmReader::read(int32_t version) {
   for (int32_t i = 0; i < animationCount; i++)
     if (!readAnimation()) return nullptr;
   if (!root) return nullptr;
+  for (size_t i = 0; i < materials.size(); i++)
+    if (!textures[i].empty()) materials[i]->setTexture(0, textures[i], 0);
   for (size_t i = 0; i < meshNodes.size(); i++) {
     const int32_t m = materialIndices[i];
     if (m >= 0 && m < int32_t(materials.size())) meshNodes[i]->setMaterial(materials[size_t(m)].get());
@@ -273,8 +276,8 @@ bool PmReader::readMaterial() {
   material->shininess = in.i32();
   const std::string texture = in.text(40);
   if (!in.ok()) return false;
-  if (!texture.empty()) material->setTexture(0, textureName(texture, name), 0);
   materials.push_back(material);
+  textures.push_back(texture.empty() ? texture : textureName(texture, name));
   return true;
 }
 

@@ -390,6 +390,7 @@ TEST_F(ModelLoaderGL, UntrustworthyFilesAreRefusedWhole) {
   };
   for (const Case& c : cases) {
     PmModel model = skinnedArm();
+    model.materials[0].texture = "refused.png";
     if (c.change) c.change(model);
     std::string bytes = pm::encode(model);
     if (c.patch) c.patch(bytes);
@@ -398,6 +399,7 @@ TEST_F(ModelLoaderGL, UntrustworthyFilesAreRefusedWhole) {
     EXPECT_EQ(std::unique_ptr<INode3D>(ModelLoader::loadFromFile("/bad")), nullptr) << c.note;
     EXPECT_EQ(log.entries().size(), 1u) << c.note;
     EXPECT_TRUE(log.has("ModelLoader", "loadFromFile", LOG_WARN, "Cannot load /bad.pm")) << c.note;
+    EXPECT_EQ(CTexture::get("refused", false, 0, true), nullptr) << c.note << ": no texture asked for";
   }
 }
 
