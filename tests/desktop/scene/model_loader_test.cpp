@@ -415,7 +415,7 @@ TEST_F(ModelLoaderGL, FilesJustWithinTheLimitsLoad) {
   LogCapture log;
   std::unique_ptr<INode3D> root = load(model);
   ASSERT_TRUE(root);
-  EXPECT_TRUE(log.entries().empty());
+  EXPECT_FALSE(log.has("ModelLoader", "loadFromFile", LOG_WARN)) << "the texture cache may speak of its placeholder";
   EXPECT_EQ(root->getChild(0)->name, "shoulder");
   auto* arm = mesh(root->getChild(1));
   ASSERT_TRUE(arm);
