@@ -1,7 +1,7 @@
 // bench/desktop/scene/model_loader_bench.cpp - models per second read from memory: a 20 000-face skinned grid on a chain of four bones.
 #include "desktop/scene/model_loader.h"
 #include "desktop/scene/inode3d.h"
-#include "tests/desktop/scene/memory_files.h"
+#include "tests/foundation/memory_files.h"
 #include "tools/pm/pm_writer.h"
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -54,7 +54,7 @@ pm::PmModel skinnedGrid() {
 }
 
 void BM_LoadSkinnedModel(benchmark::State& state) {
-  MemoryFiles files;
+  MemoryFileSystem files;
   files.files["/grid.pm"] = pm::encode(skinnedGrid());
   for (auto _ : state) {
     std::unique_ptr<INode3D> root(ModelLoader::loadFromFile("/grid"));

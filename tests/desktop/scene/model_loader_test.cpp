@@ -5,7 +5,7 @@
 #include "desktop/render/texture/c_texture.h"
 #include "desktop/scene/boned_mesh_node3d.h"
 #include "desktop/scene/model_cache.h"
-#include "tests/desktop/scene/memory_files.h"
+#include "tests/foundation/memory_files.h"
 #include "tests/desktop/scene/scene_gl_fixture.h"
 #include "tests/test_support.h"
 #include "tools/pm/pm_writer.h"
@@ -98,7 +98,7 @@ class ModelLoaderGL : public SceneGL {
   }
   static CMeshNode3D* mesh(INode3D* node) { return dynamic_cast<CMeshNode3D*>(node); }
 
-  MemoryFiles files;
+  MemoryFileSystem files;
 };
 
 std::vector<std::string> childNames(const INode3D& node) {
