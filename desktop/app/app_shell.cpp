@@ -8,6 +8,8 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/render/texture/texture_loader.h"
+#include "desktop/scene/model_cache.h"
+#include "desktop/scene/model_loader.h"
 #include "foundation/files/stdio_file_system.h"
 #include "foundation/files/virt_file.h"
 #include <GL/freeglut.h>
@@ -82,6 +84,11 @@ void appSetupResources() {
     VirtFILE::selectFileSystem(&builtInFileSystem());
   }
   textureDirectory() = APP_TEXTURE_DIRECTORY;
+  ModelCache::setModelDirectory(APP_MODEL_DIRECTORY);
+  ModelCache::setRememberFailures(true);
+  // The loader list only grows, and set-up may run again.
+  static const bool loaderAdded = (ModelCache::addLoader(ModelLoader::loadFromFile), true);
+  (void)loaderAdded;
 }
 
 void appInstallPlatformServices() {

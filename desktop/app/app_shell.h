@@ -16,7 +16,10 @@ void appLeaveMainLoop();
 bool appMainLoopLeft();
 // The shell's resource set-up (the appSetupResources hook): textures are
 // found in APP_TEXTURE_DIRECTORY, the program's own first. Without a file
-// system installed, installs the built-in files in front of the disk.
+// system installed, installs the built-in files in front of the disk. The
+// model cache reads .pm files from APP_MODEL_DIRECTORY (the reader is its
+// one loader) and remembers the names that failed.
 void appSetupResources();
+constexpr const char* APP_MODEL_DIRECTORY = "meshes/";
 // Fills the GUI's service table with the entries above (the application hooks stay as they are).
 void appInstallPlatformServices();

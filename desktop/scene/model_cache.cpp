@@ -1,7 +1,7 @@
 // desktop/scene/model_cache.cpp - loading once per name, copying, attaching, purging and listing models.
 #include "desktop/scene/model_cache.h"
 
-#include "desktop/scene/c_mesh_node3d.h"
+#include "desktop/scene/boned_mesh_node3d.h"
 #include "foundation/log/log.h"
 #include <map>
 #include <vector>
@@ -29,9 +29,17 @@ CMeshNode3D* firstMeshNode(INode3D* node) {
   return nullptr;
 }
 
+void dumpSkin(const BonedMesh* mesh) {
+  const BoneSkinDef* skin = mesh ? mesh->getSkinDef() : nullptr;
+  const BoneSet* set = mesh ? mesh->getBoneSet() : nullptr;
+  logPrintf("ML", "scI", LOG_INFO, " (%d skin refs, %d bone refs, %d anims)", skin ? skin->getRefCount() : 0,
+            set ? set->getRefCount() : 0, set ? set->animationCount() : 0);
+}
+
 void dumpMeshNodes(INode3D* node) {
   if (auto* mesh = dynamic_cast<CMeshNode3D*>(node)) {
     logPrintf("ML", "sCI", LOG_INFO, "%23s%d refs \"%s\"", "", mesh->getMesh()->getRefCount(), node->name.c_str());
+    if (auto* boned = dynamic_cast<BonedMeshNode3D*>(node)) dumpSkin(boned->getBonedMesh());
   }
   for (int i = 0; i < node->childCount(); i++) dumpMeshNodes(node->getChild(i));
 }
@@ -85,7 +93,9 @@ void ModelCache::purgeUnused() {
   for (auto it = entries.begin(); it != entries.end();) {
     INode3D* prototype = it->second;
     CMeshNode3D* mesh = prototype ? firstMeshNode(prototype) : nullptr;
-    if (prototype && !(mesh && mesh->getMesh()->getRefCount() == 1)) {
+    // Copies of a skinned mesh never share it, so its count says nothing about them.
+    const bool unused = mesh && (dynamic_cast<BonedMeshNode3D*>(mesh) || mesh->getMesh()->getRefCount() == 1);
+    if (prototype && !unused) {
       ++it;
       continue;
     }

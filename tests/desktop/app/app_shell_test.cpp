@@ -8,11 +8,15 @@
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/text/gui_text_field.h"
 #include "desktop/render/texture/texture_loader.h"
+#include "desktop/scene/inode3d.h"
+#include "desktop/scene/model_cache.h"
+#include "tests/test_support.h"
 #include "foundation/files/stdio_file_system.h"
 #include "foundation/files/virt_file.h"
 #include <GL/freeglut.h>
 #include <clocale>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -64,6 +68,28 @@ TEST_F(Typing, HomeAndEndPutTheCaretAtTheEnds) {
   EXPECT_EQ(field->cursor, 0);
   appSpecialKeyCallback(GLUT_KEY_END, 0, 0);
   EXPECT_EQ(field->cursor, 4);
+}
+
+TEST(AppResources, ModelsComeFromTheProgramsOwnFilesThroughOneLoader) {
+  VirtFileSystem* const saved = VirtFILE::vfs;
+  VirtFILE::selectFileSystem(nullptr);
+  appSetupResources();
+  appSetupResources();
+  EXPECT_EQ(ModelCache::getModelDirectory(), "meshes/");
+  std::unique_ptr<INode3D> apple(ModelCache::loadUncached("apple"));
+  EXPECT_NE(apple, nullptr);
+  {
+    LogCapture log;
+    EXPECT_EQ(ModelCache::getModel("no-such-model"), nullptr);
+    EXPECT_EQ(ModelCache::getModel("no-such-model"), nullptr);
+    EXPECT_EQ(log.entries().size(), 1u) << "one loader, asked once: " << log.text();
+    EXPECT_TRUE(log.has("ModelLoader", "loadFromFile", LOG_WARN, "Cannot load meshes/no-such-model.pm"));
+  }
+  ModelCache::purgeUnused();
+  ModelCache::setRememberFailures(false);
+  ModelCache::setModelDirectory("");
+  VirtFILE::selectFileSystem(saved);
+  textureDirectory() = "data/textures/";
 }
 
 TEST(AppResources, TheDesktopsTexturesAreFoundInItsOneTextureDirectory) {

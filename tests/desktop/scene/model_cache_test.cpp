@@ -2,6 +2,10 @@
 #include "desktop/scene/model_cache.h"
 
 #include "desktop/base/counted_ref.h"
+#include "desktop/base/frozen_file_system.h"
+#include "desktop/scene/boned_mesh_node3d.h"
+#include "desktop/scene/model_loader.h"
+#include "foundation/files/virt_file.h"
 #include "desktop/scene/c_mesh_node3d.h"
 #include "tests/desktop/scene/scene_gl_fixture.h"
 #include "tests/test_support.h"
@@ -170,6 +174,100 @@ TEST_F(ModelCacheTest, DumpListsEntriesInByteOrder) {
 TEST_F(ModelCacheTest, TheModelDirectoryIsKept) {
   ModelCache::setModelDirectory("meshes/");
   EXPECT_EQ(ModelCache::getModelDirectory(), "meshes/");
+}
+
+// The program's own set-up: the file loader over the built-in files in "meshes/", failures remembered.
+class ModelCacheFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = VirtFILE::vfs;
+    VirtFILE::selectFileSystem(&builtInFileSystem());
+    ModelCache::clear();
+    ModelCache::setModelDirectory("meshes/");
+    ModelCache::setRememberFailures(true);
+    fileLoads.clear();
+    ModelCache::addLoader([](const std::string& name) {
+      fileLoads[name]++;
+      return ModelLoader::loadFromFile(name);
+    });
+  }
+  void TearDown() override {
+    ModelCache::purgeUnused();
+    ModelCache::clear();
+    ModelCache::setModelDirectory("");
+    ModelCache::setRememberFailures(false);
+    VirtFILE::selectFileSystem(saved);
+  }
+  static std::map<std::string, int> fileLoads;
+  VirtFileSystem* saved = nullptr;
+};
+std::map<std::string, int> ModelCacheFiles::fileLoads;
+
+CMeshNode3D* firstMesh(INode3D* node) {
+  if (auto* mesh = dynamic_cast<CMeshNode3D*>(node)) return mesh;
+  for (int i = 0; i < node->childCount(); i++)
+    if (CMeshNode3D* found = firstMesh(node->getChild(i))) return found;
+  return nullptr;
+}
+
+TEST_F(ModelCacheFiles, TheAppleFileIsReadOnceAndItsCopiesShare) {
+  std::unique_ptr<INode3D> first(ModelCache::getModel("apple"));
+  std::unique_ptr<INode3D> second(ModelCache::getModel("apple"));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(fileLoads["apple"], 1);
+  EXPECT_NE(first.get(), second.get());
+  CMeshNode3D* a = firstMesh(first.get());
+  CMeshNode3D* b = firstMesh(second.get());
+  ASSERT_TRUE(a && b && a != b);
+  EXPECT_EQ(a->getMesh(), b->getMesh());
+  EXPECT_EQ(a->getMaterial(), b->getMaterial());
+  ASSERT_NE(a->getMaterial(), nullptr);
+
+  const int children = second->childCount();
+  first->setPosition({2, 0, 0});
+  first->addChild(new INode3D);
+  EXPECT_EQ(second->getPosition().x, 0);
+  EXPECT_EQ(second->childCount(), children);
+  std::unique_ptr<INode3D> third(ModelCache::getModel("apple"));
+  EXPECT_EQ(third->getPosition().x, 0) << "the prototype is untouched";
+  EXPECT_EQ(third->childCount(), children);
+
+  first.reset();
+  second.reset();
+  ModelCache::purgeUnused();
+  EXPECT_NE(std::unique_ptr<INode3D>(ModelCache::getModel("apple", nullptr, true)), nullptr) << "one copy lives";
+  third.reset();
+  ModelCache::purgeUnused();
+  EXPECT_EQ(ModelCache::getModel("apple", nullptr, true), nullptr);
+}
+
+TEST_F(ModelCacheFiles, AMissingFileWarnsOnce) {
+  LogCapture log;
+  EXPECT_EQ(ModelCache::getModel("pear"), nullptr);
+  EXPECT_EQ(ModelCache::getModel("pear"), nullptr);
+  EXPECT_EQ(fileLoads["pear"], 1);
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_TRUE(log.has("ModelLoader", "loadFromFile", LOG_WARN, "Cannot load meshes/pear.pm"));
+}
+
+TEST_F(ModelCacheFiles, SkinnedPrototypesAlwaysGoAndTheDumpShowsTheirSkin) {
+  std::unique_ptr<INode3D> copy(ModelCache::getModel("reticulopodia"));
+  auto* skinned = dynamic_cast<BonedMeshNode3D*>(copy.get());
+  ASSERT_TRUE(skinned);
+  LogCapture log;
+  ModelCache::dump();
+  ASSERT_EQ(log.entries().size(), 4u);
+  EXPECT_EQ(log.entries()[2].text, "                       1 refs \"reticulopodia\"");
+  EXPECT_EQ(log.entries()[3].method, "scI");
+  EXPECT_EQ(log.entries()[3].text, " (2 skin refs, 1 bone refs, 1 anims)") << "the copy shares the skin only";
+
+  ModelCache::purgeUnused();
+  EXPECT_EQ(ModelCache::getModel("reticulopodia", nullptr, true), nullptr) << "gone while the copy lives";
+  // The copy keeps what it shared.
+  EXPECT_EQ(skinned->getBonedMesh()->getSkinDef()->getRefCount(), 1);
+  EXPECT_EQ(skinned->getBonedMesh()->getBoneSet()->animationCount(), 1);
+  skinned->getBonedMesh()->getBoneSet()->getAnimation(0)->setFrame(3);
+  skinned->getBonedMesh()->updateSkin(copy.get());
 }
 
 // Two copies of one cached model, one moved, show where they are put.
