@@ -16,7 +16,9 @@ void CanvasWindowContainer::draw() {
     own->setColor(background[0], background[1], background[2], background[3]);
     own->fillAll();
   }
-  for (CanvasWindow* child : children) {
+  // By index: a child's drawing may take windows away.
+  for (size_t i = 0; i < children.size(); i++) {
+    CanvasWindow* child = children[i];
     if (clipChildren && (child->x >= width || child->y >= height || child->x < -child->width ||
                          child->y < -child->height))
       continue;

@@ -58,8 +58,6 @@ class DCanvasWindow : public CanvasWindow {
   CanvasDrawing* getClient() const { return client; }
   // Width of the title tab; the first measured title text width is kept.
   int titleBarWidth();
-  // The text line height of the own back-end, 1 without one.
-  int lineHeight();
 
   int32_t style;
   SString title;
@@ -71,6 +69,8 @@ class DCanvasWindow : public CanvasWindow {
   ScriptAnchor scriptAnchor;  // the one handle of the script values of this window
 
  private:
+  // The text line height of the own back-end, 1 without one.
+  int lineHeight();
   void computeInsets();
   void layoutClient();
   void createInner(CanvasWindowContainer* container);
