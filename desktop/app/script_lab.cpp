@@ -8,8 +8,8 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/render/font/raster_glyph_canvas.h"
 #include "desktop/render/font/sg_font.h"
-#include "desktop/render/font/sgf_drawing.h"
 #include "desktop/render/process_hooks.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
@@ -29,22 +29,7 @@ namespace {
 
 constexpr int kGlyphSide = 10;
 
-// Glyphs without ink on a blank raster: only the metrics matter to the lab.
-class BlankGlyphCanvas : public SGFDrawingCanvas {
- public:
-  BlankGlyphCanvas(int w, int h) : raster(size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4, 0) {}
-  void drawGlyph(int, int, int32_t, const char*, bool) override {}
-  void setFont(SGFDrawingFont*) override {}
-  uint8_t* pixels() override { return raster.data(); }
-  void finish() override {}
-  bool hasOwnOutline() const override { return false; }
-  bool isColourReady() const override { return false; }
-  bool mustCopyPixels() const override { return false; }
-
- private:
-  std::vector<uint8_t> raster;
-};
-
+// Metrics without ink: only the sizes matter to the lab.
 class BlankGlyphFont : public SGFDrawingFont {
  public:
   BlankGlyphFont() {
@@ -53,7 +38,7 @@ class BlankGlyphFont : public SGFDrawingFont {
     height = kGlyphSide;
   }
   SGFGlyphMetrics glyphMetrics(int32_t, const char*) override { return {kGlyphSide, 0, kGlyphSide}; }
-  SGFDrawingCanvas* newCanvas(int w, int h) override { return new BlankGlyphCanvas(w, h); }
+  SGFDrawingCanvas* newCanvas(int w, int h) override { return new RasterGlyphCanvas(w, h); }
 };
 
 // Fills its area with one colour (packed 0xBBGGRR).
