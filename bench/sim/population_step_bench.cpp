@@ -2,6 +2,7 @@
 //
 // Spread-out 10-part creatures and crowded one-part bodies, with and without an empty population Step handler.
 #include "bench/allocation_counter.h"
+#include "bench/sim/chain_genotype.h"
 #include "model/geno.h"
 #include "sim/population/live_group.h"
 #include "sim/population/live_library.h"
@@ -25,21 +26,6 @@ const Case cases[] = {
     {"CrowdedBodies/StepHandler", 500, 1, 0.4, true},
 };
 
-SString chain(int parts, double x, double y) {
-  SString text("//0\n");
-  for (int i = 0; i < parts; i++) {
-    SString line;
-    line.sprintf("p:%g,%g,0.1\n", x + 0.5 * i, y);
-    text += line;
-  }
-  for (int i = 1; i < parts; i++) {
-    SString line;
-    line.sprintf("j:%d,%d\n", i - 1, i);
-    text += line;
-  }
-  return text;
-}
-
 void runCase(benchmark::State& state, const Case& c) {
   Simulator simulator;
   if (c.stepHandler) simulator.getExpdefCode().setSource(SString("function onLivecreaturesStep(c) {}"));
@@ -50,7 +36,7 @@ void runCase(benchmark::State& state, const Case& c) {
   LiveGroup* group = populations.getPopulation(0);
   for (int i = 0; i < c.creatures; i++) {
     double x = 5 + (i % side) * c.spacing, y = 5 + (i / side) * c.spacing;
-    if (!populations.createFromGeno(Geno(chain(c.partsEach, x, y)), group, 0)) {
+    if (!populations.createFromGeno(Geno(chainGenotype(c.partsEach, x, y)), group, 0)) {
       state.SkipWithError("a creature cannot be built");
       return;
     }

@@ -1,12 +1,7 @@
 // fuzz/sim/experiment_file_fuzz.cpp - experiment and genotype files read by a simulator: whole loads and imports.
-#include "foundation/files/app_filesystem.h"
 #include "fuzz/fuzz_support.h"
-#include "sim/simulator/simulator.h"
-#include <cstdlib>
+#include "fuzz/sim/fuzz_simulator.h"
 #include <cstring>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -18,22 +13,6 @@ const int optionSets[] = {
     Simulator::LOAD_CREATURES | Simulator::LOAD_POPULATION_SETTINGS | Simulator::LOAD_NEW_GROUPS,
     Simulator::LOAD_IMPORT_DEFAULT | Simulator::LOAD_NEW_GROUPS | Simulator::LOAD_SWITCH_EXPDEF |
         Simulator::LOAD_CREATURES,
-};
-
-// One simulator for the whole run, over empty home and resources folders.
-struct FuzzSimulator {
-  FuzzSimulator() {
-    std::string base = getenv("HOME");
-    std::string home = "-d" + base + "/home", resources = "-D" + base + "/resources";
-    std::filesystem::create_directories(base + "/resources");
-    char* arguments[] = {const_cast<char*>("fuzz"), home.data(), resources.data(), nullptr};
-    app.parseOptions(3, arguments);
-    app.setup();
-    simulator = std::make_unique<Simulator>();
-    simulator->init();
-  }
-  AppFilesystem app;
-  std::unique_ptr<Simulator> simulator;
 };
 
 // A file may give the simulator user code and start it, which would run
