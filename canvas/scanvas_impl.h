@@ -2,6 +2,7 @@
 #pragma once
 
 class CanvasDrawing;
+class CanvasDrawing_Impl;
 
 class SCanvas_Impl {
  public:
@@ -14,6 +15,8 @@ class SCanvas_Impl {
 
   // The drawing asks to be painted again.
   virtual void refresh() {}
+  // This back-end as a 2D one, or null; cheaper than a dynamic_cast on every forwarded call.
+  virtual CanvasDrawing_Impl* asCanvasDrawing() { return nullptr; }
 
   // Null once the owner was destroyed.
   CanvasDrawing* getOwner() const { return owner; }

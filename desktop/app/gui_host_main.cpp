@@ -2,12 +2,14 @@
 //
 // "-frames N -ppm FILE" (for tests) renders N frames, writes the last one as
 // a binary PPM and quits; it skips the start-up splash. "-p 0" keeps the idle sleep off.
+// "-script FILE" runs the file in the script lab (script_lab.h) over the demo screen.
 // The log goes to standard output; bad options and an unwritten picture end
 // the program with status 1.
 #include "desktop/app/app_shell.h"
 #include "desktop/app/demo_screen.h"
 #include "desktop/app/glut_input.h"
 #include "desktop/app/process_hooks.h"
+#include "desktop/app/script_lab.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_screen.h"
 #include "desktop/render/effects/startup_splash.h"
@@ -115,7 +117,7 @@ bool readHostOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
   LoggerToStdout console(LOGGER_ENABLE);
   glutInit(&argc, argv);
-  if (!readHostOptions(argc, argv)) return 1;
+  if (!readHostOptions(argc, argv) || !scriptLabReadOptions(argc, argv)) return 1;
   appReadOptions(argc, argv);
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
   glutInitWindowSize(WINDOW_WIDTH, WINDOW_HEIGHT);
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   appInstallPlatformServices();
   installDemoScreen();
+  installScriptLab();
   glutInputState().quit = appLeaveMainLoop;
   guiEarlyInit(argc, argv);
   guiInit(windowScreen(WINDOW_WIDTH, WINDOW_HEIGHT), argc, argv);
@@ -137,6 +140,7 @@ int main(int argc, char** argv) {
   // Start-up takes several renders; the idle callback keeps them coming once installed.
   glutIdleFunc([] { appPostRedisplay(); });
   glutMainLoop();
+  scriptLabShutdown();
   guiShutdown();
   return ppmFailed ? 1 : 0;
 }

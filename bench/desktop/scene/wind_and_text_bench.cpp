@@ -3,7 +3,7 @@
 #include "desktop/render/font/sg_font.h"
 #include "desktop/scene/szmatex/szmatex.h"
 #include "desktop/scene/tekst3d.h"
-#include "tests/desktop/render/raster_glyph_canvas.h"
+#include "desktop/render/font/raster_glyph_canvas.h"
 #include <benchmark/benchmark.h>
 #include <string>
 

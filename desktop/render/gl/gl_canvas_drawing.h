@@ -2,7 +2,7 @@
 //
 // Draws through the GLC target in the coordinates the host has set up (the
 // GUI's pixels, or a 3D node's space). A colour with alpha turns blending on
-// until a colour without alpha or endDrawing; the hosts turn it on before
+// until a colour without alpha or resetState; the hosts turn it on before
 // every drawing of their owner anyway. Text is measured with canvasFont and
 // drawn with it when white, with canvasColourFont in any other colour
 // (process_hooks.h), so the white font can keep an outline. GL thread only.
@@ -49,7 +49,7 @@ class GLCanvasDrawing : public CanvasDrawing_Impl {
   // The pen is the top of the line; the maximum width is not applied.
   void drawText(const char* text, int length, int maxWidth) override;
   // Forgets blending (the GL blend state stays as it is).
-  void endDrawing() override { blendOn = false; }
+  void resetState() override { blendOn = false; }
 
   bool blendOn = false;
   int32_t penX = 0, penY = 0;

@@ -4,6 +4,7 @@
 #include "tests/program_runner.h"
 #include "tests/foundation/temp_dir.h"
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -78,12 +79,60 @@ TEST(GUIHost, RefusesWhatItCannotDoWithAMessage) {
       {{"-frames", "0"}, "not \"0\""},
       {{"-frames"}, "-frames needs a value"},
       {{"-ppm", dir / "shot.ppm"}, "-ppm needs -frames"},
+      {{"-script", dir / "no_such.zs"}, "[ERROR] ScriptLab.readOptions: cannot read the script"},
+      {{"-script"}, "-script needs a file"},
   };
   for (const Case& c : cases) {
     const ProgramOutput out = runHost(dir, c.args);
     EXPECT_EQ(out.status, 1) << c.args[0] << " " << out.out << out.err;
     EXPECT_NE(out.out.find(c.message), std::string::npos) << c.message << "\n" << out.out << out.err;
   }
+}
+
+// Channels of the picture at (x, y), as 0xRRGGBB.
+unsigned colourAt(const Picture& p, int x, int y) { return p.at(x, y, 0) << 16 | p.at(x, y, 1) << 8 | p.at(x, y, 2); }
+
+// Runs the script in the lab for 5 frames and reads the picture; the log in out.
+Picture runLab(const TempDir& dir, const char* script, ProgramOutput& out) {
+  std::ofstream(dir / "lab.zs") << script;
+  out = runHost(dir, {"-frames", "5", "-ppm", dir / "shot.ppm", "-p", "0", "-script", dir / "lab.zs"});
+  return readPPM(readWholeFile(dir / "shot.ppm"));
+}
+
+// Lines are 10 pixels high in the lab: the window at (100, 60), 100 x 100, titled "T" (10 pixels), has
+// its tab at x 176 .. 199, y 60 .. 71, its close box at x 189 .. 198, y 61 .. 70 and its client below.
+TEST(GUIHost, TheScriptLabShowsAWindowWithItsTabCloseBoxAndClient) {
+  TempDir dir;
+  ProgramOutput out;
+  const Picture p = runLab(dir,
+                           "var d = LabDrawing.new();\n"
+                           "d.color = 0x00FF00;\n"
+                           "var w = GLDisplay.createWindow(31, \"T\", d);\n"
+                           "w.pos_x = 100;\n"
+                           "w.pos_y = 60;\n",
+                           out);
+  ASSERT_EQ(out.status, 0) << out.err << out.out;
+  ASSERT_EQ(p.width, 320);
+  EXPECT_EQ(colourAt(p, 180, 66), 0x323296u) << "the tab at the window's top right";
+  EXPECT_EQ(colourAt(p, 194, 62), 0xc8c8c8u) << "the close box in its corner";
+  EXPECT_EQ(colourAt(p, 150, 110), 0x00ff00u) << "the client";
+  EXPECT_EQ(colourAt(p, 150, 65), DemoScreen::COLOR & 0xffffffu) << "the title band left of the tab shows what lies behind";
+}
+
+TEST(GUIHost, TheScriptLabDeletesWindowsAndRefusesWhatIsNoWindow) {
+  TempDir dir;
+  ProgramOutput out;
+  const Picture p = runLab(dir,
+                           "var d = LabDrawing.new();\n"
+                           "d.color = 0x0000FF;\n"
+                           "var w = GLDisplay.createWindow(0, \"\", d);\n"
+                           "GLDisplay.deleteWindow(w);\n"
+                           "GLDisplay.deleteWindow(5);\n"
+                           "GLDisplay.deleteWindow(w);\n",
+                           out);
+  ASSERT_EQ(out.status, 0) << out.err << out.out;
+  EXPECT_EQ(colourAt(p, 50, 50), DemoScreen::COLOR & 0xffffffu) << "the deleted window is not drawn";
+  EXPECT_NE(out.out.find("[ERROR] GLDisplay.deleteWindow: "), std::string::npos) << out.out;
 }
 
 }  // namespace

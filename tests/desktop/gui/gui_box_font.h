@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desktop/render/font/sg_font.h"
-#include "tests/desktop/render/raster_glyph_canvas.h"
+#include "desktop/render/font/raster_glyph_canvas.h"
 #include <cstdint>
 
 namespace guitest {

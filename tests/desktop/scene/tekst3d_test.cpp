@@ -4,7 +4,7 @@
 #include "desktop/render/font/sg_font.h"
 #include "desktop/render/texture/c_texture.h"
 #include "desktop/scene/c_material.h"
-#include "tests/desktop/render/raster_glyph_canvas.h"
+#include "desktop/render/font/raster_glyph_canvas.h"
 #include "tests/desktop/scene/scene_gl_fixture.h"
 #include "tests/test_support.h"
 #include <algorithm>

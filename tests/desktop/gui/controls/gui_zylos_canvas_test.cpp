@@ -2,6 +2,8 @@
 #include "desktop/gui/controls/gui_zylos_canvas.h"
 
 #include "canvas/canvas_drawing.h"
+#include "canvas/canvas_window_container.h"
+#include "canvas/dcanvas_window.h"
 #include "desktop/gui/controls/gui_clip.h"
 #include "desktop/render/process_hooks.h"
 #include "tests/canvas/scripted_drawing.h"
@@ -189,6 +191,27 @@ TEST_F(ZylosCanvasText, PenIsTheTopOfTheLine) {
   EXPECT_EQ(WindowDrawing::colourAt(24, 25), kGrey) << "above the pen";
   EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "blending off again after the text of an opaque colour";
   EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+}
+
+// A decorated window with an empty title at (4, 4), 56 × 40, in a container filling the window:
+// lines 10 high, so the tab spans local x 42 .. 55 and the close box x 45 .. 54, y 1 .. 10.
+TEST_F(ZylosCanvasText, ADecoratedWindowShowsItsTabAndCloseBoxAtTheTopRight) {
+  CanvasWindowContainer screen;
+  DCanvasWindow framed(DCanvasWindow::BORDER | DCanvasWindow::TITLE | DCanvasWindow::CLOSE_BOX, "", nullptr, nullptr);
+  framed.x = framed.y = 4;
+  framed.setSize(56, 40);
+  screen.add(&framed);
+  auto* host = new GUIZylosCanvas(&screen);
+  host->setRect(0, 0, kWidth, kHeight);
+  root->addChild(host);
+  host->decref();
+  root->layoutIfNeeded();
+  root->draw();
+  ASSERT_EQ(framed.titleBarWidth(), 14) << "3 + a line height + 1";
+  EXPECT_EQ(WindowDrawing::colourAt(4 + 43, 4 + 6), 0x323296u) << "the tab left of the close box";
+  EXPECT_EQ(WindowDrawing::colourAt(4 + 50, 4 + 2), 0xc8c8c8u) << "the close box's face";
+  EXPECT_NE(WindowDrawing::colourAt(4 + 20, 4 + 6), 0x323296u) << "the title band left of the tab";
+  root->removeChild(host);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "desktop/render/font/sg_font.h"
 
 #include "tests/desktop/render/gl_window_environment.h"
-#include "tests/desktop/render/raster_glyph_canvas.h"
+#include "desktop/render/font/raster_glyph_canvas.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <string>

@@ -29,9 +29,9 @@ TEST_F(CanvasGL, ColoursSwitchBlendingOnlyWhenTheyCarryAlpha) {
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
   EXPECT_EQ(c.colour, 0xff00ffu) << "components clamped";
   c.setColor(0, 0, 0, 10);
-  c.endDrawing();
+  c.resetState();
   EXPECT_FALSE(c.blendOn);
-  EXPECT_TRUE(glIsEnabled(GL_BLEND)) << "endDrawing leaves GL's blending alone";
+  EXPECT_TRUE(glIsEnabled(GL_BLEND)) << "resetState leaves GL's blending alone";
 }
 
 TEST_F(CanvasGL, RectanglesAndLinesLandOnTheirPixels) {

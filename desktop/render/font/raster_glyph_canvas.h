@@ -1,11 +1,12 @@
-// tests/desktop/render/raster_glyph_canvas.h - RasterGlyphCanvas, the plain RGBA raster of the test fonts' glyphs: not colour-ready, no outline of its own.
+// desktop/render/font/raster_glyph_canvas.h - RasterGlyphCanvas, a plain RGBA glyph raster without ink of its own: not colour-ready, no outline of its own.
 #pragma once
 
 #include "desktop/render/font/sg_font.h"
 #include <cstdint>
 #include <vector>
 
-// Draws nothing itself: test fonts with ink override drawGlyph and light pixels with set.
+// Draws nothing itself: fonts with ink (the tests' box fonts) override drawGlyph and light pixels with set;
+// fonts that only need metrics (the script lab's) use it as it is.
 class RasterGlyphCanvas : public SGFDrawingCanvas {
  public:
   RasterGlyphCanvas(int w, int h) : width(w), height(h), raster(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}

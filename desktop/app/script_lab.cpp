@@ -1,0 +1,226 @@
+// desktop/app/script_lab.cpp - the lab's display object, its drawing class, its fixed font and the run of the script.
+#include "desktop/app/script_lab.h"
+
+#include "canvas/canvas_window_container.h"
+#include "canvas/dcanvas_window.h"
+#include "canvas/window_object.h"
+#include "desktop/gui/controls/gui_zylos_canvas.h"
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/core/gui_services.h"
+#include "desktop/render/font/raster_glyph_canvas.h"
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param.h"
+#include "foundation/value/ext_value.h"
+#include "script/vm_code.h"
+#include "script/vmachine.h"
+#include "script/zyloscript_compiler.h"
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kGlyphSide = 10;
+
+// Metrics without ink: only the sizes matter to the lab.
+class BlankGlyphFont : public SGFDrawingFont {
+ public:
+  BlankGlyphFont() {
+    ascent = 8;
+    descent = 2;
+    height = kGlyphSide;
+  }
+  SGFGlyphMetrics glyphMetrics(int32_t, const char*) override { return {kGlyphSide, 0, kGlyphSide}; }
+  SGFDrawingCanvas* newCanvas(int w, int h) override { return new RasterGlyphCanvas(w, h); }
+};
+
+// Fills its area with one colour (packed 0xBBGGRR).
+class LabDrawing : public DestrBase, public CanvasDrawing, public MouseInput {
+ public:
+  void draw() override {
+    setColorPacked(color);
+    if (CanvasDrawing_Impl* c = drawingImpl()) c->fillAll();
+  }
+  int32_t color = 0x808080;
+};
+
+Param& labDrawingParam();
+
+void p_labDrawingNew(ExtValue*, ExtValue* result) {
+  result->setObject(ExtObject::refCounted(new LabDrawing, &labDrawingParam()));
+}
+void get_color(void* o, ExtValue* r) { r->setInt(static_cast<LabDrawing*>(static_cast<DestrBase*>(o))->color); }
+int set_color(void* o, const ExtValue* v) {
+  static_cast<LabDrawing*>(static_cast<DestrBase*>(o))->color = v->getInt();
+  return PSET_CHANGED;
+}
+
+constexpr ParamEntry labDrawingTable[] = {
+    {"LabDrawing", 1, 2, "LabDrawing", "A drawing of the script lab that fills its area with one colour.", 0, nullptr,
+     nullptr, nullptr},
+    {"new", 0, 0, "create", "p oLabDrawing()", 0, p_labDrawingNew, nullptr, nullptr},
+    {"color", 0, PARAM_INSTANCEMEMBER, "colour", "d", 0, get_color, set_color, "format: 0xBBGGRR (blue,green,red)"},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(labDrawingTable));
+
+Param& labDrawingParam() {
+  static Param param(labDrawingTable);
+  return param;
+}
+
+struct Lab;
+Lab* lab = nullptr;
+
+void p_createWindow(void* o, ExtValue* a, ExtValue* r);
+void p_deleteWindow(void* o, ExtValue* a, ExtValue* r);
+
+constexpr ParamEntry displayTable[] = {
+    {"GLDisplay", 1, 2, "GLDisplay", "The display of the script lab: its script windows.", 0, nullptr, nullptr,
+     nullptr},
+    {"createWindow", 0, 0, "create window", "p oWindow(d style,s title,o client)", 0, p_createWindow, nullptr,
+     "A new window showing the client, added to the display's canvas."},
+    {"deleteWindow", 0, 0, "delete window", "p(oWindow window)", 0, p_deleteWindow, nullptr,
+     "Removes a window made by createWindow and deletes it."},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(displayTable));
+
+struct Lab {
+  Lab() : display(displayTable, this) {
+    code.compiler = &compiler;
+    code.name = "lab";
+    code.addObject(&display);
+    code.addObject(&WindowObject::getStaticParam());
+    code.addObject(&labDrawingParam());
+  }
+  ~Lab() {
+    for (DCanvasWindow* w : windows) {
+      canvas.remove(w);
+      delete w;
+    }
+  }
+
+  CanvasWindowContainer canvas;  // the root of the script windows
+  std::vector<DCanvasWindow*> windows;  // owned
+  Param display;
+  ZyloScriptCompiler compiler;
+  VMCode code;
+  VMachine vm;
+};
+
+std::string scriptText;
+bool scriptGiven = false;
+void (*applicationInit)() = nullptr;
+SGFont* labFont = nullptr;
+
+void p_createWindow(void* o, ExtValue* a, ExtValue* r) {
+  Lab& l = *static_cast<Lab*>(o);
+  const ExtValue& client = a[0];
+  CanvasDrawing* drawing = nullptr;
+  MouseInput* mouse = nullptr;
+  if (client.getType() == TypeObject) {
+    const ExtObject& object = client.asObject();
+    if ((object.getFlags() & ExtObject::FlagRefCounted) && object.getObject()) {
+      DestrBase* counted = static_cast<DestrBase*>(object.getObject());
+      drawing = dynamic_cast<CanvasDrawing*>(counted);
+      mouse = dynamic_cast<MouseInput*>(counted);
+    }
+  }
+  auto* w = new DCanvasWindow(a[2].getInt(), "", drawing, mouse, client);
+  w->title = a[1].getString();
+  const uint8_t halfWhite[4] = {255, 255, 255, 128};
+  std::copy(halfWhite, halfWhite + 4, w->background);
+  l.canvas.add(w);
+  l.windows.push_back(w);
+  r->setObject(WindowObject::wrap(w));
+}
+
+void p_deleteWindow(void* o, ExtValue* a, ExtValue* r) {
+  Lab& l = *static_cast<Lab*>(o);
+  // The result may share its cell with the argument: read the argument first.
+  DCanvasWindow* w = WindowObject::fromObject(a[0], false);
+  const auto at = std::find(l.windows.begin(), l.windows.end(), w);
+  if (!w || at == l.windows.end()) {
+    // A deleted window's value has logged that already.
+    const bool expired = a[0].getType() == TypeObject && a[0].asObject().isExpired();
+    if (!expired)
+      logPrintf("GLDisplay", "deleteWindow", LOG_ERROR, "%s is not a window of this display",
+                a[0].typeDescription().c_str());
+    r->setNull();
+    return;
+  }
+  r->setNull();
+  l.windows.erase(at);
+  l.canvas.remove(w);
+  delete w;
+}
+
+void labInit() {
+  if (applicationInit) applicationInit();
+  GUIRoot* root = guiAppRoot();
+  if (!root) return;
+  lab = new Lab;
+  if (!canvasFont) {
+    labFont = SGFont::createFont(new BlankGlyphFont, kGlyphSide, 32, 126, 0, 1, false, "");
+    canvasFont = canvasColourFont = labFont;
+  }
+  auto* control = new GUIZylosCanvas(&lab->canvas);
+  control->setRect(0, 0, root->getWidth(), root->getHeight());
+  root->addChild(control);
+  control->decref();
+  // The compiler and the machine log what they refuse; the host goes on.
+  lab->code.setSource(SString(scriptText.c_str()));
+  if (lab->code.ensureCompiled() == VMCode::COMPILED) lab->vm.invoke(&lab->code);
+}
+
+}  // namespace
+
+bool scriptLabReadOptions(int argc, char** argv) {
+  for (int i = 1; i < argc; i++) {
+    if (std::strcmp(argv[i], "-script") != 0) continue;
+    if (i + 1 >= argc) {
+      logPrintf("ScriptLab", "readOptions", LOG_ERROR, "-script needs a file");
+      return false;
+    }
+    const char* path = argv[++i];
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      logPrintf("ScriptLab", "readOptions", LOG_ERROR, "cannot read the script \"%s\"", path);
+      return false;
+    }
+    // A zero byte would end the source early: refuse it rather than run half a script.
+    scriptText = text.str();
+    if (scriptText.find('\0') != std::string::npos) {
+      logPrintf("ScriptLab", "readOptions", LOG_ERROR, "the script \"%s\" holds a zero byte", path);
+      return false;
+    }
+    scriptGiven = true;
+  }
+  return true;
+}
+
+void installScriptLab() {
+  if (!scriptGiven) return;
+  applicationInit = guiServices().appInit;
+  guiServices().appInit = labInit;
+}
+
+void scriptLabShutdown() {
+  delete lab;
+  lab = nullptr;
+  if (labFont) {
+    canvasFont = canvasColourFont = nullptr;
+    labFont->deleteFont();
+    labFont = nullptr;
+  }
+}
