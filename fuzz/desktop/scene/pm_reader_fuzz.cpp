@@ -3,7 +3,7 @@
 #include "desktop/scene/boned_mesh_node3d.h"
 #include "desktop/scene/model_loader.h"
 #include "foundation/log/logger_to_memory.h"
-#include "fuzz/desktop/render/texture/one_file_system.h"
+#include "fuzz/desktop/one_file_system.h"
 #include "fuzz/fuzz_support.h"
 #include <cstdlib>
 #include <memory>
