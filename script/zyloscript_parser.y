@@ -280,11 +280,11 @@ incobject: IDENT { if (!tx.gen.incrementObjectName($$, $1)) YYABORT; }
 | IDENT '(' arguments ')' { tx.gen.functionCall($$, $1, $3); }
 | OBJNAME '.' member { tx.gen.fixedMemberRead($$, $1, $3); }
 | OBJNAME '.' member '(' arguments ')' { tx.gen.fixedMemberCall($$, $1, $3, $5); }
-| OBJNAME ARROW IDENT { tx.gen.fixedArrowGet($$, $1, $3); }
+| OBJNAME ARROW member_name { tx.gen.fixedArrowGet($$, $1, $3); }
 | OBJNAME '[' expr ']' { tx.gen.fixedKeyGet($$, $1, $3); }
 | incobject '.' member { tx.gen.memberRead($$, $3); }
 | incobject '.' member '(' arguments ')' { tx.gen.memberCall($$, $3, $5); }
-| incobject ARROW IDENT { tx.gen.arrowGet($$, $3); }
+| incobject ARROW member_name { tx.gen.arrowGet($$, $3); }
 | incobject '[' expr ']' { tx.gen.keyGet($$, $3); }
 ;
 
@@ -300,7 +300,7 @@ expr_or_empty: expr
 
 expr_special_ident: CONSTANT { $$.setConstant($1.value); }
 | IDENT { tx.gen.identifier($$, $1); }
-| OBJNAME ':' IDENT { tx.gen.memberIndex($$, $1, $3); }
+| OBJNAME ':' member_name { tx.gen.memberIndex($$, $1, $3); }
 | plusminus IDENT { if (!tx.gen.preIncrement($$, $1, $2)) YYABORT; }
 | IDENT plusminus { if (!tx.gen.postIncrement($$, $1, $2)) YYABORT; }
 | IDENT assign_op expr { if (!tx.gen.compoundAssign($$, $1, $2, $3)) YYABORT; }
@@ -357,7 +357,7 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
 | OBJNAME '.' '*' { tx.gen.fixedObject($$, $1); }
 | OBJNAME '.' member '=' expr { tx.gen.fixedMemberAssign($$, $1, $3, $5); }
 | OBJNAME '.' member '(' arguments ')' { tx.gen.fixedMemberCall($$, $1, $3, $5); }
-| OBJNAME ARROW IDENT { tx.gen.fixedArrowGet($$, $1, $3); }
+| OBJNAME ARROW member_name { tx.gen.fixedArrowGet($$, $1, $3); }
 | OBJNAME '[' expr ']' { tx.gen.fixedKeyGet($$, $1, $3); }
 | '&' OBJNAME '.' member { tx.gen.fixedMemberReference($$, $2, $4); }
 
@@ -371,16 +371,16 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
 | '&' '(' stackexpr ')' '.' member { tx.gen.memberReference($$, $6); }
 
 /* Key access through the object's "get" and "set". */
-| stackexpr ARROW IDENT { tx.gen.arrowGet($$, $3); }
+| stackexpr ARROW member_name { tx.gen.arrowGet($$, $3); }
 | stackexpr '[' expr ']' { tx.gen.keyGet($$, $3); }
-| plusminus incobject ARROW IDENT { tx.gen.keyPreIncrement($$, $1, CodeGenerator::arrowKey($4)); }
+| plusminus incobject ARROW member_name { tx.gen.keyPreIncrement($$, $1, CodeGenerator::arrowKey($4)); }
 | plusminus incobject '[' expr ']' { tx.gen.keyPreIncrement($$, $1, $4); }
-| stackexpr ARROW IDENT plusminus { tx.gen.keyPostIncrement($$, CodeGenerator::arrowKey($3), $4); }
+| stackexpr ARROW member_name plusminus { tx.gen.keyPostIncrement($$, CodeGenerator::arrowKey($3), $4); }
 | stackexpr '[' expr ']' plusminus { tx.gen.keyPostIncrement($$, $3, $5); }
-| stackexpr ARROW IDENT assign_op expr
+| stackexpr ARROW member_name assign_op expr
   { tx.gen.keyCompoundAssign($$, CodeGenerator::arrowKey($3), $4, $5); }
 | stackexpr '[' expr ']' assign_op expr { tx.gen.keyCompoundAssign($$, $3, $5, $6); }
-| stackexpr ARROW IDENT '=' expr { tx.gen.keyAssign($$, CodeGenerator::arrowKey($3), $5); }
+| stackexpr ARROW member_name '=' expr { tx.gen.keyAssign($$, CodeGenerator::arrowKey($3), $5); }
 | stackexpr '[' expr ']' '=' expr { tx.gen.keyAssign($$, $3, $6); }
 ;
 
@@ -400,9 +400,16 @@ v_element: expr { tx.gen.vectorElement($1); }
 d_element: expr ':' expr { tx.gen.dictionaryElement($1, $3); }
 ;
 
-member: IDENT { $$.setConstant($1.value); }
-| OBJNAME ':' IDENT { tx.gen.memberId($$, $1, $3); }
+member: member_name { $$.setConstant($1.value); }
+| OBJNAME ':' member_name { tx.gen.memberId($$, $1, $3); }
 | '[' stackexpr ']' { tx.gen.memberFromStack($$, $2); }
+;
+
+/* A name where only a member or a key can stand is that name, also when a
+   visible object has it. After '.', an object name followed by ':' still
+   starts Class:member (shifted). */
+member_name: IDENT
+| OBJNAME
 ;
 
 arguments: %empty { $$.labelId = 0; }

@@ -259,6 +259,49 @@ TEST(ZyloScriptTranslation, ObjectValueMembers) {
   expectTranslations(cases, std::size(cases));
 }
 
+// Objects whose names are also used as member and key names.
+class CollidingNames : public ::testing::Test {
+ protected:
+  CollidingNames() : show("show"), manager("ShowManager"), string("String") {
+    for (MutableParam* object : {&show, &manager, &string}) code.addObject(object);
+  }
+  MutableParam show, manager, string;
+  VMCode code;
+};
+
+TEST_F(CollidingNames, ANameWhereAMemberOrKeyStandsIsThatName) {
+  const Case cases[] = {
+      {"show.show; ShowManager.String;", "push show.show\ninc m0\npush ShowManager.String\ninc m0\n"},
+      {"ShowManager.show = \"b\"; show.ShowManager = f();",
+       "move \"b\",ShowManager.show\ndec m0\ncall :f\nmove s0,show.ShowManager\ninc m0\n"},
+      {"show.String += 2; ++ShowManager.show; show.show--;",
+       "add 2,show.String\npush show.String\ninc m0\ninc ShowManager.show\npush ShowManager.show\ninc m0\n"
+       "push show.show\ndec show.show\ninc m0\n"},
+      {"show.show(); String.ShowManager(1);",
+       "dec m0\ncall show.show\ninc m0\npush 1\ncall String.ShowManager\ninc m0\n"},
+      {"ShowManager:show; &ShowManager.show;",
+       "push ShowManager:show\n#file main\n#line 1\ninc m0\ndec m0\ncall Ref.newO,ShowManager.*,ShowManager:show\n"
+       "inc m0\n"},
+      {"show.ShowManager:show; show.f = f();",
+       "push show.ShowManager:show\ninc m0\ndec m0\ncall :f\nmove s0,show.f\ninc m0\n"},
+      {"var o; o.show; o.String = 1; o.show(); ++o.show.String;",
+       "push invalid\npush s0\nmove s0,m1\nmove [m1].show,s0\ninc m0\npush s0\npush 1\nmove s1,m1\n"
+       "move m[m0++],s0\nmove s0,[m1].String\ninc m0\npush s0\ndec m0\nmove s1,m1\ncall [m1].show\n"
+       "add 1,m0\nxmove s-1,s0\ninc m0\npush s0\nmove s0,m1\nmove [m1].show,s0\nmove s0,m1\n"
+       "inc [m1].String\nmove [m1].String,s0\ninc m0\nadd 1,m0\n"},
+      {"var o; &(o).ShowManager; o.ShowManager:show;",
+       "push invalid\npush s0\ncall Ref.newO,s0,\"ShowManager\"\ninc m0\npush s0\nmove s0,m1\n"
+       "move [m1].ShowManager:show,s0\ninc m0\nadd 1,m0\n"},
+      {"var d; d->show; d->String = 1; ++d->show; show->ShowManager;",
+       "push invalid\npush s0\nmove s0,m1\ncall [m1].\"get\",\"show\"\ninc m0\npush s0\nmove s0,m1\n"
+       "call [m1].\"set\",\"String\",1\ninc m0\npush s0\nmove s0,m1\ncall [m1].\"get\",\"show\"\n"
+       "move s0,m2\ninc m2\ncall [m1].\"set\",\"show\",m2\nmove m2,s0\ninc m0\ndec m0\n"
+       "call show.\"get\",\"ShowManager\"\ninc m0\nadd 1,m0\n"},
+      {"var show;", "FAILED"},
+  };
+  expectTranslations(cases, std::size(cases), &code);
+}
+
 // An operator after a complete ++ target ends the increment; '.', '[' and
 // "->" continue the target.
 TEST(ZyloScriptTranslation, PrefixIncrementTargets) {

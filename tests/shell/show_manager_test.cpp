@@ -139,7 +139,7 @@ TEST_F(Shows, TheCurrentNameRunsNoHookAndTheStartUpHoldRefusesChanges) {
 
 TEST_F(Shows, ASwitchFromOnShowStepHappensAfterTheHookToTheLastName) {
   writeShow("a",
-            "function onShowStep() { ShowManager.[\"show\"] = \"b\"; ShowManager.[\"show\"] = \"c\";"
+            "function onShowStep() { ShowManager.show = \"b\"; ShowManager.show = \"c\";"
             " Simulator.print(show.name + \" still\"); }");
   writeTracingShow("b");
   writeTracingShow("c");
@@ -154,7 +154,7 @@ TEST_F(Shows, ASwitchFromOnShowStepHappensAfterTheHookToTheLastName) {
 
 TEST_F(Shows, ASwitchFromOnLoadOnlySetsThePreviousShow) {
   writeShow("a", "");
-  writeShow("b", "function onLoad() { ShowManager.[\"show\"] = \"c\"; }");
+  writeShow("b", "function onLoad() { ShowManager.show = \"c\"; }");
   writeTracingShow("c");
   makeManager();
   run("ShowManager.show = \"a\"; ShowManager.show = \"b\";");
