@@ -118,6 +118,25 @@ TEST_F(CreatureSounds, OfFourSlidingPartsTheThreeLoudestScrapeAndALouderOneWaits
   EXPECT_EQ(sounding(record.getScrapePool(), "szuranie"), 3);
 }
 
+TEST_F(CreatureSounds, ASoundingScrapeKeepsItsRankAgainstAMarginallyLouderOne) {
+  MechObject* body = addBody(4);
+  startSounds();
+  for (int i = 0; i < 4; i++) slide(body->getPart(i), 0.01 * (i + 1), 0.1);  // intensities 10 20 30 40
+  frame();
+  frame();
+  const auto& entries = BodySound::of(body)->getEntries();
+  ASSERT_NE(entries[1].scrapePlayer, nullptr);
+  slide(body->getPart(0), 0.0205, 0.1);  // 20.5: above part 1's 20, below its 21 with the bonus
+  frame();
+  frame();
+  EXPECT_NE(entries[1].scrapePlayer, nullptr);
+  EXPECT_EQ(entries[0].scrapePlayer, nullptr);
+  slide(body->getPart(0), 0.0215, 0.1);  // 21.5 outranks it: part 1 stops
+  frame();
+  frame();
+  EXPECT_EQ(entries[1].scrapePlayer, nullptr);
+}
+
 TEST_F(CreatureSounds, StressRisingAndFallingSoundsAndASecondRiseOnlyAdjusts) {
   MechObject* body = addBody(2);
   MechJoint* joint = body->addJoint(body->getPart(0), body->getPart(1));
