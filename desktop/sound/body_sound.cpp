@@ -108,7 +108,10 @@ void BodySound::updateContacts(const BodySoundSettings& settings) {
     entry.previousVelocity = part.v;
     (candidate ? order : others).push_back(i);
   }
-  std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return entries[a].key > entries[b].key; });
+  // Equal keys keep part order; std::sort needs no buffer, unlike stable_sort.
+  std::sort(order.begin(), order.end(), [this](int a, int b) {
+    return entries[a].key != entries[b].key ? entries[a].key > entries[b].key : a < b;
+  });
   order.insert(order.end(), others.begin(), others.end());
 }
 
