@@ -22,8 +22,5 @@ class GlobalFakeEngine : public FixedAppClock {
     delete engine;
     FixedAppClock::TearDown();
   }
-  // Players in the order the engine made them.
-  FakePlayer* player(int i) const { return static_cast<FakePlayer*>(engine->getPlayers()[i]); }
-
   FakeSoundEngine* engine = new FakeSoundEngine;
 };
