@@ -3,6 +3,7 @@
 
 #include "desktop/sound/gh_sound_engine.h"
 #include "desktop/sound/sound_clip.h"
+#include <string>
 #include <vector>
 
 // Sounds from play until stop, or until the test ends it (finish).
@@ -22,34 +23,56 @@ class FakePlayer : public GHSoundPlayer {
   bool isPlaying() override { return sounding; }
   void setVolume(float v) override {
     volume = v;
+    volumeCalls.push_back(v);
     updateGain();
   }
   void setExtraVolume(float v) override {
     extraVolume = v;
     updateGain();
   }
-  void setPitch(float p) override { pitch = p; }
+  void setPitch(float p) override {
+    pitch = p;
+    pitchCalls.push_back(p);
+  }
+  void setPosition(float x, float y, float z) override {
+    position[0] = x;
+    position[1] = y;
+    position[2] = z;
+  }
+  void setRelative(bool r) override { relative = r; }
+  float getVolume() const { return volume; }
+  // The name of the clip last played, "" for none.
+  std::string lastPlayed() const { return plays.empty() || !plays.back().clip ? "" : plays.back().clip->getName(); }
   void finish() { sounding = false; }
 
   std::vector<Play> plays;
+  std::vector<float> volumeCalls, pitchCalls;
   bool sounding = false;
   float pitch = 1.0f;
+  float position[3] = {0, 0, 0};
+  bool relative = false;
 };
 
 // Makes at most capacity players at a time; its clips last one second.
 class FakeSoundEngine : public GHSoundEngine {
  public:
+  // How many players were still registered when it was deleted (through *playersLeft).
+  ~FakeSoundEngine() override {
+    if (playersLeft) *playersLeft = int(players.size());
+  }
   FakePlayer* createPlayer() override {
     if (int(players.size()) >= capacity) return nullptr;
     return new FakePlayer(this);
   }
   SoundClip* loadClip(const char* path) override {
     loads++;
-    return new SoundClip(path, 1.0f);
+    return failLoads ? nullptr : new SoundClip(path, 1.0f);
   }
   void setSuspended(bool) override { suspendCalls++; }
 
   int capacity = 1000;
+  bool failLoads = false;
+  int* playersLeft = nullptr;
   int loads = 0;
   int suspendCalls = 0;
 };
