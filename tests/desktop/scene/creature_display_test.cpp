@@ -64,6 +64,8 @@ TEST_F(CreatureDisplayTest, AStyleChangeDeletesAllBodiesAndTheNextFrameRebuildsT
   EXPECT_FALSE(display->built);
   display->prepare();
   EXPECT_EQ(childNames(), (std::vector<std::string>{"creature A", "creature B"}));
+  style.setName("vandor");
+  EXPECT_EQ(display->childCount(), 2) << "the same style again changes nothing";
 }
 
 TEST_F(CreatureDisplayTest, ABodyWhoseSlotASecondBodyTookIsStillDeletedWithItsCreature) {

@@ -18,6 +18,14 @@ constexpr const char* kOneStick = "p:0,0,1\np:2,0,1\nj:0,1\n";
 
 Vec3f toVec(const Pt3D& p) { return {float(p.x), float(p.y), float(p.z)}; }
 
+// The mesh of the node or of its first mesh node below, depth first.
+CMesh* firstMesh(INode3D* node) {
+  if (auto* meshNode = dynamic_cast<CMeshNode3D*>(node)) return meshNode->getMesh();
+  for (int i = 0; i < node->childCount(); i++)
+    if (CMesh* mesh = firstMesh(node->getChild(i))) return mesh;
+  return nullptr;
+}
+
 void expectNear(const Vec3f& a, const Vec3f& b, const char* note) {
   EXPECT_NEAR(a.x, b.x, 1e-4) << note;
   EXPECT_NEAR(a.y, b.y, 1e-4) << note;
@@ -40,6 +48,49 @@ TEST_F(CreatureBodies, ShadowSizesFollowTheJointsAndTheStyle) {
     EXPECT_EQ(b->partShadowSize, c.part) << c.f0;
     EXPECT_EQ(b->stickShadowSize, c.stick) << c.f0;
   }
+}
+
+TEST_F(CreatureBodies, TheStyleNamesThePartsModel) {
+  struct Case {
+    const char* visualStyle;
+    const char* f0;
+    const char* model;  // a copy of it shares its meshes with the part node, or not
+    bool shared;
+    bool creatureLayer;
+  };
+  const Case cases[] = {
+      {"", "m:Vstyle=boid\np:\n", "boid", true, true},
+      {"", "m:Vstyle=manipulator\np:\n", "manip-close", true, false},
+      {"vandor", "p:Vstyle=flag\n", "thankyou", true, true},
+      {"", "p:Vstyle=flag\n", "thankyou", false, true},
+  };
+  for (const Case& c : cases) {
+    style.setName(c.visualStyle);
+    CreatureObj3D* b = body(born(c.f0));
+    ASSERT_NE(b->getPartNode(0), nullptr) << c.f0;
+    std::unique_ptr<INode3D> expected(ModelCache::getModel(c.model));
+    ASSERT_NE(expected, nullptr) << c.model;
+    EXPECT_EQ(firstMesh(b->getPartNode(0)) == firstMesh(expected.get()), c.shared) << c.f0;
+    EXPECT_EQ(bool(b->flags & CreatureObj3D::CREATURE_LAYER), c.creatureLayer) << c.f0;
+    EXPECT_TRUE(b->getPartNode(0)->flags & CreatureObj3D::CREATURE_LAYER) << "the part keeps the layer, " << c.f0;
+  }
+}
+
+TEST_F(CreatureBodies, AMarkIsAPostOfTheStyleColourStandingOnThePart) {
+  CreatureObj3D* b = body(born("m:Vstyle=\"mark(color=0x10FF20)\"\np:\n"));
+  auto* post = dynamic_cast<CMeshNode3D*>(b->getPartNode(0));
+  ASSERT_NE(post, nullptr);
+  ASSERT_NE(post->getMaterial(), nullptr);
+  EXPECT_EQ(post->getMaterial()->color[0], 0x10);
+  EXPECT_EQ(post->getMaterial()->color[1], 0xFF);
+  EXPECT_EQ(post->getMaterial()->color[2], 0x20);
+  float low = 1e9f, high = -1e9f;
+  for (const Vec3f& p : post->getMesh()->positions) {
+    low = std::min(low, p.z);
+    high = std::max(high, p.z);
+  }
+  EXPECT_FLOAT_EQ(low, 0);
+  EXPECT_FLOAT_EQ(high, 2);
 }
 
 TEST_F(CreatureBodies, EachPartAndStickGetsANodeInTheCreatureLayerAndTheDisplaySlot) {
