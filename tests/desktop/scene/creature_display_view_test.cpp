@@ -105,10 +105,13 @@ TEST_F(CreatureInView, TheBodyAndItsShadowFollowThePartsAsTheWorldSteps) {
   drawFrame();
   ASSERT_EQ(display->childCount(), 1);
   expectBodyAndShadow("first frame");
+  ASSERT_TRUE(style.shadowMaterial) << "made on first use, kept in the style";
+  CMaterial* shadows = style.shadowMaterial.get();
   creature->getBody()->move(Pt3D(2, 1, 0));
   simulator->getMechWorld().step();
   drawFrame();
   expectBodyAndShadow("moved");
+  EXPECT_EQ(style.shadowMaterial.get(), shadows) << "shared, not made again";
 }
 
 }  // namespace
