@@ -47,5 +47,6 @@ class GLTargetGL : public GLTarget {
   }
   void blendFunc(GLenum source, GLenum destination) { glBlendFunc(source, destination); }
   void depthMask(GLboolean flag) { glDepthMask(flag); }
+  void polygonOffset(GLfloat factor, GLfloat units) { glPolygonOffset(factor, units); }
   void bindFramebuffer(GLenum kind, GLuint framebuffer) { glBindFramebuffer(kind, framebuffer); }
 };

@@ -1,0 +1,23 @@
+// desktop/scene/visual_style.h - VisualStyle, the visual style settings the creature displays read: style name, change list, shared materials.
+//
+// The application owns one; displays register on `changed` and rebuild what
+// they show when it fires. GUI thread only.
+#pragma once
+
+#include "desktop/base/counted_ref.h"
+#include "desktop/scene/c_material.h"
+#include "foundation/containers/callback_list.h"
+#include <string>
+
+class VisualStyle {
+ public:
+  // Stores the name and tells every display; the same name again changes nothing.
+  void setName(const std::string& newName);
+  const std::string& getName() const { return name; }
+
+  CallbackList changed;  // fired with 0 after the style changed
+  CountedRef<CMaterial> shadowMaterial;  // made by the first body that draws shadows
+
+ private:
+  std::string name;
+};
