@@ -55,6 +55,23 @@ CreatureObj3D::CreatureObj3D(VisualStyle* style) : style(style) { flags |= CREAT
 
 CreatureObj3D::~CreatureObj3D() {
   for (NeuroUpdater* updater : updaters) delete updater;
+  clearDisplaySlots();
+}
+
+// Readers of the display slot must never meet a freed node; entries that a
+// second body took over are left to it.
+void CreatureObj3D::clearDisplaySlots() {
+  if (!body) return;
+  const int slot = displaySlot();
+  if (slot == 0) return;
+  auto clear = [slot](void*& entry, const void* mine) {
+    if (mine && entry == mine) entry = nullptr;
+  };
+  clear(body->userData[slot], this);
+  for (size_t i = 0; i < partNodes.size() && int(i) < body->getPartCount(); i++)
+    clear(body->getPart(int(i))->userData[slot], partNodes[i]);
+  for (size_t i = 0; i < jointNodes.size() && int(i) < body->getJointCount(); i++)
+    clear(body->getJoint(int(i))->userData[slot], jointNodes[i]);
 }
 
 INode3D* CreatureObj3D::getPartNode(int i) const {

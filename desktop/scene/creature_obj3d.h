@@ -12,7 +12,8 @@
 // Around the core: soft shadows under parts and sticks, dimming with the
 // creature's energy, "Light" neuron decorations scaled by the neuron's
 // output, food items sized by their energy, and blinking selection marks.
-// The owner removes the body (or detaches it) before the MechObject is freed.
+// The owner removes the body (or detaches it) before the MechObject is freed;
+// a removed body clears the display-slot entries that still point at it.
 // GUI thread only.
 #pragma once
 
@@ -122,6 +123,7 @@ class CreatureObj3D : public INode3D {
   // Puts node where part or joint i's entries point: own list and display slot.
   void setPartNode(int i, INode3D* node);
   void setJointNode(int i, INode3D* node);
+  void clearDisplaySlots();
   void drawShadows();
 
   std::vector<INode3D*> partNodes;   // by mechanical part index, null for none

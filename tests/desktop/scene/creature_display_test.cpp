@@ -80,6 +80,27 @@ TEST_F(CreatureDisplayTest, ABodyWhoseSlotASecondBodyTookIsStillDeletedWithItsCr
   other->detach();
 }
 
+TEST_F(CreatureDisplayTest, ADeletedBodyLeavesNoEntryPointingAtItAndKeepsATakenOverOne) {
+  Creature* c = born("p:\np:1\nj:0,1\n", "A");
+  display->prepare();
+  MechObject* mech = c->getBody();
+  const int slot = CreatureObj3D::displaySlot();
+  ASSERT_NE(mech->getPart(1)->userData[slot], nullptr);
+  ASSERT_NE(mech->getJoint(0)->userData[slot], nullptr);
+  style.setName("vandor");  // deletes every body while the creatures live on
+  EXPECT_EQ(mech->userData[slot], nullptr);
+  EXPECT_EQ(mech->getPart(0)->userData[slot], nullptr);
+  EXPECT_EQ(mech->getPart(1)->userData[slot], nullptr);
+  EXPECT_EQ(mech->getJoint(0)->userData[slot], nullptr);
+
+  display->prepare();
+  CreatureObj3D* other = body(c);  // takes the entries over from the display's body
+  style.setName("boid");
+  EXPECT_EQ(mech->userData[slot], other);
+  EXPECT_EQ(mech->getPart(0)->userData[slot], other->getPartNode(0));
+  other->detach();
+}
+
 TEST_F(CreatureDisplayTest, TheBoundsFollowTheCreatures) {
   Creature* c = born("p:\n", "A");
   display->prepare();
