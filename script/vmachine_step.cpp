@@ -38,6 +38,15 @@ const char* idOf(ParamInterface* object, int index) {
 
 bool isCondition(int mode) { return mode >= MODE_CONDITION && mode < MODE_CONDITION + 8; }
 
+// A push of a text to m0 (its register word at pc) whose next instruction, at
+// next, is "inc m0" inside the code: an expression statement dropping its
+// value. The text is not copied into the cell, which is left null: copying it
+// there made appending to a text in a loop quadratic.
+bool dropsPushedText(const ExtValue& value, const VMWord* pc, const VMWord* next, const VMCode& code) {
+  return value.getType() == TypeString && *pc == 0 && code.contains(next + 1) &&
+         next[0] == makeInstruction(OP_INC, MODE_REGISTER, MODE_NONE, MODE_NONE, MODE_NONE) && next[1] == 0;
+}
+
 // w op= a for two ints or two floats, as the value operators do it; false
 // leaves every other pair (and division, with its zero checks) to them.
 // a is an ExtValue or anything read like one.
@@ -697,8 +706,15 @@ bool VMachine::execBinary(VMWord, VMWord* next) {
     int32_t value = (int32_t)*position.pc++;
     addressCell(B)->setInt(value);
   } else {
-    withOperand<A>(Op == OP_XMOVE, [this](const ExtValue& a) {
+    withOperand<A>(Op == OP_XMOVE, [this, next](const ExtValue& a) {
       if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
+        if constexpr (B == MODE_PUSH) {
+          if (dropsPushedText(a, position.pc, next, *position.code)) {
+            ExtValue* cell = addressCell(B);
+            if (cell != &a) cell->setNull();
+            return;
+          }
+        }
         *addressCell(B) = a;
       } else if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
         modifyCell(B, [&a](ExtValue& w) {
@@ -902,15 +918,18 @@ template <int M>
 }
 
 template <int Op, int A, int B>
-VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
+VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode& code) {
   RegisterMoves moves;
   const PureSource a = pureSource<A>(vm, pc, moves, Op == OP_XMOVE);
   if (!a.found()) return moves.handOver();
   if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
+    const VMWord* destination = pc;
     ExtValue* b = pureCell<B>(vm, pc, moves);
     if (!b || !holdsNothing(*b)) return moves.handOver();
     if constexpr (A == MODE_IMMEDIATE)
       b->setInt(a.immediate);
+    else if (B == MODE_PUSH && dropsPushedText(*a.value, destination, pc, code))
+      b->setNull();
     else
       *b = *a.value;
   } else {
@@ -1143,7 +1162,12 @@ bool VMachine::execGeneral(VMWord word, VMWord* next) {
     case OP_MOVE:
     case OP_XMOVE: {
       const ExtValue* source = getOperand(mode(0), op == OP_XMOVE, t1);
-      setOperand(mode(1), *source);
+      if (mode(1) == MODE_PUSH && dropsPushedText(*source, position.pc, next, *position.code)) {
+        ExtValue* cell = addressCell(MODE_PUSH);
+        if (cell != source) cell->setNull();
+      } else {
+        setOperand(mode(1), *source);
+      }
       break;
     }
     case OP_JUMP:
