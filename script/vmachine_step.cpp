@@ -805,7 +805,7 @@ bool VMachine::execReturn(VMWord, VMWord*) {
 }
 
 // --- Pure instructions ---
-// The common instructions on numbers, run inside runPureSteps with the
+// The common instructions on numbers (and reads of plain number fields), run inside runPureSteps with the
 // position in a register. Each one either runs whole, changing nothing but
 // stack cells that hold no text or object (so no code runs and nothing is
 // logged), or returns null as if it had not started (any register a push or
@@ -985,6 +985,31 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code)
   }
 }
 
+// A plain number field of a fixed object read by name into a cell (the
+// operand words: object, read-only, name, cache key, cache row), when the
+// site's row is kept with the table's layout stamp and still matches it.
+template <int B>
+VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
+  auto* object = reinterpret_cast<ParamInterface*>(pc[0]);
+  const VMWord* cache = pc + 3;
+  VMWord row = cache[1];
+  if (!object || row <= INDEX_MASK || cache[0] != cacheKey(object, object->getParamTable()) ||
+      static_cast<uint64_t>(row >> INDEX_BITS) != object->getLayoutStamp())
+    return nullptr;
+  char letter = 0;
+  const void* storage = object->getPlainField((int)(row & INDEX_MASK), letter);
+  if (!storage) return nullptr;
+  pc += 5;
+  RegisterMoves moves;
+  ExtValue* b = pureCell<B>(vm, pc, moves);
+  if (!b || !holdsNothing(*b)) return moves.handOver();
+  if (letter == 'd')
+    b->setInt(*static_cast<const int32_t*>(storage));
+  else
+    b->setDouble(*static_cast<const double*>(storage));
+  return pc;
+}
+
 VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   auto* target = reinterpret_cast<VMWord*>(*pc);
   return code.contains(target) ? target : nullptr;
@@ -1006,6 +1031,8 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   PURE_CONDITION(X, group, op, left, MODE_IMMEDIATE) PURE_CONDITION(X, group, op, left, MODE_CONSTANT)                \
   PURE_CONDITION(X, group, op, left, MODE_OFFSET)                                                                     \
   X((int)zeroGroup + left - MODE_IMMEDIATE, (pureCondition<op, left, MODE_NONE>))
+#define PURE_NAMED_READ(X, b)                                                                                        \
+  X(H_FROM_MEMBER + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER, (pureNamedRead<b>))
 #define PURE_INLINE_HANDLERS(X)                                                                                       \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_REGISTER)                                                                    \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_OFFSET)                                                                      \
@@ -1025,6 +1052,7 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_OFFSET)                                                             \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
+  PURE_NAMED_READ(X, MODE_REGISTER) PURE_NAMED_READ(X, MODE_OFFSET) PURE_NAMED_READ(X, MODE_PUSH)                       \
   X(H_JUMP, pureJump)
 
 constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {

@@ -679,6 +679,17 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
   for (const char* b : destinations)
     for (const char* member : {"T.x", "T.2", "T.f", "T.[m20]", "[m3].x", "[m3].0", "[m3].nothing", "[m3].7"})
       for (const char* op : {"move", "xmove"}) texts.push_back(std::string(op) + " " + member + "," + b);
+  // Fields of a run-time table, an int, a float and a text, read by name.
+  MutableParam fields("R");
+  fields.addProperty(nullptr, "i", "d");
+  fields.addProperty(nullptr, "g", "f");
+  fields.addProperty(nullptr, "s", "s");
+  fields.setIntById("i", 4);
+  fields.setDoubleById("g", 2.5);
+  fields.setStringById("s", SString("t"));
+  code.addObject(&fields);
+  for (const char* b : destinations)
+    for (const char* member : {"R.i", "R.g", "R.s"}) texts.push_back(std::string("move ") + member + "," + b);
   // The cells the operands reach: m3, m[m4] = m20, and the top of the stack at 500;
   // last, m4 itself (a float index register is converted).
   using World = std::vector<ExtValue>;
@@ -734,6 +745,7 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
       }
     }
   }
+  code.removeObject(&fields);
 }
 
 // Code words are plain memory: a changed instruction word is decoded again,
