@@ -160,6 +160,31 @@ VMWord cachedRow(uint64_t stamp, int index) {
   return static_cast<VMWord>(stamp << INDEX_BITS) | index;
 }
 
+// The row kept in a named member's cache words for object (bound: object is
+// this Param), or -1 when it is not known to be right any more.
+[[gnu::always_inline]] inline int cachedMember(ParamInterface* object, Param* bound, const ExtValue* member,
+                                               const VMWord* cache) {
+  // A bound object is reached through a Param, whose table and ids are read without dispatch.
+  const ParamEntry* table = bound ? bound->Param::getParamTable() : object->getParamTable();
+  VMWord row = cache[1];
+  if (cache[0] != cacheKey(object, table) || row < 0) return -1;
+  int cached = (int)(row & INDEX_MASK);
+  if (row > INDEX_MASK)
+    return !bound && static_cast<uint64_t>(row >> INDEX_BITS) == object->getLayoutStamp() ? cached : -1;
+  // A table without a stamp may be built at run time and change under the same key: the id must still match.
+  const char* id = nullptr;
+  if (bound)
+    id = bound->getId(cached);
+  else if (cached < object->getPropCount())
+    id = object->getId(cached);
+  const SString* name = member->getStringPtr();
+  // Ids are short: compared in place, without a library call.
+  const char* a = id ? id : "";
+  const char* b = name ? name->c_str() : "";
+  while (*a && *a == *b) a++, b++;
+  return id && *a == *b ? cached : -1;
+}
+
 }  // namespace
 
 [[gnu::always_inline]] inline int VMachine::namedMember(ParamInterface* object, Param* bound) {
@@ -167,28 +192,8 @@ VMWord cachedRow(uint64_t stamp, int index) {
   VMWord* cache = position.pc;
   position.pc += 2;
   if (object) [[likely]] {
-    // A bound object is reached through a Param, whose table and ids are read without dispatch.
-    const ParamEntry* table = bound ? bound->Param::getParamTable() : object->getParamTable();
-    VMWord row = cache[1];
-    if (cache[0] == cacheKey(object, table) && row >= 0) {
-      int cached = (int)(row & INDEX_MASK);
-      if (row > INDEX_MASK) {
-        if (!bound && static_cast<uint64_t>(row >> INDEX_BITS) == object->getLayoutStamp()) return cached;
-      } else {
-        // A table without a stamp may be built at run time and change under the same key: the id must still match.
-        const char* id = nullptr;
-        if (bound)
-          id = bound->getId(cached);
-        else if (cached < object->getPropCount())
-          id = object->getId(cached);
-        const SString* name = member->getStringPtr();
-        // Ids are short: compared in place, without a library call.
-        const char* a = id ? id : "";
-        const char* b = name ? name->c_str() : "";
-        while (*a && *a == *b) a++, b++;
-        if (id && *a == *b) return cached;
-      }
-    }
+    int cached = cachedMember(object, bound, member, cache);
+    if (cached >= 0) return cached;
   }
   return findNamedMember(object, bound, member, cache);
 }
@@ -987,17 +992,14 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code)
 
 // A plain number field of a fixed object read by name into a cell (the
 // operand words: object, read-only, name, cache key, cache row), when the
-// site's row is kept with the table's layout stamp and still matches it.
+// site's cached row is still right.
 template <int B>
 VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
   auto* object = reinterpret_cast<ParamInterface*>(pc[0]);
-  const VMWord* cache = pc + 3;
-  VMWord row = cache[1];
-  if (!object || row <= INDEX_MASK || cache[0] != cacheKey(object, object->getParamTable()) ||
-      static_cast<uint64_t>(row >> INDEX_BITS) != object->getLayoutStamp())
-    return nullptr;
+  int index = object ? cachedMember(object, nullptr, reinterpret_cast<const ExtValue*>(pc[2]), pc + 3) : -1;
+  if (index < 0) return nullptr;
   char letter = 0;
-  const void* storage = object->getPlainField((int)(row & INDEX_MASK), letter);
+  const void* storage = object->getPlainField(index, letter);
   if (!storage) return nullptr;
   pc += 5;
   RegisterMoves moves;
