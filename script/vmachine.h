@@ -190,11 +190,8 @@ class VMachine {
   // cells (read from plain fields too), or jump inside the code, with the position in a register and
   // only the checks such instructions can make fail (the stack pointer, the
   // end of the code, the step count). Leaves the first other instruction to
-  // step, unrun. Called when pureStepAhead.
+  // step, unrun.
   void runPureSteps();
-  // The next instruction is one runPureSteps runs, and nothing that step
-  // checks first (position, code, trace) stands in the way.
-  bool pureStepAhead() const;
   // The decoded form of an instruction word whose operand words start at
   // operands; 0 (logged) when it is bad, stop telling whether the run ends.
   uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);

@@ -1067,25 +1067,19 @@ constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
 
 }  // namespace
 
-// After most checked steps the next instruction is not pure either: this is
-// asked inline, so that such steps do not pay for entering runPureSteps.
-[[gnu::always_inline]] inline bool VMachine::pureStepAhead() const {
-  VMWord* pc = position.pc;
-  VMCode* code = position.code;
-  // What step checks before each instruction, and pure instructions cannot change.
-  if (!pc || trace || !code || code->getGeneration() != position.generation) return false;
-  std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
-  if (!decoded || !code->contains(pc)) return false;
-  uint64_t entry = decoded[pc - code->begin()].load(std::memory_order_relaxed);
-  return static_cast<int32_t>(entry) == *pc && pureHandlers[DecodedInstruction::handler(entry)];
-}
-
 [[gnu::flatten]] void VMachine::runPureSteps() {
   VMWord* pc = position.pc;
   VMCode* code = position.code;
+  // What step checks before each instruction, and pure instructions cannot change.
+  if (!pc || trace || !code || code->getGeneration() != position.generation) return;
   std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
+  if (!decoded || !code->contains(pc)) return;
   const VMWord* begin = code->begin();
   const VMWord* end = code->end();
+  // After most checked steps the next instruction is not pure either: it is
+  // left to step before the budget is worked out.
+  uint64_t first = decoded[pc - begin].load(std::memory_order_relaxed);
+  if (static_cast<int32_t>(first) != *pc || !pureHandlers[DecodedInstruction::handler(first)]) return;
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
   const int64_t counter = window.counter;
@@ -1321,7 +1315,6 @@ bool VMachine::execGeneral(VMWord word, VMWord* next) {
 }
 
 void VMachine::runSteps() {
-  do {
-    if (pureStepAhead()) runPureSteps();
-  } while (step());
+  do runPureSteps();
+  while (step());
 }
