@@ -21,6 +21,8 @@ class GenoConvParam : public Param {
 
   // The enable flag of converter i.
   void* getTarget(int i) override;
+  // Fields lie where getTarget puts them, not at the table's offsets.
+  const void* getPlainField(int, char&) override { return nullptr; }
 
  private:
   const PtrListTempl<GenoConverter*>& converters;

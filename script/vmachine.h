@@ -187,7 +187,7 @@ class VMachine {
   // One instruction; false ends the run. Inline in runSteps, which steps until then.
   bool step();
   // Runs the instructions that only move, count and compare numbers in
-  // cells, or jump inside the code, with the position in a register and
+  // cells (read from plain fields too), or jump inside the code, with the position in a register and
   // only the checks such instructions can make fail (the stack pointer, the
   // end of the code, the step count). Leaves the first other instruction to
   // step, unrun.

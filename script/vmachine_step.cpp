@@ -38,6 +38,15 @@ const char* idOf(ParamInterface* object, int index) {
 
 bool isCondition(int mode) { return mode >= MODE_CONDITION && mode < MODE_CONDITION + 8; }
 
+// A push of a text to m0 (its register word at pc) whose next instruction, at
+// next, is "inc m0" inside the code: an expression statement dropping its
+// value. The text is not copied into the cell, which is left null: copying it
+// there made appending to a text in a loop quadratic.
+bool dropsPushedText(const ExtValue& value, const VMWord* pc, const VMWord* next, const VMCode& code) {
+  return value.getType() == TypeString && *pc == 0 && code.contains(next + 1) &&
+         next[0] == makeInstruction(OP_INC, MODE_REGISTER, MODE_NONE, MODE_NONE, MODE_NONE) && next[1] == 0;
+}
+
 // w op= a for two ints or two floats, as the value operators do it; false
 // leaves every other pair (and division, with its zero checks) to them.
 // a is an ExtValue or anything read like one.
@@ -151,6 +160,31 @@ VMWord cachedRow(uint64_t stamp, int index) {
   return static_cast<VMWord>(stamp << INDEX_BITS) | index;
 }
 
+// The row kept in a named member's cache words for object (bound: object is
+// this Param), or -1 when it is not known to be right any more.
+[[gnu::always_inline]] inline int cachedMember(ParamInterface* object, Param* bound, const ExtValue* member,
+                                               const VMWord* cache) {
+  // A bound object is reached through a Param, whose table and ids are read without dispatch.
+  const ParamEntry* table = bound ? bound->Param::getParamTable() : object->getParamTable();
+  VMWord row = cache[1];
+  if (cache[0] != cacheKey(object, table) || row < 0) return -1;
+  int cached = (int)(row & INDEX_MASK);
+  if (row > INDEX_MASK)
+    return !bound && static_cast<uint64_t>(row >> INDEX_BITS) == object->getLayoutStamp() ? cached : -1;
+  // A table without a stamp may be built at run time and change under the same key: the id must still match.
+  const char* id = nullptr;
+  if (bound)
+    id = bound->getId(cached);
+  else if (cached < object->getPropCount())
+    id = object->getId(cached);
+  const SString* name = member->getStringPtr();
+  // Ids are short: compared in place, without a library call.
+  const char* a = id ? id : "";
+  const char* b = name ? name->c_str() : "";
+  while (*a && *a == *b) a++, b++;
+  return id && *a == *b ? cached : -1;
+}
+
 }  // namespace
 
 [[gnu::always_inline]] inline int VMachine::namedMember(ParamInterface* object, Param* bound) {
@@ -158,28 +192,8 @@ VMWord cachedRow(uint64_t stamp, int index) {
   VMWord* cache = position.pc;
   position.pc += 2;
   if (object) [[likely]] {
-    // A bound object is reached through a Param, whose table and ids are read without dispatch.
-    const ParamEntry* table = bound ? bound->Param::getParamTable() : object->getParamTable();
-    VMWord row = cache[1];
-    if (cache[0] == cacheKey(object, table) && row >= 0) {
-      int cached = (int)(row & INDEX_MASK);
-      if (row > INDEX_MASK) {
-        if (!bound && static_cast<uint64_t>(row >> INDEX_BITS) == object->getLayoutStamp()) return cached;
-      } else {
-        // A table without a stamp may be built at run time and change under the same key: the id must still match.
-        const char* id = nullptr;
-        if (bound)
-          id = bound->getId(cached);
-        else if (cached < object->getPropCount())
-          id = object->getId(cached);
-        const SString* name = member->getStringPtr();
-        // Ids are short: compared in place, without a library call.
-        const char* a = id ? id : "";
-        const char* b = name ? name->c_str() : "";
-        while (*a && *a == *b) a++, b++;
-        if (id && *a == *b) return cached;
-      }
-    }
+    int cached = cachedMember(object, bound, member, cache);
+    if (cached >= 0) return cached;
   }
   return findNamedMember(object, bound, member, cache);
 }
@@ -697,8 +711,15 @@ bool VMachine::execBinary(VMWord, VMWord* next) {
     int32_t value = (int32_t)*position.pc++;
     addressCell(B)->setInt(value);
   } else {
-    withOperand<A>(Op == OP_XMOVE, [this](const ExtValue& a) {
+    withOperand<A>(Op == OP_XMOVE, [this, next](const ExtValue& a) {
       if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
+        if constexpr (B == MODE_PUSH) {
+          if (dropsPushedText(a, position.pc, next, *position.code)) {
+            ExtValue* cell = addressCell(B);
+            if (cell != &a) cell->setNull();
+            return;
+          }
+        }
         *addressCell(B) = a;
       } else if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
         modifyCell(B, [&a](ExtValue& w) {
@@ -789,7 +810,7 @@ bool VMachine::execReturn(VMWord, VMWord*) {
 }
 
 // --- Pure instructions ---
-// The common instructions on numbers, run inside runPureSteps with the
+// The common instructions on numbers (and reads of plain number fields), run inside runPureSteps with the
 // position in a register. Each one either runs whole, changing nothing but
 // stack cells that hold no text or object (so no code runs and nothing is
 // logged), or returns null as if it had not started (any register a push or
@@ -902,15 +923,18 @@ template <int M>
 }
 
 template <int Op, int A, int B>
-VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
+VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode& code) {
   RegisterMoves moves;
   const PureSource a = pureSource<A>(vm, pc, moves, Op == OP_XMOVE);
   if (!a.found()) return moves.handOver();
   if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
+    const VMWord* destination = pc;
     ExtValue* b = pureCell<B>(vm, pc, moves);
     if (!b || !holdsNothing(*b)) return moves.handOver();
     if constexpr (A == MODE_IMMEDIATE)
       b->setInt(a.immediate);
+    else if (B == MODE_PUSH && dropsPushedText(*a.value, destination, pc, code))
+      b->setNull();
     else
       *b = *a.value;
   } else {
@@ -966,6 +990,28 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code)
   }
 }
 
+// A plain number field of a fixed object read by name into a cell (the
+// operand words: object, read-only, name, cache key, cache row), when the
+// site's cached row is still right.
+template <int B>
+VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
+  auto* object = reinterpret_cast<ParamInterface*>(pc[0]);
+  int index = object ? cachedMember(object, nullptr, reinterpret_cast<const ExtValue*>(pc[2]), pc + 3) : -1;
+  if (index < 0) return nullptr;
+  char letter = 0;
+  const void* storage = object->getPlainField(index, letter);
+  if (!storage) return nullptr;
+  pc += 5;
+  RegisterMoves moves;
+  ExtValue* b = pureCell<B>(vm, pc, moves);
+  if (!b || !holdsNothing(*b)) return moves.handOver();
+  if (letter == 'd')
+    b->setInt(*static_cast<const int32_t*>(storage));
+  else
+    b->setDouble(*static_cast<const double*>(storage));
+  return pc;
+}
+
 VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   auto* target = reinterpret_cast<VMWord*>(*pc);
   return code.contains(target) ? target : nullptr;
@@ -987,6 +1033,8 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   PURE_CONDITION(X, group, op, left, MODE_IMMEDIATE) PURE_CONDITION(X, group, op, left, MODE_CONSTANT)                \
   PURE_CONDITION(X, group, op, left, MODE_OFFSET)                                                                     \
   X((int)zeroGroup + left - MODE_IMMEDIATE, (pureCondition<op, left, MODE_NONE>))
+#define PURE_NAMED_READ(X, b)                                                                                        \
+  X(H_FROM_MEMBER + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER, (pureNamedRead<b>))
 #define PURE_INLINE_HANDLERS(X)                                                                                       \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_REGISTER)                                                                    \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_OFFSET)                                                                      \
@@ -1006,6 +1054,7 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_OFFSET)                                                             \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
+  PURE_NAMED_READ(X, MODE_REGISTER) PURE_NAMED_READ(X, MODE_OFFSET) PURE_NAMED_READ(X, MODE_PUSH)                       \
   X(H_JUMP, pureJump)
 
 constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
@@ -1143,7 +1192,12 @@ bool VMachine::execGeneral(VMWord word, VMWord* next) {
     case OP_MOVE:
     case OP_XMOVE: {
       const ExtValue* source = getOperand(mode(0), op == OP_XMOVE, t1);
-      setOperand(mode(1), *source);
+      if (mode(1) == MODE_PUSH && dropsPushedText(*source, position.pc, next, *position.code)) {
+        ExtValue* cell = addressCell(MODE_PUSH);
+        if (cell != source) cell->setNull();
+      } else {
+        setOperand(mode(1), *source);
+      }
       break;
     }
     case OP_JUMP:

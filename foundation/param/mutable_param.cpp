@@ -387,11 +387,22 @@ bool MutableParam::storageHasType(int i, char letter, const char* method) {
   return false;
 }
 
+const ParamEntry* MutableParam::plainRow(int i) {
+  const ParamEntry* row = i >= FIXED_ROWS ? entries.get(i - FIXED_ROWS) : nullptr;
+  return row && row->offset && object && !row->function.getter ? row : nullptr;
+}
+
 template <typename T>
 const T* MutableParam::plainStorage(int i, char letter) {
-  const ParamEntry* row = i >= FIXED_ROWS ? entries.get(i - FIXED_ROWS) : nullptr;
-  if (!row || !row->offset || !object || row->function.getter || rowLetter(row) != letter) return nullptr;
-  return reinterpret_cast<const T*>(row->offset);
+  const ParamEntry* row = plainRow(i);
+  return row && rowLetter(row) == letter ? reinterpret_cast<const T*>(row->offset) : nullptr;
+}
+
+const void* MutableParam::getPlainField(int i, char& letter) {
+  const ParamEntry* row = plainRow(i);
+  if (!row) return nullptr;
+  letter = rowLetter(row);
+  return letter == 'd' || letter == 'f' ? reinterpret_cast<const void*>(row->offset) : nullptr;
 }
 
 int MutableParam::reportIfChanged(int i, int result) {

@@ -72,6 +72,7 @@ class MutableParam : public SimpleAbstractParam, public MutableParamInterface {
   int getChangedIndex() const { return changedIndex; }
 
   uint64_t getLayoutStamp() override { return layoutStamp; }
+  const void* getPlainField(int i, char& letter) override;
   int getGroupCount() override { return groups.size(); }
   int getPropCount() override { return FIXED_ROWS + entries.size(); }
   const char* getGroupName(int g) override;
@@ -102,6 +103,8 @@ class MutableParam : public SimpleAbstractParam, public MutableParamInterface {
   bool checkRunTimeIndex(int i, const char* method);
   // False, with an error, when run-time property i keeps storage of another type than letter.
   bool storageHasType(int i, char letter, const char* method);
+  // Run-time row i when its field is read in place (storage, no getter); null otherwise.
+  const ParamEntry* plainRow(int i);
   // The storage of run-time field i when it is read in place (no getter, type
   // letter as asked), so a read needs no further lookup; null otherwise.
   template <typename T>

@@ -28,6 +28,13 @@ int Param::getGroupMember(int g, int n) {
   return -9999;
 }
 
+const void* Param::getPlainField(int i, char& letter) {
+  const ParamEntry* entry = getEntry(i);
+  if (!entry || !object || entry->function.getter || !entry->type) return nullptr;
+  letter = entry->type[0];
+  return letter == 'd' || letter == 'f' ? static_cast<const char*>(object) + entry->offset : nullptr;
+}
+
 int Param::findIdN(const char* text, int n) {
   if (!table || !text || n <= 0) return ParamInterface::findIdN(text, n);
   const ParamEntry* rows = &table[table[0].group];

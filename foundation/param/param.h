@@ -42,6 +42,8 @@ class Param : public SimpleAbstractParam {
   }
   // Scans the rows directly: loaders call this for every "id=value" item.
   int findIdN(const char* text, int n) override;
+  // A row with a target, an offset and no getter, of type 'd' or 'f'.
+  const void* getPlainField(int i, char& letter) override;
 
  protected:
   // The row read in place (get and set read it on every access).

@@ -58,6 +58,8 @@ class ScriptHandle : public DestrBase {
    protected:
     // Once expired, every value field reads as untyped, so typed reads give null too.
     const char* getTypeUnchecked(int i) override;
+    // Every read checks the target first: nothing is read in place.
+    const void* getPlainField(int, char&) override { return nullptr; }
     SString getStringUnchecked(int i) override;
     int32_t getIntUnchecked(int i) override;
     double getDoubleUnchecked(int i) override;

@@ -27,6 +27,8 @@ class GroupStats : public MutableParam {
   int32_t getIntUnchecked(int i) override;
   double getDoubleUnchecked(int i) override;
   ExtValue getExtValueUnchecked(int i) override;
+  // Computed on every read: nothing is read in place.
+  const void* getPlainField(int, char&) override { return nullptr; }
 
  private:
   TheGroup* group;

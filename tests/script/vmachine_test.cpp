@@ -361,6 +361,38 @@ TEST_F(Machine, AWaitServesThePauseHookAndEndsAtTheLimit) {
   hook = nullptr;
 }
 
+// An expression statement's value is dropped by the "inc m0" after its push:
+// a text is then not copied into the freed cell, which is left null.
+TEST_F(Machine, ADroppedTextIsNotCopied) {
+  struct Case {
+    const char* text;
+    ExtValue freed;  // the cell below the top of the stack afterwards
+  };
+  const Case cases[] = {
+      {"move \"abc\",m1\npush m1\ninc m0", ExtValue()},
+      {"move \"abc\",m1\npush m1\ninc m0\nadd \"d\",m1\npush m1\ninc m0", ExtValue()},
+      {"move \"abc\",m1\npush m1\nmove m[m0++],m2", ExtValue("abc")},
+      {"move \"abc\",m1\npush m1\nadd 1,m0", ExtValue("abc")},
+      {"move \"abc\",m1\ndec m0\nmove 511,m2\nmove m1,m[--m2]\ninc m0", ExtValue("abc")},
+      {"move 5,m1\npush m1\ninc m0", ExtValue(5)},
+  };
+  for (const Case& c : cases) {
+    for (bool traced : {false, true}) {
+      vm.reset();
+      vm.trace = traced;
+      testing::internal::CaptureStdout();
+      ASSERT_TRUE(run(c.text)) << c.text;
+      testing::internal::GetCapturedStdout();
+      EXPECT_EQ(cell(510), c.freed) << c.text << " traced " << traced;
+      EXPECT_EQ(vm.getStackPointer(), 511) << c.text;
+    }
+  }
+  vm.trace = 0;
+  vm.reset();
+  ASSERT_TRUE(run("move \"abc\",m1\npush m1\ninc m0\nadd \"d\",m1"));
+  EXPECT_EQ(cell(1), ExtValue("abcd"));
+}
+
 TEST_F(Machine, UnbalancedPushIsReportedAndRepaired) {
   LogCapture log;
   EXPECT_TRUE(run("push 1"));
@@ -625,6 +657,11 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
       for (const char* b : destinations) texts.push_back(std::string(op) + " " + a + "," + b);
   for (const char* op : {"inc", "dec", "uniq"})
     for (const char* b : destinations) texts.push_back(std::string(op) + " " + b);
+  // A push whose value the next instruction drops, as an expression statement's.
+  for (const char* a : {"\"ab\"", "m3", "m[m4]", "m[m0+1]", "m[m0]", "m[m0-1]"}) {
+    texts.push_back(std::string("move ") + a + ",m[--m0]\ninc m0");
+    texts.push_back(std::string("xmove ") + a + ",m[--m0]\ninc m0");
+  }
   for (const char* a : sources) {
     for (const char* b : sources) {
       texts.push_back(std::string("if ") + a + ",<=," + b + ",:_skip\nmove 1,m9\n:_skip");
@@ -642,6 +679,17 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
   for (const char* b : destinations)
     for (const char* member : {"T.x", "T.2", "T.f", "T.[m20]", "[m3].x", "[m3].0", "[m3].nothing", "[m3].7"})
       for (const char* op : {"move", "xmove"}) texts.push_back(std::string(op) + " " + member + "," + b);
+  // Fields of a run-time table, an int, a float and a text, read by name.
+  MutableParam fields("R");
+  fields.addProperty(nullptr, "i", "d");
+  fields.addProperty(nullptr, "g", "f");
+  fields.addProperty(nullptr, "s", "s");
+  fields.setIntById("i", 4);
+  fields.setDoubleById("g", 2.5);
+  fields.setStringById("s", SString("t"));
+  code.addObject(&fields);
+  for (const char* b : destinations)
+    for (const char* member : {"R.i", "R.g", "R.s"}) texts.push_back(std::string("move ") + member + "," + b);
   // The cells the operands reach: m3, m[m4] = m20, and the top of the stack at 500;
   // last, m4 itself (a float index register is converted).
   using World = std::vector<ExtValue>;
@@ -697,6 +745,7 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
       }
     }
   }
+  code.removeObject(&fields);
 }
 
 // Code words are plain memory: a changed instruction word is decoded again,
