@@ -15,7 +15,10 @@
 #include "foundation/log/log.h"
 #include "script/vmachine.h"
 #include "shell/show_manager.h"
+#include "desktop/gui/core/gui_root.h"
 #include "tests/desktop/gui/gui_box_font.h"
+#include "tests/desktop/gui/gui_test_support.h"
+#include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/shell/recording_display.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
@@ -345,6 +348,30 @@ TEST_F(ScriptGUITest, FontHeightsClampTheIdAndKeyCodesAreReadOnly) {
   run("GUI.KEY_BACK = 1; GUI.KEY_LEFT = 1; GUI.KEY_RIGHT = 1;"
       "p(GUI.KEY_BACK); p(GUI.KEY_MENU); p(GUI.KEY_SEARCH); p(GUI.KEY_LEFT); p(GUI.KEY_RIGHT);");
   EXPECT_EQ(printed(), (Lines{"27", "4097", "4098", "4196", "4198"}));
+}
+
+TEST_F(ScriptGUITest, AButtonMadeByOnLoadIsDrawnAndAClickAtItsCentreReachesOnGUIEvent) {
+  auto* root = new GUIRoot(glwindow::kWidth, glwindow::kHeight);
+  WindowDrawing window;
+  window.begin();
+  start("function onLoad() { GUI.newButton(\"ok\", \"OK\"); }\n" + std::string(printEvents));
+  root->addChild(&gui->getGroup());
+  gui->getGroup().setRect(0, 0, glwindow::kWidth, glwindow::kHeight);
+  GUIControl* button = element("ok")->control;
+  button->setRect(20, 20, 80, 40);
+  button->color = 0xffff0000;
+  root->draw();
+  EXPECT_EQ(window.colourAt(30, 25), 0xff0000u) << "the button";
+  EXPECT_EQ(window.colourAt(110, 70), 0x000000u) << "beside it";
+  GUIPointerEvent press = guitest::pointer(1, 60, 40);
+  root->pointerBegin(1, &press);
+  EXPECT_TRUE(static_cast<GUIButton*>(button)->pressed);
+  root->pointerEnded(1, &press);
+  guiRunCalls();
+  EXPECT_EQ(printed(), Lines{"ok null"});
+  gui.reset();
+  window.end();
+  root->decref();
 }
 
 std::string clipboardText;
