@@ -39,6 +39,15 @@ std::string text(const SString& s) { return std::string(s.c_str(), s.len()); }
 // A null text argument counts as "".
 SString textArg(const ExtValue& v) { return v.isNull() ? SString() : v.getString(); }
 
+// A nine-part picture: fraction of the texture per corner, margin its size in pixels on screen.
+void setBorderImage(GUIImage& image, const char* name, float fraction, float margin) {
+  image.setImage(name);
+  image.mode = GUIImage::NINE_PART;
+  image.sliceFraction = fraction;
+  image.sliceSize = margin;
+  image.setVisible(true);
+}
+
 bool isFunctionReference(const ExtValue& v) {
   return v.getType() == TypeObject && v.asObject().getTarget("FunctionReference", true, false) != nullptr;
 }
@@ -247,10 +256,15 @@ void ScriptGUI::callEventHandler(ScriptGUIElement* element, const ExtValue& arg)
 }
 
 ExtObject ScriptGUI::addElement(ScriptGUIContext& context, const ExtValue& name, int32_t kind, GUIControl* control) {
+  return addRecord(context, name, kind, control)->makeValue();
+}
+
+ScriptGUIElement* ScriptGUI::addRecord(ScriptGUIContext& context, const ExtValue& name, int32_t kind,
+                                       GUIControl* control) {
   const SString key = name.isNull() ? SString("_") : name.getString();
   ScriptGUIElement* element = context.addElement(key, kind, control);
   control->decref();  // the element and the root hold it now
-  return element->makeValue();
+  return element;
 }
 
 ExtObject ScriptGUI::newLabel(const ExtValue& name, const SString& labelText) {
@@ -262,13 +276,12 @@ ExtObject ScriptGUI::newLabel(const ExtValue& name, const SString& labelText) {
 ExtObject ScriptGUI::newButton(const ExtValue& name, const SString& caption) {
   auto* button = new GUIButton();
   button->setText(text(caption));
-  ExtObject value = addElement(*currentContext, name, ScriptGUIElement::BUTTON, button);
-  ScriptGUIElement* element = ScriptGUIElement::fromValue(ExtValue(value));
+  ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::BUTTON, button);
   element->bgcolor = 0xffffffff;
   element->fgcolor = 0xff000000;
   element->selected = 0;
   button->callback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportNull);
-  return value;
+  return element->makeValue();
 }
 
 ExtObject ScriptGUI::newImage(const ExtValue& name, const SString& filename) {
@@ -287,27 +300,20 @@ ExtObject ScriptGUI::newDrawing(const ExtValue& name) {
 }
 
 ExtObject ScriptGUI::newSlider(const ExtValue& name, double value, double min, double max) {
-  auto* knob = new GUIImage("glossybutton");
-  knob->mode = GUIImage::NINE_PART;
-  knob->sliceFraction = 0.33f;
-  knob->sliceSize = 10;
+  auto* knob = new GUIImage();
+  setBorderImage(*knob, "glossybutton", 0.33f, 10);
   auto* slider = new GUISlider(knob);
   knob->decref();
-  slider->track.setImage("glassborder");
-  slider->track.mode = GUIImage::NINE_PART;
-  slider->track.sliceFraction = 0.33f;
-  slider->track.sliceSize = 10;
-  slider->track.setVisible(true);
+  setBorderImage(slider->track, "glassborder", 0.33f, 10);
   slider->color = 0x66888888;
   slider->highlightFrom = 0xffcccccc;
   slider->highlightTo = 0xffffffff;
   slider->minimum = static_cast<float>(min);
   slider->maximum = static_cast<float>(max);
   slider->setValue(static_cast<float>(value));
-  ExtObject made = addElement(*currentContext, name, ScriptGUIElement::SLIDER, slider);
-  slider->valueCallback = GUIMethodCallback<ScriptGUIElement>::make(ScriptGUIElement::fromValue(ExtValue(made)),
-                                                                    &ScriptGUIElement::reportNull);
-  return made;
+  ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::SLIDER, slider);
+  slider->valueCallback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportNull);
+  return element->makeValue();
 }
 
 ExtObject ScriptGUI::newGroup(const ExtValue& name) {
@@ -317,15 +323,12 @@ ExtObject ScriptGUI::newGroup(const ExtValue& name) {
 ExtObject ScriptGUI::newTextField(const ExtValue& name, const SString& fieldText) {
   auto* field = new GUITextField();
   field->setText(text(fieldText));
-  field->background.setImage("roundframe-tr");
-  field->background.mode = GUIImage::NINE_PART;
-  field->background.sliceFraction = 0.4375f;
+  // Corners of 0 pixels would leave only the frame's empty middle to see.
+  setBorderImage(field->background, "roundframe-tr", 0.4375f, 10);
   field->background.color2 = 0xff000000;
-  field->background.setVisible(true);
-  ExtObject made = addElement(*currentContext, name, ScriptGUIElement::TEXTFIELD, field);
-  field->focusCallback = GUIMethodCallback<ScriptGUIElement>::make(ScriptGUIElement::fromValue(ExtValue(made)),
-                                                                   &ScriptGUIElement::reportFocus);
-  return made;
+  ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::TEXTFIELD, field);
+  field->focusCallback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportFocus);
+  return element->makeValue();
 }
 
 ExtObject ScriptGUI::newScroll(const ExtValue& name) {

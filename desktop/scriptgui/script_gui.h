@@ -121,7 +121,8 @@ class ScriptGUI {
  private:
   static const ParamEntry* getParamTable();
   void rescheduleTimer();
-  ExtObject makeButton(ScriptGUIContext& context, const ExtValue& name, const SString& text);
+  // addElement's record: null names become "_"; takes over the caller's reference on control.
+  ScriptGUIElement* addRecord(ScriptGUIContext& context, const ExtValue& name, int32_t kind, GUIControl* control);
   // Runs code with the show code flag set; the flag is put back afterwards.
   template <class Call>
   void runAsShowCode(Call&& call);

@@ -200,6 +200,16 @@ TEST_F(ScriptGUITest, AShowChangeAskedForByAHandlerWaitsForTheFrame) {
   EXPECT_EQ(manager->getShowName(), "other");
 }
 
+TEST_F(ScriptGUITest, AHandlerMayRemoveTheElementWhoseEventItHandles) {
+  start("function onGUIEvent(e, arg) { Simulator.print(e.name); GUI.removeElement(e); GUI.removeAll(); }\n");
+  run("GUI.newButton(\"b\", \"\"); GUI.newTextField(\"f\", \"\");");
+  static_cast<GUIButton*>(element("b")->control)->click(nullptr);
+  static_cast<GUITextField*>(element("f")->control)->focusGained();
+  guiRunCalls();
+  EXPECT_EQ(printed(), Lines{"b"}) << "the field's queued call went with the field";
+  EXPECT_EQ(gui->getRootContext().size(), 0);
+}
+
 TEST_F(ScriptGUITest, ARemovedElementsControlCallsNothing) {
   start(printEvents);
   run("GUI.newButton(\"b\", \"\");");
