@@ -219,6 +219,8 @@ ScriptGUI::ScriptGUI(VMachine& vm, ShowManager& showManager, Simulator* simulato
 ScriptGUI::~ScriptGUI() {
   if (currentScriptGUI == this) currentScriptGUI = nullptr;
   guiCancelCalls(this);
+  for (const CountedRef<GUIPopMessageWindow>& box : openBoxes) box->closedCallback = GUICallbackRef();
+  openBoxes.clear();
   showManager.getShowUnloading().remove(unloadingNode);
   for (ExtObject& v : anchorValues) v.reset();
   for (auto& a : anchorGroups) a.reset();
@@ -424,12 +426,14 @@ void ScriptGUI::messageBox4(const SString& title, const SString& message, const 
                                       new MessageBoxCallbackData(function, showGeneration));
                                   window->closedCallback =
                                       GUIMethodCallback<ScriptGUI>::make(this, &ScriptGUI::onMessageBoxClosed);
+                                  openBoxes.push_back(CountedRef<GUIPopMessageWindow>::share(window));
                                 });
 }
 
 void ScriptGUI::onMessageBoxClosed(const GUICallbackArg& arg, intptr_t) {
   auto* window = dynamic_cast<GUIPopMessageWindow*>(arg.object);
   if (!window) return;
+  std::erase_if(openBoxes, [&](const CountedRef<GUIPopMessageWindow>& box) { return box.get() == window; });
   auto* data = dynamic_cast<MessageBoxCallbackData*>(window->userObject.get());
   if (!data || data->showGeneration != showGeneration) return;
   ExtValue pressed(window->result);

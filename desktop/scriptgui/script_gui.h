@@ -16,6 +16,7 @@
 // and the popup manager, and deletes it before them. GUI thread only.
 #pragma once
 
+#include "desktop/base/counted_ref.h"
 #include "desktop/gui/core/gui_callback.h"
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/scriptgui/script_gui_context.h"
@@ -27,9 +28,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CallbackNode;
 class GUIEdgeLayout;
+class GUIPopMessageWindow;
 class GUIPopupMgrInterface;
 class ScriptGUIElement;
 class ShowManager;
@@ -56,7 +59,8 @@ class ScriptGUI {
   // outlive this object.
   ScriptGUI(VMachine& vm, ShowManager& showManager, Simulator* simulator, TooltipManager* tooltipManager,
             GUIPopupMgrInterface* popupManager, GUIEdgeLayout* topBar, GUIEdgeLayout* bottomBar);
-  // Releases the elements still registered and cancels every queued call into this object.
+  // Releases the elements still registered, detaches the open message boxes
+  // and cancels every queued call into this object.
   ~ScriptGUI();
   ScriptGUI(const ScriptGUI&) = delete;
   ScriptGUI& operator=(const ScriptGUI&) = delete;
@@ -146,6 +150,9 @@ class ScriptGUI {
   int32_t downloadGeneration = 0;
   VMLaunchCode launcher;
   int32_t showGeneration = 0;
+  // Open boxes whose close calls back here, each held once: this object
+  // may go first, and then detaches their callbacks.
+  std::vector<CountedRef<GUIPopMessageWindow>> openBoxes;
   CallbackNode* unloadingNode = nullptr;  // on the show manager's list
   // Read through the table as plain read-only fields.
   int32_t KEY_BACK = KEY_BACK_CODE, KEY_MENU = KEY_MENU_CODE, KEY_SEARCH = KEY_SEARCH_CODE,

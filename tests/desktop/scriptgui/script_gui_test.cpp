@@ -341,6 +341,17 @@ TEST_F(ScriptGUITest, AMessageBoxOfAnEarlierShowCallsNothing) {
   EXPECT_TRUE(printed().empty());
 }
 
+TEST_F(ScriptGUITest, ABoxClosedAfterTheGUIWentCallsNothing) {
+  start("function answer(n) { Simulator.print(n); }\n"
+        "function ask() { GUI.messageBox4(\"T\", \"M\", \"Go\", function answer); }\n");
+  run("ask(); ask();");
+  popups.finishClose();
+  gui.reset();
+  popups.finishClose();
+  guiRunCalls();
+  EXPECT_TRUE(printed().empty());
+}
+
 TEST_F(ScriptGUITest, FontHeightsClampTheIdAndKeyCodesAreReadOnly) {
   start(printEvents);
   SGFont* small = guitest::boxGuiFont();
