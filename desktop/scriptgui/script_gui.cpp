@@ -15,6 +15,7 @@
 #include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/text/gui_label.h"
 #include "desktop/gui/text/gui_text_field.h"
+#include "desktop/render/font/sg_font.h"
 #include "desktop/scriptgui/message_box_callback_data.h"
 #include "desktop/scriptgui/script_gui_element.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
@@ -328,6 +329,9 @@ ExtObject ScriptGUI::newTextField(const ExtValue& name, const SString& fieldText
   // Corners of 0 pixels would leave only the frame's empty middle to see.
   setBorderImage(field->background, "roundframe-tr", 0.4375f, 10);
   field->background.color2 = 0xff000000;
+  SGFont* font = field->currentFont();
+  const int caretWidth = (font ? font->ascent : 0) / 6 + 1;
+  field->caret.setSize(static_cast<float>(caretWidth), field->caret.getHeight());
   ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::TEXTFIELD, field);
   field->focusCallback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportFocus);
   return element->makeValue();
@@ -407,7 +411,8 @@ void ScriptGUI::messageBox(const SString& title, const SString& message) {
 void ScriptGUI::messageBox4(const SString& title, const SString& message, const ExtValue& buttons,
                             const ExtValue& function) {
   std::vector<std::string> labels;
-  VectorObject* vector = buttons.getType() == TypeObject ? VectorObject::fromObject(buttons.asObject(), false) : nullptr;
+  VectorObject* vector =
+      buttons.getType() == TypeObject ? VectorObject::fromObject(buttons.asObject(), false) : nullptr;
   if (vector) {
     for (int i = 0; i < vector->size(); i++) {
       const ExtValue* item = vector->element(i);

@@ -10,6 +10,7 @@
 #include "desktop/gui/core/gui_time.h"
 #include "desktop/gui/popup/gui_pop_message_window.h"
 #include "desktop/gui/text/gui_text_field.h"
+#include "desktop/render/process_hooks.h"
 #include "desktop/scriptgui/process_hooks.h"
 #include "desktop/scriptgui/script_gui_element.h"
 #include "foundation/log/log.h"
@@ -210,6 +211,19 @@ TEST_F(ScriptGUITest, AHandlerMayRemoveTheElementWhoseEventItHandles) {
   EXPECT_EQ(gui->getRootContext().size(), 0);
 }
 
+TEST_F(ScriptGUITest, ATextFieldsCaretWidensWithItsFontsAscent) {
+  start(printEvents);
+  SGFont* font = guitest::boxGuiFont();
+  font->ascent = 30;
+  SGFont* previous = defaultGuiFont;
+  defaultGuiFont = font;
+  run("GUI.newTextField(\"f\", \"\");");
+  defaultGuiFont = previous;
+  EXPECT_EQ(static_cast<GUITextField*>(element("f")->control)->caret.getWidth(), 6) << "int(30 / 6) + 1";
+  run("GUI.removeAll();");
+  font->deleteFont();
+}
+
 TEST_F(ScriptGUITest, ARemovedElementsControlCallsNothing) {
   start(printEvents);
   run("GUI.newButton(\"b\", \"\");");
@@ -267,7 +281,8 @@ TEST_F(ScriptGUITest, TimersOfEqualDueTimesAllFireInCreationOrder) {
 }
 
 TEST_F(ScriptGUITest, ATimerReschedulingItselfAsDueFiresAgainInTheSameCall) {
-  start("global n;\nfunction again(x) { n++; Simulator.print(n); if (n < 3) GUI.setTimeout(\"t\", 0, function again); }\n"
+  start("global n;\n"
+        "function again(x) { n++; Simulator.print(n); if (n < 3) GUI.setTimeout(\"t\", 0, function again); }\n"
         "function forever(x) { GUI.setTimeout(\"f\", 0, function forever); }\n"
         "function arm() { n = 0; GUI.setTimeout(\"t\", 0, function again); }\n");
   run("arm();");
@@ -330,7 +345,10 @@ TEST_F(ScriptGUITest, MessageBoxButtonsAnswerTheirNumberFromTheLast) {
 
 TEST_F(ScriptGUITest, AMessageBoxOfAnEarlierShowCallsNothing) {
   start("function answer(n) { Simulator.print(n); }\n"
-        "function ask() { GUI.messageBox4(\"T\", \"M\", \"Go\", function answer); GUI.messageBox(\"T\", \"plain\"); }\n");
+        "function ask() {\n"
+        "  GUI.messageBox4(\"T\", \"M\", \"Go\", function answer);\n"
+        "  GUI.messageBox(\"T\", \"plain\");\n"
+        "}\n");
   run("ask();");
   ASSERT_EQ(popups.shown.size(), 2u);
   EXPECT_EQ(popups.top()->buttons.size(), 1u);
