@@ -16,6 +16,11 @@ struct GUIServices {
   void (*soundHook)(int kind) = nullptr;
   // Shows, updates (non-null) or hides (null) the on-screen keyboard for a text control.
   void (*keyboard)(GUIKeyboardInterface* keyboard) = nullptr;
+  // Plays the sound clip of that name once; a name without a clip plays nothing.
+  void (*playSoundClip)(const std::string& name) = nullptr;
+  // The platform's clipboard text (null: an empty text) and its setter.
+  std::string (*getClipboard)() = nullptr;
+  void (*setClipboard)(const std::string& text) = nullptr;
   // Hands a web address (http or https) to the platform.
   int (*openURL)(const std::string& url) = nullptr;
   // Asks the platform for one more redraw.

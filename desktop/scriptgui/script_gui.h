@@ -1,0 +1,160 @@
+// desktop/scriptgui/script_gui.h - ScriptGUI, the script object GUI: show scripts build touch screens over the 3D view.
+//
+// Elements (ScriptGUIElement) wrap toolkit controls under names kept in
+// contexts (ScriptGUIContext); the root context holds the top-level ones,
+// whose controls are children of `group`, the GUI area. Their events run the
+// show's function onGUIEvent(element, arg) with the show manager's
+// code-running flag set, so a show change asked for there waits for the frame.
+//
+// Timers: named, each due at a time of the application clock (appTime); one
+// deferred call of the toolkit is kept scheduled for the earliest. Message
+// boxes and URL results are stamped with a generation: a show change makes
+// the boxes of the earlier show call nothing, clearTimers drops pending URL
+// results.
+//
+// The application makes one ScriptGUI after the show manager, the tooltip
+// and the popup manager, and deletes it before them. GUI thread only.
+#pragma once
+
+#include "desktop/base/counted_ref.h"
+#include "desktop/gui/core/gui_callback.h"
+#include "desktop/gui/core/gui_control.h"
+#include "desktop/scriptgui/script_gui_context.h"
+#include "desktop/scriptgui/script_timer.h"
+#include "foundation/param/param.h"
+#include "foundation/text/sstring.h"
+#include "foundation/value/ext_value.h"
+#include "script/vm_launch_code.h"
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CallbackNode;
+class GUIEdgeLayout;
+class GUIPopMessageWindow;
+class GUIPopupMgrInterface;
+class ScriptGUIElement;
+class ShowManager;
+class Simulator;
+class TooltipManager;
+class VMachine;
+
+class ScriptGUI {
+ public:
+  // Key codes of the toolkit handed to scripts.
+  static constexpr int32_t KEY_BACK_CODE = 27;  // Escape
+  static constexpr int32_t KEY_MENU_CODE = 4097;
+  static constexpr int32_t KEY_SEARCH_CODE = 4098;
+  static constexpr int32_t KEY_LEFT_CODE = 4196;
+  static constexpr int32_t KEY_RIGHT_CODE = 4198;
+  // fireTimers fires at most this many timers per call, so a timer that
+  // reschedules itself at once under a still clock cannot hang the frame.
+  static constexpr int MAX_FIRED_PER_CALL = 10000;
+  // Timers due within this of now fire in the same call.
+  static constexpr double DUE_TOLERANCE = 0.0001;
+
+  // The anchor groups stand over the three chains of topBar and bottomBar
+  // (null: those groups read as null). Nothing given is owned; all must
+  // outlive this object.
+  ScriptGUI(VMachine& vm, ShowManager& showManager, Simulator* simulator, TooltipManager* tooltipManager,
+            GUIPopupMgrInterface* popupManager, GUIEdgeLayout* topBar, GUIEdgeLayout* bottomBar);
+  // Releases the elements still registered, detaches the open message boxes
+  // and cancels every queued call into this object.
+  ~ScriptGUI();
+  ScriptGUI(const ScriptGUI&) = delete;
+  ScriptGUI& operator=(const ScriptGUI&) = delete;
+
+  // The one ScriptGUI of the process, or null.
+  static ScriptGUI* current();
+
+  // The script object GUI.
+  Param& getParam() { return param; }
+  // The GUI area: the parent of the top-level elements' controls.
+  GUIControl& getGroup() { return *group; }
+  ScriptGUIContext& getRootContext() { return rootContext; }
+  ScriptGUIContext& getCurrentContext() { return *currentContext; }
+  // A list item switches to its own context while its functions run; null: the root.
+  void setCurrentContext(ScriptGUIContext* context) { currentContext = context ? context : &rootContext; }
+  Simulator* getSimulator() const { return simulator; }
+
+  // Runs onGUIEvent(element, arg) of the show.
+  void callEventHandler(ScriptGUIElement* element, const ExtValue& arg);
+  // The factories' common tail: the element as a script value.
+  ExtObject addElement(ScriptGUIContext& context, const ExtValue& name, int32_t kind, GUIControl* control);
+  // The element named by name in the current context, or null.
+  ScriptGUIElement* find(const SString& name) { return currentContext->find(name); }
+  // Hides the tooltip and destroys the current context's elements and controls.
+  void removeAllInCurrentContext();
+  // Drops every timer and makes pending URL results be dropped.
+  void clearTimers();
+
+  // The members of GUI (see the table in script_gui.cpp).
+  ExtObject newLabel(const ExtValue& name, const SString& text);
+  ExtObject newButton(const ExtValue& name, const SString& text);
+  ExtObject newImage(const ExtValue& name, const SString& filename);
+  ExtObject newDrawing(const ExtValue& name);
+  ExtObject newSlider(const ExtValue& name, double value, double min, double max);
+  ExtObject newGroup(const ExtValue& name);
+  ExtObject newTextField(const ExtValue& name, const SString& text);
+  ExtObject newScroll(const ExtValue& name);
+  // x: an element or a name.
+  void removeElement(const ExtValue& x);
+  // Pixels; id clamped to 0 (Small) .. 5 (Bold).
+  int32_t fontHeight(int32_t id) const;
+  // timeout < 0 counts as 0; a function that is no FunctionReference cancels the timer.
+  void setTimeout(const SString& identifier, double timeout, const ExtValue& function);
+  void messageBox(const SString& title, const SString& message);
+  // function(n) after the box closed: n = the pressed button counted from the last one, -1 for none.
+  void messageBox4(const SString& title, const SString& message, const ExtValue& buttons, const ExtValue& function);
+  void playSound(const SString& name);
+
+  // The deferred call of the earliest timer: fires every timer that is due.
+  void fireTimers(const GUICallbackArg& arg, intptr_t data);
+  // The close callback of a message box window.
+  void onMessageBoxClosed(const GUICallbackArg& arg, intptr_t data);
+
+  const ScriptTimerSet& getTimers() const { return timers; }
+  double getScheduledDue() const { return scheduledDue; }
+  int32_t getDownloadGeneration() const { return downloadGeneration; }
+  int32_t getShowGeneration() const { return showGeneration; }
+
+  // left, top, right, bottom extents of the screen outside the GUI area.
+  std::array<float, 4> margins{0, 0, 0, 0};
+
+ private:
+  static const ParamEntry* getParamTable();
+  void rescheduleTimer();
+  // addElement's record: null names become "_"; takes over the caller's reference on control.
+  ScriptGUIElement* addRecord(ScriptGUIContext& context, const ExtValue& name, int32_t kind, GUIControl* control);
+  // Runs code with the show code flag set; the flag is put back afterwards.
+  template <class Call>
+  void runAsShowCode(Call&& call);
+  static void showUnloading(void* self, intptr_t argument);
+
+  VMachine& vm;
+  Simulator* simulator;
+  ShowManager& showManager;
+  TooltipManager* tooltipManager;
+  GUIPopupMgrInterface* popupManager;
+  GUIControl* group;  // one reference
+  ScriptGUIContext rootContext;
+  ScriptGUIContext* currentContext;
+  Param param;
+  std::array<std::unique_ptr<ScriptGUIElement>, 6> anchorGroups;
+  ExtObject anchorValues[6];  // top_left .. bottom_right; empty without its bar
+  ScriptTimerSet timers;
+  uint64_t timersCreated = 0;
+  double scheduledDue = 0;  // 0: none scheduled
+  GUICallbackRef timerCallback;
+  int32_t downloadGeneration = 0;
+  VMLaunchCode launcher;
+  int32_t showGeneration = 0;
+  // Open boxes whose close calls back here, each held once: this object
+  // may go first, and then detaches their callbacks.
+  std::vector<CountedRef<GUIPopMessageWindow>> openBoxes;
+  CallbackNode* unloadingNode = nullptr;  // on the show manager's list
+  // Read through the table as plain read-only fields.
+  int32_t KEY_BACK = KEY_BACK_CODE, KEY_MENU = KEY_MENU_CODE, KEY_SEARCH = KEY_SEARCH_CODE,
+          KEY_LEFT = KEY_LEFT_CODE, KEY_RIGHT = KEY_RIGHT_CODE;
+};

@@ -1,0 +1,48 @@
+// desktop/scriptgui/script_gui_context.h - ScriptGUIContext, one name registry of GUI elements and the control they are added to.
+//
+// The root context holds the top-level elements of the GUI area; a list item
+// gets a context of its own, so each item is a separate name space. The
+// context owns its elements.
+#pragma once
+
+#include "foundation/text/sstring.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+class GUIControl;
+class ScriptGUI;
+class ScriptGUIElement;
+
+class ScriptGUIContext {
+ public:
+  // root: the control new elements are appended to (not owned).
+  ScriptGUIContext(ScriptGUI* gui, GUIControl* root, ScriptGUIElement* owner = nullptr, int32_t ownerItem = -1);
+  ~ScriptGUIContext();
+  ScriptGUIContext(const ScriptGUIContext&) = delete;
+  ScriptGUIContext& operator=(const ScriptGUIContext&) = delete;
+
+  // name when free, else its base (the name without its trailing digits)
+  // + the next free number from max(digits, 2): btn -> btn2 -> btn3,
+  // item7 -> item8, x1 -> x2, _ -> _2.
+  SString makeUniqueName(const SString& name) const;
+  // Makes an element under a unique name, enters it and appends its control
+  // to root; takes one reference on control.
+  ScriptGUIElement* addElement(const SString& name, int32_t kind, GUIControl* control);
+  // Null when there is none.
+  ScriptGUIElement* find(const SString& name) const;
+  // Destroys the element of that name; nothing when there is none.
+  void remove(const SString& name);
+  // Destroys every element and removes all children of root.
+  void removeAll();
+  int size() const { return static_cast<int>(names.size()); }
+
+  ScriptGUI* const gui;
+  GUIControl* const root;
+  ScriptGUIElement* const owner;  // the list element whose item made this context; null for the root
+  const int32_t ownerItem;
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<ScriptGUIElement>> names;
+};

@@ -1,0 +1,448 @@
+// tests/desktop/scriptgui/script_gui_test.cpp - ScriptGUI: names, elements, events, timers and message boxes run from a show.
+#include "desktop/scriptgui/script_gui.h"
+
+#include "desktop/base/app_clock.h"
+#include "desktop/gui/controls/gui_button.h"
+#include "desktop/gui/controls/gui_edge_layout.h"
+#include "desktop/gui/controls/gui_slider.h"
+#include "desktop/gui/core/gui_call_queues.h"
+#include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/core/gui_time.h"
+#include "desktop/gui/popup/gui_pop_message_window.h"
+#include "desktop/gui/text/gui_text_field.h"
+#include "desktop/render/process_hooks.h"
+#include "desktop/scriptgui/process_hooks.h"
+#include "desktop/scriptgui/script_gui_element.h"
+#include "foundation/log/log.h"
+#include "script/vmachine.h"
+#include "shell/show_manager.h"
+#include "desktop/gui/core/gui_root.h"
+#include "tests/desktop/gui/gui_box_font.h"
+#include "tests/desktop/gui/gui_test_support.h"
+#include "tests/desktop/gui/gui_window_drawing.h"
+#include "tests/shell/recording_display.h"
+#include "tests/sim/simulator_files.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Shows popups at once and closes them when the test says so.
+class ImmediatePopups : public GUIPopupMgrInterface {
+ public:
+  ~ImmediatePopups() override {
+    for (GUIControl* c : shown) c->decref();
+  }
+  bool show(GUIControl* control, GUIControl*, Vec2f, float) override {
+    control->incref();
+    shown.push_back(control);
+    return true;
+  }
+  bool close(float) override { return !shown.empty(); }
+  GUIControl* getControl() override { return &area; }
+
+  GUIPopMessageWindow* top() { return shown.empty() ? nullptr : dynamic_cast<GUIPopMessageWindow*>(shown.back()); }
+  // The end of the top popup's closing transition.
+  void finishClose() {
+    GUIControl* control = shown.back();
+    shown.pop_back();
+    PopupRecord record;
+    record.control = control;
+    auto* notifications = dynamic_cast<Notifications*>(control);
+    notifications->popupWillClose(record);
+    notifications->popupDidClose(record);
+    control->decref();
+  }
+
+  std::vector<GUIControl*> shown;
+  GUIControl area;
+};
+
+// A show "s" with the given code under a command-line code that has GUI, at
+// a still application clock, as the program runs it.
+class ScriptGUITest : public SimulatorFiles {
+ protected:
+  void SetUp() override {
+    SimulatorFiles::SetUp();
+    setAppTime(100);
+    guiUpdateTime();
+  }
+  void TearDown() override {
+    gui.reset();
+    manager.reset();
+    commandCode.setParent(nullptr);
+    guiClearCalls();
+    setAppTime(-1);
+  }
+
+  void start(const std::string& code) {
+    write("scripts/s.show", "show:\nname:S\ncode:~\n" + code + "~\n\n");
+    write("scripts/other.show", "show:\nname:Other\ncode:~\n~\n\n");
+    makeSimulator();
+    commandCode.setParent(&simulator->getUserCode());
+    commandCode.addObject(&display.param);
+    manager = std::make_unique<ShowManager>(*simulator, &commandCode, simulator->getVM());
+    commandCode.addObject(&manager->getManagerList());
+    gui = std::make_unique<ScriptGUI>(simulator->getVM(), *manager, simulator.get(), nullptr, &popups, &top, &bottom);
+    commandCode.addObject(&gui->getParam());
+    manager->switchTo(SString("s"));
+  }
+  void run(const std::string& statement) {
+    VMCode line(&manager->getShowCode(), SString(statement.c_str()));
+    simulator->getVM().invoke(&line);
+  }
+  // What scripts printed since the last look, in order.
+  Lines printed() {
+    Lines lines;
+    const auto& entries = log.entries();
+    for (; seen < entries.size(); seen++)
+      if (entries[seen].object == "Script") lines.push_back(entries[seen].text);
+    return lines;
+  }
+  size_t seen = 0;
+  ScriptGUIElement* element(const char* name) {
+    ScriptGUIElement* e = gui->getRootContext().find(SString(name));
+    EXPECT_TRUE(e) << name << "\n" << log.text();
+    return e;
+  }
+
+  RecordingDisplay display;
+  GUIEdgeLayout top, bottom;
+  ImmediatePopups popups;
+  VMCode commandCode;
+  std::unique_ptr<ShowManager> manager;
+  std::unique_ptr<ScriptGUI> gui;
+};
+
+const char* const printEvents =
+    "function onGUIEvent(e, arg) { Simulator.print(e.name + \" \" + arg); }\n"
+    "function p(x) { Simulator.print(x); }\n"
+    "global kept;\nfunction keep(e) { kept = e; }\nfunction keptName() { return kept.name; }\n"
+    "function later(id, t) { GUI.setTimeout(id, t, function p); }\n";
+
+TEST_F(ScriptGUITest, NewElementsGetUniqueNames) {
+  start(printEvents);
+  struct Case {
+    const char* make;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"GUI.newLabel(null, \"a\")", "_"},     {"GUI.newLabel(null, \"b\")", "_2"},
+      {"GUI.newButton(\"btn\", \"\")", "btn"}, {"GUI.newButton(\"btn\", \"\")", "btn2"},
+      {"GUI.newGroup(\"btn2\")", "btn3"},      {"GUI.newSlider(\"item7\", 0, 0, 1)", "item7"},
+      {"GUI.newImage(\"item7\", \"\")", "item8"}, {"GUI.newTextField(\"x1\", \"\")", "x1"},
+      {"GUI.newDrawing(\"x1\")", "x2"},        {"GUI.newScroll(\"_\")", "_3"},
+  };
+  for (const Case& c : cases) {
+    run(std::string("p(") + c.make + ".name);");
+    EXPECT_EQ(printed(), Lines{c.name}) << c.make;
+  }
+  EXPECT_EQ(gui->getRootContext().size(), 10);
+  EXPECT_EQ(gui->getGroup().getChildren().size(), 10u);
+}
+
+TEST_F(ScriptGUITest, ElementsAreFoundRemovedAndStaleValuesReadNull) {
+  start(printEvents);
+  run("keep(GUI.newLabel(\"a\", \"A\")); GUI.newButton(\"b\", \"B\");"
+      "p(GUI.get(\"a\").name); p(GUI.get(\"missing\")); GUI.removeElement(\"missing\");");
+  EXPECT_EQ(printed(), (Lines{"a", "null"}));
+  EXPECT_EQ(gui->getRootContext().size(), 2);
+
+  run("GUI.removeElement(GUI.get(\"a\")); p(GUI.get(\"a\")); p(keptName());");
+  EXPECT_EQ(gui->getRootContext().size(), 1);
+  EXPECT_TRUE(log.has("GUIElement", "name", LOG_ERROR)) << log.text();
+  EXPECT_EQ(printed(), (Lines{"null", "null"}));
+
+  run("GUI.removeElement(\"b\");");
+  EXPECT_EQ(gui->getRootContext().size(), 0);
+  EXPECT_TRUE(gui->getGroup().getChildren().empty());
+}
+
+TEST_F(ScriptGUITest, RemoveAllEmptiesTheRegistryAndTheAreaButKeepsTheAnchorGroups) {
+  start(printEvents);
+  run("GUI.newLabel(\"a\", \"\"); GUI.newGroup(\"g\"); GUI.removeAll(); p(GUI.get(\"a\"));");
+  gui->getGroup().addChild(new GUIControl())->decref();
+  run("GUI.removeAll(); p(GUI.top_left.name == \"\"); p(GUI.bottom_right.name == \"\");");
+  EXPECT_EQ(printed(), (Lines{"null", "1", "1"}));
+  EXPECT_EQ(gui->getRootContext().size(), 0);
+  EXPECT_TRUE(gui->getGroup().getChildren().empty());
+  EXPECT_EQ(top.startChain.getParent(), &top);
+}
+
+TEST_F(ScriptGUITest, EventsReachOnGUIEventWithTheArgumentOfTheirKind) {
+  start(printEvents);
+  run("GUI.newButton(\"b\", \"Go\"); GUI.newSlider(\"s\", 0.5, 0, 1); GUI.newTextField(\"f\", \"\");");
+  static_cast<GUIButton*>(element("b")->control)->click(nullptr);
+  guiRunCalls();
+  auto* slider = static_cast<GUISlider*>(element("s")->control);
+  slider->valueCallback->call(GUICallbackArg(slider, 0));
+  auto* field = static_cast<GUITextField*>(element("f")->control);
+  field->focusGained();
+  guiRunCalls();
+  field->focusLost();
+  guiRunCalls();
+  EXPECT_EQ(printed(), (Lines{"b null", "s null", "f 1", "f 0"}));
+}
+
+TEST_F(ScriptGUITest, AShowChangeAskedForByAHandlerWaitsForTheFrame) {
+  // In show code `show` names the show object, so the change is asked for from the command code.
+  commandCode.setSource(SString("function goOther() { ShowManager.show = \"other\"; }\n"));
+  start("function onGUIEvent(e, arg) { goOther(); }\n");
+  run("GUI.newButton(\"b\", \"\");");
+  static_cast<GUIButton*>(element("b")->control)->click(nullptr);
+  guiRunCalls();
+  EXPECT_EQ(manager->getShowName(), "s");
+  EXPECT_FALSE(manager->isShowCodeRunning());
+  manager->checkShowSwitch();
+  EXPECT_EQ(manager->getShowName(), "other");
+}
+
+TEST_F(ScriptGUITest, AHandlerMayRemoveTheElementWhoseEventItHandles) {
+  start("function onGUIEvent(e, arg) { Simulator.print(e.name); GUI.removeElement(e); GUI.removeAll(); }\n");
+  run("GUI.newButton(\"b\", \"\"); GUI.newTextField(\"f\", \"\");");
+  static_cast<GUIButton*>(element("b")->control)->click(nullptr);
+  static_cast<GUITextField*>(element("f")->control)->focusGained();
+  guiRunCalls();
+  EXPECT_EQ(printed(), Lines{"b"}) << "the field's queued call went with the field";
+  EXPECT_EQ(gui->getRootContext().size(), 0);
+}
+
+TEST_F(ScriptGUITest, ATextFieldsCaretWidensWithItsFontsAscent) {
+  start(printEvents);
+  SGFont* font = guitest::boxGuiFont();
+  font->ascent = 30;
+  SGFont* previous = defaultGuiFont;
+  defaultGuiFont = font;
+  run("GUI.newTextField(\"f\", \"\");");
+  defaultGuiFont = previous;
+  EXPECT_EQ(static_cast<GUITextField*>(element("f")->control)->caret.getWidth(), 6) << "int(30 / 6) + 1";
+  run("GUI.removeAll();");
+  font->deleteFont();
+}
+
+TEST_F(ScriptGUITest, ARemovedElementsControlCallsNothing) {
+  start(printEvents);
+  run("GUI.newButton(\"b\", \"\");");
+  auto* button = static_cast<GUIButton*>(element("b")->control);
+  button->incref();
+  button->click(nullptr);  // queued for the next redraw
+  run("GUI.removeElement(\"b\");");
+  guiRunCalls();
+  button->click(nullptr);
+  guiRunCalls();
+  EXPECT_TRUE(printed().empty());
+  EXPECT_EQ(button->getRefCount(), 1);
+  button->decref();
+}
+
+TEST_F(ScriptGUITest, TimersAreRescheduledByIdentifierAndCancelledByNull) {
+  start(printEvents);
+  run("later(\"t\", 1);");
+  setAppTime(102);
+  run("later(\"t\", 5);");
+  ASSERT_EQ(gui->getTimers().size(), 1u);
+  EXPECT_EQ(gui->getTimers().begin()->due, 107);
+  EXPECT_EQ(gui->getScheduledDue(), 107);
+  run("later(\"u\", -3);");
+  EXPECT_EQ(gui->getScheduledDue(), 102) << "a negative timeout counts as 0";
+  run("GUI.setTimeout(\"t\", 0, null); GUI.setTimeout(\"u\", 0, 7);");
+  EXPECT_TRUE(gui->getTimers().empty());
+  EXPECT_EQ(gui->getScheduledDue(), 0);
+  EXPECT_EQ(guiQueuedCallCount(), 0);
+}
+
+TEST_F(ScriptGUITest, TimersFireFromTheQueueWhenDue) {
+  start("function tick(x) { Simulator.print(\"tick \" + typeof(x)); }\n"
+        "function arm() { GUI.setTimeout(\"t\", 1, function tick); }\n");
+  run("arm();");
+  guiRunCalls();
+  EXPECT_TRUE(printed().empty());
+  setAppTime(101.5);
+  guiUpdateTime();
+  guiRunCalls();
+  EXPECT_EQ(printed(), Lines{"tick invalid"});
+  EXPECT_TRUE(gui->getTimers().empty());
+}
+
+TEST_F(ScriptGUITest, TimersOfEqualDueTimesAllFireInCreationOrder) {
+  start("function a(x) { Simulator.print(\"a\"); }\nfunction b(x) { Simulator.print(\"b\"); }\n"
+        "function c(x) { Simulator.print(\"c\"); }\n"
+        "function arm() { GUI.setTimeout(\"c\", 1, function c); GUI.setTimeout(\"a\", 1, function a);"
+        " GUI.setTimeout(\"b\", 1, function b); }\n");
+  run("arm();");
+  EXPECT_EQ(gui->getTimers().size(), 3u);
+  setAppTime(101);
+  gui->fireTimers(GUICallbackArg(), 0);
+  EXPECT_EQ(printed(), (Lines{"c", "a", "b"}));
+}
+
+TEST_F(ScriptGUITest, ATimerReschedulingItselfAsDueFiresAgainInTheSameCall) {
+  start("global n;\n"
+        "function again(x) { n++; Simulator.print(n); if (n < 3) GUI.setTimeout(\"t\", 0, function again); }\n"
+        "function forever(x) { GUI.setTimeout(\"f\", 0, function forever); }\n"
+        "function arm() { n = 0; GUI.setTimeout(\"t\", 0, function again); }\n");
+  run("arm();");
+  gui->fireTimers(GUICallbackArg(), 0);
+  EXPECT_EQ(printed(), (Lines{"1", "2", "3"}));
+  EXPECT_TRUE(gui->getTimers().empty());
+
+  run("forever(0);");
+  gui->fireTimers(GUICallbackArg(), 0);  // the clock stands still: it must still return
+  EXPECT_TRUE(log.has("GUI", "setTimeout", LOG_WARN)) << log.text();
+  EXPECT_EQ(gui->getTimers().size(), 1u);
+  EXPECT_EQ(gui->getScheduledDue(), 100) << "the rest waits for the next frame";
+}
+
+TEST_F(ScriptGUITest, ClearTimersDropsTimersAndChangesTheDownloadGeneration) {
+  start(printEvents);
+  run("later(\"t\", 1); later(\"u\", 2);");
+  const int32_t generation = gui->getDownloadGeneration();
+  gui->clearTimers();
+  EXPECT_TRUE(gui->getTimers().empty());
+  EXPECT_EQ(guiQueuedCallCount(), 0);
+  EXPECT_NE(gui->getDownloadGeneration(), generation);
+}
+
+TEST_F(ScriptGUITest, MessageBoxButtonsAnswerTheirNumberFromTheLast) {
+  start("function answer(n) { Simulator.print(n); }\n"
+        "function ask(buttons) { GUI.messageBox4(\"T\", \"M\", buttons, function answer); }\n");
+  struct Case {
+    const char* buttons;
+    int press;  // -1: closed otherwise
+    Lines labels;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"[\"Yes\", \"No\", \"Cancel\"]", 0, {"Yes", "No", "Cancel"}, "2"},
+      {"[\"Yes\", \"No\", \"Cancel\"]", 1, {"Yes", "No", "Cancel"}, "1"},
+      {"[\"Yes\", \"No\", \"Cancel\"]", 2, {"Yes", "No", "Cancel"}, "0"},
+      {"[\"Yes\", \"No\", \"Cancel\"]", -1, {"Yes", "No", "Cancel"}, "-1"},
+      {"\"Go\"", 0, {"Go"}, "0"},
+      {"[]", 0, {"OK"}, "0"},
+      {"[null, 5]", 1, {"null", "5"}, "0"},
+  };
+  for (const Case& c : cases) {
+    run(std::string("ask(") + c.buttons + ");");
+    GUIPopMessageWindow* window = popups.top();
+    ASSERT_TRUE(window) << c.buttons;
+    Lines labels;
+    for (GUIButton* b : window->buttons) labels.push_back(b->label.getText());
+    EXPECT_EQ(labels, c.labels) << c.buttons;
+    if (c.press >= 0) {
+      window->buttons[c.press]->click(nullptr);
+      guiRunCalls();
+    }
+    popups.finishClose();
+    EXPECT_TRUE(printed().empty()) << "the call comes on the frame after the close";
+    guiRunCalls();
+    EXPECT_EQ(printed(), Lines{c.answer}) << c.buttons << " " << c.press;
+  }
+}
+
+TEST_F(ScriptGUITest, AMessageBoxOfAnEarlierShowCallsNothing) {
+  start("function answer(n) { Simulator.print(n); }\n"
+        "function ask() {\n"
+        "  GUI.messageBox4(\"T\", \"M\", \"Go\", function answer);\n"
+        "  GUI.messageBox(\"T\", \"plain\");\n"
+        "}\n");
+  run("ask();");
+  ASSERT_EQ(popups.shown.size(), 2u);
+  EXPECT_EQ(popups.top()->buttons.size(), 1u);
+  popups.finishClose();
+  manager->switchTo(SString("other"));
+  popups.finishClose();
+  guiRunCalls();
+  EXPECT_TRUE(printed().empty());
+}
+
+TEST_F(ScriptGUITest, ABoxClosedAfterTheGUIWentCallsNothing) {
+  start("function answer(n) { Simulator.print(n); }\n"
+        "function ask() { GUI.messageBox4(\"T\", \"M\", \"Go\", function answer); }\n");
+  run("ask(); ask();");
+  popups.finishClose();
+  gui.reset();
+  popups.finishClose();
+  guiRunCalls();
+  EXPECT_TRUE(printed().empty());
+}
+
+TEST_F(ScriptGUITest, FontHeightsClampTheIdAndKeyCodesAreReadOnly) {
+  start(printEvents);
+  SGFont* small = guitest::boxGuiFont();
+  SGFont* bold = guitest::boxGuiFont();
+  small->cellHeight = 11;
+  bold->cellHeight = 17;
+  scriptGUIFonts[SCRIPT_GUI_SMALL] = small;
+  scriptGUIFonts[SCRIPT_GUI_BOLD] = bold;
+  run("p(GUI.fontHeight(-3)); p(GUI.fontHeight(0)); p(GUI.fontHeight(5)); p(GUI.fontHeight(9));");
+  EXPECT_EQ(printed(), (Lines{"11", "11", "17", "17"}));
+  scriptGUIFonts[SCRIPT_GUI_SMALL] = scriptGUIFonts[SCRIPT_GUI_BOLD] = nullptr;
+  small->deleteFont();
+  bold->deleteFont();
+
+  run("GUI.KEY_BACK = 1; GUI.KEY_LEFT = 1; GUI.KEY_RIGHT = 1;"
+      "p(GUI.KEY_BACK); p(GUI.KEY_MENU); p(GUI.KEY_SEARCH); p(GUI.KEY_LEFT); p(GUI.KEY_RIGHT);");
+  EXPECT_EQ(printed(), (Lines{"27", "4097", "4098", "4196", "4198"}));
+}
+
+TEST_F(ScriptGUITest, AButtonMadeByOnLoadIsDrawnAndAClickAtItsCentreReachesOnGUIEvent) {
+  auto* root = new GUIRoot(glwindow::kWidth, glwindow::kHeight);
+  WindowDrawing window;
+  window.begin();
+  start("function onLoad() { GUI.newButton(\"ok\", \"OK\"); }\n" + std::string(printEvents));
+  root->addChild(&gui->getGroup());
+  gui->getGroup().setRect(0, 0, glwindow::kWidth, glwindow::kHeight);
+  GUIControl* button = element("ok")->control;
+  button->setRect(20, 20, 80, 40);
+  button->color = 0xffff0000;
+  root->draw();
+  EXPECT_EQ(window.colourAt(30, 25), 0xff0000u) << "the button";
+  EXPECT_EQ(window.colourAt(110, 70), 0x000000u) << "beside it";
+  GUIPointerEvent press = guitest::pointer(1, 60, 40);
+  root->pointerBegin(1, &press);
+  EXPECT_TRUE(static_cast<GUIButton*>(button)->pressed);
+  root->pointerEnded(1, &press);
+  guiRunCalls();
+  EXPECT_EQ(printed(), Lines{"ok null"});
+  gui.reset();
+  window.end();
+  root->decref();
+}
+
+std::string clipboardText;
+std::vector<std::string> soundsPlayed;
+
+TEST_F(ScriptGUITest, ClipboardAndSoundsGoThroughTheServices) {
+  start(printEvents);
+  run("p(\"[\" + GUI.clipboard + \"]\"); GUI.clipboard = \"x\"; GUI.playSound(\"ding\");");
+  EXPECT_EQ(printed(), Lines{"[]"}) << "without the services: an empty text, no sound";
+  guiServices().getClipboard = [] { return clipboardText; };
+  guiServices().setClipboard = [](const std::string& t) { clipboardText = t; };
+  guiServices().playSoundClip = [](const std::string& name) { soundsPlayed.push_back(name); };
+  run("GUI.clipboard = \"copied\"; p(GUI.clipboard); GUI.playSound(\"ding\");");
+  guiServices().getClipboard = nullptr;
+  guiServices().setClipboard = nullptr;
+  guiServices().playSoundClip = nullptr;
+  EXPECT_EQ(printed(), Lines{"copied"});
+  EXPECT_EQ(soundsPlayed, Lines{"ding"});
+}
+
+TEST_F(ScriptGUITest, DestroyingTheGUIReleasesItsElementsAndClearsTheCurrentOne) {
+  start(printEvents);
+  EXPECT_EQ(ScriptGUI::current(), gui.get());
+  run("GUI.newLabel(\"a\", \"\");");
+  GUIControl* label = element("a")->control;
+  label->incref();
+  gui.reset();
+  EXPECT_EQ(ScriptGUI::current(), nullptr);
+  EXPECT_EQ(label->getRefCount(), 1);
+  EXPECT_EQ(label->getParent(), nullptr);
+  label->decref();
+  EXPECT_EQ(top.startChain.getParent(), &top);
+}
+
+}  // namespace
