@@ -70,6 +70,10 @@ class VMCode : public SListTempl<VMWord> {
   VMCode(const VMCode&) = delete;
   VMCode& operator=(const VMCode&) = delete;
 
+  // Expires when this code is destroyed: how a reference into it outliving
+  // it (a function reference made by a console line) notices.
+  std::weak_ptr<const void> lifetime() const { return alive; }
+
   // --- Tree ---
   // Refuses (with an error) a parent that would close a cycle.
   void setParent(VMCode* newParent);
@@ -154,6 +158,8 @@ class VMCode : public SListTempl<VMWord> {
   DebugInfo debugInfo;
 
  private:
+  std::shared_ptr<const void> alive = std::make_shared<int>(0);
+
   void resetOwnCaches();
   // Resets the caches of every code that may hold an address inside this one.
   void invalidateReferrers();

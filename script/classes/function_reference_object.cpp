@@ -19,10 +19,14 @@ static_assert(paramFieldCountMatches(functionReferenceTable));
 }  // namespace
 
 VMachine::JumpTargetObject::JumpTargetObject(VMachine* vm, VMCode* code, VMWord* target)
-    : vm(vm), code(code), target(target), generation(code ? code->getGeneration() : 0) {}
+    : vm(vm),
+      code(code),
+      codeAlive(code ? code->lifetime() : std::weak_ptr<const void>()),
+      target(target),
+      generation(code ? code->getGeneration() : 0) {}
 
 bool VMachine::JumpTargetObject::isCurrent() const {
-  return code && code->getGeneration() == generation && code->contains(target) && code->contains(target + 2);
+  return code && !codeAlive.expired() && code->getGeneration() == generation && code->contains(target) && code->contains(target + 2);
 }
 
 VMachine::JumpTargetObject* VMachine::JumpTargetObject::fromObject(const ExtValue& value) {

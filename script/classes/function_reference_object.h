@@ -2,7 +2,7 @@
 //
 // A callable reference to a script function: the call-by-name operand inside
 // the code that made it. It owns nothing; it stays callable while that code
-// keeps the words it had when the reference was made.
+// lives and keeps the words it had when the reference was made.
 #pragma once
 
 #include "foundation/value/destr_base.h"
@@ -10,6 +10,7 @@
 #include "script/jump_target_internal.h"
 #include "script/vmachine.h"
 #include <cstdint>
+#include <memory>
 
 class ExtValue;
 class Param;
@@ -22,7 +23,8 @@ class VMachine::JumpTargetObject : public DestrBase {
 
   VMachine* getMachine() const { return vm; }
   VMCode* getCode() const { return code; }
-  // False when the code's words were discarded since the reference was made.
+  // False when the code was destroyed or its words discarded since the
+  // reference was made.
   bool isCurrent() const;
   JumpTarget getTarget() const { return JumpTarget(target); }
 
@@ -35,6 +37,7 @@ class VMachine::JumpTargetObject : public DestrBase {
  private:
   VMachine* vm;
   VMCode* code;
+  std::weak_ptr<const void> codeAlive;
   VMWord* target;
   uint32_t generation;  // of code at creation
 };

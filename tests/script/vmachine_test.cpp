@@ -896,5 +896,21 @@ TEST_F(NativeCalls, UnresolvedOrForeignReferencesAreNotCalled) {
   EXPECT_FALSE(call(1, nullptr, 0, result));
 }
 
+TEST(NativeCallsAfterTheirCode, AReferenceOutlivingTheCodeThatMadeItIsNotCalled) {
+  AsmCompiler compiler;
+  VMachine vm;
+  ExtValue kept;
+  {
+    VMCode line;  // a console line: its code goes once it has run
+    line.compiler = &compiler;
+    line.setSource(SString("move :f,m1\nreturn\n:f\nmove 3,s0\nreturn"));
+    ASSERT_TRUE(vm.execute(&line));
+    kept = *vm.stackCell(1);
+  }
+  ExtValue result(1);
+  EXPECT_FALSE(VMachine::callFunctionReference(kept.asObject(), nullptr, 0, result));
+  EXPECT_EQ(result, ExtValue(1));
+}
+
 
 }  // namespace
