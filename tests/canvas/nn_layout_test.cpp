@@ -2,6 +2,7 @@
 #include "canvas/nn_layout.h"
 
 #include "foundation/math/random_generator.h"
+#include "tests/canvas/array_layout_state.h"
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -12,30 +13,10 @@
 
 namespace {
 
-// Elements whose inputs are listed per element.
-class ArrayState : public NNLayoutState {
- public:
-  explicit ArrayState(std::vector<std::vector<int>> inputs) : inputs(std::move(inputs)), rects(this->inputs.size()) {}
-  int getElementCount() override { return int(inputs.size()); }
-  int getInputCount(int i) override { return int(inputs[size_t(i)].size()); }
-  int getInput(int i, int j) override { return inputs[size_t(i)][size_t(j)]; }
-  Point* getInputPosition(int i, int j) override {
-    static Point p;
-    p = Point{0, (j + 1) * rects[size_t(i)].h / (getInputCount(i) + 1)};
-    return &p;
-  }
-  void setGeometry(int i, int x, int y, int w, int h) override { rects[size_t(i)] = Rect{x, y, w, h}; }
-  Rect* getGeometry(int i) override { return i >= 0 && i < int(rects.size()) ? &rects[size_t(i)] : nullptr; }
-  std::pair<int, int> at(int i) const { return {rects[size_t(i)].x, rects[size_t(i)].y}; }
-
-  std::vector<std::vector<int>> inputs;
-  std::vector<Rect> rects;
-};
-
 using Places = std::vector<std::pair<int, int>>;
 
 Places smart(std::vector<std::vector<int>> inputs) {
-  ArrayState state(std::move(inputs));
+  ArrayLayoutState state(std::move(inputs));
   layoutSmart(state);
   Places places;
   for (int i = 0; i < state.getElementCount(); i++) places.push_back(state.at(i));
@@ -82,7 +63,7 @@ TEST(NNLayout, DumbArrayUsesTheCeilingOfTheSquareRootAsColumns) {
     int n, columns;
   };
   for (const Case& c : {Case{10, 4}, Case{9, 3}, Case{1, 1}, Case{2, 2}}) {
-    ArrayState state(std::vector<std::vector<int>>(size_t(c.n)));
+    ArrayLayoutState state(std::vector<std::vector<int>>(size_t(c.n)));
     layoutDumbArray(state);
     std::set<int> columns;
     for (const NNLayoutState::Rect& r : state.rects) columns.insert(r.x / 70);
@@ -93,7 +74,7 @@ TEST(NNLayout, DumbArrayUsesTheCeilingOfTheSquareRootAsColumns) {
 TEST(NNLayout, EveryLayoutGivesFiftyByFiftyRectangles) {
   getRandomGenerator().setSeed(7);
   for (const NNLayoutEntry* e = nnLayouts; e->name; e++) {
-    ArrayState state({{}, {0}, {1, 0}, {}, {2, 3}, {-1, 4}, {}, {}, {}, {5}});
+    ArrayLayoutState state({{}, {0}, {1, 0}, {}, {2, 3}, {-1, 4}, {}, {}, {}, {5}});
     for (NNLayoutState::Rect& r : state.rects) r = {-1, -1, 0, 0};
     e->layout(state);
     for (const NNLayoutState::Rect& r : state.rects) {
@@ -105,7 +86,7 @@ TEST(NNLayout, EveryLayoutGivesFiftyByFiftyRectangles) {
 
 TEST(NNLayout, RandomPlacesWithinThreeHundred) {
   getRandomGenerator().setSeed(11);
-  ArrayState state(std::vector<std::vector<int>>(200));
+  ArrayLayoutState state(std::vector<std::vector<int>>(200));
   layoutRandom(state);
   for (const NNLayoutState::Rect& r : state.rects) {
     EXPECT_GE(r.x, 0);
@@ -214,12 +195,7 @@ class RecursiveReference {
 TEST(NNLayout, SmartMatchesTheRecursiveReferenceOnRandomNetworks) {
   std::mt19937 random(5);
   for (int round = 0; round < 20; round++) {
-    const int n = 200;
-    std::vector<std::vector<int>> inputs(static_cast<size_t>(n));
-    for (auto& in : inputs) {
-      const int count = int(random() % 4);
-      for (int j = 0; j < count; j++) in.push_back(int(random() % (n + 1)) - 1);
-    }
+    const std::vector<std::vector<int>> inputs = randomNetwork(200, random);
     EXPECT_EQ(smart(inputs), RecursiveReference(inputs).run()) << "round " << round;
   }
 }
