@@ -51,11 +51,12 @@ class LayoutCluster {
 
  private:
   void buildBitmap(const std::vector<Cell>& cells);
+  void mark(const Cell& c) { bitmap[size_t(cellX(c) - minX) + size_t(bitmapWidth) * size_t(cellY(c) - minY)] = 1; }
   bool occupied(int x, int y) const {
     return bitmap[size_t(x - minX) + size_t(bitmapWidth) * size_t(y - minY)] != 0;
   }
 
-  // A new cluster is its one occupied cell; emptied when the bounds change.
+  // Of the bounds, row-major; a new cluster is its one occupied cell; emptied when the bounds change.
   std::vector<uint8_t> bitmap{1};
   int bitmapWidth = 1;
 };
@@ -64,10 +65,7 @@ void LayoutCluster::buildBitmap(const std::vector<Cell>& cells) {
   if (!bitmap.empty()) return;
   bitmapWidth = maxX - minX + 1;
   bitmap.assign(size_t(bitmapWidth) * size_t(maxY - minY + 1), 0);
-  for (int m : members) {
-    const Cell& c = cells[size_t(m)];
-    bitmap[size_t(cellX(c) - minX) + size_t(bitmapWidth) * size_t(cellY(c) - minY)] = 1;
-  }
+  for (int m : members) mark(cells[size_t(m)]);
 }
 
 bool LayoutCluster::fits(LayoutCluster& other, int dx, int dy, const std::vector<Cell>& cells) {
@@ -90,7 +88,10 @@ LayoutCluster* LayoutCluster::merge(LayoutCluster& other, int dx, int dy, std::v
   LayoutCluster* into = this;
   LayoutCluster* from = &other;
   int fromX = other.originX + dx, fromY = other.originY + dy;  // the moved cells' origin in the result
+  bool sameBounds = newMinX == minX && newMinY == minY && newMaxX == maxX && newMaxY == maxY;
   if (other.members.size() > members.size()) {
+    sameBounds = newMinX == dx + other.minX && newMinY == dy + other.minY && newMaxX == dx + other.maxX &&
+                 newMaxY == dy + other.maxY;
     // other keeps its members and takes this cluster's place and grid.
     into = &other;
     from = this;
@@ -104,16 +105,18 @@ LayoutCluster* LayoutCluster::merge(LayoutCluster& other, int dx, int dy, std::v
   } else {
     slots[size_t(other.founder)] = nullptr;
   }
-  for (int m : from->members) {
-    into->members.push_back(m);
-    Cell& c = cells[size_t(m)];
-    c = Cell{into, c.x + fromX - into->originX, c.y + fromY - into->originY};
-  }
   into->minX = newMinX;
   into->minY = newMinY;
   into->maxX = newMaxX;
   into->maxY = newMaxY;
-  into->bitmap.clear();
+  // Within unchanged bounds the bitmap stays valid with the moved cells marked.
+  if (!sameBounds) into->bitmap.clear();
+  for (int m : from->members) {
+    into->members.push_back(m);
+    Cell& c = cells[size_t(m)];
+    c = Cell{into, c.x + fromX - into->originX, c.y + fromY - into->originY};
+    if (!into->bitmap.empty()) into->mark(c);
+  }
   from->members = {};
   from->bitmap = {};
   return into;
