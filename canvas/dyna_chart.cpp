@@ -6,7 +6,6 @@
 #include "foundation/param/param.h"
 #include "foundation/param/param_entry.h"
 #include "foundation/value/ext_value.h"
-#include "foundation/value/script_handle.h"
 #include <algorithm>
 
 namespace {
@@ -55,10 +54,6 @@ Param& DynaChart::getStaticParam() {
   static DynaChart defaultChart;
   static Param param(dynaChartTable, static_cast<DestrBase*>(&defaultChart));
   return param;
-}
-
-DynaChart* DynaChart::fromObject(const ExtValue& value, bool warn) {
-  return self(ScriptHandle::targetOfShared(value, "DynaChart", warn));
 }
 
 DynaChart::~DynaChart() { values.setCapacity(0); }

@@ -12,7 +12,6 @@
 #include "foundation/value/destr_base.h"
 #include "sim/camera/mouse_input.h"
 
-class ExtValue;
 class Param;
 
 class DynaChart : public DestrBase, public CanvasDrawing, public MouseInput {
@@ -35,8 +34,6 @@ class DynaChart : public DestrBase, public CanvasDrawing, public MouseInput {
 
   // The class description; new charts are counted script objects.
   static Param& getStaticParam();
-  // The chart behind a value of class DynaChart, else null.
-  static DynaChart* fromObject(const ExtValue& value, bool warn = true);
 
   bool showLabels = true;
   bool holding = false, scaling = false;

@@ -6,7 +6,6 @@
 #include "foundation/param/param.h"
 #include "foundation/param/param_entry.h"
 #include "foundation/value/ext_value.h"
-#include "foundation/value/script_handle.h"
 #include <algorithm>
 
 namespace {
@@ -59,10 +58,6 @@ Param& DynaChart2D::getStaticParam() {
   static DynaChart2D defaultChart;
   static Param param(dynaChart2DTable, static_cast<DestrBase*>(&defaultChart));
   return param;
-}
-
-DynaChart2D* DynaChart2D::fromObject(const ExtValue& value, bool warn) {
-  return self(ScriptHandle::targetOfShared(value, "DynaChart2D", warn));
 }
 
 DynaChart2D::DynaChart2D() {

@@ -6,7 +6,6 @@
 #include "foundation/value/destr_base.h"
 #include "sim/camera/mouse_input.h"
 
-class ExtValue;
 class Param;
 
 class DynaChart2D : public DestrBase, public CanvasDrawing, public MouseInput {
@@ -21,8 +20,6 @@ class DynaChart2D : public DestrBase, public CanvasDrawing, public MouseInput {
   void addPoint(double x, double y);
 
   static Param& getStaticParam();
-  // The chart behind a value of class DynaChart2D, else null.
-  static DynaChart2D* fromObject(const ExtValue& value, bool warn = true);
 
   ChartRing2D points;
 };

@@ -97,7 +97,7 @@ TEST(DynaChart2DScript, NewChartsAreCountedAndTakeXThenY) {
   Param& p = DynaChart2D::getStaticParam();
   ExtValue chartValue;
   p.getEntry(p.findIdN("new", 3))->function.classProcedure(nullptr, &chartValue);
-  DynaChart2D* chart = DynaChart2D::fromObject(chartValue);
+  DynaChart2D* chart = dynamic_cast<DynaChart2D*>(static_cast<DestrBase*>(chartValue.getObject().getObject()));
   ASSERT_NE(chart, nullptr);
   RecordingDrawing recorder(chart);
   ExtValue args[] = {ExtValue(2.0), ExtValue(1.0)};  // last argument first

@@ -154,7 +154,7 @@ TEST(DynaChartScript, NewChartsAreCountedAndDieWithTheirLastValue) {
   Param& p = DynaChart::getStaticParam();
   ExtValue chartValue;
   p.getEntry(p.findIdN("new", 3))->function.classProcedure(nullptr, &chartValue);
-  DynaChart* chart = DynaChart::fromObject(chartValue);
+  DynaChart* chart = dynamic_cast<DynaChart*>(static_cast<DestrBase*>(chartValue.getObject().getObject()));
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->getRefCount(), 1);
   RecordingDrawing recorder(chart);
