@@ -17,7 +17,9 @@ int previousChar(const char* text, int pos) {
 
 }  // namespace
 
-CanvasWrapLabel::CanvasWrapLabel() : CanvasMultiLabel(&displayLines) {}
+// The model is set once the display lines exist: a pointer to a member not
+// yet built may not be converted to its base.
+CanvasWrapLabel::CanvasWrapLabel() : CanvasMultiLabel(nullptr) { model = &displayLines; }
 
 bool CanvasWrapLabel::resize(int32_t w, int32_t h) {
   CanvasMultiLabel::resize(w, h);
