@@ -75,11 +75,21 @@ int CanvasDrawing::countFittingChars(int width, const char* text, int len) {
   CanvasDrawing_Impl* c = drawingImpl();
   int count = 0;
   while (count < len && text[count]) {
-    width -= c ? c->textWidth(text + count, 1) : 0;
-    count++;
+    const int size = std::min(utf8CharLength(text + count, len - count), len - count);
+    width -= c ? c->textWidth(text + count, size) : 0;
+    count += size;
     if (width <= 0) break;
   }
   return count;
+}
+
+int CanvasDrawing::utf8CharLength(const char* text, int len) {
+  const unsigned char lead = (unsigned char)text[0];
+  const int size = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (size > len || lead >= 0xF8) return 1;
+  for (int i = 1; i < size; i++)
+    if (((unsigned char)text[i] & 0xC0) != 0x80) return 1;  // broken: one byte at a time
+  return size;
 }
 
 void CanvasDrawing::drawIcon(const int32_t* icon, int x, int y, int w, int h) {

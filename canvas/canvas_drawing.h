@@ -44,8 +44,11 @@ class CanvasDrawing {
   // align 0: centred on x, 1: right edge at x, else left edge at x; y is the top.
   // A maxWidth of 0 or more narrower than the text is the width aligned.
   void drawTextAligned(int x, int y, int align, const char* text, int len, int maxWidth);
-  // How many characters of the text fill width; the one that overflows it counts.
+  // How many bytes of the text fill width, in whole UTF-8 characters; the
+  // character that overflows it counts.
   int countFittingChars(int width, const char* text, int len);
+  // Bytes of the UTF-8 character at text (len >= 1 bytes left); 1 for a broken one.
+  static int utf8CharLength(const char* text, int len);
   // A vector icon scaled into the box: the element count after element 0, the
   // polyline count, then per polyline n and n + 1 points in percent of the box.
   // An icon shorter than its counts is drawn as far as it goes.

@@ -67,6 +67,32 @@ TextBuffer* LineQueue::popLine() {
   return line;
 }
 
+TextBuffer* LineQueue::line(int index) const {
+  if (index < 0 || index >= lineCount())
+    return nullptr;
+  return lines.get(head + index);
+}
+
+void LineQueue::insertLine(int index, TextBuffer* line) {
+  if (!line)
+    return;
+  index = index < 0 ? 0 : (index > lineCount() ? lineCount() : index);
+  if (lines.insert(head + index, line) < 0) {
+    delete line;
+    return;
+  }
+  bytes += line->used;
+}
+
+void LineQueue::removeLine(int index) {
+  TextBuffer* gone = line(index);
+  if (!gone)
+    return;
+  bytes -= gone->used;
+  lines.remove(head + index);
+  delete gone;
+}
+
 void LineQueue::clear() {
   for (int i = head; i < lines.size(); i++)
     delete lines.get(i);

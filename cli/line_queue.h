@@ -27,6 +27,13 @@ class LineQueue {
   // The first complete line, left in place; null when none.
   TextBuffer* firstLine() const { return lines.get(head); }
   int lineCount() const { return lines.size() - head; }
+  // Complete line index (0 is the first); null when out of range.
+  TextBuffer* line(int index) const;
+  // Puts the line before complete line index (at the end when index is the
+  // count) and owns it from then on.
+  void insertLine(int index, TextBuffer* line);
+  // Deletes complete line index; an invalid index is ignored.
+  void removeLine(int index);
   // Bytes of the complete lines (without their line ends).
   long long completeBytes() const { return bytes; }
   const TextBuffer& partialLine() const { return *partial; }

@@ -3,6 +3,8 @@
 
 #include "canvas/canvas_window_container.h"
 #include "canvas/dcanvas_window.h"
+#include "canvas/dyna_chart.h"
+#include "canvas/dyna_chart_2d.h"
 #include "canvas/window_object.h"
 #include "desktop/gui/controls/gui_zylos_canvas.h"
 #include "desktop/gui/core/gui_entry_points.h"
@@ -99,6 +101,8 @@ struct Lab {
     code.name = "lab";
     code.addObject(&display);
     code.addObject(&WindowObject::getStaticParam());
+    code.addObject(&DynaChart::getStaticParam());
+    code.addObject(&DynaChart2D::getStaticParam());
     code.addObject(&labDrawingParam());
   }
   ~Lab() {

@@ -57,6 +57,9 @@ TEST_F(Helpers, TheCharacterThatFillsTheWidthIsCounted) {
   const Case cases[] = {
       {10, "abcd", -1, 3}, {8, "abcd", -1, 2}, {100, "abcd", -1, 4}, {100, "abcd", 2, 2},
       {0, "abcd", -1, 0},  {10, "abcd", 0, 0}, {1, "abcd", -1, 1},
+      // UTF-8 characters are measured and counted whole; broken bytes one by one.
+      {8, "a\xC3\xA9" "b", -1, 3}, {4, "\xE2\x82\xAC" "b", -1, 3}, {8, "a\xA9\xA9" "b", -1, 2},
+      {8, "a\xC3", -1, 2}, {8, "a\xC3\xA9", 2, 2},
   };
   for (const Case& c : cases)
     EXPECT_EQ(drawing.countFittingChars(c.width, c.text, c.len), c.want) << c.width << " " << c.len;

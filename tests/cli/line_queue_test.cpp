@@ -80,4 +80,20 @@ TEST(LineQueue, PrintPendingWritesCompleteLines) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "c\n");
 }
 
+TEST(LineQueue, LinesByIndexAfterPops) {
+  LineQueue queue;
+  queue.append("a\nb\nc\nd\n");
+  delete queue.popLine();  // the index counts from the first line still queued
+  EXPECT_EQ(text(*queue.line(0)), "b");
+  EXPECT_EQ(queue.line(3), nullptr);
+  EXPECT_EQ(queue.line(-1), nullptr);
+  TextBuffer* inserted = new TextBuffer();
+  inserted->append("xy", 2);
+  queue.insertLine(1, inserted);
+  queue.removeLine(0);
+  queue.removeLine(7);
+  EXPECT_EQ(queue.completeBytes(), 4);
+  EXPECT_EQ(popAll(queue), (std::vector<std::string>{"xy", "c", "d"}));
+}
+
 }  // namespace

@@ -135,4 +135,37 @@ TEST(GUIHost, TheScriptLabDeletesWindowsAndRefusesWhatIsNoWindow) {
   EXPECT_NE(out.out.find("[ERROR] GLDisplay.deleteWindow: "), std::string::npos) << out.out;
 }
 
+// The chart fills its borderless 100 x 100 window at (100, 60): values 0 and 10, then 5s, put the red line
+// half-way down, in the window's row 50; the scale label is a black box in its top-left corner.
+TEST(GUIHost, TheScriptLabShowsADynaChartFedByTheScript) {
+  TempDir dir;
+  ProgramOutput out;
+  const Picture p = runLab(dir,
+                           "var c = DynaChart.new();\n"
+                           "var w = GLDisplay.createWindow(0, \"\", c);\n"
+                           "w.pos_x = 100;\n"
+                           "w.pos_y = 60;\n"
+                           "w.size_x = 100;\n"
+                           "w.size_y = 100;\n"
+                           "c.add(0);\n"
+                           "c.add(10);\n"
+                           "for (var i = 0; i < 60; i++) c.add(5);\n",
+                           out);
+  ASSERT_EQ(out.status, 0) << out.err << out.out;
+  auto redRows = [&](int x) {
+    std::vector<int> rows;
+    for (int y = 62; y < 160; y++)
+      if (colourAt(p, x, y) == 0xff0000u) rows.push_back(y);
+    return rows;
+  };
+  for (int x : {145, 170, 195}) {
+    const std::vector<int> rows = redRows(x);
+    ASSERT_FALSE(rows.empty()) << x;
+    EXPECT_GE(rows.front(), 109) << x;
+    EXPECT_LE(rows.back(), 111) << x;
+  }
+  EXPECT_TRUE(redRows(120).empty()) << "older than the values added";
+  EXPECT_EQ(colourAt(p, 105, 65), 0x000000u) << "the scale label";
+}
+
 }  // namespace
