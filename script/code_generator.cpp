@@ -761,7 +761,7 @@ void CodeGenerator::identifier(TranslatorValue& result, const TranslatorValue& n
   }
 }
 
-// expr_special_ident -> OBJNAME ':' IDENT
+// expr_special_ident -> OBJNAME ':' member_name
 void CodeGenerator::memberIndex(TranslatorValue& result, const TranslatorValue& object,
                                 const TranslatorValue& id) {
   emit("push %s:%s\n", text(object), text(id));
@@ -1201,7 +1201,7 @@ void CodeGenerator::memberFromStack(TranslatorValue& result, const TranslatorVal
   result.isConstant = 0;
 }
 
-// member -> OBJNAME ':' IDENT
+// member -> OBJNAME ':' member_name
 void CodeGenerator::memberId(TranslatorValue& result, const TranslatorValue& object,
                              const TranslatorValue& id) {
   result = TranslatorValue();
@@ -1241,8 +1241,8 @@ void CodeGenerator::fixedMemberCall(TranslatorValue& result, const TranslatorVal
   result.setPushed();
 }
 
-// expr_special_ident -> OBJNAME ARROW IDENT
-// incobject -> OBJNAME ARROW IDENT
+// expr_special_ident -> OBJNAME ARROW member_name
+// incobject -> OBJNAME ARROW member_name
 void CodeGenerator::fixedArrowGet(TranslatorValue& result, const TranslatorValue& object,
                                   const TranslatorValue& key) {
   position();
@@ -1473,15 +1473,15 @@ void CodeGenerator::memberReference(TranslatorValue& result, const TranslatorVal
 
 // --- Key access ---
 
-// ARROW IDENT in the key rules below: the IDENT as a constant key
+// ARROW member_name in the key rules below: the name as a constant key
 TranslatorValue CodeGenerator::arrowKey(const TranslatorValue& name) {
   TranslatorValue key;
   key.setConstant(name.value);
   return key;
 }
 
-// expr_special_ident -> stackexpr ARROW IDENT
-// incobject -> incobject ARROW IDENT
+// expr_special_ident -> stackexpr ARROW member_name
+// incobject -> incobject ARROW member_name
 void CodeGenerator::arrowGet(TranslatorValue& result, const TranslatorValue& name) {
   position();
   emit("move s0,m1\ncall [m1].\"get\",%s\n", ct(name).c_str());
@@ -1515,7 +1515,7 @@ void CodeGenerator::keyIncrement(const TranslatorValue& key, const char* instruc
   }
 }
 
-// expr_special_ident -> plusminus incobject (ARROW IDENT | '[' expr ']')
+// expr_special_ident -> plusminus incobject (ARROW member_name | '[' expr ']')
 void CodeGenerator::keyPreIncrement(TranslatorValue& result, const TranslatorValue& op,
                                     const TranslatorValue& key) {
   position();
@@ -1523,7 +1523,7 @@ void CodeGenerator::keyPreIncrement(TranslatorValue& result, const TranslatorVal
   result.setPushed();
 }
 
-// expr_special_ident -> stackexpr (ARROW IDENT | '[' expr ']') plusminus
+// expr_special_ident -> stackexpr (ARROW member_name | '[' expr ']') plusminus
 void CodeGenerator::keyPostIncrement(TranslatorValue& result, const TranslatorValue& key,
                                      const TranslatorValue& op) {
   position();
@@ -1531,7 +1531,7 @@ void CodeGenerator::keyPostIncrement(TranslatorValue& result, const TranslatorVa
   result.setPushed();
 }
 
-// expr_special_ident -> stackexpr (ARROW IDENT | '[' expr ']') assign_op expr
+// expr_special_ident -> stackexpr (ARROW member_name | '[' expr ']') assign_op expr
 void CodeGenerator::keyCompoundAssign(TranslatorValue& result, const TranslatorValue& key,
                                       const TranslatorValue& op, const TranslatorValue& value) {
   position();
@@ -1560,7 +1560,7 @@ void CodeGenerator::keyCompoundAssign(TranslatorValue& result, const TranslatorV
   result.setPushed();
 }
 
-// expr_special_ident -> stackexpr (ARROW IDENT | '[' expr ']') '=' expr
+// expr_special_ident -> stackexpr (ARROW member_name | '[' expr ']') '=' expr
 void CodeGenerator::keyAssign(TranslatorValue& result, const TranslatorValue& key,
                               const TranslatorValue& value) {
   position();
