@@ -711,7 +711,7 @@ bool VMachine::execBinary(VMWord, VMWord* next) {
     int32_t value = (int32_t)*position.pc++;
     addressCell(B)->setInt(value);
   } else {
-    withOperand<A>(Op == OP_XMOVE, [this, next](const ExtValue& a) {
+    withOperand<A>(Op == OP_XMOVE, [&](const ExtValue& a) {
       if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
         if constexpr (B == MODE_PUSH) {
           if (dropsPushedText(a, position.pc, next, *position.code)) {

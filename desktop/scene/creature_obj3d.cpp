@@ -64,7 +64,7 @@ void CreatureObj3D::clearDisplaySlots() {
   if (!body) return;
   const int slot = displaySlot();
   if (slot == 0) return;
-  auto clear = [slot](void*& entry, const void* mine) {
+  auto clear = [](void*& entry, const void* mine) {
     if (mine && entry == mine) entry = nullptr;
   };
   clear(body->userData[slot], this);
