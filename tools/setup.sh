@@ -9,7 +9,7 @@ packages=(make cmake ninja-build g++ pkg-config flex bison libgtest-dev libgmock
   clang libclang-rt-14-dev
   libfreetype-dev fontconfig fonts-dejavu-core fonts-wqy-microhei
   povray libopenal-dev libopenal1
-  tmux python3)
+  tmux python3 procps)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -55,10 +55,14 @@ timeout 300 "$build/zylos/zylos" "${dirs[@]}" <"$work/in" >"$work/shell.txt" 2>&
 zylos_pid=$!
 exec 3>"$work/in"
 type_lines() { printf '%s\n' "$@" >&3; }
-# Ctrl-C at the prompt ends the shell, so it is sent only once the run's second progress line
-# shows the run going (a fixed wait was too short on a loaded machine).
-type_lines 'Simulator.init();' 'ExpProperties.run_steps = 0;' 'run'
-for _ in $(seq 3000); do grep -qF 'Script.Message: step 10000 ' "$work/shell.txt" && break; sleep 0.1; done
+# Ctrl-C at the prompt ends the shell, so it must find the run going. The marker file tells that
+# the line before run has been done; two seconds of zylos's own CPU time after it, the run has
+# started whatever the machine's load (its output is block-buffered: no progress line to wait for).
+type_lines 'Simulator.init();' 'ExpProperties.run_steps = 0;' 'File.createDirect("running", "marker").close();' 'run'
+for _ in $(seq 3000); do [ -f "$work/home/scripts_output/running" ] && break; sleep 0.1; done
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$(pgrep -P "$zylos_pid")/stat"; }
+start=$(cpu_ticks)
+for _ in $(seq 3000); do [ $(($(cpu_ticks) - start)) -ge $((2 * $(getconf CLK_TCK))) ] && break; sleep 0.1; done
 kill -INT "$zylos_pid"  # Ctrl-C stops the run, the shell goes on
 type_lines 'CLI.println("stopped at " + Simulator.stepNumber);' \
   'go 50000' 'CLI.println("went to " + Simulator.stepNumber);' \
