@@ -45,7 +45,8 @@ pm::PmModel skinnedGrid() {
   model.materials.push_back(pm::Material{});
   for (int b = 0; b < 4; b++) {
     pm::Bone bone;
-    bone.name = "b" + std::to_string(b);
+    bone.name = "b";
+    bone.name += std::to_string(b);  // "b" + to_string trips a false -Wrestrict of GCC 12 at -O3
     bone.parent = int16_t(b - 1);
     bone.position[0] = b == 0 ? 0 : 33;
     model.bones.push_back(bone);
