@@ -19,6 +19,7 @@
 #include "desktop/scriptgui/message_box_callback_data.h"
 #include "desktop/scriptgui/script_gui_element.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
+#include "desktop/scriptgui/script_rectangle.h"
 #include "foundation/containers/function_callback_node.h"
 #include "foundation/log/log.h"
 #include "foundation/param/member_offset.h"
@@ -78,7 +79,7 @@ void p_newBubble(void*, ExtValue*, ExtValue* r) { p_unavailable("newBubble", r);
 void p_newSpinner(void*, ExtValue*, ExtValue* r) { p_unavailable("newSpinner", r); }
 void p_newBlocker(void*, ExtValue*, ExtValue* r) { p_unavailable("newBlocker", r); }
 void p_newMenu(void*, ExtValue*, ExtValue* r) { p_unavailable("newMenu", r); }
-void get_rect(void*, ExtValue* r) { p_unavailable("rect", r); }
+void get_rect(void* o, ExtValue* r) { r->setObject(self(o)->rect()); }
 
 void p_get(void* o, ExtValue* a, ExtValue* r) {
   ScriptGUIElement* e = self(o)->find(a[0].getString());
@@ -341,9 +342,11 @@ ExtObject ScriptGUI::newScroll(const ExtValue& name) {
   return addElement(*currentContext, name, ScriptGUIElement::SCROLL, new GUIScroll());
 }
 
-void ScriptGUI::removeElement(const ExtValue& x) {
-  ScriptGUIElement* element = ScriptGUIElement::fromValue(x);
-  currentContext->remove(element ? element->name : x.getString());
+void ScriptGUI::removeElement(const ExtValue& x) { currentContext->removeElement(x); }
+
+ExtObject ScriptGUI::rect() const {
+  GUIControl* root = currentContext->root;
+  return RectObj::makeValue(0, 0, root ? root->getWidth() : 0, root ? root->getHeight() : 0);
 }
 
 void ScriptGUI::removeAllInCurrentContext() {

@@ -100,6 +100,8 @@ class ScriptGUI {
   ExtObject newScroll(const ExtValue& name);
   // x: an element or a name.
   void removeElement(const ExtValue& x);
+  // (0, 0, size of the current context's root): the GUI area, or a list item's area.
+  ExtObject rect() const;
   // Pixels; id clamped to 0 (Small) .. 5 (Bold).
   int32_t fontHeight(int32_t id) const;
   // timeout < 0 counts as 0; a function that is no FunctionReference cancels the timer.
