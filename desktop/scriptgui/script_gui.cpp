@@ -19,6 +19,7 @@
 #include "desktop/scriptgui/message_box_callback_data.h"
 #include "desktop/scriptgui/script_gui_element.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
+#include "desktop/scriptgui/script_menu.h"
 #include "desktop/scriptgui/script_rectangle.h"
 #include "foundation/containers/function_callback_node.h"
 #include "foundation/log/log.h"
@@ -78,7 +79,7 @@ void p_newList(void*, ExtValue*, ExtValue* r) { p_unavailable("newList", r); }
 void p_newBubble(void*, ExtValue*, ExtValue* r) { p_unavailable("newBubble", r); }
 void p_newSpinner(void*, ExtValue*, ExtValue* r) { p_unavailable("newSpinner", r); }
 void p_newBlocker(void*, ExtValue*, ExtValue* r) { p_unavailable("newBlocker", r); }
-void p_newMenu(void*, ExtValue*, ExtValue* r) { p_unavailable("newMenu", r); }
+void p_newMenu(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newMenu(a[1], a[0])); }
 void get_rect(void* o, ExtValue* r) { r->setObject(self(o)->rect()); }
 
 void p_get(void* o, ExtValue* a, ExtValue* r) {
@@ -340,6 +341,12 @@ ExtObject ScriptGUI::newTextField(const ExtValue& name, const SString& fieldText
 
 ExtObject ScriptGUI::newScroll(const ExtValue& name) {
   return addElement(*currentContext, name, ScriptGUIElement::SCROLL, new GUIScroll());
+}
+
+ExtObject ScriptGUI::newMenu(const ExtValue& name, const ExtValue& items) {
+  auto* menu = new ScriptMenu(popupManager, items);
+  menu->element = addRecord(*currentContext, name, ScriptGUIElement::MENU, menu);
+  return menu->element->makeValue();
 }
 
 void ScriptGUI::removeElement(const ExtValue& x) { currentContext->removeElement(x); }

@@ -98,6 +98,8 @@ class ScriptGUI {
   ExtObject newGroup(const ExtValue& name);
   ExtObject newTextField(const ExtValue& name, const SString& text);
   ExtObject newScroll(const ExtValue& name);
+  // items: a Vector of entries (anything else: an empty menu).
+  ExtObject newMenu(const ExtValue& name, const ExtValue& items);
   // x: an element or a name.
   void removeElement(const ExtValue& x);
   // (0, 0, size of the current context's root): the GUI area, or a list item's area.

@@ -8,6 +8,7 @@
 #include "desktop/gui/text/gui_text_field.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_context.h"
+#include "desktop/scriptgui/script_menu.h"
 #include "foundation/param/param.h"
 #include "foundation/param/param_entry.h"
 
@@ -40,6 +41,7 @@ ScriptGUIElement::~ScriptGUIElement() {
   if (auto* button = dynamic_cast<GUIButtonBase*>(control)) button->callback = GUICallbackRef();
   if (auto* slider = dynamic_cast<GUISlider*>(control)) slider->valueCallback = GUICallbackRef();
   if (auto* field = dynamic_cast<GUITextField*>(control)) field->focusCallback = GUICallbackRef();
+  if (auto* menu = dynamic_cast<ScriptMenu*>(control)) menu->element = nullptr;
   if (kind != ANCHOR_GROUP) control->removeFromParent();
   control->decref();
 }

@@ -13,6 +13,9 @@
 #include "desktop/render/process_hooks.h"
 #include "desktop/scriptgui/process_hooks.h"
 #include "desktop/scriptgui/script_gui_element.h"
+#include "desktop/scriptgui/script_menu.h"
+#include "desktop/gui/menu/gui_menu_table.h"
+#include "desktop/gui/popup/popup_bubble.h"
 #include "desktop/scriptgui/script_rectangle.h"
 #include "desktop/scriptgui/script_transform.h"
 #include "foundation/log/log.h"
@@ -533,4 +536,56 @@ TEST_F(ScriptGUITest, TheContextScopeRestoresThePreviousContextWhenTheCallFails)
   }
   EXPECT_EQ(&gui->getCurrentContext(), &gui->getRootContext());
   EXPECT_EQ(item.size(), 1) << log.text();
+}
+
+TEST_F(ScriptGUITest, AMenuWithoutAVectorIsEmptyAndShowsInThePopupLayer) {
+  start(printEvents);
+  run("GUI.newMenu(\"m\", 5);");
+  auto* menu = dynamic_cast<ScriptMenu*>(element("m")->control);
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->model->count(), 0);
+  EXPECT_FALSE(menu->model->getItem(0));
+  EXPECT_FALSE(menu->helpBubble);
+  EXPECT_EQ(menu->getBubbleParent(), &popups.area);
+  ASSERT_TRUE(menu->getBubble());
+  EXPECT_EQ(menu->getBubble()->background.color2, 0xffeeeeeeu);
+  EXPECT_TRUE(dynamic_cast<GUIMenuTable*>(menu->getBubble()->content));
+}
+
+TEST_F(ScriptGUITest, MenuEntriesBecomeItemsAndChoosingOneReportsItsIndex) {
+  start(printEvents + std::string("global entries;\nfunction keepEntries(v) { entries = v; }\n"
+                                  "function sound() { return entries[3][3]; }\nfunction speed() { return entries[4][3]; }\n"));
+  run("var v = [[\"Open\", \"open\"], null, \"plain text\", [\"Sound\", \"snd\", \"d 0 1\", 1], "
+      "[\"Speed\", \"spd\", \"d 0 1\", 0.5]]; keepEntries(v); GUI.newMenu(\"m\", v);");
+  auto* menu = dynamic_cast<ScriptMenu*>(element("m")->control);
+  ASSERT_TRUE(menu) << log.text();
+  ScriptMenuModel& model = *menu->model;
+  ASSERT_EQ(model.count(), 5);
+  EXPECT_FALSE(model.getItem(1));
+  EXPECT_FALSE(model.getItem(5));
+
+  GUIMenuModel::ItemRef open = model.getItem(0), plain = model.getItem(2), snd = model.getItem(3);
+  ASSERT_TRUE(open && plain && snd);
+  EXPECT_EQ(open->type, MenuItemType::Action);
+  EXPECT_EQ(open->text, "Open");
+  EXPECT_EQ(plain->text, "plain text");
+  EXPECT_EQ(plain->identifier, "item2");
+  EXPECT_EQ(plain->iconName(), "menuicon_item2");
+  EXPECT_EQ(snd->type, MenuItemType::Boolean);
+  EXPECT_EQ(snd->value(), 1.0f);
+  EXPECT_EQ(ScriptMenuStyle::instance().valuePresentation(2, *plain), MenuValuePresentation::Plain);
+  EXPECT_EQ(model.findItem("snd"), 3);
+  EXPECT_EQ(model.findItem("sn"), -1);
+  EXPECT_TRUE(snd->equals(*model.getItemById("snd")));
+
+  snd->setValue(0);
+  run("p(sound()); p(typeof(sound()));");
+  model.getItem(4)->setValue(0.25f);
+  run("p(speed());");
+  open->activate();
+  EXPECT_EQ(printed(), (Lines{"m 3", "0", "int", "m 4", "0.25", "m 0"})) << log.text();
+
+  run("GUI.removeElement(\"m\");");
+  snd->setValue(1);  // the model outlives its menu here: nothing to report to
+  EXPECT_EQ(printed(), Lines{});
 }
