@@ -12,6 +12,7 @@
 #include "desktop/gui/core/gui_method_callback.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/popup/gui_pop_message_window.h"
+#include "desktop/gui/popup/help_bubble.h"
 #include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/text/gui_label.h"
 #include "desktop/gui/text/gui_text_field.h"
@@ -76,7 +77,7 @@ void p_unavailable(const char* member, ExtValue* r) {
 void p_newModel(void*, ExtValue*, ExtValue* r) { p_unavailable("newModel", r); }
 void p_newTextview(void*, ExtValue*, ExtValue* r) { p_unavailable("newTextview", r); }
 void p_newList(void*, ExtValue*, ExtValue* r) { p_unavailable("newList", r); }
-void p_newBubble(void*, ExtValue*, ExtValue* r) { p_unavailable("newBubble", r); }
+void p_newBubble(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newBubble(a[1], textArg(a[0]))); }
 void p_newSpinner(void*, ExtValue*, ExtValue* r) { p_unavailable("newSpinner", r); }
 void p_newBlocker(void*, ExtValue*, ExtValue* r) { p_unavailable("newBlocker", r); }
 void p_newMenu(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newMenu(a[1], a[0])); }
@@ -341,6 +342,17 @@ ExtObject ScriptGUI::newTextField(const ExtValue& name, const SString& fieldText
 
 ExtObject ScriptGUI::newScroll(const ExtValue& name) {
   return addElement(*currentContext, name, ScriptGUIElement::SCROLL, new GUIScroll());
+}
+
+ExtObject ScriptGUI::newBubble(const ExtValue& name, const SString& bubbleText) {
+  auto* bubble = new HelpBubble();
+  bubble->setText(text(bubbleText));
+  ScriptGUIElement* element =
+      addRecord(*currentContext, name, ScriptGUIElement::BUBBLE, new BubbleTarget2(popupManager, true, bubble));
+  bubble->callback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportNull);
+  bubble->docButtonCallback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportDocButton);
+  bubble->syncMenuCallback();
+  return element->makeValue();
 }
 
 ExtObject ScriptGUI::newMenu(const ExtValue& name, const ExtValue& items) {

@@ -98,6 +98,8 @@ class ScriptGUI {
   ExtObject newGroup(const ExtValue& name);
   ExtObject newTextField(const ExtValue& name, const SString& text);
   ExtObject newScroll(const ExtValue& name);
+  // A help bubble showing text, placed in the popup layer.
+  ExtObject newBubble(const ExtValue& name, const SString& text);
   // items: a Vector of entries (anything else: an empty menu).
   ExtObject newMenu(const ExtValue& name, const ExtValue& items);
   // x: an element or a name.

@@ -14,6 +14,8 @@
 #include "desktop/scriptgui/process_hooks.h"
 #include "desktop/scriptgui/script_gui_element.h"
 #include "desktop/scriptgui/script_menu.h"
+#include "desktop/gui/doc/gui_doc_layout.h"
+#include "desktop/gui/popup/help_bubble.h"
 #include "desktop/gui/menu/gui_menu_table.h"
 #include "desktop/gui/popup/popup_bubble.h"
 #include "desktop/scriptgui/script_rectangle.h"
@@ -554,7 +556,8 @@ TEST_F(ScriptGUITest, AMenuWithoutAVectorIsEmptyAndShowsInThePopupLayer) {
 
 TEST_F(ScriptGUITest, MenuEntriesBecomeItemsAndChoosingOneReportsItsIndex) {
   start(printEvents + std::string("global entries;\nfunction keepEntries(v) { entries = v; }\n"
-                                  "function sound() { return entries[3][3]; }\nfunction speed() { return entries[4][3]; }\n"));
+                                  "function sound() { return entries[3][3]; }\n"
+                                  "function speed() { return entries[4][3]; }\n"));
   run("var v = [[\"Open\", \"open\"], null, \"plain text\", [\"Sound\", \"snd\", \"d 0 1\", 1], "
       "[\"Speed\", \"spd\", \"d 0 1\", 0.5]]; keepEntries(v); GUI.newMenu(\"m\", v);");
   auto* menu = dynamic_cast<ScriptMenu*>(element("m")->control);
@@ -588,4 +591,32 @@ TEST_F(ScriptGUITest, MenuEntriesBecomeItemsAndChoosingOneReportsItsIndex) {
   run("GUI.removeElement(\"m\");");
   snd->setValue(1);  // the model outlives its menu here: nothing to report to
   EXPECT_EQ(printed(), Lines{});
+}
+
+std::vector<int> sharePagePresses;
+
+TEST_F(ScriptGUITest, ABubbleReportsTapsAndDocumentButtonsButTheShareIdsGoToTheSharePage) {
+  start(printEvents);
+  run("GUI.newBubble(\"b\", \"Help\");");
+  auto* target = dynamic_cast<BubbleTarget2*>(element("b")->control);
+  ASSERT_TRUE(target);
+  EXPECT_TRUE(target->helpBubble);
+  EXPECT_EQ(target->getBubbleParent(), &popups.area);
+  auto* bubble = dynamic_cast<HelpBubble*>(target->getBubble());
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(bubble->helpContent.label.getText(), "Help");
+
+  guiServices().sharePageButton = [](int id) { sharePagePresses.push_back(id); };
+  guiCallNow(bubble->callback, GUICallbackArg());
+  for (int id : {7, 99899, 99900, 99908, 99909})
+    guiCallNow(bubble->docButtonCallback, GUIDocLayout::buttonArgument(id));
+  guiServices().sharePageButton = nullptr;
+  EXPECT_EQ(printed(), (Lines{"b null", "b 7", "b 99899", "b 99909"})) << log.text();
+  EXPECT_EQ(sharePagePresses, (std::vector<int>{99900, 99908}));
+
+  bubble->incref();
+  run("GUI.removeElement(\"b\");");
+  EXPECT_FALSE(bubble->callback.get());
+  EXPECT_FALSE(bubble->docButtonCallback.get());
+  bubble->decref();
 }
