@@ -83,13 +83,7 @@ void p_newBlocker(void*, ExtValue*, ExtValue* r) { p_unavailable("newBlocker", r
 void p_newMenu(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newMenu(a[1], a[0])); }
 void get_rect(void* o, ExtValue* r) { r->setObject(self(o)->rect()); }
 
-void p_get(void* o, ExtValue* a, ExtValue* r) {
-  ScriptGUIElement* e = self(o)->find(a[0].getString());
-  if (e)
-    r->setObject(e->makeValue());
-  else
-    r->setNull();
-}
+void p_get(void* o, ExtValue* a, ExtValue* r) { *r = self(o)->getCurrentContext().elementValue(a[0].getString()); }
 void p_removeElement(void* o, ExtValue* a, ExtValue* r) {
   self(o)->removeElement(a[0]);
   r->setNull();

@@ -12,13 +12,7 @@ namespace {
 
 ScriptGUIContext* self(void* object) { return static_cast<ScriptGUIContext*>(object); }
 
-void p_get(void* o, ExtValue* a, ExtValue* r) {
-  ScriptGUIElement* e = self(o)->find(a[0].getString());
-  if (e)
-    r->setObject(e->makeValue());
-  else
-    r->setNull();
-}
+void p_get(void* o, ExtValue* a, ExtValue* r) { *r = self(o)->elementValue(a[0].getString()); }
 void p_removeElement(void* o, ExtValue* a, ExtValue* r) {
   self(o)->removeElement(a[0]);
   r->setNull();
@@ -79,6 +73,11 @@ ScriptGUIElement* ScriptGUIContext::addElement(const SString& name, int32_t kind
 ScriptGUIElement* ScriptGUIContext::find(const SString& name) const {
   auto found = names.find(std::string(name.c_str(), name.len()));
   return found == names.end() ? nullptr : found->second.get();
+}
+
+ExtValue ScriptGUIContext::elementValue(const SString& name) const {
+  ScriptGUIElement* e = find(name);
+  return e ? ExtValue(e->makeValue()) : ExtValue();
 }
 
 void ScriptGUIContext::remove(const SString& name) {

@@ -37,6 +37,8 @@ class ScriptGUIContext {
   ScriptGUIElement* addElement(const SString& name, int32_t kind, GUIControl* control);
   // Null when there is none.
   ScriptGUIElement* find(const SString& name) const;
+  // The named element as a script value; null when there is none.
+  ExtValue elementValue(const SString& name) const;
   // Destroys the element of that name; nothing when there is none.
   void remove(const SString& name);
   // x: an element (its name is the key) or a name.
