@@ -12,6 +12,7 @@
 #include "desktop/gui/core/gui_method_callback.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/popup/gui_pop_message_window.h"
+#include "desktop/gui/popup/help_bubble.h"
 #include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/text/gui_label.h"
 #include "desktop/gui/text/gui_text_field.h"
@@ -19,6 +20,8 @@
 #include "desktop/scriptgui/message_box_callback_data.h"
 #include "desktop/scriptgui/script_gui_element.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
+#include "desktop/scriptgui/script_menu.h"
+#include "desktop/scriptgui/script_rectangle.h"
 #include "foundation/containers/function_callback_node.h"
 #include "foundation/log/log.h"
 #include "foundation/param/member_offset.h"
@@ -74,19 +77,13 @@ void p_unavailable(const char* member, ExtValue* r) {
 void p_newModel(void*, ExtValue*, ExtValue* r) { p_unavailable("newModel", r); }
 void p_newTextview(void*, ExtValue*, ExtValue* r) { p_unavailable("newTextview", r); }
 void p_newList(void*, ExtValue*, ExtValue* r) { p_unavailable("newList", r); }
-void p_newBubble(void*, ExtValue*, ExtValue* r) { p_unavailable("newBubble", r); }
+void p_newBubble(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newBubble(a[1], textArg(a[0]))); }
 void p_newSpinner(void*, ExtValue*, ExtValue* r) { p_unavailable("newSpinner", r); }
 void p_newBlocker(void*, ExtValue*, ExtValue* r) { p_unavailable("newBlocker", r); }
-void p_newMenu(void*, ExtValue*, ExtValue* r) { p_unavailable("newMenu", r); }
-void get_rect(void*, ExtValue* r) { p_unavailable("rect", r); }
+void p_newMenu(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newMenu(a[1], a[0])); }
+void get_rect(void* o, ExtValue* r) { r->setObject(self(o)->rect()); }
 
-void p_get(void* o, ExtValue* a, ExtValue* r) {
-  ScriptGUIElement* e = self(o)->find(a[0].getString());
-  if (e)
-    r->setObject(e->makeValue());
-  else
-    r->setNull();
-}
+void p_get(void* o, ExtValue* a, ExtValue* r) { *r = self(o)->getCurrentContext().elementValue(a[0].getString()); }
 void p_removeElement(void* o, ExtValue* a, ExtValue* r) {
   self(o)->removeElement(a[0]);
   r->setNull();
@@ -341,9 +338,28 @@ ExtObject ScriptGUI::newScroll(const ExtValue& name) {
   return addElement(*currentContext, name, ScriptGUIElement::SCROLL, new GUIScroll());
 }
 
-void ScriptGUI::removeElement(const ExtValue& x) {
-  ScriptGUIElement* element = ScriptGUIElement::fromValue(x);
-  currentContext->remove(element ? element->name : x.getString());
+ExtObject ScriptGUI::newBubble(const ExtValue& name, const SString& bubbleText) {
+  auto* bubble = new HelpBubble();
+  bubble->setText(text(bubbleText));
+  ScriptGUIElement* element =
+      addRecord(*currentContext, name, ScriptGUIElement::BUBBLE, new BubbleTarget2(popupManager, true, bubble));
+  bubble->callback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportNull);
+  bubble->docButtonCallback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportDocButton);
+  bubble->syncMenuCallback();
+  return element->makeValue();
+}
+
+ExtObject ScriptGUI::newMenu(const ExtValue& name, const ExtValue& items) {
+  auto* menu = new ScriptMenu(popupManager, items);
+  menu->element = addRecord(*currentContext, name, ScriptGUIElement::MENU, menu);
+  return menu->element->makeValue();
+}
+
+void ScriptGUI::removeElement(const ExtValue& x) { currentContext->removeElement(x); }
+
+ExtObject ScriptGUI::rect() const {
+  GUIControl* root = currentContext->root;
+  return RectObj::makeValue(0, 0, root ? root->getWidth() : 0, root ? root->getHeight() : 0);
 }
 
 void ScriptGUI::removeAllInCurrentContext() {

@@ -98,8 +98,14 @@ class ScriptGUI {
   ExtObject newGroup(const ExtValue& name);
   ExtObject newTextField(const ExtValue& name, const SString& text);
   ExtObject newScroll(const ExtValue& name);
+  // A help bubble showing text, placed in the popup layer.
+  ExtObject newBubble(const ExtValue& name, const SString& text);
+  // items: a Vector of entries (anything else: an empty menu).
+  ExtObject newMenu(const ExtValue& name, const ExtValue& items);
   // x: an element or a name.
   void removeElement(const ExtValue& x);
+  // (0, 0, size of the current context's root): the GUI area, or a list item's area.
+  ExtObject rect() const;
   // Pixels; id clamped to 0 (Small) .. 5 (Bold).
   int32_t fontHeight(int32_t id) const;
   // timeout < 0 counts as 0; a function that is no FunctionReference cancels the timer.

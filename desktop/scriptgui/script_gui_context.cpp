@@ -2,13 +2,48 @@
 #include "desktop/scriptgui/script_gui_context.h"
 
 #include "desktop/gui/core/gui_control.h"
+#include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_element.h"
+#include "foundation/param/param.h"
+#include "foundation/param/param_entry.h"
 #include <string>
+
+namespace {
+
+ScriptGUIContext* self(void* object) { return static_cast<ScriptGUIContext*>(object); }
+
+void p_get(void* o, ExtValue* a, ExtValue* r) { *r = self(o)->elementValue(a[0].getString()); }
+void p_removeElement(void* o, ExtValue* a, ExtValue* r) {
+  self(o)->removeElement(a[0]);
+  r->setNull();
+}
+
+constexpr ParamEntry contextTable[] = {
+    {"GUIContext", 1, 2, "GUIContext", "GUI Context", 0, nullptr, nullptr, nullptr},
+    {"get", 0, PARAM_INSTANCEMEMBER, "get", "p oGUIElement(s name)", 0, p_get, nullptr, nullptr},
+    {"removeElement", 0, 0, "Remove gui element", "p(x object or name)", 0, p_removeElement, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(contextTable));
+
+}  // namespace
 
 ScriptGUIContext::ScriptGUIContext(ScriptGUI* gui, GUIControl* root, ScriptGUIElement* owner, int32_t ownerItem)
     : gui(gui), root(root), owner(owner), ownerItem(ownerItem) {}
 
-ScriptGUIContext::~ScriptGUIContext() = default;
+// The handles expire before the elements go.
+ScriptGUIContext::~ScriptGUIContext() { anchor.expire(); }
+
+Param& ScriptGUIContext::getStaticParam() {
+  static Param param(contextTable);
+  return param;
+}
+
+ExtObject ScriptGUIContext::makeValue() { return anchor.get(this, getStaticParam()); }
+
+ScriptGUIContext* ScriptGUIContext::fromValue(const ExtValue& value) {
+  return static_cast<ScriptGUIContext*>(ScriptHandle::targetOf(value, "GUIContext", false));
+}
 
 SString ScriptGUIContext::makeUniqueName(const SString& name) const {
   const std::string text(name.c_str(), name.len());
@@ -40,6 +75,11 @@ ScriptGUIElement* ScriptGUIContext::find(const SString& name) const {
   return found == names.end() ? nullptr : found->second.get();
 }
 
+ExtValue ScriptGUIContext::elementValue(const SString& name) const {
+  ScriptGUIElement* e = find(name);
+  return e ? ExtValue(e->makeValue()) : ExtValue();
+}
+
 void ScriptGUIContext::remove(const SString& name) {
   auto found = names.find(std::string(name.c_str(), name.len()));
   if (found == names.end()) return;
@@ -48,9 +88,21 @@ void ScriptGUIContext::remove(const SString& name) {
   names.erase(found);
 }
 
+void ScriptGUIContext::removeElement(const ExtValue& x) {
+  ScriptGUIElement* element = ScriptGUIElement::fromValue(x);
+  remove(element ? element->name : x.getString());
+}
+
 void ScriptGUIContext::removeAll() {
   auto taken = std::move(names);
   names.clear();
   taken.clear();
   if (root) root->removeAllChildren();
 }
+
+CurrentContextScope::CurrentContextScope(ScriptGUIContext& context)
+    : gui(*context.gui), previous(context.gui->getCurrentContext()) {
+  gui.setCurrentContext(&context);
+}
+
+CurrentContextScope::~CurrentContextScope() { gui.setCurrentContext(&previous); }

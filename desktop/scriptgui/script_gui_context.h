@@ -2,16 +2,21 @@
 //
 // The root context holds the top-level elements of the GUI area; a list item
 // gets a context of its own, so each item is a separate name space. The
-// context owns its elements.
+// context owns its elements. Its script values (class GUIContext) are counted
+// handles that expire with it: a list may destroy an item's context while a
+// script still holds one.
 #pragma once
 
 #include "foundation/text/sstring.h"
+#include "foundation/value/ext_value.h"
+#include "foundation/value/script_handle.h"
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 class GUIControl;
+class Param;
 class ScriptGUI;
 class ScriptGUIElement;
 
@@ -32,11 +37,21 @@ class ScriptGUIContext {
   ScriptGUIElement* addElement(const SString& name, int32_t kind, GUIControl* control);
   // Null when there is none.
   ScriptGUIElement* find(const SString& name) const;
+  // The named element as a script value; null when there is none.
+  ExtValue elementValue(const SString& name) const;
   // Destroys the element of that name; nothing when there is none.
   void remove(const SString& name);
+  // x: an element (its name is the key) or a name.
+  void removeElement(const ExtValue& x);
   // Destroys every element and removes all children of root.
   void removeAll();
   int size() const { return static_cast<int>(names.size()); }
+
+  // A script value of class GUIContext naming this context.
+  ExtObject makeValue();
+  // The context a script value names, or null (a stale value logs an error).
+  static ScriptGUIContext* fromValue(const ExtValue& value);
+  static Param& getStaticParam();
 
   ScriptGUI* const gui;
   GUIControl* const root;
@@ -45,4 +60,19 @@ class ScriptGUIContext {
 
  private:
   std::unordered_map<std::string, std::unique_ptr<ScriptGUIElement>> names;
+  ScriptAnchor anchor;
+};
+
+// Makes context the GUI's current one for its lifetime and then restores the
+// previous one, however the scope is left.
+class CurrentContextScope {
+ public:
+  explicit CurrentContextScope(ScriptGUIContext& context);
+  ~CurrentContextScope();
+  CurrentContextScope(const CurrentContextScope&) = delete;
+  CurrentContextScope& operator=(const CurrentContextScope&) = delete;
+
+ private:
+  ScriptGUI& gui;
+  ScriptGUIContext& previous;
 };

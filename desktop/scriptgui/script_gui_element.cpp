@@ -5,15 +5,23 @@
 #include "desktop/gui/controls/gui_slider.h"
 #include "desktop/gui/core/gui_call_queues.h"
 #include "desktop/gui/core/gui_control.h"
+#include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/popup/help_bubble.h"
 #include "desktop/gui/text/gui_text_field.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_context.h"
+#include "desktop/scriptgui/script_menu.h"
 #include "foundation/param/param.h"
 #include "foundation/param/param_entry.h"
 
 namespace {
 
 ScriptGUIElement* self(void* object) { return static_cast<ScriptGUIElement*>(object); }
+
+PopupBubble* bubbleOf(GUIControl* control) {
+  auto* target = dynamic_cast<BubbleTarget2*>(control);
+  return target ? target->getBubble() : nullptr;
+}
 
 void get_name(void* o, ExtValue* result) { result->setString(self(o)->name); }
 
@@ -40,6 +48,12 @@ ScriptGUIElement::~ScriptGUIElement() {
   if (auto* button = dynamic_cast<GUIButtonBase*>(control)) button->callback = GUICallbackRef();
   if (auto* slider = dynamic_cast<GUISlider*>(control)) slider->valueCallback = GUICallbackRef();
   if (auto* field = dynamic_cast<GUITextField*>(control)) field->focusCallback = GUICallbackRef();
+  if (auto* menu = dynamic_cast<ScriptMenu*>(control)) menu->element = nullptr;
+  if (auto* help = dynamic_cast<HelpBubble*>(bubbleOf(control))) {
+    help->callback = GUICallbackRef();
+    help->docButtonCallback = GUICallbackRef();
+    help->syncMenuCallback();
+  }
   if (kind != ANCHOR_GROUP) control->removeFromParent();
   control->decref();
 }
@@ -56,6 +70,14 @@ ScriptGUIElement* ScriptGUIElement::fromValue(const ExtValue& value) {
 }
 
 void ScriptGUIElement::reportNull(const GUICallbackArg&, intptr_t) { context->gui->callEventHandler(this, ExtValue()); }
+
+void ScriptGUIElement::reportDocButton(const GUICallbackArg& arg, intptr_t) {
+  if (arg.id >= FIRST_SHARE_ID && arg.id <= LAST_SHARE_ID) {
+    if (guiServices().sharePageButton) guiServices().sharePageButton(arg.id);
+    return;
+  }
+  context->gui->callEventHandler(this, ExtValue(static_cast<int32_t>(arg.id)));
+}
 
 void ScriptGUIElement::reportFocus(const GUICallbackArg& arg, intptr_t) {
   const bool gained = ((arg.value1 >> 32) & 1) != 0;

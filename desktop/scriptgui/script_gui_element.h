@@ -56,6 +56,10 @@ class ScriptGUIElement {
 
   // Control callbacks: onGUIEvent(element, null).
   void reportNull(const GUICallbackArg& arg, intptr_t data);
+  // A document button: onGUIEvent(element, its identifier), but the share
+  // page's identifiers go to the share page.
+  void reportDocButton(const GUICallbackArg& arg, intptr_t data);
+  static constexpr int32_t FIRST_SHARE_ID = 99900, LAST_SHARE_ID = 99908;
   // Focus changes of a text field: onGUIEvent(element, 1 gained / 0 lost).
   void reportFocus(const GUICallbackArg& arg, intptr_t data);
 

@@ -23,6 +23,8 @@ struct GUIServices {
   void (*setClipboard)(const std::string& text) = nullptr;
   // Hands a web address (http or https) to the platform.
   int (*openURL)(const std::string& url) = nullptr;
+  // Presses the share page's button of that identifier (99900 .. 99908).
+  void (*sharePageButton)(int id) = nullptr;
   // Asks the platform for one more redraw.
   void (*postRedisplay)() = nullptr;
   // Leaves the platform's main loop.

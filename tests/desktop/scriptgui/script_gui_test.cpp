@@ -13,6 +13,13 @@
 #include "desktop/render/process_hooks.h"
 #include "desktop/scriptgui/process_hooks.h"
 #include "desktop/scriptgui/script_gui_element.h"
+#include "desktop/scriptgui/script_menu.h"
+#include "desktop/gui/doc/gui_doc_layout.h"
+#include "desktop/gui/popup/help_bubble.h"
+#include "desktop/gui/menu/gui_menu_table.h"
+#include "desktop/gui/popup/popup_bubble.h"
+#include "desktop/scriptgui/script_rectangle.h"
+#include "desktop/scriptgui/script_transform.h"
 #include "foundation/log/log.h"
 #include "script/vmachine.h"
 #include "shell/show_manager.h"
@@ -89,6 +96,8 @@ class ScriptGUITest : public SimulatorFiles {
     commandCode.addObject(&manager->getManagerList());
     gui = std::make_unique<ScriptGUI>(simulator->getVM(), *manager, simulator.get(), nullptr, &popups, &top, &bottom);
     commandCode.addObject(&gui->getParam());
+    commandCode.addObject(&RectObj::getStaticParam());
+    commandCode.addObject(&TransformObj::getStaticParam());
     manager->switchTo(SString("s"));
   }
   void run(const std::string& statement) {
@@ -446,3 +455,168 @@ TEST_F(ScriptGUITest, DestroyingTheGUIReleasesItsElementsAndClearsTheCurrentOne)
 }
 
 }  // namespace
+
+TEST_F(ScriptGUITest, RectanglesAreMadeInsetAndFittedAsNewObjects) {
+  start(printEvents + std::string("function pr(r) { Simulator.print(\"\" + r.x + \" \" + r.y + \" \" + r.width + "
+                                  "\" \" + r.height); }\n"));
+  run("var r = Rectangle.newFromXYWH(1, 2, 3, 4); pr(r.inset(1)); pr(r.inset(-1)); pr(r);"
+      "var q = Rectangle.newFromXYWH(0, 0, 100, 100); pr(q.fitAspect(2)); pr(q.fitAspect(0.5)); pr(q);"
+      "q.x = 7.5; q.height = -3; pr(q);");
+  EXPECT_EQ(printed(), (Lines{"2.0 3.0 1.0 2.0", "0.0 1.0 5.0 6.0", "1.0 2.0 3.0 4.0", "0.0 25.0 100.0 50.0",
+                              "25.0 0.0 50.0 100.0", "0.0 0.0 100.0 100.0", "7.5 0.0 100.0 -3.0"}))
+      << log.text();
+}
+
+TEST_F(ScriptGUITest, GUIRectIsTheCurrentContextsRootArea) {
+  start(printEvents);
+  gui->getGroup().setSize(320, 240);
+  run("var r = GUI.rect; p(\"\" + r.x + \" \" + r.y + \" \" + r.width + \" \" + r.height);");
+  GUIControl cell;
+  cell.setSize(50, 20);
+  ScriptGUIContext item(gui.get(), &cell);
+  {
+    CurrentContextScope scope(item);
+    run("p(GUI.rect.width); GUI.newLabel(\"inside\", \"\");");
+  }
+  EXPECT_EQ(printed(), (Lines{"0.0 0.0 320.0 240.0", "50.0"})) << log.text();
+  EXPECT_EQ(item.size(), 1);
+  EXPECT_EQ(gui->getRootContext().size(), 0);
+}
+
+TEST_F(ScriptGUITest, ATransformStepsInItsLocalFrame) {
+  start(printEvents + std::string("global t;\nfunction setT(v) { t = v; }\n"));
+  run("var t = Transform.new(); t.translate(10, 0); t.rotate(Math.pi / 2); setT(t);");
+  auto* t = TransformObj::fromValue(manager->getShowCode().getGlobals()->getExtValueById("t"));
+  ASSERT_TRUE(t) << log.text();
+  Vec2f p = t->transform.apply(Vec2f{1, 0});
+  EXPECT_NEAR(p.x, 10, 1e-5);
+  EXPECT_NEAR(p.y, 1, 1e-5);
+  run("var t = Transform.new(); t.translate(10, 0); t.rotate(Math.pi / 2); t.scale(2, 3); setT(t);");
+  t = TransformObj::fromValue(manager->getShowCode().getGlobals()->getExtValueById("t"));
+  ASSERT_TRUE(t);
+  p = t->transform.apply(Vec2f{1, 1});
+  EXPECT_NEAR(p.x, 7, 1e-5);
+  EXPECT_NEAR(p.y, 2, 1e-5);
+  run("var t = Transform.new(); t.rotate(1); t.reset(); setT(t);");
+  t = TransformObj::fromValue(manager->getShowCode().getGlobals()->getExtValueById("t"));
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(t->transform.equals(Transform2D()));
+}
+
+TEST_F(ScriptGUITest, AContextHandleActsOnlyInItsRegistryAndExpiresWithIt) {
+  start(printEvents + std::string("global c;\nfunction cGet(n) { return c.get(n); }\n"
+                                  "function cRemove(x) { c.removeElement(x); }\n"));
+  run("GUI.newLabel(\"a\", \"\");");
+  GUIControl cell;
+  auto item = std::make_unique<ScriptGUIContext>(gui.get(), &cell);
+  {
+    CurrentContextScope scope(*item);
+    run("GUI.newLabel(\"a\", \"\"); GUI.newLabel(\"b\", \"\");");
+  }
+  manager->getShowCode().getGlobals()->setExtValueById("c", ExtValue(item->makeValue()));
+  run("p(cGet(\"b\").name); p(cGet(\"missing\")); cRemove(\"a\"); cRemove(GUI.get(\"a\"));");
+  EXPECT_EQ(printed(), (Lines{"b", "null"})) << log.text();
+  EXPECT_EQ(item->size(), 1);
+  EXPECT_EQ(gui->getRootContext().size(), 1);
+
+  item.reset();
+  run("p(cGet(\"b\")); cRemove(\"a\");");
+  EXPECT_EQ(printed(), (Lines{"null"}));
+  EXPECT_TRUE(log.has("GUIContext", "get", LOG_ERROR)) << log.text();
+  EXPECT_TRUE(log.has("GUIContext", "removeElement", LOG_ERROR)) << log.text();
+  EXPECT_EQ(gui->getRootContext().size(), 1);
+}
+
+TEST_F(ScriptGUITest, TheContextScopeRestoresThePreviousContextWhenTheCallFails) {
+  start(printEvents + std::string("function fails() { GUI.newLabel(\"x\", \"\"); var v = null; v.nothing(); }\n"));
+  GUIControl cell;
+  ScriptGUIContext item(gui.get(), &cell);
+  {
+    CurrentContextScope scope(item);
+    run("fails();");
+    EXPECT_EQ(&gui->getCurrentContext(), &item);
+  }
+  EXPECT_EQ(&gui->getCurrentContext(), &gui->getRootContext());
+  EXPECT_EQ(item.size(), 1) << log.text();
+}
+
+TEST_F(ScriptGUITest, AMenuWithoutAVectorIsEmptyAndShowsInThePopupLayer) {
+  start(printEvents);
+  run("GUI.newMenu(\"m\", 5);");
+  auto* menu = dynamic_cast<ScriptMenu*>(element("m")->control);
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->model->count(), 0);
+  EXPECT_FALSE(menu->model->getItem(0));
+  EXPECT_FALSE(menu->helpBubble);
+  EXPECT_EQ(menu->getBubbleParent(), &popups.area);
+  ASSERT_TRUE(menu->getBubble());
+  EXPECT_EQ(menu->getBubble()->background.color2, 0xffeeeeeeu);
+  EXPECT_TRUE(dynamic_cast<GUIMenuTable*>(menu->getBubble()->content));
+}
+
+TEST_F(ScriptGUITest, MenuEntriesBecomeItemsAndChoosingOneReportsItsIndex) {
+  start(printEvents + std::string("global entries;\nfunction keepEntries(v) { entries = v; }\n"
+                                  "function sound() { return entries[3][3]; }\n"
+                                  "function speed() { return entries[4][3]; }\n"));
+  run("var v = [[\"Open\", \"open\"], null, \"plain text\", [\"Sound\", \"snd\", \"d 0 1\", 1], "
+      "[\"Speed\", \"spd\", \"d 0 1\", 0.5]]; keepEntries(v); GUI.newMenu(\"m\", v);");
+  auto* menu = dynamic_cast<ScriptMenu*>(element("m")->control);
+  ASSERT_TRUE(menu) << log.text();
+  ScriptMenuModel& model = *menu->model;
+  ASSERT_EQ(model.count(), 5);
+  EXPECT_FALSE(model.getItem(1));
+  EXPECT_FALSE(model.getItem(5));
+
+  GUIMenuModel::ItemRef open = model.getItem(0), plain = model.getItem(2), snd = model.getItem(3);
+  ASSERT_TRUE(open && plain && snd);
+  EXPECT_EQ(open->type, MenuItemType::Action);
+  EXPECT_EQ(open->text, "Open");
+  EXPECT_EQ(plain->text, "plain text");
+  EXPECT_EQ(plain->identifier, "item2");
+  EXPECT_EQ(plain->iconName(), "menuicon_item2");
+  EXPECT_EQ(snd->type, MenuItemType::Boolean);
+  EXPECT_EQ(snd->value(), 1.0f);
+  EXPECT_EQ(ScriptMenuStyle::instance().valuePresentation(2, *plain), MenuValuePresentation::Plain);
+  EXPECT_EQ(model.findItem("snd"), 3);
+  EXPECT_EQ(model.findItem("sn"), -1);
+  EXPECT_TRUE(snd->equals(*model.getItemById("snd")));
+
+  snd->setValue(0);
+  run("p(sound()); p(typeof(sound()));");
+  model.getItem(4)->setValue(0.25f);
+  run("p(speed());");
+  open->activate();
+  EXPECT_EQ(printed(), (Lines{"m 3", "0", "int", "m 4", "0.25", "m 0"})) << log.text();
+
+  run("GUI.removeElement(\"m\");");
+  snd->setValue(1);  // the model outlives its menu here: nothing to report to
+  EXPECT_EQ(printed(), Lines{});
+}
+
+std::vector<int> sharePagePresses;
+
+TEST_F(ScriptGUITest, ABubbleReportsTapsAndDocumentButtonsButTheShareIdsGoToTheSharePage) {
+  start(printEvents);
+  run("GUI.newBubble(\"b\", \"Help\");");
+  auto* target = dynamic_cast<BubbleTarget2*>(element("b")->control);
+  ASSERT_TRUE(target);
+  EXPECT_TRUE(target->helpBubble);
+  EXPECT_EQ(target->getBubbleParent(), &popups.area);
+  auto* bubble = dynamic_cast<HelpBubble*>(target->getBubble());
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(bubble->helpContent.label.getText(), "Help");
+
+  guiServices().sharePageButton = [](int id) { sharePagePresses.push_back(id); };
+  guiCallNow(bubble->callback, GUICallbackArg());
+  for (int id : {7, 99899, 99900, 99908, 99909})
+    guiCallNow(bubble->docButtonCallback, GUIDocLayout::buttonArgument(id));
+  guiServices().sharePageButton = nullptr;
+  EXPECT_EQ(printed(), (Lines{"b null", "b 7", "b 99899", "b 99909"})) << log.text();
+  EXPECT_EQ(sharePagePresses, (std::vector<int>{99900, 99908}));
+
+  bubble->incref();
+  run("GUI.removeElement(\"b\");");
+  EXPECT_FALSE(bubble->callback.get());
+  EXPECT_FALSE(bubble->docButtonCallback.get());
+  bubble->decref();
+}
