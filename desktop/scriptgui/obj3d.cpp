@@ -1,12 +1,16 @@
 // desktop/scriptgui/obj3d.cpp - Obj3D, the script class Obj3D: its table and the node handles scripts hold.
 #include "desktop/scriptgui/obj3d.h"
 
+#include "desktop/scene/c_mesh_node3d.h"
 #include "desktop/scene/inode3d.h"
 #include "desktop/scene/model_cache.h"
+#include "desktop/scriptgui/material_obj.h"
+#include "desktop/scriptgui/matrix_obj.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
 #include "foundation/value/ext_value.h"
 #include "script/classes/xyz_object.h"
+#include "desktop/render/texture/c_texture.h"
 #include <string>
 
 namespace {
@@ -16,6 +20,32 @@ Obj3D* self(void* object) { return static_cast<Obj3D*>(static_cast<DestrBase*>(o
 Vec3f toVec3f(const Pt3D& p) { return {float(p.x), float(p.y), float(p.z)}; }
 
 void p_newEmpty(ExtValue*, ExtValue* result) { result->setObject(Obj3D::adoptObject(new INode3D)); }
+
+// a[4]: image, a[3]: width, a[2]: height, a[1]: horizontal align, a[0]: vertical align
+void p_newImage(ExtValue* a, ExtValue* result) {
+  std::string image = a[4].getString().c_str();
+  float w = float(a[3].getDouble()), h = float(a[2].getDouble());
+  float ha = float(a[1].getDouble()), va = float(a[0].getDouble());
+  CMesh* mesh = new CMesh;
+  Vec3f shift{-(ha + 1) * w * 0.5f, -(va + 1) * h * 0.5f, 0};
+  for (Vec3f corner : {Vec3f{0, 0, 0}, Vec3f{w, 0, 0}, Vec3f{0, h, 0}, Vec3f{w, h, 0}}) {
+    mesh->positions.push_back(corner + shift);
+    mesh->normals.push_back({0, 0, 1});
+  }
+  mesh->texCoords = {0, 0, 1, 0, 0, 1, 1, 1};
+  mesh->format = CMesh::POS_NORMAL_TEX;
+  mesh->primitive = GL_TRIANGLE_STRIP;
+  mesh->twoSided = true;
+  CMaterial* material = new CMaterial;
+  material->setTexture(0, image, 0);
+  if (CTexture* texture = material->textures[0].get()) texture->hasAlpha = true;
+  material->lighting = false;
+  material->alphaThreshold = 0.1f;
+  CMeshNode3D* node = new CMeshNode3D(mesh, material);
+  mesh->decref();  // the node holds both now
+  material->decref();
+  result->setObject(Obj3D::adoptObject(node));
+}
 
 void p_clone(void* object, ExtValue*, ExtValue* result) {
   if (INode3D* node = self(object)->target("clone")) result->setObject(Obj3D::adoptObject(node->clone()));
@@ -125,6 +155,40 @@ void p_delete(void* object, ExtValue*, ExtValue* result) {
   delete node;  // leaves its parent
 }
 
+void get_material(void* object, ExtValue* result) {
+  auto* mesh = dynamic_cast<CMeshNode3D*>(self(object)->target("material"));
+  if (mesh && mesh->getMaterial()) result->setObject(MaterialObj::makeValue(mesh->getMaterial()));
+}
+
+int set_material(void* object, const ExtValue* value) {
+  auto* mesh = dynamic_cast<CMeshNode3D*>(self(object)->target("material"));
+  if (!mesh) return 0;
+  const MaterialObj* material = MaterialObj::fromValue(*value);
+  mesh->setMaterial(material ? material->get() : nullptr);
+  return PSET_CHANGED;
+}
+
+void get_transform(void* object, ExtValue* result) {
+  if (INode3D* node = self(object)->target("transform")) result->setObject(MatrixObj::makeValue(node->localMatrix()));
+}
+
+int set_transform(void* object, const ExtValue* value) {
+  INode3D* node = self(object)->target("transform");
+  if (!node) return 0;
+  const MatrixObj* matrix = MatrixObj::fromValue(*value);
+  if (!matrix) return 0;
+  node->setTransform(matrix->matrix);
+  return PSET_CHANGED;
+}
+
+// a[0]: the matrix
+void p_transformMesh(void* object, ExtValue* a, ExtValue* result) {
+  INode3D* node = self(object)->target("transformMesh");
+  const MatrixObj* matrix = node ? MatrixObj::fromValue(a[0]) : nullptr;
+  if (matrix) transformMeshes(node, matrix->matrix);
+  result->setNull();
+}
+
 void get_center(void* object, ExtValue* result) {
   if (INode3D* node = self(object)->target("center")) {
     const Vec3f& c = node->getBounds().centre;
@@ -158,14 +222,17 @@ int set_nothing(void*, const ExtValue*) { return 0; }
 void p_nothing(void*, ExtValue*, ExtValue* result) { result->setNull(); }
 
 constexpr ParamEntry obj3dTable[] = {
-    {"Obj3D", 1, 19, "Obj3D", "3D object", 0, nullptr, nullptr, nullptr},
+    {"Obj3D", 1, 23, "Obj3D", "3D object", 0, nullptr, nullptr, nullptr},
     {"newEmpty", 0, 0, "create new empty object", "poObj3D()", 0, p_newEmpty, nullptr, nullptr},
+    {"newImage", 0, 0, "create image object",
+     "poObj3D(s image,f width,f height,f horizontal align,f vertical align)", 0, p_newImage, nullptr, nullptr},
     {"clone", 0, 0, "create a copy", "poObj3D()", 0, p_clone, nullptr, nullptr},
     {"load", 0, 0, "load from file", "p oObj3D(s filename)", 0, p_load, nullptr, nullptr},
     {"name", 0, PARAM_INSTANCEMEMBER, "name", "s", 0, get_name, set_name, nullptr},
     {"visible", 0, PARAM_INSTANCEMEMBER, "is object visible", "d 0 1", 0, get_visible, set_visible, nullptr},
     {"transparent", 0, PARAM_INSTANCEMEMBER, "is object transparent", "d 0 1", 0, get_transparent,
      set_transparent, nullptr},
+    {"material", 0, PARAM_INSTANCEMEMBER, "material", "oMaterial", 0, get_material, set_material, nullptr},
     {"add", 0, PARAM_INSTANCEMEMBER, "add child", "p(oObj3D child object)", 0, p_add, nullptr, nullptr},
     {"get", 0, PARAM_INSTANCEMEMBER, "get child by index or name", "p oObj3D(xindex or name)", 0, p_get, nullptr,
      nullptr},
@@ -180,11 +247,15 @@ constexpr ParamEntry obj3dTable[] = {
     {"center", 0, PARAM_INSTANCEMEMBER | PARAM_READONLY, "bouding box center", "oXYZ", 0, get_center, nullptr,
      nullptr},
     {"size", 0, PARAM_INSTANCEMEMBER | PARAM_READONLY, "bouding box size", "f", 0, get_size, nullptr, nullptr},
+    {"transform", 0, PARAM_INSTANCEMEMBER, "transformation matrix", "oMatrix", 0, get_transform, set_transform,
+     nullptr},
     {"position", 0, PARAM_INSTANCEMEMBER, "position", "oXYZ", 0, get_position, set_position, nullptr},
     {"rotation", 0, PARAM_INSTANCEMEMBER, "rotation", "oXYZ", 0, get_nothing, set_nothing, nullptr},
     {"scale", 0, PARAM_INSTANCEMEMBER, "scale", "oXYZ", 0, get_nothing, set_nothing, nullptr},
     {"setPositionAndRotation", 0, PARAM_INSTANCEMEMBER, "set position and rotation",
      "p(oXYZ position,oXYZ rotation)", 0, p_nothing, nullptr, nullptr},
+    {"transformMesh", 0, PARAM_INSTANCEMEMBER, "modify mesh vertices", "p(oMatrix)", 0, p_transformMesh, nullptr,
+     nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(obj3dTable));

@@ -1,12 +1,16 @@
 // tests/desktop/scriptgui/obj3d_test.cpp - tests of Obj3D, the script class Obj3D: node handles, trees and stale handles.
 #include "desktop/scriptgui/obj3d.h"
 
+#include "desktop/scene/c_mesh_node3d.h"
 #include "desktop/scene/inode3d.h"
+#include "desktop/scriptgui/material_obj.h"
+#include "desktop/scriptgui/matrix_obj.h"
 #include "foundation/param/param.h"
 #include "script/classes/xyz_object.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -27,10 +31,11 @@ class Obj3DTest : public ScriptValuesTest {
 TEST_F(Obj3DTest, TableOrderAndFlags) {
   struct Row { const char* id; int flags; };
   const Row rows[] = {
-      {"newEmpty", 0}, {"clone", 0}, {"load", 0}, {"name", 0x100}, {"visible", 0x100}, {"transparent", 0x100},
-      {"add", 0x100}, {"get", 0x100}, {"children", 0x101}, {"parent", 0x101}, {"removeFromParent", 0x100},
-      {"deleteChildren", 0x100}, {"delete", 0x100}, {"center", 0x101}, {"size", 0x101}, {"position", 0x100},
-      {"rotation", 0x100}, {"scale", 0x100}, {"setPositionAndRotation", 0x100},
+      {"newEmpty", 0}, {"newImage", 0}, {"clone", 0}, {"load", 0}, {"name", 0x100}, {"visible", 0x100},
+      {"transparent", 0x100}, {"material", 0x100}, {"add", 0x100}, {"get", 0x100}, {"children", 0x101}, {"parent", 0x101}, {"removeFromParent", 0x100},
+      {"deleteChildren", 0x100}, {"delete", 0x100}, {"center", 0x101}, {"size", 0x101}, {"transform", 0x100},
+      {"position", 0x100}, {"rotation", 0x100}, {"scale", 0x100}, {"setPositionAndRotation", 0x100},
+      {"transformMesh", 0x100},
   };
   ASSERT_EQ(classParam.getPropCount(), int(std::size(rows)));
   for (int i = 0; i < int(std::size(rows)); i++) {
@@ -153,6 +158,51 @@ TEST_F(Obj3DTest, CloneCopiesAndNeedsAnObject) {
   LogCapture log;
   EXPECT_TRUE(call(classParam, "clone").isNull());
   EXPECT_TRUE(call(classParam, "load", {ExtValue("no_such_model.obj")}).isNull());
+}
+
+TEST_F(Obj3DTest, ImageSpansItsAlignedRectangle) {
+  ExtValue image = call(classParam, "newImage", {ExtValue("x"), ExtValue(2), ExtValue(1), ExtValue(0), ExtValue(0)});
+  auto* node = dynamic_cast<CMeshNode3D*>(nodeOf(image));
+  ASSERT_NE(node, nullptr);
+  float lowX = 1e9f, highX = -1e9f, lowY = 1e9f, highY = -1e9f;
+  for (const Vec3f& p : node->getMesh()->positions) {
+    lowX = std::min(lowX, p.x), highX = std::max(highX, p.x);
+    lowY = std::min(lowY, p.y), highY = std::max(highY, p.y);
+  }
+  EXPECT_EQ(node->getMesh()->positions.size(), 4u);
+  EXPECT_FLOAT_EQ(lowX, -1.0f);
+  EXPECT_FLOAT_EQ(highX, 1.0f);
+  EXPECT_FLOAT_EQ(lowY, -0.5f);
+  EXPECT_FLOAT_EQ(highY, 0.5f);
+  const CMaterial* material = node->getMaterial();
+  ASSERT_NE(material, nullptr);
+  EXPECT_FALSE(material->lighting);
+  EXPECT_FLOAT_EQ(material->alphaThreshold, 0.1f);
+
+  // The material handle and the node count the same material.
+  ExtValue handle = member(image, "material");
+  ASSERT_NE(MaterialObj::fromValue(handle, false), nullptr);
+  EXPECT_EQ(MaterialObj::fromValue(handle, false)->get(), material);
+  ExtValue other = call(MaterialObj::getStaticParam(), "new");
+  set(image, "material", other);
+  EXPECT_EQ(node->getMaterial(), MaterialObj::fromValue(other, false)->get());
+  EXPECT_EQ(set(newEmpty(), "material", other), 0);  // only mesh nodes have one
+}
+
+TEST_F(Obj3DTest, TransformsNodesAndMeshes) {
+  Param& matrices = MatrixObj::getStaticParam();
+  ExtValue shift = call(matrices, "newTranslation", {ExtValue(Pt3D_Ext::newObject(Pt3D(0, 0, 5)))});
+  ExtValue image = call(classParam, "newImage", {ExtValue("x"), ExtValue(2), ExtValue(1), ExtValue(-1), ExtValue(-1)});
+  EXPECT_EQ(set(image, "transform", shift), PSET_CHANGED);
+  EXPECT_FLOAT_EQ(nodeOf(image)->getPosition().z, 5.0f);
+  EXPECT_FLOAT_EQ(MatrixObj::fromValue(member(image, "transform"))->matrix.getTranslation().z, 5.0f);
+  LogCapture log;
+  EXPECT_EQ(set(image, "transform", ExtValue(3)), 0);
+
+  ExtValue parent = newEmpty();
+  member(parent, "add", {image});
+  member(parent, "transformMesh", {shift});
+  for (const Vec3f& p : dynamic_cast<CMeshNode3D*>(nodeOf(image))->getMesh()->positions) EXPECT_FLOAT_EQ(p.z, 5.0f);
 }
 
 }  // namespace
