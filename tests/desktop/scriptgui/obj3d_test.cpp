@@ -75,7 +75,8 @@ TEST_F(Obj3DTest, PositionSetsTranslation) {
   EXPECT_EQ(p.x, 1.0f);
   EXPECT_EQ(p.y, 2.0f);
   EXPECT_EQ(p.z, 3.0f);
-  Pt3D_Ext* read = Pt3D_Ext::fromObject(member(a, "position"));
+  ExtValue position = member(a, "position");
+  Pt3D_Ext* read = Pt3D_Ext::fromObject(position);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->point.z, 3.0);
   EXPECT_TRUE(member(a, "rotation").isNull());
