@@ -10,6 +10,7 @@
 #include "desktop/base/matrix4.h"
 #include "desktop/scene/bounding_sphere.h"
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,12 +94,18 @@ class INode3D {
   static void* findClone(const void* source);
   static void clearCloneTable();
 
+  // Expires when the node is destroyed, so that holders who never own it can tell.
+  std::weak_ptr<const void> lifetime() const { return alive; }
+
   std::string name;
   std::string properties;
   uint32_t flags = 1;
   bool transparent = false;
   bool noCull = false;
   bool visible = true;
+  // Script handles on this node; the last one frees a node scripts own that no tree holds.
+  int scriptHandles = 0;
+  bool ownedByScripts = false;
 
  protected:
   // What every clone copies: name, properties, transform, then the cloned children; registers the copy.
@@ -120,4 +127,5 @@ class INode3D {
   bool worldBoundsValid = false;
   bool worldDirty = false;
   bool inverseWorldDirty = false;
+  std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 };

@@ -1,0 +1,209 @@
+// tests/desktop/scriptgui/obj3d_test.cpp - tests of Obj3D, the script class Obj3D: node handles, trees and stale handles.
+#include "desktop/scriptgui/obj3d.h"
+
+#include "desktop/scene/c_mesh_node3d.h"
+#include "desktop/scene/inode3d.h"
+#include "desktop/scriptgui/material_obj.h"
+#include "desktop/scriptgui/matrix_obj.h"
+#include "foundation/param/param.h"
+#include "script/classes/xyz_object.h"
+#include "tests/script/script_values.h"
+#include "tests/test_support.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+class Obj3DTest : public ScriptValuesTest {
+ protected:
+  ExtValue newEmpty() { return call(classParam, "newEmpty"); }
+  static INode3D* nodeOf(const ExtValue& value) { return Obj3D::fromValue(value)->target("test"); }
+  static int set(const ExtValue& object, const char* id, const ExtValue& value) {
+    Param temp;
+    return object.asObject().getParamInterface(temp)->setExtValueById(id, value);
+  }
+
+  Param& classParam = Obj3D::getStaticParam();
+};
+
+TEST_F(Obj3DTest, TableOrderAndFlags) {
+  struct Row { const char* id; int flags; };
+  const Row rows[] = {
+      {"newEmpty", 0}, {"newImage", 0}, {"clone", 0}, {"load", 0}, {"name", 0x100}, {"visible", 0x100},
+      {"transparent", 0x100}, {"material", 0x100}, {"add", 0x100}, {"get", 0x100}, {"children", 0x101}, {"parent", 0x101}, {"removeFromParent", 0x100},
+      {"deleteChildren", 0x100}, {"delete", 0x100}, {"center", 0x101}, {"size", 0x101}, {"transform", 0x100},
+      {"position", 0x100}, {"rotation", 0x100}, {"scale", 0x100}, {"setPositionAndRotation", 0x100},
+      {"transformMesh", 0x100},
+  };
+  ASSERT_EQ(classParam.getPropCount(), int(std::size(rows)));
+  for (int i = 0; i < int(std::size(rows)); i++) {
+    EXPECT_STREQ(classParam.getId(i), rows[i].id) << i;
+    EXPECT_EQ(classParam.getFlags(i), rows[i].flags) << rows[i].id;
+  }
+}
+
+TEST_F(Obj3DTest, AddMovesGetTellsIndexFromName) {
+  ExtValue a = newEmpty(), b = newEmpty(), child = newEmpty();
+  EXPECT_EQ(member(a, "children"), ExtValue(0));
+  EXPECT_TRUE(member(a, "parent").isNull());
+
+  EXPECT_EQ(member(a, "add", {child}), child);
+  EXPECT_EQ(member(a, "children"), ExtValue(1));
+  EXPECT_EQ(nodeOf(member(child, "parent")), nodeOf(a));
+  member(b, "add", {child});
+  EXPECT_EQ(member(a, "children"), ExtValue(0));
+  EXPECT_EQ(member(b, "children"), ExtValue(1));
+
+  ExtValue named = newEmpty(), second = newEmpty();
+  set(named, "name", ExtValue("1"));
+  member(b, "add", {named});
+  member(b, "add", {second});
+  EXPECT_EQ(nodeOf(member(b, "get", {ExtValue(1)})), nodeOf(named));
+  EXPECT_EQ(nodeOf(member(b, "get", {ExtValue("1")})), nodeOf(named));
+  EXPECT_EQ(nodeOf(member(b, "get", {ExtValue(2)})), nodeOf(second));
+  EXPECT_EQ(nodeOf(member(b, "get", {ExtValue(0)})), nodeOf(child));
+  EXPECT_TRUE(member(b, "get", {ExtValue(3)}).isNull());
+  EXPECT_TRUE(member(b, "get", {ExtValue("none")}).isNull());
+}
+
+TEST_F(Obj3DTest, PositionSetsTranslation) {
+  ExtValue a = newEmpty();
+  set(a, "position", ExtValue(Pt3D_Ext::newObject(Pt3D(1, 2, 3))));
+  Vec3f p = nodeOf(a)->getPosition();
+  EXPECT_EQ(p.x, 1.0f);
+  EXPECT_EQ(p.y, 2.0f);
+  EXPECT_EQ(p.z, 3.0f);
+  ExtValue position = member(a, "position");
+  Pt3D_Ext* read = Pt3D_Ext::fromObject(position);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->point.z, 3.0);
+  EXPECT_TRUE(member(a, "rotation").isNull());
+  EXPECT_TRUE(member(a, "scale").isNull());
+}
+
+TEST_F(Obj3DTest, CyclesAreRefused) {
+  ExtValue a = newEmpty(), b = newEmpty();
+  member(a, "add", {b});
+  LogCapture log;
+  EXPECT_TRUE(member(a, "add", {a}).isNull());
+  EXPECT_TRUE(member(b, "add", {a}).isNull());
+  EXPECT_EQ(member(a, "children"), ExtValue(1));
+  EXPECT_TRUE(member(a, "parent").isNull());
+  EXPECT_GE(log.entries().size(), 2u);
+}
+
+// Every way a node dies leaves the other handles stale: each member then logs and gives null.
+TEST_F(Obj3DTest, StaleHandlesAreRefused) {
+  enum Death { DeleteOther, DeleteOwn, AncestorDeletesChildren };
+  for (Death death : {DeleteOther, DeleteOwn, AncestorDeletesChildren}) {
+    ExtValue root = newEmpty(), node = newEmpty();
+    member(root, "add", {node});
+    ExtValue other = member(root, "get", {ExtValue(0)});
+    std::weak_ptr<const void> life = nodeOf(node)->lifetime();
+    if (death == DeleteOther) member(other, "delete");
+    if (death == DeleteOwn) member(node, "delete");
+    if (death == AncestorDeletesChildren) member(root, "deleteChildren");
+    EXPECT_TRUE(life.expired()) << death;
+    EXPECT_EQ(member(root, "children"), ExtValue(0)) << death;
+
+    LogCapture log;
+    EXPECT_TRUE(member(node, "children").isNull()) << death;
+    EXPECT_TRUE(member(node, "name").isNull()) << death;
+    EXPECT_EQ(set(node, "name", ExtValue("x")), 0) << death;
+    EXPECT_TRUE(member(node, "add", {newEmpty()}).isNull()) << death;
+    EXPECT_TRUE(log.has("Obj3D", "children", LOG_ERROR)) << death;
+    EXPECT_TRUE(log.has("Obj3D", "name", LOG_ERROR)) << death;
+    EXPECT_TRUE(log.has("Obj3D", "add", LOG_ERROR)) << death;
+  }
+}
+
+TEST_F(Obj3DTest, LastHandleFreesOnlyNodesNoTreeHolds) {
+  std::weak_ptr<const void> floating, held, detached;
+  ExtValue root = newEmpty();
+  {
+    ExtValue a = newEmpty(), b = newEmpty(), c = newEmpty();
+    floating = nodeOf(a)->lifetime();
+    held = nodeOf(b)->lifetime();
+    detached = nodeOf(c)->lifetime();
+    member(root, "add", {b});
+    member(root, "add", {c});
+    member(c, "removeFromParent");
+  }
+  EXPECT_TRUE(floating.expired());
+  EXPECT_FALSE(held.expired());
+  EXPECT_TRUE(detached.expired());
+  EXPECT_EQ(member(root, "children"), ExtValue(1));
+}
+
+TEST_F(Obj3DTest, ProgramHeldRootSurvivesScripts) {
+  INode3D root;
+  {
+    ExtValue handle(Obj3D::newObject(&root));
+    member(handle, "add", {newEmpty()});
+    LogCapture log;
+    member(handle, "delete");
+    EXPECT_TRUE(log.has("Obj3D", "delete", LOG_ERROR));
+    EXPECT_EQ(member(handle, "children"), ExtValue(1));
+  }
+  EXPECT_EQ(root.childCount(), 1);  // the last handle leaves a program's root alone
+}
+
+TEST_F(Obj3DTest, CloneCopiesAndNeedsAnObject) {
+  ExtValue a = newEmpty();
+  member(a, "add", {newEmpty()});
+  ExtValue copy = member(a, "clone");
+  EXPECT_EQ(member(copy, "children"), ExtValue(1));
+  EXPECT_NE(nodeOf(copy), nodeOf(a));
+  LogCapture log;
+  EXPECT_TRUE(call(classParam, "clone").isNull());
+  EXPECT_TRUE(call(classParam, "load", {ExtValue("no_such_model.obj")}).isNull());
+}
+
+TEST_F(Obj3DTest, ImageSpansItsAlignedRectangle) {
+  ExtValue image = call(classParam, "newImage", {ExtValue("x"), ExtValue(2), ExtValue(1), ExtValue(0), ExtValue(0)});
+  auto* node = dynamic_cast<CMeshNode3D*>(nodeOf(image));
+  ASSERT_NE(node, nullptr);
+  float lowX = 1e9f, highX = -1e9f, lowY = 1e9f, highY = -1e9f;
+  for (const Vec3f& p : node->getMesh()->positions) {
+    lowX = std::min(lowX, p.x), highX = std::max(highX, p.x);
+    lowY = std::min(lowY, p.y), highY = std::max(highY, p.y);
+  }
+  EXPECT_EQ(node->getMesh()->positions.size(), 4u);
+  EXPECT_FLOAT_EQ(lowX, -1.0f);
+  EXPECT_FLOAT_EQ(highX, 1.0f);
+  EXPECT_FLOAT_EQ(lowY, -0.5f);
+  EXPECT_FLOAT_EQ(highY, 0.5f);
+  const CMaterial* material = node->getMaterial();
+  ASSERT_NE(material, nullptr);
+  EXPECT_FALSE(material->lighting);
+  EXPECT_FLOAT_EQ(material->alphaThreshold, 0.1f);
+
+  // The material handle and the node count the same material.
+  ExtValue handle = member(image, "material");
+  ASSERT_NE(MaterialObj::fromValue(handle, false), nullptr);
+  EXPECT_EQ(MaterialObj::fromValue(handle, false)->get(), material);
+  ExtValue other = call(MaterialObj::getStaticParam(), "new");
+  set(image, "material", other);
+  EXPECT_EQ(node->getMaterial(), MaterialObj::fromValue(other, false)->get());
+  EXPECT_EQ(set(newEmpty(), "material", other), 0);  // only mesh nodes have one
+}
+
+TEST_F(Obj3DTest, TransformsNodesAndMeshes) {
+  Param& matrices = MatrixObj::getStaticParam();
+  ExtValue shift = call(matrices, "newTranslation", {ExtValue(Pt3D_Ext::newObject(Pt3D(0, 0, 5)))});
+  ExtValue image = call(classParam, "newImage", {ExtValue("x"), ExtValue(2), ExtValue(1), ExtValue(-1), ExtValue(-1)});
+  EXPECT_EQ(set(image, "transform", shift), PSET_CHANGED);
+  EXPECT_FLOAT_EQ(nodeOf(image)->getPosition().z, 5.0f);
+  EXPECT_FLOAT_EQ(MatrixObj::fromValue(member(image, "transform"))->matrix.getTranslation().z, 5.0f);
+  LogCapture log;
+  EXPECT_EQ(set(image, "transform", ExtValue(3)), 0);
+
+  ExtValue parent = newEmpty();
+  member(parent, "add", {image});
+  member(parent, "transformMesh", {shift});
+  for (const Vec3f& p : dynamic_cast<CMeshNode3D*>(nodeOf(image))->getMesh()->positions) EXPECT_FLOAT_EQ(p.z, 5.0f);
+}
+
+}  // namespace
