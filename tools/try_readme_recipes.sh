@@ -60,10 +60,13 @@ type_lines() { printf '%s\n' "$@" >&3; }
 # started whatever the machine's load (its output is block-buffered: no progress line to wait for).
 type_lines 'Simulator.init();' 'ExpProperties.run_steps = 0;' 'File.createDirect("running", "marker").close();' 'run'
 for _ in $(seq 3000); do [ -f "$work/home/scripts_output/running" ] && break; sleep 0.1; done
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$(pgrep -P "$zylos_pid")/stat"; }
+shell_pid=$(pgrep -P "$zylos_pid")  # zylos itself, under timeout
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$shell_pid/stat"; }
 start=$(cpu_ticks)
 for _ in $(seq 3000); do [ $(($(cpu_ticks) - start)) -ge $((2 * $(getconf CLK_TCK))) ] && break; sleep 0.1; done
-kill -INT "$zylos_pid"  # Ctrl-C stops the run, the shell goes on
+# Ctrl-C stops the run, the shell goes on. Sent to zylos, not to timeout: timeout passes a signal
+# to its child and again to its whole group, and a second Ctrl-C before the first is seen ends zylos.
+kill -INT "$shell_pid"
 type_lines 'CLI.println("stopped at " + Simulator.stepNumber);' \
   'go 50000' 'CLI.println("went to " + Simulator.stepNumber);' \
   'var n = ClassBrowser.search("ExpProperties."); for (var i = 0; i < n; i++) CLI.println(ClassBrowser.getLabel(i));' \
