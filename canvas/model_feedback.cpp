@@ -50,16 +50,17 @@ int ModelFeedback::findJoint(Model* model, int x, int y) {
   return found;
 }
 
-int ModelFeedback::findPart(Model* model, int x, int y) {
-  if (!model || !projection) return -1;
+// The element nearest to the point among those whose projected pick size reaches it.
+template <class PositionOf>
+int ModelFeedback::nearestWithin(int count, int x, int y, double pickSize, PositionOf positionOf) {
   const CanvasPoint at{x, y};
   int best = kFarAway, found = -1;
-  for (int i = 0; i < model->getPartCount(); i++) {
+  for (int i = 0; i < count; i++) {
     Pt3D p;
     CanvasPoint seen;
-    if (!livePosition(model->getPart(i), p) || !projectTo(*projection, p, seen)) continue;
+    if (!positionOf(i, p) || !projectTo(*projection, p, seen)) continue;
     const int d = CanvasDrawing::manhattanDistance(at, seen);
-    if (d < best && projection->projectedSize(p, 3 * partPickSize) > d) {
+    if (d < best && projection->projectedSize(p, pickSize) > d) {
       best = d;
       found = i;
     }
@@ -67,22 +68,18 @@ int ModelFeedback::findPart(Model* model, int x, int y) {
   return found;
 }
 
+int ModelFeedback::findPart(Model* model, int x, int y) {
+  if (!model || !projection) return -1;
+  return nearestWithin(model->getPartCount(), x, y, 3 * partPickSize,
+                       [&](int i, Pt3D& p) { return livePosition(model->getPart(i), p); });
+}
+
 int ModelFeedback::findNeuro(Model* model, int x, int y) {
   if (!model || !projection) return -1;
-  const CanvasPoint at{x, y};
-  int best = kFarAway, found = -1;
-  for (int i = 0; i < model->getNeuroCount(); i++) {
+  return nearestWithin(model->getNeuroCount(), x, y, neuroPickSize, [&](int i, Pt3D& p) {
     Neuro* n = model->getNeuro(i);
-    Pt3D p;
-    CanvasPoint seen;
-    if (!getNeuroPosition(n, p, n->getClass()) || !projectTo(*projection, p, seen)) continue;
-    const int d = CanvasDrawing::manhattanDistance(at, seen);
-    if (d < best && projection->projectedSize(p, neuroPickSize) > d) {
-      best = d;
-      found = i;
-    }
-  }
-  return found;
+    return getNeuroPosition(n, p, n->getClass());
+  });
 }
 
 bool ModelFeedback::getNeuroPosition(Neuro* neuron, Pt3D& out, NeuroClass* cls) {

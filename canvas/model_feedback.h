@@ -32,4 +32,8 @@ class ModelFeedback {
   Projection* projection = nullptr;
   double partPickSize = 0.02;
   double neuroPickSize = 0.05;
+
+ private:
+  template <class PositionOf>
+  int nearestWithin(int count, int x, int y, double pickSize, PositionOf positionOf);
 };
