@@ -2,9 +2,13 @@
 #include "canvas/zylo_draw_toolkit_3d.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "canvas/projection.h"
+#include "foundation/math/simple_random.h"
 #include "model/model.h"
+#include "model/neuro_class.h"
 #include "sim/camera/wireframe_appearance.h"
 #include "sim/physics/mech_joint.h"
 #include "sim/physics/mech_part.h"
@@ -172,7 +176,81 @@ void ZyloDrawToolkit3D::drawModel(Model* model, int colour) {
     }
   }
   collecting = false;
+  if (neuronLevel != 0)
+    for (int i = 0; i < model->getNeuroCount(); i++) drawNeuron(model->getNeuro(i));
   drawCollectedLines();
+}
+
+bool ZyloDrawToolkit3D::getNeuroPosition(Neuro* neuron, Pt3D& out, NeuroClass* cls) {
+  if (!ModelFeedback::getNeuroPosition(neuron, out, cls)) return false;
+  if (cls && cls->getVisualHints() >= 64) return true;
+  simpleRandom(-int(reinterpret_cast<uintptr_t>(neuron) & 0x7FFF));
+  out.x += simpleRandom(100) / 1000.0 - 0.05;
+  out.y += simpleRandom(100) / 1000.0 - 0.05;
+  out.z += simpleRandom(100) / 1000.0 - 0.05;
+  return true;
+}
+
+Pt3D ZyloDrawToolkit3D::neuronAnchor(const Neuro* neuron) const {
+  if (const MechPart* m = mechOf(neuron->part)) return m->orient.x;
+  if (neuron->joint)
+    if (auto* mj = static_cast<const MechJoint*>(neuron->joint->userdata[bodyModelSlot()])) return mj->worldOrient.x;
+  return Pt3D(1, 0, 0);
+}
+
+void ZyloDrawToolkit3D::drawNeuron(Neuro* neuron) {
+  NeuroClass* cls = neuron->getClass();
+  Pt3D own;
+  if (!getNeuroPosition(neuron, own, cls)) return;
+  CanvasDrawing_Impl* out = drawingImpl();
+  if (!out) return;
+  const int hints = cls ? cls->getVisualHints() : 0;
+  const int fade = fadeAt(own);
+  int index = neuronColorIndex;
+  if (neuron->flags & kSelectedFlag)
+    index = selectionColorIndex;
+  else if (hints & 0x10)
+    index = effectorColorIndex;
+  else if (hints & 0x20)
+    index = sensorColorIndex;
+  setCurrentColor(index, (neuron->flags & kSelectedFlag) && selectionThick ? -256 : fade);
+  const MechPart* musclePart = neuron->joint ? mechOf(neuron->joint->part1) : nullptr;
+  if ((hints & (0x40 | 0x80)) && musclePart) {
+    const Pt3D m = musclePart->pos, a = musclePart->orient.y * 0.1;
+    const Pt3D b = (hints & 0x40 ? musclePart->orient.x : musclePart->orient.z) * 0.1;
+    const Pt3D corners[] = {m + b, m + a, m - b, m - a, m + b};
+    CanvasPoint at;
+    if (projectTo(corners[0], at)) out->moveTo(at);
+    for (int i = 1; i < 5; i++)
+      if (projectTo(corners[i], at)) out->lineTo(at);
+  } else {
+    CanvasPoint at;
+    if (!projectTo(own, at)) return;
+    const double s = Canvas3DDrawing::projection->projectedSize(own, 0.05);
+    if (s >= 2 && cls && !(hints & 0x2)) {
+      out->moveTo(at.x + int(s), at.y + int(s));
+      out->drawText(cls->getName().c_str(), -1, -1);
+    }
+    if (s > 5) {
+      setCurrentColor(index, Canvas3DDrawing::projection->depth(own) * 256 < 1 ? 0 : fade);
+      drawNeuronIcon(cls, at.x - int(s), at.y - int(s), int(2 * s), int(2 * s));
+    } else {
+      out->dot(at, int(s), int(s));
+    }
+  }
+  if (neuronLevel != 2) return;
+  const Pt3D a1 = neuronAnchor(neuron);
+  for (int i = 0; i < neuron->getInputCount(); i++) {
+    Neuro* input = neuron->getInput(i);
+    Pt3D other;
+    if (!input || !getNeuroPosition(input, other, input->getClass())) break;
+    setSignalColor(fade + 100, input->state);
+    const Pt3D d = own - other;
+    if (std::abs(d.x) + std::abs(d.y) + std::abs(d.z) < 1)
+      line3D(own, other);
+    else
+      drawBezier(own, own - a1, other + neuronAnchor(input), other);
+  }
 }
 
 void ZyloDrawToolkit3D::drawCollectedLines() {

@@ -14,6 +14,7 @@
 
 class Joint;
 class Model;
+class Neuro;
 class Part;
 
 class ZyloDrawToolkit3D : public ZyloDrawToolkit, public virtual Canvas3DDrawing, public virtual ModelFeedback {
@@ -21,11 +22,16 @@ class ZyloDrawToolkit3D : public ZyloDrawToolkit, public virtual Canvas3DDrawing
   explicit ZyloDrawToolkit3D(const ColorValues* colors = nullptr) : ZyloDrawToolkit(colors) {}
 
   void setProjection(Projection* p) override;
+  // The body position plus a small fixed offset per neuron, so neurons on one part stay apart.
+  bool getNeuroPosition(Neuro* neuron, Pt3D& out, NeuroClass* cls) override;
 
   // colour: 0xRRGGBB for elements drawn through appearances, -1 for none.
   void drawModel(Model* model, int colour);
   void drawPart(Part* part, Model* appearance, int appearanceColour, bool scaled, int colour);
   void drawJoint(Joint* joint, Model* appearance, int appearanceColour, int colourIndex, int colour);
+  void drawNeuron(Neuro* neuron);
+  // Direction the connections of the neuron leave it in.
+  Pt3D neuronAnchor(const Neuro* neuron) const;
   void drawAppearance(const Pt3D& origin, const Orient& frame, Model* appearance);
   void line3D(const Pt3D& a, const Pt3D& b);
   int fadeAt(const Pt3D& p);
@@ -33,6 +39,8 @@ class ZyloDrawToolkit3D : public ZyloDrawToolkit, public virtual Canvas3DDrawing
   void setCurrentColorAt(int index, const Pt3D& p) { setCurrentColor(index, fadeAt(p)); }
   void drawCollectedLines();
 
+  int neuronLevel = 0;  // 0 no neurons, 1 neurons, 2 neurons and their connections
+  int neuronColorIndex = kNeuron, effectorColorIndex = kMuscle, sensorColorIndex = kReceptor;
   int selectionColorIndex = kSelection1;
   int creatureColorIndex = kCreature;
   bool selectionThick = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "canvas/color_defs.h"
@@ -122,5 +123,28 @@ TEST(ZyloDrawToolkit3D, BodiesWithoutMechanicalRecordsOrProjectionDrawNothing) {
   Living alive("p:\np:1\nj:0,1");
   s.kit.setProjection(nullptr);
   s.kit.drawModel(&alive.model, -1);
+  EXPECT_TRUE(s.out.take().empty());
+}
+
+TEST(ZyloDrawToolkit3D, NeuronsAreDrawnAtTheirLevelOnlyWithAPosition) {
+  Scene s;
+  s.looks.clear();
+  s.view.scale = 100;  // a neuron's 0.05 is 5 pixels: a dot, not an icon
+  s.colors.cdef_wneuro = 0x0A0A0A;
+  Living l("p:\nn:p=0\nn:p=0");
+  s.kit.drawModel(&l.model, -1);
+  EXPECT_TRUE(s.out.take().empty()) << "level 0 draws no neurons";
+  s.kit.neuronLevel = 1;
+  s.kit.drawModel(&l.model, -1);
+  int dots = 0;
+  for (const std::string& call : s.out.take()) dots += call.rfind("dot ", 0) == 0 && call.substr(call.size() - 4) == " 5 5";
+  EXPECT_EQ(dots, 2);
+  Pt3D a, b;
+  ASSERT_TRUE(s.kit.getNeuroPosition(l.model.getNeuro(0), a, l.model.getNeuro(0)->getClass()));
+  ASSERT_TRUE(s.kit.getNeuroPosition(l.model.getNeuro(1), b, l.model.getNeuro(1)->getClass()));
+  EXPECT_LE(std::abs(a.x - 0), 0.05);
+  EXPECT_LE(std::abs(a.z - 100), 0.05);
+  l.model.getPart(0)->userdata[bodyModelSlot()] = nullptr;  // the body is gone
+  s.kit.drawModel(&l.model, -1);
   EXPECT_TRUE(s.out.take().empty());
 }
