@@ -25,10 +25,17 @@ constexpr float kGroundDepth = -0.2f;
 // 16-bit indices reach this many vertices.
 constexpr int kMaxMeshVertices = 65536;
 
-CMaterial* makeMaterial(const char* texture) {
-  CMaterial* m = new CMaterial;
+CountedRef<CMaterial> makeMaterial(const char* texture) {
+  auto m = CountedRef<CMaterial>::adopt(new CMaterial);
   if (texture) m->setTexture(0, texture);
   return m;
+}
+
+// The node takes over the new mesh.
+CMeshNode3D* meshNode(CMesh* mesh, const CountedRef<CMaterial>& material) {
+  CMeshNode3D* node = new CMeshNode3D(mesh, material.get());
+  mesh->decref();
+  return node;
 }
 
 Matrix4 scaleMatrix(float f) {
@@ -276,7 +283,7 @@ void WorldDisplay::buildSkyBox() {
 void WorldDisplay::buildFlatGround(float size) {
   CMesh* mesh = horizontalSquare(size, kGroundDepth);
   setPlanarTexCoords(*mesh, scaleMatrix(0.05f));
-  CMeshNode3D* node = new CMeshNode3D(mesh, makeMaterial("niceground"));
+  CMeshNode3D* node = meshNode(mesh, makeMaterial("niceground"));
   node->addFlags(kEnvironmentLayer, false);
   addChild(node);
 }
@@ -305,7 +312,7 @@ void WorldDisplay::buildHeightField(float size) {
     tileW = std::min(n - 1, 255);
     tileH = std::max(1, kMaxMeshVertices / (tileW + 1) - 1);
   }
-  CMaterial* material = makeMaterial("niceground");
+  const CountedRef<CMaterial> material = makeMaterial("niceground");
   for (int j0 = 0; j0 < m - 1; j0 += tileH)
     for (int i0 = 0; i0 < n - 1; i0 += tileW) {
       const int w = std::min(tileW, n - 1 - i0) + 1, h = std::min(tileH, m - 1 - j0) + 1;
@@ -322,7 +329,7 @@ void WorldDisplay::buildHeightField(float size) {
           mesh->indices.insert(mesh->indices.end(), {a, b, c, c, d, a});
         }
       setPlanarTexCoords(*mesh, scaleMatrix(0.05f));
-      CMeshNode3D* node = new CMeshNode3D(mesh, material);
+      CMeshNode3D* node = meshNode(mesh, material);
       node->setPosition({0, 0, kGroundDepth});
       addChild(node);
     }
@@ -344,10 +351,10 @@ void WorldDisplay::buildBlocks(float size) {
   wallTex.scale({0.3f, 0.3f, 0.3f});
   setPlanarTexCoords(*meshes.walls, wallTex);
 
-  CMaterial* ground = makeMaterial("niceground");
-  CMeshNode3D* groundLevel = new CMeshNode3D(meshes.groundLevel, ground);
-  CMeshNode3D* raised = new CMeshNode3D(meshes.raised, ground);
-  CMeshNode3D* walls = new CMeshNode3D(meshes.walls, makeMaterial("pebbles"));
+  const CountedRef<CMaterial> ground = makeMaterial("niceground");
+  CMeshNode3D* groundLevel = meshNode(meshes.groundLevel, ground);
+  CMeshNode3D* raised = meshNode(meshes.raised, ground);
+  CMeshNode3D* walls = meshNode(meshes.walls, makeMaterial("pebbles"));
   for (CMeshNode3D* node : {groundLevel, raised, walls}) node->setPosition({0, 0, kGroundDepth});
   MaskingMeshNode* masking = new MaskingMeshNode(*groundLevel);
   masking->flags = kMaskingLayer;
@@ -359,10 +366,10 @@ void WorldDisplay::buildWater(float size, float level) {
   CMesh* water = horizontalSquare(size, level);
   water->twoSided = true;
   setPlanarTexCoords(*water, scaleMatrix(0.17f));
-  CMaterial* waterMaterial = makeMaterial("waves");
+  const CountedRef<CMaterial> waterMaterial = makeMaterial("waves");
   const uint8_t tint[4] = {51, 136, 255, 128};
   std::copy(tint, tint + 4, waterMaterial->color);
-  CMeshNode3D* surfaceNode = new CMeshNode3D(water, waterMaterial);
+  CMeshNode3D* surfaceNode = meshNode(water, waterMaterial);
   surfaceNode->transparent = true;
   addChild(surfaceNode);
   if (!(level > 0)) return;
@@ -373,11 +380,11 @@ void WorldDisplay::buildWater(float size, float level) {
   const Vec3f c[4] = {{0, 0, h}, {size, 0, h}, {size, size, h}, {0, size, h}};
   for (int k = 0; k < 4; k++) outline->positions.insert(outline->positions.end(), {c[k], c[(k + 1) % 4]});
   for (const Vec3f& top : {c[0], c[3], c[2], c[1]}) outline->positions.insert(outline->positions.end(), {top, {top.x, top.y, low}});
-  CMaterial* outlineMaterial = new CMaterial;
+  const CountedRef<CMaterial> outlineMaterial = makeMaterial(nullptr);
   const uint8_t black[4] = {0, 0, 0, 254};
   std::copy(black, black + 4, outlineMaterial->color);
   outlineMaterial->lighting = false;
-  addChild(new CMeshNode3D(outline, outlineMaterial));
+  addChild(meshNode(outline, outlineMaterial));
 }
 
 double WorldDisplay::lowestGround() {
