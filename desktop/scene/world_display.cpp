@@ -145,6 +145,18 @@ void buildBlockCell(const BlockMap& map, int i, int j, float dx, float dy, Block
             {side(h[0], h[3], n0, n1), 0, 0});
 }
 
+// Textures with alpha make their mesh nodes drawn after the opaque scene.
+void markTransparentMeshes(INode3D* node) {
+  if (auto* mesh = dynamic_cast<CMeshNode3D*>(node)) {
+    CMaterial* material = mesh->getMaterial();
+    if (CTexture* texture = material ? material->textures[0].get() : nullptr) {
+      texture->reloadNow();
+      if (texture->hasAlpha) mesh->transparent = true;
+    }
+  }
+  for (int i = 0; i < node->childCount(); i++) markTransparentMeshes(node->getChild(i));
+}
+
 // The plain average of the unit normals of the faces at each grid vertex, as the whole field has them.
 std::vector<Vec3f> heightFieldNormals(const std::vector<Vec3f>& grid, int n, int m) {
   std::vector<Vec3f> sums(grid.size());
@@ -243,7 +255,10 @@ void WorldDisplay::build() {
   skyBoxNode = nullptr;
   buildSkyBox();
   if (style && style->getName() == "vandor") {
-    if (INode3D* model = ModelCache::getModel("vandor")) addChild(model);
+    if (INode3D* model = ModelCache::getModel("vandor")) {
+      markTransparentMeshes(model);
+      addChild(model);
+    }
     applyVisibility();
     return;
   }

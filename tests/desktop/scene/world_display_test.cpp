@@ -1,7 +1,9 @@
 // tests/desktop/scene/world_display_test.cpp - the world's ground, water, basin outline and sky box as built meshes, their visibility and the ray query.
 #include "desktop/scene/world_display.h"
 
+#include "desktop/render/texture/c_texture.h"
 #include "desktop/scene/c_mesh_node3d.h"
+#include "desktop/scene/model_cache.h"
 #include "desktop/scene/sky_box.h"
 #include "desktop/scene/visual_style.h"
 #include "sim/physics/mech_world.h"
@@ -248,6 +250,37 @@ TEST_F(WorldDisplayTest, WorldOrStyleChangeDropsTheSubtree) {
   EXPECT_EQ(display.childCount(), 3);
   style.setName("other");
   EXPECT_FALSE(display.isBuilt());
+}
+
+// "vandor": two mesh nodes, the first with a texture that has alpha.
+INode3D* vandorModel(const std::string& name) {
+  if (name != "vandor") return nullptr;
+  INode3D* root = new INode3D;
+  for (bool withAlpha : {true, false}) {
+    auto material = CountedRef<CMaterial>::adopt(new CMaterial);
+    auto texture = CountedRef<CTexture>::adopt(new CTexture(0, false));
+    texture->loaded = true;
+    texture->hasAlpha = withAlpha;
+    material->setTextureObject(0, texture.get());
+    root->addChild(new CMeshNode3D(nullptr, material.get()));
+  }
+  return root;
+}
+
+TEST_F(WorldDisplayTest, VandorStyleShowsTheModelInsteadOfTheGround) {
+  ModelCache::clear();
+  ModelCache::addLoader(vandorModel);
+  world.setWaterLevel(3);
+  display.setSkyBox("sky");
+  style.setName("vandor");
+  display.prepare();
+  ASSERT_EQ(display.childCount(), 2);
+  EXPECT_EQ(display.getChild(0), display.getSkyBoxNode());
+  INode3D* model = display.getChild(1);
+  ASSERT_EQ(model->childCount(), 2);
+  EXPECT_TRUE(model->getChild(0)->transparent);
+  EXPECT_FALSE(model->getChild(1)->transparent);
+  ModelCache::clear();
 }
 
 }  // namespace
