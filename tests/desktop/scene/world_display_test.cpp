@@ -283,4 +283,52 @@ TEST_F(WorldDisplayTest, VandorStyleShowsTheModelInsteadOfTheGround) {
   ModelCache::clear();
 }
 
+// Cleared to grey: an unlit black face shows too.
+uint32_t drawAndRead(INode3D& node, RenderPass& pass) {
+  glClearColor(0.5f, 0.5f, 0.5f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  GLCTarget::instance().enable(GL_DEPTH_TEST);
+  node.prepare();
+  node.visit();
+  pass.drawDeferred();
+  GLCTarget::instance().disable(GL_DEPTH_TEST);
+  return WindowPixels::colourAt(32, 32);
+}
+
+int red(uint32_t c) { return int(c >> 16) & 255; }
+int blue(uint32_t c) { return int(c) & 255; }
+
+TEST_F(WorldDisplayTest, WaterTintsTheFloorSeenFromAbove) {
+  world.setSize(20);
+  lookFrom({10, 10, 30}, {10, 10, 0});
+  world.setWaterLevel(-1);
+  const uint32_t dry = drawAndRead(display, pass);
+  world.setWaterLevel(1);
+  const uint32_t wet = drawAndRead(display, pass);
+  EXPECT_NE(dry, 0x808080u) << "the floor is drawn";
+  EXPECT_GT(blue(wet) - red(wet), blue(dry) - red(dry)) << std::hex << dry << " " << wet;
+}
+
+TEST_F(WorldDisplayTest, BlockWallsShowAtASteps) {
+  // Seen from the low side along +x at the height of the step, the tops are edge-on: the wall, two high
+  // and half the window tall at this distance, is the one thing that covers a strip of pixels.
+  world.setSize(30);
+  lookFrom({0, 15, 1.8f}, {10, 15, 1.8f});
+  std::vector<uint32_t> frames[2];
+  for (int k = 0; k < 2; k++) {
+    useMap(World::TYPE_BLOCKS, 5, 5);
+    for (int j = 0; j < 5; j++)
+      for (int i = 0; i < 5; i++) block(i, j) = {1, MapBlock::HORIZONTAL};
+    block(2, 2).z = k ? 3 : 1;
+    world.setWaterLevel(-1);
+    display.invalidate();  // the cells were written behind the world's back
+    drawAndRead(display, pass);
+    for (int y = 0; y < 64; y += 2)
+      for (int x = 0; x < 64; x += 2) frames[k].push_back(WindowPixels::colourAt(x, y));
+  }
+  int changed = 0;
+  for (size_t i = 0; i < frames[0].size(); i++) changed += frames[0][i] != frames[1][i];
+  EXPECT_GT(changed, 20) << "of " << frames[0].size() << " pixels";
+}
+
 }  // namespace

@@ -88,4 +88,18 @@ TEST_F(WorldParticleDisplayTest, SharedParticleMaterials) {
   EXPECT_FALSE(style.energyMaterial()->lighting);
 }
 
+TEST_F(WorldParticleDisplayTest, DustSquaresFaceTheCameraFromAnyDirection) {
+  WorldParticleDisplay display(&simulator, &style);
+  display.setSources(WorldParticleDisplay::DUST);
+  simulator.getMechWorld().addDust(Pt3D(0, 0, 0), Pt3D(0, 0, 0), 1, 0.5f);
+  for (const Vec3f& eye : {Vec3f{0, 0, 5}, Vec3f{5, 0, 0}, Vec3f{0, 0, -5}, Vec3f{-3, 0, 4}}) {
+    lookFrom(eye, {0, 0, 0});
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    display.draw();
+    EXPECT_NE(colourAt(32, 32), 0u) << eye.x << " " << eye.z;
+    EXPECT_EQ(colourAt(1, 1), 0u) << "the square is small";
+  }
+}
+
 }  // namespace
