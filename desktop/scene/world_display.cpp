@@ -222,7 +222,10 @@ void WorldDisplay::invalidate() {
 void WorldDisplay::setSkyBox(const std::string& name) {
   if (name == skyBoxName) return;
   skyBoxName = name;
-  if (built) buildSkyBox();
+  if (!built) return;
+  buildSkyBox();
+  // A hidden sky box stays hidden when it is replaced.
+  applyVisibility();
 }
 
 void WorldDisplay::setVisibleParts(int bits) {

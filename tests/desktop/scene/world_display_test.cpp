@@ -209,6 +209,9 @@ TEST_F(WorldDisplayTest, SkyBoxReplacedAloneWhileBuilt) {
   EXPECT_NE(display.getSkyBoxNode(), nullptr);
   ASSERT_EQ(display.childCount(), 2);
   EXPECT_EQ(display.getChild(1), floor);
+  display.setVisibleParts(2);
+  display.setSkyBox("field_");
+  EXPECT_FALSE(display.getSkyBoxNode()->visible);
 }
 
 TEST_F(WorldDisplayTest, VisiblePartsAndRayQueries) {
