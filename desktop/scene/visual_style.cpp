@@ -6,3 +6,20 @@ void VisualStyle::setName(const std::string& newName) {
   name = newName;
   changed.action(0);
 }
+
+namespace {
+
+CMaterial* particleMaterial(CountedRef<CMaterial>& held, const char* texture) {
+  if (!held) {
+    CMaterial* m = new CMaterial;
+    m->setTexture(0, texture);
+    m->lighting = false;
+    held = CountedRef<CMaterial>::adopt(m);
+  }
+  return held.get();
+}
+
+}  // namespace
+
+CMaterial* VisualStyle::dustMaterial() { return particleMaterial(dust, "dustparticle"); }
+CMaterial* VisualStyle::energyMaterial() { return particleMaterial(energy, "energyparticle"); }

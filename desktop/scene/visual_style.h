@@ -18,6 +18,12 @@ class VisualStyle {
   CallbackList changed;  // fired with 0 after the style changed
   CountedRef<CMaterial> shadowMaterial;  // made by the first body that draws shadows
 
+  // Shared by every particle display; made on first use, unlit.
+  CMaterial* dustMaterial();
+  CMaterial* energyMaterial();
+
  private:
   std::string name;
+  CountedRef<CMaterial> dust;
+  CountedRef<CMaterial> energy;
 };
