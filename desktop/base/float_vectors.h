@@ -1,5 +1,7 @@
-// desktop/base/float_vectors.h - Vec2f, Vec3f, Vec4f and Rectf, the single-precision value types of the desktop.
+// desktop/base/float_vectors.h - Vec2f, Vec3f, Vec4f and Rectf, the single-precision value types of the desktop, and toVec3f.
 #pragma once
+
+#include "foundation/math/pt3d.h"
 
 struct Vec2f {
   float x = 0, y = 0;
@@ -15,6 +17,9 @@ struct Vec3f {
   float dot(const Vec3f& o) const { return x * o.x + y * o.y + z * o.z; }
   Vec3f cross(const Vec3f& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
 };
+
+// The simulation's double-precision points as the desktop's floats.
+inline Vec3f toVec3f(const Pt3D& p) { return {float(p.x), float(p.y), float(p.z)}; }
 
 struct Vec4f {
   float x = 0, y = 0, z = 0, w = 0;

@@ -24,8 +24,6 @@ namespace {
 // The bend and rotation muscle classes sit at their joint's first part.
 constexpr int kJointMuscleHints = 64 | 128;
 
-Vec3f toVec(const Pt3D& p) { return {float(p.x), float(p.y), float(p.z)}; }
-
 // "neuro-" and the decoration name of the neuron's class; empty for none.
 std::string decorationModelName(const Neuro& neuron) {
   const std::string className = neuron.getClassName().c_str();
@@ -239,8 +237,8 @@ bool CreatureObj3D::prepare() {
     INode3D* node = partNodes[i];
     if (!node) continue;
     const MechPart& part = *body->getPart(i);
-    Matrix4 placement = Matrix4::fromAxes(toVec(part.orient.x), toVec(part.orient.y), toVec(part.orient.z));
-    placement.setTranslation(toVec(part.pos));
+    Matrix4 placement = Matrix4::fromAxes(toVec3f(part.orient.x), toVec3f(part.orient.y), toVec3f(part.orient.z));
+    placement.setTranslation(toVec3f(part.pos));
     node->setTransform(placement);
   }
   const int joints = std::min(int(jointNodes.size()), body->getJointCount());
@@ -259,8 +257,8 @@ bool CreatureObj3D::prepare() {
       orient.lookAtDir(d * (1 / length), *joint.referenceAxis);
     else
       orient.lookAt(d * (1 / length));
-    Matrix4 placement = Matrix4::fromAxes(toVec(orient.x), toVec(orient.y), toVec(orient.z));
-    placement.setTranslation(toVec(joint.part1->pos));
+    Matrix4 placement = Matrix4::fromAxes(toVec3f(orient.x), toVec3f(orient.y), toVec3f(orient.z));
+    placement.setTranslation(toVec3f(joint.part1->pos));
     placement.scale({float(length), 1, 1});
     node->setTransform(placement);
     node->visible = true;
@@ -289,7 +287,7 @@ float CreatureObj3D::updateBounds() {
   body->updateBoundingBox();
   const Pt3D centre = (body->boxLow + body->boxHigh) * 0.5;
   const float radius = float((body->boxHigh - body->boxLow).length() / 2);
-  setBounds(toVec(centre), radius);
+  setBounds(toVec3f(centre), radius);
   return radius;
 }
 

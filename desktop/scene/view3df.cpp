@@ -165,7 +165,7 @@ int View3DF::projectPoint(const Pt3D& point, int out[2]) const {
 bool View3DF::project3D(INode3D* node, const Pt3D& point, int out[2]) {
   Pt3D p = point;
   if (node && !node->worldMatrix().identity) {
-    const Vec3f moved = node->worldMatrix().transformPoint(Vec3f{float(p.x), float(p.y), float(p.z)});
+    const Vec3f moved = node->worldMatrix().transformPoint(toVec3f(p));
     p = Pt3D(moved.x, moved.y, moved.z);
   }
   return projection.valid && projectPoint(p, out);
@@ -173,8 +173,7 @@ bool View3DF::project3D(INode3D* node, const Pt3D& point, int out[2]) {
 
 Vec3f View3DF::cameraPosition() {
   if (!camera) return {};
-  const Pt3D p = camera->getPosition();
-  return {float(p.x), float(p.y), float(p.z)};
+  return toVec3f(camera->getPosition());
 }
 
 // --- the projection

@@ -14,8 +14,6 @@ const Matrix4& self(void* object) {
 
 void give(const Matrix4& matrix, ExtValue* result) { result->setObject(MatrixObj::makeValue(matrix)); }
 
-Vec3f toVec3f(const Pt3D& p) { return {float(p.x), float(p.y), float(p.z)}; }
-
 // An XYZ's components, or one number for all three axes; looked up silently.
 Vec3f scaleFactors(const ExtValue& value) {
   if (const Pt3D_Ext* p = Pt3D_Ext::fromObject(value, false)) return toVec3f(p->point);

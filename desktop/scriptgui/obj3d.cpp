@@ -17,8 +17,6 @@ namespace {
 
 Obj3D* self(void* object) { return static_cast<Obj3D*>(static_cast<DestrBase*>(object)); }
 
-Vec3f toVec3f(const Pt3D& p) { return {float(p.x), float(p.y), float(p.z)}; }
-
 void p_newEmpty(ExtValue*, ExtValue* result) { result->setObject(Obj3D::adoptObject(new INode3D)); }
 
 // a[4]: image, a[3]: width, a[2]: height, a[1]: horizontal align, a[0]: vertical align
