@@ -8,7 +8,7 @@ packages=(make cmake ninja-build g++ pkg-config flex bison libgtest-dev libgmock
   libgl1-mesa-dev libgl1-mesa-dri libglew-dev freeglut3-dev xvfb xauth libpng-dev libjpeg-dev libx11-dev libxtst6
   clang libclang-rt-14-dev
   libfreetype-dev fontconfig fonts-dejavu-core fonts-wqy-microhei
-  povray libopenal-dev libopenal1
+  povray libopenal-dev libopenal1 libplib-dev
   tmux python3 procps)
 
 missing=()
