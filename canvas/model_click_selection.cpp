@@ -7,7 +7,7 @@
 #include "model/model.h"
 
 int32_t ModelClickSelection::mouseDown(int x, int y, int32_t flags) {
-  Model* model = view.getCurrentModel();
+  Model* model = view.getModel();
   if (!model || !(flags & FIRST_BUTTON) || model->getMap().entryCount() == 0) return passOn(x, y, flags);
   int code = -1;
   if (int i = picker.findPart(model, x, y); i >= 0)

@@ -8,7 +8,7 @@
 
 #include "canvas/model_feedback.h"
 #include "canvas/model_selection.h"
-#include "canvas/model_view_interface.h"
+#include "canvas/model_view_interface_helper.h"
 #include "model/geno.h"
 #include "model/model.h"
 #include "sim/physics/mech_part.h"
@@ -19,9 +19,15 @@ namespace {
 
 constexpr int P = SelectInterface::kPartCode, J = SelectInterface::kJointCode;
 
-class Shown : public ModelViewInterface {
+class Shown : public ModelViewInterfaceHelper {
  public:
-  Model* getCurrentModel() override { return model; }
+  int setModel(Model* m) override {
+    model = m;
+    return 0;
+  }
+  Model* getModel() override { return model; }
+  void animate() override {}
+  SelectInterface* getSelection() override { return nullptr; }
   Model* model = nullptr;
 };
 
