@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "canvas/projection.h"
+#include "foundation/math/random_generator.h"
 #include "foundation/math/simple_random.h"
 #include "model/model.h"
 #include "model/neuro_class.h"
@@ -13,6 +14,7 @@
 #include "sim/physics/mech_joint.h"
 #include "sim/physics/mech_part.h"
 #include "sim/physics/mech_user_slots.h"
+#include "sim/world/zylo_surface.h"
 
 namespace {
 
@@ -176,9 +178,11 @@ void ZyloDrawToolkit3D::drawModel(Model* model, int colour) {
     }
   }
   collecting = false;
+  drawShadows();
   if (neuronLevel != 0)
     for (int i = 0; i < model->getNeuroCount(); i++) drawNeuron(model->getNeuro(i));
   drawCollectedLines();
+  if (waterLevel > kNoWater) drawRipples();
 }
 
 bool ZyloDrawToolkit3D::getNeuroPosition(Neuro* neuron, Pt3D& out, NeuroClass* cls) {
@@ -257,5 +261,34 @@ void ZyloDrawToolkit3D::drawCollectedLines() {
   for (const ToolkitLine& l : collected) {
     setFadedColor(l.color & 0xFF, (l.color >> 8) & 0xFF, (l.color >> 16) & 0xFF, fadeAt((l.a + l.b) * 0.5));
     line3D(l.a, l.b);
+  }
+}
+
+void ZyloDrawToolkit3D::drawShadows() {
+  if (!ground) return;
+  for (const ToolkitLine& l : collected) {
+    const double ha = ground->getHeight(l.a.x, l.a.y) + groundOffset;
+    const double hb = ground->getHeight(l.b.x, l.b.y) + groundOffset;
+    // A line under the ground, or one the ground rises steeper than, casts none.
+    if (ha > l.a.z || hb > l.b.z || std::hypot(l.b.x - l.a.x, l.b.y - l.a.y) < std::abs(ha - hb)) continue;
+    setCurrentColor(kShadow, fadeAt((l.a + l.b) * 0.5) + 100);
+    line3D(Pt3D(l.a.x, l.a.y, ha), Pt3D(l.b.x, l.b.y, hb));
+  }
+}
+
+void ZyloDrawToolkit3D::drawRipples() {
+  CanvasDrawing_Impl* out = drawingImpl();
+  if (!out || !Canvas3DDrawing::projection) return;
+  const double below = waterLevel - 0.1;
+  for (const ToolkitLine& l : collected) {
+    if (!(l.a.z < below || l.b.z < below)) continue;
+    const Pt3D m((l.a.x + l.b.x) / 2, (l.a.y + l.b.y) / 2, waterLevel);
+    setCurrentColorAt(kWater, m);
+    CanvasPoint at;
+    if (!projectTo(m, at)) continue;
+    const double r = Canvas3DDrawing::projection->projectedSize(m, (l.a - l.b).length()) / 2;
+    RandomGenerator& random = getRandomGenerator();
+    const double left = random.nextUnit(), right = random.nextUnit();
+    out->line(int(at.x - left * r), at.y, int(at.x + right * r), at.y);
   }
 }

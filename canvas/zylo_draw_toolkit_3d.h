@@ -1,8 +1,9 @@
 // canvas/zylo_draw_toolkit_3d.h - ZyloDrawToolkit3D, a wireframe renderer of a living model through the appearance registry.
 //
 // Lines of a model are collected first and drawn together, each faded by its
-// depth. Elements without mechanical records are skipped, and nothing is
-// drawn while no projection is set.
+// depth; the collected lines also cast the shadows on the ground and the
+// ripples on the water. Elements without mechanical records are skipped, and
+// nothing is drawn while no projection is set.
 #pragma once
 
 #include <vector>
@@ -16,6 +17,7 @@ class Joint;
 class Model;
 class Neuro;
 class Part;
+class ZyloSurface;
 
 class ZyloDrawToolkit3D : public ZyloDrawToolkit, public virtual Canvas3DDrawing, public virtual ModelFeedback {
  public:
@@ -38,12 +40,20 @@ class ZyloDrawToolkit3D : public ZyloDrawToolkit, public virtual Canvas3DDrawing
   void setCurrentColor(int index, int fade);
   void setCurrentColorAt(int index, const Pt3D& p) { setCurrentColor(index, fadeAt(p)); }
   void drawCollectedLines();
+  // Each collected line that lies above the ground, along the ground below it.
+  void drawShadows();
+  // A short stroke of random length on the water over each collected line that reaches below it.
+  void drawRipples();
 
   int neuronLevel = 0;  // 0 no neurons, 1 neurons, 2 neurons and their connections
   int neuronColorIndex = kNeuron, effectorColorIndex = kMuscle, sensorColorIndex = kReceptor;
   int selectionColorIndex = kSelection1;
   int creatureColorIndex = kCreature;
   bool selectionThick = false;
+  static constexpr double kNoWater = -999;  // this or below: no water
+  ZyloSurface* ground = nullptr;  // borrowed; null: no ground, no shadows
+  double waterLevel = kNoWater;
+  double groundOffset = 0;  // added to the ground height for shadows
 
  private:
   struct ToolkitLine {

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "canvas/color_defs.h"
+#include "foundation/math/random_generator.h"
 #include "model/geno.h"
 #include "model/model.h"
 #include "sim/camera/wireframe_appearance.h"
 #include "sim/physics/mech_part.h"
 #include "sim/physics/mech_user_slots.h"
+#include "sim/world/zylo_surface.h"
 #include "tests/canvas/recording_drawing.h"
 #include "tests/canvas/top_view.h"
 
@@ -61,6 +66,27 @@ struct Scene {
 };
 
 const char* kSegment = "//0\np:\np:1\nj:0,1";  // one line of an appearance
+
+// Ground of height base + slope * x.
+class SlopedGround : public ZyloSurface {
+ public:
+  SlopedGround(double base, double slope) : base(base), slope(slope) {}
+  bool setMap(const SString&, double) override { return true; }
+  double getHeight(double x, double) override { return base + slope * x; }
+  bool test(const Pt3D&, const Pt3D&, Pt3D&) override { return false; }
+  double ray(const Pt3D&, const Pt3D&, Pt3D*, double) override { return -1; }
+
+ private:
+  double base, slope;
+};
+
+// The stick of a two-part body at z 100, from pixel (500, 400) to (510, 400).
+const char* kStick = "p:\np:1\nj:0,1";
+
+std::string colourCall(int32_t bgr) {
+  return "setColor " + std::to_string(bgr & 0xFF) + " " + std::to_string((bgr >> 8) & 0xFF) + " " +
+         std::to_string((bgr >> 16) & 0xFF);
+}
 
 }  // namespace
 
@@ -147,4 +173,82 @@ TEST(ZyloDrawToolkit3D, NeuronsAreDrawnAtTheirLevelOnlyWithAPosition) {
   l.model.getPart(0)->userdata[bodyModelSlot()] = nullptr;  // the body is gone
   s.kit.drawModel(&l.model, -1);
   EXPECT_TRUE(s.out.take().empty());
+}
+
+TEST(ZyloDrawToolkit3D, ShadowsFallOnGroundBelowTheLinesThatItDoesNotRiseTooSteeplyUnder) {
+  const struct {
+    bool hasGround;
+    double base, slope, offset;
+    bool shadow;
+    const char* note;
+  } cases[] = {
+      {false, 0, 0, 0, false, "no ground"},
+      {true, 99, 0, 0, true, "flat ground below"},
+      {true, 99, 0, 0.5, true, "raised by the offset, still below"},
+      {true, 99.5, 0, 1, false, "raised by the offset above the line"},
+      {true, 101, 0, 0, false, "ground above the line"},
+      {true, 98, 0.9, 0, true, "rising less than the line is long"},
+      {true, 98, 1.5, 0, false, "rising more than the line is long"},
+  };
+  for (const auto& c : cases) {
+    Scene s;
+    s.looks.clear();
+    s.colors.cdef_wshad = 0x646464;
+    SlopedGround ground(c.base, c.slope);
+    if (c.hasGround) s.kit.ground = &ground;
+    s.kit.groundOffset = c.offset;
+    Living l(kStick);
+    s.kit.drawModel(&l.model, -1);
+    const Calls calls = s.out.take();
+    // The shadow's fade is 100 over the depth fade 0: 100 of the colour's 256 parts go to the black background.
+    const std::string shadow = colourCall(0x3C3C3C);
+    int shadows = 0;
+    for (size_t i = 0; i + 2 < calls.size(); i++)
+      shadows += calls[i] == shadow && calls[i + 2] == "lineP 500 400 510 400";
+    EXPECT_EQ(shadows, c.shadow ? 1 : 0) << c.note;
+    EXPECT_EQ(calls.back(), "lineP 500 400 510 400") << c.note << ": the body itself still drawn last";
+  }
+}
+
+TEST(ZyloDrawToolkit3D, RipplesMarkTheWaterOverLinesThatReachBelowIt) {
+  const struct {
+    double level;
+    bool ripple;
+  } cases[] = {{ZyloDrawToolkit3D::kNoWater, false}, {100.05, false}, {100.5, true}, {-1000, false}};
+  for (const auto& c : cases) {
+    Scene s;
+    s.looks.clear();
+    s.colors.cdef_wwat = 0x070707;
+    s.kit.waterLevel = c.level;
+    Living l(kStick);
+    s.kit.drawModel(&l.model, -1);
+    const Calls calls = s.out.take();
+    int ripples = 0;
+    for (size_t i = 0; i + 2 < calls.size(); i++) {
+      if (calls[i] != colourCall(0x070707)) continue;
+      int x1, y1, x2, y2;
+      ASSERT_EQ(std::sscanf(calls[i + 2].c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2), 4) << calls[i + 2];
+      EXPECT_EQ(y1, 400);
+      EXPECT_EQ(y2, 400);
+      // Half the stick's 10 pixels at most on either side of its middle, at 505.
+      EXPECT_LE(500, x1);
+      EXPECT_LE(x1, 505);
+      EXPECT_LE(505, x2);
+      EXPECT_LE(x2, 510);
+      ripples++;
+    }
+    EXPECT_EQ(ripples, c.ripple ? 1 : 0) << c.level;
+  }
+  Scene s;
+  s.looks.clear();
+  s.view.scale = 1000;  // strokes up to 500 pixels on either side
+  s.kit.waterLevel = 100.5;
+  Living l(kStick);
+  getRandomGenerator().setSeed(7);
+  std::vector<std::string> strokes;
+  for (int frame = 0; frame < 2; frame++) {
+    s.kit.drawModel(&l.model, -1);
+    strokes.push_back(s.out.take().back());
+  }
+  EXPECT_NE(strokes[0], strokes[1]) << "a new stroke every frame";
 }
