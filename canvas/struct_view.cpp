@@ -96,7 +96,12 @@ int StructView::setModel(Model* model) {
   }
   built->setPopulation(&group);
   creature = std::move(built);
-  selection.setModel(&creature->getModel());
+  Model& shown = creature->getModel();
+  // The copy takes the source's flags; marks of another view's selection are not this view's.
+  for (int i = 0; i < shown.getPartCount(); i++) shown.getPart(i)->flags &= ~ModelSelection::kSelectedFlag;
+  for (int i = 0; i < shown.getJointCount(); i++) shown.getJoint(i)->flags &= ~ModelSelection::kSelectedFlag;
+  for (int i = 0; i < shown.getNeuroCount(); i++) shown.getNeuro(i)->flags &= ~ModelSelection::kSelectedFlag;
+  selection.setModel(&shown);
   MechObject* body = creature->getBody();
   body->updateBoundingBox();
   Pt3D low = body->boxLow, high = body->boxHigh;

@@ -188,6 +188,20 @@ TEST_F(StructViewTest, TheWheelZoomsTowardTheSelectedJointsAndNeurons) {
   EXPECT_NEAR(view->getCamera().getDistance(), 1.6 * (high - low).length(), 1e-9);
 }
 
+TEST_F(StructViewTest, TheShownCopyCarriesNoSelectionMarksOfItsSource) {
+  Model source(Geno(kTwoParts), Model::SHAPETYPE_UNKNOWN, true);
+  source.getPart(0)->flags |= ModelSelection::kSelectedFlag;
+  source.getJoint(0)->flags |= ModelSelection::kSelectedFlag;
+  source.getNeuro(1)->flags |= ModelSelection::kSelectedFlag;
+  ASSERT_EQ(view->setModel(&source), 0) << log.text();
+  Model* shown = view->getModel();
+  ASSERT_NE(shown, &source);
+  EXPECT_EQ(shown->getPart(0)->flags & ModelSelection::kSelectedFlag, 0);
+  EXPECT_EQ(shown->getJoint(0)->flags & ModelSelection::kSelectedFlag, 0);
+  EXPECT_EQ(shown->getNeuro(1)->flags & ModelSelection::kSelectedFlag, 0);
+  EXPECT_EQ(source.getPart(0)->flags & ModelSelection::kSelectedFlag, ModelSelection::kSelectedFlag) << "the source is left alone";
+}
+
 TEST_F(StructViewTest, ABodySmallerThanTheSmallestPartIsShownWithAGrownBox) {
   Model tiny(Geno("//0\np:"), Model::SHAPETYPE_UNKNOWN, true);
   tiny.getPart(0)->size = 0.001;  // below what a genotype may ask for
