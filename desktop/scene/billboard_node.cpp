@@ -5,39 +5,37 @@
 #include <cmath>
 
 BillboardNode::BillboardNode(float distanceExponent, float pitchFactor, float heightOffset)
-    : distanceExponent(distanceExponent), pitchFactor(pitchFactor), heightOffset(heightOffset), inner(&defaultInner) {
-  addChild(&defaultInner);
+    : distanceExponent(distanceExponent), pitchFactor(pitchFactor), heightOffset(heightOffset), inner(nullptr) {
+  setInner(&defaultInner);
 }
 
 BillboardNode::~BillboardNode() {
-  defaultInner.removeChildren(true);
-  INode3D* turned = inner;
-  const bool owned = ownsInner;
-  setInner(nullptr);
-  if (owned) delete turned;
-  // defaultInner is a member: it must have left the children before the base deletes them.
+  // defaultInner is a member: it must leave before the base deletes the children (the inner one with them).
   removeChild(&defaultInner);
 }
 
+INode3D* BillboardNode::getInner() const {
+  return !innerLife.expired() && inner->getParent() == this ? inner : nullptr;
+}
+
 void BillboardNode::setInner(INode3D* node) {
-  if (inner) removeChild(inner);
+  if (INode3D* old = getInner()) removeChild(old);
   inner = node;
-  ownsInner = false;
+  innerLife = node ? node->lifetime() : std::weak_ptr<const void>();
   if (node) addChild(node);
 }
 
 INode3D* BillboardNode::clone() {
   auto* copy = new BillboardNode(distanceExponent, pitchFactor, heightOffset);
-  if (inner && inner != &defaultInner) {
-    copy->setInner(inner->clone());
-    copy->ownsInner = true;
-  }
+  INode3D* turned = getInner();
+  if (turned && turned != &defaultInner) copy->setInner(turned->clone());
   return copy;
 }
 
 bool BillboardNode::prepare() {
   lastWorldPosition = worldMatrix().getTranslation();
-  if (!inner) return true;
+  INode3D* turned = getInner();
+  if (!turned) return true;
   const RenderPass* pass = RenderPass::current();
   const Vec3f d = lastWorldPosition - (pass ? pass->frustum.cameraPosition : Vec3f{});
 
@@ -69,6 +67,6 @@ bool BillboardNode::prepare() {
       m = turned;
     }
   }
-  inner->setTransform(m);
+  turned->setTransform(m);
   return true;
 }

@@ -72,6 +72,12 @@ void CreatureObj3D::clearDisplaySlots() {
     clear(body->getJoint(int(i))->userData[slot], jointNodes[i]);
 }
 
+void CreatureObj3D::detach() {
+  body = nullptr;
+  for (INode3D* node : partNodes)
+    if (auto* item = dynamic_cast<FoodNode*>(node)) item->creature = nullptr;
+}
+
 INode3D* CreatureObj3D::getPartNode(int i) const {
   return i >= 0 && i < int(partNodes.size()) ? partNodes[i] : nullptr;
 }

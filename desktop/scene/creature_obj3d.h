@@ -86,8 +86,10 @@ class CreatureObj3D : public INode3D {
   bool buildBody();
   // Adds, shows or hides the marks of the parts and joints by the model elements' selection flags.
   void buildSelectionMarks();
-  // body = null: the nodes stay as last placed, no shadows are drawn.
-  void detach() { body = nullptr; }
+  // body = null: the nodes stay as last placed, no shadows are drawn; food
+  // items forget their creature and keep full size. Touches neither the body
+  // nor the creature, which may be gone already.
+  void detach();
   // The bounding sphere from the mechanical body's box; returns the radius (0 when detached).
   float updateBounds();
   // Recolours the body when the energy factor moved by more than 0.01.

@@ -1,23 +1,92 @@
 // desktop/scriptgui/obj3d.cpp - Obj3D, the script class Obj3D: its table and the node handles scripts hold.
 #include "desktop/scriptgui/obj3d.h"
 
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/texture/c_texture.h"
+#include "desktop/scene/billboard_node.h"
 #include "desktop/scene/c_mesh_node3d.h"
+#include "desktop/scene/creature_obj3d.h"
 #include "desktop/scene/inode3d.h"
 #include "desktop/scene/model_cache.h"
+#include "desktop/scene/tekst3d.h"
 #include "desktop/scriptgui/material_obj.h"
 #include "desktop/scriptgui/matrix_obj.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
 #include "foundation/value/ext_value.h"
+#include "model/geno.h"
 #include "script/classes/xyz_object.h"
-#include "desktop/render/texture/c_texture.h"
+#include "sim/population/creature.h"
+#include "sim/simulator/simulator.h"
+#include <cmath>
 #include <string>
 
 namespace {
 
 Obj3D* self(void* object) { return static_cast<Obj3D*>(static_cast<DestrBase*>(object)); }
 
+ExtObject xyzOf(const Vec3f& v) { return Pt3D_Ext::newObject(Pt3D(v.x, v.y, v.z)); }
+
+Obj3DServices& services() {
+  static Obj3DServices current;
+  return current;
+}
+
+// A root the program holds (the world objects) would be freed with the tree it joined.
+bool movable(const INode3D* node, const char* member) {
+  if (node->getParent() || node->ownedByScripts) return true;
+  logPrintf("Obj3D", member, LOG_ERROR, "a root held by the program cannot be moved");
+  return false;
+}
+
 void p_newEmpty(ExtValue*, ExtValue* result) { result->setObject(Obj3D::adoptObject(new INode3D)); }
+
+// a[0]: the genotype. The creature lives only while its body is built and
+// placed once: the image keeps the initial pose.
+void p_newFromCreature(ExtValue* a, ExtValue* result) {
+  result->setNull();
+  Simulator* simulator = services().simulator;
+  if (!simulator || !services().style) {
+    logPrintf("Obj3D", "newFromCreature", LOG_ERROR, "no simulator and visual style to build creatures with");
+    return;
+  }
+  // Not simulated: no brain, and no uid taken from the real creatures' numbers.
+  Creature creature(simulator->getNeuroNetConfig(), Geno(a[0].getString()), false, &simulator->getSignalChannels(),
+                    true, 0, 0, false);
+  if (!creature.isValid()) return;
+  auto* body = new CreatureObj3D(services().style);
+  body->body = creature.getBody();
+  if (!body->buildBody()) {
+    delete body;
+    return;
+  }
+  body->prepare();
+  body->detach();
+  result->setObject(Obj3D::adoptObject(body));
+}
+
+// a[3]: text, a[2]: horizontal align, a[1]: vertical align, a[0]: placement (optional)
+void p_newText(ExtValue* a, ExtValue* result) {
+  result->setNull();
+  SGFont* font = services().textFont;
+  if (!font) {
+    logPrintf("Obj3D", "newText", LOG_ERROR, "no 3D text font");
+    return;
+  }
+  const MatrixObj* placement = MatrixObj::fromValue(a[0], false);
+  auto* text = new Tekst3D(font, a[3].getString().c_str(), -1, placement ? placement->matrix : Matrix4(), false,
+                           float(a[2].getDouble()), float(a[1].getDouble()));
+  auto* material = new CMaterial;
+  material->lighting = false;
+  material->alphaThreshold = 0.1f;
+  auto* atlas = new CTexture(font->atlasTexture, false);  // the text's first build takes the font's current one
+  atlas->hasAlpha = true;
+  material->setTextureObject(0, atlas);
+  atlas->decref();
+  text->setMaterial(material);
+  material->decref();
+  result->setObject(Obj3D::adoptObject(text));
+}
 
 // a[4]: image, a[3]: width, a[2]: height, a[1]: horizontal align, a[0]: vertical align
 void p_newImage(ExtValue* a, ExtValue* result) {
@@ -43,6 +112,18 @@ void p_newImage(ExtValue* a, ExtValue* result) {
   mesh->decref();  // the node holds both now
   material->decref();
   result->setObject(Obj3D::adoptObject(node));
+}
+
+// a[0]: the payload, which the billboard takes from any tree it was in.
+void p_newBillboard(ExtValue* a, ExtValue* result) {
+  result->setNull();
+  Obj3D* payload = Obj3D::fromValue(a[0]);
+  INode3D* inner = payload ? payload->target("newBillboard") : nullptr;
+  if (!inner || !movable(inner, "newBillboard")) return;
+  auto* board = new BillboardNode(0, 1, 0);
+  board->mode = BillboardNode::UP_Z;
+  board->setInner(inner);
+  result->setObject(Obj3D::adoptObject(board));
 }
 
 void p_clone(void* object, ExtValue*, ExtValue* result) {
@@ -94,7 +175,7 @@ void p_add(void* object, ExtValue* a, ExtValue* result) {
   Obj3D* child = Obj3D::fromValue(a[0]);
   if (!child) return;
   INode3D* childNode = child->target("add");
-  if (!childNode) return;
+  if (!childNode || !movable(childNode, "add")) return;
   ExtValue keep = a[0];  // the result may share the argument's cell
   if (node->addChild(childNode, -1)) *result = keep;
 }
@@ -188,10 +269,7 @@ void p_transformMesh(void* object, ExtValue* a, ExtValue* result) {
 }
 
 void get_center(void* object, ExtValue* result) {
-  if (INode3D* node = self(object)->target("center")) {
-    const Vec3f& c = node->getBounds().centre;
-    result->setObject(Pt3D_Ext::newObject(Pt3D(c.x, c.y, c.z)));
-  }
+  if (INode3D* node = self(object)->target("center")) result->setObject(xyzOf(node->getBounds().centre));
 }
 
 void get_size(void* object, ExtValue* result) {
@@ -199,10 +277,7 @@ void get_size(void* object, ExtValue* result) {
 }
 
 void get_position(void* object, ExtValue* result) {
-  if (INode3D* node = self(object)->target("position")) {
-    Vec3f p = node->getPosition();
-    result->setObject(Pt3D_Ext::newObject(Pt3D(p.x, p.y, p.z)));
-  }
+  if (INode3D* node = self(object)->target("position")) result->setObject(xyzOf(node->getPosition()));
 }
 
 int set_position(void* object, const ExtValue* value) {
@@ -214,16 +289,79 @@ int set_position(void* object, const ExtValue* value) {
   return PSET_CHANGED;
 }
 
-// Rotation and scale are not kept apart from the matrix, so they read null and set nothing.
-void get_nothing(void*, ExtValue* result) { result->setNull(); }
-int set_nothing(void*, const ExtValue*) { return 0; }
-void p_nothing(void*, ExtValue*, ExtValue* result) { result->setNull(); }
+// The local transform taken apart as translation × rotation (Euler angles in
+// radians, Quaternion's convention) × scale; a transform with shear loses it.
+struct Pose {
+  Vec3f position, angles, scale;
+};
+
+float lengthOf(const Vec3f& v) { return std::sqrt(v.dot(v)); }
+
+Pose poseOf(const Matrix4& m) {
+  const Vec3f x{m.m[0], m.m[1], m.m[2]}, y = m.getAxisY(), z = m.getAxisZ();
+  Pose pose{m.getTranslation(), {}, {lengthOf(x), lengthOf(y), lengthOf(z)}};
+  if (m.determinant() < 0) pose.scale.x = -pose.scale.x;  // a mirror: what is left is still a rotation
+  if (pose.scale.x == 0 || pose.scale.y == 0 || pose.scale.z == 0) return pose;  // no rotation to tell
+  const Matrix4 rotation = Matrix4::fromAxes(x * (1 / pose.scale.x), y * (1 / pose.scale.y), z * (1 / pose.scale.z));
+  pose.angles = rotation.toQuaternion().toEuler();
+  return pose;
+}
+
+Matrix4 matrixOf(const Pose& pose) {
+  Matrix4 m = Matrix4::fromQuaternion(Quaternion::fromEuler(pose.angles));
+  m.setTranslation(pose.position);
+  m.scale(pose.scale);
+  return m;
+}
+
+// Replaces one part of the node's pose, keeping the others; a value that is not an XYZ changes nothing.
+int setPosePart(void* object, const char* member, const ExtValue& value, Vec3f Pose::*part) {
+  INode3D* node = self(object)->target(member);
+  if (!node) return 0;
+  const Pt3D_Ext* p = Pt3D_Ext::fromObject(value);
+  if (!p) return 0;
+  Pose pose = poseOf(node->localMatrix());
+  pose.*part = toVec3f(p->point);
+  node->setTransform(matrixOf(pose));
+  return PSET_CHANGED;
+}
+
+void get_rotation(void* object, ExtValue* result) {
+  if (INode3D* node = self(object)->target("rotation")) result->setObject(xyzOf(poseOf(node->localMatrix()).angles));
+}
+
+int set_rotation(void* object, const ExtValue* value) { return setPosePart(object, "rotation", *value, &Pose::angles); }
+
+void get_scale(void* object, ExtValue* result) {
+  if (INode3D* node = self(object)->target("scale")) result->setObject(xyzOf(poseOf(node->localMatrix()).scale));
+}
+
+int set_scale(void* object, const ExtValue* value) { return setPosePart(object, "scale", *value, &Pose::scale); }
+
+// a[1]: position, a[0]: rotation; the scale is kept.
+void p_setPositionAndRotation(void* object, ExtValue* a, ExtValue* result) {
+  result->setNull();
+  INode3D* node = self(object)->target("setPositionAndRotation");
+  if (!node) return;
+  const Pt3D_Ext* position = Pt3D_Ext::fromObject(a[1]);
+  const Pt3D_Ext* angles = position ? Pt3D_Ext::fromObject(a[0]) : nullptr;
+  if (!angles) return;
+  Pose pose = poseOf(node->localMatrix());
+  pose.position = toVec3f(position->point);
+  pose.angles = toVec3f(angles->point);
+  node->setTransform(matrixOf(pose));
+}
 
 constexpr ParamEntry obj3dTable[] = {
-    {"Obj3D", 1, 23, "Obj3D", "3D object", 0, nullptr, nullptr, nullptr},
+    {"Obj3D", 1, 26, "Obj3D", "3D object", 0, nullptr, nullptr, nullptr},
     {"newEmpty", 0, 0, "create new empty object", "poObj3D()", 0, p_newEmpty, nullptr, nullptr},
+    {"newFromCreature", 0, 0, "create a creature object", "poObj3D(x)", 0, p_newFromCreature, nullptr, nullptr},
+    {"newText", 0, 0, "create text object",
+     "poObj3D(s text,d horizontal align,d vertical align,oMatrix transformation)", 0, p_newText, nullptr, nullptr},
     {"newImage", 0, 0, "create image object",
      "poObj3D(s image,f width,f height,f horizontal align,f vertical align)", 0, p_newImage, nullptr, nullptr},
+    {"newBillboard", 0, 0, "create billboard object", "poObj3D(oObj3D payload)", 0, p_newBillboard, nullptr,
+     nullptr},
     {"clone", 0, 0, "create a copy", "poObj3D()", 0, p_clone, nullptr, nullptr},
     {"load", 0, 0, "load from file", "p oObj3D(s filename)", 0, p_load, nullptr, nullptr},
     {"name", 0, PARAM_INSTANCEMEMBER, "name", "s", 0, get_name, set_name, nullptr},
@@ -248,10 +386,10 @@ constexpr ParamEntry obj3dTable[] = {
     {"transform", 0, PARAM_INSTANCEMEMBER, "transformation matrix", "oMatrix", 0, get_transform, set_transform,
      nullptr},
     {"position", 0, PARAM_INSTANCEMEMBER, "position", "oXYZ", 0, get_position, set_position, nullptr},
-    {"rotation", 0, PARAM_INSTANCEMEMBER, "rotation", "oXYZ", 0, get_nothing, set_nothing, nullptr},
-    {"scale", 0, PARAM_INSTANCEMEMBER, "scale", "oXYZ", 0, get_nothing, set_nothing, nullptr},
+    {"rotation", 0, PARAM_INSTANCEMEMBER, "rotation", "oXYZ", 0, get_rotation, set_rotation, nullptr},
+    {"scale", 0, PARAM_INSTANCEMEMBER, "scale", "oXYZ", 0, get_scale, set_scale, nullptr},
     {"setPositionAndRotation", 0, PARAM_INSTANCEMEMBER, "set position and rotation",
-     "p(oXYZ position,oXYZ rotation)", 0, p_nothing, nullptr, nullptr},
+     "p(oXYZ position,oXYZ rotation)", 0, p_setPositionAndRotation, nullptr, nullptr},
     {"transformMesh", 0, PARAM_INSTANCEMEMBER, "modify mesh vertices", "p(oMatrix)", 0, p_transformMesh, nullptr,
      nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -274,6 +412,8 @@ INode3D* Obj3D::target(const char* member) const {
   }
   return node;
 }
+
+void Obj3D::setServices(const Obj3DServices& given) { services() = given; }
 
 void Obj3D::clear() {
   node = nullptr;

@@ -6,6 +6,10 @@
 // checks the node's lifetime first and refuses with an error once it has
 // expired. Nodes made by the constructors belong to the scripts until a tree
 // takes them; the last handle frees such a node when no tree holds it.
+//
+// Texts and creature images need the running program's font, simulator and
+// visual style: the program's start-up hands them over with setServices;
+// until then those constructors log an error and give null.
 // GUI thread only.
 #pragma once
 
@@ -16,6 +20,16 @@
 class ExtValue;
 class INode3D;
 class Param;
+class SGFont;
+class Simulator;
+class VisualStyle;
+
+// What newText and newFromCreature build with; each must outlive the nodes made with it.
+struct Obj3DServices {
+  SGFont* textFont = nullptr;      // the 3D text font
+  Simulator* simulator = nullptr;  // whose creature context builds the creatures
+  VisualStyle* style = nullptr;    // the visual style of the creature images
+};
 
 class Obj3D : public DestrBase {
  public:
@@ -26,6 +40,9 @@ class Obj3D : public DestrBase {
   INode3D* target(const char* member) const;
   // Forgets the node (after this handle destroyed it).
   void clear();
+
+  // Replaces the services of every later newText and newFromCreature.
+  static void setServices(const Obj3DServices& services);
 
   // The process-wide class description, made on first use.
   static Param& getStaticParam();

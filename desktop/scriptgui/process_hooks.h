@@ -3,6 +3,8 @@
 // Kept beside their code and only named here:
 // - the current ScriptGUI (script_gui.h, ScriptGUI::current): set by its
 //   constructor, cleared by its destructor.
+// - the Obj3D services (obj3d.h, Obj3D::setServices): the 3D text font, the
+//   simulator and the visual style, set by the program's start-up.
 // The clips and the clipboard are reached through guiServices (desktop/gui).
 #pragma once
 

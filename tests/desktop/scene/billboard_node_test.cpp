@@ -69,27 +69,35 @@ TEST_F(Billboard, AParentsRotationIsCancelled) {
   EXPECT_NEAR(inWorld.z, expected.z, 1e-4);
 }
 
-TEST_F(Billboard, InnerChildrenAreNeverDeletedExceptACloneOfOne) {
-  INode3D payload;  // owned by the test, as a script object owns its node
-  payload.name = "payload";
+TEST_F(Billboard, TheInnerChildGoesWithTheBoardAndAClonesWithItsCopy) {
+  auto* payload = new INode3D;
+  payload->name = "payload";
+  std::weak_ptr<const void> payloadLife = payload->lifetime();
   {
     BillboardNode board(0, 1, 0);
-    board.setInner(&payload);
-    EXPECT_EQ(board.getInner(), &payload);
-    EXPECT_EQ(payload.getParent(), &board);
+    board.setInner(payload);
+    EXPECT_EQ(board.getInner(), payload);
+    EXPECT_EQ(payload->getParent(), &board);
     EXPECT_EQ(board.childCount(), 1) << "the default inner child left";
     board.mode = 7;  // no rotation
     board.prepare();
-    EXPECT_TRUE(payload.localMatrix().transformVector({1, 0, 0}).x > 0.999f);
+    EXPECT_TRUE(payload->localMatrix().transformVector({1, 0, 0}).x > 0.999f);
 
     std::unique_ptr<INode3D> copy(board.clone());
     auto* copied = static_cast<BillboardNode*>(copy.get());
     ASSERT_NE(copied->getInner(), nullptr);
-    EXPECT_NE(copied->getInner(), &payload);
+    EXPECT_NE(copied->getInner(), payload);
     EXPECT_EQ(copied->getInner()->name, "payload");
     EXPECT_EQ(copied->mode, uint32_t(BillboardNode::UP_Y)) << "mode is not copied";
-  }  // ASan reports the cloned inner child if the copy leaks it, and the payload if the board deletes it
-  EXPECT_EQ(payload.getParent(), nullptr);
+  }  // ASan reports the inner children if either board leaks its own
+  EXPECT_TRUE(payloadLife.expired());
+
+  // setInner hands the old inner child back.
+  INode3D kept;
+  BillboardNode board(0, 1, 0);
+  board.setInner(&kept);
+  board.setInner(nullptr);
+  EXPECT_EQ(kept.getParent(), nullptr);
 
   BillboardNode empty(0, 1, 0);
   empty.setInner(nullptr);
@@ -97,6 +105,34 @@ TEST_F(Billboard, InnerChildrenAreNeverDeletedExceptACloneOfOne) {
   EXPECT_TRUE(empty.prepare());
   EXPECT_FLOAT_EQ(empty.getLastWorldPosition().y, 2);
   EXPECT_EQ(empty.childCount(), 0);
+}
+
+// The inner child can go without the board being told; the board then turns nothing.
+TEST_F(Billboard, AnInnerChildThatWentIsLeftAlone) {
+  enum Gone { Deleted, MovedElsewhere, Detached };
+  for (Gone gone : {Deleted, MovedElsewhere, Detached}) {
+    INode3D elsewhere;
+    auto* board = new BillboardNode(0, 1, 0);
+    auto* payload = new INode3D;
+    board->setInner(payload);
+    if (gone == Deleted) delete payload;
+    if (gone == MovedElsewhere) elsewhere.addChild(payload);
+    if (gone == Detached) payload->removeFromParent();
+    board->setPosition({0, 0, -10});
+    EXPECT_TRUE(board->prepare()) << gone;  // ASan: no use of a freed inner child
+    EXPECT_EQ(board->getInner(), nullptr) << gone;
+    EXPECT_EQ(board->childCount(), 0) << gone;
+    if (gone == MovedElsewhere) {
+      EXPECT_TRUE(payload->localMatrix().identity) << "not turned from afar";
+    }
+    std::unique_ptr<INode3D> copy(board->clone());
+    EXPECT_EQ(copy->childCount(), 1) << "the copy turns its default inner child, " << gone;
+    delete board;  // ASan: deletes neither a freed inner child nor one of another tree
+    if (gone == MovedElsewhere) {
+      EXPECT_EQ(elsewhere.childCount(), 1);
+    }
+    if (gone == Detached) delete payload;
+  }
 }
 
 TEST_F(Billboard, TheDefaultInnerChildsChildrenGoWithTheBoard) {

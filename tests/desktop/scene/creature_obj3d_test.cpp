@@ -7,6 +7,7 @@
 #include "model/joint.h"
 #include "model/part.h"
 #include "sim/physics/mech_object.h"
+#include "sim/population/live_group.h"
 #include "tests/desktop/scene/creature_world.h"
 #include <cmath>
 
@@ -208,6 +209,21 @@ TEST_F(CreatureBodies, AFoodItemIsScaledByItsEnergyAndSizesItsShadow) {
     EXPECT_FLOAT_EQ(food->item->localMatrix().m[10], s) << energy;
     EXPECT_FLOAT_EQ(b->partShadowSize, s) << energy;
   }
+}
+
+// A still image outlives its creature: its food item must not read the freed creature.
+TEST_F(CreatureBodies, ADetachedFoodItemForgetsItsCreature) {
+  Creature* c = born("m:Vstyle=food\np:\n");
+  c->getModel().startenergy = 100;
+  c->energy = 50;
+  CreatureObj3D* b = body(c);
+  auto* food = dynamic_cast<CreatureObj3D::FoodNode*>(b->getPartNode(0));
+  ASSERT_NE(food, nullptr);
+  b->detach();
+  LiveGroup& population = *simulator->getPopulations().getPopulation(0);
+  population.deleteCreature(population.indexOfCreature(c));
+  ASSERT_TRUE(food->prepare());  // ASan: no read of the freed creature
+  EXPECT_FLOAT_EQ(food->item->localMatrix().m[0], 1) << "full size without a creature";
 }
 
 TEST_F(CreatureBodies, ALightUpdaterScalesTheLightNodeByTheLimitedOutput) {

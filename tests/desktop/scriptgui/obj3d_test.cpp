@@ -1,16 +1,23 @@
 // tests/desktop/scriptgui/obj3d_test.cpp - tests of Obj3D, the script class Obj3D: node handles, trees and stale handles.
 #include "desktop/scriptgui/obj3d.h"
 
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/texture/c_texture.h"
+#include "desktop/scene/billboard_node.h"
 #include "desktop/scene/c_mesh_node3d.h"
 #include "desktop/scene/inode3d.h"
+#include "desktop/scene/tekst3d.h"
 #include "desktop/scriptgui/material_obj.h"
 #include "desktop/scriptgui/matrix_obj.h"
 #include "foundation/param/param.h"
 #include "script/classes/xyz_object.h"
+#include "tests/desktop/gui/gui_box_font.h"
+#include "tests/desktop/scriptgui/obj3d_services_scope.h"
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -31,7 +38,7 @@ class Obj3DTest : public ScriptValuesTest {
 TEST_F(Obj3DTest, TableOrderAndFlags) {
   struct Row { const char* id; int flags; };
   const Row rows[] = {
-      {"newEmpty", 0}, {"newImage", 0}, {"clone", 0}, {"load", 0}, {"name", 0x100}, {"visible", 0x100},
+      {"newEmpty", 0}, {"newFromCreature", 0}, {"newText", 0}, {"newImage", 0}, {"newBillboard", 0}, {"clone", 0}, {"load", 0}, {"name", 0x100}, {"visible", 0x100},
       {"transparent", 0x100}, {"material", 0x100}, {"add", 0x100}, {"get", 0x100}, {"children", 0x101}, {"parent", 0x101}, {"removeFromParent", 0x100},
       {"deleteChildren", 0x100}, {"delete", 0x100}, {"center", 0x101}, {"size", 0x101}, {"transform", 0x100},
       {"position", 0x100}, {"rotation", 0x100}, {"scale", 0x100}, {"setPositionAndRotation", 0x100},
@@ -79,8 +86,95 @@ TEST_F(Obj3DTest, PositionSetsTranslation) {
   Pt3D_Ext* read = Pt3D_Ext::fromObject(position);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->point.z, 3.0);
-  EXPECT_TRUE(member(a, "rotation").isNull());
-  EXPECT_TRUE(member(a, "scale").isNull());
+}
+
+ExtValue xyz(double x, double y, double z) { return ExtValue(Pt3D_Ext::newObject(Pt3D(x, y, z))); }
+
+void expectNear(const ExtValue& value, const Pt3D& expected, const char* note) {
+  const Pt3D_Ext* read = Pt3D_Ext::fromObject(value, false);
+  ASSERT_NE(read, nullptr) << note;
+  EXPECT_NEAR(read->point.x, expected.x, 1e-5) << note;
+  EXPECT_NEAR(read->point.y, expected.y, 1e-5) << note;
+  EXPECT_NEAR(read->point.z, expected.z, 1e-5) << note;
+}
+
+// Position, rotation and scale are set one at a time and each keeps the other two.
+TEST_F(Obj3DTest, RotationAndScaleKeepTheOtherParts) {
+  const double quarter = M_PI / 2;
+  ExtValue a = newEmpty();
+  expectNear(member(a, "rotation"), Pt3D(0, 0, 0), "a new node is not turned");
+  expectNear(member(a, "scale"), Pt3D(1, 1, 1), "nor scaled");
+  set(a, "position", xyz(1, 2, 3));
+  EXPECT_EQ(set(a, "scale", xyz(2, 3, 4)), PSET_CHANGED);
+  EXPECT_EQ(set(a, "rotation", xyz(0, quarter, 0)), PSET_CHANGED);
+  const Matrix4& m = nodeOf(a)->localMatrix();
+  // Scaled first, then turned a quarter about y, then moved: x goes to -z.
+  const Vec3f x = m.transformPoint({1, 0, 0});
+  EXPECT_NEAR(x.x, 1, 1e-5);
+  EXPECT_NEAR(x.y, 2, 1e-5);
+  EXPECT_NEAR(x.z, 3 - 2, 1e-5);
+  expectNear(member(a, "position"), Pt3D(1, 2, 3), "the position kept");
+  expectNear(member(a, "scale"), Pt3D(2, 3, 4), "the scale kept");
+
+  struct Case {
+    Pt3D angles, scale;
+  };
+  const Case cases[] = {
+      {{0.3, -0.5, 0.2}, {1, 1, 1}}, {{-1.2, 2.5, 0.7}, {0.5, 2, 3}}, {{0.1, 0.2, -0.3}, {-1, 1, 1}}};
+  for (const Case& c : cases) {
+    set(a, "scale", xyz(c.scale.x, c.scale.y, c.scale.z));
+    set(a, "rotation", xyz(c.angles.x, c.angles.y, c.angles.z));
+    expectNear(member(a, "rotation"), c.angles, "the angles read back");
+    expectNear(member(a, "scale"), c.scale, "the scale read back, a mirror too");
+    expectNear(member(a, "position"), Pt3D(1, 2, 3), "the position kept");
+  }
+
+  EXPECT_TRUE(member(a, "setPositionAndRotation", {xyz(-1, 0, 5), xyz(0, 0, quarter)}).isNull());
+  expectNear(member(a, "position"), Pt3D(-1, 0, 5), "placed");
+  expectNear(member(a, "rotation"), Pt3D(0, 0, quarter), "turned");
+  expectNear(member(a, "scale"), Pt3D(-1, 1, 1), "the scale kept");
+
+  LogCapture log;
+  EXPECT_EQ(set(a, "rotation", ExtValue(1)), 0);
+  EXPECT_EQ(set(a, "scale", ExtValue("x")), 0);
+  member(a, "setPositionAndRotation", {xyz(7, 7, 7), ExtValue(1)});
+  expectNear(member(a, "position"), Pt3D(-1, 0, 5), "nothing set without both XYZs");
+  EXPECT_TRUE(log.has("ExtValue", "getObjectTarget", LOG_WARN)) << log.text();
+}
+
+TEST_F(Obj3DTest, ABillboardTurnsItsPayloadAndOwnsIt) {
+  ExtValue payload = newEmpty();
+  std::weak_ptr<const void> payloadLife = nodeOf(payload)->lifetime();
+  std::weak_ptr<const void> boardLife;
+  {
+    ExtValue board = call(classParam, "newBillboard", {payload});
+    auto* node = dynamic_cast<BillboardNode*>(nodeOf(board));
+    ASSERT_NE(node, nullptr);
+    boardLife = node->lifetime();
+    EXPECT_EQ(node->mode, uint32_t(BillboardNode::UP_Z));
+    EXPECT_EQ(node->getInner(), nodeOf(payload));
+    EXPECT_EQ(nodeOf(member(payload, "parent")), node);
+    node->setPosition({10, 0, 0});
+    node->prepare();
+    EXPECT_NEAR(nodeOf(payload)->localMatrix().transformVector({1, 0, 0}).x, 0, 1e-5) << "turned a quarter about z";
+  }
+  EXPECT_TRUE(boardLife.expired()) << "the board's last handle frees its tree";
+  EXPECT_TRUE(payloadLife.expired()) << "the payload with it";
+  LogCapture stale;
+  EXPECT_TRUE(member(payload, "children").isNull());
+
+  // A payload deleted through its handle leaves the billboard with nothing to turn.
+  ExtValue inner = newEmpty();
+  ExtValue board = call(classParam, "newBillboard", {inner});
+  member(inner, "delete");
+  EXPECT_EQ(member(board, "children"), ExtValue(0));
+  EXPECT_TRUE(nodeOf(board)->prepare());
+
+  LogCapture log;
+  EXPECT_TRUE(call(classParam, "newBillboard", {ExtValue(3)}).isNull());
+  EXPECT_TRUE(log.has("ExtValue", "getObjectTarget", LOG_WARN)) << log.text();
+  EXPECT_TRUE(call(classParam, "newBillboard", {inner}).isNull());
+  EXPECT_TRUE(log.has("Obj3D", "newBillboard", LOG_ERROR));
 }
 
 TEST_F(Obj3DTest, CyclesAreRefused) {
@@ -146,6 +240,14 @@ TEST_F(Obj3DTest, ProgramHeldRootSurvivesScripts) {
     member(handle, "delete");
     EXPECT_TRUE(log.has("Obj3D", "delete", LOG_ERROR));
     EXPECT_EQ(member(handle, "children"), ExtValue(1));
+
+    // Nor can it join a tree of the scripts, which would free it with that tree.
+    ExtValue tree = newEmpty();
+    EXPECT_TRUE(member(tree, "add", {handle}).isNull());
+    EXPECT_TRUE(log.has("Obj3D", "add", LOG_ERROR));
+    EXPECT_TRUE(call(classParam, "newBillboard", {handle}).isNull());
+    EXPECT_TRUE(log.has("Obj3D", "newBillboard", LOG_ERROR));
+    EXPECT_EQ(root.getParent(), nullptr);
   }
   EXPECT_EQ(root.childCount(), 1);  // the last handle leaves a program's root alone
 }
@@ -204,6 +306,54 @@ TEST_F(Obj3DTest, TransformsNodesAndMeshes) {
   member(parent, "add", {image});
   member(parent, "transformMesh", {shift});
   for (const Vec3f& p : dynamic_cast<CMeshNode3D*>(nodeOf(image))->getMesh()->positions) EXPECT_FLOAT_EQ(p.z, 5.0f);
+}
+
+struct FontDeleter {
+  void operator()(SGFont* font) const { font->deleteFont(); }
+};
+
+// Every glyph of the box font is 10 pixels, so one character is one unit wide and high.
+TEST_F(Obj3DTest, TextIsAlignedAndPlacedInTheTextFont) {
+  LogCapture log;
+  EXPECT_TRUE(call(classParam, "newText", {ExtValue("AB"), ExtValue(0), ExtValue(0), ExtValue()}).isNull());
+  EXPECT_TRUE(log.has("Obj3D", "newText", LOG_ERROR)) << "no font yet";
+
+  std::unique_ptr<SGFont, FontDeleter> font(guitest::boxGuiFont());
+  ServicesInScope services({font.get(), nullptr, nullptr});
+  ExtValue placement =
+      call(MatrixObj::getStaticParam(), "newTranslation", {ExtValue(Pt3D_Ext::newObject(Pt3D(5, 6, 7)))});
+  struct Case {
+    int hAlign, vAlign;
+    float left, bottom;  // of the text's box, from its origin
+  };
+  const Case cases[] = {{1, -1, 0, 0}, {-1, 1, -2, -1}, {0, 0, -1, -0.5f}};
+  for (const Case& c : cases) {
+    ExtValue text = call(classParam, "newText", {ExtValue("AB"), ExtValue(c.hAlign), ExtValue(c.vAlign), placement});
+    auto* node = dynamic_cast<Tekst3D*>(nodeOf(text));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->characterCount(), 2);
+    const CMaterial* material = node->getMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_FALSE(material->lighting);
+    EXPECT_FLOAT_EQ(material->alphaThreshold, 0.1f);
+    ASSERT_NE(material->textures[0].get(), nullptr);
+    EXPECT_TRUE(material->textures[0]->hasAlpha) << "the text blends";
+    node->prepare();
+    EXPECT_EQ(material->textures[0]->glName, font->atlasTexture);
+    float lowX = 1e9f, lowY = 1e9f, highX = -1e9f, highY = -1e9f;
+    for (const Vec3f& p : node->getMesh()->positions) {
+      lowX = std::min(lowX, p.x), highX = std::max(highX, p.x);
+      lowY = std::min(lowY, p.y), highY = std::max(highY, p.y);
+      EXPECT_FLOAT_EQ(p.z, 7);
+    }
+    EXPECT_NEAR(lowX, 5 + c.left, 0.15) << c.hAlign;
+    EXPECT_NEAR(highX, 5 + c.left + 2, 0.15) << c.hAlign;
+    EXPECT_NEAR(lowY, 6 + c.bottom, 0.15) << c.vAlign;
+    EXPECT_NEAR(highY, 6 + c.bottom + 1, 0.15) << c.vAlign;
+  }
+  ExtValue unplaced = call(classParam, "newText", {ExtValue("A"), ExtValue(1), ExtValue(1), ExtValue(2)});
+  nodeOf(unplaced)->prepare();
+  for (const Vec3f& p : static_cast<Tekst3D*>(nodeOf(unplaced))->getMesh()->positions) EXPECT_FLOAT_EQ(p.z, 0);
 }
 
 }  // namespace
