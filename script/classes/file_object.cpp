@@ -12,6 +12,7 @@
 #include "foundation/files/string_file.h"
 #include "foundation/files/virt_file.h"
 #include "foundation/files/virt_file_system.h"
+#include "script/classes/async_url_caller.h"
 #include "script/classes/dictionary_object.h"
 #include "script/process_hooks.h"
 #include <atomic>
@@ -285,12 +286,19 @@ void p_readObject(void* object, ExtValue* arguments, ExtValue* result) {
 // --- the URL call ---
 
 void p_callURL(void*, ExtValue* arguments, ExtValue* result) {
+  SString url = arguments[2].getString();
   if (!isNothing(arguments[0])) {
-    logPrintf("FileObject", "callURL", LOG_ERROR, "Asynchronous call not supported");
+    // The result may share its cell with an argument: set it last.
+    if (AsyncURLCaller* caller = FileObject::getClassObject().asyncURLCaller) {
+      SString post;
+      if (!isNothing(arguments[1])) post = arguments[1].getString();
+      caller->callURLAsync(url, isNothing(arguments[1]) ? nullptr : &post, arguments[0]);
+    } else {
+      logPrintf("FileObject", "callURL", LOG_ERROR, "Asynchronous call not supported");
+    }
     result->setNull();
     return;
   }
-  SString url = arguments[2].getString();
   RefCounted* response;
   if (isNothing(arguments[1])) {
     response = fetchURL(url.c_str());

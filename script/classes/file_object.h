@@ -18,6 +18,7 @@
 #include "foundation/param/param.h"
 #include "foundation/text/sstring.h"
 
+class AsyncURLCaller;
 class RefCounted;
 class StdioFILEDontClose;
 class VirtFILE;
@@ -41,6 +42,8 @@ class FileObject : public DestrBase {
   SString info;              // the description given when created
   CallbackList closeCallbacks;  // fired with 0 just before the file closes
   bool appendOnClose = false;   // buffered: append the text (true) or replace the file
+  // Read on the class object only: runs the calls that give a callback (null: none, refused).
+  AsyncURLCaller* asyncURLCaller = nullptr;
 
   // A counted script reference to this object.
   ExtObject makeReference();
