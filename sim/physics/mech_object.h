@@ -105,6 +105,7 @@ class MechObject : public QMObject {
 
   int32_t bodyFlags = INITIAL_FLAGS;
   int32_t changeCounter = 0;  // incremented whenever the body moves
+  int32_t holders = 0;  // manipulators holding one of its parts
   int32_t selfmask = ALL_COLLISIONS;
   int32_t othermask = ALL_COLLISIONS;
   uint8_t inCollisionList = 0;  // listed in the world's collidedBodies this step
