@@ -230,7 +230,7 @@ void NeuroProbe::mouseMove(int px, int py, int32_t buttons) {
   if (channel == 0)
     getNeuron().state = v;
   else if (NeuroImpl* live = implementation(); live && channel > 0)
-    live->setState(channel, v);
+    live->setCurrentState(channel, v);  // a held neuron commits nothing, so the value must be current at once
   refresh();
 }
 
