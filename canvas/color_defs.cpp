@@ -61,3 +61,12 @@ ColorDefs& ColorDefs::operator=(const ColorDefs& other) {
 void ColorDefs::setDefaults() { param.setDefaults(); }
 
 const ParamEntry* ColorDefs::getParamTable() { return colorsTable; }
+
+ColorDefs& globalColorDefs() {
+  static ColorDefs colors = [] {
+    ColorDefs defaults;
+    defaults.setDefaults();
+    return defaults;
+  }();
+  return colors;
+}

@@ -31,3 +31,7 @@ class ColorDefs : public ColorValues {
 
   Param param;  // over "Colors", bound to this object
 };
+
+// The program's one table, shared by the displays that follow the user's
+// colours (the network diagrams); the defaults until the program changes it.
+ColorDefs& globalColorDefs();

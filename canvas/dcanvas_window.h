@@ -58,6 +58,8 @@ class DCanvasWindow : public CanvasWindow {
   CanvasDrawing* getClient() const { return client; }
   // Width of the title tab; the first measured title text width is kept.
   int titleBarWidth();
+  // The frame's insets from the style and the text height; a window sized to its client needs them before its first draw.
+  void computeInsets();
 
   int32_t style;
   SString title;
@@ -71,7 +73,6 @@ class DCanvasWindow : public CanvasWindow {
  private:
   // The text line height of the own back-end, 1 without one.
   int lineHeight();
-  void computeInsets();
   void layoutClient();
   void createInner(CanvasWindowContainer* container);
   void dropInner();

@@ -5,6 +5,7 @@
 #include "canvas/dcanvas_window.h"
 #include "canvas/dyna_chart.h"
 #include "canvas/dyna_chart_2d.h"
+#include "canvas/neuro_diagram.h"
 #include "canvas/window_object.h"
 #include "desktop/gui/controls/gui_zylos_canvas.h"
 #include "desktop/gui/core/gui_entry_points.h"
@@ -19,6 +20,7 @@
 #include "script/vm_code.h"
 #include "script/vmachine.h"
 #include "script/zyloscript_compiler.h"
+#include "sim/simulator/simulator.h"
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -99,10 +101,14 @@ struct Lab {
   Lab() : display(displayTable, this) {
     code.compiler = &compiler;
     code.name = "lab";
+    // The simulator's objects (Populations, Simulator, ...) are the script's parents.
+    simulator.init();
+    code.setParent(&simulator.getUserCode());
     code.addObject(&display);
     code.addObject(&WindowObject::getStaticParam());
     code.addObject(&DynaChart::getStaticParam());
     code.addObject(&DynaChart2D::getStaticParam());
+    code.addObject(&NeuroDiagram::getStaticParam());
     code.addObject(&labDrawingParam());
   }
   ~Lab() {
@@ -112,6 +118,7 @@ struct Lab {
     }
   }
 
+  Simulator simulator;  // first made, last gone: the windows show its creatures
   CanvasWindowContainer canvas;  // the root of the script windows
   std::vector<DCanvasWindow*> windows;  // owned
   Param display;

@@ -4,9 +4,10 @@
 // canvas control filling the GUI root. Text is measured with a fixed font
 // whose characters are 10 × 10 pixels and leave no ink, so the pictures do
 // not depend on the machine's fonts. Besides GLDisplay (createWindow,
-// deleteWindow), Window and the charts DynaChart and DynaChart2D the lab
-// knows LabDrawing, a plain drawing that fills its area with one colour, as
-// the client of its windows.
+// deleteWindow), Window, the charts DynaChart and DynaChart2D and the
+// network diagram NeuroDiagram the lab knows LabDrawing, a plain drawing
+// that fills its area with one colour, as the client of its windows. The
+// script runs under a simulator of its own (Populations, Simulator.step).
 #pragma once
 
 // Takes "-script FILE"; false, with the reason logged, when the file cannot be read.

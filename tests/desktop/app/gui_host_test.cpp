@@ -168,4 +168,40 @@ TEST(GUIHost, TheScriptLabShowsADynaChartFedByTheScript) {
   EXPECT_EQ(colourAt(p, 105, 65), 0x000000u) << "the scale label";
 }
 
+// A constant feeds a neuron, which feeds another: one symbol each, side by side in the 300 x 150 window. The
+// constant's link is magenta (1, faded half-way); the middle neuron starts at 0, so its link is dark blue,
+// and takes red with the neuron's rising output once steps have run.
+TEST(GUIHost, TheScriptLabShowsTheLiveNetworkOfACreature) {
+  const std::string script =
+      "var c = Populations[0].add(\"//0\\np:\\nn:d=*\\nn:d=N\\nc:1, 0\\nn:d=N\\nc:2, 1\\n\");\n"
+      "c.nn_active = 1;\n"
+      "var d = NeuroDiagram.new();\n"
+      "d.showCreature(c);\n"
+      "var w = GLDisplay.createWindow(0, \"\", d);\n"
+      "w.size_x = 300;\n"
+      "w.size_y = 150;\n";
+  for (const int steps : {0, 5}) {
+    TempDir dir;
+    ProgramOutput out;
+    const std::string stepping = "for (var i = 0; i < " + std::to_string(steps) + "; i++) Simulator.step();\n";
+    const Picture p = runLab(dir, (script + stepping).c_str(), out);
+    ASSERT_EQ(out.status, 0) << out.err << out.out;
+    auto count = [&](auto matches, int fromX, int toX) {
+      int n = 0;
+      for (int y = 0; y < 150; y++)
+        for (int x = fromX; x < toX; x++)
+          if (matches(colourAt(p, x, y))) n++;
+      return n;
+    };
+    auto is = [](unsigned colour) { return [colour](unsigned c) { return c == colour; }; };
+    auto reddened = [](unsigned c) { return (c & 0xffffu) == 0x7fu && (c >> 16) > 0 && (c >> 16) < 0x7f; };
+    EXPECT_GT(count(is(0x222222u), 0, 100), 20) << "the constant's symbol";
+    EXPECT_GT(count(is(0x222222u), 100, 200), 20) << "the middle neuron's symbol";
+    EXPECT_GT(count(is(0x222222u), 200, 300), 20) << "the last neuron's symbol";
+    EXPECT_GT(count(is(0x7f007fu), 0, 300), 10) << steps << " steps";
+    EXPECT_EQ(count(is(0x00007fu), 0, 300) > 10, steps == 0) << steps << " steps";
+    EXPECT_EQ(count(reddened, 0, 300) > 10, steps > 0) << steps << " steps";
+  }
+}
+
 }  // namespace
