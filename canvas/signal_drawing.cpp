@@ -10,7 +10,7 @@
 
 namespace {
 
-// The Signal rows but the procedures, each made read-only.
+// The Signal rows but the procedures, each only read-only.
 std::vector<ParamEntry> makeReadOnlySignalTable() {
   const ParamEntry* signal = SigSource::getStaticParam().getParamTable();
   const int groups = signal[0].group, fields = signal[0].flags;
@@ -18,7 +18,7 @@ std::vector<ParamEntry> makeReadOnlySignalTable() {
   for (int i = 0; i < fields; i++) {
     ParamEntry row = signal[groups + i];
     if (row.type && row.type[0] == 'p') continue;
-    row.flags |= PARAM_READONLY;
+    row.flags = PARAM_READONLY;
     rows.push_back(row);
   }
   rows[0].flags = int32_t(rows.size()) - groups;

@@ -155,6 +155,19 @@ TEST_F(SignalViewTest, AFormulaThatClearsTheSettingsWhileTheyAreDrawnStopsTheirD
   EXPECT_FALSE(out->saw("setColor 0 255 0")) << "the second entry was gone";
 }
 
+TEST(SignalDrawing, FormulasSeeTheSignalMembersReadOnlyAndNoRemove) {
+  Param signal(SignalDrawing::readOnlySignalTable());
+  ASSERT_EQ(signal.getPropCount(), 5);
+  const char* ids[] = {"value", "power", "flavor", "channel", "pos"};
+  for (int i = 0; i < 5; i++) {
+    EXPECT_STREQ(signal.getId(i), ids[i]);
+    EXPECT_EQ(signal.getFlags(i), PARAM_READONLY) << ids[i];
+  }
+  EXPECT_STREQ(signal.getName(), "Signal");
+  EXPECT_STREQ(signal.getHelp(signal.findId("channel")), "Channel name, read-only.");
+  EXPECT_EQ(signal.getDescription(), nullptr);
+}
+
 TEST_F(SignalViewTest, TheViewLeavesTheFormulaAsItGoes) {
   VMCode& formula = settings().getLabelFormula();
   ASSERT_EQ(formula.getParent(), &simulator->getUserCode());
