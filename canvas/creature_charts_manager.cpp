@@ -1,7 +1,7 @@
 // canvas/creature_charts_manager.cpp - CreatureChartsManager and the property table of the script class CreatureCharts.
 #include "canvas/creature_charts_manager.h"
 
-#include "foundation/log/log.h"
+#include "canvas/perf_chart_procedures_internal.h"
 #include "foundation/param/param_entry.h"
 #include "foundation/value/ext_value.h"
 #include "sim/population/creature.h"
@@ -11,54 +11,16 @@
 
 namespace {
 
-constexpr const char* kClass = "CreatureCharts";
-
-CreatureChartsManager* self(void* object) {
-  return static_cast<CreatureChartsManager*>(static_cast<DestrBase*>(object));
-}
-
-void get_selected(void* o, ExtValue* r) { r->setInt(self(o)->selected); }
-int set_selected(void* o, const ExtValue* v) {
-  self(o)->selected = v->getInt();
-  return PSET_CHANGED;
-}
-
-void p_addSelected(void* o, ExtValue*, ExtValue* r) {
-  CreatureChartsManager& m = *self(o);
-  const int32_t count = int32_t(m.chartable.size());
-  if (m.selected < 0 || m.selected >= count) {
-    logPrintf(kClass, "p_addSelected", LOG_ERROR, "Selected property %d is outside the %d chartable properties",
-              m.selected, count);
-    r->setNull();
-    return;
-  }
-  m.addWindowFor(m.chartable[size_t(m.selected)], *r, kClass, "p_addSelected");
-}
-
-void p_add(void* o, ExtValue* a, ExtValue* r) { self(o)->addWindowFor(a[0].getInt(), *r, kClass, "p_add"); }
-
-void p_removeAll(void* o, ExtValue*, ExtValue* r) {
-  self(o)->removeAll();
-  r->setNull();
-}
-
-void p_resetAll(void* o, ExtValue*, ExtValue* r) {
-  self(o)->resetAll();
-  r->setNull();
-}
-
-void p_createChart(void* o, ExtValue* a, ExtValue* r) {
-  self(o)->createChartFor(a[0].getInt(), *r, kClass, "p_createChart");
-}
+using Procedures = PerfChartProcedures<CreatureChartsManager>;
 
 void get_creature(void* o, ExtValue* r) {
-  if (Creature* c = self(o)->getCreature())
+  if (Creature* c = Procedures::self(o)->getCreature())
     r->setObject(Creature::wrapCreature(c));
   else
     r->setNull();
 }
 int set_creature(void* o, const ExtValue* v) {
-  self(o)->setCreature(Creature::fromObject(*v, false));
+  Procedures::self(o)->setCreature(Creature::fromObject(*v, false));
   return PSET_CHANGED;
 }
 
@@ -69,15 +31,17 @@ constexpr ParamEntry creatureChartsRows[] = {
      "Manages charts for monitoring creatures' performance. There is no static CreatureCharts object: objects come "
      "from the display object (newCreatureCharts).",
      0, nullptr, nullptr, nullptr},
-    {"selected", 0, kMember | PARAM_NOTSAVED, "Selected property", "d", 0, get_selected, set_selected, nullptr},
-    {"addSelected", 0, kMember, "Add chart", "p", 0, p_addSelected, nullptr,
+    {"selected", 0, kMember | PARAM_NOTSAVED, "Selected property", "d", 0, Procedures::get_selected,
+     Procedures::set_selected, nullptr},
+    {"addSelected", 0, kMember, "Add chart", "p", 0, Procedures::p_addSelected, nullptr,
      "Add the chart for currenly selected property"},
-    {"add", 0, kHidden, "Add chart", "p", 0, p_add, nullptr,
+    {"add", 0, kHidden, "Add chart", "p", 0, Procedures::p_add, nullptr,
      "Adds a chart window for the property of the given index in the Creature class and returns it as a Window "
      "(null when there is no place for windows)."},
-    {"removeAll", 0, kMember, "Remove all charts", "p", 0, p_removeAll, nullptr, nullptr},
-    {"resetAll", 0, kMember, "Reset all charts", "p", 0, p_resetAll, nullptr, "Removes all data from the chart windows."},
-    {"createChart", 0, kHidden, "Create performance chart", "p", 0, p_createChart, nullptr,
+    {"removeAll", 0, kMember, "Remove all charts", "p", 0, Procedures::p_removeAll, nullptr, nullptr},
+    {"resetAll", 0, kMember, "Reset all charts", "p", 0, Procedures::p_resetAll, nullptr,
+     "Removes all data from the chart windows."},
+    {"createChart", 0, kHidden, "Create performance chart", "p", 0, Procedures::p_createChart, nullptr,
      "Returns a new chart of the property of the given index in the Creature class, as a DynaChart that can be the "
      "client of a Window."},
     {"creature", 0, kHidden | PARAM_NOTSAVED, "Selected creature", "x", 0, get_creature, set_creature,

@@ -14,6 +14,9 @@
 
 class CreatureChartsManager : public CreatureCharts {
  public:
+  static constexpr const char* kScriptClass = "CreatureCharts";
+  static constexpr const char* kAddSelected = "p_addSelected";
+
   explicit CreatureChartsManager(Simulator& simulator);
 
   // A new counted script value of this manager.

@@ -1,8 +1,8 @@
 // canvas/sim_stats_charts_manager.cpp - SimStatsChartsManager and the property table of the script class SimStatsCharts.
 #include "canvas/sim_stats_charts_manager.h"
 
+#include "canvas/perf_chart_procedures_internal.h"
 #include "foundation/containers/statrick_callback_node.h"
-#include "foundation/log/log.h"
 #include "foundation/value/ext_value.h"
 #include "sim/simulator/simulator.h"
 #include <algorithm>
@@ -10,45 +10,7 @@
 
 namespace {
 
-constexpr const char* kClass = "SimStatsCharts";
-
-SimStatsChartsManager* self(void* object) {
-  return static_cast<SimStatsChartsManager*>(static_cast<DestrBase*>(object));
-}
-
-void get_selected(void* o, ExtValue* r) { r->setInt(self(o)->selected); }
-int set_selected(void* o, const ExtValue* v) {
-  self(o)->selected = v->getInt();
-  return PSET_CHANGED;
-}
-
-void p_sscAddSelected(void* o, ExtValue*, ExtValue* r) {
-  SimStatsChartsManager& m = *self(o);
-  const int32_t count = int32_t(m.chartable.size());
-  if (m.selected < 0 || m.selected >= count) {
-    logPrintf(kClass, "p_sscAddSelected", LOG_ERROR, "Selected property %d is outside the %d chartable properties",
-              m.selected, count);
-    r->setNull();
-    return;
-  }
-  m.addWindowFor(m.chartable[size_t(m.selected)], *r, kClass, "p_sscAddSelected");
-}
-
-void p_add(void* o, ExtValue* a, ExtValue* r) { self(o)->addWindowFor(a[0].getInt(), *r, kClass, "p_add"); }
-
-void p_removeAll(void* o, ExtValue*, ExtValue* r) {
-  self(o)->removeAll();
-  r->setNull();
-}
-
-void p_resetAll(void* o, ExtValue*, ExtValue* r) {
-  self(o)->resetAll();
-  r->setNull();
-}
-
-void p_createChart(void* o, ExtValue* a, ExtValue* r) {
-  self(o)->createChartFor(a[0].getInt(), *r, kClass, "p_createChart");
-}
+using Procedures = PerfChartProcedures<SimStatsChartsManager>;
 
 constexpr int32_t kMember = PARAM_INSTANCEMEMBER, kHidden = PARAM_INSTANCEMEMBER | PARAM_UNLISTED;
 constexpr int kSelectedRow = 1;
@@ -58,15 +20,17 @@ constexpr ParamEntry simStatsChartsTable[] = {
      "Manages charts for monitoring simulator statistics. There is no static SimStatsCharts object: create one or "
      "get a reference to an existing one.",
      0, nullptr, nullptr, nullptr},
-    {"selected", 0, kMember | PARAM_NOTSAVED, "Selected property", "d", 0, get_selected, set_selected, nullptr},
-    {"sscAddSelected", 0, kMember, "Add chart", "p", 0, p_sscAddSelected, nullptr,
+    {"selected", 0, kMember | PARAM_NOTSAVED, "Selected property", "d", 0, Procedures::get_selected,
+     Procedures::set_selected, nullptr},
+    {"sscAddSelected", 0, kMember, "Add chart", "p", 0, Procedures::p_addSelected, nullptr,
      "Adds a chart window for the selected statistic."},
-    {"add", 0, kHidden, "Add chart", "p", 0, p_add, nullptr,
+    {"add", 0, kHidden, "Add chart", "p", 0, Procedures::p_add, nullptr,
      "Adds a chart window for the statistic of the given index and returns it as a Window (null when there is no "
      "place for windows)."},
-    {"removeAll", 0, kMember, "Remove all charts", "p", 0, p_removeAll, nullptr, nullptr},
-    {"resetAll", 0, kMember, "Reset all charts", "p", 0, p_resetAll, nullptr, "Removes all data from the chart windows."},
-    {"createChart", 0, kHidden, "Create performance chart", "p", 0, p_createChart, nullptr,
+    {"removeAll", 0, kMember, "Remove all charts", "p", 0, Procedures::p_removeAll, nullptr, nullptr},
+    {"resetAll", 0, kMember, "Reset all charts", "p", 0, Procedures::p_resetAll, nullptr,
+     "Removes all data from the chart windows."},
+    {"createChart", 0, kHidden, "Create performance chart", "p", 0, Procedures::p_createChart, nullptr,
      "Returns a new chart of the statistic of the given index, as a DynaChart that can be the client of a Window."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };

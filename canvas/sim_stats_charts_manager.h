@@ -18,6 +18,9 @@
 
 class SimStatsChartsManager : public SimStatsCharts {
  public:
+  static constexpr const char* kScriptClass = "SimStatsCharts";
+  static constexpr const char* kAddSelected = "p_sscAddSelected";
+
   explicit SimStatsChartsManager(Simulator& simulator);
   ~SimStatsChartsManager() override;
 
