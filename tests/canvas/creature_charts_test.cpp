@@ -181,6 +181,50 @@ TEST_F(CreatureChartsTest, ACreatedChartIsACountedDynaChartThatOutlivesItsGroup)
   EXPECT_EQ(performChart->values.count, 1);
 }
 
+// A display object for scripts: newCreatureCharts makes a manager drawing into the test's container.
+Simulator* scriptSimulator = nullptr;
+CanvasWindowContainer* scriptContainer = nullptr;
+CreatureChartsManager* scriptManager = nullptr;
+ExtObject scriptManagerValue;  // keeps the manager after the script's run
+
+void p_newCreatureCharts(void*, ExtValue*, ExtValue* r) {
+  scriptManager = new CreatureChartsManager(*scriptSimulator);
+  scriptManager->container = scriptContainer;
+  scriptManagerValue = scriptManager->scriptObject();
+  r->setObject(scriptManagerValue);
+}
+
+constexpr ParamEntry testDisplayTable[] = {
+    {"TestDisplay", 1, 1, "TestDisplay", nullptr, 0, nullptr, nullptr, nullptr},
+    {"newCreatureCharts", 0, 0, "new", "p oCreatureCharts()", 0, p_newCreatureCharts, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(testDisplayTable));
+
+TEST_F(CreatureChartsTest, AScriptChartsACreaturesEnergyInAWindow) {
+  Param display(testDisplayTable, this);
+  simulator->getGlobalCode().addObject(&display);
+  scriptSimulator = simulator.get();
+  scriptContainer = &container;
+  const std::string script =
+      "var c = Populations[0].add(\"//0\\np:\\n\"); var cc = TestDisplay.newCreatureCharts(); cc.creature = c;"
+      "var w = cc.add(" + std::to_string(energy) + "); c.energy = 42; Simulator.step(); Simulator.step();"
+      "return \"\" + w.title + \" \" + (cc.creature == c) + \" \" + w.client.xscale;";
+  EXPECT_EQ(std::string(eval(script.c_str()).getString().c_str()), "Energy 1 1") << log.text();
+  ASSERT_NE(scriptManager, nullptr);
+  ASSERT_EQ(scriptManager->getChartCount(), 1);
+  EXPECT_EQ(scriptManager->getChart(0)->values.count, 2);
+  EXPECT_FLOAT_EQ(scriptManager->getChart(0)->values.valueAgo(0), 42.0f);
+  eval("Populations[0].clear();");
+  EXPECT_EQ(scriptManager->getCreature(), nullptr);
+  scriptManagerValue.reset();
+  EXPECT_EQ(container.childCount(), 0) << "the manager took its window along";
+  simulator->getGlobalCode().removeObject(&display);
+  scriptSimulator = nullptr;
+  scriptContainer = nullptr;
+  scriptManager = nullptr;
+}
+
 TEST(CreatureChartsChoice, OffersTheNumericListedPropertiesAsAnEnumeration) {
   constexpr ParamEntry table[] = {
       {"g", 1, 6, "T", nullptr, 0, nullptr, nullptr, nullptr},

@@ -155,6 +155,25 @@ TEST_F(SignalViewTest, AFormulaThatClearsTheSettingsWhileTheyAreDrawnStopsTheirD
   EXPECT_FALSE(out->saw("setColor 0 255 0")) << "the second entry was gone";
 }
 
+TEST_F(SignalViewTest, AScriptsSignalIsLabelledOverTheView) {
+  eval("var s = World.signals.add(XYZ.new(1, 2, 0), \"w\"); s.value = \"food\"; SignalView.clear();"
+       "SignalView.mode = 1; SignalView.addMap(\"w\", 0xFF00); SignalView.labels = \"return Signal.value + \\\"!\\\";\";");
+  view->draw();
+  EXPECT_EQ(out->take(), (Calls{"setColor 0 0 0", "fillRect 499 374 22 12", "setColor 0 255 0", "moveTo 500 375",
+                               "drawText food! -1"}))
+      << log.text();
+}
+
+TEST_F(SignalViewTest, AFormulaThatDeletesItsSignalLeavesItUnlabelled) {
+  eval("World.signals.add(XYZ.new(1, 2, 0), \"w\"); World.signals.add(XYZ.new(3, 2, 0), \"w\");"
+       "SignalView.labels = \"World.signals.clear(); return 1;\";");
+  SigChannel* world = simulator->getSignalChannels().get(SString("w"), false);
+  ASSERT_NE(world, nullptr);
+  view->drawSignals(*world, 0xFF);
+  EXPECT_FALSE(out->saw("drawText 1 -1")) << log.text();
+  EXPECT_EQ(world->getSourceCount(), 0);
+}
+
 TEST(SignalDrawing, FormulasSeeTheSignalMembersReadOnlyAndNoRemove) {
   Param signal(SignalDrawing::readOnlySignalTable());
   ASSERT_EQ(signal.getPropCount(), 5);
