@@ -51,8 +51,10 @@ constexpr ParamEntry signalTable[] = {
      "receiveFilter() ignore this attribute."},
     {"power", 0, PARAM_INSTANCEMEMBER, "Power", "f", MEMBER_OFFSET(SigSource, power), nullptr, set_power, nullptr},
     {"flavor", 0, PARAM_INSTANCEMEMBER, "Flavor", "f", MEMBER_OFFSET(SigSource, flavor), nullptr, nullptr, nullptr},
-    {"channel", 0, PARAM_INSTANCEMEMBER | PARAM_READONLY, "Channel name", "s", 0, get_channel, nullptr, nullptr},
-    {"pos", 0, PARAM_INSTANCEMEMBER | PARAM_READONLY, "Position", "oXYZ", 0, get_pos, nullptr, nullptr},
+    {"channel", 0, PARAM_INSTANCEMEMBER | PARAM_READONLY, "Channel name", "s", 0, get_channel, nullptr,
+     "Channel name, read-only."},
+    {"pos", 0, PARAM_INSTANCEMEMBER | PARAM_READONLY, "Position", "oXYZ", 0, get_pos, nullptr,
+     "Signal position, read-only."},
     {"remove", 0, PARAM_INSTANCEMEMBER, "Remove", "p", 0, p_remove, nullptr, "Deletes the signal."},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };

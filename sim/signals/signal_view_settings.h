@@ -40,6 +40,8 @@ class SignalViewSettings {
   void add(const Entry& entry) { entries.push_back(entry); }
 
   const std::vector<Entry>& getEntries() const { return entries; }
+  // The displays keep their smoothed ranges in the entries.
+  std::vector<Entry>& getEntries() { return entries; }
   VMCode& getLabelFormula() { return labelFormula; }
   Param& getParam() { return param; }
 

@@ -261,6 +261,8 @@ class Simulator {
   MutableParam& getExpState() { return expState; }
   GenMan& getGenMan() { return genman; }
   MutableParamList& getSimParams() { return simParams; }
+  // "stats": the statistics of the genetic operations, the gene pools and the populations.
+  MutableParamList& getStats() { return stats; }
   UserScripts& getUserScripts() { return userScripts; }
   GenConvManager& getConvManager() { return convManager; }
   GenoValidatorList& getValidators() { return validators; }
