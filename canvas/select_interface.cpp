@@ -14,6 +14,8 @@ void toIndexes(MultiRange& r, int code, int count) {
 
 }  // namespace
 
+SelectInterface::~SelectInterface() { destroyed.action(0); }
+
 void SelectInterface::setModel(Model* m) {
   model = m;
   selection.clear();

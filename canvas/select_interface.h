@@ -18,7 +18,8 @@ class SelectInterface {
   SelectInterface() = default;
   SelectInterface(const SelectInterface&) = delete;
   SelectInterface& operator=(const SelectInterface&) = delete;
-  virtual ~SelectInterface() = default;
+  // Fires destroyed, so groups holding this selection let go of it.
+  virtual ~SelectInterface();
 
   // Called before a different selection is stored, while the old one is still in place.
   virtual void selectionChanged(const MultiRange& newSelection) { (void)newSelection; }
@@ -43,6 +44,7 @@ class SelectInterface {
   void toNeuroIndexes(MultiRange& r) const;
 
   CallbackList changed;
+  CallbackList destroyed;  // fired with 0 as the selection goes
 
  protected:
   MultiRange selection;

@@ -40,6 +40,7 @@ void SelectionGroup::join(std::vector<SelectInterface*>& list, SelectInterface* 
   if (!s || std::find(list.begin(), list.end(), s) != list.end()) return;
   list.push_back(s);
   s->changed.add(new MemberNode(onChange, this, s));
+  s->destroyed.add(new MemberNode(memberGone, this, s));
 }
 
 void SelectionGroup::leave(std::vector<SelectInterface*>& list, SelectInterface* s,
@@ -48,6 +49,13 @@ void SelectionGroup::leave(std::vector<SelectInterface*>& list, SelectInterface*
   if (it == list.end()) return;
   list.erase(it);
   s->changed.removeMatching(new MemberNode(onChange, this, s));
+  s->destroyed.removeMatching(new MemberNode(memberGone, this, s));
+}
+
+void SelectionGroup::memberGone(void* groupData, SelectInterface* member) {
+  auto* group = static_cast<SelectionGroup*>(groupData);
+  group->removeSelection(member);
+  group->removeGenotypeSelection(member);
 }
 
 void SelectionGroup::addSelection(SelectInterface* s) { join(elementSide, s, elementSideChanged); }

@@ -34,6 +34,8 @@ class SelectionGroup {
  private:
   static void elementSideChanged(void* group, SelectInterface* source);
   static void genotypeSideChanged(void* group, SelectInterface* source);
+  // A member destroyed while in the group leaves it.
+  static void memberGone(void* group, SelectInterface* member);
   void join(std::vector<SelectInterface*>& list, SelectInterface* s, void (*onChange)(void*, SelectInterface*));
   void leave(std::vector<SelectInterface*>& list, SelectInterface* s, void (*onChange)(void*, SelectInterface*));
 

@@ -66,3 +66,15 @@ TEST(SelectionGroup, RemovedOrOutlivedMembersAreNoLongerUpdated) {
   outside.setSelection(MultiRange(P + 1, P + 1), true);  // the group is gone: its callback must be too
   EXPECT_EQ(outside.changed.size(), 0);
 }
+
+TEST(SelectionGroup, AMemberDestroyedWhileInTheGroupLeavesIt) {
+  Fixture f;
+  {
+    CountingSelection shortLived;
+    f.group.addSelection(&shortLived);
+    f.group.addGenotypeSelection(&shortLived);
+  }
+  f.a.setSelection(MultiRange(P + 1, P + 1), true);  // would write into the freed member
+  f.text.setSelection(MultiRange(12, 14), true);
+  EXPECT_EQ(f.b.getSelection(), MultiRange(P, P));
+}
