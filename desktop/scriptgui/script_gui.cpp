@@ -279,8 +279,8 @@ ExtObject ScriptGUI::newButton(const ExtValue& name, const SString& caption) {
   ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::BUTTON, button);
   element->bgcolor = 0xffffffff;
   element->fgcolor = 0xff000000;
-  element->selected = 0;
   button->callback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportNull);
+  element->rebuildButtonLook();
   return element->makeValue();
 }
 
@@ -365,6 +365,12 @@ ExtObject ScriptGUI::rect() const {
 void ScriptGUI::removeAllInCurrentContext() {
   if (tooltipManager) tooltipManager->hideTooltip();
   currentContext->removeAll();
+}
+
+void ScriptGUI::refreshAfterResize() {
+  rootContext.forEachElement([](ScriptGUIElement& element) {
+    if (element.kind == ScriptGUIElement::BUTTON) element.rebuildButtonLook();
+  });
 }
 
 int32_t ScriptGUI::fontHeight(int32_t id) const { return scriptGUIFontHeight(id); }

@@ -88,6 +88,8 @@ class ScriptGUI {
   void removeAllInCurrentContext();
   // Drops every timer and makes pending URL results be dropped.
   void clearTimers();
+  // After the screen's size or scale changed: the top-level buttons rebuild their looks.
+  void refreshAfterResize();
 
   // The members of GUI (see the table in script_gui.cpp).
   ExtObject newLabel(const ExtValue& name, const SString& text);
