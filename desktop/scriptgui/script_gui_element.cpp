@@ -12,9 +12,12 @@
 #include "desktop/gui/popup/help_bubble.h"
 #include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/gui/text/gui_text_field.h"
+#include "desktop/gui/doc/gui_doc_view.h"
+#include "desktop/scriptgui/hybrid_text_control.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_context.h"
 #include "desktop/scriptgui/script_menu.h"
+#include "desktop/scriptgui/vn_gui_blocker.h"
 #include "foundation/log/log.h"
 #include <algorithm>
 #include <cmath>
@@ -50,6 +53,12 @@ ScriptGUIElement::~ScriptGUIElement() {
   if (auto* slider = dynamic_cast<GUISlider*>(control)) slider->valueCallback = GUICallbackRef();
   if (auto* field = dynamic_cast<GUITextField*>(control)) field->focusCallback = GUICallbackRef();
   if (auto* menu = dynamic_cast<ScriptMenu*>(control)) menu->element = nullptr;
+  if (auto* textView = dynamic_cast<HybridTextControl*>(control)) {
+    textView->onChange = GUICallbackRef();
+    textView->element = nullptr;
+    if (textView->document) textView->document->layout.buttonCallback = GUICallbackRef();
+  }
+  if (auto* blocker = dynamic_cast<VNGUIBlocker*>(control)) blocker->catcher.callback = GUICallbackRef();
   if (auto* help = dynamic_cast<HelpBubble*>(bubbleOf(control))) {
     help->callback = GUICallbackRef();
     help->docButtonCallback = GUICallbackRef();
@@ -128,6 +137,15 @@ void ScriptGUIElement::rebuildButtonLook() {
   if (button->content) button->content->color2 = pictureColour;
   button->setNeedsLayout();
   button->updateAppearance();
+}
+
+void ScriptGUIElement::refreshTextView() {
+  if (auto* textView = dynamic_cast<HybridTextControl*>(control)) textView->fitRowsToFont();
+}
+
+GUIControl* ScriptGUIElement::animatedControl() {
+  auto* blocker = kind == BLOCKER ? dynamic_cast<VNGUIBlocker*>(control) : nullptr;
+  return blocker ? &blocker->catcher : control;
 }
 
 void ScriptGUIElement::rename(const SString& newName) {

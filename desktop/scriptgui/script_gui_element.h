@@ -65,6 +65,10 @@ class ScriptGUIElement {
 
   // A button's look from its style, colours and selection; relays it out and refreshes it.
   void rebuildButtonLook();
+  // Text views: the rows of the plain view or the editor follow the font's height.
+  void refreshTextView();
+  // The control the geometry animations move: a blocker's catcher, else the control.
+  GUIControl* animatedControl();
   // The own name changes nothing; a taken one gets the next free number.
   // Anchor groups are in no names table and keep their name.
   void rename(const SString& newName);

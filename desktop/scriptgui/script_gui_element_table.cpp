@@ -18,12 +18,16 @@
 #include "desktop/gui/text/gui_label.h"
 #include "desktop/gui/text/gui_text_field.h"
 #include "desktop/render/texture/c_texture.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/scriptgui/anim_text_edit.h"
 #include "desktop/scriptgui/bubble_target2.h"
+#include "desktop/scriptgui/hybrid_text_control.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_context.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
 #include "desktop/scriptgui/script_rectangle.h"
 #include "desktop/scriptgui/script_transform.h"
+#include "desktop/scriptgui/vn_gui_blocker.h"
 #include "foundation/log/log.h"
 #include "foundation/param/member_offset.h"
 #include "foundation/param/param.h"
@@ -55,6 +59,11 @@ SString textureName(const GUITextureRef& ref) {
   return ref.texture ? SString(ref.texture->name.c_str()) : SString();
 }
 int changed() { return PSET_CHANGED; }
+// A text view's editor while it shows one (presentations 2 and 4), else null.
+AnimTextEdit* editorOf(void* o) {
+  auto* textView = as<HybridTextControl>(o, E::TEXTVIEW);
+  return textView ? textView->activeEditor() : nullptr;
+}
 // A bubble places its bubble beside itself: it follows a move.
 void placed(void* o) {
   if (self(o)->kind == E::BUBBLE) control(o)->setNeedsLayout();
@@ -72,12 +81,14 @@ void get_text(void* o, ExtValue* r) {
   if (auto* label = as<GUILabel>(o, E::LABEL)) r->setString(SString(label->getText().c_str()));
   if (auto* button = as<GUIButton>(o, E::BUTTON)) r->setString(SString(button->label.getText().c_str()));
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) r->setString(SString(field->getText().c_str()));
+  if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) r->setString(SString(textView->getText().c_str()));
 }
 int set_text(void* o, const ExtValue* v) {
   const std::string t = text(v->getString());
   if (auto* label = as<GUILabel>(o, E::LABEL)) label->setText(t);
   if (auto* button = as<GUIButton>(o, E::BUTTON)) button->setText(t);
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) field->setText(t);
+  if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) textView->setText(t);
   if (HelpBubble* bubble = helpBubbleOf(o)) bubble->setText(t);
   return changed();
 }
@@ -137,6 +148,8 @@ int set_bgcolor(void* o, const ExtValue* v) {
   e->bgcolor = static_cast<uint32_t>(v->getInt());
   if (e->kind == E::BUTTON)
     e->rebuildButtonLook();
+  else if (auto* blocker = as<VNGUIBlocker>(o, E::BLOCKER))
+    blocker->catcher.color = e->bgcolor;
   else
     e->control->color = e->bgcolor;
   e->control->invalidate();
@@ -149,6 +162,8 @@ int set_fgcolor(void* o, const ExtValue* v) {
   if (auto* button = as<GUIButton>(o, E::BUTTON)) {
     button->states[GUIButton::NORMAL].labelColour = e->fgcolor;
     button->updateAppearance();
+  } else if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) {
+    textView->setTextColour(e->fgcolor);
   } else {
     e->control->color2 = e->fgcolor;
   }
@@ -314,6 +329,10 @@ int set_font(void* o, const ExtValue* v) {
     button->setNeedsLayout();
   }
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) field->font = font;
+  if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) {
+    textView->setFont(font);
+    self(o)->refreshTextView();
+  }
   control(o)->invalidate();
   return changed();
 }
@@ -321,6 +340,7 @@ void get_selected(void* o, ExtValue* r) {
   r->setInt(0);
   if (self(o)->kind == E::BUTTON) r->setInt(self(o)->buttonSelected);
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) r->setInt(field->getCursor());
+  if (AnimTextEdit* editor = editorOf(o)) r->setInt(editor->getCursor());
 }
 int set_selected(void* o, const ExtValue* v) {
   E* e = self(o);
@@ -329,6 +349,7 @@ int set_selected(void* o, const ExtValue* v) {
     e->rebuildButtonLook();
   }
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) field->setCursor(v->getInt());
+  if (AnimTextEdit* editor = editorOf(o)) editor->setCursor(v->getInt());
   return changed();
 }
 void get_data(void* o, ExtValue* r) {
@@ -364,6 +385,8 @@ int set_mode(void* o, const ExtValue* v) {
     drawing->primitive = drawingPrimitives[std::clamp(m, 0, DRAWING_MODE_COUNT - 1)];
   else if (auto* image = as<GUIImage>(o, E::IMAGE))
     image->mode = std::clamp<int32_t>(m, GUIImage::STRETCHED, GUIImage::TILED);
+  else if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW))
+    textView->setScriptMode(m, textView->editable);
   control(o)->invalidate();
   return changed();
 }
@@ -373,6 +396,7 @@ int set_mode(void* o, const ExtValue* v) {
 void get_enabled(void* o, ExtValue* r) {
   if (auto* button = as<GUIButton>(o, E::BUTTON)) r->setInt(button->disabled ? 0 : 1);
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) r->setInt(field->editable ? 1 : 0);
+  if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) r->setInt(textView->editable ? 1 : 0);
 }
 int set_enabled(void* o, const ExtValue* v) {
   const bool on = v->getInt() != 0;
@@ -381,6 +405,7 @@ int set_enabled(void* o, const ExtValue* v) {
     field->editable = on;
     if (!on) field->resignFocus();
   }
+  if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) textView->setScriptMode(textView->scriptMode, on);
   control(o)->invalidate();
   return changed();
 }
@@ -411,6 +436,9 @@ int set_feedback(void* o, const ExtValue* v) {
 
 // --- visibility, tree and focus ---
 
+void clearFocus(GUIControl* c) {
+  if (GUIRoot* root = c->getRoot()) root->setFocus(nullptr);
+}
 void get_visible(void* o, ExtValue* r) { r->setInt(control(o)->visible ? 1 : 0); }
 int set_visible(void* o, const ExtValue* v) {
   GUIControl* c = control(o);
@@ -420,6 +448,7 @@ int set_visible(void* o, const ExtValue* v) {
   if (!on) c->cancelTouches(true);
   c->invalidate();
   if (auto* chain = dynamic_cast<GUIChainLayout*>(c->getParent())) chain->setNeedsLayout();
+  if (on && self(o)->kind == E::BLOCKER) clearFocus(c);
   return changed();
 }
 void p_addTo(void* o, ExtValue* a, ExtValue* r) {
@@ -508,15 +537,54 @@ int set_max(void* o, const ExtValue* v) {
 // --- animation ---
 
 void p_animSetBegin(void* o, ExtValue*, ExtValue* r) {
-  control(o)->animSaveStart();
+  self(o)->animatedControl()->animSaveStart();
   r->setNull();
 }
 void p_animSetEnd(void* o, ExtValue*, ExtValue* r) {
-  control(o)->animSaveEnd();
+  self(o)->animatedControl()->animSaveEnd();
   r->setNull();
 }
 void p_startAnimation(void* o, ExtValue* a, ExtValue* r) {
-  control(o)->animStart(guiEaseSmooth, static_cast<float>(a[0].getDouble()));
+  self(o)->animatedControl()->animStart(guiEaseSmooth, static_cast<float>(a[0].getDouble()));
+  r->setNull();
+}
+
+// --- text views ---
+
+void get_row_height(void* o, ExtValue* r) {
+  if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) r->setInt(textView->rowHeight);
+}
+int set_row_height(void* o, const ExtValue* v) {
+  if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) textView->setRowHeight(v->getInt());
+  return changed();
+}
+// A Vector: (from, to) pairs animated; an integer: a key code; a text: typed at the cursor.
+void p_edit(void* o, ExtValue* a, ExtValue* r) {
+  if (AnimTextEdit* editor = editorOf(o)) {
+    const ExtValue& v = a[0];
+    VectorObject* pairs = v.getType() == TypeObject ? VectorObject::fromObject(v.asObject(), false) : nullptr;
+    if (pairs) {
+      AnimTextEdit::Segments segments;
+      auto textAt = [](VectorObject* items, int i) {
+        const ExtValue* item = i < items->size() ? items->element(i) : nullptr;
+        return item ? text(item->getString()) : std::string();
+      };
+      for (int i = 0; i < pairs->size(); i++) {
+        const ExtValue* item = pairs->element(i);
+        VectorObject* pair =
+            item && item->getType() == TypeObject ? VectorObject::fromObject(item->asObject(), false) : nullptr;
+        if (pair)
+          segments.emplace_back(textAt(pair, 0), textAt(pair, 1));
+        else
+          segments.emplace_back(textAt(pairs, i), textAt(pairs, i));
+      }
+      editor->animate(segments);
+    } else if (v.getType() == TypeInt) {
+      editor->key(v.getInt(), 0);
+    } else if (v.getType() == TypeString && v.asString().len() > 0) {
+      editor->type(text(v.asString()));
+    }
+  }
   r->setNull();
 }
 
@@ -532,7 +600,7 @@ void get_gui_owner_item(void* o, ExtValue* r) {
 void get_gui(void* o, ExtValue* r) { r->setObject(self(o)->context->makeValue()); }
 
 // Members of the kinds whose controls this program does not have yet
-// (lists, model viewers, text views): null, nothing changes.
+// (lists and model viewers): null, nothing changes.
 void get_none(void*, ExtValue*) {}
 int set_none(void*, const ExtValue*) { return 0; }
 void p_none(void*, ExtValue*, ExtValue* r) { r->setNull(); }
@@ -558,7 +626,7 @@ constexpr ParamEntry elementTable[] = {
     {"width", 0, NS, "Width", "f", 0, get_width, set_width, nullptr},
     {"height", 0, NS, "Height", "f", 0, get_height, set_height, nullptr},
     {"tooltip", 0, NS, "Tooltip", "s", 0, get_tooltip, set_tooltip, nullptr},
-    {"row_height", 0, NS, "Row height", "f", 0, get_none, set_none, nullptr},
+    {"row_height", 0, NS, "Row height", "f", 0, get_row_height, set_row_height, nullptr},
     {"addItem", 0, NS, "Add list item", "p d(x data)", 0, p_none, nullptr, nullptr},
     {"insertItem", 0, NS, "Insert list item", "p d(d position,x data)", 0, p_none, nullptr, nullptr},
     {"getItem", 0, NS, "Get list item data", "p x(d index)", 0, p_none, nullptr, nullptr},
@@ -618,7 +686,7 @@ constexpr ParamEntry elementTable[] = {
     {"page_w", 0, NS, "Scroll page width", "f", 0, get_page_w, set_page_w, nullptr},
     {"page_h", 0, NS, "Scroll page height", "f", 0, get_page_h, set_page_h, nullptr},
     {"focus", 0, NS, "Has focus", "d 0 1", 0, get_focus, set_focus, nullptr},
-    {"edit", 0, NS, "Edit textview", "p(s characters)", 0, p_none, nullptr, nullptr},
+    {"edit", 0, NS, "Edit textview", "p(s characters)", 0, p_edit, nullptr, nullptr},
     {"orient", 0, RO, "Model viewer orientation", "oOrient", 0, get_none, nullptr, nullptr},
     {"min", 0, NS, "Min value", "f", 0, get_min, set_min, nullptr},
     {"max", 0, NS, "Max value", "f", 0, get_max, set_max, nullptr},
