@@ -82,6 +82,7 @@ class ScriptGUITest : public SimulatorFiles {
     commandCode.addObject(&gui->getParam());
     commandCode.addObject(&RectObj::getStaticParam());
     commandCode.addObject(&TransformObj::getStaticParam());
+    for (Param* object : moreObjects) commandCode.addObject(object);
     manager->switchTo(SString("s"));
   }
   void run(const std::string& statement) {
@@ -103,6 +104,8 @@ class ScriptGUITest : public SimulatorFiles {
     return e;
   }
 
+  // Named objects of the command-line code besides GUI, Rectangle and Transform.
+  std::vector<Param*> moreObjects;
   RecordingDisplay display;
   GUIEdgeLayout top, bottom;
   ImmediatePopups popups;
