@@ -30,12 +30,6 @@ PopupBubble* bubbleOf(GUIControl* control) {
   return target ? target->getBubble() : nullptr;
 }
 
-// A picture element's control leaving a button: the button shows its own icon again.
-void leaveButton(GUIControl* control) {
-  auto* button = dynamic_cast<GUIButton*>(control->getParent());
-  if (button && button->content == control) button->setImage("");
-}
-
 }  // namespace
 
 ScriptGUIElement::ScriptGUIElement(ScriptGUIContext* context, const SString& name, int32_t kind, GUIControl* control)
@@ -137,6 +131,11 @@ void ScriptGUIElement::rebuildButtonLook() {
   if (button->content) button->content->color2 = pictureColour;
   button->setNeedsLayout();
   button->updateAppearance();
+}
+
+void ScriptGUIElement::leaveButton(GUIControl* control) {
+  auto* button = dynamic_cast<GUIButton*>(control->getParent());
+  if (button && button->content == control) button->setImage("");
 }
 
 void ScriptGUIElement::refreshTextView() {

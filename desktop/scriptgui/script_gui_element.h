@@ -84,6 +84,8 @@ class ScriptGUIElement {
   void setAutolayout(const float offsets[4], const float factors[4]);
   // Offsets 0, factors (0, 0, 1, 1).
   void fillParent();
+  // Before control leaves a button that shows it as its picture: the button shows its own icon again.
+  static void leaveButton(GUIControl* control);
 
   SString name;
   GUIControl* control;

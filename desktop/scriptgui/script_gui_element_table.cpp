@@ -97,8 +97,10 @@ int set_text(void* o, const ExtValue* v) {
 
 void get_image(void* o, ExtValue* r) {
   if (auto* button = as<GUIButton>(o, E::BUTTON)) {
+    // The picture element counts while the button still shows it (another button may have taken it).
     const ExtObject& picture = self(o)->imageElement;
-    if (!picture.isEmpty() && !picture.isExpired())
+    E* shown = picture.isEmpty() || picture.isExpired() ? nullptr : E::fromValue(ExtValue(picture));
+    if (shown && shown->control == button->content)
       r->setObject(picture);
     else if (button->content == &button->icon && button->icon.texture.texture)
       r->setString(textureName(button->icon.texture));
@@ -111,9 +113,12 @@ int set_image(void* o, const ExtValue* v) {
   auto* button = as<GUIButton>(o, E::BUTTON);
   if (!button) return changed();
   E* e = self(o);
+  E* picture = v->getType() == TypeObject ? E::fromValue(*v) : nullptr;
+  // A button inside the picture would hold itself; an edge group stays on its edge.
+  if (picture && (button->hasAncestorOrSelf(picture->control) || picture->kind == E::ANCHOR_GROUP)) return 0;
   e->imageElement.reset();
-  if (E* picture = v->getType() == TypeObject ? E::fromValue(*v) : nullptr) {
-    if (button->hasAncestorOrSelf(picture->control)) return changed();  // it would hold itself
+  if (picture) {
+    E::leaveButton(picture->control);
     button->setContent(picture->control);
     e->imageElement = picture->makeValue();
   } else if (v->getType() == TypeObject || v->isNull()) {

@@ -137,6 +137,15 @@ TEST_F(TextViewTest, ATextFieldsKeyboardInterfaceIsSingleLineAndReportsChangesWi
   keyboard->setText("abc");
   EXPECT_EQ(changes, (std::vector<int64_t>{0})) << "one change, focus flag 0 in the high word";
   field->changeCallback = GUICallbackRef();
+
+  run("GUI.newTextview(\"t\", \"x\");");
+  GUIKeyboardInterface* editorKeyboard = view()->editor->getKeyboardInterface();
+  ASSERT_TRUE(editorKeyboard);
+  EXPECT_TRUE(editorKeyboard->isMultiLine());
+  EXPECT_EQ(editorKeyboard->getMaxLength(), 0);
+  EXPECT_EQ(editorKeyboard->getText(), "x");
+  run("t().enabled = 0; t().mode = 2;");
+  EXPECT_FALSE(view()->editor->getKeyboardInterface()) << "a read-only editor takes no keyboard input";
 }
 
 }  // namespace

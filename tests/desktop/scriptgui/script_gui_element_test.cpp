@@ -256,6 +256,13 @@ TEST_F(GUIElementTest, AButtonShowsAnotherElementAsItsPictureUntilThatOneGoes) {
   look->layoutChildren();
   run("GUI.get(\"b\").image = GUI.get(\"b\");");
   EXPECT_EQ(look->content, &look->icon) << "a button cannot be its own picture";
+  run("GUI.get(\"b\").image = GUI.top_left;");
+  EXPECT_EQ(look->content, &look->icon) << "nor show an edge group";
+  run("var i = GUI.newImage(\"j\", \"\"); GUI.get(\"b\").image = i; var c = GUI.newButton(\"c\", \"\"); c.image = i;");
+  EXPECT_EQ(look->content, &look->icon) << "the picture moved to the other button";
+  EXPECT_EQ(button("c")->content, element("j")->control);
+  run("p(GUI.get(\"b\").image); p(GUI.get(\"c\").image.name);");
+  EXPECT_EQ(printed(), (Lines{"null", "j"}));
 }
 
 TEST_F(GUIElementTest, AResizeRebuildsButtonLooksForTheFontsNewHeight) {
