@@ -379,7 +379,7 @@ ExtObject ScriptGUI::newSpinner(const ExtValue& name) {
 }
 
 ExtObject ScriptGUI::newBlocker(const ExtValue& name) {
-  auto* blocker = new VNGUIBlocker(margins);
+  auto* blocker = new VNGUIBlocker(&margins);
   ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::BLOCKER, blocker);
   blocker->catcher.callback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportNull);
   element->fillParent();

@@ -52,7 +52,10 @@ ScriptGUIElement::~ScriptGUIElement() {
     textView->element = nullptr;
     if (textView->document) textView->document->layout.buttonCallback = GUICallbackRef();
   }
-  if (auto* blocker = dynamic_cast<VNGUIBlocker*>(control)) blocker->catcher.callback = GUICallbackRef();
+  if (auto* blocker = dynamic_cast<VNGUIBlocker*>(control)) {
+    blocker->catcher.callback = GUICallbackRef();
+    blocker->margins = nullptr;
+  }
   if (auto* help = dynamic_cast<HelpBubble*>(bubbleOf(control))) {
     help->callback = GUICallbackRef();
     help->docButtonCallback = GUICallbackRef();

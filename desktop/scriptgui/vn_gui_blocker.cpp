@@ -1,7 +1,7 @@
 // desktop/scriptgui/vn_gui_blocker.cpp - VNGUIBlocker: the catcher stretched over the margins.
 #include "desktop/scriptgui/vn_gui_blocker.h"
 
-VNGUIBlocker::VNGUIBlocker(const std::array<float, 4>& margins) : margins(margins) {
+VNGUIBlocker::VNGUIBlocker(const std::array<float, 4>* margins) : margins(margins) {
   addChild(&catcher);
   addChild(&inner);
 }
@@ -12,7 +12,8 @@ VNGUIBlocker::~VNGUIBlocker() {
 }
 
 void VNGUIBlocker::layoutChildren() {
-  const float left = margins[0], top = margins[1], right = margins[2], bottom = margins[3];
+  const std::array<float, 4> m = margins ? *margins : std::array<float, 4>{0, 0, 0, 0};
+  const float left = m[0], top = m[1], right = m[2], bottom = m[3];
   catcher.setRect(-left, -top, getWidth() + left + right, getHeight() + top + bottom);
   inner.setRect(0, 0, getWidth(), getHeight());
 }

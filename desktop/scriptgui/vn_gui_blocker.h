@@ -8,7 +8,7 @@
 class VNGUIBlocker : public GUIControl {
  public:
   // margins: left, top, right, bottom outside the GUI area (not owned; read at every layout).
-  explicit VNGUIBlocker(const std::array<float, 4>& margins);
+  explicit VNGUIBlocker(const std::array<float, 4>* margins);
   ~VNGUIBlocker() override;
 
   // The catcher over the area and the margins, the inner control over the area.
@@ -16,7 +16,8 @@ class VNGUIBlocker : public GUIControl {
   // Wherever the catcher is: over the margins too.
   bool hitTest(const Vec2f& point, Vec2f* local = nullptr) override;
 
-  const std::array<float, 4>& margins;
+  // Null once the GUI that owns them went (a queued call may still hold the blocker): no margins.
+  const std::array<float, 4>* margins;
   GUIBlocker catcher;  // its callback hears the touches
   GUIControl inner;
 };

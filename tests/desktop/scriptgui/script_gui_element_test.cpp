@@ -6,6 +6,7 @@
 #include "desktop/gui/controls/gui_polygon.h"
 #include "desktop/gui/controls/gui_scroll.h"
 #include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/text/gui_text_field.h"
 #include "desktop/scriptgui/script_gui_context.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
@@ -184,6 +185,17 @@ TEST_F(GUIElementTest, KindsWithoutAMemberReadItsNeutralValue) {
       "p(l.getItem(0)); p(typeof(l.gui));");
   EXPECT_EQ(printed(), (Lines{"null", "-1", "0", "null", "null", "null", "null", "GUIContext"}))
       << log.text();
+}
+
+TEST_F(GUIElementTest, StyleAndUserdataAreTheElementsOwnValues) {
+  start(helpers);
+  run("var l = GUI.newLabel(\"l\", \"\"); l.style = 3; l.userdata = [1, \"two\"]; p(l.style); p(l.userdata[1]);"
+      "var f = GUI.newTextField(\"f\", \"\"); f.style = 1;");
+  EXPECT_EQ(printed(), (Lines{"3", "two"})) << log.text();
+  EXPECT_EQ(element("l")->style, 3);
+  EXPECT_EQ(static_cast<GUITextField*>(element("f")->control)->background.color2, 0xffffffffu) << "bright border";
+  run("GUI.get(\"f\").style = 0;");
+  EXPECT_EQ(static_cast<GUITextField*>(element("f")->control)->background.color2, 0xff000000u);
 }
 
 TEST_F(GUIElementTest, GeometryMembersMoveTheControl) {

@@ -77,6 +77,20 @@ TEST_F(BlockerTest, ABlockerShownAgainClearsTheFocusAndItsAnimationsMoveTheCatch
   EXPECT_FALSE(blocker->isAnimating());
 }
 
+TEST_F(BlockerTest, ABlockerThatOutlivesItsGUIHasNoMarginsAndCallsNothing) {
+  startOnScreen();
+  run("GUI.newBlocker(\"b\");");
+  auto* blocker = static_cast<VNGUIBlocker*>(element("b")->control);
+  blocker->incref();
+  gui.reset();
+  blocker->setRect(0, 0, 30, 30);
+  blocker->layoutChildren();
+  EXPECT_EQ(blocker->catcher.getRect().x, 0);
+  EXPECT_EQ(blocker->catcher.getRect().width, 30);
+  EXPECT_FALSE(blocker->catcher.callback.get());
+  blocker->decref();
+}
+
 TEST_F(BlockerTest, ASpinnerKeepsTheHourglassAspect) {
   startOnScreen();
   run("GUI.newSpinner(\"s\").setRect(0, 0, 80, 40);");
