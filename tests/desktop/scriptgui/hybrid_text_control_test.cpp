@@ -9,9 +9,6 @@
 #include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/gui/text/gui_text_field.h"
 #include "desktop/scriptgui/anim_text_edit.h"
-#include "desktop/render/font/sg_font.h"
-#include "desktop/render/process_hooks.h"
-#include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/scriptgui/script_gui_fixture.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -55,10 +52,7 @@ TEST_F(TextViewTest, PresentationsFollowModeAndEnabledAndHTMLDropsTheText) {
 
 TEST_F(TextViewTest, AZeroRowHeightFollowsTheFontAtTheNextPresentationChange) {
   start(helpers);
-  SGFont* font = guitest::boxGuiFont();
-  font->cellHeight = 12;
-  SGFont* previous = defaultGuiFont;
-  defaultGuiFont = font;
+  DefaultBoxFont box(12);
   run("GUI.newTextview(\"t\", \"\"); p(t().row_height); t().row_height = 15; p(t().row_height);");
   EXPECT_EQ(printed(), (Lines{"12.0", "15.0"}));
   EXPECT_EQ(view()->editor->defaultRowHeight, 15);
@@ -66,8 +60,6 @@ TEST_F(TextViewTest, AZeroRowHeightFollowsTheFontAtTheNextPresentationChange) {
   EXPECT_EQ(printed(), (Lines{"0.0", "12.0"}));
   EXPECT_EQ(view()->plainView->defaultRowHeight, 12);
   run("GUI.removeAll();");
-  defaultGuiFont = previous;
-  font->deleteFont();
 }
 
 TEST_F(TextViewTest, EditAnimatesPairsSendsKeysAndTypesText) {

@@ -10,9 +10,6 @@
 #include "desktop/scriptgui/script_gui_context.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
-#include "desktop/render/font/sg_font.h"
-#include "desktop/render/process_hooks.h"
-#include "tests/desktop/gui/gui_box_font.h"
 #include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/scriptgui/script_gui_fixture.h"
 #include <GL/gl.h>
@@ -279,21 +276,16 @@ TEST_F(GUIElementTest, AButtonShowsAnotherElementAsItsPictureUntilThatOneGoes) {
 
 TEST_F(GUIElementTest, AResizeRebuildsButtonLooksForTheFontsNewHeight) {
   start(helpers);
-  SGFont* font = guitest::boxGuiFont();
-  SGFont* previous = defaultGuiFont;
-  font->cellHeight = 10;
-  defaultGuiFont = font;
+  DefaultBoxFont box(10);
   run("GUI.newButton(\"b\", \"OK\");");
   GUIButton* look = button("b");
   EXPECT_EQ(look->label.marginLeft, 5) << "int(0.5 x 10)";
   EXPECT_EQ(look->background.sliceSize, 7) << "int(0.7 x 10)";
-  font->cellHeight = 21;
+  box.font->cellHeight = 21;
   gui->refreshAfterResize();
   EXPECT_EQ(look->label.marginTop, 10);
   EXPECT_EQ(look->background.sliceSize, 14);
-  defaultGuiFont = previous;
   run("GUI.removeAll();");
-  font->deleteFont();
 }
 
 // What a show sets on a button shows on the screen.

@@ -7,12 +7,15 @@
 #include "desktop/gui/core/gui_time.h"
 #include "desktop/gui/popup/gui_pop_message_window.h"
 #include "desktop/gui/popup/gui_popup_mgr_interface.h"
+#include "desktop/render/font/sg_font.h"
+#include "desktop/render/process_hooks.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_element.h"
 #include "desktop/scriptgui/script_rectangle.h"
 #include "desktop/scriptgui/script_transform.h"
 #include "script/vmachine.h"
 #include "shell/show_manager.h"
+#include "tests/desktop/gui/gui_box_font.h"
 #include "tests/shell/recording_display.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
@@ -21,6 +24,25 @@
 #include <vector>
 
 using Lines = std::vector<std::string>;
+
+// A box font of the given line height is the GUI's default font while this
+// lives; the previous one comes back after. Elements that keep the font go first.
+class DefaultBoxFont {
+ public:
+  explicit DefaultBoxFont(int cellHeight) : font(guitest::boxGuiFont()), previous(defaultGuiFont) {
+    font->cellHeight = cellHeight;
+    defaultGuiFont = font;
+  }
+  ~DefaultBoxFont() {
+    defaultGuiFont = previous;
+    font->deleteFont();
+  }
+  DefaultBoxFont(const DefaultBoxFont&) = delete;
+  DefaultBoxFont& operator=(const DefaultBoxFont&) = delete;
+
+  SGFont* const font;
+  SGFont* const previous;
+};
 
 // Shows popups at once and closes them when the test says so.
 class ImmediatePopups : public GUIPopupMgrInterface {
