@@ -17,11 +17,15 @@
 #include "desktop/gui/text/gui_label.h"
 #include "desktop/gui/text/gui_text_field.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/scriptgui/hybrid_text_control.h"
+#include "desktop/scriptgui/klepsydra_plus_aspect.h"
 #include "desktop/scriptgui/message_box_callback_data.h"
 #include "desktop/scriptgui/script_gui_element.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
 #include "desktop/scriptgui/script_menu.h"
 #include "desktop/scriptgui/script_rectangle.h"
+#include "desktop/scriptgui/vn_gui_blocker.h"
 #include "foundation/containers/function_callback_node.h"
 #include "foundation/log/log.h"
 #include "foundation/param/member_offset.h"
@@ -52,6 +56,17 @@ void setBorderImage(GUIImage& image, const char* name, float fraction, float mar
   image.setVisible(true);
 }
 
+// The GUI area; a touch in the screen margins around it still reaches its blockers.
+class ScriptGUIArea : public GUIControl {
+ public:
+  bool hitTest(const Vec2f& point, Vec2f* local = nullptr) override {
+    if (GUIControl::hitTest(point, local)) return true;
+    for (GUIControl* child : children)
+      if (dynamic_cast<VNGUIBlocker*>(child) && child->hitTest(point)) return true;
+    return false;
+  }
+};
+
 bool isFunctionReference(const ExtValue& v) {
   return v.getType() == TypeObject && v.asObject().getTarget("FunctionReference", true, false) != nullptr;
 }
@@ -75,11 +90,11 @@ void p_unavailable(const char* member, ExtValue* r) {
   r->setNull();
 }
 void p_newModel(void*, ExtValue*, ExtValue* r) { p_unavailable("newModel", r); }
-void p_newTextview(void*, ExtValue*, ExtValue* r) { p_unavailable("newTextview", r); }
+void p_newTextview(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newTextview(a[1], textArg(a[0]))); }
 void p_newList(void*, ExtValue*, ExtValue* r) { p_unavailable("newList", r); }
 void p_newBubble(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newBubble(a[1], textArg(a[0]))); }
-void p_newSpinner(void*, ExtValue*, ExtValue* r) { p_unavailable("newSpinner", r); }
-void p_newBlocker(void*, ExtValue*, ExtValue* r) { p_unavailable("newBlocker", r); }
+void p_newSpinner(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newSpinner(a[0])); }
+void p_newBlocker(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newBlocker(a[0])); }
 void p_newMenu(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newMenu(a[1], a[0])); }
 void get_rect(void* o, ExtValue* r) { r->setObject(self(o)->rect()); }
 
@@ -193,7 +208,7 @@ ScriptGUI::ScriptGUI(VMachine& vm, ShowManager& showManager, Simulator* simulato
       showManager(showManager),
       tooltipManager(tooltipManager),
       popupManager(popupManager),
-      group(new GUIControl()),
+      group(new ScriptGUIArea()),
       rootContext(this, group),
       currentContext(&rootContext),
       param(getParamTable(), this),
@@ -279,8 +294,8 @@ ExtObject ScriptGUI::newButton(const ExtValue& name, const SString& caption) {
   ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::BUTTON, button);
   element->bgcolor = 0xffffffff;
   element->fgcolor = 0xff000000;
-  element->selected = 0;
   button->callback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportNull);
+  element->rebuildButtonLook();
   return element->makeValue();
 }
 
@@ -349,6 +364,29 @@ ExtObject ScriptGUI::newBubble(const ExtValue& name, const SString& bubbleText) 
   return element->makeValue();
 }
 
+ExtObject ScriptGUI::newTextview(const ExtValue& name, const SString& viewText) {
+  auto* textView = new HybridTextControl(nullptr);
+  ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::TEXTVIEW, textView);
+  textView->element = element;
+  textView->onChange = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportNull);
+  textView->setText(text(viewText));
+  element->refreshTextView();
+  return element->makeValue();
+}
+
+ExtObject ScriptGUI::newSpinner(const ExtValue& name) {
+  return addElement(*currentContext, name, ScriptGUIElement::SPINNER, new KlepsydraPlusAspect());
+}
+
+ExtObject ScriptGUI::newBlocker(const ExtValue& name) {
+  auto* blocker = new VNGUIBlocker(&margins);
+  ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::BLOCKER, blocker);
+  blocker->catcher.callback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportNull);
+  element->fillParent();
+  if (GUIRoot* root = blocker->getRoot()) root->setFocus(nullptr);
+  return element->makeValue();
+}
+
 ExtObject ScriptGUI::newMenu(const ExtValue& name, const ExtValue& items) {
   auto* menu = new ScriptMenu(popupManager, items);
   menu->element = addRecord(*currentContext, name, ScriptGUIElement::MENU, menu);
@@ -365,6 +403,13 @@ ExtObject ScriptGUI::rect() const {
 void ScriptGUI::removeAllInCurrentContext() {
   if (tooltipManager) tooltipManager->hideTooltip();
   currentContext->removeAll();
+}
+
+void ScriptGUI::refreshAfterResize() {
+  rootContext.forEachElement([](ScriptGUIElement& element) {
+    if (element.kind == ScriptGUIElement::BUTTON) element.rebuildButtonLook();
+    if (element.kind == ScriptGUIElement::TEXTVIEW) element.refreshTextView();
+  });
 }
 
 int32_t ScriptGUI::fontHeight(int32_t id) const { return scriptGUIFontHeight(id); }

@@ -88,6 +88,9 @@ class ScriptGUI {
   void removeAllInCurrentContext();
   // Drops every timer and makes pending URL results be dropped.
   void clearTimers();
+  // After the screen's size or scale changed: the top-level buttons rebuild
+  // their looks, the text views' rows follow their fonts.
+  void refreshAfterResize();
 
   // The members of GUI (see the table in script_gui.cpp).
   ExtObject newLabel(const ExtValue& name, const SString& text);
@@ -98,6 +101,12 @@ class ScriptGUI {
   ExtObject newGroup(const ExtValue& name);
   ExtObject newTextField(const ExtValue& name, const SString& text);
   ExtObject newScroll(const ExtValue& name);
+  // An editor in the default font; its changes and document links reach onGUIEvent.
+  ExtObject newTextview(const ExtValue& name, const SString& text);
+  // An hourglass kept at its glass's aspect.
+  ExtObject newSpinner(const ExtValue& name);
+  // Fills its parent and the margins around the GUI area; takes the keyboard focus away.
+  ExtObject newBlocker(const ExtValue& name);
   // A help bubble showing text, placed in the popup layer.
   ExtObject newBubble(const ExtValue& name, const SString& text);
   // items: a Vector of entries (anything else: an empty menu).

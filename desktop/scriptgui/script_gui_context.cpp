@@ -88,6 +88,20 @@ void ScriptGUIContext::remove(const SString& name) {
   names.erase(found);
 }
 
+std::unique_ptr<ScriptGUIElement> ScriptGUIContext::take(ScriptGUIElement* element) {
+  auto found = names.find(std::string(element->name.c_str(), element->name.len()));
+  if (found == names.end() || found->second.get() != element) return nullptr;
+  std::unique_ptr<ScriptGUIElement> taken = std::move(found->second);
+  names.erase(found);
+  return taken;
+}
+
+void ScriptGUIContext::put(std::unique_ptr<ScriptGUIElement> element) {
+  element->context = this;
+  const std::string key(element->name.c_str(), element->name.len());
+  names[key] = std::move(element);
+}
+
 void ScriptGUIContext::removeElement(const ExtValue& x) {
   ScriptGUIElement* element = ScriptGUIElement::fromValue(x);
   remove(element ? element->name : x.getString());

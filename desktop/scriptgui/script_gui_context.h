@@ -41,11 +41,21 @@ class ScriptGUIContext {
   ExtValue elementValue(const SString& name) const;
   // Destroys the element of that name; nothing when there is none.
   void remove(const SString& name);
+  // Takes the element out of the table and hands it over; null when it is not in it.
+  std::unique_ptr<ScriptGUIElement> take(ScriptGUIElement* element);
+  // Enters the element under its name (which the caller made unique here)
+  // and makes this its context; its control stays where it is.
+  void put(std::unique_ptr<ScriptGUIElement> element);
   // x: an element (its name is the key) or a name.
   void removeElement(const ExtValue& x);
   // Destroys every element and removes all children of root.
   void removeAll();
   int size() const { return static_cast<int>(names.size()); }
+  // call(element) for every element, in table order; call must not add or remove any.
+  template <class Call>
+  void forEachElement(Call&& call) const {
+    for (const auto& entry : names) call(*entry.second);
+  }
 
   // A script value of class GUIContext naming this context.
   ExtObject makeValue();

@@ -63,6 +63,30 @@ class ScriptGUIElement {
   // Focus changes of a text field: onGUIEvent(element, 1 gained / 0 lost).
   void reportFocus(const GUICallbackArg& arg, intptr_t data);
 
+  // A button's look from its style, colours and selection; relays it out and refreshes it.
+  void rebuildButtonLook();
+  // Text views: the rows of the plain view or the editor follow the font's height.
+  void refreshTextView();
+  // The control the geometry animations move: a blocker's catcher, else the control.
+  GUIControl* animatedControl();
+  // The own name changes nothing; a taken one gets the next free number.
+  // Anchor groups are in no names table and keep their name.
+  void rename(const SString& newName);
+  // Makes the control the last child of parent's (of a scroll area's
+  // content) and the element one of parent's context. Refuses, with an
+  // error, a parent that is this element or lies inside its control, and an
+  // anchor group to move. An element of the same name in parent's context
+  // is destroyed, unless it is parent or holds it: then this element takes
+  // the next free name.
+  bool addTo(ScriptGUIElement* parent);
+  // The control's rectangle becomes offsets + factors x its parent's size
+  // (x, y, width, height each) whenever the parent lays out, starting now.
+  void setAutolayout(const float offsets[4], const float factors[4]);
+  // Offsets 0, factors (0, 0, 1, 1).
+  void fillParent();
+  // Before control leaves a button that shows it as its picture: the button shows its own icon again.
+  static void leaveButton(GUIControl* control);
+
   SString name;
   GUIControl* control;
   int32_t kind;
@@ -70,7 +94,10 @@ class ScriptGUIElement {
   ExtValue userdata;
   ScriptGUIContext* context;
   uint32_t bgcolor = 0, fgcolor = 0;  // ARGB
-  int32_t selected = 0;
+  int32_t buttonSelected = 0;
+  // Buttons: the element whose control the button shows as its picture; a
+  // handle, so a picture element that went reads as none.
+  ExtObject imageElement;
 
  private:
   ScriptAnchor anchor;

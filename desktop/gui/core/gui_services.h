@@ -6,10 +6,12 @@
 // with an answer then answers its default.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class GUIKeyboardInterface;
 class GUIPopupMgrInterface;
+struct TextureImage;
 
 struct GUIServices {
   // Plays a sound of the given kind (3 click, 4 value chosen, 5 on, 6 off, 8 page opened, ...).
@@ -25,6 +27,21 @@ struct GUIServices {
   int (*openURL)(const std::string& url) = nullptr;
   // Presses the share page's button of that identifier (99900 .. 99908).
   void (*sharePageButton)(int id) = nullptr;
+  // The share back-end, over the application's one share request.
+  // A picture of the screen as it is now, owned by the caller; null: none taken.
+  TextureImage* (*captureScreen)() = nullptr;
+  // Shows the popup of the platform's sharing services titled prompt; a
+  // choice fills the request for the service and runs shareRequest.
+  void (*showShareSelection)(const std::string& prompt) = nullptr;
+  // The share action: the request's prepare hook first, a screen picture
+  // when it has none, then the share; the picture is freed afterwards.
+  void (*shareRequest)() = nullptr;
+  // The share page's document text.
+  std::string (*sharePageHTML)() = nullptr;
+  // Whether the shopping service has purchases available.
+  bool (*canShop)() = nullptr;
+  // The tip jar's totals record: value, then units.
+  void (*tipTotals)(int32_t& value, int32_t& units) = nullptr;
   // Asks the platform for one more redraw.
   void (*postRedisplay)() = nullptr;
   // Leaves the platform's main loop.

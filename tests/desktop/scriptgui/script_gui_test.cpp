@@ -1,5 +1,6 @@
 // tests/desktop/scriptgui/script_gui_test.cpp - ScriptGUI: names, elements, events, timers and message boxes run from a show.
 #include "desktop/scriptgui/script_gui.h"
+#include "tests/desktop/scriptgui/script_gui_fixture.h"
 
 #include "desktop/base/app_clock.h"
 #include "desktop/gui/controls/gui_button.h"
@@ -35,103 +36,6 @@
 #include <vector>
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-// Shows popups at once and closes them when the test says so.
-class ImmediatePopups : public GUIPopupMgrInterface {
- public:
-  ~ImmediatePopups() override {
-    for (GUIControl* c : shown) c->decref();
-  }
-  bool show(GUIControl* control, GUIControl*, Vec2f, float) override {
-    control->incref();
-    shown.push_back(control);
-    return true;
-  }
-  bool close(float) override { return !shown.empty(); }
-  GUIControl* getControl() override { return &area; }
-
-  GUIPopMessageWindow* top() { return shown.empty() ? nullptr : dynamic_cast<GUIPopMessageWindow*>(shown.back()); }
-  // The end of the top popup's closing transition.
-  void finishClose() {
-    GUIControl* control = shown.back();
-    shown.pop_back();
-    PopupRecord record;
-    record.control = control;
-    auto* notifications = dynamic_cast<Notifications*>(control);
-    notifications->popupWillClose(record);
-    notifications->popupDidClose(record);
-    control->decref();
-  }
-
-  std::vector<GUIControl*> shown;
-  GUIControl area;
-};
-
-// A show "s" with the given code under a command-line code that has GUI, at
-// a still application clock, as the program runs it.
-class ScriptGUITest : public SimulatorFiles {
- protected:
-  void SetUp() override {
-    SimulatorFiles::SetUp();
-    setAppTime(100);
-    guiUpdateTime();
-  }
-  void TearDown() override {
-    gui.reset();
-    manager.reset();
-    commandCode.setParent(nullptr);
-    guiClearCalls();
-    setAppTime(-1);
-  }
-
-  void start(const std::string& code) {
-    write("scripts/s.show", "show:\nname:S\ncode:~\n" + code + "~\n\n");
-    write("scripts/other.show", "show:\nname:Other\ncode:~\n~\n\n");
-    makeSimulator();
-    commandCode.setParent(&simulator->getUserCode());
-    commandCode.addObject(&display.param);
-    manager = std::make_unique<ShowManager>(*simulator, &commandCode, simulator->getVM());
-    commandCode.addObject(&manager->getManagerList());
-    gui = std::make_unique<ScriptGUI>(simulator->getVM(), *manager, simulator.get(), nullptr, &popups, &top, &bottom);
-    commandCode.addObject(&gui->getParam());
-    commandCode.addObject(&RectObj::getStaticParam());
-    commandCode.addObject(&TransformObj::getStaticParam());
-    manager->switchTo(SString("s"));
-  }
-  void run(const std::string& statement) {
-    VMCode line(&manager->getShowCode(), SString(statement.c_str()));
-    simulator->getVM().invoke(&line);
-  }
-  // What scripts printed since the last look, in order.
-  Lines printed() {
-    Lines lines;
-    const auto& entries = log.entries();
-    for (; seen < entries.size(); seen++)
-      if (entries[seen].object == "Script") lines.push_back(entries[seen].text);
-    return lines;
-  }
-  size_t seen = 0;
-  ScriptGUIElement* element(const char* name) {
-    ScriptGUIElement* e = gui->getRootContext().find(SString(name));
-    EXPECT_TRUE(e) << name << "\n" << log.text();
-    return e;
-  }
-
-  RecordingDisplay display;
-  GUIEdgeLayout top, bottom;
-  ImmediatePopups popups;
-  VMCode commandCode;
-  std::unique_ptr<ShowManager> manager;
-  std::unique_ptr<ScriptGUI> gui;
-};
-
-const char* const printEvents =
-    "function onGUIEvent(e, arg) { Simulator.print(e.name + \" \" + arg); }\n"
-    "function p(x) { Simulator.print(x); }\n"
-    "global kept;\nfunction keep(e) { kept = e; }\nfunction keptName() { return kept.name; }\n"
-    "function later(id, t) { GUI.setTimeout(id, t, function p); }\n";
 
 TEST_F(ScriptGUITest, NewElementsGetUniqueNames) {
   start(printEvents);
@@ -409,7 +313,7 @@ TEST_F(ScriptGUITest, AButtonMadeByOnLoadIsDrawnAndAClickAtItsCentreReachesOnGUI
   button->setRect(20, 20, 80, 40);
   button->color = 0xffff0000;
   root->draw();
-  EXPECT_EQ(window.colourAt(30, 25), 0xff0000u) << "the button";
+  EXPECT_EQ(window.colourAt(30, 25), 0xffccccu) << "the button: its look's white, alpha 0xcc, over its red";
   EXPECT_EQ(window.colourAt(110, 70), 0x000000u) << "beside it";
   GUIPointerEvent press = guitest::pointer(1, 60, 40);
   root->pointerBegin(1, &press);
