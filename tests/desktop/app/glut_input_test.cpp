@@ -231,10 +231,10 @@ TEST_F(GlutInput, IdleSleepsAfterThreeCallsUnlessPausingIsOff) {
   };
   for (const Case& c : {Case{"1", true, true}, Case{"0", true, false}, Case{"1", false, false}}) {
     resetGlutInputState();
-    char program[] = "host", p[] = "-p";
-    std::string value = c.pauseOption;
-    char* argv[] = {program, p, value.data(), nullptr};
-    appReadOptions(3, argv);
+    char program[] = "host";
+    std::string option = std::string("-p") + c.pauseOption;
+    char* argv[] = {program, option.data(), nullptr};
+    appReadOptions(2, argv);
     s.callbacksInstalled = c.installed;
     appPostRedisplay();
     appIdleCallback();

@@ -51,7 +51,7 @@ ProgramOutput runHost(const TempDir& dir, std::vector<std::string> args) {
 
 TEST(GUIHost, ScreenshotShowsTheClearColourAndTheDemoImage) {
   TempDir dir;
-  const ProgramOutput out = runHost(dir, {"-frames", "5", "-ppm", dir / "shot.ppm", "-p", "0"});
+  const ProgramOutput out = runHost(dir, {"-frames", "5", "-ppm", dir / "shot.ppm", "-p0"});
   ASSERT_EQ(out.status, 0) << out.err << out.out;
   const Picture p = readPPM(readWholeFile(dir / "shot.ppm"));
   ASSERT_EQ(p.width, 320);
@@ -95,7 +95,7 @@ unsigned colourAt(const Picture& p, int x, int y) { return p.at(x, y, 0) << 16 |
 // Runs the script in the lab for 5 frames and reads the picture; the log in out.
 Picture runLab(const TempDir& dir, const char* script, ProgramOutput& out) {
   std::ofstream(dir / "lab.zs") << script;
-  out = runHost(dir, {"-frames", "5", "-ppm", dir / "shot.ppm", "-p", "0", "-script", dir / "lab.zs"});
+  out = runHost(dir, {"-frames", "5", "-ppm", dir / "shot.ppm", "-p0", "-script", dir / "lab.zs"});
   return readPPM(readWholeFile(dir / "shot.ppm"));
 }
 
