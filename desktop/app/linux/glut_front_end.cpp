@@ -93,6 +93,9 @@ void frontEndDisplay() {
   if (!s.initialised) installOnFirstDisplay(s);
   advanceFixedStep();
   guiRender();
+  // Without the idle callback nothing else asks for frames, and the GUI's
+  // start-up alone takes several.
+  if (!s.options.idleCallback && guiWantsFrame()) appPostRedisplay();
   glutSwapBuffers();
   const double sleep = s.limiter.frameDone(getWallTime());
   if (sleep > 0) usleep(static_cast<useconds_t>(sleep * 1000 * 1000));

@@ -1,0 +1,94 @@
+// tests/desktop/app/linux/zylotica_animora_test.cpp - the program run with command lines and -q, checked by its output and exit status.
+#include "tests/foundation/temp_dir.h"
+#include "tests/program_runner.h"
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program in a fresh home and resources folder, with the arguments after
+// -d and -D; resources first gets the files given (name, text).
+ProgramOutput runAnimora(const TempDir& dir, std::vector<std::string> args,
+                         const std::vector<std::pair<std::string, std::string>>& resources = {}) {
+  const std::string home = dir.path() + "/home", res = dir.path() + "/res";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(res);
+  for (const auto& [name, text] : resources) std::ofstream(res + "/" + name) << text;
+  ProgramRun run;
+  run.argv = {ZYLOTICA_ANIMORA_PATH, "-d" + home, "-D" + res};
+  run.argv.insert(run.argv.end(), args.begin(), args.end());
+  run.outputDir = dir.path();
+  run.home = home;
+  run.workingDir = dir.path();
+  // Under the sanitizers the GL and audio drivers' buffers count as leaked at exit;
+  // the program's own objects are checked in-process by the lifecycle test.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  const ProgramOutput out = runProgram(run);
+  unsetenv("ASAN_OPTIONS");
+  return out;
+}
+
+TEST(ZyloticaAnimora, ArgumentsRunInOrderUntilQuit) {
+  TempDir dir;
+  std::ofstream(dir.path() + "/lines.zs") << "Simulator.print(\"from the file\");\nSimulator.print(\"its second line\");";
+  const ProgramOutput out = runAnimora(dir, {"Simulator.print(\"first\");", "-x", "-f" + dir.path() + "/lines.zs",
+                                             "-q", "Simulator.print(\"after quit\");"});
+  EXPECT_EQ(out.status, 0) << out.out;
+  const size_t first = out.out.find("Script.Message: first"), file = out.out.find("Script.Message: from the file"),
+               second = out.out.find("Script.Message: its second line");
+  ASSERT_NE(first, std::string::npos) << out.out;
+  ASSERT_NE(file, std::string::npos) << out.out;
+  EXPECT_LT(first, file);
+  EXPECT_LT(file, second) << "the file runs whole, as one command line";
+  EXPECT_EQ(out.out.find("after quit"), std::string::npos) << "-q ends the program before the next argument";
+  EXPECT_NE(out.out.find("[WARN] ZylosVandor.loadSString: Can't open file \"VN.ini\""), std::string::npos)
+      << "a missing VN.ini is logged and start-up goes on";
+}
+
+TEST(ZyloticaAnimora, TheBannerFollowsTheStartLineWithoutALineEndAndNoTitleGoesToAFile) {
+  TempDir dir;
+  const ProgramOutput out = runAnimora(dir, {"-q"});
+  EXPECT_EQ(out.status, 0) << out.out;
+  const std::string banner = "Zylotica Animora 5.0rc22";
+  const size_t start = out.out.find("AppStateChange. STARTING"), at = out.out.find(banner);
+  ASSERT_NE(at, std::string::npos) << out.out;
+  ASSERT_NE(start, std::string::npos) << out.out;
+  EXPECT_LT(start, at);
+  EXPECT_NE(out.out[at + banner.size()], '\n');
+  EXPECT_EQ(out.out.find("Console \xE2\x80\x93 Zylotica Animora"), std::string::npos)
+      << "the terminal title is written to terminals only";
+}
+
+// A frame option is not a file, and the ini script's init runs before the arguments.
+TEST(ZyloticaAnimora, FrameOptionsAreNoFilesAndTheIniScriptRunsFirst) {
+  TempDir dir;
+  const std::string ini = "function init() { CLI.addMacro(\"hello\", 0, \"Simulator.print(\\\"hi from init\\\");\", \"\"); }\n";
+  for (const char* frames : {"-f25", "-F30", "-p0"}) {
+    const ProgramOutput out = runAnimora(dir, {frames, "hello", "-q"}, {{"VN.ini", ini}});
+    EXPECT_EQ(out.status, 0) << frames << out.out;
+    EXPECT_EQ(out.out.find("Can't open file"), std::string::npos) << frames << out.out;
+    EXPECT_NE(out.out.find("Script.Message: hi from init"), std::string::npos) << frames << out.out;
+  }
+}
+
+// The program's own ini script compiles and gives the command line its macros.
+TEST(ZyloticaAnimora, TheDesktopIniScriptGivesItsMacros) {
+  TempDir dir;
+  std::ifstream in(ZYLO_DESKTOP_DATA "/VN.ini");
+  const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(ini.empty());
+  const ProgramOutput out = runAnimora(dir, {"macros", "-q"}, {{"VN.ini", ini}});
+  EXPECT_EQ(out.status, 0) << out.out;
+  EXPECT_NE(out.out.find("go [1]    run the simulation for N steps"), std::string::npos) << out.out;
+  // Without an audio device and sound files the sound layer logs errors; nothing else may.
+  std::istringstream lines(out.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("[ERROR]") != std::string::npos)
+      EXPECT_TRUE(line.find("OAL") != std::string::npos || line.find("WAV") != std::string::npos) << line;
+}
+
+}  // namespace
