@@ -86,9 +86,10 @@ TEST(ZyloticaAnimora, TheDesktopIniScriptGivesItsMacros) {
   EXPECT_NE(out.out.find("go [1]    run the simulation for N steps"), std::string::npos) << out.out;
   // Without an audio device and sound files the sound layer logs errors; nothing else may.
   std::istringstream lines(out.out);
-  for (std::string line; std::getline(lines, line);)
-    if (line.find("[ERROR]") != std::string::npos)
-      EXPECT_TRUE(line.find("OAL") != std::string::npos || line.find("WAV") != std::string::npos) << line;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("[ERROR]") == std::string::npos) continue;
+    EXPECT_TRUE(line.find("OAL") != std::string::npos || line.find("WAV") != std::string::npos) << line;
+  }
 }
 
 }  // namespace
