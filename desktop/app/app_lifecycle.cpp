@@ -12,7 +12,10 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/inline_images.h"
 #include "desktop/render/gl/glc_target.h"
+#include "desktop/render/process_hooks.h"
 #include "desktop/render/texture/c_texture.h"
 #include "desktop/scene/creature_display.h"
 #include "desktop/scene/inode3d.h"
@@ -23,7 +26,9 @@
 #include "desktop/scriptgui/matrix_obj.h"
 #include "desktop/scriptgui/obj3d.h"
 #include "desktop/scriptgui/script_gui.h"
+#include "desktop/scriptgui/process_hooks.h"
 #include "desktop/scriptgui/script_gui_context.h"
+#include "desktop/scriptgui/script_gui_fonts.h"
 #include "desktop/scriptgui/script_rectangle.h"
 #include "desktop/scriptgui/script_transform.h"
 #include "desktop/sound/app_sound.h"
@@ -46,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -76,6 +82,28 @@ struct AppState {
 AppState& app() {
   static AppState state;
   return state;
+}
+
+// The default font, then the script GUI's other fonts (index 2 is the default).
+void setUpFonts() {
+  struct Font {
+    int32_t index;
+    float sizeCm;
+    bool bold, outline;
+  };
+  constexpr Font fonts[] = {{SCRIPT_GUI_SMALL, 0.22f, false, false},
+                            {SCRIPT_GUI_SMALL_BOLD, 0.22f, true, false},
+                            {SCRIPT_GUI_BOLD, 0.28f, true, false},
+                            {SCRIPT_GUI_BIG, 0.32f, true, false},
+                            {SCRIPT_GUI_OUTLINE, 0.28f, false, true}};
+  std::vector<FontSizeEntry>& entries = FontSizeRegistry::entries();
+  // A second start-up of the GUI finds this set already there.
+  std::erase_if(entries, [](const FontSizeEntry& e) {
+    return e.fontSlot >= scriptGUIFonts && e.fontSlot < scriptGUIFonts + SCRIPT_GUI_FONT_COUNT;
+  });
+  for (FontSizeEntry& e : entries)
+    if (e.fontSlot == &defaultGuiFont) e.sizeCm = 0.28f;
+  for (const Font& f : fonts) entries.push_back(FontSizeEntry{&scriptGUIFonts[f.index], f.sizeCm, 0, f.bold, f.outline});
 }
 
 void setUpLighting() {
@@ -154,6 +182,10 @@ void appSetupResources() {
   char** argv = const_cast<char**>(guiArgv());
   if (argv) a.directories.parseOptions(argc, argv);
   appSetupShellResources();
+  setUpFonts();
+  // Its listeners stay for the process.
+  static const bool inlineImages = (installInlineImages(), true);
+  (void)inlineImages;
   a.directories.setup();
 }
 

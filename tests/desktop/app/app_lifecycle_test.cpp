@@ -4,6 +4,10 @@
 #include "cli/command_line_interface.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/process_hooks.h"
+#include "desktop/scriptgui/process_hooks.h"
+#include "desktop/scriptgui/script_gui_fonts.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "shell/show_manager.h"
 #include "sim/simulator/simulator.h"
@@ -29,6 +33,8 @@ class Application : public ::testing::Test {
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     guiServices() = GUIServices();
+    // The GUI's own early start-up (the fonts), without the application's logger over the capture.
+    guiEarlyInit(static_cast<int>(args.size()), argv.data());
     installAppLifecycle();
     GUIScreen screen;
     screen.width = screen.height = 200;
@@ -69,6 +75,36 @@ TEST_F(Application, EveryObjectExistsAndTheIniScriptsInitRan) {
   EXPECT_EQ(guiServices().appOpenFile, appOpenFile);
   EXPECT_EQ(guiServices().appPause, appPause);
   EXPECT_NE(guiServices().playSoundClip, nullptr);
+}
+
+TEST_F(Application, TheScriptGUIsFontsAreSizedOnceForEveryStartOfTheGUI) {
+  testing::internal::CaptureStdout();
+  appSetupResources();  // as the GUI's next start-up would
+  testing::internal::GetCapturedStdout();
+  struct Expected {
+    SGFont** slot;
+    float sizeCm;
+    bool bold, outline;
+  };
+  const Expected expected[] = {
+      {&defaultGuiFont, 0.28f, false, false},
+      {&scriptGUIFonts[SCRIPT_GUI_SMALL], 0.22f, false, false},
+      {&scriptGUIFonts[SCRIPT_GUI_SMALL_BOLD], 0.22f, true, false},
+      {&scriptGUIFonts[SCRIPT_GUI_BOLD], 0.28f, true, false},
+      {&scriptGUIFonts[SCRIPT_GUI_BIG], 0.32f, true, false},
+      {&scriptGUIFonts[SCRIPT_GUI_OUTLINE], 0.28f, false, true},
+  };
+  for (const Expected& e : expected) {
+    int found = 0;
+    for (const FontSizeEntry& entry : FontSizeRegistry::entries()) {
+      if (entry.fontSlot != e.slot) continue;
+      found++;
+      EXPECT_FLOAT_EQ(entry.sizeCm, e.sizeCm);
+      EXPECT_EQ(entry.bold, e.bold);
+      EXPECT_EQ(entry.outline, e.outline);
+    }
+    EXPECT_EQ(found, 1) << "slot " << (e.slot - scriptGUIFonts);
+  }
 }
 
 TEST_F(Application, ScriptObjectsOfTheScreenAndTheSceneAreReachableFromACommandLine) {
