@@ -218,8 +218,9 @@ void appInit() {
   const int argc = guiArgc();
   char** argv = const_cast<char**>(guiArgv());
   if (!appRunArguments(argc, argv)) {
+    // At once: destructors at exit would run inside this frame, under objects still in use.
     std::fflush(stdout);
-    std::exit(0);
+    std::_Exit(0);
   }
   backgroundQueueProcessor().start(1);
   o.jobs = std::make_unique<ObslugaZlecen>();

@@ -2,21 +2,12 @@
 #include "desktop/app/linux/front_end_options.h"
 
 #include "tests/test_support.h"
+#include "tests/desktop/app/linux/parsed_options.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-FrontEndOptions parse(std::vector<std::string> args) {
-  args.insert(args.begin(), "zylotica-animora");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  FrontEndOptions o;
-  parseFrontEndOptions(static_cast<int>(args.size()), argv.data(), o);
-  return o;
-}
 
 TEST(FrontEndOptions, MarginsTakeThePreviousValueForEachMissingOne) {
   struct Case {
@@ -28,30 +19,24 @@ TEST(FrontEndOptions, MarginsTakeThePreviousValueForEachMissingOne) {
       {"-b", {0, 0, 0, 0}},  {"-b1,2,3,4", {1, 2, 3, 4}}, {"-b1,,2", {1, 2, 2, 2}},
   };
   for (const Case& c : cases) {
-    const FrontEndOptions o = parse({c.option});
+    const FrontEndOptions o = parsedOptions({c.option});
     for (int i = 0; i < 4; i++) EXPECT_EQ(o.margins[i], c.margins[i]) << c.option << " margin " << i;
   }
 }
 
 TEST(FrontEndOptions, NavigationModeIsClampedToItsFiveModes) {
   const std::pair<const char*, int> cases[] = {{"-m9", 4}, {"-m-2", 0}, {"-m3", 3}, {"-m", 0}, {"-mx", 0}};
-  for (const auto& [option, mode] : cases) EXPECT_EQ(parse({option}).navigationMode, mode) << option;
-  EXPECT_EQ(parse({}).navigationMode, 0);
+  for (const auto& [option, mode] : cases) EXPECT_EQ(parsedOptions({option}).navigationMode, mode) << option;
+  EXPECT_EQ(parsedOptions({}).navigationMode, 0);
 }
 
 TEST(FrontEndOptions, TheUsableAreaIsTheWindowInsideTheMargins) {
-  FrontEndOptions o = parse({"-b10", "-P96.7", "-m2"});
+  FrontEndOptions o = parsedOptions({"-b10", "-P96.7", "-m2"});
   const GUIScreen s = frontEndScreen(o, 800, 600);
-  EXPECT_EQ(s.width, 800);
-  EXPECT_EQ(s.height, 600);
-  EXPECT_EQ(s.safeX, 10);
-  EXPECT_EQ(s.safeY, 10);
-  EXPECT_EQ(s.safeWidth, 780);
-  EXPECT_EQ(s.safeHeight, 580);
+  expectScreenOf800x600WithMargins10(s);
   EXPECT_EQ(s.dpi, 96);
   EXPECT_EQ(s.extra, 0);
   EXPECT_EQ(s.orientation, 0);
-  EXPECT_EQ(s.navigationMode, 2);
 }
 
 TEST(FrontEndOptions, AFrameOptionNeedsADigitAndAnythingElseIsTheApplicationsFile) {
@@ -65,19 +50,19 @@ TEST(FrontEndOptions, AFrameOptionNeedsADigitAndAnythingElseIsTheApplicationsFil
       {"-fVN2.ini", -1, true}, {"-F", -1, true}, {"-f", -1, true},
   };
   for (const Case& c : cases) {
-    const FrontEndOptions o = parse({c.option});
+    const FrontEndOptions o = parsedOptions({c.option});
     EXPECT_EQ(o.fixedRate, c.rate) << c.option;
     EXPECT_EQ(o.frameLimiter, c.limiter) << c.option;
   }
 }
 
 TEST(FrontEndOptions, WindowTitleFontIdleAndOpenText) {
-  const FrontEndOptions defaults = parse({});
+  const FrontEndOptions defaults = parsedOptions({});
   EXPECT_EQ(defaults.title, "Zylotica Animora");
   EXPECT_EQ(defaults.dpi, 100);
   EXPECT_TRUE(defaults.idleCallback);
   EXPECT_FLOAT_EQ(defaults.framePeriod, 1.0f / 60);
-  const FrontEndOptions o = parse({"-w640", "-h480", "-tMy window", "-font=/x/y.ttf", "-p0", "-oa file.txt",
+  const FrontEndOptions o = parsedOptions({"-w640", "-h480", "-tMy window", "-font=/x/y.ttf", "-p0", "-oa file.txt",
                                    "-L30", "plain", "-w700"});
   EXPECT_EQ(o.width, 700) << "a later option wins";
   EXPECT_EQ(o.height, 480);
@@ -86,14 +71,14 @@ TEST(FrontEndOptions, WindowTitleFontIdleAndOpenText) {
   EXPECT_FALSE(o.idleCallback);
   EXPECT_EQ(o.openText, "a file.txt");
   EXPECT_FLOAT_EQ(o.framePeriod, 1.0f / 30);
-  EXPECT_TRUE(parse({"-p7"}).idleCallback);
+  EXPECT_TRUE(parsedOptions({"-p7"}).idleCallback);
 }
 
 // 1/0 would trap: a rate that is no positive number keeps the period, with a warning.
 TEST(FrontEndOptions, AFrameRateOfZeroKeepsThePeriod) {
   for (const char* option : {"-L0", "-L", "-Labc", "-L-5"}) {
     LogCapture log;
-    EXPECT_FLOAT_EQ(parse({option}).framePeriod, FrontEndOptions::DEFAULT_FRAME_PERIOD) << option;
+    EXPECT_FLOAT_EQ(parsedOptions({option}).framePeriod, FrontEndOptions::DEFAULT_FRAME_PERIOD) << option;
     EXPECT_TRUE(log.has("FrontEnd", "parseOptions", LOG_WARN, "-L")) << option;
   }
 }

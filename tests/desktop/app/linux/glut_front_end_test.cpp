@@ -7,6 +7,7 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
 #include <GL/freeglut.h>
+#include "tests/desktop/app/linux/parsed_options.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -15,18 +16,6 @@ namespace {
 
 using Journal = std::vector<std::string>;
 Journal journal;
-
-FrontEndOptions parse(std::vector<std::string> args) {
-  args.insert(args.begin(), "zylotica-animora");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  FrontEndOptions o;
-  o.width = 320;
-  o.height = 240;
-  parseFrontEndOptions(static_cast<int>(args.size()), argv.data(), o);
-  return o;
-}
 
 // The GUI's entry points run for real; the application's hooks are recorders.
 class FrontEnd : public ::testing::Test {
@@ -66,7 +55,7 @@ class FrontEnd : public ::testing::Test {
 };
 
 TEST_F(FrontEnd, AWindowNotRedrawnForThreeIdleCallsPausesUntilTheNextDisplay) {
-  applyFrontEndOptions(parse({"-F1000"}));  // a fixed clock: timed calls never make the GUI want frames
+  applyFrontEndOptions(parsedOptions({"-F1000"}));  // a fixed clock: timed calls never make the GUI want frames
   startGUI();
   journal.clear();
   appPostRedisplay();
@@ -86,17 +75,10 @@ TEST_F(FrontEnd, AWindowNotRedrawnForThreeIdleCallsPausesUntilTheNextDisplay) {
 }
 
 TEST_F(FrontEnd, AReshapeSetsTheUsableAreaAndAZeroSideIsIgnored) {
-  applyFrontEndOptions(parse({"-b10", "-m2"}));
+  applyFrontEndOptions(parsedOptions({"-b10", "-m2"}));
   startGUI();
   frontEndReshape(800, 600);
-  const GUIScreen& s = guiCurrentScreen();
-  EXPECT_EQ(s.width, 800);
-  EXPECT_EQ(s.height, 600);
-  EXPECT_EQ(s.safeX, 10);
-  EXPECT_EQ(s.safeY, 10);
-  EXPECT_EQ(s.safeWidth, 780);
-  EXPECT_EQ(s.safeHeight, 580);
-  EXPECT_EQ(s.navigationMode, 2);
+  expectScreenOf800x600WithMargins10(guiCurrentScreen());
   frontEndReshape(0, 300);
   frontEndReshape(300, 0);
   EXPECT_EQ(guiCurrentScreen().width, 800);
@@ -104,7 +86,7 @@ TEST_F(FrontEnd, AReshapeSetsTheUsableAreaAndAZeroSideIsIgnored) {
 }
 
 TEST_F(FrontEnd, FixedFramesAdvanceTheClockByExactlyOneStepWithoutTheLimiter) {
-  applyFrontEndOptions(parse({"-f25"}));
+  applyFrontEndOptions(parsedOptions({"-f25"}));
   EXPECT_FALSE(frontEndState().limiter.enabled);
   // The clock counts seconds since 1970: a double resolves them to about 2e-7.
   const double start = appTime();
@@ -115,7 +97,7 @@ TEST_F(FrontEnd, FixedFramesAdvanceTheClockByExactlyOneStepWithoutTheLimiter) {
 }
 
 TEST_F(FrontEnd, TheOpenTextReachesTheApplicationOnceItRuns) {
-  applyFrontEndOptions(parse({"-oshow me.txt"}));
+  applyFrontEndOptions(parsedOptions({"-oshow me.txt"}));
   startGUI();
   frontEndDisplay();
   EXPECT_EQ(journal, (Journal{"open show me.txt"}));
