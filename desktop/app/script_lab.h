@@ -6,7 +6,9 @@
 // not depend on the machine's fonts. Besides GLDisplay (createWindow,
 // deleteWindow), Window and the charts DynaChart and DynaChart2D the lab
 // knows LabDrawing, a plain drawing that fills its area with one colour, as
-// the client of its windows.
+// the client of its windows. The script GUI's object GUI puts its elements
+// over the windows; the lab's code is a child of a simulator's, so scripts
+// reach Simulator too.
 #pragma once
 
 // Takes "-script FILE"; false, with the reason logged, when the file cannot be read.

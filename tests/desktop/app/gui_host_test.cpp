@@ -99,6 +99,20 @@ Picture runLab(const TempDir& dir, const char* script, ProgramOutput& out) {
   return readPPM(readWholeFile(dir / "shot.ppm"));
 }
 
+// The lab's GUI object covers the host's window.
+TEST(GUIHost, TheScriptLabHasTheScriptGUI) {
+  TempDir dir;
+  ProgramOutput out;
+  runLab(dir,
+         "GUI.newLabel(\"greeting\", \"hello\");\n"
+         "Simulator.print(\"element \" + GUI.get(\"greeting\").name);\n"
+         "Simulator.print(\"area \" + GUI.rect.width + \"x\" + GUI.rect.height);\n",
+         out);
+  ASSERT_EQ(out.status, 0) << out.err << out.out;
+  EXPECT_NE(out.out.find("Script.Message: element greeting"), std::string::npos) << out.out;
+  EXPECT_NE(out.out.find("Script.Message: area 320.0x240.0"), std::string::npos) << out.out;
+}
+
 // Lines are 10 pixels high in the lab: the window at (100, 60), 100 x 100, titled "T" (10 pixels), has
 // its tab at x 176 .. 199, y 60 .. 71, its close box at x 189 .. 198, y 61 .. 70 and its client below.
 TEST(GUIHost, TheScriptLabShowsAWindowWithItsTabCloseBoxAndClient) {
