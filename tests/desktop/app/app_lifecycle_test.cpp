@@ -9,6 +9,7 @@
 #include "desktop/scriptgui/process_hooks.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
 #include "desktop/scriptgui/script_gui.h"
+#include "foundation/containers/function_callback_node.h"
 #include "shell/show_manager.h"
 #include "sim/simulator/simulator.h"
 #include "tests/foundation/temp_dir.h"
@@ -75,6 +76,32 @@ TEST_F(Application, EveryObjectExistsAndTheIniScriptsInitRan) {
   EXPECT_EQ(guiServices().appOpenFile, appOpenFile);
   EXPECT_EQ(guiServices().appPause, appPause);
   EXPECT_NE(guiServices().playSoundClip, nullptr);
+}
+
+void count(void* counter, intptr_t) { ++*static_cast<int*>(counter); }
+
+TEST_F(Application, QuitFiresFirstInShutdownAndStartedLastInAStartAgain) {
+  int started = 0, quits = 0;
+  CallbackNode* startedNode = appLifeCycle().started.add(new FunctionCallbackNode(count, &started));
+  CallbackNode* quitNode = appLifeCycle().quit.add(new FunctionCallbackNode(
+      [](void* counter, intptr_t) {
+        EXPECT_NE(appScriptGUI(), nullptr) << "before anything is deleted";
+        count(counter, 0);
+      },
+      &quits));
+  appShutdown();
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(appSimulator(), nullptr);
+  EXPECT_EQ(ScriptGUI::current(), nullptr);
+  EXPECT_EQ(started, 0);
+  testing::internal::CaptureStdout();
+  appSetupResources();
+  appInit();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(started, 1);
+  EXPECT_NE(appSimulator(), nullptr);
+  appLifeCycle().started.remove(startedNode);
+  appLifeCycle().quit.remove(quitNode);
 }
 
 TEST_F(Application, TheScriptGUIsFontsAreSizedOnceForEveryStartOfTheGUI) {
