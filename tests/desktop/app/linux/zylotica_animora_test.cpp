@@ -1,12 +1,19 @@
 // tests/desktop/app/linux/zylotica_animora_test.cpp - the program run with command lines and -q, checked by its output and exit status.
 #include "tests/foundation/temp_dir.h"
 #include "tests/program_runner.h"
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <thread>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
+// After gtest: Xlib defines None.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -90,6 +97,79 @@ TEST(ZyloticaAnimora, TheDesktopIniScriptGivesItsMacros) {
     if (line.find("[ERROR]") == std::string::npos) continue;
     EXPECT_TRUE(line.find("OAL") != std::string::npos || line.find("WAV") != std::string::npos) << line;
   }
+}
+
+// Escape pressed through the X server over the middle of the screen, where
+// the program's window is centred: without a window manager the keyboard
+// follows the pointer.
+class EscapeKey {
+ public:
+  // Never unloaded: the extension leaves hooks in the display, called when it closes.
+  EscapeKey() : display(XOpenDisplay(nullptr)) {
+    void* library = dlopen("libXtst.so.6", RTLD_NOW | RTLD_NODELETE);
+    if (!library) return;
+    motion = reinterpret_cast<MotionFn>(dlsym(library, "XTestFakeMotionEvent"));
+    key = reinterpret_cast<KeyFn>(dlsym(library, "XTestFakeKeyEvent"));
+  }
+  ~EscapeKey() {
+    if (display) XCloseDisplay(display);
+  }
+  bool usable() const { return display && motion && key; }
+  void press() {
+    Screen* screen = DefaultScreenOfDisplay(display);
+    motion(display, -1, WidthOfScreen(screen) / 2, HeightOfScreen(screen) / 2, 0);
+    const unsigned code = XKeysymToKeycode(display, XK_Escape);
+    key(display, code, True, 0);
+    key(display, code, False, 0);
+    XSync(display, False);
+  }
+
+ private:
+  using MotionFn = int (*)(Display*, int, int, int, unsigned long);
+  using KeyFn = int (*)(Display*, unsigned, Bool, unsigned long);
+  Display* display;
+  MotionFn motion = nullptr;
+  KeyFn key = nullptr;
+};
+
+// The whole run: start-up, frames, and the shutdown an unhandled Escape starts.
+TEST(ZyloticaAnimora, EscapeEndsTheRunThroughTheApplicationsShutdown) {
+  EscapeKey escape;
+  if (!escape.usable()) GTEST_SKIP() << "no XTest";
+  TempDir dir;
+  const std::string home = dir.path() + "/home", res = dir.path() + "/res", out = dir.path() + "/stdout.txt";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(res);
+  std::vector<std::string> args = {ZYLOTICA_ANIMORA_PATH, "-d" + home, "-D" + res, "Simulator.print(\"ready\");"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(fd, 1);
+    dup2(null, 2);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  bool exited = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!exited && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (readWholeFile(out).find("Script.Message: ready") != std::string::npos) escape.press();
+    exited = waitpid(child, &status, WNOHANG) == child;
+  }
+  if (!exited) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  ASSERT_TRUE(exited) << readWholeFile(out);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << readWholeFile(out);
 }
 
 }  // namespace
