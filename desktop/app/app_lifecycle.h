@@ -5,10 +5,15 @@
 // creature selection, lighting, the simulator, the camera, the scene (world,
 // creatures, particles), the creature sounds, the interface's script
 // objects, the show manager, the ini script "VN.ini", the script GUI, then
-// init() of the ini script and the program's arguments. appShutdown deletes
-// them in the reverse order of their use. Everything lives from appInit to
-// appShutdown, on the GUI thread; only the main-thread queue is shared with
-// the worker.
+// init() of the ini script and the program's arguments, the worker and the
+// job queue. appShutdown deletes each object before what it uses: the script
+// GUI before the show manager, the sounds before the world they watch, the
+// scene and the show manager before the simulator. Everything lives from
+// appInit to appShutdown, on the GUI thread; only the main-thread queue is
+// shared with the worker.
+//
+// appIdle, once per idle call: the sound engine's update, the job queue and
+// the tasks handed back to the main thread.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
