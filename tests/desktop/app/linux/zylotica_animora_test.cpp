@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <pty.h>
 #include <thread>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -68,6 +69,35 @@ TEST(ZyloticaAnimora, TheBannerFollowsTheStartLineWithoutALineEndAndNoTitleGoesT
   EXPECT_NE(out.out[at + banner.size()], '\n');
   EXPECT_EQ(out.out.find("Console \xE2\x80\x93 Zylotica Animora"), std::string::npos)
       << "the terminal title is written to terminals only";
+}
+
+// Standard output on a terminal: the title escape comes with the start-up.
+TEST(ZyloticaAnimora, ATerminalGetsTheConsoleTitle) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() + "/home");
+  std::filesystem::create_directories(dir.path() + "/res");
+  std::vector<std::string> args = {ZYLOTICA_ANIMORA_PATH, "-d" + dir.path() + "/home", "-D" + dir.path() + "/res",
+                                   "-q"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child == 0) {
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  ASSERT_GT(child, 0);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(terminal);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  EXPECT_NE(out.find("\033]0;Console \xE2\x80\x93 Zylotica Animora\a"), std::string::npos) << out;
 }
 
 // A frame option is not a file, and the ini script's init runs before the arguments.
