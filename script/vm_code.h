@@ -152,6 +152,7 @@ class VMCode : public SListTempl<VMWord> {
 
   VMCompiler* compiler = nullptr;  // not owned; null: a parent's is used
   const char* name = nullptr;      // not owned; shown in call traces
+  const char* description = nullptr;  // not owned; what the code's objects are for
   const char* inheritedText = nullptr;  // not owned
   bool hidePosition = false;
   bool hideName = false;

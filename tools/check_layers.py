@@ -17,7 +17,7 @@ import sys
 LIBRARIES = ["foundation", "script", "model", "genetics", "neuro", "sim", "cli", "canvas", "shell"]
 PROGRAMS = {
     "zylos": ["zylos"],
-    "desktop": ["desktop/base", "desktop/render", "desktop/gui", "desktop/scene", "desktop/scriptgui", "desktop/sound", "desktop/app"],
+    "desktop": ["desktop/base", "desktop/render", "desktop/gui", "desktop/scene", "desktop/scriptgui", "desktop/sound", "desktop/app", "desktop/app/linux"],
     "viewer": ["viewer/style", "viewer/scene", "viewer/widgets", "viewer/app"],
 }
 FREE = ["tests", "fuzz", "bench", "tools"]
@@ -32,6 +32,11 @@ def folder_of(path):
     if parts[0] in LIBRARIES or parts[0] in FREE or parts[0] == "zylos":
         return parts[0]
     if parts[0] in PROGRAMS and len(parts) > 1:
+        # A listed sub-folder (desktop/app/linux) is a layer of its own.
+        for depth in range(len(parts), 2, -1):
+            nested = "/".join(parts[:depth])
+            if nested in PROGRAMS[parts[0]]:
+                return nested
         return parts[0] + "/" + parts[1]
     return None
 

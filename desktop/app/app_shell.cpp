@@ -13,6 +13,7 @@
 #include "foundation/files/stdio_file_system.h"
 #include "foundation/files/virt_file.h"
 #include <GL/freeglut.h>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,16 +34,14 @@ int appOpenURL(const std::string& url) {
 }  // namespace
 
 void appReadOptions(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; i++)
-    if (std::strcmp(argv[i], "-p") == 0) glutInputState().pauseWhenIdle = std::atoi(argv[i + 1]) != 0;
+  for (int i = 1; i < argc; i++)
+    if (std::strncmp(argv[i], "-p", 2) == 0 && std::isdigit(static_cast<unsigned char>(argv[i][2])))
+      glutInputState().pauseWhenIdle = std::atoi(argv[i] + 2) != 0;
 }
 
 void appDisplayCallback() {
-  GlutInputState& s = glutInputState();
-  s.redisplayAsked = false;
-  s.idleCount = 0;
-  s.sleeping = false;
-  if (!s.callbacksInstalled) installGlutCallbacks();
+  glutInputFrameShown();
+  if (!glutInputState().callbacksInstalled) installGlutCallbacks();
   advanceFixedStep();
   guiRender();
   if (frameHook) frameHook();
@@ -51,18 +50,17 @@ void appDisplayCallback() {
 
 void appSetFrameHook(void (*hook)()) { frameHook = hook; }
 
-void appKeyboardCallback(unsigned char key, int, int) {
+bool appTypeKey(unsigned char key) {
   const int modifiers = glutGetModifiers();
   // GLUT hands over the typed text a byte a call, in the locale's encoding:
   // UTF-8 bytes go on as they are; in any other locale a byte is Latin-1,
   // and the GUI reads UTF-8.
-  if (key < 0x80 || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
-    guiKey(key, modifiers);
-    return;
-  }
-  guiKey(0xC0 | key >> 6, modifiers);
-  guiKey(0x80 | (key & 0x3F), modifiers);
+  if (key < 0x80 || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return guiKey(key, modifiers);
+  const bool first = guiKey(0xC0 | key >> 6, modifiers);
+  return guiKey(0x80 | (key & 0x3F), modifiers) || first;
 }
+
+void appKeyboardCallback(unsigned char key, int, int) { appTypeKey(key); }
 
 void appPostRedisplay() {
   if (mainLoopLeft) return;
@@ -77,7 +75,7 @@ void appLeaveMainLoop() {
 
 bool appMainLoopLeft() { return mainLoopLeft; }
 
-void appSetupResources() {
+void appSetupShellResources() {
   if (!VirtFILE::vfs) {
     static StdioFileSystem disk;
     builtInFileSystem().setNext(&disk);

@@ -22,6 +22,6 @@ void demoInit() {
 }  // namespace
 
 void installDemoScreen() {
-  guiServices().appSetupResources = appSetupResources;
+  guiServices().appSetupResources = appSetupShellResources;
   guiServices().appInit = demoInit;
 }

@@ -3,8 +3,7 @@
 
 #include "desktop/app/app_shell.h"
 #include "desktop/gui/core/gui_entry_points.h"
-#include "desktop/render/texture/c_texture.h"
-#include "foundation/platform/clock.h"
+#include "desktop/gui/core/gui_services.h"
 #include <GL/freeglut.h>
 #include <unistd.h>
 
@@ -116,7 +115,9 @@ void appIdleCallback() {
     if (s.idleCount > GlutInputState::IDLE_CALLS_BEFORE_SLEEP) {
       if (s.callbacksInstalled && !s.sleeping && s.pauseWhenIdle) {
         s.sleeping = true;
-        CTexture::purgeUnused();
+        const GUIServices& services = guiServices();
+        if (services.appPause) services.appPause();
+        if (services.appSetSoundSuspended) services.appSetSoundSuspended(true);
       }
       s.idleCount = before;
     }
@@ -125,11 +126,23 @@ void appIdleCallback() {
     usleep(GlutInputState::SLEEP_MICROSECONDS);
     return;
   }
+  guiIdle();
   if (guiWantsFrame())
     appPostRedisplay();
   else if (!s.redisplayAsked)
     // GLUT calls this again at once: without the wait an unchanging screen would keep a core busy.
     usleep(GlutInputState::IDLE_WAIT_MICROSECONDS);
+}
+
+void glutInputFrameShown() {
+  GlutInputState& s = glutInputState();
+  s.redisplayAsked = false;
+  s.idleCount = 0;
+  if (!s.sleeping) return;
+  s.sleeping = false;
+  const GUIServices& services = guiServices();
+  if (services.appSetSoundSuspended) services.appSetSoundSuspended(false);
+  if (services.appResume) services.appResume();
 }
 
 void installGlutCallbacks() {
@@ -142,16 +155,4 @@ void installGlutCallbacks() {
   glutCloseFunc(appCloseCallback);
   glutIdleFunc(appIdleCallback);
   glutInputState().callbacksInstalled = true;
-}
-
-void sleepUntilPeriod(double period) {
-  static double periodEnd = 0;
-  const double now = getWallTime();
-  const double wait = periodEnd + period - now;
-  if (wait > 0) {
-    usleep(static_cast<useconds_t>(wait * 1e6));
-    periodEnd += period;
-  } else {
-    periodEnd = now;
-  }
 }

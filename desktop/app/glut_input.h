@@ -9,9 +9,11 @@
 //
 // The idle callback asks for a frame only when the GUI wants one
 // (guiWantsFrame) and otherwise waits briefly, so an unchanging screen
-// costs next to nothing. When a frame asked for is not drawn for three idle
-// calls (a hidden window), it puts the application to sleep, freeing unused
-// textures, until the next display. GLUT thread only, which is the GL and
+// costs next to nothing. Each idle call that does not sleep runs the GUI's
+// idle entry. When a frame asked for is not drawn for three idle calls (a
+// hidden window), it pauses the application and suspends its sound
+// (appPause, appSetSoundSuspended) and sleeps until the next display, which
+// resumes them in the reverse order. GLUT thread only, which is the GL and
 // GUI thread.
 #pragma once
 
@@ -52,10 +54,10 @@ void appPassiveMotionCallback(int x, int y);
 void appSpecialKeyCallback(int key, int x, int y);
 void appCloseCallback();
 void appIdleCallback();
+// The display callback's first step: the idle count starts again, and a
+// sleeping application wakes (appSetSoundSuspended(false), then appResume).
+void glutInputFrameShown();
 // Registers the callbacks above on the current window; sets callbacksInstalled.
 void installGlutCallbacks();
-
-// Waits with usleep until at least period seconds passed since the end of the previous period.
-void sleepUntilPeriod(double period);
 
 constexpr int GLUT_SPECIAL_KEY_BASE = 4096;

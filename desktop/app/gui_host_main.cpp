@@ -1,7 +1,7 @@
 // desktop/app/gui_host_main.cpp - zylo_gui_host, a GLUT window showing the demo screen.
 //
 // "-frames N -ppm FILE" (for tests) renders N frames, writes the last one as
-// a binary PPM and quits; it skips the start-up splash. "-p 0" keeps the idle sleep off.
+// a binary PPM and quits; it skips the start-up splash. "-p0" keeps the idle sleep off.
 // "-script FILE" runs the file in the script lab (script_lab.h) over the demo screen.
 // The log goes to standard output; bad options and an unwritten picture end
 // the program with status 1.

@@ -14,12 +14,14 @@
 #include "desktop/render/font/raster_glyph_canvas.h"
 #include "desktop/render/font/sg_font.h"
 #include "desktop/render/process_hooks.h"
+#include "desktop/scriptgui/script_gui.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
 #include "foundation/value/ext_value.h"
 #include "script/vm_code.h"
 #include "script/vmachine.h"
 #include "script/zyloscript_compiler.h"
+#include "shell/show_manager.h"
 #include "sim/simulator/simulator.h"
 #include <algorithm>
 #include <cstring>
@@ -104,6 +106,9 @@ struct Lab {
     // The simulator's objects (Populations, Simulator, ...) are the script's parents.
     simulator.init();
     code.setParent(&simulator.getUserCode());
+    shows = std::make_unique<ShowManager>(simulator, &code, vm);
+    gui = std::make_unique<ScriptGUI>(vm, *shows, &simulator, nullptr, nullptr, nullptr, nullptr);
+    code.addObject(&gui->getParam());
     code.addObject(&display);
     code.addObject(&WindowObject::getStaticParam());
     code.addObject(&DynaChart::getStaticParam());
@@ -118,13 +123,15 @@ struct Lab {
     }
   }
 
-  Simulator simulator;  // first made, last gone: the windows show its creatures
+  Simulator simulator;  // first made, last gone: the parent of the lab's code, whose creatures the windows show
   CanvasWindowContainer canvas;  // the root of the script windows
   std::vector<DCanvasWindow*> windows;  // owned
   Param display;
   ZyloScriptCompiler compiler;
   VMCode code;
   VMachine vm;
+  std::unique_ptr<ShowManager> shows;  // the script GUI runs its events as show code
+  std::unique_ptr<ScriptGUI> gui;
 };
 
 std::string scriptText;
@@ -187,6 +194,9 @@ void labInit() {
   control->setRect(0, 0, root->getWidth(), root->getHeight());
   root->addChild(control);
   control->decref();
+  GUIControl& guiArea = lab->gui->getGroup();
+  guiArea.setRect(0, 0, root->getWidth(), root->getHeight());
+  root->addChild(&guiArea);
   // The compiler and the machine log what they refuse; the host goes on.
   lab->code.setSource(SString(scriptText.c_str()));
   if (lab->code.ensureCompiled() == VMCode::COMPILED) lab->vm.invoke(&lab->code);

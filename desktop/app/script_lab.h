@@ -7,7 +7,8 @@
 // deleteWindow), Window, the charts DynaChart and DynaChart2D and the
 // network diagram NeuroDiagram the lab knows LabDrawing, a plain drawing
 // that fills its area with one colour, as the client of its windows. The
-// script runs under a simulator of its own (Populations, Simulator.step).
+// script GUI's object GUI puts its elements over the windows. The script
+// runs under a simulator of its own (Populations, Simulator.step).
 #pragma once
 
 // Takes "-script FILE"; false, with the reason logged, when the file cannot be read.

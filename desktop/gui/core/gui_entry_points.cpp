@@ -143,7 +143,7 @@ void setUpGUIDrawing() {
 }
 
 void runScheduledScript(const GUICallbackArg&, void*) {
-  if (guiServices().appRunScript) guiServices().appRunScript(state().scheduledScript);
+  if (guiServices().appOpenFile) guiServices().appOpenFile(state().scheduledScript);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ int guiPointerEnded(int n, const GUIPointerEvent* events);
 int guiPointerCancelled(int n, const GUIPointerEvent* events);
 void guiShutdown();
 
-// Runs the text through the application's script runner at the next redraw; a newer text replaces it.
+// Hands the text to the application's appOpenFile at the next redraw; a newer text replaces it.
 void guiScheduleScript(const std::string& text);
 bool guiIsVRAvailable();
 

@@ -54,8 +54,15 @@ struct GUIServices {
   void (*appIdle)() = nullptr;
   bool (*appKey)(int key, int modifiers) = nullptr;  // null: not handled
   void (*appResize)() = nullptr;
-  bool (*appRunScript)(const std::string& text) = nullptr;  // null: did not compile
+  // A text handed to guiScheduleScript: the running show's file-opening request.
+  void (*appOpenFile)(const std::string& text) = nullptr;
   void (*appShutdown)() = nullptr;
+  // While the window is not redrawn: the application stops and starts again.
+  void (*appPause)() = nullptr;
+  void (*appResume)() = nullptr;
+  void (*appSetSoundSuspended)(bool suspended) = nullptr;
+  // Releases what the application can load again (textures long unused).
+  void (*appLowMemory)() = nullptr;
   GUIPopupMgrInterface* (*popupManager)() = nullptr;  // the application's one popup manager, null before it exists
 };
 

@@ -73,8 +73,8 @@ TEST_F(Typing, HomeAndEndPutTheCaretAtTheEnds) {
 TEST(AppResources, ModelsComeFromTheProgramsOwnFilesThroughOneLoader) {
   VirtFileSystem* const saved = VirtFILE::vfs;
   VirtFILE::selectFileSystem(nullptr);
-  appSetupResources();
-  appSetupResources();
+  appSetupShellResources();
+  appSetupShellResources();
   EXPECT_EQ(ModelCache::getModelDirectory(), "meshes/");
   std::unique_ptr<INode3D> apple(ModelCache::loadUncached("apple"));
   EXPECT_NE(apple, nullptr);
@@ -96,7 +96,7 @@ TEST(AppResources, TheDesktopsTexturesAreFoundInItsOneTextureDirectory) {
   VirtFileSystem* const saved = VirtFILE::vfs;
   VirtFILE::selectFileSystem(nullptr);
   textureDirectory() = "data/textures/";  // as the GUI's early set-up leaves it
-  appSetupResources();
+  appSetupShellResources();
   EXPECT_EQ(textureDirectory(), APP_TEXTURE_DIRECTORY);
   EXPECT_EQ(VirtFILE::vfs, &builtInFileSystem());
   for (const char* name : {"placeholder.png", "papier.png", "rounded-shaded.png", "VN-splash.png", "bullet.png"})
@@ -104,7 +104,7 @@ TEST(AppResources, TheDesktopsTexturesAreFoundInItsOneTextureDirectory) {
   // A program that set its own file systems up keeps them.
   StdioFileSystem own;
   VirtFILE::selectFileSystem(&own);
-  appSetupResources();
+  appSetupShellResources();
   EXPECT_EQ(VirtFILE::vfs, &own);
   VirtFILE::selectFileSystem(saved);
   textureDirectory() = "data/textures/";

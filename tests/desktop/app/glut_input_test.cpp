@@ -110,6 +110,19 @@ TEST_F(GlutInput, ButtonsWheelAndHover) {
   take();
 }
 
+// Special keys reach the GUI above 4096, the arrows as 4196 to 4199.
+TEST_F(GlutInput, SpecialKeysReachTheGUIAsTheirCodePlus4096) {
+  static std::vector<int> keys;
+  keys.clear();
+  guiServices().appKey = [](int key, int) {
+    keys.push_back(key);
+    return true;
+  };
+  for (int key : {GLUT_KEY_LEFT, GLUT_KEY_UP, GLUT_KEY_RIGHT, GLUT_KEY_DOWN, GLUT_KEY_F1})
+    appSpecialKeyCallback(key, 0, 0);
+  EXPECT_EQ(keys, (std::vector<int>{4196, 4197, 4198, 4199, 4097}));
+}
+
 // A 64 x 64 scroll over a ten times longer content, under the root of the
 // entry points, with a watcher on top that notes every touch reaching the
 // root and passes it on to the scroll.
@@ -231,10 +244,10 @@ TEST_F(GlutInput, IdleSleepsAfterThreeCallsUnlessPausingIsOff) {
   };
   for (const Case& c : {Case{"1", true, true}, Case{"0", true, false}, Case{"1", false, false}}) {
     resetGlutInputState();
-    char program[] = "host", p[] = "-p";
-    std::string value = c.pauseOption;
-    char* argv[] = {program, p, value.data(), nullptr};
-    appReadOptions(3, argv);
+    char program[] = "host";
+    std::string option = std::string("-p") + c.pauseOption;
+    char* argv[] = {program, option.data(), nullptr};
+    appReadOptions(2, argv);
     s.callbacksInstalled = c.installed;
     appPostRedisplay();
     appIdleCallback();

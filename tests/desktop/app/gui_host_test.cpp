@@ -51,7 +51,7 @@ ProgramOutput runHost(const TempDir& dir, std::vector<std::string> args) {
 
 TEST(GUIHost, ScreenshotShowsTheClearColourAndTheDemoImage) {
   TempDir dir;
-  const ProgramOutput out = runHost(dir, {"-frames", "5", "-ppm", dir / "shot.ppm", "-p", "0"});
+  const ProgramOutput out = runHost(dir, {"-frames", "5", "-ppm", dir / "shot.ppm", "-p0"});
   ASSERT_EQ(out.status, 0) << out.err << out.out;
   const Picture p = readPPM(readWholeFile(dir / "shot.ppm"));
   ASSERT_EQ(p.width, 320);
@@ -95,8 +95,22 @@ unsigned colourAt(const Picture& p, int x, int y) { return p.at(x, y, 0) << 16 |
 // Runs the script in the lab for 5 frames and reads the picture; the log in out.
 Picture runLab(const TempDir& dir, const char* script, ProgramOutput& out) {
   std::ofstream(dir / "lab.zs") << script;
-  out = runHost(dir, {"-frames", "5", "-ppm", dir / "shot.ppm", "-p", "0", "-script", dir / "lab.zs"});
+  out = runHost(dir, {"-frames", "5", "-ppm", dir / "shot.ppm", "-p0", "-script", dir / "lab.zs"});
   return readPPM(readWholeFile(dir / "shot.ppm"));
+}
+
+// The lab's GUI object covers the host's window.
+TEST(GUIHost, TheScriptLabHasTheScriptGUI) {
+  TempDir dir;
+  ProgramOutput out;
+  runLab(dir,
+         "GUI.newLabel(\"greeting\", \"hello\");\n"
+         "Simulator.print(\"element \" + GUI.get(\"greeting\").name);\n"
+         "Simulator.print(\"area \" + GUI.rect.width + \"x\" + GUI.rect.height);\n",
+         out);
+  ASSERT_EQ(out.status, 0) << out.err << out.out;
+  EXPECT_NE(out.out.find("Script.Message: element greeting"), std::string::npos) << out.out;
+  EXPECT_NE(out.out.find("Script.Message: area 320.0x240.0"), std::string::npos) << out.out;
 }
 
 // Lines are 10 pixels high in the lab: the window at (100, 60), 100 x 100, titled "T" (10 pixels), has

@@ -92,10 +92,7 @@ void installHooks() {
   s.appResize = [] { hooks.resizes++; };
   s.appShutdown = [] { hooks.shutdowns++; };
   s.appKey = [](int key, int modifiers) { return hooks.appHandlesKeys || guiAppRoot()->key(key, modifiers); };
-  s.appRunScript = [](const std::string& text) {
-    hooks.script += text;
-    return true;
-  };
+  s.appOpenFile = [](const std::string& text) { hooks.script += text; };
   s.appInit = [] {
     hooks.inits++;
     demo = new GUIControl();

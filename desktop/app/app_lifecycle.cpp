@@ -1,0 +1,326 @@
+// desktop/app/app_lifecycle.cpp - the application objects, their fixed order of building and deleting, and the hooks over them.
+#include "desktop/app/app_lifecycle.h"
+
+#include "canvas/dyna_chart.h"
+#include "canvas/dyna_chart_2d.h"
+#include "canvas/window_object.h"
+#include "cli/command_line_interface.h"
+#include "cli/row_format.h"
+#include "desktop/app/app_shell.h"
+#include "desktop/base/obsluga_zlecen.h"
+#include "desktop/base/task_queues.h"
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/core/gui_services.h"
+#include "desktop/render/font/font_size_registry.h"
+#include "desktop/render/font/inline_images.h"
+#include "desktop/render/gl/glc_target.h"
+#include "desktop/render/process_hooks.h"
+#include "desktop/render/texture/c_texture.h"
+#include "desktop/scene/creature_display.h"
+#include "desktop/scene/inode3d.h"
+#include "desktop/scene/visual_style.h"
+#include "desktop/scene/world_display.h"
+#include "desktop/scene/world_particle_display.h"
+#include "desktop/scriptgui/material_obj.h"
+#include "desktop/scriptgui/matrix_obj.h"
+#include "desktop/scriptgui/obj3d.h"
+#include "desktop/scriptgui/script_gui.h"
+#include "desktop/scriptgui/process_hooks.h"
+#include "desktop/scriptgui/script_gui_context.h"
+#include "desktop/scriptgui/script_gui_fonts.h"
+#include "desktop/scriptgui/script_rectangle.h"
+#include "desktop/scriptgui/script_transform.h"
+#include "desktop/sound/app_sound.h"
+#include "desktop/sound/app_sound_engine.h"
+#include "desktop/sound/gh_sound_engine.h"
+#include "desktop/sound/gui_sound_set.h"
+#include "desktop/sound/process_hooks.h"
+#include "desktop/sound/vsound_engine.h"
+#include "foundation/files/app_filesystem.h"
+#include "foundation/log/log.h"
+#include "foundation/log/logger_to_stdout.h"
+#include "foundation/platform/platform.h"
+#include "foundation/text/sstring.h"
+#include "shell/show_manager.h"
+#include "sim/camera/creature_selection.h"
+#include "sim/camera/creatures_camera.h"
+#include "sim/simulator/simulator.h"
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Flag bits the scene root gets once the world display is its first child.
+constexpr uint32_t SCENE_ROOT_FLAGS = 24;
+
+// Everything appInit makes, declared in the order of making; appShutdown
+// deletes in its own order, so members are reset by hand there.
+struct AppObjects {
+  std::unique_ptr<RowFormat> rowFormat;
+  std::unique_ptr<CommandLineInterface> cli;
+  std::unique_ptr<CreatureSelection> selection;
+  std::unique_ptr<Simulator> simulator;
+  std::unique_ptr<CreaturesCamera> camera;
+  std::unique_ptr<VisualStyle> visualStyle;
+  std::unique_ptr<INode3D> sceneRoot;  // owns the world, creature and particle displays
+  std::unique_ptr<ShowManager> showManager;
+  std::unique_ptr<ScriptGUI> scriptGUI;
+  std::unique_ptr<ObslugaZlecen> jobs;
+};
+
+struct AppState {
+  std::unique_ptr<LoggerToStdout> logger;
+  AppFilesystem directories;
+  std::unique_ptr<AppObjects> objects;
+};
+
+AppState& app() {
+  static AppState state;
+  return state;
+}
+
+// The default font, then the script GUI's other fonts (index 2 is the default).
+void setUpFonts() {
+  struct Font {
+    int32_t index;
+    float sizeCm;
+    bool bold, outline;
+  };
+  constexpr Font fonts[] = {{SCRIPT_GUI_SMALL, 0.22f, false, false},
+                            {SCRIPT_GUI_SMALL_BOLD, 0.22f, true, false},
+                            {SCRIPT_GUI_BOLD, 0.28f, true, false},
+                            {SCRIPT_GUI_BIG, 0.32f, true, false},
+                            {SCRIPT_GUI_OUTLINE, 0.28f, false, true}};
+  std::vector<FontSizeEntry>& entries = FontSizeRegistry::entries();
+  // A second start-up of the GUI finds this set already there.
+  std::erase_if(entries, [](const FontSizeEntry& e) {
+    return e.fontSlot >= scriptGUIFonts && e.fontSlot < scriptGUIFonts + SCRIPT_GUI_FONT_COUNT;
+  });
+  for (FontSizeEntry& e : entries)
+    if (e.fontSlot == &defaultGuiFont) e.sizeCm = 0.28f;
+  for (const Font& f : fonts) entries.push_back(FontSizeEntry{&scriptGUIFonts[f.index], f.sizeCm, 0, f.bold, f.outline});
+}
+
+void setUpLighting() {
+  GLCTarget& gl = GLCTarget::instance();
+  gl.lightModelf(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+  const GLfloat ambient[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+  gl.lightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+  const GLfloat diffuse[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+  gl.lightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+  gl.enable(GL_NORMALIZE);
+}
+
+void buildScene(AppObjects& o) {
+  Simulator& sim = *o.simulator;
+  o.visualStyle = std::make_unique<VisualStyle>();
+  o.sceneRoot = std::make_unique<INode3D>();
+  o.sceneRoot->addChild(new WorldDisplay(&sim.getWorld(), o.visualStyle.get()));
+  o.sceneRoot->addFlags(SCENE_ROOT_FLAGS, false);
+  o.sceneRoot->addChild(new INode3D());  // script objects hang here
+  o.sceneRoot->addChild(new CreatureDisplay(&sim.getMechWorld(), o.visualStyle.get()));
+  o.sceneRoot->addChild(new WorldParticleDisplay(&sim, o.visualStyle.get()));
+}
+
+void setUpCommandLine(AppObjects& o) {
+  CommandLineInterface& cli = *o.cli;
+  cli.vm = &o.simulator->getVM();
+  cli.code.setParent(&o.simulator->getUserCode());
+  cli.code.name = "Command line interface";
+  cli.code.description = "Command line objects are available in \"zylos\" and \"vandor\".";
+  cli.code.addObject(&o.camera->getParam());
+  cli.code.addObject(&o.selection->getParam());
+  cli.code.addObject(&o.rowFormat->getParam());
+  cli.code.addObject(&DynaChart::getStaticParam());
+  cli.code.addObject(&DynaChart2D::getStaticParam());
+  cli.code.addObject(&WindowObject::getStaticParam());
+  cli.code.addObject(&Obj3D::getStaticParam());
+  cli.code.addObject(&MatrixObj::getStaticParam());
+  cli.code.addObject(&MaterialObj::getStaticParam());
+}
+
+void createScriptGUI(AppObjects& o) {
+  GUIRoot* root = guiAppRoot();
+  o.scriptGUI = std::make_unique<ScriptGUI>(o.simulator->getVM(), *o.showManager, o.simulator.get(), nullptr,
+                                            guiServices().popupManager ? guiServices().popupManager() : nullptr,
+                                            nullptr, nullptr);
+  if (root) {
+    GUIControl& group = o.scriptGUI->getGroup();
+    group.setRect(0, 0, root->getWidth(), root->getHeight());
+    root->addChild(&group);
+  }
+  CommandLineInterface& cli = *o.cli;
+  cli.code.addObject(&o.scriptGUI->getParam());
+  cli.code.addObject(&RectObj::getStaticParam());
+  cli.code.addObject(&TransformObj::getStaticParam());
+  cli.code.addObject(&ScriptGUIContext::getStaticParam());
+}
+
+}  // namespace
+
+AppLifeCycle& appLifeCycle() {
+  static AppLifeCycle cycle;
+  return cycle;
+}
+
+void appEarlyInit() {
+  enableFPExceptions();
+  std::setlocale(LC_ALL, "C");
+  if (!app().logger) app().logger = std::make_unique<LoggerToStdout>(LOGGER_ENABLE);
+}
+
+void appSetupResources() {
+  std::printf("Zylotica Animora %s", Simulator::VERSION_STRING);
+  std::fflush(stdout);
+  AppState& a = app();
+  const int argc = guiArgc();
+  char** argv = const_cast<char**>(guiArgv());
+  if (argv) a.directories.parseOptions(argc, argv);
+  appSetupShellResources();
+  setUpFonts();
+  // Its listeners stay for the process.
+  static const bool inlineImages = (installInlineImages(), true);
+  (void)inlineImages;
+  a.directories.setup();
+}
+
+void appInit() {
+  AppState& a = app();
+  a.objects = std::make_unique<AppObjects>();
+  AppObjects& o = *a.objects;
+  std::string resources = a.directories.getResourcesDir();
+  if (!resources.empty() && resources.back() != '/') resources += '/';
+  appSoundInit(createAppSoundEngine(), resources + "audio/");
+  o.rowFormat = std::make_unique<RowFormat>();
+  o.cli = std::make_unique<CommandLineInterface>();
+  o.selection = std::make_unique<CreatureSelection>();
+  setUpLighting();
+  o.simulator = std::make_unique<Simulator>();
+  Simulator::setCurrent(o.simulator.get());
+  o.simulator->init();
+  o.camera = std::make_unique<CreaturesCamera>(o.selection.get(), &o.simulator->getWorld());
+  buildScene(o);
+  appSoundWatchWorld(&o.simulator->getMechWorld(), &o.simulator->getEnergyTransfers());
+  setUpCommandLine(o);
+  o.showManager = std::make_unique<ShowManager>(*o.simulator, &o.cli->code, o.simulator->getVM());
+  o.cli->code.addObject(&o.showManager->getManagerList());
+  o.cli->code.addObject(&o.showManager->getShowProperties());
+  SString iniText;
+  loadSString("VN.ini", iniText, "ZylosVandor");
+  o.cli->code.setSource(iniText);
+  createScriptGUI(o);
+  o.cli->callInit("ZylosVandor", "VN.ini");
+  const int argc = guiArgc();
+  char** argv = const_cast<char**>(guiArgv());
+  if (!appRunArguments(argc, argv)) {
+    // At once: destructors at exit would run inside this frame, under objects still in use.
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
+  backgroundQueueProcessor().start(1);
+  o.jobs = std::make_unique<ObslugaZlecen>();
+  appLifeCycle().started.action(0);
+}
+
+void appIdle() {
+  AppState& a = app();
+  if (!a.objects) return;
+  if (GHSoundEngine* engine = globalSoundEngine()) engine->update();
+  a.objects->jobs->tick();
+  runQueuedTasks(mainThreadQueue());
+}
+
+void appShutdown() {
+  AppState& a = app();
+  if (!a.objects) return;
+  AppObjects& o = *a.objects;
+  appLifeCycle().quit.action(0);
+  backgroundQueueProcessor().stop();
+  o.showManager->getShowUnloading().action(-1);
+  o.scriptGUI.reset();
+  appSoundShutdown();
+  o.showManager.reset();
+  o.camera.reset();
+  o.selection.reset();
+  o.sceneRoot.reset();
+  o.visualStyle.reset();
+  // The interface's code is a child of the simulator's: it leaves first.
+  o.cli->code.setParent(nullptr);
+  Simulator::setCurrent(nullptr);
+  o.simulator.reset();
+  o.rowFormat.reset();
+  o.cli.reset();
+  o.jobs.reset();
+  a.objects.reset();
+  a.directories.restore();
+}
+
+void appOpenFile(const std::string& text) {
+  ShowManager* shows = appShowManager();
+  if (!shows) return;
+  shows->setOpenFileName(SString(text.c_str()));
+  shows->runHook(ShowManager::ON_APP_OPEN_FILE);
+}
+
+void appPause() {
+  CTexture::purgeUnused();
+  if (Simulator* sim = appSimulator()) sim->setPaused(true);
+}
+
+void appResume() {
+  if (Simulator* sim = appSimulator()) sim->setPaused(false);
+}
+
+void appSetSoundSuspended(bool suspended) {
+  if (GHSoundEngine* engine = globalSoundEngine()) engine->setSuspended(suspended);
+}
+
+void appLowMemory() { CTexture::unloadStale(999999999); }
+
+void installAppLifecycle() {
+  GUIServices& s = guiServices();
+  s.appEarlyInit = appEarlyInit;
+  s.appSetupResources = appSetupResources;
+  s.appInit = appInit;
+  s.appIdle = appIdle;
+  s.appShutdown = appShutdown;
+  s.appOpenFile = appOpenFile;
+  s.appPause = appPause;
+  s.appResume = appResume;
+  s.appSetSoundSuspended = appSetSoundSuspended;
+  s.appLowMemory = appLowMemory;
+  s.playSoundClip = playGuiSound;
+}
+
+void appRunCommandLine(const std::string& text) {
+  CommandLineInterface* cli = appCommandLine();
+  if (!cli) return;
+  cli->executeLine(SString(text.c_str()));
+  cli->output.printPending(true);
+}
+
+bool appRunArguments(int argc, char** argv) {
+  for (int i = 1; i < argc; i++) {
+    const char* arg = argv[i];
+    if (arg[0] != '-') {
+      appRunCommandLine(arg);
+    } else if (arg[1] == 'f' && !(arg[2] >= '0' && arg[2] <= '9')) {
+      SString text;
+      loadSString(arg + 2, text, "ZylosVandor");
+      appRunCommandLine(text.c_str());
+    } else if (std::strcmp(arg, "-q") == 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Simulator* appSimulator() { return app().objects ? app().objects->simulator.get() : nullptr; }
+CommandLineInterface* appCommandLine() { return app().objects ? app().objects->cli.get() : nullptr; }
+ShowManager* appShowManager() { return app().objects ? app().objects->showManager.get() : nullptr; }
+ScriptGUI* appScriptGUI() { return app().objects ? app().objects->scriptGUI.get() : nullptr; }
