@@ -4,6 +4,8 @@
 #include "foundation/files/path_utils.h"
 #include "foundation/files/virt_file_system.h"
 #include "foundation/log/log.h"
+#include "viewer/style/ssg_tex_loader.h"
+#include "viewer/style/texture_color.h"
 #include <cstring>
 #include <string_view>
 
@@ -47,12 +49,19 @@ void SSGLoaderExt::makeTexturePath(char* path, const char* fname) const {
   writePath(path, resolvePath(fname), "makeTexturePath");
 }
 
+ssgTexture* SSGLoaderExt::createTexture(char* tfname, int wrapu, int wrapv, int mipmap) {
+  if (!textureLoader) return ssgLoaderOptions::createTexture(tfname, wrapu, wrapv, mipmap);
+  return textureLoader->get(resolvePath(tfname));
+}
+
 void SSGLoaderExt::endLoad() {
   bool untexture = texturesMode != TEXTURES_ON;
   if (untexture || !smooth) {
     for (int i = 0; i < shared_states.getNum(); i++) {
       ssgSimpleState* state = shared_states.get(i);
       if (untexture && state->getTexture()) {
+        // A texture whose colour cannot be read still goes.
+        applyTextureColor(state, state->getTexture());
         state->setTexture(static_cast<ssgTexture*>(nullptr));
         state->disable(GL_TEXTURE_2D);
       }

@@ -2,13 +2,16 @@
 //
 // One object lives for the whole run as the library's current options. Model
 // and texture files are looked for in the current style's directory first,
-// then in the base directory. After each load the loaded states are fitted to
-// the display settings: with textures off (or shadows only) a state loses its
-// texture, with smoothing off it is flat-shaded.
+// then in the base directory; with a texture loader, textures come from its
+// cache. After each load the loaded states are fitted to the display
+// settings: with textures off (or shadows only) a state takes its texture's
+// average colour and loses the texture, with smoothing off it is flat-shaded.
 #pragma once
 
 #include "foundation/text/sstring.h"
 #include <plib/ssg.h>
+
+class SSGTexLoader;
 
 class SSGLoaderExt : public ssgLoaderOptions {
  public:
@@ -16,6 +19,8 @@ class SSGLoaderExt : public ssgLoaderOptions {
 
   void makeModelPath(char* path, const char* fname) const override;
   void makeTexturePath(char* path, const char* fname) const override;
+  // The texture loader's texture for the resolved path; without a loader the library's own.
+  ssgTexture* createTexture(char* tfname, int wrapu, int wrapv, int mipmap) override;
   void endLoad() override;
 
   // The file part of name (after its last "/" or "\") in the style directory
@@ -28,6 +33,7 @@ class SSGLoaderExt : public ssgLoaderOptions {
 
   SString styleDir;
   SString baseDir = "3dobj";
+  SSGTexLoader* textureLoader = nullptr;  // not owned
   int texturesMode = TEXTURES_ON;
   bool smooth = true;
 };

@@ -124,8 +124,10 @@ TEST_F(LoaderFiles, LoadedStatesFollowTexturesModeAndSmoothing) {
     for (ssgSimpleState* s : states) {
       EXPECT_EQ(s->getTexture() != nullptr, c.textured) << "mode " << c.mode << " smooth " << c.smooth;
       EXPECT_EQ(s->isEnabled(GL_TEXTURE_2D) != 0, c.textured) << "mode " << c.mode << " smooth " << c.smooth;
-      if (c.smooth) EXPECT_NE(appliedShadeModel(s), GL_FLAT) << "mode " << c.mode;
-      else EXPECT_EQ(appliedShadeModel(s), GL_FLAT) << "mode " << c.mode;
+      if (!c.textured) {
+        EXPECT_NEAR(s->getMaterial(GL_DIFFUSE)[0], 100.0f / 255.0f, 1e-6) << "the texture's average colour";
+      }
+      EXPECT_EQ(appliedShadeModel(s) == GL_FLAT, !c.smooth) << "mode " << c.mode;
     }
     ssgDeRefDelete(model);
   }
