@@ -1,15 +1,12 @@
 // tests/viewer/scene/ssg_view_scene_test.cpp - the script object "Scene" and the world texture it rebuilds.
 #include "viewer/scene/ssg_view_scene.h"
 
-#include "foundation/files/stdio_file_system.h"
-#include "foundation/files/virt_file.h"
 #include "foundation/value/ext_value.h"
 #include "sim/camera/simple_camera.h"
-#include "tests/foundation/temp_dir.h"
 #include "tests/viewer/gl_test_window.h"
 #include "tests/viewer/ssg_test_files.h"
+#include "tests/viewer/style_files_fixture.h"
 #include "viewer/scene/ssg_view.h"
-#include "viewer/style/ssg_loader_ext.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,28 +34,15 @@ TEST(SceneObject, FieldsAndTheirTypes) {
 }
 
 // A scene drawn through a view, with textures in a temporary folder.
-class SceneEnvironmentGL : public ::testing::Test {
+class SceneEnvironmentGL : public StyleFiles {
  protected:
   void SetUp() override {
-    saved = VirtFILE::vfs;
-    VirtFILE::selectFileSystem(&files);
-    savedOptions = ssgGetCurrentOptions();
-    options.baseDir = dir.path().c_str();
+    StyleFiles::SetUp();
     const uint8_t blue[3] = {0, 0, 255};
     dir.write("blue.bmp", viewertest::bmpFile(4, 4, blue));
     view.resize(viewertest::SIZE, viewertest::SIZE);
-    ssgSetCurrentOptions(&options);
-  }
-  void TearDown() override {
-    ssgSetCurrentOptions(savedOptions);
-    VirtFILE::selectFileSystem(saved);
   }
 
-  TempDir dir;
-  StdioFileSystem files;
-  VirtFileSystem* saved = nullptr;
-  ssgLoaderOptions* savedOptions = nullptr;
-  SSGLoaderExt options;
   SimpleCamera camera;
   SSGViewScene scene;
   SSGView view{&camera, &scene};

@@ -2,14 +2,14 @@
 #include "viewer/scene/ssg_view.h"
 
 #include "foundation/containers/function_callback_node.h"
-#include "foundation/files/stdio_file_system.h"
-#include "foundation/files/virt_file.h"
 #include "sim/camera/simple_camera.h"
-#include "tests/foundation/temp_dir.h"
 #include "tests/viewer/gl_test_window.h"
 #include "tests/viewer/ssg_test_files.h"
+#include "tests/viewer/style_files_fixture.h"
 #include "viewer/scene/ssg_view_scene.h"
+#include "viewer/style/material_object.h"
 #include "viewer/style/ssg_loader_ext.h"
+#include "viewer/style/vertex_builder.h"
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -228,20 +228,7 @@ TEST(SSGViewGL, ScreenMeasuresAtAPoint) {
 }
 
 // The models of a temporary folder, loaded through the viewer's loader options.
-class ModelFileGL : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved = VirtFILE::vfs;
-    VirtFILE::selectFileSystem(&files);
-    options.baseDir = dir.path().c_str();
-  }
-  void TearDown() override { VirtFILE::selectFileSystem(saved); }
-
-  TempDir dir;
-  StdioFileSystem files;
-  VirtFileSystem* saved = nullptr;
-  SSGLoaderExt options;
-};
+using ModelFileGL = StyleFiles;
 
 TEST_F(ModelFileGL, DrawsALoadedModelInFrontOfTheCamera) {
   const float green[3] = {0, 1, 0};
@@ -264,6 +251,38 @@ TEST_F(ModelFileGL, DrawsALoadedModelInFrontOfTheCamera) {
   camera.setTarget(Pt3D(0, 0, 30));
   view.draw();
   EXPECT_EQ(readPixel(SIZE / 2, SIZE / 2).r, 255) << "the camera moved away from the model";
+}
+
+TEST(SSGViewGL, DrawsABuiltVertexTable) {
+  VertexBuilder builder;
+  builder.start(GL_QUADS);
+  const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  for (const auto& c : corners) {
+    // Last argument first, as scripts pass them.
+    const ExtValue vertex[3] = {ExtValue(double(c[1])), ExtValue(double(c[0])), ExtValue(0.0)};
+    builder.addVertex(vertex);
+    const ExtValue blue[1] = {ExtValue(static_cast<int32_t>(0xFFFF0000u))};
+    builder.addColor(blue);
+  }
+  ExtObject material = MaterialObject::makeObject(nullptr);
+  MaterialObject::fromObject(material)->newState();
+  ssgSimpleState* state = MaterialObject::fromObject(material)->getState();
+  state->disable(GL_LIGHTING);
+  state->disable(GL_TEXTURE_2D);
+  ExtValue materialValue(material);
+  ASSERT_EQ(builder.setMaterial(materialValue), PSET_CHANGED);
+  builder.twosided = 1;
+  SimpleCamera camera;  // eye at (-10, 0, 0), the quad 10 ahead
+  SSGViewScene scene;
+  scene.rootEntity = builder.getNode();
+  SSGView view(&camera, &scene);
+  view.resize(SIZE, SIZE);
+  view.draw();
+  Pixel centre = readPixel(SIZE / 2, SIZE / 2);
+  EXPECT_LT(centre.r, 30);
+  EXPECT_LT(centre.g, 30);
+  EXPECT_GT(centre.b, 220) << "the table's vertex colours";
+  EXPECT_EQ(readPixel(1, 1).g, 255) << "white around it";
 }
 
 }  // namespace

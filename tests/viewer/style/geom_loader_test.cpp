@@ -1,15 +1,12 @@
 // tests/viewer/style/geom_loader_test.cpp - the style scripts' Loader: one load per name, failures kept until a restyle, reached from a style's code.
 #include "viewer/style/geom_loader.h"
 
-#include "foundation/files/stdio_file_system.h"
-#include "foundation/files/virt_file.h"
 #include "script/classes/loader_object.h"
 #include "script/vmachine.h"
-#include "tests/foundation/temp_dir.h"
 #include "tests/script/compiled_script.h"
 #include "tests/test_support.h"
 #include "tests/viewer/ssg_test_files.h"
-#include "viewer/style/ssg_loader_ext.h"
+#include "tests/viewer/style_files_fixture.h"
 #include "viewer/style/ssg_node.h"
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,32 +14,17 @@
 namespace {
 
 // Models of a temporary folder, found by the viewer's loader options.
-class GeomLoaderFiles : public ::testing::Test {
+class GeomLoaderFiles : public StyleFiles {
  protected:
   void SetUp() override {
-    SSGLoaderExt::initSceneGraph();
-    saved = VirtFILE::vfs;
-    VirtFILE::selectFileSystem(&files);
-    savedOptions = ssgGetCurrentOptions();
-    options.baseDir = dir.path().c_str();
-    ssgSetCurrentOptions(&options);
+    StyleFiles::SetUp();
     const float grey[3] = {0.5f, 0.5f, 0.5f};
     dir.write("square.ac", viewertest::acSquare(0, grey, ""));
-  }
-  void TearDown() override {
-    ssgSetCurrentOptions(savedOptions);
-    VirtFILE::selectFileSystem(saved);
   }
   ssgEntity* load(GeomLoader& loader, const char* name) {
     loader.load(SString(name));
     return SSGNode::nodeOf(loader.loaded);
   }
-
-  TempDir dir;
-  StdioFileSystem files;
-  VirtFileSystem* saved = nullptr;
-  ssgLoaderOptions* savedOptions = nullptr;
-  SSGLoaderExt options;
 };
 
 TEST_F(GeomLoaderFiles, OneNameLoadsOnceAndGivesOneNode) {

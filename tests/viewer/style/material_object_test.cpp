@@ -1,14 +1,11 @@
 // tests/viewer/style/material_object_test.cpp - the script class Material: packed colours, state members, textures and their colour fallback.
 #include "viewer/style/material_object.h"
 
-#include "foundation/files/stdio_file_system.h"
-#include "foundation/files/virt_file.h"
 #include "foundation/param/param.h"
 #include "foundation/value/ext_value.h"
-#include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include "tests/viewer/ssg_test_files.h"
-#include "viewer/style/ssg_loader_ext.h"
+#include "tests/viewer/style_files_fixture.h"
 #include "viewer/style/ssg_tex_loader.h"
 #include "viewer/style/texture_color.h"
 #include <gtest/gtest.h>
@@ -100,30 +97,19 @@ TEST(MaterialObject, WithoutAStateMembersDoNothing) {
 }
 
 // Textures of a temporary folder through a texture cache, with the textures mode restored after.
-class MaterialTextures : public ::testing::Test {
+class MaterialTextures : public StyleFiles {
  protected:
   void SetUp() override {
-    SSGLoaderExt::initSceneGraph();
-    saved = VirtFILE::vfs;
-    VirtFILE::selectFileSystem(&files);
-    savedOptions = ssgGetCurrentOptions();
-    options.baseDir = dir.path().c_str();
-    ssgSetCurrentOptions(&options);
+    StyleFiles::SetUp();
     const uint8_t texels[6] = {255, 0, 0, 0, 0, 255};
     dir.write("pair.bmp", viewertest::bmpFileOf(2, 1, texels));
   }
   void TearDown() override {
     MaterialObject::currentTextureLoader = nullptr;
     MaterialObject::texturesMode = 1;
-    ssgSetCurrentOptions(savedOptions);
-    VirtFILE::selectFileSystem(saved);
+    StyleFiles::TearDown();
   }
 
-  TempDir dir;
-  StdioFileSystem files;
-  VirtFileSystem* saved = nullptr;
-  ssgLoaderOptions* savedOptions = nullptr;
-  SSGLoaderExt options;
   SSGTexLoader textures;
 };
 

@@ -1,29 +1,16 @@
 // tests/viewer/style/ssg_loader_ext_test.cpp - where the loader options find files, and how a load's states follow the display settings.
 #include "viewer/style/ssg_loader_ext.h"
 
-#include "foundation/files/stdio_file_system.h"
-#include "foundation/files/virt_file.h"
-#include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include "tests/viewer/ssg_test_files.h"
+#include "tests/viewer/style_files_fixture.h"
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
 // Files of a temporary folder seen through the virtual file system.
-class LoaderFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved = VirtFILE::vfs;
-    VirtFILE::selectFileSystem(&files);
-  }
-  void TearDown() override { VirtFILE::selectFileSystem(saved); }
-
-  TempDir dir;
-  StdioFileSystem files;
-  VirtFileSystem* saved = nullptr;
-};
+using LoaderFiles = StyleFiles;
 
 TEST_F(LoaderFiles, StyleDirectoryFirstThenBase) {
   dir.write("3dobj/matrix/wood.png", "x");
@@ -95,7 +82,6 @@ GLint appliedShadeModel(ssgSimpleState* state) {
 }
 
 TEST_F(LoaderFiles, LoadedStatesFollowTexturesModeAndSmoothing) {
-  SSGLoaderExt::initSceneGraph();
   const uint8_t grey[3] = {100, 100, 100};
   dir.write("3dobj/wood.bmp", viewertest::bmpFile(4, 4, grey));
   const float white[3] = {1, 1, 1};

@@ -1,11 +1,8 @@
 // tests/viewer/style/ssg_tex_cube_test.cpp - the world texture cube: texture names, faces, texel inset.
 #include "viewer/style/ssg_tex_cube.h"
 
-#include "foundation/files/stdio_file_system.h"
-#include "foundation/files/virt_file.h"
-#include "tests/foundation/temp_dir.h"
 #include "tests/viewer/ssg_test_files.h"
-#include "viewer/style/ssg_loader_ext.h"
+#include "tests/viewer/style_files_fixture.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -29,20 +26,8 @@ TEST(TexCubeNames, TextGivesOneNamePerFace) {
 }
 
 // Textures written to a temporary folder, found through the viewer's loader options.
-class TexCubeGL : public ::testing::Test {
+class TexCubeGL : public StyleFiles {
  protected:
-  void SetUp() override {
-    SSGLoaderExt::initSceneGraph();
-    saved = VirtFILE::vfs;
-    VirtFILE::selectFileSystem(&files);
-    savedOptions = ssgGetCurrentOptions();
-    options.baseDir = dir.path().c_str();
-    ssgSetCurrentOptions(&options);
-  }
-  void TearDown() override {
-    ssgSetCurrentOptions(savedOptions);
-    VirtFILE::selectFileSystem(saved);
-  }
   void writeTexture(const std::string& name, int width, uint8_t red) {
     const uint8_t rgb[3] = {red, 0, 0};
     dir.write(name, viewertest::bmpFile(width, 2, rgb));
@@ -63,11 +48,6 @@ class TexCubeGL : public ::testing::Test {
     }
   }
 
-  TempDir dir;
-  StdioFileSystem files;
-  VirtFileSystem* saved = nullptr;
-  ssgLoaderOptions* savedOptions = nullptr;
-  SSGLoaderExt options;
 };
 
 TEST_F(TexCubeGL, NumberedTexturesGoOnePerFaceInFaceOrder) {
