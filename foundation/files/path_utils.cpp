@@ -1,4 +1,4 @@
-// foundation/files/path_utils.cpp - splitting "/"-separated paths into directory, file name and extension; names that stay inside.
+// foundation/files/path_utils.cpp - splitting "/"-separated paths into directory, file name and extension; joining; names that stay inside.
 #include "foundation/files/path_utils.h"
 
 namespace {
@@ -50,4 +50,11 @@ std::string getExtension(std::string_view path) {
 
 std::string removeExtension(std::string_view path) {
   return std::string(path.substr(0, extensionStart(path)));
+}
+
+std::string joinPath(std::string_view dir, std::string_view name) {
+  std::string path(dir);
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+  return path;
 }

@@ -1,4 +1,4 @@
-// foundation/files/path_utils.h - splitting "/"-separated paths into directory, file name and extension; names that stay inside.
+// foundation/files/path_utils.h - splitting "/"-separated paths into directory, file name and extension; joining; names that stay inside.
 #pragma once
 
 #include <string>
@@ -20,3 +20,5 @@ std::string getFileName(std::string_view path);
 std::string getExtension(std::string_view path);
 // The path without getExtension's part.
 std::string removeExtension(std::string_view path);
+// dir + "/" + name; no "/" is put after an empty dir or one that ends with "/".
+std::string joinPath(std::string_view dir, std::string_view name);

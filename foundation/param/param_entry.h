@@ -29,6 +29,8 @@ enum ParamFlags : int32_t {
   // Carried, interpreted by nothing: script classes set it on the members that
   // act on one instance (not on "new" and the other class-level members).
   PARAM_INSTANCEMEMBER = 0x100,
+  // Carried, interpreted by nothing (the viewer's GL constants carry it).
+  PARAM_CARRIED200 = 0x200,
   PARAM_NAMEOPTIONAL = 0x400,
   PARAM_NOTLOADED = 0x800,
   PARAM_BARRIERFREE = 0x1000,

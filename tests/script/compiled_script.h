@@ -9,11 +9,13 @@
 #include "script/zyloscript_compiler.h"
 #include <initializer_list>
 
-// Knows Vector and the classes given; run() answers what the script returns,
-// or invalid when it does not compile or run.
+// Knows Vector and the classes given, and what parent code knows (may be
+// null); run() answers what the script returns, or invalid when it does not
+// compile or run.
 class CompiledScript {
  public:
-  explicit CompiledScript(std::initializer_list<ParamInterface*> classes) {
+  explicit CompiledScript(std::initializer_list<ParamInterface*> classes, VMCode* parent = nullptr) {
+    code.setParent(parent);
     code.compiler = &compiler;
     code.name = "main";
     code.addObject(&VectorObject::getStaticParam());

@@ -23,6 +23,17 @@ TEST(PathUtils, SplitsPaths) {
   }
 }
 
+TEST(PathUtils, JoinPutsOneSeparator) {
+  const struct { const char *dir, *name, *joined; } cases[] = {
+      {"3dobj", "wood.png", "3dobj/wood.png"},
+      {"3dobj/", "wood.png", "3dobj/wood.png"},
+      {"", "wood.png", "wood.png"},
+      {"3dobj/matrix", "", "3dobj/matrix/"},
+      {"/", "x", "/x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(joinPath(c.dir, c.name), c.joined) << c.dir << " + " << c.name;
+}
+
 TEST(PathUtils, AbsolutePaths) {
   EXPECT_TRUE(isAbsolutePath("/usr"));
   EXPECT_FALSE(isAbsolutePath("usr/"));
