@@ -3,10 +3,14 @@
 
 #include "canvas/dyna_chart.h"
 #include "canvas/dyna_chart_2d.h"
+#include "canvas/creature_charts_manager.h"
+#include "canvas/neuro_diagram.h"
+#include "canvas/sim_stats_charts_manager.h"
 #include "canvas/window_object.h"
 #include "cli/command_line_interface.h"
 #include "cli/row_format.h"
 #include "desktop/app/app_shell.h"
+#include "desktop/app/gui_recording.h"
 #include "desktop/base/obsluga_zlecen.h"
 #include "desktop/base/task_queues.h"
 #include "desktop/gui/core/gui_entry_points.h"
@@ -31,6 +35,8 @@
 #include "desktop/scriptgui/script_gui_fonts.h"
 #include "desktop/scriptgui/script_rectangle.h"
 #include "desktop/scriptgui/script_transform.h"
+#include "desktop/scriptgui/script_url_calls.h"
+#include "desktop/scriptgui/sharing.h"
 #include "desktop/sound/app_sound.h"
 #include "desktop/sound/app_sound_engine.h"
 #include "desktop/sound/gh_sound_engine.h"
@@ -70,6 +76,8 @@ struct AppObjects {
   std::unique_ptr<INode3D> sceneRoot;  // owns the world, creature and particle displays
   std::unique_ptr<ShowManager> showManager;
   std::unique_ptr<ScriptGUI> scriptGUI;
+  std::unique_ptr<ScriptURLCalls> urlCalls;
+  std::unique_ptr<Sharing> sharing;
   std::unique_ptr<ObslugaZlecen> jobs;
 };
 
@@ -142,6 +150,10 @@ void setUpCommandLine(AppObjects& o) {
   cli.code.addObject(&Obj3D::getStaticParam());
   cli.code.addObject(&MatrixObj::getStaticParam());
   cli.code.addObject(&MaterialObj::getStaticParam());
+  cli.code.addObject(&NeuroDiagram::getStaticParam());
+  cli.code.addObject(&CreatureChartsManager::getStaticParam());
+  cli.code.addObject(&SimStatsChartsManager::getStaticParam());
+  Obj3D::setServices({defaultGuiFont, o.simulator.get(), o.visualStyle.get()});
 }
 
 void createScriptGUI(AppObjects& o) {
@@ -159,6 +171,9 @@ void createScriptGUI(AppObjects& o) {
   cli.code.addObject(&RectObj::getStaticParam());
   cli.code.addObject(&TransformObj::getStaticParam());
   cli.code.addObject(&ScriptGUIContext::getStaticParam());
+  o.urlCalls = std::make_unique<ScriptURLCalls>(*o.scriptGUI, *o.showManager);
+  o.sharing = std::make_unique<Sharing>(app().directories.getHomeDir());
+  cli.code.addObject(&o.sharing->getParam());
 }
 
 }  // namespace
@@ -219,6 +234,7 @@ void appInit() {
   char** argv = const_cast<char**>(guiArgv());
   if (!appRunArguments(argc, argv)) {
     // At once: destructors at exit would run inside this frame, under objects still in use.
+    guiRecording().stopRecording();
     std::fflush(stdout);
     std::_Exit(0);
   }
@@ -242,12 +258,16 @@ void appShutdown() {
   appLifeCycle().quit.action(0);
   backgroundQueueProcessor().stop();
   o.showManager->getShowUnloading().action(-1);
+  o.sharing.reset();
+  o.urlCalls.reset();
   o.scriptGUI.reset();
   appSoundShutdown();
   o.showManager.reset();
   o.camera.reset();
   o.selection.reset();
+  // Script nodes hold the font, the simulator and the style: they go first.
   o.sceneRoot.reset();
+  Obj3D::setServices({});
   o.visualStyle.reset();
   // The interface's code is a child of the simulator's: it leaves first.
   o.cli->code.setParent(nullptr);

@@ -2,6 +2,7 @@
 #include "desktop/app/app_shell.h"
 
 #include "desktop/app/glut_input.h"
+#include "desktop/app/gui_recording.h"
 #include "desktop/app/process_hooks.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/base/frozen_file_system.h"
@@ -55,9 +56,10 @@ bool appTypeKey(unsigned char key) {
   // GLUT hands over the typed text a byte a call, in the locale's encoding:
   // UTF-8 bytes go on as they are; in any other locale a byte is Latin-1,
   // and the GUI reads UTF-8.
-  if (key < 0x80 || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return guiKey(key, modifiers);
-  const bool first = guiKey(0xC0 | key >> 6, modifiers);
-  return guiKey(0x80 | (key & 0x3F), modifiers) || first;
+  GUIRecording& gui = guiRecording();
+  if (key < 0x80 || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return gui.keyPressed(key, modifiers);
+  const bool first = gui.keyPressed(0xC0 | key >> 6, modifiers);
+  return gui.keyPressed(0x80 | (key & 0x3F), modifiers) || first;
 }
 
 void appKeyboardCallback(unsigned char key, int, int) { appTypeKey(key); }
@@ -75,12 +77,15 @@ void appLeaveMainLoop() {
 
 bool appMainLoopLeft() { return mainLoopLeft; }
 
+void appInstallFileSystem() {
+  if (VirtFILE::vfs) return;
+  static StdioFileSystem disk;
+  builtInFileSystem().setNext(&disk);
+  VirtFILE::selectFileSystem(&builtInFileSystem());
+}
+
 void appSetupShellResources() {
-  if (!VirtFILE::vfs) {
-    static StdioFileSystem disk;
-    builtInFileSystem().setNext(&disk);
-    VirtFILE::selectFileSystem(&builtInFileSystem());
-  }
+  appInstallFileSystem();
   textureDirectory() = APP_TEXTURE_DIRECTORY;
   ModelCache::setModelDirectory(APP_MODEL_DIRECTORY);
   ModelCache::setRememberFailures(true);

@@ -16,9 +16,12 @@ void appPostRedisplay();
 // Records that the main loop is left, then leaves it.
 void appLeaveMainLoop();
 bool appMainLoopLeft();
+// Without a file system installed, installs the built-in files in front of
+// the disk; the front end does it first, so the event recording and replay
+// files given on the command line open.
+void appInstallFileSystem();
 // The shell's resource set-up (part of the appSetupResources hook): textures are
-// found in APP_TEXTURE_DIRECTORY, the program's own first. Without a file
-// system installed, installs the built-in files in front of the disk. The
+// found in APP_TEXTURE_DIRECTORY, the program's own first; appInstallFileSystem. The
 // model cache reads .pm files from APP_MODEL_DIRECTORY (the reader is its
 // one loader) and remembers the names that failed.
 void appSetupShellResources();

@@ -2,6 +2,7 @@
 #include "desktop/app/glut_input.h"
 
 #include "desktop/app/app_shell.h"
+#include "desktop/app/gui_recording.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
 #include <GL/freeglut.h>
@@ -56,7 +57,7 @@ void appMouseCallback(int button, int state, int x, int y) {
   s.mouseEvent.button = button == GLUT_MIDDLE_BUTTON ? 2 : button == GLUT_RIGHT_BUTTON ? 1 : 0;
   if (state == GLUT_BUTTON_STATE_UP) {
     if (s.mouseDown) {
-      guiPointerEnded(1, &s.mouseEvent);
+      guiRecording().pointerEnded(1, &s.mouseEvent);
       s.mouseDown = false;
     }
     return;
@@ -67,17 +68,17 @@ void appMouseCallback(int button, int state, int x, int y) {
     s.wheelEvent.y = s.mouseEvent.y;
     s.wheelEvent.button = button;
     s.wheelEvent.pressure = 1;
-    guiPointerBegin(1, &s.wheelEvent);
-    guiPointerEnded(1, &s.wheelEvent);
+    guiRecording().pointerBegin(1, &s.wheelEvent);
+    guiRecording().pointerEnded(1, &s.wheelEvent);
     return;
   }
   if (!s.mouseDown) {
     if (s.hovering) {
-      withHoverRecord([](const GUIPointerEvent* e) { guiPointerEnded(1, e); });
+      withHoverRecord([](const GUIPointerEvent* e) { guiRecording().pointerEnded(1, e); });
       s.hovering = false;
     }
     s.mouseEvent.pressure = 1;
-    guiPointerBegin(1, &s.mouseEvent);
+    guiRecording().pointerBegin(1, &s.mouseEvent);
   }
   s.mouseDown = true;
 }
@@ -86,7 +87,7 @@ void appMotionCallback(int x, int y) {
   GlutInputState& s = glutInputState();
   takeMouse(x, y);
   s.mouseEvent.pressure = 1;
-  if (s.mouseDown) guiPointerMoved(1, &s.mouseEvent);
+  if (s.mouseDown) guiRecording().pointerMoved(1, &s.mouseEvent);
 }
 
 void appPassiveMotionCallback(int x, int y) {
@@ -96,14 +97,17 @@ void appPassiveMotionCallback(int x, int y) {
   if (s.mouseDown) return;
   if (!s.hovering) {
     s.hovering = true;
-    withHoverRecord([](const GUIPointerEvent* e) { guiPointerBegin(1, e); });
+    withHoverRecord([](const GUIPointerEvent* e) { guiRecording().pointerBegin(1, e); });
   }
-  guiPointerMoved(1, &s.mouseEvent);
+  guiRecording().pointerMoved(1, &s.mouseEvent);
 }
 
-void appSpecialKeyCallback(int key, int, int) { guiKey(key + GLUT_SPECIAL_KEY_BASE, glutGetModifiers()); }
+void appSpecialKeyCallback(int key, int, int) {
+  guiRecording().keyPressed(key + GLUT_SPECIAL_KEY_BASE, glutGetModifiers());
+}
 
 void appCloseCallback() {
+  guiRecording().stopRecording();
   if (glutInputState().quit) glutInputState().quit();
 }
 
@@ -126,7 +130,7 @@ void appIdleCallback() {
     usleep(GlutInputState::SLEEP_MICROSECONDS);
     return;
   }
-  guiIdle();
+  guiRecording().idle();
   if (guiWantsFrame())
     appPostRedisplay();
   else if (!s.redisplayAsked)

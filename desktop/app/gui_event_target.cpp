@@ -1,8 +1,8 @@
 // desktop/app/gui_event_target.cpp - GUIEventTarget: straight to the GUI layer.
 #include "desktop/app/gui_event_target.h"
 
+#include "desktop/app/app_shell.h"
 #include "desktop/gui/core/gui_entry_points.h"
-#include <GL/freeglut.h>
 
 void GUIEventTarget::earlyInit(int argc, char** argv) { guiEarlyInit(argc, argv); }
 void GUIEventTarget::init(const GUIScreen& screen, int argc, char** argv) { guiInit(screen, argc, argv); }
@@ -14,4 +14,4 @@ int GUIEventTarget::pointerBegin(int n, const GUIPointerEvent* events) { return 
 int GUIEventTarget::pointerMoved(int n, const GUIPointerEvent* events) { return guiPointerMoved(n, events); }
 int GUIEventTarget::pointerEnded(int n, const GUIPointerEvent* events) { return guiPointerEnded(n, events); }
 int GUIEventTarget::pointerCancelled(int n, const GUIPointerEvent* events) { return guiPointerCancelled(n, events); }
-void GUIEventTarget::leaveMainLoop() { glutLeaveMainLoop(); }
+void GUIEventTarget::leaveMainLoop() { appLeaveMainLoop(); }

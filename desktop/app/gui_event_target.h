@@ -4,8 +4,8 @@
 #include "desktop/gui/core/gui_pointer_event.h"
 #include "desktop/gui/core/gui_screen.h"
 
-// Each call goes to the gui* entry of the same name; leaveMainLoop leaves
-// the GLUT main loop.
+// Each call goes to the gui* entry of the same name; leaveMainLoop is
+// appLeaveMainLoop.
 class GUIEventTarget {
  public:
   virtual ~GUIEventTarget() = default;

@@ -29,6 +29,13 @@ std::string formatScreenFields(const GUIScreen& s) {
                   s.safeHeight, s.extra, s.orientation);
 }
 
+GUIRecording& guiRecording() {
+  static GUIEventTarget gui;
+  static GUIReplay replay(gui);
+  static GUIRecording recording(replay, gui);
+  return recording;
+}
+
 GUIRecording::GUIRecording(GUIReplay& r, GUIEventTarget& target) : replay(r), gui(target) {}
 
 GUIRecording::~GUIRecording() { stopRecording(); }

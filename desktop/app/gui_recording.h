@@ -62,5 +62,9 @@ class GUIRecording {
   double start = 0;
 };
 
+// The program's one recording, over its one replay, both sending to the GUI
+// layer; made on first use. The front end hands every call to the GUI here.
+GUIRecording& guiRecording();
+
 // The nine screen numbers of a row, tab-separated (the navigation mode is not written).
 std::string formatScreenFields(const GUIScreen& screen);

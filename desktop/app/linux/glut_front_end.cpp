@@ -3,6 +3,7 @@
 
 #include "desktop/app/app_shell.h"
 #include "desktop/app/glut_input.h"
+#include "desktop/app/gui_recording.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/base/app_start_log.h"
 #include "desktop/gui/core/gui_entry_points.h"
@@ -26,7 +27,8 @@ void installOnFirstDisplay(FrontEndState& s) {
   glutKeyboardFunc(frontEndKeyboard);
   installGlutCallbacks();
   if (!s.options.idleCallback) glutIdleFunc(nullptr);
-  guiInit(frontEndScreen(s.options, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)), s.argc, s.argv);
+  guiRecording().init(frontEndScreen(s.options, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)), s.argc,
+                      s.argv);
   if (!s.options.openText.empty()) guiScheduleScript(s.options.openText);
 }
 
@@ -92,7 +94,7 @@ void frontEndDisplay() {
   glutInputFrameShown();
   if (!s.initialised) installOnFirstDisplay(s);
   advanceFixedStep();
-  guiRender();
+  guiRecording().render();
   // Without the idle callback nothing else asks for frames, and the GUI's
   // start-up alone takes several.
   if (!s.options.idleCallback && guiWantsFrame()) appPostRedisplay();
@@ -104,7 +106,7 @@ void frontEndDisplay() {
 void frontEndReshape(int width, int height) {
   // A minimised window has a zero side on some window managers.
   if (width == 0 || height == 0) return;
-  guiResize(frontEndScreen(frontEndState().options, width, height));
+  guiRecording().resize(frontEndScreen(frontEndState().options, width, height));
 }
 
 void frontEndKeyboard(unsigned char key, int, int) {
@@ -113,7 +115,10 @@ void frontEndKeyboard(unsigned char key, int, int) {
 }
 
 int runFrontEnd(int argc, char** argv) {
-  guiEarlyInit(argc, argv);
+  // The logger and the file system first: the recording and replay files open, and their messages show.
+  if (guiServices().appEarlyInit) guiServices().appEarlyInit();
+  appInstallFileSystem();
+  guiRecording().earlyInit(argc, argv);
   logAppStart();
   glutInit(&argc, argv);
   setConsoleTitle("Console \xE2\x80\x93 Zylotica Animora");
@@ -142,6 +147,7 @@ int runFrontEnd(int argc, char** argv) {
   glutCloseFunc(appCloseCallback);
   glutMainLoop();
   if (!appMainLoopLeft()) appLeaveMainLoop();
+  guiRecording().stopRecording();
   guiShutdown();
   return 0;
 }

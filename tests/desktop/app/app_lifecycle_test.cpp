@@ -8,6 +8,7 @@
 #include "desktop/render/process_hooks.h"
 #include "desktop/scriptgui/process_hooks.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
+#include "script/classes/file_object.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "foundation/containers/function_callback_node.h"
 #include "shell/show_manager.h"
@@ -138,10 +139,17 @@ TEST_F(Application, ScriptObjectsOfTheScreenAndTheSceneAreReachableFromACommandL
   VMCode& code = appCommandLine()->code;
   for (const char* name : {"GUI", "Obj3D", "Matrix", "Material", "Rectangle", "Transform", "GUIContext",
                            "ShowManager", "ShowProperties", "RowFormat", "CreatureSelection", "DynaChart",
-                           "DynaChart2D", "Window", "Simulator"}) {
+                           "DynaChart2D", "Window", "Simulator", "NeuroDiagram", "CreatureCharts",
+                           "SimStatsCharts", "Sharing"}) {
     int readOnly = 0;
     EXPECT_NE(code.findObject(name, static_cast<int>(std::strlen(name)), &readOnly), nullptr) << name;
   }
+}
+
+TEST_F(Application, URLCallsWithACallbackRunInTheBackgroundOnlyWhileTheApplicationLives) {
+  EXPECT_NE(FileObject::getClassObject().asyncURLCaller, nullptr);
+  appShutdown();
+  EXPECT_EQ(FileObject::getClassObject().asyncURLCaller, nullptr) << "no call may reach the deleted script GUI";
 }
 
 TEST_F(Application, ArgumentsRunInOrderAndQuitStopsThem) {

@@ -57,6 +57,28 @@ TEST(ZyloticaAnimora, ArgumentsRunInOrderUntilQuit) {
       << "a missing VN.ini is logged and start-up goes on";
 }
 
+TEST(ZyloticaAnimora, ARecordedRunReplaysItsArgumentsAndFrames) {
+  TempDir dir;
+  const std::string rec = dir.path() + "/session.rec";
+  ProgramOutput out = runAnimora(dir, {"-record=" + rec, "Simulator.print(\"recorded line\");", "-q"});
+  ASSERT_EQ(out.status, 0) << out.out;
+  const std::string file = readWholeFile(rec);
+  EXPECT_EQ(file.rfind("#time\tevent\tx\ty\tid\ttype\tpressure\tbutton\n", 0), 0u) << file;
+  for (const char* row : {"\tstart_time\t", "\tearly\t", "\tinit\t", "\trender\n"})
+    EXPECT_NE(file.find(row), std::string::npos) << row << "\n" << file;
+  EXPECT_NE(out.out.find("recording started"), std::string::npos) << out.out;
+
+  // The replay gives the GUI the recorded arguments: the recorded line runs again, then -q.
+  out = runAnimora(dir, {"-replay=" + rec + ",speed=0"});
+  EXPECT_EQ(out.status, 0) << out.out;
+  EXPECT_NE(out.out.find("Script.Message: recorded line"), std::string::npos) << out.out;
+  EXPECT_NE(out.out.find("replay started"), std::string::npos) << out.out;
+
+  out = runAnimora(dir, {"-record=" + dir.path() + "/no/such/dir/x.rec", "-q"});
+  EXPECT_EQ(out.status, 0) << out.out;
+  EXPECT_NE(out.out.find("Could not write"), std::string::npos) << "the program runs without recording" << out.out;
+}
+
 TEST(ZyloticaAnimora, TheBannerFollowsTheStartLineWithoutALineEndAndNoTitleGoesToAFile) {
   TempDir dir;
   const ProgramOutput out = runAnimora(dir, {"-q"});
