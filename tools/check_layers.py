@@ -17,7 +17,7 @@ import sys
 LIBRARIES = ["foundation", "script", "model", "genetics", "neuro", "sim", "cli", "canvas", "shell"]
 PROGRAMS = {
     "zylos": ["zylos"],
-    "desktop": ["desktop/base", "desktop/render", "desktop/gui", "desktop/scene", "desktop/scriptgui", "desktop/sound", "desktop/app"],
+    "desktop": ["desktop/base", "desktop/render", "desktop/gui", "desktop/scene", "desktop/scriptgui", "desktop/sound", "desktop/store", "desktop/app"],
     "viewer": ["viewer/style", "viewer/scene", "viewer/widgets", "viewer/app"],
 }
 FREE = ["tests", "fuzz", "bench", "tools"]
