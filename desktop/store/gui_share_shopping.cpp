@@ -3,6 +3,7 @@
 
 #include "desktop/gui/doc/gui_doc_view.h"
 #include "desktop/gui/popup/gui_message_box.h"
+#include "desktop/store/heart_particles.h"
 #include <climits>
 
 namespace {
@@ -94,6 +95,13 @@ void GUIShareShopping::thank(const TipJar::Product& tip) {
   if (store && store->isTestStore()) markup += "<center>(test store: no money was paid)</center>";
   GUIDocView* content = new GUIDocView;
   content->setText(markup);
-  showContentBox("Tip Jar", content, nullptr, 0, nullptr, nullptr);
+  showContentBox("Tip Jar", content, nullptr, 0, nullptr, [](GUIPopMessageWindow* window) {
+    // Hearts over the thanks, sized with the content.
+    auto* hearts = new HeartParticles::Border;
+    hearts->anchored = true;
+    window->content->laysOutChildren = true;
+    window->content->addChild(hearts);
+    hearts->decref();
+  });
   content->decref();
 }

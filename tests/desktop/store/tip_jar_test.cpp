@@ -7,6 +7,11 @@
 #include "desktop/store/shopping_listener.h"
 #include "foundation/files/stdio_file_system.h"
 #include "foundation/files/virt_file.h"
+#include "desktop/gui/doc/gui_doc_view.h"
+#include "desktop/gui/popup/gui_pop_message_window.h"
+#include "desktop/gui/text/gui_text_view.h"
+#include "desktop/store/heart_particles.h"
+#include "tests/desktop/gui/popup/gui_popup_support.h"
 #include "tests/desktop/store/store_test_support.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
@@ -188,6 +193,54 @@ TEST_F(TipJarFile, SavedTotalsLoadBack) {
   ASSERT_TRUE(other.loadTotals());
   EXPECT_EQ(other.totals().value, 6000);
   EXPECT_EQ(other.totals().units, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// The tip jar's windows, shown by the application's popup manager.
+class TipJarWindows : public guitest::PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    jar.addProducts(store);
+  }
+  void buy(const char* id, bool success) {
+    Shopping::Product* p = store.findProduct(id);
+    p->purchased = success;
+    jar.purchaseFinished(*p);
+    settle();
+  }
+  GUIPopMessageWindow* shownWindow() { return dynamic_cast<GUIPopMessageWindow*>(manager->getCurrent().control); }
+  PricedStore store;
+  GUIShareShopping jar;
+};
+
+TEST_F(TipJarWindows, AFailedPurchaseSaysSo) {
+  buy("tip2", false);
+  GUIPopMessageWindow* w = shownWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->titleLabel->getText(), "Tip Jar");
+  ASSERT_NE(w->textView, nullptr);
+  ASSERT_NE(w->textView->layout.text, nullptr);
+  EXPECT_STREQ(w->textView->layout.text, "Purchase failed.");
+}
+
+TEST_F(TipJarWindows, ATipIsThankedWithHeartsOverTheThanks) {
+  buy("tip3", true);
+  GUIPopMessageWindow* w = shownWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->titleLabel->getText(), "Tip Jar");
+  auto* doc = dynamic_cast<GUIDocView*>(w->content);
+  ASSERT_NE(doc, nullptr);
+  HeartParticles::Border* hearts = nullptr;
+  for (GUIControl* c : doc->getChildren())
+    if (auto* b = dynamic_cast<HeartParticles::Border*>(c)) hearts = b;
+  ASSERT_NE(hearts, nullptr);
+  EXPECT_EQ(hearts->getRect().width, doc->getRect().width);
+  EXPECT_EQ(hearts->getRect().height, doc->getRect().height);
+  EXPECT_GT(hearts->hearts.nextId, 0) << "hearts rise while it is shown";
 }
 
 }  // namespace
