@@ -4,6 +4,7 @@
 #include "desktop/gui/doc/gui_doc_view.h"
 #include "desktop/gui/popup/gui_message_box.h"
 #include "desktop/store/heart_particles.h"
+#include "desktop/store/shopping_ui_agent.h"
 #include <climits>
 
 namespace {
@@ -82,7 +83,8 @@ void GUIShareShopping::purchaseFinished(Shopping::Product& product) {
   } else {
     current.units = saturatedAdd(current.units, tip->provisionalUnits);
     pendingTips.push_back(tip->id);
-    if (store) store->requestProducts();
+    if (agent) agent->requestProducts();
+    else if (store) store->requestProducts();
   }
   changed();
   thank(*tip);

@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+namespace ShoppingUI {
+class Agent;
+}
+
 class GUIShareShopping : public TipJar, public ShoppingListener {
  public:
   void setListener(Listener* listener) override { jarListener = listener; }
+  // Not owned; product information is asked for through it (null: from the store directly).
+  void setAgent(ShoppingUI::Agent* storeAgent) { agent = storeAgent; }
   void addProducts(Shopping& store) override;
   Totals totals() override { return current; }
   void setTotals(Totals totals) override { current = totals; }
@@ -25,6 +31,7 @@ class GUIShareShopping : public TipJar, public ShoppingListener {
   void thank(const TipJar::Product& tip);
 
   Shopping* store = nullptr;
+  ShoppingUI::Agent* agent = nullptr;
   bool productInformationKnown = false;
   std::vector<std::string> pendingTips;  // ids: the store may replace a product
   Totals current;
