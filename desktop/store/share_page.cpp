@@ -4,6 +4,7 @@
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/store/share_services.h"
 #include "desktop/store/shopping.h"
+#include "foundation/text/sstring.h"
 
 namespace {
 
@@ -28,10 +29,23 @@ std::string sharePageMarkup(Shopping& store) {
   return markup + "</table>";
 }
 
-bool shareButtonPressed(int id) {
+std::vector<ShoppingUI::Section> tipJarSections(Shopping& store) {
+  SString invitation;
+  invitation.sprintf("If you enjoy %s, consider supporting its development by leaving a tip in our Tip Jar.",
+                     productName);
+  ShoppingUI::Section tips;
+  tips.header = std::string("<center><div width=18em><img src=\"share_tip\" width=\"4em\" align=\"right\">") +
+                invitation.c_str() + "</div></center>";
+  for (const char* id : {"tip1", "tip2", "tip3", "tip4", "tip5"})
+    if (Shopping::Product* p = store.findProduct(id)) tips.products.push_back(p);
+  return {tips};
+}
+
+bool shareButtonPressed(int id, ShoppingUI::Agent& agent) {
   switch (id) {
     case shareWebSiteButton: open(productWebSite); return true;
     case shareSocialPageButton: open(productSocialPage); return true;
+    case shareTipJarButton: agent.showStore("Tip Jar", tipJarSections(agent.shop()), nullptr); return true;
     default: return false;
   }
 }

@@ -53,6 +53,7 @@ class Agent : public ShoppingListener {
   // information" meanwhile, unless a request is already pending.
   void requestProducts();
 
+  Shopping& shop() const { return store; }
   bool productsKnown() const { return known; }
   int pendingPurchases() const { return int(outstanding.size()); }
   int queuedRequests() const { return int(queue.size()); }

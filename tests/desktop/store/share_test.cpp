@@ -2,9 +2,11 @@
 #include "desktop/store/share_selection_popup.h"
 
 #include "desktop/gui/popup/gui_list_selector_popup.h"
+#include "desktop/store/gui_share_shopping.h"
 #include "desktop/store/share_page.h"
 #include "desktop/store/test_shopping.h"
 #include "tests/desktop/gui/popup/gui_popup_support.h"
+#include "tests/desktop/store/store_test_support.h"
 #include <set>
 
 namespace {
@@ -155,12 +157,53 @@ TEST(SharePage, LinkButtonsOpenTheirAddresses) {
     return 1;
   };
   opened.clear();
-  EXPECT_TRUE(shareButtonPressed(99904));
-  EXPECT_TRUE(shareButtonPressed(99905));
-  EXPECT_FALSE(shareButtonPressed(99908));
-  EXPECT_FALSE(shareButtonPressed(99901));
+  Shopping store;
+  ShoppingUI::Agent agent(store);
+  EXPECT_TRUE(shareButtonPressed(99904, agent));
+  EXPECT_TRUE(shareButtonPressed(99905, agent));
+  EXPECT_FALSE(shareButtonPressed(99901, agent));
   EXPECT_EQ(opened, (std::vector<std::string>{productWebSite, productSocialPage}));
   guiServices() = GUIServices();
+}
+
+// Started jobs by their text.
+struct StartedJobs : GUIJobDisplay {
+  void jobStarted(const GUIJob* job) override { started.push_back(job->description); }
+  void jobFinished(const GUIJob*) override {}
+  std::vector<std::string> started;
+};
+
+// Asks for product information and never hears back.
+struct SilentStore : Shopping {
+  void requestProducts() override { requests++; }
+  int requests = 0;
+};
+
+TEST(SharePage, TheTipJarButtonBeforePricesQueuesTheTipJarScreen) {
+  SilentStore store;
+  GUIShareShopping jar;
+  jar.addProducts(store);
+  store.addProduct(storetest::product("other"));
+  ShoppingUI::Agent agent(store);
+  StartedJobs jobs;
+  agent.jobDisplay = &jobs;
+  std::vector<ShoppingUI::Request> shown;
+  agent.showScreen = [&](const ShoppingUI::Request& r) { shown.push_back(r); };
+  EXPECT_TRUE(shareButtonPressed(99908, agent));
+  EXPECT_EQ(agent.queuedRequests(), 1);
+  EXPECT_EQ(store.requests, 1);
+  EXPECT_EQ(jobs.started, std::vector<std::string>{"Retrieving product information"});
+  store.findProduct("tip1")->available = true;
+  agent.productsUpdated();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "Tip Jar");
+  ASSERT_EQ(shown[0].sections.size(), 1u);
+  const ShoppingUI::Section& tips = shown[0].sections[0];
+  EXPECT_NE(tips.header.find("If you enjoy Zylotica Animora, consider supporting its development by leaving a tip in "
+                             "our Tip Jar."),
+            std::string::npos);
+  ASSERT_EQ(tips.products.size(), 5u) << "only the tips";
+  EXPECT_EQ(tips.products[4]->id, "tip5");
 }
 
 }  // namespace
