@@ -12,6 +12,9 @@ class Agent;
 
 class GUIShareShopping : public TipJar, public ShoppingListener {
  public:
+  // The program's one tip jar (TipJar::instance), with its store side.
+  static GUIShareShopping& instance();
+
   void setListener(Listener* listener) override { jarListener = listener; }
   // Not owned; product information is asked for through it (null: from the store directly).
   void setAgent(ShoppingUI::Agent* storeAgent) { agent = storeAgent; }

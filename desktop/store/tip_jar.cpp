@@ -7,7 +7,9 @@
 #include "foundation/files/virt_file.h"
 #include "foundation/files/virt_file_system.h"
 
-TipJar& TipJar::instance() {
+TipJar& TipJar::instance() { return GUIShareShopping::instance(); }
+
+GUIShareShopping& GUIShareShopping::instance() {
   static GUIShareShopping jar;
   return jar;
 }
