@@ -17,7 +17,8 @@ import sys
 LIBRARIES = ["foundation", "script", "model", "genetics", "neuro", "sim", "cli", "canvas", "shell"]
 PROGRAMS = {
     "zylos": ["zylos"],
-    "desktop": ["desktop/base", "desktop/render", "desktop/gui", "desktop/scene", "desktop/scriptgui", "desktop/sound", "desktop/app", "desktop/app/linux"],
+    "desktop": ["desktop/base", "desktop/render", "desktop/gui", "desktop/scene", "desktop/scriptgui", "desktop/sound",
+                "desktop/store", "desktop/app", "desktop/app/linux"],
     "viewer": ["viewer/style", "viewer/scene", "viewer/widgets", "viewer/app"],
 }
 FREE = ["tests", "fuzz", "bench", "tools"]
