@@ -51,6 +51,7 @@ class SimPacing : public SimulatorRunningInterface {
   // Run after each step of the automatic mode; empty: nothing.
   void setAfterStepHook(std::function<void()> hook) { afterStep = std::move(hook); }
 
+  Simulator& getSimulator() const { return simulator; }
   int32_t getSimsteps() const { return simsteps; }
   double getDesiredsimspeed() const { return desiredsimspeed; }
   double getUserspeed() const { return userspeed; }
