@@ -8,17 +8,11 @@
 #include "canvas/window_object.h"
 #include "foundation/log/log.h"
 #include "foundation/value/ext_value.h"
-#include "shell/pacing_clock.h"
+#include "tests/shell/fixed_pacing_clock.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 
 namespace {
-
-class StillClock : public PacingClock {
- public:
-  double now() override { return 10; }
-  void sleepMicroseconds(int64_t) override {}
-};
 
 class GLDisplayBaseTest : public SimulatorFiles {
  protected:
@@ -44,7 +38,7 @@ class GLDisplayBaseTest : public SimulatorFiles {
     return result;
   }
 
-  StillClock clock;
+  FixedPacingClock clock;
   CanvasWindowContainer container;
   std::unique_ptr<GLDisplayBase> display;
 };

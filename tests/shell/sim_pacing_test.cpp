@@ -1,25 +1,13 @@
 // tests/shell/sim_pacing_test.cpp - SimPacing: speed setters, the simulator's own stop, frame timing and steps per frame.
 #include "shell/sim_pacing.h"
 
-#include "shell/pacing_clock.h"
+#include "tests/shell/fixed_pacing_clock.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-// Time stands still except where a test, a step or a sleep moves it.
-class FixedClock : public PacingClock {
- public:
-  double now() override { return t; }
-  void sleepMicroseconds(int64_t microseconds) override {
-    sleeps.push_back(microseconds);
-    t += microseconds * 1e-6;
-  }
-  double t = 100;
-  std::vector<int64_t> sleeps;
-};
 
 class SimPacingTest : public SimulatorFiles {
  protected:
@@ -47,7 +35,7 @@ class SimPacingTest : public SimulatorFiles {
     pacing->runSimulation();
   }
 
-  FixedClock clock;
+  FixedPacingClock clock;  // moved by the tests, the steps and the sleeps
   std::unique_ptr<SimPacing> pacing;
   int steps = 0, hooks = 0;
   int stopAtStep = -1;

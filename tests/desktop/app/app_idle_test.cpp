@@ -7,7 +7,7 @@
 #include "desktop/render/process_hooks.h"
 #include "desktop/scene/view3df.h"
 #include "shell/gl_display_base.h"
-#include "shell/pacing_clock.h"
+#include "tests/shell/fixed_pacing_clock.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <functional>
@@ -15,13 +15,6 @@
 #include <vector>
 
 namespace {
-
-class SteppedClock : public PacingClock {
- public:
-  double now() override { return t += 0.01; }
-  void sleepMicroseconds(int64_t) override {}
-  double t = 50;
-};
 
 class Step : public tasks::Task {
  public:
@@ -41,6 +34,7 @@ class AppIdleTest : public SimulatorFiles {
   void SetUp() override {
     SimulatorFiles::SetUp();
     makeSimulator();
+    clock.step = 0.01;
     display = std::make_unique<GLDisplayBase>(*simulator, clock);
     simulator->runningInterface = display.get();
     display->setStepFunction([this] { steps++; });
@@ -51,7 +45,7 @@ class AppIdleTest : public SimulatorFiles {
     simulator->runningInterface = nullptr;
     simulator->stop();
   }
-  SteppedClock clock;
+  FixedPacingClock clock;
   std::unique_ptr<GLDisplayBase> display;
   int steps = 0;
 };

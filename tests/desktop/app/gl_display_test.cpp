@@ -5,7 +5,7 @@
 #include "desktop/gui/core/gui_services.h"
 #include "foundation/value/ext_value.h"
 #include "script/vm_code.h"
-#include "shell/pacing_clock.h"
+#include "tests/shell/fixed_pacing_clock.h"
 #include "shell/show_manager.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
@@ -14,12 +14,6 @@
 #include <vector>
 
 namespace {
-
-class StillClock : public PacingClock {
- public:
-  double now() override { return 1; }
-  void sleepMicroseconds(int64_t) override {}
-};
 
 std::vector<int> sounds;
 void recordSound(int kind) { sounds.push_back(kind); }
@@ -52,7 +46,7 @@ class DisplayKeys : public SimulatorFiles {
     shows->switchTo(SString("k"));
   }
 
-  StillClock clock;
+  FixedPacingClock clock;
   VMCode commandCode;
   std::unique_ptr<GLDisplay> display;
   std::unique_ptr<ShowManager> shows;
