@@ -7,6 +7,9 @@
 #include "script/vm_code.h"
 #include "tests/shell/fixed_pacing_clock.h"
 #include "shell/show_manager.h"
+#include "tests/desktop/gui/popup/gui_popup_support.h"
+#include "tests/foundation/files/app_options.h"
+#include "tests/foundation/temp_dir.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -122,6 +125,48 @@ TEST_F(DisplayKeys, ModeChangeRunsOnResizeAndReevaluatesButtonsExceptForVR) {
   }
   EXPECT_EQ(std::string(display->getBanner().c_str()), before + "rrr") << "onResize after each change" << log.text();
   EXPECT_EQ(display->getSupportedModes(), 1);
+}
+
+// Escape with a popup over the screen: the popup closes, the GUI sound hook
+// hears code 9, and the back action waits for the next Escape.
+class EscapeOverPopups : public guitest::PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    parseAppOptions(app, {"zylos", "-d" + home.path(), "-D" + resources.path()});
+    app.setup();
+    simulator.init();
+    display = std::make_unique<GLDisplay>(simulator, clock, simulator.getVM());
+    shows = std::make_unique<ShowManager>(simulator, nullptr, simulator.getVM());
+    display->shows = shows.get();
+    display->popups = manager;
+  }
+  void TearDown() override {
+    display.reset();
+    shows.reset();
+    PopupFixture::TearDown();
+  }
+  TempDir home, resources;
+  AppFilesystem app;
+  Simulator simulator;
+  FixedPacingClock clock;
+  std::unique_ptr<GLDisplay> display;
+  std::unique_ptr<ShowManager> shows;
+};
+
+TEST_F(EscapeOverPopups, EscapeClosesTheTopPopupWithItsSound) {
+  auto* popup = new guitest::NotedPopup(journal, "p", {200, 100});
+  ASSERT_TRUE(manager->show(popup, nullptr, {0.5f, 0.5f}, 0.4f));
+  popup->decref();
+  settle();
+  display->setBackAction(SString("no_such_function();"));
+  guitest::heardSounds().clear();
+  EXPECT_TRUE(display->key(27, 0));
+  EXPECT_EQ(guitest::heardSounds(), (std::vector<int>{GLDisplay::POPUP_CLOSED_SOUND}));
+  EXPECT_TRUE(display->key(27, 0)) << "still closing: the key is taken";
+  EXPECT_EQ(guitest::heardSounds().size(), 1u);
+  settle();
+  EXPECT_TRUE(manager->getStack().empty());
 }
 
 }  // namespace
