@@ -8,6 +8,7 @@
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/popup/gui_popup_manager.h"
 #include "desktop/scene/view3df.h"
+#include "desktop/scene/world_display.h"
 #include "desktop/scriptgui/obj3d.h"
 #include "foundation/value/ext_value.h"
 #include "script/classes/xyz_object.h"
@@ -76,6 +77,21 @@ int GLDisplay::setMode(int32_t newMode) {
   if (newMode != 1 && modeButtonsChanged) modeButtonsChanged();
   if (shows) shows->runHook(ShowManager::ON_RESIZE);
   return changed;
+}
+
+int GLDisplay::setWorldVisibility(int32_t bits) {
+  int changed = GLDisplayBase::setWorldVisibility(bits);
+  if (changed && world) world->setVisibleParts(bits & 3);
+  return changed;
+}
+
+SString GLDisplay::getSkybox() { return world ? SString(world->getSkyBox().c_str()) : GLDisplayBase::getSkybox(); }
+
+int GLDisplay::setSkybox(const SString& name) {
+  if (!world) return GLDisplayBase::setSkybox(name);
+  if (world->getSkyBox() == name.c_str()) return 0;
+  world->setSkyBox(name.c_str());
+  return PSET_CHANGED;
 }
 
 bool GLDisplay::project3D(const ExtValue& object, const ExtValue& point, ExtValue& result) {

@@ -18,6 +18,7 @@ class GUIRoot;
 class ShowManager;
 class VMachine;
 class View3DF;
+class WorldDisplay;
 
 class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
  public:
@@ -35,6 +36,10 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
 
   int setBackAction(const SString& code) override;
   int setMode(int32_t newMode) override;
+  // Bits 1 and 2 (background, environment) go to the world display.
+  int setWorldVisibility(int32_t bits) override;
+  SString getSkybox() override;
+  int setSkybox(const SString& name) override;
   bool project3D(const ExtValue& object, const ExtValue& point, ExtValue& result) override;
 
   ShowManager* shows = nullptr;
@@ -43,6 +48,7 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   GUIButtonBase* menuButton = nullptr;
   GUIControl* backButton = nullptr;  // visible exactly while back_action is not empty
   View3DF* mainView = nullptr;
+  WorldDisplay* world = nullptr;
   // Re-evaluates the mode buttons (empty: none).
   std::function<void()> modeButtonsChanged;
 

@@ -3,6 +3,7 @@
 
 #include "desktop/gui/controls/gui_button.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/scene/world_display.h"
 #include "foundation/value/ext_value.h"
 #include "script/vm_code.h"
 #include "tests/shell/fixed_pacing_clock.h"
@@ -125,6 +126,25 @@ TEST_F(DisplayKeys, ModeChangeRunsOnResizeAndReevaluatesButtonsExceptForVR) {
   }
   EXPECT_EQ(std::string(display->getBanner().c_str()), before + "rrr") << "onResize after each change" << log.text();
   EXPECT_EQ(display->getSupportedModes(), 1);
+}
+
+TEST_F(DisplayKeys, WorldVisibilityAndSkyBoxReachTheWorldDisplay) {
+  WorldDisplay world(nullptr, nullptr);
+  display->world = &world;
+  struct Case {
+    int32_t bits;
+    int result, parts;
+  };
+  const Case cases[] = {{31, 0, 3}, {28, 2, 0}, {29, 2, 1}, {2, 2, 2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(display->setWorldVisibility(c.bits), c.result) << c.bits;
+    EXPECT_EQ(world.getVisibleParts(), c.parts) << c.bits;
+  }
+  EXPECT_EQ(display->param.setStringById("skybox", SString("sky_")) & 2, 2);
+  EXPECT_EQ(world.getSkyBox(), "sky_");
+  EXPECT_EQ(display->param.setStringById("skybox", SString("sky_")) & 2, 0);
+  EXPECT_STREQ(display->param.getStringById("skybox").c_str(), "sky_");
+  display->world = nullptr;
 }
 
 // Escape with a popup over the screen: the popup closes, the GUI sound hook
