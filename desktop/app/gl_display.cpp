@@ -1,0 +1,106 @@
+// desktop/app/gl_display.cpp - GLDisplay: the key chain, the back button, modes and projection.
+#include "desktop/app/gl_display.h"
+
+#include "desktop/gui/controls/gui_button_base.h"
+#include "desktop/gui/core/gui_control.h"
+#include "desktop/gui/core/gui_key_codes.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/popup/gui_popup_manager.h"
+#include "desktop/scene/view3df.h"
+#include "desktop/scene/world_display.h"
+#include "desktop/scriptgui/obj3d.h"
+#include "foundation/value/ext_value.h"
+#include "script/classes/xyz_object.h"
+#include "script/vm_code.h"
+#include "script/vmachine.h"
+#include "shell/show_manager.h"
+#include <cstring>
+
+GLDisplay::GLDisplay(Simulator& simulator, PacingClock& clock, VMachine& vm) : GLDisplayBase(simulator, clock), vm(vm) {}
+
+bool GLDisplay::runOnKey(int key, bool& handled) {
+  if (!shows->isHookDefined(ShowManager::ON_KEY)) return false;
+  bool wasRunning = shows->isShowCodeRunning();
+  shows->setShowCodeRunning(true);
+  ExtValue result;
+  shows->runHook(ShowManager::ON_KEY, key, &result);
+  shows->setShowCodeRunning(wasRunning);
+  handled = result.getInt() != 0;
+  return true;
+}
+
+bool GLDisplay::runBackAction() {
+  if (!shows || getBackAction().len() == 0) return false;
+  VMCode code(&shows->getShowCode(), getBackAction());
+  bool wasRunning = shows->isShowCodeRunning();
+  shows->setShowCodeRunning(true);
+  vm.invoke(&code);
+  shows->setShowCodeRunning(wasRunning);
+  return true;
+}
+
+bool GLDisplay::fallbackKey(int key) {
+  if (key == MENU_KEY && menuButton && menuButton->visible) {
+    menuButton->click(nullptr);
+    return true;
+  }
+  if (key == kGuiKeyEscape) return runBackAction();
+  return false;
+}
+
+bool GLDisplay::key(int key, int modifiers) {
+  if (!shows) return false;
+  if (root && root->key(key, modifiers)) return true;
+  bool handled = false;
+  if (key == kGuiKeyEscape) {
+    if (popups && !popups->getStack().empty()) {
+      if (popups->close(0.5f)) guiPlaySound(POPUP_CLOSED_SOUND);
+      return true;
+    }
+    if (runOnKey(key, handled)) return handled;
+    return runBackAction();
+  }
+  if (runOnKey(key, handled)) return handled;
+  return fallbackKey(key);
+}
+
+int GLDisplay::setBackAction(const SString& code) {
+  int changed = GLDisplayBase::setBackAction(code);
+  if (changed && backButton) backButton->setVisible(getBackAction().len() > 0);
+  return changed;
+}
+
+int GLDisplay::setMode(int32_t newMode) {
+  int changed = GLDisplayBase::setMode(newMode);
+  if (!changed) return 0;
+  if (newMode != 1 && modeButtonsChanged) modeButtonsChanged();
+  if (shows) shows->runHook(ShowManager::ON_RESIZE);
+  return changed;
+}
+
+int GLDisplay::setWorldVisibility(int32_t bits) {
+  int changed = GLDisplayBase::setWorldVisibility(bits);
+  if (changed && world) world->setVisibleParts(bits & 3);
+  return changed;
+}
+
+SString GLDisplay::getSkybox() { return world ? SString(world->getSkyBox().c_str()) : GLDisplayBase::getSkybox(); }
+
+int GLDisplay::setSkybox(const SString& name) {
+  if (!world) return GLDisplayBase::setSkybox(name);
+  if (world->getSkyBox() == name.c_str()) return 0;
+  world->setSkyBox(name.c_str());
+  return PSET_CHANGED;
+}
+
+bool GLDisplay::project3D(const ExtValue& object, const ExtValue& point, ExtValue& result) {
+  if (object.getType() != TypeObject || std::strcmp(object.asObject().getClassName(), "Obj3D") != 0) return false;
+  Obj3D* handle = Obj3D::fromValue(object);
+  INode3D* node = handle ? handle->target("project3D") : nullptr;
+  Pt3D_Ext* p = Pt3D_Ext::fromObject(point);
+  int screen[2];
+  if (node && p && mainView && mainView->project3D(node, p->point, screen))
+    result.setObject(Pt3D_Ext::newObject(Pt3D(screen[0], screen[1], 0)));
+  return true;
+}

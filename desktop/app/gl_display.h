@@ -1,0 +1,61 @@
+// desktop/app/gl_display.h - GLDisplay, the desktop application's script object "GLDisplay": keys, back action, modes, projection.
+//
+// Adds to the shared display (shell/gl_display_base.h) what reaches the
+// desktop's GUI: the application key hook, the back button, the display
+// mode with its mode buttons, the menu button and the projection of script
+// 3D nodes through the main view. The GUI objects are set by start-up once
+// they exist (not owned; null: none). Main thread only.
+#pragma once
+
+#include "desktop/gui/core/gui_key_handling.h"
+#include "shell/gl_display_base.h"
+#include <functional>
+
+class GUIButtonBase;
+class GUIControl;
+class GUIPopupManager;
+class GUIRoot;
+class ShowManager;
+class VMachine;
+class View3DF;
+class WorldDisplay;
+
+class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
+ public:
+  static constexpr int MENU_KEY = 4097;
+  static constexpr int POPUP_CLOSED_SOUND = 9;
+
+  // vm runs the back action (the simulator's machine).
+  GLDisplay(Simulator& simulator, PacingClock& clock, VMachine& vm);
+
+  // The application key hook: the GUI first, then the show's "onKey", then
+  // the back action and the menu key.
+  bool key(int key, int modifiers) override;
+  // Runs back_action as show code; false when it is empty.
+  bool runBackAction();
+
+  int setBackAction(const SString& code) override;
+  int setMode(int32_t newMode) override;
+  // Bits 1 and 2 (background, environment) go to the world display.
+  int setWorldVisibility(int32_t bits) override;
+  SString getSkybox() override;
+  int setSkybox(const SString& name) override;
+  bool project3D(const ExtValue& object, const ExtValue& point, ExtValue& result) override;
+
+  ShowManager* shows = nullptr;
+  GUIRoot* root = nullptr;
+  GUIPopupManager* popups = nullptr;
+  GUIButtonBase* menuButton = nullptr;
+  GUIControl* backButton = nullptr;  // visible exactly while back_action is not empty
+  View3DF* mainView = nullptr;
+  WorldDisplay* world = nullptr;
+  // Re-evaluates the mode buttons (empty: none).
+  std::function<void()> modeButtonsChanged;
+
+ private:
+  // "onKey" with the key; true when it is defined.
+  bool runOnKey(int key, bool& handled);
+  bool fallbackKey(int key);
+
+  VMachine& vm;
+};
