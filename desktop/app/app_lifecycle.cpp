@@ -3,13 +3,16 @@
 
 #include "canvas/dyna_chart.h"
 #include "canvas/dyna_chart_2d.h"
+#include "canvas/canvas_window_container.h"
 #include "canvas/creature_charts_manager.h"
 #include "canvas/neuro_diagram.h"
 #include "canvas/sim_stats_charts_manager.h"
 #include "canvas/window_object.h"
 #include "cli/command_line_interface.h"
 #include "cli/row_format.h"
+#include "desktop/app/app_idle.h"
 #include "desktop/app/app_shell.h"
+#include "desktop/app/gl_display.h"
 #include "desktop/app/gui_recording.h"
 #include "desktop/base/obsluga_zlecen.h"
 #include "desktop/base/task_queues.h"
@@ -48,6 +51,7 @@
 #include "foundation/log/logger_to_stdout.h"
 #include "foundation/platform/platform.h"
 #include "foundation/text/sstring.h"
+#include "shell/pacing_clock.h"
 #include "shell/show_manager.h"
 #include "sim/camera/creature_selection.h"
 #include "sim/camera/creatures_camera.h"
@@ -74,6 +78,9 @@ struct AppObjects {
   std::unique_ptr<CreaturesCamera> camera;
   std::unique_ptr<VisualStyle> visualStyle;
   std::unique_ptr<INode3D> sceneRoot;  // owns the world, creature and particle displays
+  std::unique_ptr<SystemPacingClock> clock;
+  std::unique_ptr<GLDisplay> display;
+  std::unique_ptr<CanvasWindowContainer> logContainer;  // the log and script windows
   std::unique_ptr<ShowManager> showManager;
   std::unique_ptr<ScriptGUI> scriptGUI;
   std::unique_ptr<ScriptURLCalls> urlCalls;
@@ -135,12 +142,46 @@ void buildScene(AppObjects& o) {
   o.sceneRoot->addChild(new WorldParticleDisplay(&sim, o.visualStyle.get()));
 }
 
+// The display object: pacing, frame rates, windows and keys.
+void createDisplay(AppObjects& o) {
+  Simulator& sim = *o.simulator;
+  o.clock = std::make_unique<SystemPacingClock>();
+  o.display = std::make_unique<GLDisplay>(sim, *o.clock, sim.getVM());
+  sim.runningInterface = o.display.get();
+  o.logContainer = std::make_unique<CanvasWindowContainer>();
+  if (GUIRoot* root = guiAppRoot()) {
+    o.display->setSize(int32_t(root->getWidth()), int32_t(root->getHeight()));
+    o.logContainer->setSize(int32_t(root->getWidth()), int32_t(root->getHeight()));
+    o.display->root = root;
+  }
+  o.display->setLogContainer(o.logContainer.get());
+}
+
+// What each frame works on (appIdle), once every object exists.
+void startFrames(AppObjects& o) {
+  AppFrameObjects& frame = appFrameObjects();
+  frame.display = o.display.get();
+  frame.shows = o.showManager.get();
+  frame.cli = o.cli.get();
+  frame.camera = o.camera.get();
+  frame.sound = globalSoundEngine();
+  frame.worldSize = o.simulator->getWorld().getSize();
+  appFrameCallbacks().add(o.jobs.get());
+  appInstallDrawCallbacks();
+}
+
+bool displayKey(int key, int modifiers) {
+  GLDisplay* display = app().objects ? app().objects->display.get() : nullptr;
+  return display && display->key(key, modifiers);
+}
+
 void setUpCommandLine(AppObjects& o) {
   CommandLineInterface& cli = *o.cli;
   cli.vm = &o.simulator->getVM();
   cli.code.setParent(&o.simulator->getUserCode());
   cli.code.name = "Command line interface";
   cli.code.description = "Command line objects are available in \"zylos\" and \"vandor\".";
+  cli.code.addObject(&o.display->param);
   cli.code.addObject(&o.camera->getParam());
   cli.code.addObject(&o.selection->getParam());
   cli.code.addObject(&o.rowFormat->getParam());
@@ -220,9 +261,11 @@ void appInit() {
   o.simulator->init();
   o.camera = std::make_unique<CreaturesCamera>(o.selection.get(), &o.simulator->getWorld());
   buildScene(o);
+  createDisplay(o);
   appSoundWatchWorld(&o.simulator->getMechWorld(), &o.simulator->getEnergyTransfers());
   setUpCommandLine(o);
   o.showManager = std::make_unique<ShowManager>(*o.simulator, &o.cli->code, o.simulator->getVM());
+  o.display->shows = o.showManager.get();
   o.cli->code.addObject(&o.showManager->getManagerList());
   o.cli->code.addObject(&o.showManager->getShowProperties());
   SString iniText;
@@ -240,15 +283,8 @@ void appInit() {
   }
   backgroundQueueProcessor().start(1);
   o.jobs = std::make_unique<ObslugaZlecen>();
+  startFrames(o);
   appLifeCycle().started.action(0);
-}
-
-void appIdle() {
-  AppState& a = app();
-  if (!a.objects) return;
-  if (GHSoundEngine* engine = globalSoundEngine()) engine->update();
-  a.objects->jobs->tick();
-  runQueuedTasks(mainThreadQueue());
 }
 
 void appShutdown() {
@@ -256,6 +292,8 @@ void appShutdown() {
   if (!a.objects) return;
   AppObjects& o = *a.objects;
   appLifeCycle().quit.action(0);
+  appFrameObjects() = AppFrameObjects();
+  appFrameCallbacks().remove(o.jobs.get());
   backgroundQueueProcessor().stop();
   o.showManager->getShowUnloading().action(-1);
   o.sharing.reset();
@@ -263,6 +301,10 @@ void appShutdown() {
   o.scriptGUI.reset();
   appSoundShutdown();
   o.showManager.reset();
+  o.simulator->runningInterface = nullptr;
+  o.display.reset();
+  o.logContainer.reset();
+  o.clock.reset();
   o.camera.reset();
   o.selection.reset();
   // Script nodes hold the font, the simulator and the style: they go first.
@@ -308,6 +350,7 @@ void installAppLifecycle() {
   s.appSetupResources = appSetupResources;
   s.appInit = appInit;
   s.appIdle = appIdle;
+  s.appKey = displayKey;
   s.appShutdown = appShutdown;
   s.appOpenFile = appOpenFile;
   s.appPause = appPause;

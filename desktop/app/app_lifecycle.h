@@ -12,8 +12,9 @@
 // appInit to appShutdown, on the GUI thread; only the main-thread queue is
 // shared with the worker.
 //
-// appIdle, once per idle call: the sound engine's update, the job queue and
-// the tasks handed back to the main thread.
+// appIdle (app_idle.h) runs each frame over the objects startFrames hands it,
+// the job queue among its frame callbacks; the display object's key handling
+// is the appKey hook.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
@@ -36,7 +37,6 @@ AppLifeCycle& appLifeCycle();
 void appEarlyInit();
 void appSetupResources();
 void appInit();
-void appIdle();
 void appShutdown();
 // The text becomes the show property openfilename; the show's
 // "onAppOpenFile" runs when it defines one.

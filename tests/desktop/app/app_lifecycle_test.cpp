@@ -1,6 +1,7 @@
 // tests/desktop/app/app_lifecycle_test.cpp - the application built and deleted whole, its command lines, arguments and open-file hook.
 #include "desktop/app/app_lifecycle.h"
 
+#include "desktop/app/app_idle.h"
 #include "cli/command_line_interface.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
@@ -140,7 +141,7 @@ TEST_F(Application, ScriptObjectsOfTheScreenAndTheSceneAreReachableFromACommandL
   for (const char* name : {"GUI", "Obj3D", "Matrix", "Material", "Rectangle", "Transform", "GUIContext",
                            "ShowManager", "ShowProperties", "RowFormat", "CreatureSelection", "DynaChart",
                            "DynaChart2D", "Window", "Simulator", "NeuroDiagram", "CreatureCharts",
-                           "SimStatsCharts", "Sharing"}) {
+                           "SimStatsCharts", "Sharing", "GLDisplay"}) {
     int readOnly = 0;
     EXPECT_NE(code.findObject(name, static_cast<int>(std::strlen(name)), &readOnly), nullptr) << name;
   }
@@ -150,6 +151,13 @@ TEST_F(Application, URLCallsWithACallbackRunInTheBackgroundOnlyWhileTheApplicati
   EXPECT_NE(FileObject::getClassObject().asyncURLCaller, nullptr);
   appShutdown();
   EXPECT_EQ(FileObject::getClassObject().asyncURLCaller, nullptr) << "no call may reach the deleted script GUI";
+}
+
+TEST_F(Application, EachFrameStepsTheSimulatorAsTheDisplaySays) {
+  runArguments({"Simulator.start(); GLDisplay.simsteps = 3;"});
+  appIdle();
+  appIdle();
+  EXPECT_EQ(runArguments({"CLI.println(\"steps \" + Simulator.stepNumber);"}), "steps 6\n") << log.text();
 }
 
 TEST_F(Application, ArgumentsRunInOrderAndQuitStopsThem) {
