@@ -857,6 +857,35 @@ TEST_F(Machine, CallTraceNamesFunctionsAndPositions) {
   EXPECT_EQ(hidden.entries()[0].text, "Unresolved function or label: 'nosuch'");
 }
 
+// Calls at one depth reuse its name: each trace must name the function running there now.
+TEST_F(Machine, CallTraceNamesTheFunctionsRunningNow) {
+  code.name = "test";
+  struct Case {
+    const char* source;
+    const char* trace;
+  };
+  const Case cases[] = {
+      // Names of one length, and a name that begins another.
+      {"call :ab\ncall :cd\nreturn\n:ab\nreturn\n:cd\ncall :nosuch\nreturn",
+       "\n called from cd()  <test>\n called from <test>"},
+      {"call :fg\ncall :f\nreturn\n:fg\nreturn\n:f\ncall :nosuch\nreturn",
+       "\n called from f()  <test>\n called from <test>"},
+      {"call :f\ncall :fg\nreturn\n:f\nreturn\n:fg\ncall :nosuch\nreturn",
+       "\n called from fg()  <test>\n called from <test>"},
+      // After a return the caller's name is back, at every depth.
+      {"call :f\nreturn\n:f\ncall :g\ncall :nosuch\nreturn\n:g\nreturn", "\n called from f()  <test>\n called from <test>"},
+      {"call :f\ncall :nosuch\nreturn\n:f\nreturn", "\n called from <test>"},
+      {"call :f\nreturn\n:f\ncall :g\nreturn\n:g\ncall :h\ncall :nosuch\nreturn\n:h\nreturn",
+       "\n called from g()  <test>\n called from f()  <test>\n called from <test>"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    ASSERT_TRUE(run(c.source)) << c.source;
+    ASSERT_EQ(log.entries().size(), 1u) << c.source;
+    EXPECT_EQ(log.entries()[0].text, std::string("Unresolved function or label: 'nosuch'") + c.trace) << c.source;
+  }
+}
+
 // m1..m3 hold references to f (adds its two arguments), g (returns 3) and a missing function.
 class NativeCalls : public ::testing::Test {
  protected:
