@@ -172,9 +172,12 @@ VMWord cachedRow(uint64_t stamp, int index) {
   if (row > INDEX_MASK)
     return !bound && static_cast<uint64_t>(row >> INDEX_BITS) == object->getLayoutStamp() ? cached : -1;
   // A table without a stamp may be built at run time and change under the same key: the id must still match.
+  // An object's table rows are its fields (param_entry.h): read there, without dispatch.
   const char* id = nullptr;
   if (bound)
     id = bound->getId(cached);
+  else if (table)
+    id = cached < table[0].flags ? table[table[0].group + cached].id : nullptr;
   else if (cached < object->getPropCount())
     id = object->getId(cached);
   const SString* name = member->getStringPtr();
@@ -1051,6 +1054,7 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   X((int)H_DEC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_DEC, MODE_OFFSET>))                                       \
   X((int)H_UNIQ + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_UNIQ, MODE_OFFSET>))                                     \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_REGISTER)                                                           \
+  PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_INDIRECT)                                                           \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_OFFSET)                                                             \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
