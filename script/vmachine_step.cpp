@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -181,11 +182,21 @@ VMWord cachedRow(uint64_t stamp, int index) {
   else if (cached < object->getPropCount())
     id = object->getId(cached);
   const SString* name = member->getStringPtr();
-  // Ids are short: compared in place, without a library call.
-  const char* a = id ? id : "";
-  const char* b = name ? name->c_str() : "";
-  while (*a && *a == *b) a++, b++;
-  return id && *a == *b ? cached : -1;
+  if (!id || !name) return -1;
+  // Ids are short: compared in place, without a library call, up to the
+  // name's terminator (a shorter id differs at its own).
+  const char* text = name->c_str();
+  for (int i = 0, length = name->len(); i <= length; i++)
+    if (id[i] != text[i]) return -1;
+  return cached;
+}
+
+// The value of a field that getPlainField found at storage.
+[[gnu::always_inline]] inline void readPlainField(const void* storage, char letter, ExtValue& value) {
+  if (letter == 'd')
+    value.setInt(*static_cast<const int32_t*>(storage));
+  else
+    value.setDouble(*static_cast<const double*>(storage));
 }
 
 }  // namespace
@@ -242,17 +253,20 @@ template <int M, typename Use>
   static_assert(M >= MODE_MEMBER_INDEX && M <= MODE_MEMBER_DYNAMIC + 1);
   if constexpr (M & 1) {
     // The object is held while it is used; a bound one is reached through access.
+    // Only a bound object needs a Param made for it.
     ExtValue* cell = stackCell(*position.pc++);
     ParamInterface* object = nullptr;
     bool readOnly = false;
     ExtObject holder;
-    Param access;
+    std::optional<Param> access;
     if (cell->getType() == TypeObject) {
       holder = cell->asObject();
-      object = holder.getParamInterface(access);
+      object = holder.getFlags() & ExtObject::FlagBoundObject ? holder.getParamInterface(access.emplace())
+                                                             : holder.getParam();
       readOnly = holder.isReadOnly();
     }
-    return use(object, memberIndex<M>(object, object == &access ? &access : nullptr), readOnly);
+    Param* bound = access && object == &*access ? &*access : nullptr;
+    return use(object, memberIndex<M>(object, bound), readOnly);
   } else {
     auto* object = reinterpret_cast<ParamInterface*>(*position.pc++);
     bool readOnly = *position.pc++ != 0;
@@ -287,11 +301,19 @@ auto VMachine::withMember(int mode, Use use) {
 template <int M>
 [[gnu::always_inline]] inline void VMachine::readMember(ExtValue& out) {
   withMember<M>([&out](ParamInterface* object, int index, bool readOnly) {
-    out.setNull();
     if (index < 0) {
       out.setInvalid();
       return;
     }
+    // A plain number field is read in place, without the typed get (the
+    // pure loop tried that for a fixed object already).
+    char letter = 0;
+    const void* storage = M & 1 ? object->getPlainField(index, letter) : nullptr;
+    if (storage) {
+      readPlainField(storage, letter, out);
+      return;
+    }
+    if (!out.isNull()) out.setNull();
     object->get(index, out);
     if (readOnly && out.getType() == TypeObject) {
       ExtObject value = out.asObject();
@@ -1008,10 +1030,7 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
   RegisterMoves moves;
   ExtValue* b = pureCell<B>(vm, pc, moves);
   if (!b || !holdsNothing(*b)) return moves.handOver();
-  if (letter == 'd')
-    b->setInt(*static_cast<const int32_t*>(storage));
-  else
-    b->setDouble(*static_cast<const double*>(storage));
+  readPlainField(storage, letter, *b);
   return pc;
 }
 

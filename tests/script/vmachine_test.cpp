@@ -541,6 +541,64 @@ TEST_F(Machine, NamedMembersFollowARunTimeTableThatChanges) {
   code.removeObject(&*table);
 }
 
+// One site reads [m3].x of whatever m3 holds: its cached row must not carry
+// over to another object, another class (x at another row), a bound object or not.
+struct Pair {
+  int32_t a = 0;
+  int32_t x = 0;
+};
+void get_twiceX(void* object, ExtValue* result) { result->setInt(2 * static_cast<Pair*>(object)->x); }
+constexpr ParamEntry pairTable[] = {
+    {"U", 1, 3, "U", nullptr, 0, nullptr, nullptr, nullptr},
+    {"a", 0, 0, "A", "d", static_cast<intptr_t>(offsetof(Pair, a)), nullptr, nullptr, nullptr},
+    {"twice", 0, PARAM_READONLY, "Twice x", "d", 0, get_twiceX, nullptr, nullptr},
+    {"x", 0, 0, "X", "d", static_cast<intptr_t>(offsetof(Pair, x)), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(pairTable));
+
+TEST_F(Machine, RegisterMemberSitesFollowTheObjectTheyAreGiven) {
+  Param thingClass(thingTable);
+  Param pairClass(pairTable);
+  Thing first, second;
+  first.x = 4;
+  second.x = 5;
+  target.x = 3;
+  Pair pair;
+  pair.a = 9;
+  pair.x = 6;
+  struct Case {
+    ExtObject object;
+    int32_t x, twice;  // twice 0: the class has no such field
+  };
+  const Case cases[] = {
+      {ExtObject(ExtObject::FlagBoundObject, &first, &thingClass), 4, 0},
+      {ExtObject(ExtObject::FlagBoundObject, &second, &thingClass), 5, 0},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &pairClass), 6, 12},
+      {ExtObject(0, nullptr, &thing), 3, 0},
+      {ExtObject(ExtObject::FlagBoundObject | ExtObject::FlagReadOnly, &first, &thingClass), 4, 0},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &pairClass), 6, 12},
+      {ExtObject(ExtObject::FlagBoundObject, &second, &thingClass), 5, 0},
+  };
+  code.setSource(SString("move [m3].x,m1\nmove [m3].x,m[--m0]\npop m2\nmove [m3].2,m4\nreturn"));
+  VMCode getter(nullptr, SString("move [m3].twice,m1\nreturn"));
+  getter.compiler = &compiler;
+  for (const Case& c : cases) {
+    cell(3) = ExtValue(c.object);
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&code));
+    EXPECT_EQ(cell(1), ExtValue(c.x)) << c.object.getClassName();
+    EXPECT_EQ(cell(2), ExtValue(c.x)) << c.object.getClassName();
+    // Index 2 is x in U, old in T.
+    EXPECT_EQ(cell(4), ExtValue(c.twice ? c.x : 0)) << c.object.getClassName();
+    if (c.twice) {
+      ASSERT_TRUE(vm.execute(&getter));
+      EXPECT_EQ(cell(1), ExtValue(c.twice));
+    }
+    EXPECT_FALSE(log.has("VMachine", "getObject", LOG_ERROR, "")) << log.text();
+  }
+}
+
 TEST_F(Machine, ScriptCallsAndFunctionReferences) {
   ASSERT_TRUE(run("call :f\nmove :g,m2\ncall m2\njump :_end\n:f\nmove 5,m1\nreturn\n:g\nmove 6,m3\nreturn\n:_end"));
   EXPECT_EQ(cell(1), ExtValue(5));
