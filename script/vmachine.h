@@ -266,6 +266,11 @@ class VMachine {
   bool execCall(VMWord word, VMWord* instructionEnd);
   bool branch(VMWord* target);
 
+  // The inline arguments of the native calls in progress, a block of null
+  // values per nesting level, reused: making and dropping one on every call
+  // cost more than the call's own work.
+  std::vector<std::unique_ptr<ExtValue[]>> argumentBlocks;
+  int nativeCallDepth = 0;
   std::vector<Position> callStack;  // records 0..callDepth-1 in use
   int callDepth = 0;
   // The function names of records 0..callDepth-1, then of the position. A

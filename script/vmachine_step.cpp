@@ -482,7 +482,11 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
           callParamInterface(object, index, top, top, readOnly);
         return;
       }
-      ExtValue arguments[INLINE_ARGUMENTS];
+      // Claimed before the operands are read: a getter among them may run a
+      // script that makes native calls of its own.
+      if (nativeCallDepth == (int)argumentBlocks.size())
+        argumentBlocks.push_back(std::make_unique<ExtValue[]>(INLINE_ARGUMENTS));
+      ExtValue* arguments = argumentBlocks[nativeCallDepth++].get();
       int count = modes[3] ? 3 : modes[2] ? 2 : 1;
       for (int i = 0; i < count; i++) {
         ExtValue temp;
@@ -493,6 +497,10 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
         top->setInvalid();
       else
         callParamInterface(object, index, arguments, top, readOnly);
+      // Null again for the next call, and nothing held past this one.
+      for (int i = 0; i < INLINE_ARGUMENTS; i++)
+        if (!arguments[i].isNull()) arguments[i].setNull();
+      nativeCallDepth--;
     });
     position.pc = instructionEnd;
     if (callbackStopped) {

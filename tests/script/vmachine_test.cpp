@@ -599,6 +599,49 @@ TEST_F(Machine, RegisterMemberSitesFollowTheObjectTheyAreGiven) {
   }
 }
 
+// What N.record saw: its first 16 arguments as text ("" for null), per call in order.
+std::vector<std::vector<std::string>> recordedArguments;
+std::function<void()> whileRecording;
+void p_record(void*, ExtValue* arguments, ExtValue* result) {
+  std::vector<std::string> seen;
+  for (int i = 0; i < 16; i++) seen.push_back(arguments[i].isNull() ? "" : arguments[i].getString().c_str());
+  // A procedure may write into its arguments, even past those it was given.
+  arguments[5].setString(SString("left over"));
+  if (whileRecording) std::exchange(whileRecording, nullptr)();
+  for (int i = 0; i < 16; i++)
+    if (i != 5 && (arguments[i].isNull() ? "" : arguments[i].getString().c_str()) != seen[i]) seen[i] += " changed";
+  recordedArguments.push_back(seen);
+  result->setInt((int32_t)recordedArguments.size());
+}
+const ParamEntry recorderTable[] = {
+    {"N", 1, 1, "N", nullptr, 0, nullptr, nullptr, nullptr},
+    {"record", 0, 0, "Record", "p d(d,d,d)", 0, p_record, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+// Inline arguments: in order, the rest null, and a native call made while
+// another is in progress (a script it runs) leaves the outer call's alone.
+TEST_F(Machine, NativeCallsSeeTheirOwnArguments) {
+  Param recorder(recorderTable, &target);
+  code.addObject(&recorder);
+  VMCode inner(&code, SString("push invalid\ncall N.record,5,6,7\npop m5\nreturn"));
+  inner.compiler = &compiler;
+  recordedArguments.clear();
+  whileRecording = [&] { EXPECT_TRUE(vm.execute(&inner)); };
+  ASSERT_TRUE(run("push invalid\ncall N.record,1,\"two\"\npop m1\npush invalid\ncall N.record,8\npop m2"));
+  std::vector<std::string> nested(16, ""), first(16, ""), last(16, "");
+  nested[0] = "7", nested[1] = "6", nested[2] = "5";
+  first[0] = "two", first[1] = "1";
+  last[0] = "8";
+  ASSERT_EQ(recordedArguments.size(), 3u);
+  EXPECT_EQ(recordedArguments[0], nested);
+  EXPECT_EQ(recordedArguments[1], first);
+  EXPECT_EQ(recordedArguments[2], last);
+  EXPECT_EQ(cell(1), ExtValue(2));
+  EXPECT_EQ(cell(2), ExtValue(3));
+  code.removeObject(&recorder);
+}
+
 TEST_F(Machine, ScriptCallsAndFunctionReferences) {
   ASSERT_TRUE(run("call :f\nmove :g,m2\ncall m2\njump :_end\n:f\nmove 5,m1\nreturn\n:g\nmove 6,m3\nreturn\n:_end"));
   EXPECT_EQ(cell(1), ExtValue(5));
