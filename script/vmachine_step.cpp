@@ -1078,6 +1078,7 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   PURE_FROM_NUMBERS(X, H_AND, OP_AND, MODE_OFFSET)                                                                    \
   X((int)H_INC, (pureUnary<OP_INC, MODE_REGISTER>))                                                                   \
   X((int)H_INC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_INC, MODE_OFFSET>))                                       \
+  X((int)H_DEC, (pureUnary<OP_DEC, MODE_REGISTER>))                                                                   \
   X((int)H_DEC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_DEC, MODE_OFFSET>))                                       \
   X((int)H_UNIQ + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_UNIQ, MODE_OFFSET>))                                     \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_REGISTER)                                                           \
