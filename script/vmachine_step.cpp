@@ -191,14 +191,6 @@ VMWord cachedRow(uint64_t stamp, int index) {
   return cached;
 }
 
-// The value of a field that getPlainField found at storage.
-[[gnu::always_inline]] inline void readPlainField(const void* storage, char letter, ExtValue& value) {
-  if (letter == 'd')
-    value.setInt(*static_cast<const int32_t*>(storage));
-  else
-    value.setDouble(*static_cast<const double*>(storage));
-}
-
 }  // namespace
 
 [[gnu::always_inline]] inline int VMachine::namedMember(ParamInterface* object, Param* bound) {
@@ -303,14 +295,6 @@ template <int M>
   withMember<M>([&out](ParamInterface* object, int index, bool readOnly) {
     if (index < 0) {
       out.setInvalid();
-      return;
-    }
-    // A plain number field is read in place, without the typed get (the
-    // pure loop tried that for a fixed object already).
-    char letter = 0;
-    const void* storage = M & 1 ? object->getPlainField(index, letter) : nullptr;
-    if (storage) {
-      readPlainField(storage, letter, out);
       return;
     }
     if (!out.isNull()) out.setNull();
@@ -1038,7 +1022,10 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
   RegisterMoves moves;
   ExtValue* b = pureCell<B>(vm, pc, moves);
   if (!b || !holdsNothing(*b)) return moves.handOver();
-  readPlainField(storage, letter, *b);
+  if (letter == 'd')
+    b->setInt(*static_cast<const int32_t*>(storage));
+  else
+    b->setDouble(*static_cast<const double*>(storage));
   return pc;
 }
 
