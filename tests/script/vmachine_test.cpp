@@ -642,6 +642,31 @@ TEST_F(Machine, NativeCallsSeeTheirOwnArguments) {
   code.removeObject(&recorder);
 }
 
+// A call by name keeps its target between runs: a new definition, or none,
+// must be seen by the next run.
+TEST_F(Machine, ACallByNameFollowsItsTargetsRedefinition) {
+  VMCode child(&code, SString("move 0,m1\ncall :f\nreturn"));
+  struct Case {
+    const char* parent;
+    int32_t m1;
+    bool unresolved;
+  };
+  const Case cases[] = {
+      {":f\nmove 1,m1\nreturn", 1, false},
+      {":f\nmove 1,m1\nreturn", 1, false},
+      {":f\nmove 2,m1\nreturn", 2, false},
+      {":g\nmove 3,m1\nreturn", 0, true},
+      {":g\nreturn\n:f\nmove 4,m1\nreturn", 4, false},
+  };
+  for (const Case& c : cases) {
+    if (code.getSource() != SString(c.parent)) code.setSource(SString(c.parent));
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&child)) << c.parent;
+    EXPECT_EQ(cell(1), ExtValue(c.m1)) << c.parent;
+    EXPECT_EQ(log.has("VMachine", "call", LOG_ERROR, "Unresolved function or label: 'f'"), c.unresolved) << c.parent;
+  }
+}
+
 TEST_F(Machine, ScriptCallsAndFunctionReferences) {
   ASSERT_TRUE(run("call :f\nmove :g,m2\ncall m2\njump :_end\n:f\nmove 5,m1\nreturn\n:g\nmove 6,m3\nreturn\n:_end"));
   EXPECT_EQ(cell(1), ExtValue(5));
