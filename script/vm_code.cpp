@@ -291,7 +291,7 @@ int VMCode::addGlobal(const char* globalName, const char* type) {
   return getGlobals()->addProperty(nullptr, globalName, type);
 }
 
-bool VMCode::resolveJumpTarget(JumpTarget target, VMCode* code) {
+bool VMCode::lookUpJumpTarget(JumpTarget target, VMCode* code) {
   if (!code) return false;
   if (code->imports.size() > 0) {
     for (VMCode* import : code->imports) {

@@ -128,7 +128,11 @@ class VMCode : public SListTempl<VMWord> {
   // Binds a label to the next code word; false when this code has it already.
   bool addLabel(const SString& name);
   // True when the target is (or becomes) resolved; searched from code.
-  static bool resolveJumpTarget(JumpTarget target, VMCode* code);
+  // Inline for a target resolved before, as a call finds it almost always.
+  static bool resolveJumpTarget(JumpTarget target, VMCode* code) {
+    if (code && code->imports.size() == 0 && target.getAddress()) return true;
+    return lookUpJumpTarget(target, code);
+  }
   // Sets every cache word of this code and its children (recursively) to 0.
   void resetCaches();
 
@@ -161,6 +165,7 @@ class VMCode : public SListTempl<VMWord> {
  private:
   std::shared_ptr<const void> alive = std::make_shared<int>(0);
 
+  static bool lookUpJumpTarget(JumpTarget target, VMCode* code);
   void resetOwnCaches();
   // Resets the caches of every code that may hold an address inside this one.
   void invalidateReferrers();

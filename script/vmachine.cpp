@@ -20,8 +20,8 @@ void VMachine::reset() {
   for (ExtValue& cell : cells) cell.setNull();
   position.pc = nullptr;
   position.code = nullptr;
-  position.functionName = "";
   callDepth = 0;
+  positionName() = "";
   setStackPointer(STACK_SIZE - 1);
   trace = 0;
   window = Window();
@@ -168,10 +168,19 @@ void VMachine::run() {
 namespace {
 constexpr int kStepsPerClockReading = 16;
 
-// A call record at one depth mostly names the same function again (a loop, a
-// recursion): the text is copied only when it differs.
-void copyName(SString& to, const SString& from) {
-  if (!(to == from)) to = from;
+// A depth mostly runs the same function again (a loop, a recursion): the text
+// is copied only when it differs. Names are short: compared in place, without
+// a library call.
+[[gnu::always_inline]] inline void copyName(SString& to, const SString& from) {
+  int length = from.len();
+  if (to.len() == length) {
+    const char* a = to.c_str();
+    const char* b = from.c_str();
+    int i = 0;
+    while (i < length && a[i] == b[i]) i++;
+    if (i == length) return;
+  }
+  to = from;
 }
 }  // namespace
 
@@ -287,7 +296,7 @@ void VMachine::setPosition(VMWord* pc, VMCode* code, const SString& functionName
   position.pc = pc;
   position.code = code;
   position.generation = code ? code->getGeneration() : 0;
-  copyName(position.functionName, functionName);
+  copyName(positionName(), functionName);
 }
 
 bool VMachine::pushRecord(VMWord* returnAddress) {
@@ -297,23 +306,25 @@ bool VMachine::pushRecord(VMWord* returnAddress) {
     return false;
   }
   if (callDepth == (int)callStack.size()) callStack.emplace_back();
+  growNames();
   Position& record = callStack[callDepth++];
   record.pc = returnAddress;
   record.code = position.code;
   record.generation = position.generation;
-  copyName(record.functionName, position.functionName);
   return true;
 }
 
 void VMachine::pushCallRecord() {
   if (callDepth == (int)callStack.size()) callStack.emplace_back();
+  growNames();
   callStack[callDepth++] = position;
   if (callDepth == (int)callStack.size()) callStack.emplace_back();
+  growNames();
+  positionName() = "";
   Position& empty = callStack[callDepth++];
   empty.pc = nullptr;
   empty.code = nullptr;
   empty.generation = 0;
-  empty.functionName = "";
 }
 
 void VMachine::popCallRecord() {
@@ -321,11 +332,7 @@ void VMachine::popCallRecord() {
     setPosition(nullptr, nullptr, SString::empty());
     return;
   }
-  const Position& record = callStack[--callDepth];
-  position.pc = record.pc;
-  position.code = record.code;
-  position.generation = record.generation;
-  copyName(position.functionName, record.functionName);
+  position = callStack[--callDepth];
 }
 
 bool VMachine::jumpTo(JumpTarget target) {
@@ -373,14 +380,14 @@ SString VMachine::getCallTrace() {
   static const char separator[] = "\n called from ";
   SString joined;
   int described = 0;
-  SString d = describe(position.functionName, position.code, position.generation, position.pc);
+  SString d = describe(positionName(), position.code, position.generation, position.pc);
   if (d.len()) {
     joined = d;
     described++;
   }
   for (int i = callDepth - 1; i >= 0 && described < 4; i--) {
     const Position& record = callStack[i];
-    d = describe(record.functionName, record.code, record.generation, record.pc);
+    d = describe(functionNames[i], record.code, record.generation, record.pc);
     if (!d.len()) continue;
     if (described) joined += separator;
     joined += d;

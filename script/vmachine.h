@@ -150,7 +150,6 @@ class VMachine {
     VMWord* pc = nullptr;
     VMCode* code = nullptr;
     uint32_t generation = 0;  // of code, when pc was set
-    SString functionName;
   };
   struct Window {
     // 64 bits: a run under a time limit alone counts billions of steps, and
@@ -267,8 +266,23 @@ class VMachine {
   bool execCall(VMWord word, VMWord* instructionEnd);
   bool branch(VMWord* target);
 
-  std::vector<Position> callStack;  // records 0..callDepth-1 in use; kept to reuse their texts
+  // The inline arguments of the native calls in progress, a block of null
+  // values per nesting level, reused: making and dropping one on every call
+  // cost more than the call's own work.
+  std::vector<std::unique_ptr<ExtValue[]>> argumentBlocks;
+  int nativeCallDepth = 0;
+  std::vector<Position> callStack;  // records 0..callDepth-1 in use
   int callDepth = 0;
+  // The function names of records 0..callDepth-1, then of the position. A
+  // call and its return copy no name (a depth keeps its text from the last
+  // call there): a call compares the target's name with it, and only a
+  // different one is copied.
+  std::vector<SString> functionNames = std::vector<SString>(1);
+  SString& positionName() { return functionNames[callDepth]; }
+  // Makes room for the names of one more record.
+  void growNames() {
+    if (callDepth + 1 >= (int)functionNames.size()) functionNames.emplace_back();
+  }
   // The stack cells, then guard cells that procedures reading past the top of
   // the stack may touch; no operand addresses them.
   ExtValue cells[STACK_SIZE + 64];

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -172,17 +173,22 @@ VMWord cachedRow(uint64_t stamp, int index) {
   if (row > INDEX_MASK)
     return !bound && static_cast<uint64_t>(row >> INDEX_BITS) == object->getLayoutStamp() ? cached : -1;
   // A table without a stamp may be built at run time and change under the same key: the id must still match.
+  // An object's table rows are its fields (param_entry.h): read there, without dispatch.
   const char* id = nullptr;
   if (bound)
     id = bound->getId(cached);
+  else if (table)
+    id = cached < table[0].flags ? table[table[0].group + cached].id : nullptr;
   else if (cached < object->getPropCount())
     id = object->getId(cached);
   const SString* name = member->getStringPtr();
-  // Ids are short: compared in place, without a library call.
-  const char* a = id ? id : "";
-  const char* b = name ? name->c_str() : "";
-  while (*a && *a == *b) a++, b++;
-  return id && *a == *b ? cached : -1;
+  if (!id || !name) return -1;
+  // Ids are short: compared in place, without a library call, up to the
+  // name's terminator (a shorter id differs at its own).
+  const char* text = name->c_str();
+  for (int i = 0, length = name->len(); i <= length; i++)
+    if (id[i] != text[i]) return -1;
+  return cached;
 }
 
 }  // namespace
@@ -239,17 +245,20 @@ template <int M, typename Use>
   static_assert(M >= MODE_MEMBER_INDEX && M <= MODE_MEMBER_DYNAMIC + 1);
   if constexpr (M & 1) {
     // The object is held while it is used; a bound one is reached through access.
+    // Only a bound object needs a Param made for it.
     ExtValue* cell = stackCell(*position.pc++);
     ParamInterface* object = nullptr;
     bool readOnly = false;
     ExtObject holder;
-    Param access;
+    std::optional<Param> access;
     if (cell->getType() == TypeObject) {
       holder = cell->asObject();
-      object = holder.getParamInterface(access);
+      object = holder.getFlags() & ExtObject::FlagBoundObject ? holder.getParamInterface(access.emplace())
+                                                             : holder.getParam();
       readOnly = holder.isReadOnly();
     }
-    return use(object, memberIndex<M>(object, object == &access ? &access : nullptr), readOnly);
+    Param* bound = access && object == &*access ? &*access : nullptr;
+    return use(object, memberIndex<M>(object, bound), readOnly);
   } else {
     auto* object = reinterpret_cast<ParamInterface*>(*position.pc++);
     bool readOnly = *position.pc++ != 0;
@@ -284,11 +293,11 @@ auto VMachine::withMember(int mode, Use use) {
 template <int M>
 [[gnu::always_inline]] inline void VMachine::readMember(ExtValue& out) {
   withMember<M>([&out](ParamInterface* object, int index, bool readOnly) {
-    out.setNull();
     if (index < 0) {
       out.setInvalid();
       return;
     }
+    if (!out.isNull()) out.setNull();
     object->get(index, out);
     if (readOnly && out.getType() == TypeObject) {
       ExtObject value = out.asObject();
@@ -457,7 +466,11 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
           callParamInterface(object, index, top, top, readOnly);
         return;
       }
-      ExtValue arguments[INLINE_ARGUMENTS];
+      // Claimed before the operands are read: a getter among them may run a
+      // script that makes native calls of its own.
+      if (nativeCallDepth == (int)argumentBlocks.size())
+        argumentBlocks.push_back(std::make_unique<ExtValue[]>(INLINE_ARGUMENTS));
+      ExtValue* arguments = argumentBlocks[nativeCallDepth++].get();
       int count = modes[3] ? 3 : modes[2] ? 2 : 1;
       for (int i = 0; i < count; i++) {
         ExtValue temp;
@@ -468,6 +481,10 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
         top->setInvalid();
       else
         callParamInterface(object, index, arguments, top, readOnly);
+      // Null again for the next call, and nothing held past this one.
+      for (int i = 0; i < INLINE_ARGUMENTS; i++)
+        if (!arguments[i].isNull()) arguments[i].setNull();
+      nativeCallDepth--;
     });
     position.pc = instructionEnd;
     if (callbackStopped) {
@@ -1048,9 +1065,11 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   PURE_FROM_NUMBERS(X, H_AND, OP_AND, MODE_OFFSET)                                                                    \
   X((int)H_INC, (pureUnary<OP_INC, MODE_REGISTER>))                                                                   \
   X((int)H_INC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_INC, MODE_OFFSET>))                                       \
+  X((int)H_DEC, (pureUnary<OP_DEC, MODE_REGISTER>))                                                                   \
   X((int)H_DEC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_DEC, MODE_OFFSET>))                                       \
   X((int)H_UNIQ + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_UNIQ, MODE_OFFSET>))                                     \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_REGISTER)                                                           \
+  PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_INDIRECT)                                                           \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_OFFSET)                                                             \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \

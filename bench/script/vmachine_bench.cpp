@@ -1,5 +1,6 @@
 // bench/script/vmachine_bench.cpp - instructions per second of the virtual machine, allocations per native call,
-// and member reads of a static and a run-time property table (count their instructions with callgrind).
+// and member reads: of a static and a run-time property table, through a register, by a getter (count their
+// instructions with callgrind).
 #include "bench/allocation_counter.h"
 #include "foundation/param/member_offset.h"
 #include "foundation/param/mutable_param.h"
@@ -26,9 +27,13 @@ struct Counter {
   int32_t value = 7;
 };
 
+// A field read through its getter, as Simulator.stepNumber.
+void get_twice(void* object, ExtValue* result) { result->setInt(2 * static_cast<Counter*>(object)->value); }
+
 const ParamEntry counterTable[] = {
-    {"Counter", 1, 1, "Counter", nullptr, 0, nullptr, nullptr, nullptr},
+    {"Counter", 1, 2, "Counter", nullptr, 0, nullptr, nullptr, nullptr},
     {"value", 0, 0, "Value", "d", MEMBER_OFFSET(Counter, value), nullptr, nullptr, nullptr},
+    {"twice", 0, PARAM_READONLY, "Twice the value", "d", 0, get_twice, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 
@@ -47,6 +52,9 @@ const Case cases[] = {
     // A field by name, as ExpProperties.MaxCreated: of a static table, of a run-time one.
     {"MemberRead", "move Counter.value,m2\n", 3},
     {"RunTimeMemberRead", "move Properties.value,m2\n", 3},
+    // The object in a register (m3), as pop.size; a field with a getter.
+    {"RegisterMemberRead", "move [m3].value,m2\n", 3},
+    {"GetterMemberRead", "move Counter.twice,m2\n", 3},
 };
 
 void runCase(benchmark::State& state, const Case& c) {
@@ -63,7 +71,7 @@ void runCase(benchmark::State& state, const Case& c) {
   code.addObject(&counterParam);
   code.addObject(&properties);
   SString text;
-  text.sprintf("move 0,m1\n:_loop\n%sinc m1\nif m1,<,%d,:_loop\nreturn\n:f\nreturn", c.body, LOOPS);
+  text.sprintf("move 0,m1\nmove Counter.*,m3\n:_loop\n%sinc m1\nif m1,<,%d,:_loop\nreturn\n:f\nreturn", c.body, LOOPS);
   code.setSource(text);
   VMachine vm;
   if (!vm.execute(&code)) state.SkipWithError("the code does not run");

@@ -541,6 +541,132 @@ TEST_F(Machine, NamedMembersFollowARunTimeTableThatChanges) {
   code.removeObject(&*table);
 }
 
+// One site reads [m3].x of whatever m3 holds: its cached row must not carry
+// over to another object, another class (x at another row), a bound object or not.
+struct Pair {
+  int32_t a = 0;
+  int32_t x = 0;
+};
+void get_twiceX(void* object, ExtValue* result) { result->setInt(2 * static_cast<Pair*>(object)->x); }
+constexpr ParamEntry pairTable[] = {
+    {"U", 1, 3, "U", nullptr, 0, nullptr, nullptr, nullptr},
+    {"a", 0, 0, "A", "d", static_cast<intptr_t>(offsetof(Pair, a)), nullptr, nullptr, nullptr},
+    {"twice", 0, PARAM_READONLY, "Twice x", "d", 0, get_twiceX, nullptr, nullptr},
+    {"x", 0, 0, "X", "d", static_cast<intptr_t>(offsetof(Pair, x)), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(pairTable));
+
+TEST_F(Machine, RegisterMemberSitesFollowTheObjectTheyAreGiven) {
+  Param thingClass(thingTable);
+  Param pairClass(pairTable);
+  Thing first, second;
+  first.x = 4;
+  second.x = 5;
+  target.x = 3;
+  Pair pair;
+  pair.a = 9;
+  pair.x = 6;
+  struct Case {
+    ExtObject object;
+    int32_t x, twice;  // twice 0: the class has no such field
+  };
+  const Case cases[] = {
+      {ExtObject(ExtObject::FlagBoundObject, &first, &thingClass), 4, 0},
+      {ExtObject(ExtObject::FlagBoundObject, &second, &thingClass), 5, 0},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &pairClass), 6, 12},
+      {ExtObject(0, nullptr, &thing), 3, 0},
+      {ExtObject(ExtObject::FlagBoundObject | ExtObject::FlagReadOnly, &first, &thingClass), 4, 0},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &pairClass), 6, 12},
+      {ExtObject(ExtObject::FlagBoundObject, &second, &thingClass), 5, 0},
+  };
+  code.setSource(SString("move [m3].x,m1\nmove [m3].x,m[--m0]\npop m2\nmove [m3].2,m4\nreturn"));
+  VMCode getter(nullptr, SString("move [m3].twice,m1\nreturn"));
+  getter.compiler = &compiler;
+  for (const Case& c : cases) {
+    cell(3) = ExtValue(c.object);
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&code));
+    EXPECT_EQ(cell(1), ExtValue(c.x)) << c.object.getClassName();
+    EXPECT_EQ(cell(2), ExtValue(c.x)) << c.object.getClassName();
+    // Index 2 is x in U, old in T.
+    EXPECT_EQ(cell(4), ExtValue(c.twice ? c.x : 0)) << c.object.getClassName();
+    if (c.twice) {
+      ASSERT_TRUE(vm.execute(&getter));
+      EXPECT_EQ(cell(1), ExtValue(c.twice));
+    }
+    EXPECT_FALSE(log.has("VMachine", "getObject", LOG_ERROR, "")) << log.text();
+  }
+}
+
+// What N.record saw: its first 16 arguments as text ("" for null), per call in order.
+std::vector<std::vector<std::string>> recordedArguments;
+std::function<void()> whileRecording;
+void p_record(void*, ExtValue* arguments, ExtValue* result) {
+  std::vector<std::string> seen;
+  for (int i = 0; i < 16; i++) seen.push_back(arguments[i].isNull() ? "" : arguments[i].getString().c_str());
+  // A procedure may write into its arguments, even past those it was given.
+  arguments[5].setString(SString("left over"));
+  if (whileRecording) std::exchange(whileRecording, nullptr)();
+  for (int i = 0; i < 16; i++)
+    if (i != 5 && (arguments[i].isNull() ? "" : arguments[i].getString().c_str()) != seen[i]) seen[i] += " changed";
+  recordedArguments.push_back(seen);
+  result->setInt((int32_t)recordedArguments.size());
+}
+const ParamEntry recorderTable[] = {
+    {"N", 1, 1, "N", nullptr, 0, nullptr, nullptr, nullptr},
+    {"record", 0, 0, "Record", "p d(d,d,d)", 0, p_record, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+// Inline arguments: in order, the rest null, and a native call made while
+// another is in progress (a script it runs) leaves the outer call's alone.
+TEST_F(Machine, NativeCallsSeeTheirOwnArguments) {
+  Param recorder(recorderTable, &target);
+  code.addObject(&recorder);
+  VMCode inner(&code, SString("push invalid\ncall N.record,5,6,7\npop m5\nreturn"));
+  inner.compiler = &compiler;
+  recordedArguments.clear();
+  whileRecording = [&] { EXPECT_TRUE(vm.execute(&inner)); };
+  ASSERT_TRUE(run("push invalid\ncall N.record,1,\"two\"\npop m1\npush invalid\ncall N.record,8\npop m2"));
+  std::vector<std::string> nested(16, ""), first(16, ""), last(16, "");
+  nested[0] = "7", nested[1] = "6", nested[2] = "5";
+  first[0] = "two", first[1] = "1";
+  last[0] = "8";
+  ASSERT_EQ(recordedArguments.size(), 3u);
+  EXPECT_EQ(recordedArguments[0], nested);
+  EXPECT_EQ(recordedArguments[1], first);
+  EXPECT_EQ(recordedArguments[2], last);
+  EXPECT_EQ(cell(1), ExtValue(2));
+  EXPECT_EQ(cell(2), ExtValue(3));
+  code.removeObject(&recorder);
+}
+
+// A call by name keeps its target between runs: a new definition, or none,
+// must be seen by the next run.
+TEST_F(Machine, ACallByNameFollowsItsTargetsRedefinition) {
+  VMCode child(&code, SString("move 0,m1\ncall :f\nreturn"));
+  struct Case {
+    const char* parent;
+    int32_t m1;
+    bool unresolved;
+  };
+  const Case cases[] = {
+      {":f\nmove 1,m1\nreturn", 1, false},
+      {":f\nmove 1,m1\nreturn", 1, false},
+      {":f\nmove 2,m1\nreturn", 2, false},
+      {":g\nmove 3,m1\nreturn", 0, true},
+      {":g\nreturn\n:f\nmove 4,m1\nreturn", 4, false},
+  };
+  for (const Case& c : cases) {
+    if (code.getSource() != SString(c.parent)) code.setSource(SString(c.parent));
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&child)) << c.parent;
+    EXPECT_EQ(cell(1), ExtValue(c.m1)) << c.parent;
+    EXPECT_EQ(log.has("VMachine", "call", LOG_ERROR, "Unresolved function or label: 'f'"), c.unresolved) << c.parent;
+  }
+}
+
 TEST_F(Machine, ScriptCallsAndFunctionReferences) {
   ASSERT_TRUE(run("call :f\nmove :g,m2\ncall m2\njump :_end\n:f\nmove 5,m1\nreturn\n:g\nmove 6,m3\nreturn\n:_end"));
   EXPECT_EQ(cell(1), ExtValue(5));
@@ -855,6 +981,35 @@ TEST_F(Machine, CallTraceNamesFunctionsAndPositions) {
   LogCapture hidden;
   ASSERT_TRUE(run("call :nosuch"));
   EXPECT_EQ(hidden.entries()[0].text, "Unresolved function or label: 'nosuch'");
+}
+
+// Calls at one depth reuse its name: each trace must name the function running there now.
+TEST_F(Machine, CallTraceNamesTheFunctionsRunningNow) {
+  code.name = "test";
+  struct Case {
+    const char* source;
+    const char* trace;
+  };
+  const Case cases[] = {
+      // Names of one length, and a name that begins another.
+      {"call :ab\ncall :cd\nreturn\n:ab\nreturn\n:cd\ncall :nosuch\nreturn",
+       "\n called from cd()  <test>\n called from <test>"},
+      {"call :fg\ncall :f\nreturn\n:fg\nreturn\n:f\ncall :nosuch\nreturn",
+       "\n called from f()  <test>\n called from <test>"},
+      {"call :f\ncall :fg\nreturn\n:f\nreturn\n:fg\ncall :nosuch\nreturn",
+       "\n called from fg()  <test>\n called from <test>"},
+      // After a return the caller's name is back, at every depth.
+      {"call :f\nreturn\n:f\ncall :g\ncall :nosuch\nreturn\n:g\nreturn", "\n called from f()  <test>\n called from <test>"},
+      {"call :f\ncall :nosuch\nreturn\n:f\nreturn", "\n called from <test>"},
+      {"call :f\nreturn\n:f\ncall :g\nreturn\n:g\ncall :h\ncall :nosuch\nreturn\n:h\nreturn",
+       "\n called from g()  <test>\n called from f()  <test>\n called from <test>"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    ASSERT_TRUE(run(c.source)) << c.source;
+    ASSERT_EQ(log.entries().size(), 1u) << c.source;
+    EXPECT_EQ(log.entries()[0].text, std::string("Unresolved function or label: 'nosuch'") + c.trace) << c.source;
+  }
 }
 
 // m1..m3 hold references to f (adds its two arguments), g (returns 3) and a missing function.
