@@ -11,8 +11,8 @@ const std::vector<SString> THREE = {"a", "bb", "cccc"};
 
 struct OpenPopup : ::testing::Test, RecordedRoot {
   OpenPopup() : list(CanvasPopup::popup(&root, THREE, 30, 40)) { list->onChoice.add(choices.node()); }
+  CallLog choices;  // outlives the list, whose deletion reports to it
   std::unique_ptr<CanvasPopup> list;
-  CallLog choices;
 };
 
 TEST_F(OpenPopup, ItIsTheOwnersTopChildSizedToItsEntries) {
