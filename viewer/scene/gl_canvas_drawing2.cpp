@@ -15,7 +15,10 @@ int glyphCode(char byte) { return int(static_cast<signed char>(byte)); }
 
 int advanceOf(int code) { return code > 0 ? glutBitmapWidth(FONT, code) : 0; }
 
-void buildGlyphLists() {
+}  // namespace
+
+void GLCanvasDrawing2::buildFont() {
+  if (glyphLists != 0) return;
   glyphLists = glGenLists(256);
   if (glyphLists == 0) return;
   for (int i = 0; i < 256; i++) {
@@ -24,8 +27,6 @@ void buildGlyphLists() {
     glEndList();
   }
 }
-
-}  // namespace
 
 GLCanvasDrawing2::GLCanvasDrawing2(CanvasDrawing* owner) : CanvasDrawing_Impl(owner) {}
 
@@ -94,7 +95,7 @@ int GLCanvasDrawing2::drawTextWidth(const char* text, int len, int maxWidth) {
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (glyphLists == 0) buildGlyphLists();
+  buildFont();
   glRasterPos2i(currentX, currentY + BASELINE);
   int width = 0;
   for (int i = 0; (len < 0 || i < len) && text[i]; i++) {

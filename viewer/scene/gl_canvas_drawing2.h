@@ -34,6 +34,8 @@ class GLCanvasDrawing2 : public CanvasDrawing_Impl {
   // Forgets whether blending is on, without touching GL (another drawer may have changed it).
   void resetState() override { blendOn = false; }
 
+  // Builds the font's display lists unless built; call it before compiling a list that may hold text (lists do not nest).
+  static void buildFont();
   // Draws glyphs from the current point while they fit maxWidth (-1: no limit); the width drawn.
   int drawTextWidth(const char* text, int len, int maxWidth);
 

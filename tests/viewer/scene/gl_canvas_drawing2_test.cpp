@@ -1,63 +1,18 @@
-// tests/viewer/scene/gl_canvas_drawing2_test.cpp - the bitmap font's metrics, clipped text, fills, lines and the blending cache, read back from a GLUT window.
+// tests/viewer/scene/gl_canvas_drawing2_test.cpp - the bitmap font's metrics, clipped text, fills, lines and the blending cache, read back.
 #include "viewer/scene/gl_canvas_drawing2.h"
 
 #include "canvas/canvas_drawing.h"
-#include <GL/glut.h>
-#include <gtest/gtest.h>
-#include <vector>
+#include "tests/viewer/scene/glut_test_window.h"
+#include <GL/gl.h>
 
 namespace {
 
-constexpr int W = 200, H = 100;
-
-// One GLUT window for the whole binary, drawn one unit a pixel with y downwards.
-struct GlutWindow : ::testing::Environment {
-  void SetUp() override {
-    int argc = 1;
-    char name[] = "viewer_scene_tests";
-    char* argv[] = {name, nullptr};
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
-    glutInitWindowSize(W, H);
-    glutCreateWindow(name);
-  }
-};
-const auto* const window = ::testing::AddGlobalTestEnvironment(new GlutWindow);
-
-struct OnWindow : ::testing::Test {
+struct OnWindow : PixelWindow {
   OnWindow() {
     drawing.width = W;
     drawing.height = H;
-    glViewport(0, 0, W, H);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-0.3, W - 0.3, H - 0.3, -0.3, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDrawBuffer(GL_BACK);
-    glReadBuffer(GL_BACK);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
   }
-  // Red of the pixel at (x, y), y downwards.
-  int redAt(int x, int y) {
-    glFinish();
-    unsigned char rgba[4] = {};
-    glReadPixels(x, H - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return rgba[0];
-  }
-  // Lit pixels in columns x0 .. x1 - 1 of the text line at the top.
-  int litIn(int x0, int x1) {
-    glFinish();
-    std::vector<unsigned char> rgba(size_t(W * H * 4));
-    glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    int lit = 0;
-    for (int y = 0; y < GLCanvasDrawing2::LINE_HEIGHT; y++)
-      for (int x = x0; x < x1; x++) lit += rgba[size_t(((H - 1 - y) * W + x) * 4)] > 128;
-    return lit;
-  }
+  int textLit(int x0, int x1) { return litIn(x0, x1, 0, GLCanvasDrawing2::LINE_HEIGHT); }
   CanvasDrawing drawing;
   GLCanvasDrawing2 gl{&drawing};
 };
@@ -90,8 +45,8 @@ TEST_F(OnWindow, ALimitOnePixelShortLeavesTheLastGlyphOut) {
     gl.setColor(255, 255, 255);
     gl.moveTo(0, 0);
     EXPECT_EQ(gl.drawTextWidth("WM", -1, c.limit), c.drawn) << c.limit;
-    EXPECT_GT(litIn(0, first), 0) << c.limit;
-    EXPECT_EQ(litIn(first, full + 2) > 0, c.lastShown) << c.limit;
+    EXPECT_GT(textLit(0, first), 0) << c.limit;
+    EXPECT_EQ(textLit(first, full + 2) > 0, c.lastShown) << c.limit;
   }
 }
 
