@@ -16,6 +16,9 @@ struct GlutWindow : ::testing::Environment {
     glutInitWindowSize(PixelWindow::W, PixelWindow::H);
     glutCreateWindow(name);
   }
+  // GLUT closes the display from an exit handler, when the software driver's
+  // compiler may already be torn down: leave it nothing to draw then.
+  void TearDown() override { glFinish(); }
 };
 const auto* const window = ::testing::AddGlobalTestEnvironment(new GlutWindow);
 
