@@ -1,6 +1,7 @@
 // bench/viewer/scene/canvas_drawing_overlay_bench.cpp - frames per second of an overlay of 50 widgets, drawn directly and replayed from its display list.
 #include "canvas/canvas_window_container.h"
 #include "viewer/scene/canvas_drawing_overlay.h"
+#include "viewer/scene/pixel_projection.h"
 #include "viewer/widgets/canvas_button.h"
 #include "viewer/widgets/canvas_checkbox.h"
 #include "viewer/widgets/canvas_combo.h"
@@ -62,21 +63,11 @@ struct FiftyWidgets {
   CanvasDrawingOverlay overlay{&root, nullptr, CanvasDrawingOverlay::FOREGROUND, true};
 };
 
-void pixelProjection() {
-  glViewport(0, 0, W, H);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-0.3, W - 0.3, H - 0.3, -0.3, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-}
-
 // changing: the picture changes every frame, so it is always drawn directly.
 void frames(benchmark::State& state, bool changing) {
   ensureWindow();
-  pixelProjection();
+  glViewport(0, 0, W, H);
+  beginPixelProjection(W, H);
   FiftyWidgets panel;
   for (int i = 0; i < 200; i++) panel.overlay.drawOverlay(W, H);  // past the direct run
   for (auto _ : state) {
@@ -87,6 +78,7 @@ void frames(benchmark::State& state, bool changing) {
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["replayed"] = panel.overlay.redrawCount == 100 ? 1 : 0;
+  endPixelProjection();
 }
 
 BENCHMARK_CAPTURE(frames, Direct, true)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // tests/viewer/scene/glut_test_window.cpp - the GLUT window made once for the binary, and reading its pixels back.
 #include "tests/viewer/scene/glut_test_window.h"
 
+#include "viewer/scene/pixel_projection.h"
 #include <GL/glut.h>
 #include <vector>
 
@@ -26,18 +27,14 @@ const auto* const window = ::testing::AddGlobalTestEnvironment(new GlutWindow);
 
 PixelWindow::PixelWindow() {
   glViewport(0, 0, W, H);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-0.3, W - 0.3, H - 0.3, -0.3, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
+  beginPixelProjection(W, H);
   glDrawBuffer(GL_BACK);
   glReadBuffer(GL_BACK);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
+
+PixelWindow::~PixelWindow() { endPixelProjection(); }
 
 int PixelWindow::redAt(int x, int y) {
   glFinish();

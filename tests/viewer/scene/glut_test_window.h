@@ -5,8 +5,9 @@
 
 struct PixelWindow : ::testing::Test {
   static constexpr int W = 200, H = 100;
-  // Sets the pixel projection and clears the back buffer to black.
+  // Begins the pixel projection and clears the back buffer to black.
   PixelWindow();
+  ~PixelWindow() override;
   // Red of the pixel at (x, y), y downwards.
   static int redAt(int x, int y);
   // Pixels with red above 128 in columns x0 .. x1 - 1, rows y0 .. y1 - 1.
