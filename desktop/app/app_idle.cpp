@@ -9,6 +9,7 @@
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/render/process_hooks.h"
 #include "desktop/scene/view3df.h"
+#include "desktop/sound/app_sound.h"
 #include "desktop/sound/sound_engine.h"
 #include "shell/gl_display_base.h"
 #include "shell/show_manager.h"
@@ -58,14 +59,15 @@ void beforeDraw() {
   glLineWidth(frameLineWidth(int(view->getWidth()), int(view->getHeight()), maxLineWidth));
 }
 
+// The listener follows the world view's camera (the world camera until a view exists), then the creature sounds.
 void afterDraw() {
   AppFrameObjects& objects = appFrameObjects();
-  if (!objects.sound || !objects.mainView || !objects.mainView->camera) return;
-  Camera& camera = *objects.mainView->camera;
-  Orient o = camera.getOrient();
-  Pt3D at = o.x, up = o.z, eye = camera.getPosition();
+  Camera* camera = objects.mainView && objects.mainView->camera ? objects.mainView->camera : objects.camera;
+  if (!objects.sound || !camera) return;
+  Orient o = camera->getOrient();
+  Pt3D at = o.x, up = o.z, eye = camera->getPosition();
   const float orientation[6] = {float(at.x), float(at.y), float(at.z), float(up.x), float(up.y), float(up.z)};
-  objects.sound->setListener(orientation, float(eye.x), float(eye.y), float(eye.z));
+  appSoundAfterCamera(orientation, float(eye.x), float(eye.y), float(eye.z));
 }
 
 }  // namespace
