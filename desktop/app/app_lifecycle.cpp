@@ -155,6 +155,8 @@ void createDisplay(AppObjects& o) {
     o.display->root = root;
   }
   o.display->setLogContainer(o.logContainer.get());
+  o.display->world3dNode = o.sceneRoot->getChild(1);
+  o.display->world = dynamic_cast<WorldDisplay*>(o.sceneRoot->getChild(0));
 }
 
 // What each frame works on (appIdle), once every object exists.

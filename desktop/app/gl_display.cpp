@@ -104,3 +104,10 @@ bool GLDisplay::project3D(const ExtValue& object, const ExtValue& point, ExtValu
     result.setObject(Pt3D_Ext::newObject(Pt3D(screen[0], screen[1], 0)));
   return true;
 }
+
+void GLDisplay::getWorld3D(ExtValue& result) {
+  if (world3dNode)
+    result.setObject(Obj3D::newObject(world3dNode));
+  else
+    result.setNull();
+}

@@ -12,6 +12,7 @@
 #include <functional>
 
 class GUIButtonBase;
+class INode3D;
 class GUIControl;
 class GUIPopupManager;
 class GUIRoot;
@@ -41,6 +42,8 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   SString getSkybox() override;
   int setSkybox(const SString& name) override;
   bool project3D(const ExtValue& object, const ExtValue& point, ExtValue& result) override;
+  // An Obj3D handle on world3dNode; null without one.
+  void getWorld3D(ExtValue& result) override;
 
   ShowManager* shows = nullptr;
   GUIRoot* root = nullptr;
@@ -49,6 +52,7 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   GUIControl* backButton = nullptr;  // visible exactly while back_action is not empty
   View3DF* mainView = nullptr;
   WorldDisplay* world = nullptr;
+  INode3D* world3dNode = nullptr;  // where scripts hang their 3D objects; owned by the scene
   // Re-evaluates the mode buttons (empty: none).
   std::function<void()> modeButtonsChanged;
 

@@ -160,6 +160,13 @@ TEST_F(Application, EachFrameStepsTheSimulatorAsTheDisplaySays) {
   EXPECT_EQ(runArguments({"CLI.println(\"steps \" + Simulator.stepNumber);"}), "steps 6\n") << log.text();
 }
 
+TEST_F(Application, ScriptObjectsMadeInWorld3DHangInTheScene) {
+  EXPECT_EQ(runArguments({"var o = Obj3D.newEmpty(); o.name = \"mine\"; GLDisplay.world3d.add(o);"
+                          "CLI.println(GLDisplay.world3d.get(\"mine\").name);"}),
+            "mine\n")
+      << log.text();
+}
+
 TEST_F(Application, ArgumentsRunInOrderAndQuitStopsThem) {
   dir.write("file.zs", "Simulator.print(\"file one\");\nSimulator.print(\"file two\");");
   bool goOn = true;
