@@ -41,6 +41,10 @@
 #include "desktop/scriptgui/script_url_calls.h"
 #include "desktop/scriptgui/sharing.h"
 #include "desktop/sound/app_sound.h"
+#include "desktop/store/gui_share_shopping.h"
+#include "desktop/store/share_page.h"
+#include "desktop/store/shopping.h"
+#include "desktop/store/shopping_ui_agent.h"
 #include "desktop/sound/app_sound_engine.h"
 #include "desktop/sound/gh_sound_engine.h"
 #include "desktop/sound/gui_sound_set.h"
@@ -86,6 +90,8 @@ struct AppObjects {
   std::unique_ptr<ScriptURLCalls> urlCalls;
   std::unique_ptr<Sharing> sharing;
   std::unique_ptr<ObslugaZlecen> jobs;
+  std::unique_ptr<Shopping> store;  // no store back end here: it cannot shop
+  std::unique_ptr<ShoppingUI::Agent> storeAgent;
 };
 
 struct AppState {
@@ -170,6 +176,39 @@ void startFrames(AppObjects& o) {
   frame.worldSize = o.simulator->getWorld().getSize();
   appFrameCallbacks().add(o.jobs.get());
   appInstallDrawCallbacks();
+}
+
+// Keeps "tipjar.data" up to date.
+class TipTotalsSaver : public TipJar::Listener {
+ public:
+  void tipTotalsChanged(TipJar& jar) override { jar.saveTotals(); }
+};
+
+void startStore(AppObjects& o) {
+  o.store = std::make_unique<Shopping>();
+  o.storeAgent = std::make_unique<ShoppingUI::Agent>(*o.store);
+  o.store->setListener(o.storeAgent.get());
+  static TipTotalsSaver saver;
+  GUIShareShopping& jar = GUIShareShopping::instance();
+  jar.addProducts(*o.store);
+  jar.setAgent(o.storeAgent.get());
+  jar.loadTotals();
+  jar.setListener(&saver);
+  o.storeAgent->listeners.add(&jar);
+  o.store->start();
+  guiServices().sharePageButton = [](int id) {
+    if (app().objects && app().objects->storeAgent) shareButtonPressed(id, *app().objects->storeAgent);
+  };
+}
+
+void stopStore(AppObjects& o) {
+  guiServices().sharePageButton = nullptr;
+  GUIShareShopping& jar = GUIShareShopping::instance();
+  o.storeAgent->listeners.remove(&jar);
+  jar.setAgent(nullptr);
+  jar.setListener(nullptr);
+  o.storeAgent.reset();
+  o.store.reset();
 }
 
 bool displayKey(int key, int modifiers) {
@@ -285,6 +324,7 @@ void appInit() {
   }
   backgroundQueueProcessor().start(1);
   o.jobs = std::make_unique<ObslugaZlecen>();
+  startStore(o);
   startFrames(o);
   appLifeCycle().started.action(0);
 }
@@ -296,6 +336,7 @@ void appShutdown() {
   appLifeCycle().quit.action(0);
   appFrameObjects() = AppFrameObjects();
   appFrameCallbacks().remove(o.jobs.get());
+  stopStore(o);
   backgroundQueueProcessor().stop();
   o.showManager->getShowUnloading().action(-1);
   o.sharing.reset();

@@ -167,6 +167,13 @@ TEST_F(Application, ScriptObjectsMadeInWorld3DHangInTheScene) {
       << log.text();
 }
 
+TEST_F(Application, TheSharePagesButtonsReachTheStoreOnlyWhileTheApplicationLives) {
+  ASSERT_NE(guiServices().sharePageButton, nullptr);
+  guiServices().sharePageButton(0);  // no button of the page: nothing happens
+  appShutdown();
+  EXPECT_EQ(guiServices().sharePageButton, nullptr);
+}
+
 TEST_F(Application, ArgumentsRunInOrderAndQuitStopsThem) {
   dir.write("file.zs", "Simulator.print(\"file one\");\nSimulator.print(\"file two\");");
   bool goOn = true;
