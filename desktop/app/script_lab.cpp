@@ -15,6 +15,9 @@
 #include "desktop/render/font/sg_font.h"
 #include "desktop/render/process_hooks.h"
 #include "desktop/scriptgui/script_gui.h"
+#include "desktop/scriptgui/script_gui_context.h"
+#include "desktop/scriptgui/script_transform.h"
+#include "desktop/scriptgui/script_rectangle.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
 #include "foundation/value/ext_value.h"
@@ -109,6 +112,9 @@ struct Lab {
     shows = std::make_unique<ShowManager>(simulator, &code, vm);
     gui = std::make_unique<ScriptGUI>(vm, *shows, &simulator, nullptr, nullptr, nullptr, nullptr);
     code.addObject(&gui->getParam());
+    code.addObject(&RectObj::getStaticParam());
+    code.addObject(&TransformObj::getStaticParam());
+    code.addObject(&ScriptGUIContext::getStaticParam());
     code.addObject(&display);
     code.addObject(&WindowObject::getStaticParam());
     code.addObject(&DynaChart::getStaticParam());

@@ -106,9 +106,13 @@ TEST(GUIHost, TheScriptLabHasTheScriptGUI) {
   runLab(dir,
          "GUI.newLabel(\"greeting\", \"hello\");\n"
          "Simulator.print(\"element \" + GUI.get(\"greeting\").name);\n"
-         "Simulator.print(\"area \" + GUI.rect.width + \"x\" + GUI.rect.height);\n",
+         "Simulator.print(\"area \" + GUI.rect.width + \"x\" + GUI.rect.height);\n"
+         "Simulator.print(\"inset \" + Rectangle.newFromXYWH(0, 0, 100, 50).inset(10).width);\n"
+         "Simulator.print(\"menu \" + GUI.newMenu(\"m\", [\"on/off\"]).name);\n",
          out);
   ASSERT_EQ(out.status, 0) << out.err << out.out;
+  EXPECT_NE(out.out.find("Script.Message: inset 80.0"), std::string::npos) << out.out;
+  EXPECT_NE(out.out.find("Script.Message: menu m"), std::string::npos) << out.out;
   EXPECT_NE(out.out.find("Script.Message: element greeting"), std::string::npos) << out.out;
   EXPECT_NE(out.out.find("Script.Message: area 320.0x240.0"), std::string::npos) << out.out;
 }
