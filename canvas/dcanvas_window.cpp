@@ -277,3 +277,20 @@ SString DCanvasWindow::hint(int px, int py) {
   }
   return hintText;
 }
+
+DCanvasWindow* newScriptWindow(int32_t style, const SString& title, const ExtValue& client) {
+  CanvasDrawing* drawing = nullptr;
+  MouseInput* mouse = nullptr;
+  if (client.getType() == TypeObject) {
+    const ExtObject& object = client.asObject();
+    if ((object.getFlags() & ExtObject::FlagRefCounted) && object.getObject()) {
+      DestrBase* counted = static_cast<DestrBase*>(object.getObject());
+      drawing = dynamic_cast<CanvasDrawing*>(counted);
+      if (drawing) mouse = dynamic_cast<MouseInput*>(counted);
+    }
+  }
+  auto* w = new DCanvasWindow(style, title.c_str(), drawing, mouse, drawing ? client : ExtValue());
+  const uint8_t halfWhite[4] = {255, 255, 255, 128};
+  std::copy(halfWhite, halfWhite + 4, w->background);
+  return w;
+}

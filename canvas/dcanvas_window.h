@@ -93,3 +93,8 @@ class DCanvasWindow : public CanvasWindow {
   ExtValue shownValue;  // keeps the shown script object alive
   int32_t titleTextWidth = -1, titleTabWidth = 0, titleTabForWidth = -1;
 };
+
+// A window a script asks for: client shown when it is a counted CanvasDrawing
+// (its mouse input too, when it has one), else a window without content; a
+// half-white background.
+DCanvasWindow* newScriptWindow(int32_t style, const SString& title, const ExtValue& client);

@@ -244,19 +244,7 @@ void GLDisplayBase::clearMessages() {
 }
 
 DCanvasWindow* GLDisplayBase::createWindow(int32_t style, const SString& title, const ExtValue& client) {
-  CanvasDrawing* drawing = nullptr;
-  MouseInput* mouse = nullptr;
-  if (client.getType() == TypeObject) {
-    const ExtObject& object = client.asObject();
-    if ((object.getFlags() & ExtObject::FlagRefCounted) && object.getObject()) {
-      DestrBase* counted = static_cast<DestrBase*>(object.getObject());
-      drawing = dynamic_cast<CanvasDrawing*>(counted);
-      if (drawing) mouse = dynamic_cast<MouseInput*>(counted);
-    }
-  }
-  // A client that is not a drawing gives a window without content.
-  auto* w = new DCanvasWindow(style, title.c_str(), drawing, mouse, drawing ? client : ExtValue());
-  paintHalfWhite(w);
+  DCanvasWindow* w = newScriptWindow(style, title, client);
   if (logContainer) logContainer->add(w);
   scriptWindows.push_back(w);
   return w;

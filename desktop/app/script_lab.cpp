@@ -147,21 +147,7 @@ SGFont* labFont = nullptr;
 
 void p_createWindow(void* o, ExtValue* a, ExtValue* r) {
   Lab& l = *static_cast<Lab*>(o);
-  const ExtValue& client = a[0];
-  CanvasDrawing* drawing = nullptr;
-  MouseInput* mouse = nullptr;
-  if (client.getType() == TypeObject) {
-    const ExtObject& object = client.asObject();
-    if ((object.getFlags() & ExtObject::FlagRefCounted) && object.getObject()) {
-      DestrBase* counted = static_cast<DestrBase*>(object.getObject());
-      drawing = dynamic_cast<CanvasDrawing*>(counted);
-      mouse = dynamic_cast<MouseInput*>(counted);
-    }
-  }
-  auto* w = new DCanvasWindow(a[2].getInt(), "", drawing, mouse, client);
-  w->title = a[1].getString();
-  const uint8_t halfWhite[4] = {255, 255, 255, 128};
-  std::copy(halfWhite, halfWhite + 4, w->background);
+  DCanvasWindow* w = newScriptWindow(a[2].getInt(), a[1].getString(), a[0]);
   l.canvas.add(w);
   l.windows.push_back(w);
   r->setObject(WindowObject::wrap(w));
