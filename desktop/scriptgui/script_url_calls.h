@@ -23,7 +23,7 @@
 class ScriptGUI;
 class ShowManager;
 
-class ScriptURLCalls : public AsyncURLCaller {
+class ScriptURLCalls final : public AsyncURLCaller {
  public:
   ScriptURLCalls(ScriptGUI& gui, ShowManager& showManager);
   ~ScriptURLCalls();
