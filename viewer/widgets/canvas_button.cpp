@@ -28,7 +28,7 @@ void CanvasButton::draw() {
   if (!visible) return;
   fillBackground();
   drawBevel(width - 1);
-  drawText(horizontalAlign == -1 ? textHeight() / 2 : 0, 0);
+  drawLabelText(horizontalAlign == -1 ? textHeight() / 2 : 0, 0);
 }
 
 bool CanvasButton::onRelease() { return true; }

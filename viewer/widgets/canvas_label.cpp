@@ -8,7 +8,7 @@ LayoutSize CanvasLabel::getMinSize() { return {textWidthOf(text) + 2, textHeight
 LayoutSize CanvasLabel::getMaxSize() { return {9999, textHeight()}; }
 
 void CanvasLabel::draw() {
-  if (visible) drawText(0, 0);
+  if (visible) drawLabelText(0, 0);
 }
 
 void CanvasLabel::fillBackground() {
@@ -17,7 +17,7 @@ void CanvasLabel::fillBackground() {
   fillRect(0, 0, width, height);
 }
 
-void CanvasLabel::drawText(int dx, int dy) {
+void CanvasLabel::drawLabelText(int dx, int dy) {
   setColor(textColor[0], textColor[1], textColor[2]);
   const int th = textHeight();
   const int tx = horizontalAlign == 1 ? width - 1 : horizontalAlign == 0 ? width / 2 : 1;

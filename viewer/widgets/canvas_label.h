@@ -20,7 +20,7 @@ class CanvasLabel : public CanvasWindow, public LayoutBox {
   void draw() override;
 
   // Text in the text colour at the aligned place, shifted by (dx, dy).
-  void drawText(int dx, int dy);
+  void drawLabelText(int dx, int dy);
   void fillBackground();
 
   SString text;
