@@ -1,8 +1,8 @@
 // tests/desktop/app/linux/x_create_window_test.cpp - the program's window carries its icons, process id and host, read back from the X server.
+#include "tests/desktop/app/linux/animora_child.h"
 #include "tests/foundation/temp_dir.h"
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -54,21 +54,7 @@ TEST(ZyloticaAnimoraWindow, CarriesTheIconsTheProcessIdAndTheHostName) {
   const std::string home = dir.path() + "/home", res = dir.path() + "/res";
   std::filesystem::create_directories(home);
   std::filesystem::create_directories(res);
-  std::vector<std::string> args = {ZYLOTICA_ANIMORA_PATH, "-d" + home, "-D" + res};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t child = startAnimoraChild({ZYLOTICA_ANIMORA_PATH, "-d" + home, "-D" + res}, "/dev/null");
   ASSERT_GT(child, 0);
   Window window = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
