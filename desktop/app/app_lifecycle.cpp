@@ -430,3 +430,4 @@ Simulator* appSimulator() { return app().objects ? app().objects->simulator.get(
 CommandLineInterface* appCommandLine() { return app().objects ? app().objects->cli.get() : nullptr; }
 ShowManager* appShowManager() { return app().objects ? app().objects->showManager.get() : nullptr; }
 ScriptGUI* appScriptGUI() { return app().objects ? app().objects->scriptGUI.get() : nullptr; }
+Sharing* appSharing() { return app().objects ? app().objects->sharing.get() : nullptr; }

@@ -22,6 +22,7 @@
 
 class CommandLineInterface;
 class ScriptGUI;
+class Sharing;
 class ShowManager;
 class Simulator;
 
@@ -64,3 +65,4 @@ Simulator* appSimulator();
 CommandLineInterface* appCommandLine();
 ShowManager* appShowManager();
 ScriptGUI* appScriptGUI();
+Sharing* appSharing();

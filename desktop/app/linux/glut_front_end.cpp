@@ -4,6 +4,7 @@
 #include "desktop/app/app_shell.h"
 #include "desktop/app/glut_input.h"
 #include "desktop/app/gui_recording.h"
+#include "desktop/app/linux/desktop_text_input.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/base/app_start_log.h"
 #include "desktop/gui/core/gui_entry_points.h"
@@ -110,6 +111,8 @@ void frontEndReshape(int width, int height) {
 }
 
 void frontEndKeyboard(unsigned char key, int, int) {
+  // The desktop has no on-screen keyboard: a field that asked for one gets the keys.
+  if (desktopTextInput().keyPressed(key)) return;
   if (appTypeKey(key) || key == KEY_ESCAPE) return;
   developerKey(key);
 }

@@ -1,4 +1,5 @@
 // tests/desktop/app/linux/zylotica_animora_test.cpp - the program run with command lines and -q, checked by its output and exit status.
+#include "tests/desktop/app/linux/animora_child.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/program_runner.h"
 #include <chrono>
@@ -192,21 +193,8 @@ TEST(ZyloticaAnimora, EscapeEndsTheRunThroughTheApplicationsShutdown) {
   const std::string home = dir.path() + "/home", res = dir.path() + "/res", out = dir.path() + "/stdout.txt";
   std::filesystem::create_directories(home);
   std::filesystem::create_directories(res);
-  std::vector<std::string> args = {ZYLOTICA_ANIMORA_PATH, "-d" + home, "-D" + res, "Simulator.print(\"ready\");"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(fd, 1);
-    dup2(null, 2);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t child =
+      startAnimoraChild({ZYLOTICA_ANIMORA_PATH, "-d" + home, "-D" + res, "Simulator.print(\"ready\");"}, out);
   ASSERT_GT(child, 0);
   int status = 0;
   bool exited = false;
