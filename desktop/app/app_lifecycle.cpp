@@ -12,6 +12,7 @@
 #include "cli/row_format.h"
 #include "desktop/app/app_idle.h"
 #include "desktop/app/app_shell.h"
+#include "desktop/app/disp_mode_options.h"
 #include "desktop/app/gl_display.h"
 #include "desktop/app/gui_recording.h"
 #include "desktop/base/obsluga_zlecen.h"
@@ -84,6 +85,7 @@ struct AppObjects {
   std::unique_ptr<INode3D> sceneRoot;  // owns the world, creature and particle displays
   std::unique_ptr<SystemPacingClock> clock;
   std::unique_ptr<GLDisplay> display;
+  std::unique_ptr<DispModeOptions> dispModeOptions;
   std::unique_ptr<CanvasWindowContainer> logContainer;  // the log and script windows
   std::unique_ptr<ShowManager> showManager;
   std::unique_ptr<ScriptGUI> scriptGUI;
@@ -163,6 +165,12 @@ void createDisplay(AppObjects& o) {
   o.display->setLogContainer(o.logContainer.get());
   o.display->world3dNode = o.sceneRoot->getChild(1);
   o.display->world = dynamic_cast<WorldDisplay*>(o.sceneRoot->getChild(0));
+  o.dispModeOptions = std::make_unique<DispModeOptions>();
+  o.dispModeOptions->load();
+  GLDisplay* display = o.display.get();
+  o.dispModeOptions->modeButtonsChanged = [display] {
+    if (display->modeButtonsChanged) display->modeButtonsChanged();
+  };
 }
 
 // What each frame works on (appIdle), once every object exists.
@@ -223,6 +231,7 @@ void setUpCommandLine(AppObjects& o) {
   cli.code.name = "Command line interface";
   cli.code.description = "Command line objects are available in \"zylos\" and \"vandor\".";
   cli.code.addObject(&o.display->param);
+  cli.code.addObject(&o.dispModeOptions->getParam());
   cli.code.addObject(&o.camera->getParam());
   cli.code.addObject(&o.selection->getParam());
   cli.code.addObject(&o.rowFormat->getParam());
@@ -345,6 +354,7 @@ void appShutdown() {
   appSoundShutdown();
   o.showManager.reset();
   o.simulator->runningInterface = nullptr;
+  o.dispModeOptions.reset();
   o.display.reset();
   o.logContainer.reset();
   o.clock.reset();

@@ -242,6 +242,14 @@ void GUIControl::setGeometry(const Transform2D& t) {
   invalidateScreenTransforms();
 }
 
+void GUIControl::fitToRect(const Rectf& r) {
+  Transform2D t;
+  t.setTranslation({r.x, r.y});
+  // A control without a size cannot be scaled to one.
+  t.scale(size.x > 0 ? r.width / size.x : 1, size.y > 0 ? r.height / size.y : 1);
+  setGeometry(t);
+}
+
 Rectf GUIControl::getParentBounds() const {
   if (!parent) return {};
   Transform2D inverse = transform.inverse();

@@ -111,6 +111,8 @@ class GUIControl : public RefCount, public GUIControlGeometry, public GUIKeyHand
   void setRect(float x, float y, float w, float h);
   void setRect(const Rectf& r) { setRect(r.x, r.y, r.width, r.height); }
   void setGeometry(const Transform2D& t);
+  // Moves the control to r's corner and scales it to r's size; its own size stays.
+  void fitToRect(const Rectf& r);
   // The parent's area in this control's coordinates; (0, 0, 0, 0) without a parent.
   Rectf getParentBounds() const;
   const Transform2D& getScreenTransform();
