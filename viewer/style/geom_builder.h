@@ -9,6 +9,7 @@
 #include "foundation/param/param.h"
 #include "foundation/text/sstring.h"
 #include "foundation/value/ext_value.h"
+#include "viewer/style/style_element.h"
 
 class Orient;
 class ssgEntity;
@@ -44,6 +45,8 @@ class GeomBuilder {
   double shadow = 1.0;
   double matrix[16];  // row-major
   SString defaultStyle;
+  // The element being built or updated; its node is updatingNode, its shadow shadow.
+  StyleElement element{updatingNode, shadow};
 
  private:
   void attachAsCurrent(ssgEntity* node, const ExtValue& parent);

@@ -26,10 +26,21 @@ void p_usePartOf(void* o, ExtValue*, ExtValue* r) {
   r->setNull();
 }
 
+void get_node(void* o, ExtValue* r) { *r = self(o)->node; }
+int set_node(void* o, const ExtValue* v) {
+  self(o)->node = *v;
+  return PSET_CHANGED;
+}
+void get_shadow(void* o, ExtValue* r) { r->setDouble(self(o)->shadow); }
+int set_shadow(void* o, const ExtValue* v) {
+  self(o)->shadow = v->getDouble();
+  return PSET_CHANGED;
+}
+
 #define USE_ROW(id, name, proc) {id, 0, 0, name, "p", 0, proc, nullptr, nullptr}
 
 constexpr ParamEntry elementTable[] = {
-    {"Element", 1, 13, "Element",
+    {"Element", 1, 15, "Element",
      "Information about current visual element: Part, Joint or Neuro. To be used in _build() or _update() "
      "functions.\n\nThis is a link between a creature's element (part/joint/neuron) and the geometry object "
      "(Element.node).\nCalling Element.useXXX() functions connects the static object references (Creature, Model, "
@@ -37,6 +48,8 @@ constexpr ParamEntry elementTable[] = {
      "doing that! E.g. you have to call \"Element.useCreature()\" before referring to \"Creature.energy\" in your "
      "_build() and _update() functions.",
      0, nullptr, nullptr, nullptr},
+    {"node", 0, 0, "geometry node associated with the visual element", "oSSGNode", 0, get_node, set_node, nullptr},
+    {"shadow", 0, 0, "shadow size for the visual element", "f", 0, get_shadow, set_shadow, nullptr},
     USE_ROW("useMechPart", "prepare MechPart object", p_use<&StyleElement::useMechPart>),
     USE_ROW("useMechJoint", "prepare MechJoint object", p_use<&StyleElement::useMechJoint>),
     USE_ROW("useMechJointPart1", "prepare first MechPart from current Joint",
@@ -66,13 +79,15 @@ void* mechOf(ModelElement* e) { return e ? e->userdata[bodyModelSlot()] : nullpt
 
 const ParamEntry* StyleElement::getParamTable() { return elementTable; }
 
-StyleElement::StyleElement()
+StyleElement::StyleElement(ExtValue& node, double& shadow)
     : part(f0PartTable, nullptr, "Part"),
       joint(f0JointTable, nullptr, "Joint"),
       neuro(f0NeuroTable, nullptr, "Neuro"),
       mechPart(styleMechPartTable()),
       mechJoint(styleMechJointTable()),
       model(f0ModelTable, nullptr, "Model"),
+      node(node),
+      shadow(shadow),
       param(elementTable, this) {}
 
 void StyleElement::setCurrent(ModelElement* e, Kind k, int index) {

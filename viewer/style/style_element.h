@@ -7,6 +7,7 @@
 #pragma once
 
 #include "foundation/param/param.h"
+#include "foundation/value/ext_value.h"
 
 class Joint;
 class ModelElement;
@@ -17,7 +18,8 @@ class StyleElement {
  public:
   enum Kind { NONE, PART, JOINT, NEURO };
 
-  StyleElement();
+  // node and shadow: the builder's storage that "Element" shows as its own.
+  StyleElement(ExtValue& node, double& shadow);
   StyleElement(const StyleElement&) = delete;
   StyleElement& operator=(const StyleElement&) = delete;
 
@@ -45,6 +47,8 @@ class StyleElement {
   static const ParamEntry* getParamTable();
 
   Param part, joint, neuro, mechPart, mechJoint, model;
+  ExtValue& node;
+  double& shadow;
   int refno = 0;
 
  private:

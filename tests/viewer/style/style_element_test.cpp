@@ -8,6 +8,8 @@
 #include "sim/physics/mech_part.h"
 #include "sim/physics/mech_user_slots.h"
 #include "tests/script/compiled_script.h"
+#include "viewer/style/geom_builder.h"
+#include "viewer/style/ssg_node.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,7 +38,9 @@ struct TwoParts {
 };
 
 struct ElementScript {
-  StyleElement element;
+  ExtValue node;
+  double shadow = 1;
+  StyleElement element{node, shadow};
   CompiledScript script{{&element.scriptObject(), &element.part, &element.joint, &element.neuro, &element.mechPart,
                          &element.model}};
 };
@@ -87,6 +91,17 @@ TEST(StyleElement, UseFunctionsFollowTheCurrentElement) {
   EXPECT_DOUBLE_EQ(s.script.run("Element.useMechPart(); return MechPart.x;").getDouble(), 20);
   s.element.setCurrent(body.model.getNeuro(1), 1);
   EXPECT_EQ(s.script.run("return Element.refno;").getInt(), 1);
+}
+
+TEST(StyleElement, NodeAndShadowAreTheBuildersOwn) {
+  GeomBuilder builder;
+  CompiledScript script{{&builder.scriptObject(), &builder.element.scriptObject()}};
+  script.run("GeomBuilder.addTransform(0); Element.node = GeomBuilder.currentNode; Element.shadow = 2.5;");
+  ASSERT_NE(SSGNode::nodeOf(builder.updatingNode), nullptr);
+  EXPECT_EQ(SSGNode::nodeOf(builder.updatingNode), SSGNode::nodeOf(builder.currentNode));
+  EXPECT_DOUBLE_EQ(builder.shadow, 2.5);
+  builder.updatingNode = ExtValue();
+  EXPECT_EQ(SSGNode::nodeOf(script.run("return Element.node;")), nullptr);
 }
 
 }  // namespace
