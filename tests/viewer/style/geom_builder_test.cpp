@@ -4,7 +4,10 @@
 #include "foundation/math/orient.h"
 #include "script/classes/xyz_object.h"
 #include "tests/script/compiled_script.h"
+#include "tests/viewer/gl_test_window.h"
+#include "viewer/style/ssg_loader_ext.h"
 #include "viewer/style/ssg_node.h"
+#include "viewer/style/vertex_builder.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <plib/ssg.h>
@@ -165,6 +168,52 @@ TEST(GeomBuilderNodes, ANodeAScriptNamesOutlivesItsRemovalFromTheGraph) {
   s.builder.currentNode = kept;
   s.run("GeomBuilder.addTransform(GeomBuilder.currentNode);");
   EXPECT_EQ(kid->getNumKids(), 1);
+}
+
+// Two squares, left and right, each under its own placed transform:
+// what a style's part build does.
+TEST(GeomBuilderGL, TwoPlacedPartsDrawWhereTheirMatricesPutThem) {
+  SSGLoaderExt::initSceneGraph();
+  GeomBuilder builder;
+  VertexBuilder vertices;
+  CompiledScript script{{&builder.scriptObject(), &vertices.scriptObject()}};
+  ssgRoot* root = new ssgRoot;
+  builder.rootNode = SSGNode::makeValue(root);
+  script.run(
+      "var i;"
+      "for (i = 0; i < 2; i++) {"
+      "  GeomBuilder.addTransform(GeomBuilder.rootNode);"
+      "  GeomBuilder.matrixReset(); GeomBuilder.matrixScale(0.5, 1, 1); GeomBuilder.matrixPosition(4 * i - 2, 0, 0);"
+      "  GeomBuilder.setMatrix(GeomBuilder.currentNode);"
+      "  VertexBuilder.newQuads(); VertexBuilder.twosided = 1;"
+      "  VertexBuilder.addVertex(-2, 0, -1); VertexBuilder.addVertex(2, 0, -1);"
+      "  VertexBuilder.addVertex(2, 0, 1); VertexBuilder.addVertex(-2, 0, 1);"
+      "  GeomBuilder.add(VertexBuilder.node);"
+      "}");
+  ASSERT_EQ(root->getNumKids(), 2);
+  glViewport(0, 0, viewertest::SIZE, viewertest::SIZE);
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ssgSetFrustum(-0.5f, 0.5f, -0.5f, 0.5f, 1, 100);
+  const sgVec3 eye = {0, -10, 0}, centre = {0, 0, 0};
+  ssgSetCameraLookAt(eye, centre);
+  glDisable(GL_LIGHTING);
+  ssgCullAndDraw(root);
+  const int middle = viewertest::SIZE / 2, offset = 13;  // 2 of the 5 visible at the squares' distance
+  const struct {
+    int x, y;
+    bool covered;
+  } cases[] = {
+      {middle - offset, middle, true},       {middle + offset, middle, true},
+      {middle - offset - 5, middle, true},   {middle, middle, false},
+      {middle - offset - 8, middle, false},  {middle - offset, middle + 10, false},
+  };
+  for (const auto& c : cases) {
+    viewertest::Pixel p = viewertest::readPixel(c.x, c.y);
+    EXPECT_EQ(p.r > 128, c.covered) << c.x << "," << c.y << " the background is green";
+  }
+  builder.rootNode = ExtValue();
+  builder.currentNode = ExtValue();
 }
 
 }  // namespace
