@@ -7,11 +7,13 @@
 #include "foundation/param/param_entry.h"
 #include "script/classes/orient_object.h"
 #include "script/classes/xyz_object.h"
+#include "viewer/style/material_object.h"
 #include "viewer/style/ssg_node.h"
 #include <plib/ssg.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -81,11 +83,25 @@ int set_node(void* o, const ExtValue* v) {
   return PSET_CHANGED;
 }
 
+void get_code(void* o, ExtValue* r) { r->setString(self(o)->code.getSource()); }
+int set_code(void* o, const ExtValue* v) {
+  self(o)->code.setSource(v->getString());
+  return PSET_CHANGED;
+}
+
+constexpr const char* STYLE_HELP =
+    "A visual style builds each creature's geometry. For the model and for every Part, Joint and Neuro, the function "
+    "STYLE_ELEMENT_build() is called, where STYLE is the visual style (then its parts after each \"_\", then "
+    "\"default\") and ELEMENT the element's own style (\"model\", \"part\", \"joint\", \"neuro\" or the "
+    "genotype's). A build function hangs nodes under GeomBuilder.currentNode and names the element's geometry in "
+    "Element.node; STYLE_ELEMENT_update() then follows the simulation. Call the Element.useXXX() functions before "
+    "using Part, Joint, Neuro, MechPart, MechJoint, Model or Creature.";
+
 constexpr int32_t NODE_FLAGS = PARAM_NOTSAVED | PARAM_UNLISTED;
 constexpr int32_t PROC = PARAM_UNLISTED;
 constexpr const char* MOVE_HELP = "MechPart.pos can be used here";
 
-constexpr int FIELDS = 4 + 16 + 16;
+constexpr int FIELDS = 5 + 16 + 16;
 
 constexpr std::array<ParamEntry, FIELDS + 2> makeTable() {
   constexpr const char* names[16] = {"matrix[0,0]", "matrix[0,1]", "matrix[0,2]", "matrix[0,3]",
@@ -99,6 +115,7 @@ constexpr std::array<ParamEntry, FIELDS + 2> makeTable() {
   int i = 0;
   t[i++] = {"GeomBuilder", 1, FIELDS, "GeomBuilder",
             "Scene graph access (build and manipulate the 3D object tree).", 0, nullptr, nullptr, nullptr};
+  t[i++] = {"code", 0, 0, "Script", "s 1", 0, get_code, set_code, nullptr};
   t[i++] = {"currentNode", 0, NODE_FLAGS, "currently selected node", "oSSGNode",
             0, get_node<&GeomBuilder::currentNode>, set_node<&GeomBuilder::currentNode>, nullptr};
   t[i++] = {"rootNode", 0, NODE_FLAGS, "object's root node", "oSSGNode", 0,
@@ -151,7 +168,52 @@ const ParamEntry* GeomBuilder::getParamTable() {
   return table.data();
 }
 
-GeomBuilder::GeomBuilder() : defaultStyle("default"), param(getParamTable(), this) { matrixReset(); }
+GeomBuilder::GeomBuilder(VMCode* parent, VMachine* vm)
+    : materialObject(MaterialObject::makeObject(nullptr)),
+      material(MaterialObject::getParamTable(), materialObject.getObject()),
+      defaultStyle("default"),
+      code(parent),
+      launches(&code, vm),
+      vm(vm),
+      param(getParamTable(), this) {
+  matrixReset();
+  MaterialObject::currentTextureLoader = &textures;
+  code.name = "Visual style definition";
+  code.description = STYLE_HELP;
+  ParamInterface* objects[] = {&param,           &element.part,           &element.joint, &element.neuro,
+                               &element.mechPart, &element.mechJoint,     &loader.scriptObject(),
+                               &vertexBuilder.scriptObject(), &material, &gl.scriptObject(),
+                               &element.scriptObject(), &element.model};
+  for (ParamInterface* o : objects) code.addObject(o);
+}
+
+GeomBuilder::~GeomBuilder() {
+  // Material must not reach a texture cache that is gone.
+  if (MaterialObject::currentTextureLoader == &textures) MaterialObject::currentTextureLoader = nullptr;
+}
+
+void GeomBuilder::addObject(ParamInterface* object) {
+  const char* name = object->getName();
+  int readOnly = 0;
+  if (!code.findObject(name, static_cast<int>(strlen(name)), &readOnly)) code.addObject(object);
+}
+
+void GeomBuilder::removeObject(ParamInterface* object) {
+  code.setStatus(VMCode::NOT_COMPILED);
+  code.removeObject(object);
+}
+
+void GeomBuilder::setTexturesMode(int mode) {
+  sprites.texturesMode = mode;
+  MaterialObject::texturesMode = mode;
+}
+
+void GeomBuilder::restyle() {
+  generation++;
+  restyleListeners.action(0);
+  loader.clear();
+  textures.clear();
+}
 
 void GeomBuilder::attachAsCurrent(ssgEntity* node, const ExtValue& parent) {
   if (ssgBranch* branch = branchOf(parent)) branch->addKid(node);

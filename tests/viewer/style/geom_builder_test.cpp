@@ -5,17 +5,24 @@
 #include "script/classes/xyz_object.h"
 #include "tests/script/compiled_script.h"
 #include "tests/viewer/gl_test_window.h"
+#include "foundation/containers/function_callback_node.h"
+#include "script/vm_launch_code.h"
+#include "script/zyloscript_compiler.h"
+#include "viewer/style/material_object.h"
 #include "viewer/style/ssg_loader_ext.h"
 #include "viewer/style/ssg_node.h"
 #include "viewer/style/vertex_builder.h"
 #include <cmath>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include <plib/ssg.h>
 
 namespace {
 
 struct StyleScript {
-  GeomBuilder builder;
+  VMachine vm;
+  GeomBuilder builder{nullptr, &vm};
   CompiledScript script{{&builder.scriptObject(), &Pt3D_Ext::getStaticParam()}};
   ExtValue run(const char* text) { return script.run(text); }
   Pt3D translation() const { return {builder.matrix[12], builder.matrix[13], builder.matrix[14]}; }
@@ -170,11 +177,78 @@ TEST(GeomBuilderNodes, ANodeAScriptNamesOutlivesItsRemovalFromTheGraph) {
   EXPECT_EQ(kid->getNumKids(), 1);
 }
 
+// The style's code over a parent that compiles ZyloScript, as the simulator's does.
+struct StyleEnvironment {
+  StyleEnvironment() { parent.compiler = &compiler; }
+  ZyloScriptCompiler compiler;
+  VMCode parent;
+  VMachine vm;
+  GeomBuilder builder{&parent, &vm};
+};
+
+TEST(GeomBuilderEnvironment, StyleScriptsSeeTheObjectsInOrder) {
+  StyleEnvironment e;
+  std::vector<std::string> names;
+  for (const VMObjectRef& o : e.builder.code.getObjects()) names.push_back(o.object->getName());
+  const std::vector<std::string> expected = {"GeomBuilder", "Part",          "Joint",    "Neuro",
+                                             "MechPart",    "MechJoint",     "Loader",   "VertexBuilder",
+                                             "Material",    "GL",            "Element",  "Model"};
+  EXPECT_EQ(names, expected);
+  EXPECT_STREQ(e.builder.code.name, "Visual style definition");
+
+  Param sameName(GL::getParamTable(), nullptr);
+  e.builder.addObject(&sameName);
+  EXPECT_EQ(e.builder.code.getObjects().size(), expected.size()) << "a GL is visible already";
+  Param other(Pt3D_Ext::getParamTable(), nullptr);
+  e.builder.addObject(&other);
+  EXPECT_EQ(e.builder.code.getObjects().size(), expected.size() + 1);
+  e.builder.removeObject(&other);
+  EXPECT_EQ(e.builder.code.getObjects().size(), expected.size());
+}
+
+TEST(GeomBuilderEnvironment, TheScriptMemberIsTheStyleSourceItsFunctionsBuild) {
+  StyleEnvironment e;
+  const char* source = "function default_part_build() { GeomBuilder.addTransform(0); Element.node = GeomBuilder.currentNode; }";
+  EXPECT_EQ(e.builder.scriptObject().setStringById("code", SString(source)) & PSET_CHANGED, PSET_CHANGED);
+  EXPECT_STREQ(e.builder.scriptObject().getStringById("code").c_str(), source);
+  VMLaunchCode* build = e.builder.launches.variantLaunch(SString("blob"), SString("part"), "build");
+  ASSERT_TRUE(e.builder.launches.runLaunch(build));
+  ssgEntity* node = SSGNode::nodeOf(e.builder.updatingNode);
+  ASSERT_NE(node, nullptr);
+  EXPECT_TRUE(node->isAKindOf(ssgTypeTransform()));
+}
+
+TEST(GeomBuilderEnvironment, RestyleAndTexturesMode) {
+  StyleEnvironment e;
+  int calls = 0;
+  intptr_t argument = -1;
+  struct Seen {
+    int* calls;
+    intptr_t* argument;
+  } seen{&calls, &argument};
+  e.builder.restyleListeners.add(new FunctionCallbackNode(
+      [](void* d, intptr_t a) {
+        ++*static_cast<Seen*>(d)->calls;
+        *static_cast<Seen*>(d)->argument = a;
+      },
+      &seen));
+  e.builder.restyle();
+  EXPECT_EQ(e.builder.getGeneration(), 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(argument, 0);
+  EXPECT_EQ(MaterialObject::currentTextureLoader, &e.builder.textures);
+  e.builder.setTexturesMode(0);
+  EXPECT_EQ(MaterialObject::texturesMode, 0);
+  EXPECT_FALSE(e.builder.sprites.getShadowState()->isEnabled(GL_TEXTURE_2D));
+  e.builder.setTexturesMode(1);
+}
+
 // Two squares, left and right, each under its own placed transform:
 // what a style's part build does.
 TEST(GeomBuilderGL, TwoPlacedPartsDrawWhereTheirMatricesPutThem) {
   SSGLoaderExt::initSceneGraph();
-  GeomBuilder builder;
+  VMachine vm;
+  GeomBuilder builder{nullptr, &vm};
   VertexBuilder vertices;
   CompiledScript script{{&builder.scriptObject(), &vertices.scriptObject()}};
   ssgRoot* root = new ssgRoot;

@@ -94,7 +94,8 @@ TEST(StyleElement, UseFunctionsFollowTheCurrentElement) {
 }
 
 TEST(StyleElement, NodeAndShadowAreTheBuildersOwn) {
-  GeomBuilder builder;
+  VMachine vm;
+  GeomBuilder builder{nullptr, &vm};
   CompiledScript script{{&builder.scriptObject(), &builder.element.scriptObject()}};
   script.run("GeomBuilder.addTransform(0); Element.node = GeomBuilder.currentNode; Element.shadow = 2.5;");
   ASSERT_NE(SSGNode::nodeOf(builder.updatingNode), nullptr);
