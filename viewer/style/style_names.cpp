@@ -1,12 +1,19 @@
 // viewer/style/style_names.cpp - the names of style functions: a style text split into name and arguments, and the function names tried for an element.
 #include "viewer/style/style_names.h"
 
+#include <cstddef>
+
 namespace {
 
-// text, then the rest after each "_" in turn.
+// Style texts come from genotypes: without a bound, a name of many "_" would
+// make a list of names quadratic in its length.
+constexpr size_t MAX_SUFFIXES = 16;
+
+// text, then the rest after each "_" in turn (the most specific MAX_SUFFIXES).
 std::vector<SString> suffixes(const SString& text) {
   std::vector<SString> parts{text};
-  for (int at = text.indexOf('_'); at >= 0; at = text.indexOf('_', at + 1)) parts.push_back(text.substr(at + 1));
+  for (int at = text.indexOf('_'); at >= 0 && parts.size() < MAX_SUFFIXES; at = text.indexOf('_', at + 1))
+    parts.push_back(text.substr(at + 1));
   return parts;
 }
 

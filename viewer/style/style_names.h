@@ -16,5 +16,6 @@ struct StyleText {
 
 // The functions a style defines for an element, most specific first:
 // for every suffix of style after a "_" (ending with "default" unless the last
-// one already is), every suffix of elementStyle, style_element_action.
+// one already is), every suffix of elementStyle, style_element_action. Each
+// text gives at most its 16 most specific suffixes.
 std::vector<SString> styleFunctionNames(const SString& style, const SString& elementStyle, const char* action);

@@ -32,6 +32,18 @@ TEST(StyleFunctionNames, FromSpecificToGeneralStyleVaryingSlowest) {
   }
 }
 
+TEST(StyleFunctionNames, ANameOfManyPartsGivesABoundedList) {
+  std::string style = "a", element = "p";
+  for (int i = 0; i < 200; i++) {
+    style += "_a";
+    element += "_p";
+  }
+  std::vector<SString> names = styleFunctionNames(SString(style.c_str()), SString(element.c_str()), "build");
+  EXPECT_EQ(names.size(), 17u * 16u) << "16 style parts and default, 16 element parts";
+  EXPECT_STREQ(names.front().c_str(), (style + "_" + element + "_build").c_str());
+  EXPECT_STREQ(names.back().c_str(), ("default_" + element.substr(30) + "_build").c_str());
+}
+
 TEST(StyleText, NameArgumentsAndOneArgument) {
   const struct {
     const char* text;
