@@ -8,7 +8,7 @@
 namespace {
 
 constexpr ParamEntry ssgNodeTable[] = {
-    {"SSGNode", 1, 0, "SSGNode", "Scene graph node", 0, nullptr, nullptr, nullptr},
+    {"SSGNode", 1, 0, "SSGNode", "SSG Scene Graph Node.", 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(ssgNodeTable));
