@@ -182,6 +182,8 @@ TEST_F(Canvas, DraggingWithTheMiddleButtonTurnsAWheelAtThePositionBeforeTheDrag)
 TEST_F(Canvas, EscapeEndsTheProgramOnlyInFullScreen) {
   canvas.keyboard(27);
   canvas.keyboard('q');
+  // A forked child would talk on the parent's X connection; a fresh process has its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         canvas.setFullScreen();
