@@ -6,7 +6,10 @@
 #include "canvas/neuro_diagram.h"
 #include "canvas/sim_stats_charts_manager.h"
 #include "canvas/window_object.h"
+#include "cli/class_browser.h"
 #include "cli/command_line_interface.h"
+#include "cli/pov_export.h"
+#include "cli/simulator_browser.h"
 #include "foundation/containers/callback_node.h"
 #include "foundation/files/app_filesystem.h"
 #include "foundation/files/stdio_file.h"
@@ -37,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <ode/ode.h>
 #include <string>
 #include <thread>
@@ -131,7 +135,10 @@ void consoleMode() {
       }
       cli.input.append(buffer);
     }
+    const int32_t wasActive = show.simulator->userCommandActive;
+    show.simulator->userCommandActive = 1;
     cli.processInput();
+    show.simulator->userCommandActive = wasActive;
     cli.output.printPending(true);
     if (ended || display.quitRequested) endProgram();
   }
@@ -169,12 +176,16 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     CreatureSelection selection;
     CreaturesCamera camera(&selection, &simulator.getWorld());
     camera.cam_world = 1;
+    POVExport exporter(&simulator, &simulator.stepCallbacks, &camera);
+    simulator.getGlobalCode().addObject(&exporter.getParam());
     SSGView view(&camera, nullptr);
     SystemPacingClock clock;
     VandorDisplay display(simulator, clock);
     simulator.runningInterface = &display;
     CanvasWindowContainer windows;
     display.setLogContainer(&windows);
+    std::unique_ptr<ClassBrowser> browser =
+        makeSimulatorBrowser(simulator, colorConsole ? DocFormat::ANSI : DocFormat::PLAIN);
     CommandLineInterface cli;
     cli.vm = &simulator.getVM();
     cli.code.setParent(&simulator.getUserCode());
@@ -189,11 +200,12 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     cli.code.addObject(&DynaChart2D::getStaticParam());
     cli.code.addObject(&selection.getParam());
     cli.code.addObject(&NeuroDiagram::getStaticParam());
+    cli.code.addObject(&browser->getParam());
     ShowManager shows(simulator, &cli.code, simulator.getVM());
     selection.changedCallbacks.add(new FunctionNode([](intptr_t) { selectionChanged = true; }));
     cli.code.addObject(&shows.getManagerList());
     cli.code.addObject(&shows.getShowProperties());
-    cli.prompt = "> ";
+    cli.prompt = colorConsole ? "\033[1;7m>\033[0m " : "> ";
     SString ini;
     loadSString(options.iniFile.c_str(), ini, "ZylosVandor");
     cli.code.setSource(SString("@file ") + options.iniFile + "\n@line 1\n" + ini);
@@ -240,6 +252,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     simulator.runningInterface = nullptr;
     display.setLogContainer(nullptr);
     cli.code.setParent(nullptr);
+    simulator.getGlobalCode().removeObject(&exporter.getParam());
     Simulator::setCurrent(nullptr);
   }
   dCloseODE();
