@@ -10,7 +10,7 @@
 #include "cli/command_line_interface.h"
 #include "cli/pov_export.h"
 #include "cli/simulator_browser.h"
-#include "foundation/containers/callback_node.h"
+#include "foundation/containers/function_callback_node.h"
 #include "foundation/files/app_filesystem.h"
 #include "foundation/files/stdio_file.h"
 #include "foundation/files/virt_file.h"
@@ -39,7 +39,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <ode/ode.h>
 #include <string>
@@ -47,16 +46,6 @@
 #include <vector>
 
 namespace {
-
-class FunctionNode : public CallbackNode {
- public:
-  explicit FunctionNode(std::function<void(intptr_t)> f) : function(std::move(f)) {}
-  void action(intptr_t argument) override { function(argument); }
-  bool equals(const CallbackNode* other) const override { return other == this; }
-
- private:
-  std::function<void(intptr_t)> function;
-};
 
 // What the idle step and the signal handler reach; set while show mode runs.
 struct ShowObjects {
@@ -144,6 +133,13 @@ void consoleMode() {
   }
 }
 
+// size: int[2], width and height.
+void windowResized(void*, intptr_t size) {
+  const int* wh = reinterpret_cast<const int*>(size);
+  show.display->setSize(wh[0], wh[1]);
+  runHookIfDefined(*show.shows, ShowManager::ON_RESIZE);
+}
+
 void idleStep() {
   VandorDisplay& display = *show.display;
   ShowManager& shows = *show.shows;
@@ -202,7 +198,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     cli.code.addObject(&NeuroDiagram::getStaticParam());
     cli.code.addObject(&browser->getParam());
     ShowManager shows(simulator, &cli.code, simulator.getVM());
-    selection.changedCallbacks.add(new FunctionNode([](intptr_t) { selectionChanged = true; }));
+    selection.changedCallbacks.add(new FunctionCallbackNode([](void*, intptr_t) { selectionChanged = true; }, nullptr));
     cli.code.addObject(&shows.getManagerList());
     cli.code.addObject(&shows.getShowProperties());
     cli.prompt = colorConsole ? "\033[1;7m>\033[0m " : "> ";
@@ -232,11 +228,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
       show.canvas = &canvas;
       canvas.init(argc, argv, title.c_str());
       canvas.setIdle(idleStep);
-      canvas.resizeListeners.add(new FunctionNode([&display, &shows](intptr_t size) {
-        const int* wh = reinterpret_cast<const int*>(size);
-        display.setSize(wh[0], wh[1]);
-        runHookIfDefined(shows, ShowManager::ON_RESIZE);
-      }));
+      canvas.resizeListeners.add(new FunctionCallbackNode(windowResized, nullptr));
       runHookIfDefined(shows, ShowManager::ON_RESIZE);
       display.started = true;
       if (options.fullScreen) canvas.setFullScreen();
