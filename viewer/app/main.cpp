@@ -129,6 +129,8 @@ void consoleMode() {
     cli.processInput();
     show.simulator->userCommandActive = wasActive;
     cli.output.printPending(true);
+    // What the command printed shows before the window takes over again.
+    std::fflush(stdout);
     if (ended || display.quitRequested) endProgram();
   }
 }
@@ -234,6 +236,8 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
       if (options.fullScreen) canvas.setFullScreen();
       struct sigaction action = {};
       action.sa_handler = consoleSignal;
+      // A console read goes on after the handler instead of failing as if the input had ended.
+      action.sa_flags = SA_RESTART;
       sigemptyset(&action.sa_mask);
       sigaction(SIGINT, &action, nullptr);
       canvas.run();

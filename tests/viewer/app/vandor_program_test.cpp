@@ -1,6 +1,7 @@
 // tests/viewer/app/vandor_program_test.cpp - zylos-vandor run as a user runs it: arguments, an initialization file, standard input, output and exit status.
 #include "tests/foundation/temp_dir.h"
 #include "tests/program_runner.h"
+#include <csignal>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -112,3 +113,59 @@ TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
 }
 
 }  // namespace
+
+// Ctrl+C opens the console while the window runs; at the prompt, with the simulation stopped, it ends
+// the program as an unhandled Ctrl+C does. Input stays open so that only the signal can end the program.
+TEST(VandorConsole, CtrlCOpensTheConsoleAndASecondOneEndsTheProgram) {
+  TempDir temp;
+  const std::string home = temp / "home", resources = temp / "res";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(resources);
+  int input[2], output[2];
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(pipe(output), 0);
+  std::vector<std::string> args = {VANDOR_PATH, "-d" + home, "-D" + resources, "GLDisplay.stop();"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(input[0], 0);
+    dup2(output[1], 1);
+    close(input[1]);
+    close(output[0]);
+    setenv("HOME", home.c_str(), 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(input[0]);
+  close(output[1]);
+  std::string seen;
+  // Reads until text appears after position from; its end, or npos when the output ended first.
+  auto waitFor = [&](const std::string& text, size_t from) {
+    char buffer[256];
+    ssize_t n = 1;
+    while (seen.find(text, from) == std::string::npos && (n = read(output[0], buffer, sizeof buffer)) > 0)
+      seen.append(buffer, size_t(n));
+    const size_t at = seen.find(text, from);
+    return at == std::string::npos ? at : at + text.size();
+  };
+  auto type = [&](const std::string& line) { ASSERT_EQ(write(input[1], line.data(), line.size()), ssize_t(line.size())); };
+  size_t at = waitFor("\n> ", 0);
+  ASSERT_NE(at, std::string::npos) << seen;
+  type("GLDisplay.resume(); CLI.println(\"resumed\");\n");
+  at = waitFor("resumed\n", at);
+  ASSERT_NE(at, std::string::npos) << seen;
+  kill(child, SIGINT);
+  at = waitFor("> ", at);
+  ASSERT_NE(at, std::string::npos) << seen;
+  type("CLI.println(\"typed\");\n");
+  at = waitFor("typed\n> ", at);
+  ASSERT_NE(at, std::string::npos) << seen;
+  kill(child, SIGINT);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  close(input[1]);
+  close(output[0]);
+}
