@@ -44,7 +44,7 @@ void p_stop(void* o, ExtValue*, ExtValue* r) {
   r->setNull();
 }
 void p_resume(void* o, ExtValue*, ExtValue* r) {
-  self(o)->resume();
+  self(o)->resumeDisplay();
   r->setNull();
 }
 void p_draw(void* o, ExtValue*, ExtValue* r) {

@@ -79,6 +79,8 @@ class GLDisplayBase : public SimPacing {
   virtual void getWorld3D(ExtValue& result);
   // The screen position of point in object's coordinates into result; false when object is unsuitable.
   virtual bool project3D(const ExtValue& object, const ExtValue& point, ExtValue& result);
+  // The script procedure resume: the simulation starts or stops by its speeds; a program may also wake its window.
+  virtual void resumeDisplay() { resume(); }
   // The script procedures stop, draw and quit do nothing here.
   virtual void stop() {}
   virtual void draw() {}

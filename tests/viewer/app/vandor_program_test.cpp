@@ -1,0 +1,171 @@
+// tests/viewer/app/vandor_program_test.cpp - zylos-vandor run as a user runs it: arguments, an initialization file, standard input, output and exit status.
+#include "tests/foundation/temp_dir.h"
+#include "tests/program_runner.h"
+#include <csignal>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A home and a resources directory of the test's own, both empty at first.
+class Vandor : public ::testing::Test {
+ protected:
+  Vandor() {
+    std::filesystem::create_directories(temp / "home");
+    std::filesystem::create_directories(temp / "res");
+  }
+  std::string home() const { return temp / "home"; }
+  std::string resources() const { return temp / "res"; }
+
+  ProgramOutput run(const std::vector<std::string>& arguments, const std::string& input = "") {
+    ProgramRun r;
+    r.argv = {VANDOR_PATH, "-d" + home(), "-D" + resources()};
+    r.argv.insert(r.argv.end(), arguments.begin(), arguments.end());
+    r.input = temp.write("stdin.txt", input);
+    r.outputDir = temp.path();
+    r.home = home();
+    return runProgram(r);
+  }
+
+  TempDir temp;
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(Vandor, VersionAndHelpEndAtOnce) {
+  for (auto arguments : {std::vector<std::string>{"-V"}, {"-Q", "-V", "CLI.println(1);"}}) {
+    ProgramOutput r = run(arguments);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Zylotica Vandor 5.0rc22\n");
+  }
+  for (const char* ask : {"-h", "-?", "--help", "--h"}) {
+    ProgramOutput r = run({ask, "CLI.println(\"ran\");"});
+    EXPECT_EQ(r.status, 0) << ask;
+    EXPECT_EQ(r.out.rfind("Zylotica Vandor parameters:\n anystring: pass to the interpreter\n -dDIRECTORY", 0), 0u)
+        << r.out;
+    EXPECT_TRUE(contains(r.out, "\n -fFILENAME: execute file contents\n -iFILENAME: use alternative")) << r.out;
+    EXPECT_TRUE(contains(r.out, "-g \"/*9*/LRURRULLUFFL\"\n -q: quit\n")) << r.out;
+    EXPECT_EQ(r.out.size() - r.out.find(" -q: quit\n"), std::string(" -q: quit\n").size()) << ask;
+  }
+}
+
+TEST_F(Vandor, ShowModeRunsTheInitializationFileThenTheArgumentsInOrder) {
+  temp.write("res/vandor.ini", "function init() { CLI.println(\"init\"); }\n");
+  temp.write("home/lines.txt", "CLI.println(\"file 1\");\nCLI.println(\"file 2\");");
+  ProgramOutput r = run({"-Q", "CLI.println(\"first\");", "-f" + home() + "/lines.txt", "CLI.println(\"last\");", "-q",
+                         "CLI.println(\"after quit\");"});
+  EXPECT_EQ(r.status, 0);
+  const size_t init = r.out.find("init\n"), first = r.out.find("first\n"), file = r.out.find("file 1\nfile 2\n"),
+               last = r.out.find("last\n");
+  ASSERT_NE(init, std::string::npos) << r.out;
+  ASSERT_NE(last, std::string::npos) << r.out;
+  EXPECT_LT(init, first);
+  EXPECT_LT(first, file);
+  EXPECT_LT(file, last);
+  EXPECT_FALSE(contains(r.out, "after quit"));
+  EXPECT_FALSE(contains(r.out, "Shell closed."));
+}
+
+TEST_F(Vandor, QuitFirstSkipsTheFilesAndTheWindow) {
+  temp.write("home/lines.txt", "CLI.println(\"from the file\");\n");
+  ProgramOutput r = run({"-Q", "-q", "-f" + home() + "/lines.txt"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(contains(r.out, "from the file")) << r.out;
+}
+
+TEST_F(Vandor, TheInitializationFileCanBeChosen) {
+  temp.write("res/other.ini", "function init() { CLI.println(\"other init\"); }\n");
+  ProgramOutput r = run({"-Q", "-iother.ini", "-q"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "other init\n")) << r.out;
+}
+
+TEST_F(Vandor, ConsoleModeReadsCommandsUntilTheEndOfInput) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string input, expected;
+  };
+  const Case cases[] = {
+      {{"-Q", "GLDisplay.stop();"}, "CLI.println(\"typed \" + 6 * 7);\n", "typed 42\n"},
+      {{"-Q", "GLDisplay.stop();"}, "CLI.println(\"no line end\");", "no line end\n"},
+      {{"-Q", "GLDisplay.stop();"}, "GLDisplay.quit();\nCLI.println(\"not run\");\n", ""},
+      {{"GLDisplay.stop();"}, "CLI.println(\"shown\");\n", "> shown\n> "},
+  };
+  for (const Case& c : cases) {
+    ProgramOutput r = run(c.arguments, c.input);
+    EXPECT_EQ(r.status, 0) << c.input;
+    const bool found = contains(r.out, c.expected.empty() ? "not run" : c.expected);
+    EXPECT_EQ(found, !c.expected.empty()) << r.out;
+  }
+}
+
+TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
+  ProgramOutput r = run({"-Q", "-g", "-vfoo=1", "-v=1", "-vsimtype=1", "-q"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "unknown parameter name (foo=1)\ninvalid parameter description (=1)\n");
+  r = run({"-Q", "-g", "X("});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "\n*** The genotype is invalid. ***\n");
+  r = run({"-Q", "-g", "-", "-q"}, "X(X,\nX)\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Reading from standard input...\nEnter genotype and press Control-Z:\n");
+}
+
+}  // namespace
+
+// Ctrl+C opens the console while the window runs; at the prompt, with the simulation stopped, it ends
+// the program as an unhandled Ctrl+C does. Input stays open so that only the signal can end the program.
+TEST(VandorConsole, CtrlCOpensTheConsoleAndASecondOneEndsTheProgram) {
+  TempDir temp;
+  const std::string home = temp / "home", resources = temp / "res";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(resources);
+  int input[2], output[2];
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(pipe(output), 0);
+  std::vector<std::string> args = {VANDOR_PATH, "-d" + home, "-D" + resources, "GLDisplay.stop();"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(input[0], 0);
+    dup2(output[1], 1);
+    close(input[1]);
+    close(output[0]);
+    setenv("HOME", home.c_str(), 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(input[0]);
+  close(output[1]);
+  std::string seen;
+  // Reads until text appears after position from; its end, or npos when the output ended first.
+  auto waitFor = [&](const std::string& text, size_t from) {
+    char buffer[256];
+    ssize_t n = 1;
+    while (seen.find(text, from) == std::string::npos && (n = read(output[0], buffer, sizeof buffer)) > 0)
+      seen.append(buffer, size_t(n));
+    const size_t at = seen.find(text, from);
+    return at == std::string::npos ? at : at + text.size();
+  };
+  auto type = [&](const std::string& line) { ASSERT_EQ(write(input[1], line.data(), line.size()), ssize_t(line.size())); };
+  size_t at = waitFor("\n> ", 0);
+  ASSERT_NE(at, std::string::npos) << seen;
+  type("GLDisplay.resume(); CLI.println(\"resumed\");\n");
+  at = waitFor("resumed\n", at);
+  ASSERT_NE(at, std::string::npos) << seen;
+  kill(child, SIGINT);
+  at = waitFor("> ", at);
+  ASSERT_NE(at, std::string::npos) << seen;
+  type("CLI.println(\"typed\");\n");
+  at = waitFor("typed\n> ", at);
+  ASSERT_NE(at, std::string::npos) << seen;
+  kill(child, SIGINT);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  close(input[1]);
+  close(output[0]);
+}

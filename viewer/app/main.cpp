@@ -1,0 +1,368 @@
+// viewer/app/main.cpp - zylos-vandor: start-up, the genotype viewer and show modes, the idle step and console mode.
+#include "canvas/canvas_window_container.h"
+#include "canvas/creature_charts_manager.h"
+#include "canvas/dyna_chart.h"
+#include "canvas/dyna_chart_2d.h"
+#include "canvas/neuro_diagram.h"
+#include "canvas/sim_stats_charts_manager.h"
+#include "canvas/window_object.h"
+#include "cli/class_browser.h"
+#include "cli/command_line_interface.h"
+#include "cli/pov_export.h"
+#include "cli/simulator_browser.h"
+#include "foundation/containers/function_callback_node.h"
+#include "foundation/files/app_filesystem.h"
+#include "foundation/files/stdio_file.h"
+#include "foundation/files/virt_file.h"
+#include "foundation/log/logger_to_stdout.h"
+#include "foundation/param/feature_string.h"
+#include "foundation/param/param.h"
+#include "foundation/param/param_entry.h"
+#include "foundation/platform/platform.h"
+#include "foundation/text/sstring.h"
+#include "model/geno.h"
+#include "shell/pacing_clock.h"
+#include "shell/show_manager.h"
+#include "sim/camera/creature_selection.h"
+#include "sim/camera/creatures_camera.h"
+#include "sim/simulator/simulator.h"
+#include "viewer/app/preconfigured_genetics.h"
+#include "viewer/app/vandor_display.h"
+#include "viewer/app/vandor_options.h"
+#include "viewer/scene/glut_canvas.h"
+#include "viewer/scene/ssg_view.h"
+#include <GL/glut.h>
+#include <atomic>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <ode/ode.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// What the idle step and the signal handler reach; set while show mode runs.
+struct ShowObjects {
+  Simulator* simulator = nullptr;
+  VandorDisplay* display = nullptr;
+  CommandLineInterface* cli = nullptr;
+  ShowManager* shows = nullptr;
+  CreaturesCamera* camera = nullptr;
+  GLUTCanvas* canvas = nullptr;
+  CanvasWindowContainer* windows = nullptr;
+  bool quiet = false;
+};
+ShowObjects show;
+
+std::atomic<bool> selectionChanged{false};
+// Kept by the idle step so that the signal handler knows, without a lock, whether a stop can be asked for.
+std::atomic<bool> simulationRunning{false};
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// Ctrl+C: the first opens the console; the next stops a running simulation, else ends the program.
+void consoleSignal(int) {
+  VandorDisplay* display = show.display;
+  if (!display) return;
+  if (!display->stopped) {
+    display->stopped = true;
+  } else if (simulationRunning && !stopRequested) {
+    stopRequested = true;
+  } else {
+    std::signal(SIGINT, SIG_DFL);
+    std::raise(SIGINT);
+  }
+}
+
+void runLine(CommandLineInterface& cli, const SString& line) {
+  cli.input.appendLine(line.c_str());
+  cli.processInput();
+  cli.output.printPending(true);
+}
+
+void runFile(CommandLineInterface& cli, const char* name) {
+  SString text;
+  loadSString(name, text, "ZylosVandor");
+  cli.input.append(text.c_str());
+  cli.input.closeLine();
+  cli.processInput();
+  cli.output.printPending(true);
+}
+
+void runHookIfDefined(ShowManager& shows, ShowManager::Hook hook) {
+  if (shows.isHookDefined(hook)) shows.runHook(hook);
+}
+
+[[noreturn]] void endProgram() {
+  std::fflush(nullptr);
+  std::exit(0);
+}
+
+// Commands from standard input until console mode ends; the end of input ends the program.
+void consoleMode() {
+  VandorDisplay& display = *show.display;
+  CommandLineInterface& cli = *show.cli;
+  while (display.stopped) {
+    display.setSimsteps(0);
+    if (!show.quiet) {
+      std::fputs(cli.prompt.c_str(), stdout);
+      std::fflush(stdout);
+    }
+    char buffer[4096];
+    bool ended = false;
+    while (cli.input.lineCount() == 0) {
+      if (!std::fgets(buffer, sizeof buffer, stdin)) {
+        cli.input.flushPartialLine();
+        ended = true;
+        break;
+      }
+      cli.input.append(buffer);
+    }
+    const int32_t wasActive = show.simulator->userCommandActive;
+    show.simulator->userCommandActive = 1;
+    cli.processInput();
+    show.simulator->userCommandActive = wasActive;
+    cli.output.printPending(true);
+    // What the command printed shows before the window takes over again.
+    std::fflush(stdout);
+    if (ended || display.quitRequested) endProgram();
+  }
+}
+
+// size: int[2], width and height.
+void windowResized(void*, intptr_t size) {
+  const int* wh = reinterpret_cast<const int*>(size);
+  show.display->setSize(wh[0], wh[1]);
+  runHookIfDefined(*show.shows, ShowManager::ON_RESIZE);
+}
+
+void idleStep() {
+  VandorDisplay& display = *show.display;
+  ShowManager& shows = *show.shows;
+  const double now = display.beginFrame();
+  shows.setCurrentTime(now);
+  const double frameTime = std::min(display.getFrameTime(), 1.0);
+  if (selectionChanged.exchange(false)) runHookIfDefined(shows, ShowManager::ON_SELECTION_CHANGE);
+  show.canvas->refresh();
+  if (stopRequested.exchange(false)) show.simulator->requestStop(false);
+  display.setAfterStepHook([&shows] { runHookIfDefined(shows, ShowManager::ON_SIM_STEP); });
+  display.runSimulation();
+  simulationRunning = !show.simulator->isIdle();
+  runHookIfDefined(shows, ShowManager::ON_SHOW_STEP);
+  show.cli->output.printPending(false);
+  shows.checkShowSwitch();
+  consoleMode();
+  if (display.quitRequested) endProgram();
+  if (display.drawRequested.exchange(false)) display.stopped = true;
+  if (show.windows->refreshRequested) show.windows->refresh();
+  show.camera->tick(frameTime);
+}
+
+int runShowMode(int argc, char** argv, const VandorOptions& options, const std::string& title) {
+  dInitODE();
+  int status = 0;
+  {
+    Simulator simulator;
+    Simulator::setCurrent(&simulator);
+    simulator.init();
+    CreatureSelection selection;
+    CreaturesCamera camera(&selection, &simulator.getWorld());
+    camera.cam_world = 1;
+    POVExport exporter(&simulator, &simulator.stepCallbacks, &camera);
+    simulator.getGlobalCode().addObject(&exporter.getParam());
+    SSGView view(&camera, nullptr);
+    SystemPacingClock clock;
+    VandorDisplay display(simulator, clock);
+    simulator.runningInterface = &display;
+    CanvasWindowContainer windows;
+    display.setLogContainer(&windows);
+    std::unique_ptr<ClassBrowser> browser =
+        makeSimulatorBrowser(simulator, colorConsole ? DocFormat::ANSI : DocFormat::PLAIN);
+    CommandLineInterface cli;
+    cli.vm = &simulator.getVM();
+    cli.code.setParent(&simulator.getUserCode());
+    cli.code.name = "Command line interface";
+    cli.code.description = "Command line objects are available in \"zylos\" and \"vandor\".";
+    cli.code.addObject(&display.param);
+    cli.code.addObject(&WindowObject::getStaticParam());
+    cli.code.addObject(&CreatureChartsManager::getStaticParam());
+    cli.code.addObject(&SimStatsChartsManager::getStaticParam());
+    cli.code.addObject(&camera.getParam());
+    cli.code.addObject(&DynaChart::getStaticParam());
+    cli.code.addObject(&DynaChart2D::getStaticParam());
+    cli.code.addObject(&selection.getParam());
+    cli.code.addObject(&NeuroDiagram::getStaticParam());
+    cli.code.addObject(&browser->getParam());
+    ShowManager shows(simulator, &cli.code, simulator.getVM());
+    selection.changedCallbacks.add(new FunctionCallbackNode([](void*, intptr_t) { selectionChanged = true; }, nullptr));
+    cli.code.addObject(&shows.getManagerList());
+    cli.code.addObject(&shows.getShowProperties());
+    cli.prompt = colorConsole ? "\033[1;7m>\033[0m " : "> ";
+    SString ini;
+    loadSString(options.iniFile.c_str(), ini, "ZylosVandor");
+    cli.code.setSource(SString("@file ") + options.iniFile + "\n@line 1\n" + ini);
+    display.setSimsteps(0);
+    display.setDesiredsimspeed(0);
+    display.minfps = 5;
+    display.maxfps = 30;
+    cli.callInit("ZylosVandor", options.iniFile);
+    cli.output.printPending(true);
+
+    show = {&simulator, &display, &cli, &shows, &camera, nullptr, &windows, options.quiet};
+    bool quit = false;
+    for (int i = 1; i < argc && !quit; i++) {
+      const char* arg = argv[i];
+      if (arg[0] != '-')
+        runLine(cli, arg);
+      else if (arg[1] == 'f')
+        runFile(cli, arg + 2);
+      else if (std::strcmp(arg, "-q") == 0)
+        quit = display.quitRequested = true;
+    }
+    if (!quit) {
+      GLUTCanvas canvas(&view);
+      show.canvas = &canvas;
+      canvas.init(argc, argv, title.c_str());
+      canvas.setIdle(idleStep);
+      canvas.resizeListeners.add(new FunctionCallbackNode(windowResized, nullptr));
+      runHookIfDefined(shows, ShowManager::ON_RESIZE);
+      display.started = true;
+      if (options.fullScreen) canvas.setFullScreen();
+      struct sigaction action = {};
+      action.sa_handler = consoleSignal;
+      // A console read goes on after the handler instead of failing as if the input had ended.
+      action.sa_flags = SA_RESTART;
+      sigemptyset(&action.sa_mask);
+      sigaction(SIGINT, &action, nullptr);
+      canvas.run();
+      std::signal(SIGINT, SIG_DFL);
+      if (!options.quiet) std::puts("Shell closed.");
+    }
+    show = {};
+    simulator.runningInterface = nullptr;
+    display.setLogContainer(nullptr);
+    cli.code.setParent(nullptr);
+    simulator.getGlobalCode().removeObject(&exporter.getParam());
+    Simulator::setCurrent(nullptr);
+  }
+  dCloseODE();
+  return status;
+}
+
+// The physics choices a style may look at, set with -vNAME=VALUE like the style's own.
+struct LookSettings {
+  int32_t simtype = 0, odeshape = 0;
+};
+constexpr ParamEntry worldTable[] = {
+    {"World", 1, 1, "World", nullptr, 0, nullptr, nullptr, nullptr},
+    {"simtype", 0, 0, "Simulation engine", "d 0 1 0", offsetof(LookSettings, simtype), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+constexpr ParamEntry odeTable[] = {
+    {"ODE", 1, 1, "ODE", nullptr, 0, nullptr, nullptr, nullptr},
+    {"odeshape", 0, 0, "Stick shape for ball-and-stick models", "d 0 1 0", offsetof(LookSettings, odeshape), nullptr,
+     nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(worldTable) && paramFieldCountMatches(odeTable));
+
+bool quitAfterFrame = false;
+void quitAfterFirstFrame() {
+  static bool framed = false;
+  if (framed) endProgram();
+  framed = true;
+}
+
+int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::string& title) {
+  PreconfiguredGenetics genetics;
+  LookSettings look;
+  Param world(worldTable, &look), ode(odeTable, &look);
+  SSGView view;
+  GLUTCanvas canvas(&view);
+  SString genotype = options.genotype;
+  for (int i = 1; i < argc; i++) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "-q") == 0) {
+      quitAfterFrame = true;
+    } else if (arg[0] == '-' && arg[1] == 'v' && std::strchr(arg + 2, '=')) {
+      const char* text = arg + 2;
+      const int nameLength = int(std::strchr(text, '=') - text);
+      if (nameLength == 0) {
+        std::printf("invalid parameter description (%s)\n", text);
+        continue;
+      }
+      bool found = false;
+      for (Param* p : {&world, &ode}) {
+        const int field = p->findIdN(text, nameLength);
+        if (field < 0) continue;
+        p->set(field, SString(text + nameLength + 1));
+        found = true;
+        break;
+      }
+      if (!found) std::printf("unknown parameter name (%s)\n", text);
+    } else if (arg[0] != '-' && genotype.len() == 0) {
+      genotype = arg;
+    }
+  }
+  if (genotype.len() == 0) genotype = "X(X,X(X,,),)";
+  if (genotype == "-") {
+    genotype = "";
+    std::puts("Reading from standard input...");
+    std::puts("Enter genotype and press Control-Z:");
+    std::fflush(stdout);
+    loadSStringFromVirtFILE(VirtFILE::getVstdin(), genotype, true);
+  }
+  Geno geno(genotype.c_str());
+  if (!geno.isValid()) {
+    std::puts("\n*** The genotype is invalid. ***");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    return 1;
+  }
+  canvas.init(argc, argv, title.c_str());
+  if (options.fullScreen) canvas.setFullScreen();
+  if (quitAfterFrame) canvas.setIdle(quitAfterFirstFrame);
+  canvas.run();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platformInit();
+  enableFPExceptions();
+  std::setlocale(LC_ALL, "C");
+  AppFilesystem directories;
+  directories.parseOptions(argc, argv);
+  directories.setup();
+  initStdioVirtualFiles();
+  const std::string title = std::string("Zylotica Vandor ") + Simulator::VERSION_STRING;
+
+  VandorOptions options;
+  switch (options.scan(argc, argv)) {
+    case VandorOptions::Outcome::HELP:
+      std::fputs(vandorHelpText(directories.getOptionsHelp()).c_str(), stdout);
+      return 0;
+    case VandorOptions::Outcome::VERSION:
+      std::printf("Zylotica Vandor %s\n", Simulator::VERSION_STRING);
+      return 0;
+    case VandorOptions::Outcome::RUN: break;
+  }
+  LoggerToStdout logger(LOGGER_ENABLE);
+  if (!options.quiet) {
+    std::printf("Zylotica Vandor %s\n", Simulator::VERSION_STRING);
+    printFeatures();
+    std::printf("The classic viewer of evolving creatures.\n\n");
+  }
+  const int status = options.genotypeViewer ? runGenotypeViewer(argc, argv, options, title)
+                                            : runShowMode(argc, argv, options, title);
+  std::fflush(nullptr);
+  directories.restore();
+  return status;
+}
