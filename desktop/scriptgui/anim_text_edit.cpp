@@ -96,8 +96,8 @@ void AnimTextEdit::animate(const Segments& segments) {
 }
 
 Rectf AnimTextEdit::placeOf(const TextSpanCursor& cursor, const TextSpan& span) const {
-  return {margin + float(cursor.xOf(span)), rowHeight() * float(span.line), float(std::max(1, cursor.widthOf(span))),
-          rowHeight()};
+  return {margin + float(cursor.xOf(span)), animationRowHeight() * float(span.line), float(std::max(1, cursor.widthOf(span))),
+          animationRowHeight()};
 }
 
 GUILabel* AnimTextEdit::addLabel(const TextSpanCursor& cursor, const TextSpan& span, uint32_t textColour) {

@@ -60,7 +60,7 @@ class AnimTextEdit : public GUITextEdit {
   void animatePair(const TextSpanCursor& from, const TextSpanCursor& to, uint32_t colour);
   GUILabel* addLabel(const TextSpanCursor& cursor, const TextSpan& span, uint32_t textColour);
   Rectf placeOf(const TextSpanCursor& cursor, const TextSpan& span) const;
-  float rowHeight() const { return defaultRowHeight > 0 ? float(defaultRowHeight) : 1; }
+  float animationRowHeight() const { return defaultRowHeight > 0 ? float(defaultRowHeight) : 1; }
 
   std::vector<GUIControl*> animationControls;  // children of the content, which holds their references
   GUICallbackRef finishedCallback;

@@ -174,7 +174,6 @@ GeomBuilder::GeomBuilder(VMCode* parent, VMachine* vm)
       defaultStyle("default"),
       code(parent),
       launches(&code, vm),
-      vm(vm),
       param(getParamTable(), this) {
   matrixReset();
   MaterialObject::currentTextureLoader = &textures;

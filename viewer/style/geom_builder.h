@@ -84,7 +84,6 @@ class GeomBuilder {
  private:
   void attachAsCurrent(ssgEntity* node, const ExtValue& parent);
 
-  VMachine* vm;
   int generation = 0;
   Param param;
 };

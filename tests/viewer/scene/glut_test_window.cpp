@@ -1,6 +1,7 @@
 // tests/viewer/scene/glut_test_window.cpp - the GLUT window made once for the binary, and reading its pixels back.
 #include "tests/viewer/scene/glut_test_window.h"
 
+#include "foundation/platform/fp_trap_guard.h"
 #include "viewer/scene/pixel_projection.h"
 #include <GL/glut.h>
 #include <vector>
@@ -36,7 +37,10 @@ PixelWindow::PixelWindow() {
 
 PixelWindow::~PixelWindow() { endPixelProjection(); }
 
+// Mesa's software rasterizer may divide by zero while it finishes a frame:
+// the trap is held off for the driver's work.
 int PixelWindow::redAt(int x, int y) {
+  FPTrapGuard guard;
   glFinish();
   unsigned char rgba[4] = {};
   glReadPixels(x, H - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -44,6 +48,7 @@ int PixelWindow::redAt(int x, int y) {
 }
 
 int PixelWindow::litIn(int x0, int x1, int y0, int y1) {
+  FPTrapGuard guard;
   glFinish();
   std::vector<unsigned char> rgba(size_t(W * H * 4));
   glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
