@@ -6,6 +6,7 @@
 #include <cmath>
 
 CanvasWindowContainer::~CanvasWindowContainer() {
+  destroyed.action(0);
   while (!children.empty()) remove(children.back());
 }
 

@@ -5,12 +5,26 @@
 #include "canvas/perform_chart.h"
 #include "canvas/perform_chart_window.h"
 #include "canvas/window_object.h"
+#include "foundation/containers/statrick_callback_node.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param_interface.h"
 #include "foundation/value/ext_value.h"
 #include <algorithm>
 
-PerfChartGroup::~PerfChartGroup() { removeAll(); }
+PerfChartGroup::~PerfChartGroup() {
+  removeAll();
+  setContainer(nullptr);
+}
+
+void PerfChartGroup::setContainer(CanvasWindowContainer* newContainer) {
+  if (newContainer == container) return;
+  if (container) container->destroyed.removeMatching(new StatrickCallbackNode(this, containerGone, nullptr));
+  container = newContainer;
+  if (container) container->destroyed.add(new StatrickCallbackNode(this, containerGone, nullptr));
+}
+
+// The container detaches the chart windows itself; they stay with their charts.
+void PerfChartGroup::containerGone(void* group, void*, intptr_t) { static_cast<PerfChartGroup*>(group)->container = nullptr; }
 
 void PerfChartGroup::setSource(ParamInterface* newSource) {
   source = newSource;

@@ -56,7 +56,10 @@ class PerfChartGroup : public DestrBase {
   int getChartCount() const { return int(charts.size()); }
   PerformChart* getChart(int i) const { return charts[size_t(i)]; }
 
-  CanvasWindowContainer* container = nullptr;  // receives the chart windows; not owned
+  // The container that receives the chart windows (not owned; null: none).
+  // The group lets go of it when the container is destroyed first.
+  void setContainer(CanvasWindowContainer* newContainer);
+  CanvasWindowContainer* getContainer() const { return container; }
 
  protected:
   // Called whenever active changes.
@@ -68,9 +71,11 @@ class PerfChartGroup : public DestrBase {
 
  private:
   void updateActive();
+  static void containerGone(void* group, void*, intptr_t);
   bool chartableIndex(int32_t propertyIndex, const char* className, const char* procedure);
 
   std::vector<PerformChart*> charts;  // not owned
+  CanvasWindowContainer* container = nullptr;
   bool enabled = true;
   bool sourceSet = false;
   bool active = false;

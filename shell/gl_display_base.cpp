@@ -92,7 +92,7 @@ void p_deleteWindow(void* o, ExtValue* a, ExtValue* r) {
 template <typename Manager>
 void p_newCharts(void* o, ExtValue*, ExtValue* r) {
   auto* manager = new Manager(self(o)->getSimulator());
-  manager->container = self(o)->getLogContainer();
+  manager->setContainer(self(o)->getLogContainer());
   r->setObject(manager->scriptObject());
 }
 void get_user_interaction(void* o, ExtValue* r) { r->setInt(self(o)->getUserInteraction()); }

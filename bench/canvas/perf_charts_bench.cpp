@@ -36,7 +36,8 @@ void runCase(benchmark::State& state, const Case& c) {
   auto* creatureCharts = new CreatureChartsManager(simulator);
   auto* statsCharts = new SimStatsChartsManager(simulator);
   ExtObject keepCreatureCharts = creatureCharts->scriptObject(), keepStatsCharts = statsCharts->scriptObject();
-  creatureCharts->container = statsCharts->container = &container;
+  creatureCharts->setContainer(&container);
+  statsCharts->setContainer(&container);
   creatureCharts->setCreature(creature);
   for (int i = 0; i < c.charts; i++) {
     creatureCharts->addWindow(

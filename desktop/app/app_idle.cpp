@@ -102,11 +102,7 @@ void appIdle() {
   if (display && display->getLogContainer() && display->getLogContainer()->refreshRequested)
     display->getLogContainer()->refresh();
   if (objects.mainView) objects.mainView->invalidate();
-  if (display) {
-    if (shows)
-      display->setAfterStepHook([shows] { shows->runHook(ShowManager::ON_SIM_STEP); });
-    display->runSimulation();
-  }
+  if (display) display->runSimulation();
   if (shows) runShowHook(*shows, ShowManager::ON_SHOW_STEP);
   if (objects.cli) objects.cli->output.printPending(false);
   if (shows) shows->checkShowSwitch();

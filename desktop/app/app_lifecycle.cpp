@@ -182,6 +182,8 @@ void startFrames(AppObjects& o) {
   frame.camera = o.camera.get();
   frame.sound = globalSoundEngine();
   frame.worldSize = o.simulator->getWorld().getSize();
+  ShowManager* shows = o.showManager.get();
+  o.display->setAfterStepHook([shows] { shows->runHook(ShowManager::ON_SIM_STEP); });
   appFrameCallbacks().add(o.jobs.get());
   appInstallDrawCallbacks();
 }
@@ -348,6 +350,7 @@ void appShutdown() {
   stopStore(o);
   backgroundQueueProcessor().stop();
   o.showManager->getShowUnloading().action(-1);
+  o.display->setAfterStepHook(nullptr);
   o.sharing.reset();
   o.urlCalls.reset();
   o.scriptGUI.reset();

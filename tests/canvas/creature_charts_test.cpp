@@ -20,7 +20,7 @@ class CreatureChartsTest : public OneCreatureWorld {
     container.setSize(900, 600);
     manager = new CreatureChartsManager(*simulator);
     managerValue = manager->scriptObject();
-    manager->container = &container;
+    manager->setContainer(&container);
     energy = Creature::getStaticParam().findId("energy");
     ASSERT_GE(energy, 0);
   }
@@ -136,8 +136,23 @@ TEST_F(CreatureChartsTest, WindowsTakeAThirdOfTheContainerAndDoNotCollide) {
 }
 
 TEST_F(CreatureChartsTest, AddWithoutAContainerGivesNull) {
-  manager->container = nullptr;
+  manager->setContainer(nullptr);
   EXPECT_TRUE(callWithIndex("add", energy).isNull());
+  EXPECT_EQ(manager->getChartCount(), 0);
+}
+
+// A script may keep the manager past the container (the log container goes at shutdown).
+TEST_F(CreatureChartsTest, AManagerOutlivingItsContainerLetsGoOfIt) {
+  auto* shortLived = new CanvasWindowContainer;
+  shortLived->setSize(900, 600);
+  manager->setContainer(shortLived);
+  manager->setCreature(creature);
+  ASSERT_NE(addEnergyWindow(), nullptr) << log.text();
+  delete shortLived;
+  EXPECT_EQ(manager->getContainer(), nullptr);
+  steps(2);
+  EXPECT_TRUE(callWithIndex("add", energy).isNull()) << "no container, no window";
+  call("removeAll");
   EXPECT_EQ(manager->getChartCount(), 0);
 }
 
@@ -189,7 +204,7 @@ ExtObject scriptManagerValue;  // keeps the manager after the script's run
 
 void p_newCreatureCharts(void*, ExtValue*, ExtValue* r) {
   scriptManager = new CreatureChartsManager(*scriptSimulator);
-  scriptManager->container = scriptContainer;
+  scriptManager->setContainer(scriptContainer);
   scriptManagerValue = scriptManager->scriptObject();
   r->setObject(scriptManagerValue);
 }

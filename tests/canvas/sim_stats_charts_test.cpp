@@ -51,7 +51,7 @@ class SimStatsChartsTest : public SimulatorFiles {
     container.setSize(900, 600);
     manager = new SimStatsChartsManager(*simulator);
     managerValue = manager->scriptObject();
-    manager->container = &container;
+    manager->setContainer(&container);
   }
   void TearDown() override {
     managerValue.reset();
