@@ -1,6 +1,9 @@
 // tests/viewer/app/vandor_program_test.cpp - zylos-vandor run as a user runs it: arguments, an initialization file, standard input, output and exit status.
 #include "tests/foundation/temp_dir.h"
 #include "tests/program_runner.h"
+#include "tests/viewer/picture_files.h"
+#include <algorithm>
+#include <filesystem>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
@@ -110,6 +113,48 @@ TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   r = run({"-Q", "-g", "-", "-q"}, "X(X,\nX)\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Reading from standard input...\nEnter genotype and press Control-Z:\n");
+}
+
+// Each console line steps once and draws one frame; the end of input ends the program.
+TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
+  using viewertest::Rgb;
+  struct Case {
+    std::string commands;
+    int lines;
+    std::vector<std::string> files;
+    Rgb colour;
+  };
+  const std::string step = "Simulator.step(); GLDisplay.draw();\n";
+  const Case cases[] = {
+      {"Scene.backcolor=0xFF0000; ImageExport.imgex_outfiles=\"shot%02d.ppm\"; ImageExport.imgex_maxframes=3; "
+       "ImageExport.imgex_enable();",
+       5, {"shot00.ppm", "shot01.ppm", "shot02.ppm"}, {0, 0, 255}},
+      {"Scene.backcolor=0x00FF00; ImageExport.imgex_format=1; ImageExport.imgex_skip=1; ImageExport.imgex_enable();", 4,
+       {"scene_0000.jpg", "scene_0001.jpg"}, {0, 255, 0}},
+      {"Scene.backcolor=0x0000FF; ImageExport.imgex_now();", 1, {"scene_0000.jpg"}, {255, 0, 0}},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    const std::string out = temp / ("out" + std::to_string(index++));
+    std::filesystem::create_directories(out);
+    std::string input;
+    for (int i = 0; i < c.lines; i++) input += step;
+    ProgramOutput r = run({"-Q", "ImageExport.imgex_outdir=\"" + out + "\"; " + c.commands + " GLDisplay.stop();"}, input);
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) written.push_back(entry.path().filename());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, c.files) << c.commands << "\n" << r.out;
+    for (const std::string& name : written) {
+      const std::string data = readWholeFile(out + "/" + name);
+      const bool jpeg = data.rfind("\xFF\xD8", 0) == 0;
+      const viewertest::Picture picture = jpeg ? viewertest::readJPEG(data) : viewertest::readPPM(data);
+      ASSERT_GE(picture.width, 100) << name;
+      ASSERT_GE(picture.height, 100) << name;
+      for (auto [x, y] : {std::pair{0, 0}, {picture.width - 1, picture.height - 1}})
+        EXPECT_TRUE(viewertest::near(picture.at(x, y), c.colour)) << name << " at " << x << ", " << y;
+    }
+  }
 }
 
 }  // namespace

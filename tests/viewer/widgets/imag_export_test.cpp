@@ -9,20 +9,20 @@
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include "tests/viewer/gl_test_window.h"
+#include "tests/viewer/picture_files.h"
 #include "viewer/scene/ssg_view.h"
 #include "viewer/scene/ssg_view_scene.h"
 #include "viewer/widgets/jpeg_exporter.h"
-#include <csetjmp>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+using viewertest::Picture;
+using viewertest::Rgb;
 using viewertest::SIZE;
 
 // A back-end that only notes the view's redraw requests.
@@ -32,54 +32,6 @@ class RedrawRequests : public SCanvas_Impl {
   void refresh() override { requested = true; }
   bool requested = false;
 };
-
-struct Rgb {
-  int r, g, b;
-};
-
-// A decoded picture, top row first.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-  Rgb at(int x, int y) const {
-    const uint8_t* p = &rgb[3 * (size_t(y) * width + x)];
-    return {p[0], p[1], p[2]};
-  }
-};
-
-bool near(Rgb a, Rgb b) { return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12; }
-
-[[noreturn]] void jpegFailed(j_common_ptr info) { std::longjmp(*static_cast<std::jmp_buf*>(info->client_data), 1); }
-
-// Empty when libjpeg cannot read the data.
-Picture decodeJPEG(const std::string& data) {
-  Picture picture;
-  jpeg_decompress_struct info{};
-  jpeg_error_mgr errors{};
-  std::jmp_buf failed;
-  info.err = jpeg_std_error(&errors);
-  errors.error_exit = jpegFailed;
-  info.client_data = &failed;
-  if (setjmp(failed)) {
-    jpeg_destroy_decompress(&info);
-    return {};
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), data.size());
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  picture.width = int(info.output_width);
-  picture.height = int(info.output_height);
-  picture.rgb.resize(3 * size_t(picture.width) * picture.height);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = &picture.rgb[3 * size_t(info.output_scanline) * picture.width];
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  return picture;
-}
 
 // A red view of the test window's size, a step list, and an export into a fresh folder.
 class ImageExportGL : public ::testing::Test {
@@ -125,17 +77,6 @@ class ImageExportGL : public ::testing::Test {
  private:
   VirtFileSystem* saved = nullptr;
 };
-
-const std::string ppmHeader = "P6\n# CREATOR: Zylotica v2 ImagExport\n" + std::to_string(SIZE) + " " +
-                              std::to_string(SIZE) + " 255\n";
-
-Picture decodePPM(const std::string& data) {
-  Picture picture;
-  if (data.rfind(ppmHeader, 0) != 0) return picture;
-  picture.width = picture.height = SIZE;
-  picture.rgb.assign(data.begin() + ppmHeader.size(), data.end());
-  return picture;
-}
 
 TEST(ImageExportTable, FieldsStartWithTheTablesDefaults) {
   ImagExport exporter;
@@ -237,16 +178,13 @@ TEST_F(ImageExportGL, BothFormatsHoldTheViewTopRowFirst) {
     exporter.format = c.format;
     step();
     const std::string data = read(c.name);
-    const Picture picture = c.format == ImagExport::PPM ? decodePPM(data) : decodeJPEG(data);
+    const Picture picture = c.format == ImagExport::PPM ? viewertest::readPPM(data) : viewertest::readJPEG(data);
     ASSERT_EQ(picture.width, SIZE) << c.name;
     ASSERT_EQ(picture.height, SIZE) << c.name;
-    if (c.format == ImagExport::PPM) {
-      EXPECT_EQ(data.size(), ppmHeader.size() + 3 * SIZE * SIZE);
-    }
     const Rgb blue{0, 0, 255}, red{255, 0, 0};
     for (int x : {0, SIZE - 1}) {
-      EXPECT_TRUE(near(picture.at(x, 0), blue)) << c.name << " top row";
-      EXPECT_TRUE(near(picture.at(x, SIZE - 1), red)) << c.name << " bottom row";
+      EXPECT_TRUE(viewertest::near(picture.at(x, 0), blue)) << c.name << " top row";
+      EXPECT_TRUE(viewertest::near(picture.at(x, SIZE - 1), red)) << c.name << " bottom row";
     }
   }
 }
