@@ -182,7 +182,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     SSGViewScene scene;
     SSGView view(&camera, nullptr);
     view.setScene(&scene);
-    ImagExport imageExport(&view, &simulator.stepCallbacks);
+    ImagExport imageExport(&view, &simulator.stepCallbacks, &simulator);
     SystemPacingClock clock;
     VandorDisplay display(simulator, clock);
     simulator.runningInterface = &display;

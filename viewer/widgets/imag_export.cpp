@@ -12,12 +12,14 @@
 #include "foundation/platform/fp_trap_guard.h"
 #include "foundation/text/frame_name_pattern.h"
 #include "foundation/value/ext_value.h"
+#include "sim/simulator/simulator.h"
 #include "viewer/scene/ssg_view.h"
 #include "viewer/widgets/jpeg_exporter.h"
 #include "viewer/widgets/ppm_exporter.h"
 #include <GL/gl.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,15 +29,19 @@ ImagExport* self(void* object) { return static_cast<ImagExport*>(object); }
 void p_enable(void* object, ExtValue*, ExtValue*) { self(object)->enable(); }
 void p_disable(void* object, ExtValue*, ExtValue*) { self(object)->disable(); }
 void p_now(void* object, ExtValue*, ExtValue*) { self(object)->exportNow(); }
+int set_imgex_outdir(void* object, const ExtValue* value) { return self(object)->setOutputDirectory(value->getString()); }
+int set_imgex_outfiles(void* object, const ExtValue* value) {
+  return self(object)->setFileNamePattern(value->getString());
+}
 
 constexpr int32_t notEditable = PARAM_NOTSAVED | PARAM_USERREADONLY;
 
 constexpr ParamEntry imageExportTable[] = {
     {"Export world: OpenGL image", 1, 13, "ImageExport", nullptr, 0, nullptr, nullptr, nullptr},
-    {"imgex_outdir", 0, 0, "Output directory", "s 0 0 .", MEMBER_OFFSET(ImagExport, outputDirectory), nullptr, nullptr,
-     "Directory name WITHOUT trailing '\\' sign"},
+    {"imgex_outdir", 0, 0, "Output directory", "s 0 0 .", MEMBER_OFFSET(ImagExport, outputDirectory), nullptr,
+     set_imgex_outdir, "Directory name WITHOUT trailing '\\' sign"},
     {"imgex_outfiles", 0, 0, "Output files pattern", "s 0 0 scene_%04d.jpg", MEMBER_OFFSET(ImagExport, fileNamePattern),
-     nullptr, nullptr, "Frame number replaces %d (eg. 'image%03d.jpg')"},
+     nullptr, set_imgex_outfiles, "Frame number replaces %d (eg. 'image%03d.jpg')"},
     {"imgex_format", 0, 0, "Image format", "d 0 2~PPM~JPEG", MEMBER_OFFSET(ImagExport, format), nullptr, nullptr,
      nullptr},
     {"imgex_compress", 0, 0, "Compression level", "d 0 100 15", MEMBER_OFFSET(ImagExport, compression), nullptr,
@@ -63,8 +69,8 @@ static_assert(paramFieldCountMatches(imageExportTable));
 
 const ParamEntry* ImagExport::getParamTable() { return imageExportTable; }
 
-ImagExport::ImagExport(SSGView* view, CallbackList* stepList)
-    : param(imageExportTable, this), view(view), stepList(stepList) {
+ImagExport::ImagExport(SSGView* view, CallbackList* stepList, const Simulator* simulator)
+    : param(imageExportTable, this), view(view), stepList(stepList), simulator(simulator) {
   param.setDefaults();
 }
 
@@ -79,6 +85,32 @@ ImgExporter* ImagExport::makeWriter(int32_t format) {
     case JPEG: return new JPEGExporter;
     default: return nullptr;
   }
+}
+
+bool ImagExport::fromUser() const { return simulator && simulator->userCommandActive && !simulator->inStep; }
+
+int ImagExport::setOutputDirectory(const SString& directory) {
+  if (!fromUser() && !staysInside(std::string_view(directory.c_str(), directory.len()))) {
+    logPrintf("ImagExport", "setOutputDirectory", LOG_ERROR,
+              "Output directory '%s' not allowed in script: an absolute name or '..' leads outside the program's "
+              "directories",
+              directory.c_str());
+    return 0;
+  }
+  if (directory == outputDirectory) return 0;
+  outputDirectory = directory;
+  return PSET_CHANGED;
+}
+
+int ImagExport::setFileNamePattern(const SString& pattern) {
+  if (!fromUser() && !isPlainFileName(std::string_view(pattern.c_str(), pattern.len()))) {
+    logPrintf("ImagExport", "setFileNamePattern", LOG_ERROR,
+              "File name pattern '%s' not allowed in script: a name without directories is expected", pattern.c_str());
+    return 0;
+  }
+  if (pattern == fileNamePattern) return 0;
+  fileNamePattern = pattern;
+  return PSET_CHANGED;
 }
 
 void ImagExport::setDisplay(SSGView* newView) {
@@ -186,7 +218,8 @@ void ImagExport::saveScene() {
   lastFileName = SString(path.c_str(), int(path.size()));
   currentFrame++;
   std::string directory = getDirectory(path);
-  if (directory.empty() && isAbsolutePath(path.c_str())) directory = "/";
+  // "/name" lies in the root.
+  if (directory.empty() && isAbsolutePath(path.c_str())) directory.assign(1, '/');
   if (!Vdirexists(directory.c_str(), true)) {
     logPrintf("ImagExport", "saveScene", LOG_WARN, "Can't write to output directory '%s'. Disabling export...",
               directory.c_str());

@@ -10,8 +10,13 @@
 // exportNow outside a continuous export adds the draw node by itself and
 // keeps it until the frame it asked for has been saved.
 //
-// The view and the step list are not owned; unset them (or destroy the
-// export) before they go.
+// Scripts write only where they may write with Simulator.save: a directory
+// that is absolute or has a ".." part, or a pattern with a directory in it,
+// is refused when a script sets it; only the user's own command (outside a
+// step) may name any place.
+//
+// The view, the step list and the simulator are not owned; unset them (or
+// destroy the export) before they go.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
@@ -21,6 +26,7 @@
 
 class CallbackNode;
 class ImgExporter;
+class Simulator;
 class SSGView;
 class VirtFILE;
 
@@ -28,8 +34,9 @@ class ImagExport {
  public:
   enum Format : int32_t { PPM = 0, JPEG = 1 };
 
-  // Either may be null and be given later.
-  explicit ImagExport(SSGView* view = nullptr, CallbackList* stepList = nullptr);
+  // Either may be null and be given later. The simulator tells the user's
+  // commands from scripts; without one every setting counts as a script's.
+  explicit ImagExport(SSGView* view = nullptr, CallbackList* stepList = nullptr, const Simulator* simulator = nullptr);
   // Takes its nodes off the lists.
   ~ImagExport();
   ImagExport(const ImagExport&) = delete;
@@ -44,6 +51,11 @@ class ImagExport {
   void disable();
   // imgex_now: the next draw of the view is saved; without a view only a warning.
   void exportNow();
+
+  // Setters of imgex_outdir and imgex_outfiles: 0 when unchanged or refused
+  // (logged, the previous value kept), else PSET_CHANGED.
+  int setOutputDirectory(const SString& directory);
+  int setFileNamePattern(const SString& pattern);
 
   bool isFramePending() const { return framePending; }
 
@@ -81,11 +93,14 @@ class ImagExport {
   void addDrawNode();
   void removeDrawNode();
   void requestRedraw();
+  // Whether the running call is the user's own command, outside a step.
+  bool fromUser() const;
 
   Param param;
   int32_t countdown = 0;  // steps still to skip
   SSGView* view = nullptr;
   CallbackList* stepList = nullptr;
+  const Simulator* simulator = nullptr;
   CallbackNode* stepNode = nullptr;  // owned by stepNodeList
   CallbackList* stepNodeList = nullptr;
   CallbackNode* drawNode = nullptr;  // owned by drawNodeList

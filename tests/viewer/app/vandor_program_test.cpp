@@ -115,31 +115,30 @@ TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   EXPECT_EQ(r.out, "Reading from standard input...\nEnter genotype and press Control-Z:\n");
 }
 
-// Each console line steps once and draws one frame; the end of input ends the program.
+// The export is set up by the first console line (the user's own command may name any directory); each
+// further line steps once and draws one frame, and the end of input ends the program.
 TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
   using viewertest::Rgb;
   struct Case {
-    std::string commands;
-    int lines;
+    std::string backcolor, commands;
+    int steps;
     std::vector<std::string> files;
     Rgb colour;
   };
-  const std::string step = "Simulator.step(); GLDisplay.draw();\n";
   const Case cases[] = {
-      {"Scene.backcolor=0xFF0000; ImageExport.imgex_outfiles=\"shot%02d.ppm\"; ImageExport.imgex_maxframes=3; "
-       "ImageExport.imgex_enable();",
+      {"0xFF0000", "ImageExport.imgex_outfiles=\"shot%02d.ppm\"; ImageExport.imgex_maxframes=3; ImageExport.imgex_enable();",
        5, {"shot00.ppm", "shot01.ppm", "shot02.ppm"}, {0, 0, 255}},
-      {"Scene.backcolor=0x00FF00; ImageExport.imgex_format=1; ImageExport.imgex_skip=1; ImageExport.imgex_enable();", 4,
+      {"0x00FF00", "ImageExport.imgex_format=1; ImageExport.imgex_skip=1; ImageExport.imgex_enable();", 4,
        {"scene_0000.jpg", "scene_0001.jpg"}, {0, 255, 0}},
-      {"Scene.backcolor=0x0000FF; ImageExport.imgex_now();", 1, {"scene_0000.jpg"}, {255, 0, 0}},
+      {"0x0000FF", "ImageExport.imgex_now(); GLDisplay.draw();", 0, {"scene_0000.jpg"}, {255, 0, 0}},
   };
   int index = 0;
   for (const Case& c : cases) {
     const std::string out = temp / ("out" + std::to_string(index++));
     std::filesystem::create_directories(out);
-    std::string input;
-    for (int i = 0; i < c.lines; i++) input += step;
-    ProgramOutput r = run({"-Q", "ImageExport.imgex_outdir=\"" + out + "\"; " + c.commands + " GLDisplay.stop();"}, input);
+    std::string input = "ImageExport.imgex_outdir=\"" + out + "\"; " + c.commands + "\n";
+    for (int i = 0; i < c.steps; i++) input += "Simulator.step(); GLDisplay.draw();\n";
+    ProgramOutput r = run({"-Q", "Scene.backcolor=" + c.backcolor + "; GLDisplay.stop();"}, input);
     EXPECT_EQ(r.status, 0) << r.out;
     std::vector<std::string> written;
     for (const auto& entry : std::filesystem::directory_iterator(out)) written.push_back(entry.path().filename());

@@ -6,6 +6,7 @@
 #include "foundation/files/stdio_file_system.h"
 #include "foundation/files/virt_file.h"
 #include "sim/camera/simple_camera.h"
+#include "sim/simulator/simulator.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include "tests/viewer/gl_test_window.h"
@@ -306,6 +307,45 @@ TEST_F(ImageExportGL, BeforeSaveCallbacksComeOnceBeforeEachFile) {
   step();
   step();
   EXPECT_EQ(seen.fileExisted, std::vector<bool>({false, false}));
+}
+
+TEST(ImageExportSettings, ScriptsNameOnlyPlacesInsideTheProgramsDirectories) {
+  Simulator simulator;
+  ImagExport exporter(nullptr, nullptr, &simulator);
+  Param& p = exporter.getParam();
+  enum Caller { SCRIPT, USER, USER_IN_STEP };
+  const struct {
+    const char* id;
+    const char* value;
+    Caller caller;
+    bool taken;
+  } cases[] = {
+      {"imgex_outdir", "frames", SCRIPT, true},
+      {"imgex_outdir", "frames/today", SCRIPT, true},
+      {"imgex_outdir", "", SCRIPT, true},
+      {"imgex_outdir", "/tmp/frames", SCRIPT, false},
+      {"imgex_outdir", "frames/../..", SCRIPT, false},
+      {"imgex_outdir", "/tmp/frames", USER_IN_STEP, false},
+      {"imgex_outdir", "/tmp/frames", USER, true},
+      {"imgex_outdir", "../frames", USER, true},
+      {"imgex_outfiles", "img%03d.ppm", SCRIPT, true},
+      {"imgex_outfiles", "%s%n.ppm", SCRIPT, true},
+      {"imgex_outfiles", "sub/img%03d.ppm", SCRIPT, false},
+      {"imgex_outfiles", "../img%03d.ppm", SCRIPT, false},
+      {"imgex_outfiles", "sub/img%03d.ppm", USER, true},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    const int i = p.findId(c.id);
+    p.setString(i, "before");
+    simulator.userCommandActive = c.caller != SCRIPT;
+    simulator.inStep = c.caller == USER_IN_STEP;
+    EXPECT_EQ(p.setString(i, c.value), c.taken ? PSET_CHANGED : 0) << c.id << " " << c.value;
+    EXPECT_EQ(p.getString(i), SString(c.taken ? c.value : "before")) << c.id << " " << c.value;
+    const char* setter = std::string(c.id) == "imgex_outdir" ? "setOutputDirectory" : "setFileNamePattern";
+    EXPECT_EQ(log.has("ImagExport", setter, LOG_ERROR, "not allowed in script"), !c.taken) << log.text();
+  }
+  simulator.inStep = false;
 }
 
 TEST_F(ImageExportGL, TheNodesFollowTheViewAndTheStepList) {
