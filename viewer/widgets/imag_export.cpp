@@ -75,7 +75,7 @@ ImagExport::ImagExport(SSGView* view, CallbackList* stepList, const Simulator* s
 }
 
 ImagExport::~ImagExport() {
-  if (stepNode) stepNodeList->remove(stepNode);
+  removeStepNode();
   removeDrawNode();
 }
 
@@ -138,13 +138,17 @@ void ImagExport::removeDrawNode() {
   drawNodeList = nullptr;
 }
 
+void ImagExport::removeStepNode() {
+  if (!stepNode) return;
+  stepNodeList->remove(stepNode);
+  stepNode = nullptr;
+  stepNodeList = nullptr;
+}
+
 void ImagExport::updateHooks() {
   // A node left on the list of a former view or step list goes first.
   if (drawNode && drawNodeList != drawList()) removeDrawNode();
-  if (stepNode && stepNodeList != stepList) {
-    stepNodeList->remove(stepNode);
-    stepNode = nullptr;
-  }
+  if (stepNode && stepNodeList != stepList) removeStepNode();
   if (enabled && view && stepList) {
     if (!stepNode) {
       stepNodeList = stepList;
@@ -152,9 +156,7 @@ void ImagExport::updateHooks() {
     }
     addDrawNode();
   } else if (stepNode) {
-    stepNodeList->remove(stepNode);
-    stepNode = nullptr;
-    stepNodeList = nullptr;
+    removeStepNode();
     removeDrawNode();
   }
   // A single frame asked for still waits for its draw.

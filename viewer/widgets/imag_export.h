@@ -92,6 +92,7 @@ class ImagExport {
   CallbackList* drawList() const;
   void addDrawNode();
   void removeDrawNode();
+  void removeStepNode();
   void requestRedraw();
   // Whether the running call is the user's own command, outside a step.
   bool fromUser() const;
