@@ -13,6 +13,7 @@
 #include "foundation/math/pt3d.h"
 #include "foundation/param/member_offset.h"
 #include "foundation/param/param_entry.h"
+#include "foundation/text/frame_name_pattern.h"
 #include "foundation/value/ext_value.h"
 #include "model/f0_tables.h"
 #include "model/joint.h"
@@ -36,8 +37,6 @@
 namespace {
 
 const char* const productAddress = "https://zylotica.org";
-// Longest width or precision a file-name pattern may ask for.
-constexpr int maxConversionWidth = 255;
 
 POVExport* self(void* object) { return static_cast<POVExport*>(object); }
 
@@ -223,64 +222,10 @@ int POVExport::setOutputDirectory(const SString& directory) {
   return PSET_CHANGED;
 }
 
-// pattern -> (text | "%%" | conversion)* with at most one conversion;
-// conversion -> '%' [-+ 0]* [digits] ['.' digits] ('d' | 'i')
 bool POVExport::formatFileName(const SString& pattern, int32_t frame, SString& out) {
-  std::string result;
-  bool converted = false;
-  for (const char* p = pattern.c_str(); *p; p++) {
-    if (*p != '%') {
-      result += *p;
-      continue;
-    }
-    p++;
-    if (*p == '%') {
-      result += '%';
-      continue;
-    }
-    if (converted) return false;
-    bool left = false, zeros = false, plus = false, space = false;
-    for (;; p++) {
-      if (*p == '-') left = true;
-      else if (*p == '0') zeros = true;
-      else if (*p == '+') plus = true;
-      else if (*p == ' ') space = true;
-      else break;
-    }
-    auto number = [&p](int& value) {
-      value = 0;
-      while (*p >= '0' && *p <= '9') {
-        value = value * 10 + (*p++ - '0');
-        if (value > maxConversionWidth) return false;
-      }
-      return true;
-    };
-    int width = 0, precision = -1;
-    if (!number(width)) return false;
-    if (*p == '.') {
-      p++;
-      if (!number(precision)) return false;
-    }
-    if (*p != 'd' && *p != 'i') return false;
-    converted = true;
-    int64_t value = frame;
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (precision >= 0) {
-      if (precision == 0 && value == 0) digits.clear();
-      if ((int)digits.size() < precision) digits.insert(0, precision - digits.size(), '0');
-    }
-    std::string sign = value < 0 ? "-" : plus ? "+" : space ? " " : "";
-    int padding = width - (int)(sign.size() + digits.size());
-    if (padding <= 0)
-      result += sign + digits;
-    else if (left)
-      result += sign + digits + std::string(padding, ' ');
-    else if (zeros && precision < 0)
-      result += sign + std::string(padding, '0') + digits;
-    else
-      result += std::string(padding, ' ') + sign + digits;
-  }
-  out = SString(result.c_str(), (int)result.size());
+  std::string name;
+  if (!formatFrameName(pattern.c_str(), frame, OtherPercent::REFUSE, name)) return false;
+  out = SString(name.c_str(), int(name.size()));
   return true;
 }
 

@@ -31,6 +31,8 @@
 #include "viewer/app/vandor_options.h"
 #include "viewer/scene/glut_canvas.h"
 #include "viewer/scene/ssg_view.h"
+#include "viewer/scene/ssg_view_scene.h"
+#include "viewer/widgets/imag_export.h"
 #include <GL/glut.h>
 #include <atomic>
 #include <chrono>
@@ -176,7 +178,11 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     camera.cam_world = 1;
     POVExport exporter(&simulator, &simulator.stepCallbacks, &camera);
     simulator.getGlobalCode().addObject(&exporter.getParam());
+    // Until the world scene is built, a plain scene gives the view its background colour and scripts "Scene".
+    SSGViewScene scene;
     SSGView view(&camera, nullptr);
+    view.setScene(&scene);
+    ImagExport imageExport(&view, &simulator.stepCallbacks, &simulator);
     SystemPacingClock clock;
     VandorDisplay display(simulator, clock);
     simulator.runningInterface = &display;
@@ -198,6 +204,8 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     cli.code.addObject(&DynaChart2D::getStaticParam());
     cli.code.addObject(&selection.getParam());
     cli.code.addObject(&NeuroDiagram::getStaticParam());
+    cli.code.addObject(&imageExport.getParam());
+    cli.code.addObject(&scene.scriptObject());
     cli.code.addObject(&browser->getParam());
     ShowManager shows(simulator, &cli.code, simulator.getVM());
     selection.changedCallbacks.add(new FunctionCallbackNode([](void*, intptr_t) { selectionChanged = true; }, nullptr));

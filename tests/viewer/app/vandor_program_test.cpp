@@ -1,6 +1,9 @@
 // tests/viewer/app/vandor_program_test.cpp - zylos-vandor run as a user runs it: arguments, an initialization file, standard input, output and exit status.
 #include "tests/foundation/temp_dir.h"
 #include "tests/program_runner.h"
+#include "tests/viewer/picture_files.h"
+#include <algorithm>
+#include <filesystem>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
@@ -110,6 +113,47 @@ TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   r = run({"-Q", "-g", "-", "-q"}, "X(X,\nX)\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Reading from standard input...\nEnter genotype and press Control-Z:\n");
+}
+
+// The export is set up by the first console line (the user's own command may name any directory); each
+// further line steps once and draws one frame, and the end of input ends the program.
+TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
+  using viewertest::Rgb;
+  struct Case {
+    std::string backcolor, commands;
+    int steps;
+    std::vector<std::string> files;
+    Rgb colour;
+  };
+  const Case cases[] = {
+      {"0xFF0000", "ImageExport.imgex_outfiles=\"shot%02d.ppm\"; ImageExport.imgex_maxframes=3; ImageExport.imgex_enable();",
+       5, {"shot00.ppm", "shot01.ppm", "shot02.ppm"}, {0, 0, 255}},
+      {"0x00FF00", "ImageExport.imgex_format=1; ImageExport.imgex_skip=1; ImageExport.imgex_enable();", 4,
+       {"scene_0000.jpg", "scene_0001.jpg"}, {0, 255, 0}},
+      {"0x0000FF", "ImageExport.imgex_now(); GLDisplay.draw();", 0, {"scene_0000.jpg"}, {255, 0, 0}},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    const std::string out = temp / ("out" + std::to_string(index++));
+    std::filesystem::create_directories(out);
+    std::string input = "ImageExport.imgex_outdir=\"" + out + "\"; " + c.commands + "\n";
+    for (int i = 0; i < c.steps; i++) input += "Simulator.step(); GLDisplay.draw();\n";
+    ProgramOutput r = run({"-Q", "Scene.backcolor=" + c.backcolor + "; GLDisplay.stop();"}, input);
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) written.push_back(entry.path().filename());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, c.files) << c.commands << "\n" << r.out;
+    for (const std::string& name : written) {
+      const std::string data = readWholeFile(out + "/" + name);
+      const bool jpeg = data.rfind("\xFF\xD8", 0) == 0;
+      const viewertest::Picture picture = jpeg ? viewertest::readJPEG(data) : viewertest::readPPM(data);
+      ASSERT_GE(picture.width, 100) << name;
+      ASSERT_GE(picture.height, 100) << name;
+      for (auto [x, y] : {std::pair{0, 0}, {picture.width - 1, picture.height - 1}})
+        EXPECT_TRUE(viewertest::near(picture.at(x, y), c.colour)) << name << " at " << x << ", " << y;
+    }
+  }
 }
 
 }  // namespace
