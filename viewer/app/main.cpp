@@ -82,9 +82,17 @@ void consoleSignal(int) {
   }
 }
 
+// Arguments, -f files and console lines are the user's own commands (they may name any place).
+void processUserInput(CommandLineInterface& cli) {
+  const int32_t wasActive = show.simulator->userCommandActive;
+  show.simulator->userCommandActive = 1;
+  cli.processInput();
+  show.simulator->userCommandActive = wasActive;
+}
+
 void runLine(CommandLineInterface& cli, const SString& line) {
   cli.input.appendLine(line.c_str());
-  cli.processInput();
+  processUserInput(cli);
   cli.output.printPending(true);
 }
 
@@ -93,7 +101,7 @@ void runFile(CommandLineInterface& cli, const char* name) {
   loadSString(name, text, "ZylosVandor");
   cli.input.append(text.c_str());
   cli.input.closeLine();
-  cli.processInput();
+  processUserInput(cli);
   cli.output.printPending(true);
 }
 
@@ -126,10 +134,7 @@ void consoleMode() {
       }
       cli.input.append(buffer);
     }
-    const int32_t wasActive = show.simulator->userCommandActive;
-    show.simulator->userCommandActive = 1;
-    cli.processInput();
-    show.simulator->userCommandActive = wasActive;
+    processUserInput(cli);
     cli.output.printPending(true);
     // What the command printed shows before the window takes over again.
     std::fflush(stdout);

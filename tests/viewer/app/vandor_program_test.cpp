@@ -115,8 +115,8 @@ TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   EXPECT_EQ(r.out, "Reading from standard input...\nEnter genotype and press Control-Z:\n");
 }
 
-// The export is set up by the first console line (the user's own command may name any directory); each
-// further line steps once and draws one frame, and the end of input ends the program.
+// The export is set up by the first console line or by an argument (the user's own commands may name any
+// directory); each further line steps once and draws one frame, and the end of input ends the program.
 TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
   using viewertest::Rgb;
   struct Case {
@@ -124,21 +124,25 @@ TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
     int steps;
     std::vector<std::string> files;
     Rgb colour;
+    bool outdirAsArgument = false;
   };
   const Case cases[] = {
       {"0xFF0000", "ImageExport.imgex_outfiles=\"shot%02d.ppm\"; ImageExport.imgex_maxframes=3; ImageExport.imgex_enable();",
        5, {"shot00.ppm", "shot01.ppm", "shot02.ppm"}, {0, 0, 255}},
       {"0x00FF00", "ImageExport.imgex_format=1; ImageExport.imgex_skip=1; ImageExport.imgex_enable();", 4,
        {"scene_0000.jpg", "scene_0001.jpg"}, {0, 255, 0}},
-      {"0x0000FF", "ImageExport.imgex_now(); GLDisplay.draw();", 0, {"scene_0000.jpg"}, {255, 0, 0}},
+      {"0x0000FF", "ImageExport.imgex_now(); GLDisplay.draw();", 0, {"scene_0000.jpg"}, {255, 0, 0}, true},
   };
   int index = 0;
   for (const Case& c : cases) {
     const std::string out = temp / ("out" + std::to_string(index++));
     std::filesystem::create_directories(out);
-    std::string input = "ImageExport.imgex_outdir=\"" + out + "\"; " + c.commands + "\n";
+    const std::string outdir = "ImageExport.imgex_outdir=\"" + out + "\";";
+    std::string input = (c.outdirAsArgument ? "" : outdir) + c.commands + "\n";
     for (int i = 0; i < c.steps; i++) input += "Simulator.step(); GLDisplay.draw();\n";
-    ProgramOutput r = run({"-Q", "Scene.backcolor=" + c.backcolor + "; GLDisplay.stop();"}, input);
+    std::vector<std::string> args = {"-Q", "Scene.backcolor=" + c.backcolor + "; GLDisplay.stop();"};
+    if (c.outdirAsArgument) args.push_back(outdir);
+    ProgramOutput r = run(args, input);
     EXPECT_EQ(r.status, 0) << r.out;
     std::vector<std::string> written;
     for (const auto& entry : std::filesystem::directory_iterator(out)) written.push_back(entry.path().filename());
