@@ -4,7 +4,7 @@
 #include "desktop/app/app_shell.h"
 #include "desktop/app/glut_input.h"
 #include "desktop/app/gui_recording.h"
-#include "desktop/app/linux/desktop_text_input.h"
+#include "desktop/app/desktop_text_input.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/base/app_start_log.h"
 #include "desktop/gui/core/gui_entry_points.h"
