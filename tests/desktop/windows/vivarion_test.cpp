@@ -1,4 +1,5 @@
 // tests/desktop/windows/vivarion_test.cpp - Vivarion run with command lines and -q, checked by its output and exit status.
+#include "tests/foundation/scoped_environment_variable.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/program_runner.h"
 #include <gtest/gtest.h>
@@ -19,10 +20,8 @@ ProgramOutput runVivarion(const TempDir& dir, std::vector<std::string> args) {
   run.home = dir.path() + "/user";
   run.workingDir = dir.path();
   // Under the sanitizers the GL and audio drivers' buffers count as leaked at exit.
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-  const ProgramOutput out = runProgram(run);
-  unsetenv("ASAN_OPTIONS");
-  return out;
+  ScopedEnvironmentVariable noLeaks("ASAN_OPTIONS", "detect_leaks=0");
+  return runProgram(run);
 }
 
 TEST(Vivarion, StartsAsTheWindowsEditionRunsItsArgumentsAndEndsAtQuit) {
@@ -52,14 +51,43 @@ TEST(Vivarion, WithoutDirectoryOptionsHomeIsTheUsersDocumentsFolder) {
   run.outputDir = dir.path();
   run.home = dir.path() + "/user";
   run.workingDir = dir.path();
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-  setenv("XDG_CONFIG_HOME", (dir.path() + "/no-config").c_str(), 1);
+  ScopedEnvironmentVariable noLeaks("ASAN_OPTIONS", "detect_leaks=0");
+  ScopedEnvironmentVariable xdg("XDG_CONFIG_HOME", dir.path() + "/no-config");
   const ProgramOutput out = runProgram(run);
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("ASAN_OPTIONS");
   EXPECT_EQ(out.status, 0) << out.out << out.err;
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/user/Zylotica/data")) << out.out;
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "/\\user")) << "no folder named with backslashes";
+}
+
+// The program linked into a folder of its own, with a "data" folder beside it holding VN.ini.
+TEST(Vivarion, DataBesideTheProgramIsHomeAndResourcesUnlessItIsReadOnly) {
+  TempDir dir;
+  const std::string exe = dir.path() + "/exe/Vivarion";
+  std::filesystem::create_directories(dir.path() + "/exe/data");
+  std::error_code linked;
+  std::filesystem::create_hard_link(VIVARION_PATH, exe, linked);
+  if (linked) std::filesystem::copy_file(VIVARION_PATH, exe);
+  std::ofstream(dir.path() + "/exe/data/VN.ini")
+      << "function init() { CLI.addMacro(\"hello\", 0, \"Simulator.print(\\\"hi from data\\\");\", \"\"); }\n";
+  struct Case {
+    const char* note;
+    bool readOnly;
+  };
+  for (const Case c : {Case{"writable: portable", false}, Case{"read-only: home in Documents", true}}) {
+    // The probe's name taken by a folder: data is read-only, even for root.
+    if (c.readOnly) std::filesystem::create_directories(dir.path() + "/exe/data/test_file.write");
+    ProgramRun run;
+    run.argv = {exe, "hello", "-q"};
+    run.outputDir = dir.path();
+    run.home = dir.path() + "/user";
+    run.workingDir = dir.path();
+    ScopedEnvironmentVariable noLeaks("ASAN_OPTIONS", "detect_leaks=0");
+    ScopedEnvironmentVariable xdg("XDG_CONFIG_HOME", dir.path() + "/no-config");
+    const ProgramOutput out = runProgram(run);
+    EXPECT_EQ(out.status, 0) << c.note << out.out << out.err;
+    EXPECT_NE(out.out.find("Script.Message: hi from data"), std::string::npos) << c.note << "\n" << out.out;
+    EXPECT_EQ(std::filesystem::exists(dir.path() + "/user/Zylotica/data"), c.readOnly) << c.note;
+  }
 }
 
 }  // namespace
