@@ -52,19 +52,11 @@ void firstDisplay(WindowsFrontEnd& s) {
   if (!s.options.openText.empty()) guiScheduleScript(s.options.openText);
 }
 
-void toggleFullScreen(WindowsFrontEnd& s) {
-  s.fullScreen = !s.fullScreen;
-  if (s.fullScreen)
-    glutFullScreen();
-  else
-    glutReshapeWindow(s.screenWidth / 2, s.screenHeight / 2);
-}
-
 // Keys nothing else took.
 void developerKey(WindowsFrontEnd& s, unsigned char key) {
   switch (key) {
     case '@':
-      toggleFullScreen(s);
+      appToggleFullScreen(s.fullScreen, s.screenWidth, s.screenHeight);
       break;
     case 'C':
     case 'M':
@@ -243,7 +235,7 @@ void windowsMultiMotion(int id, int x, int y) {
 void windowsIdle() {
   WindowsFrontEnd& s = windowsFrontEnd();
   s.idleCount++;
-  if (s.idleCount > WindowsFrontEnd::IDLE_CALLS_BEFORE_SLEEP) {
+  if (s.idleCount > GlutInputState::IDLE_CALLS_BEFORE_SLEEP) {
     if (s.callbacksRegistered && !s.sleeping && s.options.idleCallback) {
       s.sleeping = true;
       appPauseForSleep();
@@ -252,7 +244,7 @@ void windowsIdle() {
   }
   appPostRedisplay();
   if (s.sleeping) {
-    win32::Sleep(WindowsFrontEnd::SLEEP_MILLISECONDS);
+    win32::Sleep(GlutInputState::SLEEP_MICROSECONDS / 1000);
     return;
   }
   if (!appMainLoopLeft()) guiIdle();

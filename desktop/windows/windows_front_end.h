@@ -17,10 +17,8 @@
 #include "desktop/windows/keyboard_game_input.h"
 #include <climits>
 
+// The idle calls before sleep and the sleep's length are the Linux front end's (glut_input.h).
 struct WindowsFrontEnd {
-  static constexpr int IDLE_CALLS_BEFORE_SLEEP = 2;
-  static constexpr unsigned SLEEP_MILLISECONDS = 100;
-
   FrontEndOptions options;  // dpi: the screen's until -P
   FrameLimiter limiter;     // 60 frames per second
   int argc = 0;

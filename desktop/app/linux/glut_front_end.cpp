@@ -33,20 +33,12 @@ void installOnFirstDisplay(FrontEndState& s) {
   if (!s.options.openText.empty()) guiScheduleScript(s.options.openText);
 }
 
-void toggleFullScreen(FrontEndState& s) {
-  s.fullScreen = !s.fullScreen;
-  if (s.fullScreen)
-    glutFullScreen();
-  else
-    glutReshapeWindow(s.screenWidth / 2, s.screenHeight / 2);
-}
-
 // Keys nothing in the GUI took.
 void developerKey(unsigned char key) {
   FrontEndState& s = frontEndState();
   switch (key) {
     case '@':
-      toggleFullScreen(s);
+      appToggleFullScreen(s.fullScreen, s.screenWidth, s.screenHeight);
       break;
     case 'C':
       CTexture::purgeUnused();
