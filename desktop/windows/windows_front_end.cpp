@@ -6,6 +6,7 @@
 #include "desktop/app/glut_input.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_services.h"
 #include "desktop/render/process_hooks.h"
 #include "desktop/render/texture/c_texture.h"
 #include "desktop/windows/platform/win32_timing.h"
@@ -247,7 +248,13 @@ void windowsIdle() {
     win32::Sleep(GlutInputState::SLEEP_MICROSECONDS / 1000);
     return;
   }
-  if (!appMainLoopLeft()) guiIdle();
+  if (!s.guiQuit && !appMainLoopLeft()) guiIdle();
 }
 
-void windowsClose() { appLeaveMainLoop(); }
+void windowsClose() {
+  WindowsFrontEnd& s = windowsFrontEnd();
+  // Now, while the window and its GL context still exist: the main loop returns without them.
+  if (!s.guiQuit) guiShutdown();
+  s.guiQuit = true;
+  if (guiServices().leaveMainLoop) guiServices().leaveMainLoop();
+}

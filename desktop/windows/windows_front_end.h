@@ -8,7 +8,8 @@
 // calls without a display the front end sleeps (the application paused,
 // its sound suspended) until the next display wakes it. GLUT reports the
 // mouse also as a multi-touch pointer: the lowest pointer id seen is taken
-// for the mouse and ignored there. GLUT thread only.
+// for the mouse and ignored there. Closing the window tears the GUI and the
+// application down at once and leaves the main loop. GLUT thread only.
 #pragma once
 
 #include "desktop/app/frame_limiter.h"
@@ -28,6 +29,7 @@ struct WindowsFrontEnd {
   bool sleeping = false;
   bool redrawOnResize = false;
   bool fullScreen = false;
+  bool guiQuit = false;  // the window was closed: the GUI and the application are torn down
   int idleCount = 0;  // idle calls since the last display
   bool buttonHeld = false;
   bool hovering = false;

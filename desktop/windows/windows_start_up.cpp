@@ -64,6 +64,6 @@ int runVivarion(int argc, char** argv) {
   glutCloseFunc(windowsClose);
   glutMainLoop();
   if (!appMainLoopLeft()) appLeaveMainLoop();
-  guiShutdown();
+  if (!s.guiQuit) guiShutdown();
   return 0;
 }

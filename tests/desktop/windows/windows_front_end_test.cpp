@@ -245,4 +245,17 @@ TEST_F(WindowsCallbacks, DeveloperKeysActOnlyOnKeysNothingTook) {
   EXPECT_EQ(windowsFrontEnd().limiter.enabled, limiter);
 }
 
+TEST_F(WindowsCallbacks, ClosingTheWindowShutsTheApplicationDownOnceAndLeavesTheMainLoop) {
+  startGUI();
+  guiServices().appShutdown = [] { journal.push_back("shutdown"); };
+  guiServices().leaveMainLoop = [] { journal.push_back("leave"); };
+  windowsClose();
+  EXPECT_EQ(take(), (Journal{"shutdown", "leave"})) << "torn down while the window still exists";
+  EXPECT_NE(guiStartupState(), 0);
+  windowsIdle();
+  EXPECT_EQ(journal, (Journal{})) << "no frame work after the quit";
+  windowsClose();
+  EXPECT_EQ(take(), (Journal{"leave"})) << "shut down once";
+}
+
 }  // namespace
