@@ -439,6 +439,7 @@ bool appRunArguments(int argc, char** argv) {
   return true;
 }
 
+AppFilesystem& appFilesystem() { return app().directories; }
 Simulator* appSimulator() { return app().objects ? app().objects->simulator.get() : nullptr; }
 CommandLineInterface* appCommandLine() { return app().objects ? app().objects->cli.get() : nullptr; }
 ShowManager* appShowManager() { return app().objects ? app().objects->showManager.get() : nullptr; }

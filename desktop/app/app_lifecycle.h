@@ -20,6 +20,7 @@
 #include "foundation/containers/callback_list.h"
 #include <string>
 
+class AppFilesystem;
 class CommandLineInterface;
 class ScriptGUI;
 class Sharing;
@@ -60,6 +61,9 @@ void appRunCommandLine(const std::string& text);
 // are skipped; any other argument runs as a command line.
 bool appRunArguments(int argc, char** argv);
 
+// The application's home and resources directories; a program may set
+// their default choice before appSetupResources.
+AppFilesystem& appFilesystem();
 // Null outside appInit .. appShutdown.
 Simulator* appSimulator();
 CommandLineInterface* appCommandLine();

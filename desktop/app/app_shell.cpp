@@ -70,6 +70,14 @@ void appPostRedisplay() {
   glutPostRedisplay();
 }
 
+void appToggleFullScreen(bool& fullScreen, int screenWidth, int screenHeight) {
+  fullScreen = !fullScreen;
+  if (fullScreen)
+    glutFullScreen();
+  else
+    glutReshapeWindow(screenWidth / 2, screenHeight / 2);
+}
+
 void appLeaveMainLoop() {
   mainLoopLeft = true;
   glutLeaveMainLoop();

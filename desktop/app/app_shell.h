@@ -13,6 +13,8 @@ void appKeyboardCallback(unsigned char key, int x, int y);
 bool appTypeKey(unsigned char key);
 // glutPostRedisplay, noted in glutInputState().redisplayAsked, unless the main loop has been left.
 void appPostRedisplay();
+// Flips fullScreen: the whole screen, or back to a window of half the screen's size.
+void appToggleFullScreen(bool& fullScreen, int screenWidth, int screenHeight);
 // Records that the main loop is left, then leaves it.
 void appLeaveMainLoop();
 bool appMainLoopLeft();

@@ -119,9 +119,7 @@ void appIdleCallback() {
     if (s.idleCount > GlutInputState::IDLE_CALLS_BEFORE_SLEEP) {
       if (s.callbacksInstalled && !s.sleeping && s.pauseWhenIdle) {
         s.sleeping = true;
-        const GUIServices& services = guiServices();
-        if (services.appPause) services.appPause();
-        if (services.appSetSoundSuspended) services.appSetSoundSuspended(true);
+        appPauseForSleep();
       }
       s.idleCount = before;
     }
@@ -144,6 +142,16 @@ void glutInputFrameShown() {
   s.idleCount = 0;
   if (!s.sleeping) return;
   s.sleeping = false;
+  appResumeFromSleep();
+}
+
+void appPauseForSleep() {
+  const GUIServices& services = guiServices();
+  if (services.appPause) services.appPause();
+  if (services.appSetSoundSuspended) services.appSetSoundSuspended(true);
+}
+
+void appResumeFromSleep() {
   const GUIServices& services = guiServices();
   if (services.appSetSoundSuspended) services.appSetSoundSuspended(false);
   if (services.appResume) services.appResume();

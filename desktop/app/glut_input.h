@@ -57,6 +57,10 @@ void appIdleCallback();
 // The display callback's first step: the idle count starts again, and a
 // sleeping application wakes (appSetSoundSuspended(false), then appResume).
 void glutInputFrameShown();
+// Going to sleep while the window is not redrawn: appPause, then appSetSoundSuspended(true).
+void appPauseForSleep();
+// Waking from it, the reverse: appSetSoundSuspended(false), then appResume.
+void appResumeFromSleep();
 // Registers the callbacks above on the current window; sets callbacksInstalled.
 void installGlutCallbacks();
 

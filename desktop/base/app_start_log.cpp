@@ -12,7 +12,8 @@ std::string currentDateTimeString() {
   return text;
 }
 
-void logAppStart() {
-  // 'L' marks the Linux build; then the version, its release tag and an empty extra field.
-  printToLog("AppStateChange. STARTING...  %s.   %c,%s.%s,%s", currentDateTimeString().c_str(), 'L', "1", "1rc", "");
+void logAppStart(char platformLetter) {
+  // The platform, then the version, its release tag and an empty extra field.
+  printToLog("AppStateChange. STARTING...  %s.   %c,%s.%s,%s", currentDateTimeString().c_str(), platformLetter, "1",
+             "1rc", "");
 }

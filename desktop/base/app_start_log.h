@@ -5,6 +5,6 @@
 
 // The local time as "%Y-%m-%d %H:%M:%S".
 std::string currentDateTimeString();
-// Logs "AppStateChange. STARTING..." with the local time and the build's
-// platform letter and version fields.
-void logAppStart();
+// Logs "AppStateChange. STARTING..." with the local time, the platform
+// letter ('L' Linux, 'W' the Windows edition) and the version fields.
+void logAppStart(char platformLetter = 'L');

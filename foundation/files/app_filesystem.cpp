@@ -25,12 +25,16 @@ std::string AppFilesystem::makeAbsolute(const std::string& dir) {
 void AppFilesystem::ensureDefaults() {
   if (initialized)
     return;
-  std::string exeDir = getDirectory(getExecutablePath());
-  if (!exeDir.empty() && directoryExists((exeDir + "/data").c_str(), true)) {
-    homeDir = resourcesDir = exeDir + "/data";
+  if (defaultChoice) {
+    defaultChoice(homeDir, resourcesDir);
   } else {
-    homeDir = getDocumentsDirectory() + "/data";
-    resourcesDir = getSystemResourcesDirectory() + "/data";
+    std::string exeDir = getDirectory(getExecutablePath());
+    if (!exeDir.empty() && directoryExists((exeDir + "/data").c_str(), true)) {
+      homeDir = resourcesDir = exeDir + "/data";
+    } else {
+      homeDir = getDocumentsDirectory() + "/data";
+      resourcesDir = getSystemResourcesDirectory() + "/data";
+    }
   }
   homeDir = makeAbsolute(homeDir);
   resourcesDir = makeAbsolute(resourcesDir);

@@ -19,6 +19,9 @@
 
 class AppFilesystem {
  public:
+  // Fills home and resources with the directories to use when no option names them.
+  using DefaultChoice = void (*)(std::string& home, std::string& resources);
+
   AppFilesystem() = default;
   // Restores the previous file system.
   ~AppFilesystem();
@@ -39,6 +42,10 @@ class AppFilesystem {
   void restore();
   // Call before setup; builtIn (not owned) gets the directories as its next.
   void useBuiltInFiles(ChainFileSystem* files) { builtIn = files; }
+  // Call before the directories are first asked for. Null: the writable
+  // "data" beside the executable, else the user's documents and the
+  // system's resources.
+  void setDefaultChoice(DefaultChoice choice) { defaultChoice = choice; }
 
   const std::string& getHomeDir() { ensureDefaults(); return homeDir; }
   const std::string& getResourcesDir() { ensureDefaults(); return resourcesDir; }
@@ -49,6 +56,7 @@ class AppFilesystem {
 
   VirtFileSystem* previous = nullptr;
   ChainFileSystem* builtIn = nullptr;
+  DefaultChoice defaultChoice = nullptr;
   bool initialized = false;
   std::string homeDir;
   std::string resourcesDir;

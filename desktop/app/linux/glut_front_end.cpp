@@ -4,7 +4,7 @@
 #include "desktop/app/app_shell.h"
 #include "desktop/app/glut_input.h"
 #include "desktop/app/gui_recording.h"
-#include "desktop/app/linux/desktop_text_input.h"
+#include "desktop/app/desktop_text_input.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/base/app_start_log.h"
 #include "desktop/gui/core/gui_entry_points.h"
@@ -33,20 +33,12 @@ void installOnFirstDisplay(FrontEndState& s) {
   if (!s.options.openText.empty()) guiScheduleScript(s.options.openText);
 }
 
-void toggleFullScreen(FrontEndState& s) {
-  s.fullScreen = !s.fullScreen;
-  if (s.fullScreen)
-    glutFullScreen();
-  else
-    glutReshapeWindow(s.screenWidth / 2, s.screenHeight / 2);
-}
-
 // Keys nothing in the GUI took.
 void developerKey(unsigned char key) {
   FrontEndState& s = frontEndState();
   switch (key) {
     case '@':
-      toggleFullScreen(s);
+      appToggleFullScreen(s.fullScreen, s.screenWidth, s.screenHeight);
       break;
     case 'C':
       CTexture::purgeUnused();

@@ -8,8 +8,8 @@
 // GLUT thread only.
 #pragma once
 
-#include "desktop/app/linux/frame_limiter.h"
-#include "desktop/app/linux/front_end_options.h"
+#include "desktop/app/frame_limiter.h"
+#include "desktop/app/front_end_options.h"
 
 struct FrontEndState {
   FrontEndOptions options;

@@ -79,6 +79,21 @@ TEST_F(AppDirs, RelativeDirectoriesStartFromTheStartDirectory) {
   EXPECT_EQ(app.getResourcesDir(), "");
 }
 
+// A program's own default choice stands where no option speaks, and survives a restore.
+TEST_F(AppDirs, TheProgramsDefaultChoiceIsUsedUnlessAnOptionNamesADirectory) {
+  AppFilesystem app;
+  app.setDefaultChoice([](std::string& home, std::string& resources) {
+    home = "/chosen/home";
+    resources = "chosen/res";
+  });
+  EXPECT_EQ(app.getHomeDir(), "/chosen/home");
+  EXPECT_EQ(app.getResourcesDir(), getStartDirectory() + "/chosen/res") << "relative: from the start directory";
+  app.restore();
+  parse(app, {"-d" + home});
+  EXPECT_EQ(app.getHomeDir(), home);
+  EXPECT_EQ(app.getResourcesDir(), getStartDirectory() + "/chosen/res");
+}
+
 TEST_F(AppDirs, HelpTextShowsTheDirectoriesInForce) {
   AppFilesystem app;
   parse(app, {"-d/h/1", "-D/r/2"});

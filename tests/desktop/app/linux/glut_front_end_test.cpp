@@ -7,7 +7,7 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
 #include <GL/freeglut.h>
-#include "tests/desktop/app/linux/parsed_options.h"
+#include "tests/desktop/app/parsed_options.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

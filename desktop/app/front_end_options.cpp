@@ -1,0 +1,109 @@
+// desktop/app/front_end_options.cpp - the front end's option letters and the screen they describe.
+#include "desktop/app/front_end_options.h"
+
+#include "foundation/log/log.h"
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool startsWithDigit(const char* text) { return std::isdigit(static_cast<unsigned char>(text[0])) != 0; }
+
+int readInt(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
+
+// Decimal only: strtod would also take hexadecimal, "inf" and "nan".
+float readDecimal(const char* text) {
+  const char* p = text;
+  if (*p == '-' || *p == '+') p++;
+  if (!std::isdigit(static_cast<unsigned char>(*p)) && *p != '.') return 0;
+  return std::strtof(text, nullptr);
+}
+
+// "l,t,r,b": a missing value takes the one before it; empty tokens are skipped; a missing first value is 0.
+void readMargins(const char* text, int margins[4]) {
+  int count = 0, last = 0;
+  for (const char* p = text; *p && count < 4;) {
+    if (*p == ',') {
+      p++;
+      continue;
+    }
+    char* end = nullptr;
+    last = static_cast<int>(std::strtol(p, &end, 10));
+    margins[count++] = last;
+    if (end == p) break;
+    p = end;
+  }
+  for (; count < 4; count++) margins[count] = last;
+}
+
+}  // namespace
+
+void parseFrontEndOptions(int argc, char** argv, FrontEndOptions& o, bool frameOptions) {
+  for (int i = 1; i < argc; i++) {
+    const char* arg = argv[i];
+    if (arg[0] != '-') continue;
+    if (std::strncmp(arg, "-font=", 6) == 0) {
+      o.fontFamilies = arg + 6;
+      continue;
+    }
+    const char* value = arg + 2;
+    if (!frameOptions && (arg[1] == 'F' || arg[1] == 'f' || arg[1] == 'L')) continue;
+    switch (arg[1]) {
+      case 'F':
+      case 'f':
+        if (!startsWithDigit(value)) break;
+        o.fixedRate = static_cast<float>(readInt(value));
+        if (arg[1] == 'f') o.frameLimiter = false;
+        break;
+      case 'L': {
+        const float rate = readDecimal(value);
+        if (rate > 0)
+          o.framePeriod = 1 / rate;
+        else
+          logPrintf("FrontEnd", "parseOptions", LOG_WARN, "-L needs frames per second above 0, not \"%s\"", value);
+        break;
+      }
+      case 'P':
+        o.dpi = static_cast<int>(readDecimal(value));
+        break;
+      case 'b':
+        readMargins(value, o.margins);
+        break;
+      case 'h':
+        o.height = readInt(value);
+        break;
+      case 'w':
+        o.width = readInt(value);
+        break;
+      case 't':
+        o.title = value;
+        break;
+      case 'o':
+        o.openText = value;
+        break;
+      case 'p':
+        o.idleCallback = readInt(value) != 0;
+        break;
+      case 'm':
+        o.navigationMode = std::clamp(readInt(value), 0, 4);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+GUIScreen frontEndScreen(const FrontEndOptions& o, int width, int height) {
+  GUIScreen s;
+  s.width = width;
+  s.height = height;
+  s.dpi = o.dpi;
+  s.safeX = o.margins[0];
+  s.safeY = o.margins[1];
+  s.safeWidth = width - o.margins[0] - o.margins[2];
+  s.safeHeight = height - o.margins[1] - o.margins[3];
+  s.navigationMode = o.navigationMode;
+  return s;
+}

@@ -1,0 +1,15 @@
+// desktop/windows/main.cpp - Vivarion, the Windows edition of the desktop program.
+#include "desktop/app/app_lifecycle.h"
+#include "desktop/app/app_shell.h"
+#include "desktop/app/desktop_services.h"
+#include "desktop/gui/core/gui_services.h"
+#include "desktop/windows/open_url.h"
+#include "desktop/windows/windows_start_up.h"
+
+int main(int argc, char** argv) {
+  appInstallPlatformServices();
+  appInstallDesktopServices();
+  guiServices().openURL = [](const std::string& url) { return openURL(url) ? 1 : 0; };
+  installAppLifecycle();
+  return runVivarion(argc, argv);
+}

@@ -1,0 +1,76 @@
+// tests/desktop/windows/vivarion_window_test.cpp - Vivarion left running until the window system asks its window to close.
+#include "tests/desktop/app/linux/animora_child.h"
+#include "tests/foundation/temp_dir.h"
+#include "tests/program_runner.h"
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+// After gtest: Xlib defines None.
+#include <X11/Xlib.h>
+
+namespace {
+
+// The top-level window of that title, or 0.
+Window findWindow(Display* display, const char* title) {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; i++) {
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) && name) {
+      if (std::strcmp(name, title) == 0) found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// What a window manager sends when the user closes a window.
+void askToClose(Display* display, Window window) {
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+TEST(VivarionWindow, ClosingTheWindowEndsTheRunWithStatusZero) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  TempDir dir;
+  const std::string home = dir.path() + "/home", res = dir.path() + "/res", out = dir.path() + "/stdout.txt";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(res);
+  const char* title = "Vivarion close test";
+  const pid_t child = startAnimoraChild(
+      {VIVARION_PATH, "-d" + home, "-D" + res, std::string("-t") + title, "Simulator.print(\"ready\");"}, out);
+  ASSERT_GT(child, 0);
+  int status = 0;
+  bool exited = false;
+  // Only a guard against a hang; the run takes a few seconds.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!exited && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (readWholeFile(out).find("Script.Message: ready") != std::string::npos)
+      if (Window window = findWindow(display, title)) askToClose(display, window);
+    exited = waitpid(child, &status, WNOHANG) == child;
+  }
+  if (!exited) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  XCloseDisplay(display);
+  ASSERT_TRUE(exited) << readWholeFile(out);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << readWholeFile(out);
+}
+
+}  // namespace
