@@ -6,6 +6,7 @@
 #include <cmath>
 
 CanvasWindowContainer::~CanvasWindowContainer() {
+  goneCallbacks.action(reinterpret_cast<intptr_t>(this));
   while (!children.empty()) remove(children.back());
 }
 

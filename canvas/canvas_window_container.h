@@ -51,6 +51,8 @@ class CanvasWindowContainer : public CanvasWindow, public WindowUnderPoint {
   uint8_t background[4] = {0, 0, 0, 0};  // red, green, blue, alpha
   // Called with a pointer to the CanvasPoint of every press.
   CallbackList mouseCallbacks;
+  // Called with the container as its destruction begins, so that whoever keeps a pointer to it can drop it.
+  CallbackList goneCallbacks;
 
  private:
   void refreshIfRequested();
