@@ -30,7 +30,10 @@ void PropertyWindow::setObject(ParamInterface* edited, MutableParamInterface* no
 bool PropertyWindow::isShown() const { return root && window.parent == root; }
 
 void PropertyWindow::show() {
-  if (root && !isShown()) root->add(&window);
+  if (!root || isShown()) return;
+  // Beside what it would cover (the "Menu" button, the other window).
+  root->placeWindow(&window);
+  root->add(&window);
 }
 
 void PropertyWindow::hide() {

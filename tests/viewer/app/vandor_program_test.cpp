@@ -100,6 +100,16 @@ TEST_F(Vandor, ConsoleModeReadsCommandsUntilTheEndOfInput) {
   }
 }
 
+TEST_F(Vandor, TheFrameMeterSwitchedOnByTheInitializationFileShowsInTheWindow) {
+  temp.write("res/vandor.ini", "function init() { GLDisplay.fpsvisible = 1; GLDisplay.fpsvisible = 1; }\n");
+  ProgramOutput r = run({"-Q", "GLDisplay.draw();"},
+                        "CLI.println(\"meter \" + GLDisplay.fpsvisible);\nGLDisplay.fpsvisible = 0;\n"
+                        "GLDisplay.fpsvisible = 1;\nGLDisplay.quit();\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "meter 1\n")) << r.out;
+  EXPECT_FALSE(contains(r.out, "[ERROR]")) << r.out;
+}
+
 TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   ProgramOutput r = run({"-Q", "-g", "-vfoo=1", "-v=1", "-vsimtype=1", "-q"});
   EXPECT_EQ(r.status, 0);
