@@ -53,7 +53,7 @@ void CallbackList::removeMatching(CallbackNode* pattern) {
 void CallbackList::action(intptr_t argument) {
   if (nodes.size() == 0) return;
   PtrListTempl<CallbackNode*> pass(nodes);
-  Pass running{innermost};
+  Pass running{innermost, false, {}};
   innermost = &running;
   passDepth++;
   for (CallbackNode* node : pass) {
