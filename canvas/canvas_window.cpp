@@ -15,7 +15,12 @@ CanvasWindow::~CanvasWindow() {
   if (parent) parent->remove(this);
 }
 
-CanvasDrawing_Impl* CanvasWindow::parentImpl() const { return parent ? parent->drawingImpl() : nullptr; }
+CanvasDrawing_Impl* CanvasWindow::parentImpl() const {
+  if (parent) return parent->drawingImpl();
+  // Shown as another window's client: that window is the back-end.
+  CanvasDrawing_Impl* shownBy = drawingImpl();
+  return shownBy != static_cast<const CanvasDrawing_Impl*>(this) ? shownBy : nullptr;
+}
 
 void CanvasWindow::setClip(int32_t cx, int32_t cy, int32_t w, int32_t h) {
   CanvasDrawing_Impl* p = parentImpl();

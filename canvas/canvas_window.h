@@ -6,8 +6,8 @@
 // passed on to the back-end of the parent container's drawing, shifted by
 // the window's position; clips are cut to the window's rectangle. So a tree
 // of windows ends in the one real back-end linked to the root's drawing.
-// A window is drawn, measured and sent the mouse only while attached; without
-// a parent every operation does nothing. GUI thread only.
+// A window is drawn, measured and sent the mouse only while attached (or shown
+// as another window's client); otherwise every operation does nothing. GUI thread only.
 #pragma once
 
 #include "canvas/canvas_drawing.h"
@@ -61,7 +61,7 @@ class CanvasWindow : public CanvasDrawing_Impl, public virtual CanvasDrawing, pu
   SString hint(int x, int y) override;  // the hint text
   bool resize(int32_t w, int32_t h) override { return setSize(w, h); }
 
-  // The parent's back-end as a 2D one, or null.
+  // The parent's back-end as a 2D one; without a parent, the back-end that shows this window as its client; or null.
   CanvasDrawing_Impl* parentImpl() const;
   bool contains(int px, int py) const { return x <= px && px <= x + width && y <= py && py <= y + height; }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 CanvasWindowContainer::~CanvasWindowContainer() {
-  destroyed.action(0);
+  goneCallbacks.action(reinterpret_cast<intptr_t>(this));
   while (!children.empty()) remove(children.back());
 }
 

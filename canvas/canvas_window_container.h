@@ -17,7 +17,7 @@
 class CanvasWindowContainer : public CanvasWindow, public WindowUnderPoint {
  public:
   CanvasWindowContainer() = default;
-  // Fires destroyed, then detaches the children still attached.
+  // Fires goneCallbacks, then detaches the children still attached.
   ~CanvasWindowContainer() override;
 
   void draw() override;
@@ -51,8 +51,8 @@ class CanvasWindowContainer : public CanvasWindow, public WindowUnderPoint {
   uint8_t background[4] = {0, 0, 0, 0};  // red, green, blue, alpha
   // Called with a pointer to the CanvasPoint of every press.
   CallbackList mouseCallbacks;
-  // Fired with 0 as the container goes, so those that keep a pointer to it let go.
-  CallbackList destroyed;
+  // Called with the container as its destruction begins, so that whoever keeps a pointer to it can drop it.
+  CallbackList goneCallbacks;
 
  private:
   void refreshIfRequested();

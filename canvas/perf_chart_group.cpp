@@ -18,9 +18,9 @@ PerfChartGroup::~PerfChartGroup() {
 
 void PerfChartGroup::setContainer(CanvasWindowContainer* newContainer) {
   if (newContainer == container) return;
-  if (container) container->destroyed.removeMatching(new StatrickCallbackNode(this, containerGone, nullptr));
+  if (container) container->goneCallbacks.removeMatching(new StatrickCallbackNode(this, containerGone, nullptr));
   container = newContainer;
-  if (container) container->destroyed.add(new StatrickCallbackNode(this, containerGone, nullptr));
+  if (container) container->goneCallbacks.add(new StatrickCallbackNode(this, containerGone, nullptr));
 }
 
 // The container detaches the chart windows itself; they stay with their charts.

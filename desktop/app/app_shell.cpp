@@ -13,9 +13,9 @@
 #include "desktop/scene/model_loader.h"
 #include "foundation/files/stdio_file_system.h"
 #include "foundation/files/virt_file.h"
+#include "foundation/platform/link_opener.h"
 #include <GL/freeglut.h>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
@@ -25,12 +25,6 @@ namespace {
 
 bool mainLoopLeft = false;
 void (*frameHook)() = nullptr;
-
-// Linux has no browser hand-over yet.
-int appOpenURL(const std::string& url) {
-  std::printf("openURL(\"%s\") - not implemented\n", url.c_str());
-  return 0;
-}
 
 }  // namespace
 
@@ -106,5 +100,5 @@ void appInstallPlatformServices() {
   GUIServices& services = guiServices();
   services.postRedisplay = appPostRedisplay;
   services.leaveMainLoop = appLeaveMainLoop;
-  services.openURL = appOpenURL;
+  services.openURL = openLink;
 }

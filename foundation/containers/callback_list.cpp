@@ -2,6 +2,17 @@
 #include "foundation/containers/callback_list.h"
 
 CallbackList::~CallbackList() {
+  if (innermost) {
+    // Deleted by one of its own callbacks: the running passes stop, the outermost frees the nodes.
+    Pass* outermost = innermost;
+    for (Pass* p = innermost; p; p = p->outer) {
+      p->listGone = true;
+      outermost = p;
+    }
+    for (CallbackNode* node : nodes) outermost->orphans.push_back(node);
+    for (CallbackNode* node : removed) outermost->orphans.push_back(node);
+    return;
+  }
   for (int i = nodes.size() - 1; i >= 0; i--) delete nodes[i];
   for (CallbackNode* node : removed) delete node;
 }
@@ -42,9 +53,19 @@ void CallbackList::removeMatching(CallbackNode* pattern) {
 void CallbackList::action(intptr_t argument) {
   if (nodes.size() == 0) return;
   PtrListTempl<CallbackNode*> pass(nodes);
+  Pass running{innermost, false, {}};
+  innermost = &running;
   passDepth++;
-  for (CallbackNode* node : pass)
-    if (!removedDuringPass(node)) node->action(argument);
+  for (CallbackNode* node : pass) {
+    if (removedDuringPass(node)) continue;
+    node->action(argument);
+    if (running.listGone) break;
+  }
+  if (running.listGone) {
+    for (CallbackNode* node : running.orphans) delete node;
+    return;
+  }
+  innermost = running.outer;
   passDepth--;
   if (passDepth == 0) {
     for (CallbackNode* node : removed) delete node;

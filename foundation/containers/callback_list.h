@@ -4,11 +4,14 @@
 // starts, in order; a callback may add nodes (they wait for the next pass) and
 // may remove any node, itself included. A node removed during a pass is taken
 // out of the list at once but deleted only when the outermost pass ends, and
-// the pass skips it, so no callback ever runs on a freed node.
+// the pass skips it, so no callback ever runs on a freed node. A callback may
+// even delete the list: the running passes then end after that callback, and
+// the outermost one frees the nodes.
 #pragma once
 
 #include "foundation/containers/callback_node.h"
 #include "foundation/containers/slist.h"
+#include <vector>
 
 class CallbackList {
  public:
@@ -31,7 +34,15 @@ class CallbackList {
  private:
   bool removedDuringPass(CallbackNode* node) const { return removed.find(node) >= 0; }
 
+  // One running action, on its caller's stack.
+  struct Pass {
+    Pass* outer;
+    bool listGone = false;
+    std::vector<CallbackNode*> orphans;  // the nodes of a deleted list, freed by the outermost pass
+  };
+
   PtrListTempl<CallbackNode*> nodes;
   PtrListTempl<CallbackNode*> removed;  // taken out during a pass, deleted after it
   int passDepth = 0;                    // > 0 while action runs (nested passes count)
+  Pass* innermost = nullptr;
 };

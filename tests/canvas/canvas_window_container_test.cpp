@@ -267,4 +267,25 @@ TEST(CanvasWindowContainer, WithNoRoomLeftTheWindowIsPlacedAtRandom) {
   root.remove(&full);
 }
 
+TEST(CanvasWindowContainer, ItsGoingIsAnnouncedBeforeTheChildrenAreLetGo) {
+  CanvasWindow child;
+  struct Seen {
+    intptr_t container = 0;
+    int childrenThen = -1;
+  } seen;
+  {
+    CanvasWindowContainer container;
+    container.add(&child);
+    container.goneCallbacks.add(new FunctionCallbackNode(
+        [](void* s, intptr_t c) {
+          static_cast<Seen*>(s)->container = c;
+          static_cast<Seen*>(s)->childrenThen = reinterpret_cast<CanvasWindowContainer*>(c)->childCount();
+        },
+        &seen));
+  }
+  EXPECT_NE(seen.container, 0);
+  EXPECT_EQ(seen.childrenThen, 1);
+  EXPECT_EQ(child.parent, nullptr);
+}
+
 }  // namespace

@@ -96,6 +96,33 @@ TEST_F(FramedWindow, AWindowWithoutStyleDrawsOnlyItsClient) {
   EXPECT_EQ(recorder.take(), (Calls{"setLineWidth 10", "fillRect 50 50 1 1", "setClip 50 50 100 100"}));
 }
 
+// A client that is itself a window draws through its own operations.
+struct SelfDrawingWindow : CanvasWindow {
+  void draw() override {
+    setColor(1, 2, 3);
+    fillRect(0, 0, 1, 1);
+    CanvasPoint origin{0, 0};
+    getOrigin(origin);
+    seenOrigin = origin;
+    seenHeight = textHeight();
+  }
+  CanvasPoint seenOrigin{-1, -1};
+  int seenHeight = 0;
+};
+
+TEST_F(FramedWindow, AWindowShownAsAClientDrawsThroughTheFrame) {
+  SelfDrawingWindow client;
+  open(0, &client);
+  window->draw();
+  EXPECT_EQ(recorder.take(), (Calls{"setLineWidth 10", "setColor 1 2 3", "fillRect 50 50 1 1", "setClip 50 50 100 100"}));
+  EXPECT_EQ(client.seenOrigin.x, 50);
+  EXPECT_EQ(client.seenOrigin.y, 50);
+  EXPECT_EQ(client.seenHeight, 12);
+  window.reset();  // the frame goes: the client draws nowhere again
+  client.draw();
+  EXPECT_TRUE(recorder.take().empty());
+}
+
 TEST_F(FramedWindow, TheClientIsLaidOutInsideTheFrameAndTheMargins) {
   ScriptedDrawing client;
   client.paint = [](CanvasDrawing_Impl& c) { c.fillRect(0, 0, 1, 1); };

@@ -26,10 +26,17 @@
 #include "sim/camera/creature_selection.h"
 #include "sim/camera/creatures_camera.h"
 #include "sim/simulator/simulator.h"
+#include "viewer/app/main_menu.h"
 #include "viewer/app/preconfigured_genetics.h"
+#include "viewer/app/property_window.h"
+#include "viewer/app/show_hooks.h"
+#include "viewer/app/user_events.h"
+#include "viewer/app/vandor_event_popup.h"
 #include "viewer/app/vandor_display.h"
 #include "viewer/app/vandor_options.h"
+#include "viewer/scene/canvas_drawing_overlay.h"
 #include "viewer/scene/glut_canvas.h"
+#include "viewer/scene/pixel_projection.h"
 #include "viewer/scene/ssg_view.h"
 #include "viewer/scene/ssg_view_scene.h"
 #include "viewer/widgets/imag_export.h"
@@ -59,6 +66,8 @@ struct ShowObjects {
   GLUTCanvas* canvas = nullptr;
   CanvasWindowContainer* windows = nullptr;
   bool quiet = false;
+  PropertyWindow* showWindow = nullptr;
+  PropertyWindow* styleWindow = nullptr;
 };
 ShowObjects show;
 
@@ -146,6 +155,7 @@ void consoleMode() {
 void windowResized(void*, intptr_t size) {
   const int* wh = reinterpret_cast<const int*>(size);
   show.display->setSize(wh[0], wh[1]);
+  show.windows->setSize(wh[0], wh[1]);
   runHookIfDefined(*show.shows, ShowManager::ON_RESIZE);
 }
 
@@ -158,7 +168,6 @@ void idleStep() {
   if (selectionChanged.exchange(false)) runHookIfDefined(shows, ShowManager::ON_SELECTION_CHANGE);
   show.canvas->refresh();
   if (stopRequested.exchange(false)) show.simulator->requestStop(false);
-  display.setAfterStepHook([&shows] { runHookIfDefined(shows, ShowManager::ON_SIM_STEP); });
   display.runSimulation();
   simulationRunning = !show.simulator->isIdle();
   runHookIfDefined(shows, ShowManager::ON_SHOW_STEP);
@@ -167,6 +176,8 @@ void idleStep() {
   consoleMode();
   if (display.quitRequested) endProgram();
   if (display.drawRequested.exchange(false)) display.stopped = true;
+  show.showWindow->rebuildIfPending();
+  show.styleWindow->rebuildIfPending();
   if (show.windows->refreshRequested) show.windows->refresh();
   show.camera->tick(frameTime);
 }
@@ -193,6 +204,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     simulator.runningInterface = &display;
     CanvasWindowContainer windows;
     display.setLogContainer(&windows);
+    display.setRootCanvas(&windows);
     std::unique_ptr<ClassBrowser> browser =
         makeSimulatorBrowser(simulator, colorConsole ? DocFormat::ANSI : DocFormat::PLAIN);
     CommandLineInterface cli;
@@ -216,6 +228,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     selection.changedCallbacks.add(new FunctionCallbackNode([](void*, intptr_t) { selectionChanged = true; }, nullptr));
     cli.code.addObject(&shows.getManagerList());
     cli.code.addObject(&shows.getShowProperties());
+    VandorShowHooks showHooks(display, shows, simulator, camera, nullptr);
     cli.prompt = colorConsole ? "\033[1;7m>\033[0m " : "> ";
     SString ini;
     loadSString(options.iniFile.c_str(), ini, "ZylosVandor");
@@ -227,7 +240,15 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     cli.callInit("ZylosVandor", options.iniFile);
     cli.output.printPending(true);
 
+    PropertyWindow showWindow("Select a show", &windows), styleWindow("Set visual style", &windows);
+    showWindow.setObject(&shows.getShowObject(), &shows.getManagerList());
+    VandorMainMenu menu(windows, shows, showWindow, styleWindow);
+    UserEvents userEvents;
+    VandorEventPopup eventPopup(&windows, &userEvents, &windows);
+
     show = {&simulator, &display, &cli, &shows, &camera, nullptr, &windows, options.quiet};
+    show.showWindow = &showWindow;
+    show.styleWindow = &styleWindow;
     bool quit = false;
     for (int i = 1; i < argc && !quit; i++) {
       const char* arg = argv[i];
@@ -241,10 +262,23 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     if (!quit) {
       GLUTCanvas canvas(&view);
       show.canvas = &canvas;
+      canvas.mouseHandler = &eventPopup;
+      display.setRateSource(&canvas);
+      // The 2D widgets are drawn over the 3D view, one pixel a unit.
+      CanvasDrawingOverlay windowsOverlay(&windows, &windows, CanvasDrawingOverlay::FOREGROUND, false);
+      CallbackNode* overlayNode = view.postDrawListeners.add(new FunctionCallbackNode(
+          [](void* overlay, intptr_t drawn) {
+            const SSGView* v = reinterpret_cast<const SSGView*>(drawn);
+            beginPixelProjection(v->width, v->height);
+            static_cast<CanvasDrawingOverlay*>(overlay)->drawOverlay(v->width, v->height);
+            endPixelProjection();
+          },
+          &windowsOverlay));
       canvas.init(argc, argv, title.c_str());
+      display.setAfterStepHook([&shows] { runHookIfDefined(shows, ShowManager::ON_SIM_STEP); });
       canvas.setIdle(idleStep);
       canvas.resizeListeners.add(new FunctionCallbackNode(windowResized, nullptr));
-      runHookIfDefined(shows, ShowManager::ON_RESIZE);
+      showHooks.showStarted();
       display.started = true;
       if (options.fullScreen) canvas.setFullScreen();
       struct sigaction action = {};
@@ -256,6 +290,9 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
       canvas.run();
       std::signal(SIGINT, SIG_DFL);
       if (!options.quiet) std::puts("Shell closed.");
+      display.setRateSource(nullptr);
+      view.postDrawListeners.remove(overlayNode);
+      display.setAfterStepHook(nullptr);
     }
     show = {};
     simulator.runningInterface = nullptr;

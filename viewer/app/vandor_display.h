@@ -1,16 +1,31 @@
-// viewer/app/vandor_display.h - VandorDisplay, the viewer's "GLDisplay": console mode (stop, draw, resume) and the quit request.
+// viewer/app/vandor_display.h - VandorDisplay, the viewer's "GLDisplay": console mode (stop, draw, resume), the quit request, the frame meter and the banner text.
 //
 // Console mode is the display's stopped state: the idle step then reads
 // commands from standard input instead of returning to the window. The flags
 // are lock-free atomics because the Ctrl+C handler sets them.
+//
+// The frame meter is a "... FPS" label in a window over the whole root
+// canvas, shown while fpsvisible is 1; it follows the GLUT canvas's redraw
+// rate once main has handed the canvas over with setRateSource. The meter
+// is owned here and taken away before the display goes.
 #pragma once
 
+#include "foundation/text/sstring.h"
 #include "shell/gl_display_base.h"
 #include <atomic>
+#include <cstdint>
+
+class AutosizedCanvasWindow;
+class CallbackNode;
+class CanvasLabel;
+class CanvasWindowContainer;
+class GLUTCanvas;
 
 class VandorDisplay : public GLDisplayBase {
  public:
   using GLDisplayBase::GLDisplayBase;
+  // Hides the meter first.
+  ~VandorDisplay() override;
 
   // Console mode on.
   void stop() override { stopped = true; }
@@ -23,8 +38,40 @@ class VandorDisplay : public GLDisplayBase {
   // Console mode off, then the simulation starts or stops by its speeds.
   void resumeDisplay() override;
 
+  // The meter on (1) or off (0); 2 when that changed, else 0. Needs the root canvas to show.
+  int setFpsvisible(int32_t visible) override;
+  // The meter's rate listener: r is redraws per second times 100; 0 keeps the last text.
+  void rateChanged(int32_t r);
+  // Where the meter's window goes; not owned. Set before the meter is shown.
+  void setRootCanvas(CanvasWindowContainer* root) { rootCanvas = root; }
+  // The GLUT canvas whose rate the meter shows (null: none any more); not owned.
+  void setRateSource(GLUTCanvas* canvas);
+  const CanvasLabel* getMeterLabel() const { return meterLabel; }
+
+  // The banner text rebuilt from the show's dispinfo, name and information.
+  void updateTextDisplay(int32_t dispinfo, const SString& name, const SString& info);
+  int setBanner(const SString& text) override;
+  const SString& getTextDisplay() const { return textDisplay; }
+  bool isTextDisplayMultiline() const { return textDisplayMultiline; }
+
   std::atomic<bool> stopped{false};
   std::atomic<bool> drawRequested{false};
   std::atomic<bool> quitRequested{false};
   bool started = false;
+
+ private:
+  void listenToRate();
+  void stopListeningToRate();
+
+  CanvasWindowContainer* rootCanvas = nullptr;
+  GLUTCanvas* rateSource = nullptr;
+  CallbackNode* rateNode = nullptr;  // in the rate source's listeners while the meter is shown
+  CanvasLabel* meterLabel = nullptr;
+  AutosizedCanvasWindow* meterWindow = nullptr;
+  SString rateText;  // kept between rates: a rate of 0 shows the last one
+
+  int32_t shownDispinfo = 2;
+  SString shownName, shownInfo;
+  SString textDisplay;
+  bool textDisplayMultiline = false;
 };

@@ -11,11 +11,22 @@ namespace {
 
 void choiceMade(void* combo, void*, intptr_t index) { static_cast<CanvasCombo*>(combo)->itemChosen(int(index)); }
 
+void ownerDestroyed(void* combo, void*, intptr_t) { static_cast<CanvasCombo*>(combo)->ownerGone(); }
+
 }  // namespace
 
-CanvasCombo::CanvasCombo(CanvasWindowContainer* owner) : CanvasButton(SString()), owner(owner) {}
+CanvasCombo::CanvasCombo(CanvasWindowContainer* owner) : CanvasButton(SString()) { setOwner(owner); }
 
-CanvasCombo::~CanvasCombo() { delete popup; }
+CanvasCombo::~CanvasCombo() {
+  delete popup;
+  setOwner(nullptr);
+}
+
+void CanvasCombo::setOwner(CanvasWindowContainer* container) {
+  if (owner) owner->goneCallbacks.remove(ownerWatch);
+  owner = container;
+  ownerWatch = owner ? owner->goneCallbacks.add(new StatrickCallbackNode(this, ownerDestroyed, nullptr)) : nullptr;
+}
 
 LayoutSize CanvasCombo::getMinSize() {
   const int th = textHeight();

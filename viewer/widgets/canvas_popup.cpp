@@ -13,7 +13,7 @@ void pressOnOwner(void* popup, void*, intptr_t argument) {
 }
 
 void entryClicked(void* popup, void* index, intptr_t) {
-  static_cast<CanvasPopup*>(popup)->itemClicked(int(reinterpret_cast<intptr_t>(index)));
+  static_cast<CanvasPopup*>(popup)->entryReleased(int(reinterpret_cast<intptr_t>(index)));
 }
 
 void redraw(CanvasWindowContainer* owner) {
@@ -61,6 +61,15 @@ void CanvasPopup::draw() {
   setColor(200, 200, 200, 200);
   fillRect(0, 0, width, height);
   CanvasLayout::draw();
+}
+
+void CanvasPopup::mouseUp(int px, int py, int32_t buttons) {
+  pendingPick = -1;
+  GridLayout::mouseUp(px, py, buttons);
+  const int pick = pendingPick;
+  pendingPick = -1;
+  // Last: the choice callback may delete this popup.
+  if (pick >= 0) itemClicked(pick);
 }
 
 void CanvasPopup::outsideClick(int px, int py) {

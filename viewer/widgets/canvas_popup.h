@@ -6,6 +6,8 @@
 // outside, deletion) detaches it and fires onChoice with the chosen index,
 // -1 when dismissed; the object survives until its caller deletes it and
 // never reopens. If the owner goes first, the popup lets go of it silently.
+// A pick is reported only once the entry's release is over, so the choice
+// callback may delete the popup.
 #pragma once
 
 #include "foundation/containers/callback_list.h"
@@ -27,11 +29,14 @@ class CanvasPopup : public GridLayout {
   static CanvasPopup* popup(CanvasWindowContainer* owner, const std::vector<SString>& texts, int x, int y);
 
   void draw() override;
+  void mouseUp(int x, int y, int32_t buttons) override;
   void detached(CanvasWindowContainer* container) override;
   bool isOpen() const { return clickWatch != nullptr; }
   // The press point, in the owner's coordinates, is outside: dismiss.
   void outsideClick(int px, int py);
   void itemClicked(int index);
+  // An entry's click during mouseUp: picked once the release is over.
+  void entryReleased(int index) { pendingPick = index; }
   void close();
 
   CallbackNode* clickWatch = nullptr;  // in the owner's press callbacks exactly while open
@@ -42,4 +47,5 @@ class CanvasPopup : public GridLayout {
 
  private:
   std::vector<CanvasButton*> entries;  // owned
+  int pendingPick = -1;                // the entry released during the current mouseUp
 };

@@ -151,6 +151,32 @@ TEST_F(CallbackListTest, DestructorDeletesEveryNode) {
   EXPECT_TRUE(journal.alive.empty());
 }
 
+TEST(CallbackListDeletionTest, ACallbackMayDeleteTheListEvenInANestedPass) {
+  for (bool nested : {false, true}) {
+    Journal journal;
+    auto* list = new CallbackList;
+    ProbeNode* a = static_cast<ProbeNode*>(list->add(new ProbeNode(journal, "a")));
+    ProbeNode* b = static_cast<ProbeNode*>(list->add(new ProbeNode(journal, "b")));
+    list->add(new ProbeNode(journal, "c"));
+    bool inner = false;
+    a->setEffect([&](intptr_t) {
+      if (nested && !inner) {
+        inner = true;
+        list->action(2);
+      }
+    });
+    b->setEffect([&](intptr_t) {
+      delete list;
+      EXPECT_EQ(journal.destroyed, 0) << "nodes freed while a pass runs them";
+    });
+    list->action(1);
+    // The pass ends at the deleting callback; every node is freed once, after it.
+    EXPECT_EQ(journal.calls, nested ? (Calls{"a:1", "a:2", "b:2"}) : (Calls{"a:1", "b:1"}));
+    EXPECT_EQ(journal.destroyed, 3);
+    EXPECT_TRUE(journal.alive.empty());
+  }
+}
+
 namespace {
 void countInto(void* userData, intptr_t argument) { *static_cast<intptr_t*>(userData) += argument; }
 void otherFunction(void*, intptr_t) {}

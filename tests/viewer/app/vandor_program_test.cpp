@@ -103,6 +103,16 @@ TEST_F(Vandor, ConsoleModeReadsCommandsUntilTheEndOfInput) {
   }
 }
 
+TEST_F(Vandor, TheFrameMeterSwitchedOnByTheInitializationFileShowsInTheWindow) {
+  temp.write("res/vandor.ini", "function init() { GLDisplay.fpsvisible = 1; GLDisplay.fpsvisible = 1; }\n");
+  ProgramOutput r = run({"-Q", "GLDisplay.draw();"},
+                        "CLI.println(\"meter \" + GLDisplay.fpsvisible);\nGLDisplay.fpsvisible = 0;\n"
+                        "GLDisplay.fpsvisible = 1;\nGLDisplay.quit();\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "meter 1\n")) << r.out;
+  EXPECT_FALSE(contains(r.out, "[ERROR]")) << r.out;
+}
+
 TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   ProgramOutput r = run({"-Q", "-g", "-vfoo=1", "-v=1", "-vsimtype=1", "-q"});
   EXPECT_EQ(r.status, 0);
@@ -117,6 +127,7 @@ TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
 
 // The export is set up by the first console line or by an argument (the user's own commands may name any
 // directory); each further line steps once and draws one frame, and the end of input ends the program.
+// The colour is checked in the right-hand corners, away from the Menu button and the frame meter.
 TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
   using viewertest::Rgb;
   struct Case {
@@ -154,7 +165,7 @@ TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
       const viewertest::Picture picture = jpeg ? viewertest::readJPEG(data) : viewertest::readPPM(data);
       ASSERT_GE(picture.width, 100) << name;
       ASSERT_GE(picture.height, 100) << name;
-      for (auto [x, y] : {std::pair{0, 0}, {picture.width - 1, picture.height - 1}})
+      for (auto [x, y] : {std::pair{picture.width - 1, 0}, {picture.width - 1, picture.height - 1}})
         EXPECT_TRUE(viewertest::near(picture.at(x, y), c.colour)) << name << " at " << x << ", " << y;
     }
   }

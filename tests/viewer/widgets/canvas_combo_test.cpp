@@ -6,6 +6,7 @@
 #include "viewer/widgets/canvas_popup.h"
 #include "viewer/widgets/grid_layout.h"
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -95,6 +96,27 @@ TEST_F(ComboInPanel, SelectOutOfRangeIsRefused) {
   combo.select(3);
   EXPECT_EQ(combo.text, SString("one"));
   EXPECT_TRUE(log.has("CanvasCombo", "select", LOG_ERROR));
+}
+
+TEST(CanvasComboOwner, AnOwnerThatGoesFirstIsForgotten) {
+  for (bool opened : {false, true}) {
+    auto owner = std::make_unique<RecordedRoot>();
+    GridLayout panel;
+    CanvasCombo combo(&owner->root);
+    combo.addItem("one");
+    owner->root.add(&panel);
+    panel.add(&combo);
+    panel.draw();
+    if (opened) {
+      owner->root.mouseDown(6, 6, 1);
+      owner->root.mouseUp(6, 6, 1);
+      ASSERT_NE(combo.popup, nullptr);
+    }
+    owner.reset();
+    EXPECT_EQ(combo.getOwner(), nullptr);
+    EXPECT_FALSE(combo.onRelease());  // opens nothing on a freed owner
+    EXPECT_TRUE(combo.popup == nullptr || !combo.popup->isOpen());
+  }
 }
 
 }  // namespace

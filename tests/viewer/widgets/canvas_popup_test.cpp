@@ -84,4 +84,27 @@ TEST(CanvasPopupDraw, ItFillsItsRectangleThenDrawsTheEntries) {
   EXPECT_EQ(calls.back(), "drawText a -1");
 }
 
+TEST(CanvasPopupPick, TheChoiceCallbackMayDeleteThePopup) {
+  RecordedRoot r;
+  struct Holder {
+    CanvasPopup* list;
+    intptr_t chosen = -2;
+  } holder{CanvasPopup::popup(&r.root, THREE, 30, 40)};
+  holder.list->onChoice.add(new FunctionCallbackNode(
+      [](void* h, intptr_t index) {
+        Holder* held = static_cast<Holder*>(h);
+        held->chosen = index;
+        delete held->list;
+        held->list = nullptr;
+      },
+      &holder));
+  r.root.mouseDown(35, 41 + 5, 1);
+  r.root.mouseUp(35, 41 + 5, 1);  // the entry's release must not reach the freed popup
+  EXPECT_EQ(holder.chosen, 0);
+  EXPECT_EQ(holder.list, nullptr);
+  EXPECT_EQ(r.root.childCount(), 0);
+  EXPECT_EQ(r.root.mouseCallbacks.size(), 0);
+  r.root.mouseMove(35, 46, 1);
+}
+
 }  // namespace

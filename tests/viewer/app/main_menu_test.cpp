@@ -1,0 +1,134 @@
+// tests/viewer/app/main_menu_test.cpp - the "Menu" button's list through the mouse: opening, closing, and each entry's action.
+#include "viewer/app/main_menu.h"
+
+#include "tests/viewer/app/viewer_shell_fixture.h"
+#include "viewer/app/property_window.h"
+#include "viewer/widgets/canvas_popup.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> linksOpened;
+int linkAnswer = 0;
+int recordLink(const std::string& url) {
+  linksOpened.push_back(url);
+  return linkAnswer;
+}
+int quits = 0;
+void recordQuit() { quits++; }
+
+class MainMenu : public ViewerShell {
+ protected:
+  void SetUp() override {
+    ViewerShell::SetUp();
+    makeShell();
+    showWindow = std::make_unique<PropertyWindow>("Select a show", &root);
+    styleWindow = std::make_unique<PropertyWindow>("Set visual style", &root);
+    showWindow->setObject(&shows->getShowObject(), &shows->getManagerList());
+    menu = std::make_unique<VandorMainMenu>(root, *shows, *showWindow, *styleWindow);
+    menu->openLink = recordLink;
+    menu->quit = recordQuit;
+    linksOpened.clear();
+    linkAnswer = 0;
+    quits = 0;
+  }
+  void TearDown() override {
+    menu.reset();
+    showWindow.reset();
+    styleWindow.reset();
+    ViewerShell::TearDown();
+  }
+  void clickMenu() { click(10, 10); }
+  bool listOpen() const { return menu->getList() && menu->getList()->isOpen(); }
+  // Opens the list and picks an entry with the mouse.
+  void pick(int entry) {
+    clickMenu();
+    ASSERT_TRUE(listOpen());
+    CanvasPopup* list = menu->getList();
+    list->draw();
+    CanvasPoint p{2, 2};
+    list->getChild(entry)->getOrigin(p);
+    click(p.x, p.y);
+  }
+
+  std::unique_ptr<PropertyWindow> showWindow, styleWindow;
+  std::unique_ptr<VandorMainMenu> menu;
+};
+
+TEST_F(MainMenu, TheButtonIsRedWithWhiteTextOnTheRootCanvas) {
+  EXPECT_EQ(menu->button.parent, &root);
+  EXPECT_EQ(menu->button.width, 70);
+  EXPECT_EQ(menu->button.height, 24);
+  EXPECT_EQ(menu->button.background[0], 255);
+  EXPECT_EQ(menu->button.background[1], 0);
+  EXPECT_EQ(menu->button.textColor[2], 255);
+}
+
+TEST_F(MainMenu, ClickingMenuTwiceOpensTheListThenClosesItForGood) {
+  clickMenu();
+  ASSERT_TRUE(listOpen());
+  CanvasPopup* list = menu->getList();
+  EXPECT_EQ(list->x, 5);
+  EXPECT_EQ(list->y, 23);
+  ASSERT_EQ(list->childCount(), 5);
+  const char* texts[] = {"Select a show...", "Set visual style...", "About", "Supporting this project", "Quit"};
+  for (int i = 0; i < 5; i++) EXPECT_EQ(static_cast<CanvasLabel*>(list->getChild(i))->text, SString(texts[i]));
+  clickMenu();
+  EXPECT_FALSE(listOpen());
+  EXPECT_EQ(menu->getList(), list) << "the closing press must not reopen it";
+  clickMenu();
+  EXPECT_TRUE(listOpen());
+}
+
+TEST_F(MainMenu, TheWindowEntriesShowTheirWindowOnce) {
+  struct Case {
+    int entry;
+    PropertyWindow& window;
+  };
+  for (const Case& c : {Case{VandorMainMenu::SELECT_SHOW, *showWindow}, Case{VandorMainMenu::SET_STYLE, *styleWindow}}) {
+    PropertyWindow& window = c.window;
+    const int before = root.childCount();
+    pick(c.entry);
+    EXPECT_TRUE(window.isShown()) << c.entry;
+    EXPECT_EQ(root.childCount(), before + 1);
+    pick(c.entry);  // already shown: nothing changes
+    EXPECT_EQ(root.childCount(), before + 1);
+    window.hide();
+    EXPECT_FALSE(window.isShown());
+  }
+}
+
+TEST_F(MainMenu, AboutSwitchesToTheWelcomeShow) {
+  writeShow("welcome", "");
+  pick(VandorMainMenu::ABOUT);
+  EXPECT_EQ(shows->getShowName(), SString("welcome"));
+  EXPECT_EQ(shows->getTitle(), SString("Title welcome"));
+}
+
+TEST_F(MainMenu, SupportHandsTheStoredAddressToTheLinkOpener) {
+  for (int answer : {0, 5}) {
+    linksOpened.clear();
+    linkAnswer = answer;
+    testing::internal::CaptureStdout();
+    pick(VandorMainMenu::SUPPORT);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(linksOpened.size(), 1u);
+    EXPECT_EQ(linksOpened[0], "https://www.zylotica.org/support");
+    EXPECT_EQ(out, answer == 0 ? "" : "Error code '5' opening URL 'https://www.zylotica.org/support'.\n");
+  }
+}
+
+TEST_F(MainMenu, QuitEndsTheProgramAndADismissedListDoesNothing) {
+  clickMenu();
+  click(300, 200);  // outside: dismissed
+  EXPECT_EQ(quits, 0);
+  EXPECT_TRUE(linksOpened.empty());
+  EXPECT_FALSE(showWindow->isShown());
+  pick(VandorMainMenu::QUIT);
+  EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
