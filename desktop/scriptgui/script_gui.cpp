@@ -316,7 +316,8 @@ ExtObject ScriptGUI::newModel(const ExtValue& name, const SString& genotype) {
 
 ExtObject ScriptGUI::newList(const ExtValue& name) {
   auto* list = new DecorTable(*this);
-  list->setRowHeight(int(2 * guiLineHeight(nullptr)));
+  // Without a default font the table keeps its own row height.
+  if (const int h = int(2 * guiLineHeight(nullptr)); h > 0) list->setRowHeight(h);
   ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::LIST, list);
   list->setElement(element);
   return element->makeValue();

@@ -44,6 +44,7 @@ class DecorTableTest : public ScriptGUITest {
   DecorTable::Cell* cell(int row) {
     auto* c = static_cast<DecorTable::Cell*>(list()->builtCell(row));
     EXPECT_TRUE(c) << "row " << row;
+    if (c) c->layoutIfNeeded();  // as drawing the row would
     return c;
   }
 
@@ -57,11 +58,15 @@ const char* const events =
     "  if (GUI.get(\"t\") == null) { GUI.newLabel(\"t\", \"\"); Simulator.print(\"made \" + row); }\n"
     "  GUI.get(\"t\").text = \"row \" + row;\n"
     "}\n"
-    "function placeRow(owner) { var r = GUI.rect; Simulator.print(\"rect \" + r.width + \" \" + r.height); }\n";
+    "function placeRow(owner) { var r = GUI.rect; Simulator.print(\"rect \" + r.width + \" \" + r.height); }\n"
+    // References made by the show's own code stay valid after the statement that set them.
+    "function useRows(l) { l.item_display = function showRow; l.item_layout = function placeRow; }\n"
+    "function itemFor(i) { return \"item\" + i; }\n"
+    "function useItems(l) { l.items = function itemFor; }\n";
 
 TEST_F(DecorTableTest, ItemsGiveRowsOfTextsAndPictures) {
   start(events);
-  run("var l = GUI.newList(\"l\"); p(l.item_count); p(l.items.size);");
+  run("var l = GUI.newList(\"l\"); l.row_height = 40; p(l.item_count); p(l.items.size);");
   EXPECT_EQ(printed(), (Lines{"0", "0"}));
   run("var l = GUI.get(\"l\"); p(l.addItem(\"a\")); p(l.addItem([\"b\", \"pic\"]));"
       "p(l.addItem([\"c\", \"creature:%2F%2F0%0Ap%3A%0A\"])); p(l.addItem([\"d\", \"creatureshadow:%2F%2F0%0Ap%3A%0A\"]));"
@@ -97,8 +102,8 @@ TEST_F(DecorTableTest, ItemsGiveRowsOfTextsAndPictures) {
 }
 
 TEST_F(DecorTableTest, AnItemFunctionGivesTheRowsOnceTheCountIsSet) {
-  start(std::string(events) + "function item(i) { return \"item\" + i; }\n");
-  run("var l = GUI.newList(\"l\"); l.items = function item; p(l.addItem(\"ignored\")); l.item_count = 3;"
+  start(events);
+  run("var l = GUI.newList(\"l\"); useItems(l); p(l.addItem(\"ignored\")); l.item_count = 3;"
       "p(l.item_count); p(l.getItem(2));");
   EXPECT_EQ(printed(), (Lines{"-1", "3", "item2"}));
   EXPECT_EQ(cell(1)->label->getText(), "item1");
@@ -133,8 +138,7 @@ TEST_F(DecorTableTest, TapsTellWhetherTheRowWasSelectedAndHighlightsFollowTheSty
 
 TEST_F(DecorTableTest, ScriptBuiltRowsHaveRegistriesOfTheirOwn) {
   start(events);
-  run("var l = GUI.newList(\"l\"); l.item_display = function showRow; l.item_layout = function placeRow;"
-      "l.addItem(0); l.addItem(0);");
+  run("var l = GUI.newList(\"l\"); l.row_height = 40; useRows(l); l.addItem(0); l.addItem(0);");
   DecorTable::Cell* first = cell(0);
   DecorTable::Cell* second = cell(1);
   ASSERT_TRUE(first && second && first->context && second->context);
@@ -148,7 +152,9 @@ TEST_F(DecorTableTest, ScriptBuiltRowsHaveRegistriesOfTheirOwn) {
   EXPECT_EQ(second->context->ownerItem, 1);
   Lines lines = printed();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "made 0"), lines.end());
-  const std::string area = "rect " + std::to_string(int(first->getWidth())) + " " + std::to_string(int(first->getHeight()));
+  ASSERT_EQ(first->getWidth(), 200);
+  ASSERT_EQ(first->getHeight(), 40);
+  const std::string area = "rect 200.0 40.0";
   EXPECT_NE(std::find(lines.begin(), lines.end(), area), lines.end()) << "GUI.rect is the row's area";
   // A cell reused for another row keeps its elements and learns the row.
   DecorTable* table = list();

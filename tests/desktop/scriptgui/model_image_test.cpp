@@ -107,6 +107,7 @@ TEST_F(ModelImageTest, ABodyIsDrawnInsideTheView) {
     view.setGenotype(Geno(SString("//0\nm:Vstyle=\"mark(color=0xFF0000)\"\np:0,0,0\np:1,1,0\nj:0,1\n")));
     ASSERT_TRUE(view.getBody()) << log.text();
     view.incref();  // held by the test, not released to zero by the GUI
+    view.getTrackball().setRotation(Pt3D(0, -0.9, 0.3));  // obliquely from above
     draw(&view);
     ASSERT_TRUE(view.projection.valid);
     int red = 0;
