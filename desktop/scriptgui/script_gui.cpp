@@ -324,9 +324,9 @@ ExtObject ScriptGUI::newList(const ExtValue& name) {
 }
 
 GUIControl* ScriptGUI::makeImage(const std::string& prefix, const std::string& name) {
-  if (prefix != "creature" && prefix != "creatureshadow") return nullptr;
+  if (prefix != MODEL_IMAGE_PREFIXES[0] && prefix != MODEL_IMAGE_PREFIXES[1]) return nullptr;
   auto* model = new ModelImage(visualStyle, simulator);
-  model->shadow = prefix == "creatureshadow";
+  model->shadow = prefix == MODEL_IMAGE_PREFIXES[1];
   const std::string genotype = urlDecode(name);
   model->setGenotype(Geno(SString(genotype.c_str(), int(genotype.size()))));
   return model;

@@ -86,6 +86,7 @@ class ScriptGUI : public GUIDocImageProvider {
 
   // Document images "creature:genotype" and "creatureshadow:genotype" (URL-encoded): a model viewer.
   GUIControl* makeImage(const std::string& prefix, const std::string& name) override;
+  static constexpr const char* MODEL_IMAGE_PREFIXES[2] = {"creature", "creatureshadow"};
 
   // Runs onGUIEvent(element, arg) of the show.
   void callEventHandler(ScriptGUIElement* element, const ExtValue& arg);

@@ -52,7 +52,11 @@ ScriptGUIElement::~ScriptGUIElement() {
   if (auto* textView = dynamic_cast<HybridTextControl*>(control)) {
     textView->onChange = GUICallbackRef();
     textView->element = nullptr;
-    if (textView->document) textView->document->layout.buttonCallback = GUICallbackRef();
+    if (textView->document) {
+      textView->document->layout.buttonCallback = GUICallbackRef();
+      // The control may also outlive the script GUI that makes its pictures.
+      for (const char* prefix : ScriptGUI::MODEL_IMAGE_PREFIXES) textView->document->layout.addImageProvider(prefix, nullptr);
+    }
   }
   if (auto* blocker = dynamic_cast<VNGUIBlocker*>(control)) {
     blocker->catcher.callback = GUICallbackRef();

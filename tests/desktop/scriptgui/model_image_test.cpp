@@ -18,6 +18,7 @@
 #include "tests/desktop/scriptgui/script_gui_fixture.h"
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -269,6 +270,30 @@ TEST_F(ModelImageTest, DocumentImagesOfCreaturesAreModelViewers) {
     EXPECT_EQ(view->getCreature() != nullptr, c.body) << c.prefix << log.text();
     made->decref();
   }
+}
+
+// The text view's documents take their body pictures from the script GUI.
+TEST_F(ModelImageTest, AnHTMLTextViewShowsACreaturePicture) {
+  DefaultBoxFont font(10);
+  run("var t = GUI.newTextview(\"t\", \"\"); t.setRect(0, 0, 300, 300); t.mode = 1;"
+      "t.text = \"<img src=creatureshadow:%2F%2F0%0Ap%3A%0A width=50>\";");
+  auto* view = element("t")->control;
+  view->layoutIfNeeded();
+  std::vector<GUIControl*> pending{view};
+  ModelImage* picture = nullptr;
+  while (!pending.empty() && !picture) {
+    GUIControl* c = pending.back();
+    pending.pop_back();
+    c->layoutIfNeeded();
+    picture = dynamic_cast<ModelImage*>(c);
+    for (GUIControl* child : c->getChildren()) pending.push_back(child);
+  }
+  EXPECT_TRUE(picture) << log.text();
+  if (picture) {
+    EXPECT_TRUE(picture->shadow);
+    EXPECT_TRUE(picture->getCreature());
+  }
+  run("GUI.removeElement(\"t\");");  // before its font
 }
 
 }  // namespace
