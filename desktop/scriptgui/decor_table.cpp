@@ -116,10 +116,17 @@ ScriptGUIElement* DecorTable::getElement() const {
 VectorObject* DecorTable::itemVector() const { return vectorOf(items); }
 
 void DecorTable::reloadItems() {
-  if (callDepth > 0) {
-    reloadWanted = true;
+  if (callDepth == 0) {
+    reload();
     return;
   }
+  // Inside a script call the table may be building its cells: reload on the next frame.
+  if (reloadWanted) return;
+  reloadWanted = true;
+  guiCallLater(GUIMethodCallback<DecorTable>::make(this, &DecorTable::reloadLater));
+}
+
+void DecorTable::reloadLater(const GUICallbackArg&, intptr_t) {
   reloadWanted = false;
   reload();
 }
@@ -165,7 +172,6 @@ bool DecorTable::callScript(const ExtValue& function, ScriptGUIContext* context,
     called = VMachine::callFunctionReference(reference, arguments, n, result);
   }
   callDepth--;
-  if (callDepth == 0 && reloadWanted) reloadItems();
   return called;
 }
 

@@ -8,10 +8,11 @@
 // cell keeps its registry and only learns its new row.
 //
 // Script calls may change the list itself: the table and the cell are held
-// during a call, and a reload asked for meanwhile waits until it returns.
+// during a call, and a reload asked for meanwhile waits for the next frame.
 // Row taps reach onGUIEvent on a later frame. GUI thread only.
 #pragma once
 
+#include "desktop/gui/core/gui_callback.h"
 #include "desktop/gui/table/gui_cell_handler.h"
 #include "desktop/gui/table/gui_table.h"
 #include "foundation/value/ext_object.h"
@@ -67,7 +68,7 @@ class DecorTable : public GUITable, public GUICellHandler {
   const ExtValue& getDisplay() const { return display; }
   const ExtValue& getLayout() const { return layout; }
   bool hasCustomCells() const { return customCells; }
-  // Reloads now, or after the script call that runs.
+  // Reloads now, or on the next frame when a script call of this list runs.
   void reloadItems();
 
   // GUICellHandler
@@ -87,7 +88,8 @@ class DecorTable : public GUITable, public GUICellHandler {
   // function(arguments...) with context current (null: as it is); false without a valid function.
   bool callScript(const ExtValue& function, ScriptGUIContext* context, const ExtValue* const* arguments, int n,
                   ExtValue& result);
-  void reportRow(const struct GUICallbackArg& arg, intptr_t again);
+  void reportRow(const GUICallbackArg& arg, intptr_t again);
+  void reloadLater(const GUICallbackArg& arg, intptr_t);
 
   ScriptGUI& gui;
   ExtValue items;

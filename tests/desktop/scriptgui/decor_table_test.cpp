@@ -62,7 +62,9 @@ const char* const events =
     // References made by the show's own code stay valid after the statement that set them.
     "function useRows(l) { l.item_display = function showRow; l.item_layout = function placeRow; }\n"
     "function itemFor(i) { return \"item\" + i; }\n"
-    "function useItems(l) { l.items = function itemFor; }\n";
+    "function useItems(l) { l.items = function itemFor; }\n"
+    "function growRow(owner, row) { if (owner.item_count < 3) owner.addItem(\"more\"); }\n"
+    "function useGrowing(l) { l.item_display = function growRow; }\n";
 
 TEST_F(DecorTableTest, ItemsGiveRowsOfTextsAndPictures) {
   start(events);
@@ -168,6 +170,23 @@ TEST_F(DecorTableTest, ScriptBuiltRowsHaveRegistriesOfTheirOwn) {
   EXPECT_EQ(static_cast<GUILabel*>(kept->control)->getText(), "row 4");
   run("p(GUI.get(\"l\").getItemGUI(1).get(\"t\").gui_owner_item);");
   EXPECT_EQ(printed().back(), "1");
+}
+
+// A display function that changes its own list: the table is building its
+// cells, so the reload waits for the next frame instead of freeing them.
+TEST_F(DecorTableTest, ARowThatAddsItemsReloadsTheListOnTheNextFrame) {
+  start(events);
+  run("var l = GUI.newList(\"l\"); l.row_height = 40; useGrowing(l); l.addItem(\"a\");");
+  DecorTable* table = list();
+  EXPECT_EQ(table->count(), 2) << "one item added while the row was built";
+  EXPECT_EQ(table->GUICellBased::count(), 1) << "not reloaded yet";
+  guiRunCalls();
+  table = list();
+  guiRunCalls();
+  table = list();
+  EXPECT_EQ(table->count(), 3);
+  EXPECT_EQ(table->GUICellBased::count(), 3);
+  EXPECT_TRUE(table->builtCell(2));
 }
 
 }  // namespace
