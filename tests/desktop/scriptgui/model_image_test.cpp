@@ -100,7 +100,7 @@ TEST_F(ModelImageTest, AnInvalidGenotypeShowsNothingUntilATextWriteGivesAValidOn
   EXPECT_NEAR(angleBetween(before.z, after.z), 0, 1e-9);
 }
 
-// Pictures of bodies: red posts inside the view's rectangle, nothing outside it, with or without a shadow.
+// Pictures of bodies: red marks inside the view's rectangle, nothing outside it, with or without a shadow.
 TEST_F(ModelImageTest, ABodyIsDrawnInsideTheView) {
   for (bool shadow : {false, true}) {
     ModelImage view(gui->getVisualStyle(), simulator.get());
@@ -108,7 +108,8 @@ TEST_F(ModelImageTest, ABodyIsDrawnInsideTheView) {
     view.setGenotype(Geno(SString("//0\nm:Vstyle=\"mark(color=0xFF0000)\"\np:0,0,0\np:1,1,0\nj:0,1\n")));
     ASSERT_TRUE(view.getBody()) << log.text();
     view.incref();  // held by the test, not released to zero by the GUI
-    view.getTrackball().setRotation(Pt3D(0, -0.9, 0.3));  // obliquely from above
+    // Obliquely from above: the marks of this look lie flat.
+    view.getTrackball().setRotation(Pt3D(0, -0.9, 0.3));
     draw(&view);
     ASSERT_TRUE(view.projection.valid);
     int red = 0;
