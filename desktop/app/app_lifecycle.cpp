@@ -259,6 +259,7 @@ void createScriptGUI(AppObjects& o) {
     group.setRect(0, 0, root->getWidth(), root->getHeight());
     root->addChild(&group);
   }
+  o.scriptGUI->setVisualStyle(o.visualStyle.get());
   CommandLineInterface& cli = *o.cli;
   cli.code.addObject(&o.scriptGUI->getParam());
   cli.code.addObject(&RectObj::getStaticParam());

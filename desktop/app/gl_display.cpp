@@ -9,6 +9,7 @@
 #include "desktop/gui/popup/gui_popup_manager.h"
 #include "desktop/scene/view3df.h"
 #include "desktop/scene/world_display.h"
+#include "desktop/scriptgui/model_image.h"
 #include "desktop/scriptgui/obj3d.h"
 #include "foundation/value/ext_value.h"
 #include "script/classes/xyz_object.h"
@@ -95,6 +96,7 @@ int GLDisplay::setSkybox(const SString& name) {
 }
 
 bool GLDisplay::project3D(const ExtValue& object, const ExtValue& point, ExtValue& result) {
+  if (ModelImage::projectToScreen(object, point, result)) return true;
   if (object.getType() != TypeObject || std::strcmp(object.asObject().getClassName(), "Obj3D") != 0) return false;
   Obj3D* handle = Obj3D::fromValue(object);
   INode3D* node = handle ? handle->target("project3D") : nullptr;

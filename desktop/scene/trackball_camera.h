@@ -40,6 +40,7 @@ class TrackballCamera : public Camera, public MouseInput {
   }
   // Rotation angles per 0.1 s.
   Pt3D getSpin() const { return spin; }
+  void setSpin(const Pt3D& anglesPerStep) { spin = anglesPerStep; }
 
  private:
   void drag(int x, int y);

@@ -10,6 +10,7 @@
 #include "desktop/render/font/sg_font.h"
 #include "desktop/scriptgui/anim_text_edit.h"
 #include "desktop/scriptgui/script_gui.h"
+#include "desktop/scriptgui/script_gui_context.h"
 #include "desktop/scriptgui/script_gui_element.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
 #include <algorithm>
@@ -79,8 +80,11 @@ void HybridTextControl::setPresentation(int32_t p) {
                                                scriptGUIFont(SCRIPT_GUI_SMALL)};
     std::copy(slots, slots + GUIDocLayout::FONT_SLOTS, layout.fonts);
     layout.displaySize = &scriptDisplaySize;
-    if (element)
+    if (element) {
       layout.buttonCallback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportDocButton);
+      // Pictures of bodies: "creature:genotype", "creatureshadow:genotype".
+      for (const char* prefix : ScriptGUI::MODEL_IMAGE_PREFIXES) layout.addImageProvider(prefix, element->context->gui);
+    }
     current = document;
   }
   if (!current) return;

@@ -14,11 +14,16 @@
 #include "desktop/gui/popup/gui_pop_message_window.h"
 #include "desktop/gui/popup/help_bubble.h"
 #include "desktop/gui/popup/tooltip_manager.h"
+#include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/gui/text/gui_label.h"
 #include "desktop/gui/text/gui_text_field.h"
 #include "desktop/render/font/sg_font.h"
 #include "desktop/gui/core/gui_root.h"
+#include "desktop/base/string_helpers.h"
+#include "desktop/scriptgui/decor_table.h"
 #include "desktop/scriptgui/hybrid_text_control.h"
+#include "desktop/scriptgui/model_image.h"
+#include "model/geno.h"
 #include "desktop/scriptgui/klepsydra_plus_aspect.h"
 #include "desktop/scriptgui/message_box_callback_data.h"
 #include "desktop/scriptgui/script_gui_element.h"
@@ -84,14 +89,9 @@ void p_newTextField(void* o, ExtValue* a, ExtValue* r) {
   r->setObject(self(o)->newTextField(a[1], textArg(a[0])));
 }
 void p_newScroll(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newScroll(a[0])); }
-// The kinds whose controls this program does not have yet.
-void p_unavailable(const char* member, ExtValue* r) {
-  logPrintf("GUI", member, LOG_ERROR, "GUI.%s is not available in this program", member);
-  r->setNull();
-}
-void p_newModel(void*, ExtValue*, ExtValue* r) { p_unavailable("newModel", r); }
+void p_newModel(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newModel(a[1], textArg(a[0]))); }
 void p_newTextview(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newTextview(a[1], textArg(a[0]))); }
-void p_newList(void*, ExtValue*, ExtValue* r) { p_unavailable("newList", r); }
+void p_newList(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newList(a[0])); }
 void p_newBubble(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newBubble(a[1], textArg(a[0]))); }
 void p_newSpinner(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newSpinner(a[0])); }
 void p_newBlocker(void* o, ExtValue* a, ExtValue* r) { r->setObject(self(o)->newBlocker(a[0])); }
@@ -304,6 +304,32 @@ ExtObject ScriptGUI::newImage(const ExtValue& name, const SString& filename) {
   image->mode = GUIImage::STRETCHED;
   image->setImage(text(filename));
   return addElement(*currentContext, name, ScriptGUIElement::IMAGE, image);
+}
+
+ExtObject ScriptGUI::newModel(const ExtValue& name, const SString& genotype) {
+  auto* model = new ModelImage(visualStyle, simulator);
+  model->setGenotype(Geno(genotype));
+  ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::MODEL, model);
+  model->selectionChanged = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportNull);
+  return element->makeValue();
+}
+
+ExtObject ScriptGUI::newList(const ExtValue& name) {
+  auto* list = new DecorTable(*this);
+  // Without a default font the table keeps its own row height.
+  if (const int h = int(2 * guiLineHeight(nullptr)); h > 0) list->setRowHeight(h);
+  ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::LIST, list);
+  list->setElement(element);
+  return element->makeValue();
+}
+
+GUIControl* ScriptGUI::makeImage(const std::string& prefix, const std::string& name) {
+  if (prefix != MODEL_IMAGE_PREFIXES[0] && prefix != MODEL_IMAGE_PREFIXES[1]) return nullptr;
+  auto* model = new ModelImage(visualStyle, simulator);
+  model->shadow = prefix == MODEL_IMAGE_PREFIXES[1];
+  const std::string genotype = urlDecode(name);
+  model->setGenotype(Geno(SString(genotype.c_str(), int(genotype.size()))));
+  return model;
 }
 
 ExtObject ScriptGUI::newDrawing(const ExtValue& name) {

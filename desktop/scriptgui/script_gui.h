@@ -19,6 +19,8 @@
 #include "desktop/base/counted_ref.h"
 #include "desktop/gui/core/gui_callback.h"
 #include "desktop/gui/core/gui_control.h"
+#include "desktop/gui/doc/gui_doc_image_provider.h"
+#include "desktop/scene/visual_style.h"
 #include "desktop/scriptgui/script_gui_context.h"
 #include "desktop/scriptgui/script_timer.h"
 #include "foundation/param/param.h"
@@ -40,7 +42,7 @@ class Simulator;
 class TooltipManager;
 class VMachine;
 
-class ScriptGUI {
+class ScriptGUI : public GUIDocImageProvider {
  public:
   // Key codes of the toolkit handed to scripts.
   static constexpr int32_t KEY_BACK_CODE = 27;  // Escape
@@ -61,7 +63,7 @@ class ScriptGUI {
             GUIPopupMgrInterface* popupManager, GUIEdgeLayout* topBar, GUIEdgeLayout* bottomBar);
   // Releases the elements still registered, detaches the open message boxes
   // and cancels every queued call into this object.
-  ~ScriptGUI();
+  ~ScriptGUI() override;
   ScriptGUI(const ScriptGUI&) = delete;
   ScriptGUI& operator=(const ScriptGUI&) = delete;
 
@@ -77,6 +79,14 @@ class ScriptGUI {
   // A list item switches to its own context while its functions run; null: the root.
   void setCurrentContext(ScriptGUIContext* context) { currentContext = context ? context : &rootContext; }
   Simulator* getSimulator() const { return simulator; }
+  // The style model viewers and list pictures build bodies in; until the
+  // program sets its own, one of this object's.
+  VisualStyle* getVisualStyle() const { return visualStyle; }
+  void setVisualStyle(VisualStyle* style) { visualStyle = style ? style : &ownStyle; }
+
+  // Document images "creature:genotype" and "creatureshadow:genotype" (URL-encoded): a model viewer.
+  GUIControl* makeImage(const std::string& prefix, const std::string& name) override;
+  static constexpr const char* MODEL_IMAGE_PREFIXES[2] = {"creature", "creatureshadow"};
 
   // Runs onGUIEvent(element, arg) of the show.
   void callEventHandler(ScriptGUIElement* element, const ExtValue& arg);
@@ -96,6 +106,10 @@ class ScriptGUI {
   ExtObject newLabel(const ExtValue& name, const SString& text);
   ExtObject newButton(const ExtValue& name, const SString& text);
   ExtObject newImage(const ExtValue& name, const SString& filename);
+  // A viewer of the genotype's body; an invalid genotype shows nothing.
+  ExtObject newModel(const ExtValue& name, const SString& genotype);
+  // An empty list whose rows are two default font heights high.
+  ExtObject newList(const ExtValue& name);
   ExtObject newDrawing(const ExtValue& name);
   ExtObject newSlider(const ExtValue& name, double value, double min, double max);
   ExtObject newGroup(const ExtValue& name);
@@ -149,6 +163,8 @@ class ScriptGUI {
 
   VMachine& vm;
   Simulator* simulator;
+  VisualStyle ownStyle;
+  VisualStyle* visualStyle = &ownStyle;
   ShowManager& showManager;
   TooltipManager* tooltipManager;
   GUIPopupMgrInterface* popupManager;

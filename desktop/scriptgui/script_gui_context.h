@@ -66,7 +66,7 @@ class ScriptGUIContext {
   ScriptGUI* const gui;
   GUIControl* const root;
   ScriptGUIElement* const owner;  // the list element whose item made this context; null for the root
-  const int32_t ownerItem;
+  int32_t ownerItem;  // a list cell's row; it changes as the cell is reused
 
  private:
   std::unordered_map<std::string, std::unique_ptr<ScriptGUIElement>> names;

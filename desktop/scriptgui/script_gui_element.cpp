@@ -14,6 +14,7 @@
 #include "desktop/gui/text/gui_text_field.h"
 #include "desktop/gui/doc/gui_doc_view.h"
 #include "desktop/scriptgui/hybrid_text_control.h"
+#include "desktop/scriptgui/model_image.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_context.h"
 #include "desktop/scriptgui/script_menu.h"
@@ -47,10 +48,15 @@ ScriptGUIElement::~ScriptGUIElement() {
   if (auto* slider = dynamic_cast<GUISlider*>(control)) slider->valueCallback = GUICallbackRef();
   if (auto* field = dynamic_cast<GUITextField*>(control)) field->focusCallback = GUICallbackRef();
   if (auto* menu = dynamic_cast<ScriptMenu*>(control)) menu->element = nullptr;
+  if (auto* model = dynamic_cast<ModelImage*>(control)) model->selectionChanged = GUICallbackRef();
   if (auto* textView = dynamic_cast<HybridTextControl*>(control)) {
     textView->onChange = GUICallbackRef();
     textView->element = nullptr;
-    if (textView->document) textView->document->layout.buttonCallback = GUICallbackRef();
+    if (textView->document) {
+      textView->document->layout.buttonCallback = GUICallbackRef();
+      // The control may also outlive the script GUI that makes its pictures.
+      for (const char* prefix : ScriptGUI::MODEL_IMAGE_PREFIXES) textView->document->layout.addImageProvider(prefix, nullptr);
+    }
   }
   if (auto* blocker = dynamic_cast<VNGUIBlocker*>(control)) {
     blocker->catcher.callback = GUICallbackRef();

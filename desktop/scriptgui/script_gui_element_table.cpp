@@ -21,7 +21,10 @@
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/scriptgui/anim_text_edit.h"
 #include "desktop/scriptgui/bubble_target2.h"
+#include "desktop/scriptgui/decor_table.h"
 #include "desktop/scriptgui/hybrid_text_control.h"
+#include "desktop/scriptgui/model_image.h"
+#include "desktop/scriptgui/obj3d.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_context.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
@@ -32,7 +35,10 @@
 #include "foundation/param/member_offset.h"
 #include "foundation/param/param.h"
 #include "foundation/param/param_entry.h"
+#include "model/geno.h"
+#include "script/classes/orient_object.h"
 #include "script/classes/vector_object.h"
+#include "sim/population/creature.h"
 #include <GL/gl.h>
 #include <algorithm>
 #include <string>
@@ -59,6 +65,8 @@ SString textureName(const GUITextureRef& ref) {
   return ref.texture ? SString(ref.texture->name.c_str()) : SString();
 }
 int changed() { return PSET_CHANGED; }
+ModelImage* modelOf(void* o) { return as<ModelImage>(o, E::MODEL); }
+DecorTable* listOf(void* o) { return as<DecorTable>(o, E::LIST); }
 // A text view's editor while it shows one (presentations 2 and 4), else null.
 AnimTextEdit* editorOf(void* o) {
   auto* textView = as<HybridTextControl>(o, E::TEXTVIEW);
@@ -82,6 +90,8 @@ void get_text(void* o, ExtValue* r) {
   if (auto* button = as<GUIButton>(o, E::BUTTON)) r->setString(SString(button->label.getText().c_str()));
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) r->setString(SString(field->getText().c_str()));
   if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) r->setString(SString(textView->getText().c_str()));
+  if (ModelImage* model = modelOf(o))
+    r->setString(model->getCreature() ? model->getCreature()->getGeno().getGenotype() : SString());
 }
 int set_text(void* o, const ExtValue* v) {
   const std::string t = text(v->getString());
@@ -90,6 +100,7 @@ int set_text(void* o, const ExtValue* v) {
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) field->setText(t);
   if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) textView->setText(t);
   if (HelpBubble* bubble = helpBubbleOf(o)) bubble->setText(t);
+  if (ModelImage* model = modelOf(o)) model->setGenotype(Geno(v->getString()));
   return changed();
 }
 
@@ -110,6 +121,11 @@ void get_image(void* o, ExtValue* r) {
 }
 int set_image(void* o, const ExtValue* v) {
   if (auto* image = as<GUIImage>(o, E::IMAGE)) image->setImage(text(v->getString()));
+  if (ModelImage* model = modelOf(o)) {
+    Obj3D* object = v->getType() == TypeObject ? Obj3D::fromValue(*v) : nullptr;
+    if (INode3D* node = object ? object->target("image") : nullptr) model->setObjectNode(node);
+    return changed();
+  }
   auto* button = as<GUIButton>(o, E::BUTTON);
   if (!button) return changed();
   E* e = self(o);
@@ -179,6 +195,7 @@ int set_fgcolor(void* o, const ExtValue* v) {
 void get_align(void* o, ExtValue* r) {
   if (auto* label = as<GUILabel>(o, E::LABEL)) r->setInt(label->hAlign);
   if (auto* button = as<GUIButton>(o, E::BUTTON)) r->setInt(button->contentAboveText ? 1 : 0);
+  if (DecorTable* list = listOf(o)) r->setInt(list->isHorizontal() ? 0 : 1);
 }
 int set_align(void* o, const ExtValue* v) {
   const int32_t a = v->getInt();
@@ -190,6 +207,7 @@ int set_align(void* o, const ExtValue* v) {
     button->contentAboveText = a == 1;
     button->setNeedsLayout();
   }
+  if (DecorTable* list = listOf(o)) list->setHorizontal(a == 0);
   if (auto* scroll = as<GUIScroll>(o, E::SCROLL)) {
     scroll->horizontal = a == 0 || a == 2;
     scroll->vertical = a == 1 || a == 2;
@@ -203,6 +221,10 @@ int set_valign(void* o, const ExtValue* v) {
   if (auto* label = as<GUILabel>(o, E::LABEL)) {
     label->vAlign = v->getInt();
     label->invalidate();
+  }
+  if (DecorTable* list = listOf(o); list && list->valign != v->getInt()) {
+    list->valign = v->getInt();
+    list->reloadItems();
   }
   return changed();
 }
@@ -334,6 +356,10 @@ int set_font(void* o, const ExtValue* v) {
     button->setNeedsLayout();
   }
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) field->font = font;
+  if (DecorTable* list = listOf(o)) {
+    list->font = font;
+    list->reloadItems();
+  }
   if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) {
     textView->setFont(font);
     self(o)->refreshTextView();
@@ -346,6 +372,8 @@ void get_selected(void* o, ExtValue* r) {
   if (self(o)->kind == E::BUTTON) r->setInt(self(o)->buttonSelected);
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) r->setInt(field->getCursor());
   if (AnimTextEdit* editor = editorOf(o)) r->setInt(editor->getCursor());
+  if (ModelImage* model = modelOf(o)) r->setInt(model->selectedPart());
+  if (DecorTable* list = listOf(o)) r->setInt(list->getHighlightedRow());
 }
 int set_selected(void* o, const ExtValue* v) {
   E* e = self(o);
@@ -355,6 +383,8 @@ int set_selected(void* o, const ExtValue* v) {
   }
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) field->setCursor(v->getInt());
   if (AnimTextEdit* editor = editorOf(o)) editor->setCursor(v->getInt());
+  if (ModelImage* model = modelOf(o)) model->selectPart(v->getInt());
+  if (DecorTable* list = listOf(o)) list->setSelectedRow(v->getInt());
   return changed();
 }
 void get_data(void* o, ExtValue* r) {
@@ -392,6 +422,10 @@ int set_mode(void* o, const ExtValue* v) {
     image->mode = std::clamp<int32_t>(m, GUIImage::STRETCHED, GUIImage::TILED);
   else if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW))
     textView->setScriptMode(m, textView->editable);
+  else if (ModelImage* model = modelOf(o)) {
+    model->setGrid(m & 1);
+    model->setNetwork(m & 2);
+  }
   control(o)->invalidate();
   return changed();
 }
@@ -402,6 +436,7 @@ void get_enabled(void* o, ExtValue* r) {
   if (auto* button = as<GUIButton>(o, E::BUTTON)) r->setInt(button->disabled ? 0 : 1);
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) r->setInt(field->editable ? 1 : 0);
   if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) r->setInt(textView->editable ? 1 : 0);
+  if (ModelImage* model = modelOf(o)) r->setInt(model->usesGenotypeMapping() ? 1 : 0);
 }
 int set_enabled(void* o, const ExtValue* v) {
   const bool on = v->getInt() != 0;
@@ -411,6 +446,7 @@ int set_enabled(void* o, const ExtValue* v) {
     if (!on) field->resignFocus();
   }
   if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) textView->setScriptMode(textView->scriptMode, on);
+  if (ModelImage* model = modelOf(o)) model->useGenotypeMapping(on);
   control(o)->invalidate();
   return changed();
 }
@@ -428,6 +464,11 @@ int set_style(void* o, const ExtValue* v) {
   e->style = style;
   if (e->kind == E::BUTTON) e->rebuildButtonLook();
   if (auto* field = as<GUITextField>(o, E::TEXTFIELD)) field->background.color2 = style ? 0xffffffff : 0xff000000;
+  if (ModelImage* model = modelOf(o)) model->shadow = style != 0;
+  if (DecorTable* list = listOf(o)) {
+    list->invisibleSelection = style;
+    list->reloadItems();
+  }
   e->control->invalidate();
   return changed();
 }
@@ -471,11 +512,16 @@ int set_focus(void* o, const ExtValue* v) {
 
 // --- scroll areas ---
 
+// Lists scroll too: their content position reads, though only scroll areas are moved by a write.
+GUIScroll* scrolledOf(void* o) {
+  if (GUIScroll* scroll = as<GUIScroll>(o, E::SCROLL)) return scroll;
+  return listOf(o);
+}
 void get_scroll_x(void* o, ExtValue* r) {
-  if (auto* scroll = as<GUIScroll>(o, E::SCROLL)) r->setDouble(scroll->getContentPosition().x);
+  if (GUIScroll* scroll = scrolledOf(o)) r->setDouble(scroll->getContentPosition().x);
 }
 void get_scroll_y(void* o, ExtValue* r) {
-  if (auto* scroll = as<GUIScroll>(o, E::SCROLL)) r->setDouble(scroll->getContentPosition().y);
+  if (GUIScroll* scroll = scrolledOf(o)) r->setDouble(scroll->getContentPosition().y);
 }
 constexpr float SCROLL_DURATION = 0.5f;  // seconds
 int scrollTo(void* o, int axis, double value) {
@@ -558,9 +604,11 @@ void p_startAnimation(void* o, ExtValue* a, ExtValue* r) {
 
 void get_row_height(void* o, ExtValue* r) {
   if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) r->setInt(textView->rowHeight);
+  if (DecorTable* list = listOf(o)) r->setInt(list->defaultRowHeight);
 }
 int set_row_height(void* o, const ExtValue* v) {
   if (auto* textView = as<HybridTextControl>(o, E::TEXTVIEW)) textView->setRowHeight(v->getInt());
+  if (DecorTable* list = listOf(o)) list->setRowHeight(v->getInt());
   return changed();
 }
 // A Vector: (from, to) pairs animated; an integer: a key code; a text: typed at the cursor.
@@ -604,11 +652,123 @@ void get_gui_owner_item(void* o, ExtValue* r) {
 }
 void get_gui(void* o, ExtValue* r) { r->setObject(self(o)->context->makeValue()); }
 
-// Members of the kinds whose controls this program does not have yet
-// (lists and model viewers): null, nothing changes.
-void get_none(void*, ExtValue*) {}
-int set_none(void*, const ExtValue*) { return 0; }
-void p_none(void*, ExtValue*, ExtValue* r) { r->setNull(); }
+// --- model viewers ---
+
+void get_orient(void* o, ExtValue* r) {
+  if (ModelImage* model = modelOf(o)) r->setObject(Orient_Ext::newObject(model->getTrackball().getOrient()));
+}
+
+// --- lists ---
+
+// Procedures of Vector lists: the items' Vector, else null (the result stays null).
+VectorObject* vectorListOf(void* o) {
+  DecorTable* list = listOf(o);
+  return list ? list->itemVector() : nullptr;
+}
+// The arguments may share a cell with the result: each procedure reads them first.
+void p_addItem(void* o, ExtValue* a, ExtValue* r) {
+  DecorTable* list = listOf(o);
+  if (!list) return r->setNull();
+  VectorObject* items = list->itemVector();
+  const int index = items ? items->add(a[0]) : list->count() - 1;
+  list->reloadItems();
+  r->setInt(index);
+}
+void p_insertItem(void* o, ExtValue* a, ExtValue* r) {
+  DecorTable* list = listOf(o);
+  if (!list) return r->setNull();
+  const int position = a[1].getInt();
+  if (VectorObject* items = list->itemVector()) items->setOrInsert(position, a[0], true);
+  list->reloadItems();
+  r->setInt(position);
+}
+void p_getItem(void* o, ExtValue* a, ExtValue* r) {
+  DecorTable* list = listOf(o);
+  const int index = a[0].getInt();
+  if (list)
+    *r = list->getItem(index);
+  else
+    r->setNull();
+}
+void p_setItem(void* o, ExtValue* a, ExtValue* r) {
+  if (VectorObject* items = vectorListOf(o)) {
+    items->setOrInsert(a[1].getInt(), a[0], false);
+    listOf(o)->reloadItems();
+  }
+  r->setNull();
+}
+void p_removeItem(void* o, ExtValue* a, ExtValue* r) {
+  if (VectorObject* items = vectorListOf(o)) {
+    items->remove(ExtValue(a[0].getInt()));
+    listOf(o)->reloadItems();
+  }
+  r->setNull();
+}
+void p_removeAllItems(void* o, ExtValue*, ExtValue* r) {
+  if (VectorObject* items = vectorListOf(o)) {
+    items->clear();
+    listOf(o)->reloadItems();
+  }
+  r->setNull();
+}
+// The built cell of a row inside the count, else null.
+GUIControl* builtRow(void* o, int index) {
+  DecorTable* list = listOf(o);
+  return list && index >= 0 && index < list->count() ? list->builtCell(index) : nullptr;
+}
+void p_getItemRect(void* o, ExtValue* a, ExtValue* r) {
+  GUIControl* cell = builtRow(o, a[0].getInt());
+  r->setNull();
+  if (!cell) return;
+  DecorTable* list = listOf(o);
+  const Rectf inList = list->convertRect(Rectf{0, 0, cell->getWidth(), cell->getHeight()}, cell);
+  const bool seen = inList.x < list->getWidth() && inList.x + inList.width > 0 && inList.y < list->getHeight() &&
+                    inList.y + inList.height > 0;
+  if (!seen) return;
+  const Vec2f p = guiArea(o).convertPoint(Vec2f{0, 0}, cell);
+  r->setObject(RectObj::makeValue(p.x, p.y, cell->getWidth(), cell->getHeight()));
+}
+void p_getItemGUI(void* o, ExtValue* a, ExtValue* r) {
+  auto* cell = static_cast<DecorTable::Cell*>(builtRow(o, a[0].getInt()));
+  if (cell && cell->context)
+    r->setObject(cell->context->makeValue());
+  else
+    r->setNull();
+}
+void p_scrollIntoView(void* o, ExtValue* a, ExtValue* r) {
+  DecorTable* list = listOf(o);
+  const int index = a[0].getInt();
+  if (list && index >= 0 && index < list->count()) list->scrollToRow(index, true, false);
+  r->setNull();
+}
+void get_items(void* o, ExtValue* r) {
+  if (DecorTable* list = listOf(o)) *r = list->getItems();
+}
+int set_items(void* o, const ExtValue* v) {
+  if (DecorTable* list = listOf(o)) list->setItems(*v);
+  return changed();
+}
+void get_item_count(void* o, ExtValue* r) {
+  if (DecorTable* list = listOf(o)) r->setInt(list->count());
+}
+int set_item_count(void* o, const ExtValue* v) {
+  if (DecorTable* list = listOf(o)) list->setCallbackCount(v->getInt());
+  return changed();
+}
+void get_item_display(void* o, ExtValue* r) {
+  if (DecorTable* list = listOf(o)) *r = list->getDisplay();
+}
+int set_item_display(void* o, const ExtValue* v) {
+  if (DecorTable* list = listOf(o)) list->setDisplay(*v);
+  return changed();
+}
+void get_item_layout(void* o, ExtValue* r) {
+  if (DecorTable* list = listOf(o)) *r = list->getLayout();
+}
+int set_item_layout(void* o, const ExtValue* v) {
+  if (DecorTable* list = listOf(o)) list->setLayout(*v);
+  return changed();
+}
 
 constexpr int NS = PARAM_NOTSAVED;
 constexpr int RO = PARAM_READONLY | PARAM_NOTSAVED;
@@ -632,28 +792,28 @@ constexpr ParamEntry elementTable[] = {
     {"height", 0, NS, "Height", "f", 0, get_height, set_height, nullptr},
     {"tooltip", 0, NS, "Tooltip", "s", 0, get_tooltip, set_tooltip, nullptr},
     {"row_height", 0, NS, "Row height", "f", 0, get_row_height, set_row_height, nullptr},
-    {"addItem", 0, NS, "Add list item", "p d(x data)", 0, p_none, nullptr, nullptr},
-    {"insertItem", 0, NS, "Insert list item", "p d(d position,x data)", 0, p_none, nullptr, nullptr},
-    {"getItem", 0, NS, "Get list item data", "p x(d index)", 0, p_none, nullptr, nullptr},
-    {"setItem", 0, NS, "Modify list item", "p(d index,x data)", 0, p_none, nullptr, nullptr},
-    {"getItemRect", 0, NS, "Get list item geometry", "p oRect(d index)", 0, p_none, nullptr,
+    {"addItem", 0, NS, "Add list item", "p d(x data)", 0, p_addItem, nullptr, nullptr},
+    {"insertItem", 0, NS, "Insert list item", "p d(d position,x data)", 0, p_insertItem, nullptr, nullptr},
+    {"getItem", 0, NS, "Get list item data", "p x(d index)", 0, p_getItem, nullptr, nullptr},
+    {"setItem", 0, NS, "Modify list item", "p(d index,x data)", 0, p_setItem, nullptr, nullptr},
+    {"getItemRect", 0, NS, "Get list item geometry", "p oRect(d index)", 0, p_getItemRect, nullptr,
      "Returns null if the requested item is scrolled out of view."},
-    {"getItemGUI", 0, NS, "Get list item GUIContext", "p x(d index)", 0, p_none, nullptr,
+    {"getItemGUI", 0, NS, "Get list item GUIContext", "p x(d index)", 0, p_getItemGUI, nullptr,
      "Returns null if the requested item is scrolled out of view."},
-    {"removeItem", 0, NS, "Remove list item", "p(d index)", 0, p_none, nullptr, nullptr},
-    {"removeAllItems", 0, NS, "Remove all list items", "p()", 0, p_none, nullptr, nullptr},
-    {"items", 0, NS, "List items", "x", 0, get_none, set_none,
+    {"removeItem", 0, NS, "Remove list item", "p(d index)", 0, p_removeItem, nullptr, nullptr},
+    {"removeAllItems", 0, NS, "Remove all list items", "p()", 0, p_removeAllItems, nullptr, nullptr},
+    {"items", 0, NS, "List items", "x", 0, get_items, set_items,
      "Items can be a Vector or a callback function returning the item for a given index. Any object can be an "
      "item, the built-in display supports string and Vector items, e.g.\n"
      "list.addItem(\"string item\");\nlist.addItem([\"item text\",\"picture\"]);"},
-    {"item_count", 0, NS, "Number of items", "d", 0, get_none, set_none,
+    {"item_count", 0, NS, "Number of items", "d", 0, get_item_count, set_item_count,
      "Read-only for Vector lists (reflects the Vector size). A callback list's count must be set explicitly; "
      "setting it last triggers the refresh (the only list property that does so), e.g.\n"
      "list.items = function itemFor;\nlist.item_count = 1000;"},
-    {"item_display", 0, NS, "List item display function", "x", 0, get_none, set_none,
+    {"item_display", 0, NS, "List item display function", "x", 0, get_item_display, set_item_display,
      "Called when the item is constructed or updated. Use GUI.newXXX() to add the item's elements. Items are "
      "reused, so check that an element exists before adding it."},
-    {"item_layout", 0, NS, "List item layout function", "x", 0, get_none, set_none,
+    {"item_layout", 0, NS, "List item layout function", "x", 0, get_item_layout, set_item_layout,
      "Called when the item is resized, after item_display. Place the elements inside GUI.rect."},
     {"rect", 0, NS, "Position and dimensions", "oRectangle", 0, get_rect, set_rect, nullptr},
     {"absolute_rect", 0, NS, "Rect in screen coordinates", "oRectangle", 0, get_absolute_rect, set_absolute_rect,
@@ -683,7 +843,7 @@ constexpr ParamEntry elementTable[] = {
     {"userdata", 0, NS, "User data", "x", MEMBER_OFFSET(ScriptGUIElement, userdata), nullptr, nullptr, nullptr},
     {"visible", 0, NS, "Visible", "d 0 1", 0, get_visible, set_visible, nullptr},
     {"addTo", 0, NS, "Add as a child of another element", "p(oGUIElement parent)", 0, p_addTo, nullptr, nullptr},
-    {"scrollIntoView", 0, NS, "Make list item visible", "p(d index)", 0, p_none, nullptr, nullptr},
+    {"scrollIntoView", 0, NS, "Make list item visible", "p(d index)", 0, p_scrollIntoView, nullptr, nullptr},
     {"scroll_x", 0, NS, "Scroll offset X", "f", 0, get_scroll_x, set_scroll_x, nullptr},
     {"scroll_y", 0, NS, "Scroll offset Y", "f", 0, get_scroll_y, set_scroll_y, nullptr},
     {"scroll_w", 0, NS, "Scroll area width", "f", 0, get_scroll_w, set_scroll_w, nullptr},
@@ -692,7 +852,7 @@ constexpr ParamEntry elementTable[] = {
     {"page_h", 0, NS, "Scroll page height", "f", 0, get_page_h, set_page_h, nullptr},
     {"focus", 0, NS, "Has focus", "d 0 1", 0, get_focus, set_focus, nullptr},
     {"edit", 0, NS, "Edit textview", "p(s characters)", 0, p_edit, nullptr, nullptr},
-    {"orient", 0, RO, "Model viewer orientation", "oOrient", 0, get_none, nullptr, nullptr},
+    {"orient", 0, RO, "Model viewer orientation", "oOrient", 0, get_orient, nullptr, nullptr},
     {"min", 0, NS, "Min value", "f", 0, get_min, set_min, nullptr},
     {"max", 0, NS, "Max value", "f", 0, get_max, set_max, nullptr},
     {"animSetBegin", 0, NS, "Set animation starting configuration", "p()", 0, p_animSetBegin, nullptr, nullptr},

@@ -2,7 +2,9 @@
 #include "bench/allocation_counter.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/gui/core/gui_call_queues.h"
+#include "desktop/scriptgui/decor_table.h"
 #include "desktop/scriptgui/script_gui.h"
+#include "desktop/scriptgui/script_gui_element.h"
 #include "foundation/files/app_filesystem.h"
 #include "script/vmachine.h"
 #include "shell/show_manager.h"
@@ -22,6 +24,10 @@ const char* const SHOW_TEXT =
     "global fired;\n"
     "function tick(x) { fired++; }\n"
     "function arm(n) { for (var i = 0; i < n; i++) GUI.setTimeout(\"t\" + i, 0, function tick); }\n"
+    "function itemFor(i) { return i; }\n"
+    "function showRow(l, row) { if (GUI.get(\"t\") == null) GUI.newLabel(\"t\", \"\"); GUI.get(\"t\").text = \"row \" + row; }\n"
+    "function makeList() { var l = GUI.newList(\"l\"); l.row_height = 40; l.items = function itemFor;"
+    " l.item_display = function showRow; l.item_count = 1000; }\n"
     "~\n\n";
 
 // A simulator over folders of its own, the show manager with show "s" loaded and the GUI object, at a still clock.
@@ -94,5 +100,32 @@ void BM_AddElementUniqueName(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_AddElementUniqueName, free_name, "fresh");
 BENCHMARK_CAPTURE(BM_AddElementUniqueName, taken_name, "item9999");
+
+constexpr int LIST_ROWS = 1000, ROW_HEIGHT = 40;
+
+// Each iteration scrolls a 1 000-row callback list with script-built rows from
+// top to bottom, one row at a time; every new row runs its display function.
+void BM_ScrollCallbackListWithCustomRows(benchmark::State& state) {
+  ShowWithGUI show;
+  VMCode make(&show.manager->getShowCode(), SString("makeList();"));
+  show.simulator.getVM().invoke(&make);
+  ScriptGUIElement* element = show.gui->getRootContext().find(SString("l"));
+  auto* list = element ? dynamic_cast<DecorTable*>(element->control) : nullptr;
+  if (!list) return state.SkipWithError("no list");
+  list->setRect(0, 0, 320, 480);
+  list->layoutIfNeeded();
+  const int steps = LIST_ROWS - 480 / ROW_HEIGHT;
+  for (auto _ : state) {
+    for (int row = 0; row <= steps; row++) {
+      list->scrollTo(false, nullptr, Vec2f{0, -float(row * ROW_HEIGHT)}, 0);  // the content moves up
+      list->layoutIfNeeded();
+      list->updateWindow();
+    }
+    if (list->windowStart() + list->windowSize() != LIST_ROWS) return state.SkipWithError("the list did not scroll to its end");
+  }
+  state.counters["rows_scrolled_per_second"] =
+      benchmark::Counter(double(state.iterations()) * (steps + 1), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ScrollCallbackListWithCustomRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

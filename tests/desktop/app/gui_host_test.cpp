@@ -117,6 +117,39 @@ TEST(GUIHost, TheScriptLabHasTheScriptGUI) {
   EXPECT_NE(out.out.find("Script.Message: area 320.0x240.0"), std::string::npos) << out.out;
 }
 
+// Dark points of the bodies (their textures are not in the test's data) inside x0 .. x1, y0 .. y1.
+int bodyPixels(const Picture& p, int x0, int y0, int x1, int y1) {
+  int dark = 0;
+  for (int y = y0; y < y1; y++)
+    for (int x = x0; x < x1; x++) dark += p.at(x, y, 0) < 0x30 && p.at(x, y, 1) < 0x30 && p.at(x, y, 2) < 0x30;
+  return dark;
+}
+
+// A list of three creature pictures at the left, 80-pixel rows with the picture first; a model viewer at the right.
+TEST(GUIHost, TheScriptLabShowsCreaturePicturesInAListAndAModelViewer) {
+  TempDir dir;
+  ProgramOutput out;
+  const Picture p = runLab(dir,
+                           "var l = GUI.newList(\"pictures\");\n"
+                           "l.setRect(0, 0, 160, 240);\n"
+                           "l.row_height = 80;\n"
+                           "l.addItem([\"one\", \"creature:%2F%2F0%0Ap%3A0%2C0%2C0%0Ap%3A1%2C1%2C0%0Aj%3A0%2C1%0A\"]);\n"
+                           "l.addItem([\"two\", \"creature:%2F%2F0%0Ap%3A0%2C0%2C0%0Ap%3A0%2C1%2C1%0Aj%3A0%2C1%0A\"]);\n"
+                           "l.addItem([\"three\", \"creatureshadow:%2F%2F0%0Ap%3A0%2C0%2C0%0Ap%3A0%2C1%2C0%0Aj%3A0%2C1%0A\"]);\n"
+                           "var m = GUI.newModel(\"viewer\", \"//0\\np:0,0,0\\np:1,1,0\\np:1,2,0\\nj:0,1\\nj:1,2\\n\");\n"
+                           "m.setRect(160, 0, 160, 240);\n"
+                           "Simulator.print(\"rows \" + l.item_count);\n",
+                           out);
+  ASSERT_EQ(out.status, 0) << out.err << out.out;
+  EXPECT_NE(out.out.find("Script.Message: rows 3"), std::string::npos) << out.out;
+  ASSERT_EQ(p.width, 320);
+  for (int row = 0; row < 3; row++) {
+    EXPECT_GT(bodyPixels(p, 0, row * 80, 80, row * 80 + 80), 20) << "the picture of row " << row;
+    EXPECT_EQ(bodyPixels(p, 82, row * 80, 160, row * 80 + 80), 0) << "the text of row " << row << " is white";
+  }
+  EXPECT_GT(bodyPixels(p, 160, 0, 320, 240), 100) << "the viewer's body";
+}
+
 // Lines are 10 pixels high in the lab: the window at (100, 60), 100 x 100, titled "T" (10 pixels), has
 // its tab at x 176 .. 199, y 60 .. 71, its close box at x 189 .. 198, y 61 .. 70 and its client below.
 TEST(GUIHost, TheScriptLabShowsAWindowWithItsTabCloseBoxAndClient) {
