@@ -31,6 +31,8 @@
 #include "viewer/app/vandor_options.h"
 #include "viewer/scene/glut_canvas.h"
 #include "viewer/scene/ssg_view.h"
+#include "viewer/scene/ssg_view_scene.h"
+#include "viewer/style/geom_builder.h"
 #include <GL/glut.h>
 #include <atomic>
 #include <chrono>
@@ -171,6 +173,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     Simulator simulator;
     Simulator::setCurrent(&simulator);
     simulator.init();
+    GeomBuilder geomBuilder(&simulator.getUserCode(), &simulator.getVM(), SSGViewScene::getParamTable());
     CreatureSelection selection;
     CreaturesCamera camera(&selection, &simulator.getWorld());
     camera.cam_world = 1;

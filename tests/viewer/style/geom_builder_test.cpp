@@ -22,7 +22,7 @@ namespace {
 
 struct StyleScript {
   VMachine vm;
-  GeomBuilder builder{nullptr, &vm};
+  GeomBuilder builder{nullptr, &vm, nullptr};
   CompiledScript script{{&builder.scriptObject(), &Pt3D_Ext::getStaticParam()}};
   ExtValue run(const char* text) { return script.run(text); }
   Pt3D translation() const { return {builder.matrix[12], builder.matrix[13], builder.matrix[14]}; }
@@ -183,16 +183,16 @@ struct StyleEnvironment {
   ZyloScriptCompiler compiler;
   VMCode parent;
   VMachine vm;
-  GeomBuilder builder{&parent, &vm};
+  GeomBuilder builder{&parent, &vm, nullptr};
 };
 
 TEST(GeomBuilderEnvironment, StyleScriptsSeeTheObjectsInOrder) {
   StyleEnvironment e;
   std::vector<std::string> names;
   for (const VMObjectRef& o : e.builder.code.getObjects()) names.push_back(o.object->getName());
-  const std::vector<std::string> expected = {"GeomBuilder", "Part",          "Joint",    "Neuro",
-                                             "MechPart",    "MechJoint",     "Loader",   "VertexBuilder",
-                                             "Material",    "GL",            "Element",  "Model"};
+  const std::vector<std::string> expected = {"GeomBuilder", "Part",     "Joint",         "Neuro",    "MechPart",
+                                             "MechJoint",   "Loader",   "VertexBuilder", "Material", "GL",
+                                             "Element",     "VisualModel", "Model",      "Creature", "Scene"};
   EXPECT_EQ(names, expected);
   EXPECT_STREQ(e.builder.code.name, "Visual style definition");
 
@@ -248,7 +248,7 @@ TEST(GeomBuilderEnvironment, RestyleAndTexturesMode) {
 TEST(GeomBuilderGL, TwoPlacedPartsDrawWhereTheirMatricesPutThem) {
   SSGLoaderExt::initSceneGraph();
   VMachine vm;
-  GeomBuilder builder{nullptr, &vm};
+  GeomBuilder builder{nullptr, &vm, nullptr};
   VertexBuilder vertices;
   CompiledScript script{{&builder.scriptObject(), &vertices.scriptObject()}};
   ssgRoot* root = new ssgRoot;

@@ -95,7 +95,7 @@ TEST(StyleElement, UseFunctionsFollowTheCurrentElement) {
 
 TEST(StyleElement, NodeAndShadowAreTheBuildersOwn) {
   VMachine vm;
-  GeomBuilder builder{nullptr, &vm};
+  GeomBuilder builder{nullptr, &vm, nullptr};
   CompiledScript script{{&builder.scriptObject(), &builder.element.scriptObject()}};
   script.run("GeomBuilder.addTransform(0); Element.node = GeomBuilder.currentNode; Element.shadow = 2.5;");
   ASSERT_NE(SSGNode::nodeOf(builder.updatingNode), nullptr);
