@@ -11,12 +11,14 @@
 #include "script/vmachine.h"
 #include "script/zyloscript_compiler.h"
 #include "sim/physics/mech_object.h"
+#include "sim/physics/mech_user_slots.h"
 #include "sim/population/creature.h"
 #include "tests/viewer/gl_test_window.h"
 #include "viewer/style/geom_builder.h"
 #include "viewer/style/ssg_loader_ext.h"
 #include "viewer/style/ssg_node.h"
 #include "viewer/style/ssg_zylo_object.h"
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +179,7 @@ TEST_F(VisualModelStyle, UpdatesRunOncePerMoveOfTheBodyOnTheirOwnNodes) {
   VisualModel visual(builder, body->getModel(), SString());
   // Part 1 left no node; the joint's node hangs nowhere but stays while the model lives.
   EXPECT_EQ(update(visual), (Lines{"model", "part 0", "joint 0"}));
+  EXPECT_EQ(VisualModel::nodeOf(*body->getModel().getJoint(0))->getRef(), 1) << "held by the visual model alone";
   EXPECT_EQ(update(visual), Lines{}) << "the body did not move";
   body->getBody()->move(Pt3D(1, 0, 0));
   EXPECT_EQ(update(visual), (Lines{"model", "part 0", "joint 0"}));
@@ -243,6 +246,27 @@ TEST_F(VisualModelStyle, ColourAndBrightnessSetTheLightColours) {
     EXPECT_NEAR(visual.colors.diffuse[i], diffuse[i], 5e-5) << i;
     EXPECT_NEAR(visual.colors.ambient[i], ambient[i], 5e-5) << i;
   }
+}
+
+// With every slot taken by others, a visual model keeps out of the shared
+// slot 0 and builds nothing. The claims last for the process, so the test
+// runs in a fresh process of its own.
+TEST_F(VisualModelStyle, WithoutFreeSlotsNothingIsStoredAndNothingBuilt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto body = creature("p:\n");
+  style(tracing({"default_model_build", "default_part_build"}));
+  EXPECT_EXIT(
+      {
+        while (mechUserSlots().claim()) {}
+        while (elementUserSlots().claim()) {}
+        VisualModel visual(builder, body->getModel(), SString());
+        visual.update();
+        const bool untouched = body->getBody()->userData[0] == nullptr &&
+                               body->getModel().getPart(0)->userdata[0] == nullptr && trace.lines.empty() &&
+                               visual.isBuilt() && VisualModel::of(*body->getBody()) == nullptr;
+        std::exit(untouched ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A transform per part at its body part's place, holding a red square; what a
