@@ -100,7 +100,8 @@ constexpr const char* STYLE_HELP =
     "\"default\") and ELEMENT the element's own style (\"model\", \"part\", \"joint\", \"neuro\" or the "
     "genotype's). A build function hangs nodes under GeomBuilder.currentNode and names the element's geometry in "
     "Element.node; STYLE_ELEMENT_update() then follows the simulation. Call the Element.useXXX() functions before "
-    "using Part, Joint, Neuro, MechPart, MechJoint, Model or Creature.";
+    "using Part, Joint, Neuro, MechPart, MechJoint, Model or Creature. VisualModel is the creature's visual model: "
+    "its style arguments, colour and shadow sizes.";
 
 constexpr int32_t NODE_FLAGS = PARAM_NOTSAVED | PARAM_UNLISTED;
 constexpr int32_t PROC = PARAM_UNLISTED;

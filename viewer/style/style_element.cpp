@@ -104,6 +104,11 @@ void StyleElement::setCurrent(Part* p, int index) { setCurrent(p, PART, index); 
 void StyleElement::setCurrent(Joint* j, int index) { setCurrent(j, JOINT, index); }
 void StyleElement::setCurrent(Neuro* n, int index) { setCurrent(n, NEURO, index); }
 void StyleElement::clearCurrent() { setCurrent(static_cast<ModelElement*>(nullptr), NONE, 0); }
+void StyleElement::forgetAll() {
+  clearCurrent();
+  for (Param* binding : {&part, &joint, &neuro, &mechPart, &mechJoint, &model, &creature, &visualModel})
+    bind(*binding, nullptr);
+}
 
 Part* StyleElement::currentPart() const { return kind == PART ? static_cast<Part*>(current) : nullptr; }
 Joint* StyleElement::currentJoint() const { return kind == JOINT ? static_cast<Joint*>(current) : nullptr; }

@@ -30,6 +30,8 @@ class StyleElement {
   // e of the given kind; null e clears.
   void setCurrent(ModelElement* e, Kind k, int index);
   void clearCurrent();
+  // No current element and every view without a target: what they showed is going away.
+  void forgetAll();
   Kind getKind() const { return kind; }
   ModelElement* getCurrent() const { return current; }
 

@@ -89,6 +89,8 @@ VisualModel::VisualModel(GeomBuilder& builder, Model& model, const SString& styl
 }
 
 VisualModel::~VisualModel() {
+  // The style's views were last pointed at this model's elements and creature.
+  if (builder.element.visualModel.getSelected() == this) builder.element.forgetAll();
   if (body && viewSlotNumber && body->userData[viewSlotNumber] == this) body->userData[viewSlotNumber] = nullptr;
   elementNodes.clear();
   rootNode = ExtValue();

@@ -212,6 +212,20 @@ TEST_F(VisualModelStyle, ARestyleRebuildsAtTheNextUpdate) {
   EXPECT_EQ(VisualModel::nodeOf(*body->getModel().getPart(0)), nullptr);
 }
 
+TEST_F(VisualModelStyle, AGoneModelLeavesTheStyleViewsEmpty) {
+  auto body = creature("p:\n");
+  style("function default_part_build() { Element.usePart(); Element.useMechPart(); Element.useCreature(); }\n");
+  auto visual = std::make_unique<VisualModel>(builder, body->getModel(), SString());
+  visual->update();
+  ASSERT_EQ(builder.element.part.getSelected(), body->getModel().getPart(0));
+  ASSERT_EQ(builder.element.creature.getSelected(), body.get());
+  visual.reset();
+  for (Param* view : {&builder.element.part, &builder.element.mechPart, &builder.element.creature,
+                      &builder.element.visualModel})
+    EXPECT_EQ(view->getSelected(), nullptr) << view->getName();
+  EXPECT_EQ(builder.element.getCurrent(), nullptr);
+}
+
 TEST_F(VisualModelStyle, StyleTextGivesNameArgumentsAndSingleArguments) {
   const struct {
     const char* override;
