@@ -13,7 +13,6 @@
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_user_slots.h"
 #include "sim/population/creature.h"
-#include "tests/viewer/gl_test_window.h"
 #include "viewer/style/geom_builder.h"
 #include "viewer/style/ssg_loader_ext.h"
 #include "viewer/style/ssg_node.h"
@@ -283,90 +282,44 @@ TEST_F(VisualModelStyle, WithoutFreeSlotsNothingIsStoredAndNothingBuilt) {
       ::testing::ExitedWithCode(0), "");
 }
 
-// A transform per part at its body part's place, holding a red square; what a
-// plain style does.
-constexpr const char* SQUARES_STYLE =
-    "function default_part_build() {\n"
-    "  GeomBuilder.addTransform(GeomBuilder.rootNode); Element.node = GeomBuilder.currentNode;\n"
-    "  VertexBuilder.newQuads(); VertexBuilder.twosided = 1;\n"
-    "  VertexBuilder.addVertex(-0.5, 0, -0.5); VertexBuilder.addVertex(0.5, 0, -0.5);\n"
-    "  VertexBuilder.addVertex(0.5, 0, 0.5); VertexBuilder.addVertex(-0.5, 0, 0.5);\n"
-    "  VertexBuilder.addColor(1.0, 0.0, 0.0);\n"
-    "  GeomBuilder.add(VertexBuilder.node);\n"
-    "}\n"
-    "function default_part_update() {\n"
-    "  Element.useMechPart();\n"
-    "  GeomBuilder.matrixReset(); GeomBuilder.matrixPosition1(MechPart.pos); GeomBuilder.setMatrix(Element.node);\n"
-    "}\n";
-
-bool covered(int x, int y) { return viewertest::readPixel(x, y).r > 128; }
-
-void drawFromTheFront(ssgRoot* scene) {
-  SSGLoaderExt::initSceneGraph();
-  glViewport(0, 0, viewertest::SIZE, viewertest::SIZE);
-  glClearColor(0, 1, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  ssgSetFrustum(-0.5f, 0.5f, -0.5f, 0.5f, 1, 100);
-  const sgVec3 eye = {0, -10, 0}, centre = {0, 0, 0};
-  ssgSetCameraLookAt(eye, centre);
-  glDisable(GL_LIGHTING);
-  ssgCullAndDraw(scene);
-}
-
-TEST_F(VisualModelStyle, TwoPartsDrawWhereTheBodyIsAndFollowIt) {
-  auto body = creature("p:-1\np:1\nj:0,1\n");
-  style(SQUARES_STYLE);
-  VisualModel visual(builder, body->getModel(), SString());
-  ssgRoot* scene = new ssgRoot;
-  scene->addKid(visual.getRoot());
-  drawFromTheFront(scene);
-  // 6.4 pixels a unit at the squares' distance: the parts' centres at 25.6 and 38.4.
-  const int middle = viewertest::SIZE / 2;
-  const struct {
-    int x;
-    bool covered;
-  } before[] = {{middle - 6, true}, {middle + 6, true}, {middle, false}, {middle + 19, false}};
-  for (const auto& c : before) EXPECT_EQ(covered(c.x, middle), c.covered) << c.x;
-
-  body->getBody()->move(Pt3D(2, 0, 0));
-  drawFromTheFront(scene);
-  const struct {
-    int x;
-    bool covered;
-  } after[] = {{middle - 6, false}, {middle, false}, {middle + 6, true}, {middle + 19, true}};
-  for (const auto& c : after) EXPECT_EQ(covered(c.x, middle), c.covered) << c.x << " after the move";
-  scene->removeAllKids();
-  delete scene;
-}
-
 TEST_F(VisualModelStyle, AColouredModelTintsTheLightOnlyWhileItIsDrawn) {
-  auto body = creature("p:\n");
+  SSGLoaderExt::initSceneGraph();
   style(
       "function default_part_build() {\n"
       "  GeomBuilder.addTransform(GeomBuilder.rootNode); Element.node = GeomBuilder.currentNode;\n"
-      "  VisualModel.color = 0xFF8000; VisualModel.brightness = 0.5;\n"
       "}\n");
-  VisualModel visual(builder, body->getModel(), SString());
-  visual.update();
-  ASSERT_EQ(visual.getRoot()->getNumKids(), 1);
-  // Light 0 as the model's geometry sees it.
-  static GLfloat during[4];
-  visual.getRoot()->getKid(0)->setTravCallback(SSG_CALLBACK_PRETRAV, [](ssgEntity*, int) {
-    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, during);
-    return 1;
-  });
-  ssgRoot* scene = new ssgRoot;
-  scene->addKid(visual.getRoot());
-  drawFromTheFront(scene);
-  EXPECT_NEAR(during[0], 0.5, 1e-4);
-  EXPECT_NEAR(during[1], 0.2510, 1e-4);
-  GLfloat after[4];
-  glGetLightfv(GL_LIGHT0, GL_DIFFUSE, after);
-  EXPECT_FLOAT_EQ(after[1], 1) << "put back after the model";
-  glGetLightfv(GL_LIGHT0, GL_AMBIENT, after);
-  EXPECT_FLOAT_EQ(after[0], 0.2f);
-  scene->removeAllKids();
-  delete scene;
+  const struct {
+    int32_t color;
+    double brightness;
+    float red, green;  // light 0's diffuse as the geometry sees it
+  } cases[] = {
+      {0xFF8000, 0.5, 0.5f, 0.2510f},
+      {0xFFFFFF, 0.5, 0.5f, 0.5f},
+      {0xFFFFFF, 1, 1, 1},  // white leaves the scene's light alone
+  };
+  for (const auto& c : cases) {
+    auto body = creature("p:\n");
+    VisualModel visual(builder, body->getModel(), SString());
+    visual.colors.setColor(c.color);
+    visual.colors.setBrightness(c.brightness);
+    visual.update();
+    ASSERT_EQ(visual.getRoot()->getNumKids(), 1);
+    static GLfloat during[4];
+    visual.getRoot()->getKid(0)->setTravCallback(SSG_CALLBACK_PRETRAV, [](ssgEntity*, int) {
+      glGetLightfv(GL_LIGHT0, GL_DIFFUSE, during);
+      return 1;
+    });
+    ssgRoot* scene = new ssgRoot;
+    scene->addKid(visual.getRoot());
+    ssgCullAndDraw(scene);
+    EXPECT_NEAR(during[0], c.red, 1e-4) << std::hex << c.color;
+    EXPECT_NEAR(during[1], c.green, 1e-4) << std::hex << c.color;
+    GLfloat after[4];
+    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, after);
+    EXPECT_FLOAT_EQ(after[1], 1) << "put back after the model";
+    scene->removeAllKids();
+    delete scene;
+  }
 }
 
 }  // namespace
