@@ -15,8 +15,6 @@ const GLfloat DEFAULT_DIFFUSE[4] = {1, 1, 1, 1};
 ssgZyloObject::ssgZyloObject(VisualModel* visualModel, MechObject* body, int32_t counter)
     : createdCounter(counter), visualModel(visualModel), body(body) {}
 
-ssgZyloObject::~ssgZyloObject() = default;
-
 void ssgZyloObject::cull(sgFrustum* f, sgMat4 m, int test_needed) {
   if (!preTravTests(&test_needed, SSGTRAV_CULL)) return;
   const int result = cull_test(f, m, test_needed);

@@ -12,7 +12,6 @@ class ssgZyloObject : public ssgBranch {
   // body may be null (a model shown alone); counter: the body's change counter
   // minus 1 at creation, so the first look at the body sees a change.
   ssgZyloObject(VisualModel* visualModel, MechObject* body, int32_t counter);
-  ~ssgZyloObject() override;
 
   // When visible: updates the visual model and, when its colour is not white
   // at brightness 1, lends its colours to GL light 0 while the children are culled.
@@ -22,10 +21,8 @@ class ssgZyloObject : public ssgBranch {
 
   // The visual model going away: the node may outlive it in the graph.
   void detach() { visualModel = nullptr; }
-  VisualModel* getVisualModel() const { return visualModel; }
-  MechObject* getBody() const { return body; }
 
-  const int32_t createdCounter;
+  const int32_t createdCounter;  // the body's counter the node was made with
 
  private:
   VisualModel* visualModel;

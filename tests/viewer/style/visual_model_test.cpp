@@ -282,6 +282,26 @@ TEST_F(VisualModelStyle, WithoutFreeSlotsNothingIsStoredAndNothingBuilt) {
       ::testing::ExitedWithCode(0), "");
 }
 
+TEST_F(VisualModelStyle, TheRootsSphereIsTheBodysBoxOrElseItsChildren) {
+  auto body = creature("p:-1\np:1\nj:0,1\n");
+  VisualModel visual(builder, body->getModel(), SString());
+  body->getBody()->move(Pt3D(0, 5, 0));
+  visual.getRoot()->dirtyBSphere();
+  const sgSphere* sphere = visual.getRoot()->getBSphere();
+  body->getBody()->updateBoundingBox();
+  const Pt3D low = body->getBody()->boxLow, high = body->getBody()->boxHigh;
+  EXPECT_FLOAT_EQ(sphere->getCenter()[1], static_cast<float>((low.y + high.y) / 2));
+  EXPECT_GE(sphere->getRadius(), static_cast<float>((high - low).length() / 2) - 1e-5f);
+
+  Model alone;  // no body
+  VisualModel shown(builder, alone, SString());
+  ssgVertexArray* vertices = new ssgVertexArray(1);
+  sgVec3 at = {0, 0, 9};
+  vertices->add(at);
+  shown.getRoot()->addKid(new ssgVtxTable(GL_POINTS, vertices, nullptr, nullptr, nullptr));
+  EXPECT_FLOAT_EQ(shown.getRoot()->getBSphere()->getCenter()[2], 9);
+}
+
 TEST_F(VisualModelStyle, AColouredModelTintsTheLightOnlyWhileItIsDrawn) {
   SSGLoaderExt::initSceneGraph();
   style(
