@@ -332,7 +332,7 @@ ModelElement* neuroAnchor(Neuro& n) {
   if (!n.joint) return nullptr;
   constexpr int PART_SIDE_HINTS = 0xC0;
   NeuroClass* c = n.getClass();
-  if (c && (c->getVisualHints() & PART_SIDE_HINTS)) return n.joint->part1;
+  if (c && (c->getVisualHints() & PART_SIDE_HINTS) && n.joint->part1) return n.joint->part1;
   return n.joint;
 }
 
