@@ -23,6 +23,10 @@ void claimSlots() {
   if (!visualSlotNumber) visualSlotNumber = elementUserSlots().claim();
 }
 
+// The style's own results: scripts read them, and a write is refused
+// rather than landing in the row's unused offset.
+int refuse(void*, const ExtValue*) { return 0; }
+
 void get_rootNode(void* o, ExtValue* r) { *r = self(o)->rootNode; }
 void get_style(void* o, ExtValue* r) { r->setString(self(o)->getStyle().style); }
 void get_args(void* o, ExtValue* r) { r->setString(self(o)->getStyle().args); }
@@ -39,13 +43,13 @@ constexpr int32_t FLAGS = PARAM_NOTSAVED | PARAM_UNLISTED;
 constexpr ParamEntry visualModelTable[] = {
     {"VisualModel", 1, 8, "VisualModel", "Visual representation of the Creature object.", 0, nullptr, nullptr,
      nullptr},
-    {"rootNode", 0, FLAGS, "object's root node", "oSSGNode", 0, get_rootNode, nullptr, nullptr},
+    {"rootNode", 0, FLAGS, "object's root node", "oSSGNode", 0, get_rootNode, refuse, nullptr},
     {"partshadow", 0, FLAGS, "part shadow size", "f", MEMBER_OFFSET(VisualModel, partshadow), nullptr, nullptr,
      nullptr},
     {"jointshadow", 0, FLAGS, "joint shadow size", "f", MEMBER_OFFSET(VisualModel, jointshadow), nullptr, nullptr,
      nullptr},
-    {"style", 0, FLAGS, "style name", "s", 0, get_style, nullptr, "visual style applied to this object"},
-    {"args", 0, FLAGS, "style args", "s", 0, get_args, nullptr, "style parameters: Vstyle=name(args)"},
+    {"style", 0, FLAGS, "style name", "s", 0, get_style, refuse, "visual style applied to this object"},
+    {"args", 0, FLAGS, "style args", "s", 0, get_args, refuse, "style parameters: Vstyle=name(args)"},
     {"getArg", 0, FLAGS, "get argument value", "p s(s name)", 0, p_getArg, nullptr,
      "retrieve single style argument, as in:\nVstyle=name(a=1,b=3)\nVisualModel.getArg(\"a\") returns 1"},
     {"color", 0, FLAGS, "color", "dc 0 16777215 16777215", 0, get_color, set_color,

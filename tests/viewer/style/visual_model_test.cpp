@@ -254,6 +254,12 @@ TEST_F(VisualModelStyle, ColourAndBrightnessSetTheLightColours) {
   EXPECT_EQ(script.setIntById("color", 0xFF8000) & PSET_CHANGED, PSET_CHANGED);
   EXPECT_EQ(script.setDoubleById("brightness", 0.5) & PSET_CHANGED, PSET_CHANGED);
   EXPECT_EQ(script.setDoubleById("brightness", 0.5) & PSET_CHANGED, 0) << "the same value is no change";
+  // What the build decided is not the script's to change.
+  const ExtValue rootBefore = script.getExtValueById("rootNode");
+  for (const char* id : {"style", "args", "rootNode"})
+    EXPECT_EQ(script.setStringById(id, SString("x")), 0) << id;
+  EXPECT_EQ(visual.getStyle().style.len(), 0);
+  EXPECT_EQ(SSGNode::nodeOf(script.getExtValueById("rootNode")), SSGNode::nodeOf(rootBefore));
   const float diffuse[3] = {0.5f, 0.2510f, 0}, ambient[3] = {0.1f, 0.0502f, 0};
   for (int i = 0; i < 3; i++) {
     EXPECT_NEAR(visual.colors.diffuse[i], diffuse[i], 5e-5) << i;
