@@ -39,6 +39,7 @@
 #include "viewer/scene/pixel_projection.h"
 #include "viewer/scene/ssg_view.h"
 #include "viewer/scene/ssg_view_scene.h"
+#include "viewer/style/geom_builder.h"
 #include "viewer/widgets/imag_export.h"
 #include <GL/glut.h>
 #include <atomic>
@@ -189,6 +190,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     Simulator simulator;
     Simulator::setCurrent(&simulator);
     simulator.init();
+    GeomBuilder geomBuilder(&simulator.getUserCode(), &simulator.getVM(), SSGViewScene::getParamTable());
     CreatureSelection selection;
     CreaturesCamera camera(&selection, &simulator.getWorld());
     camera.cam_world = 1;

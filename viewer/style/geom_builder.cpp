@@ -5,10 +5,15 @@
 #include "foundation/math/orient.h"
 #include "foundation/param/member_offset.h"
 #include "foundation/param/param_entry.h"
+#include "model/model.h"
+#include "model/neuro.h"
+#include "model/neuro_class.h"
 #include "script/classes/orient_object.h"
 #include "script/classes/xyz_object.h"
+#include "script/vm_launch_code.h"
 #include "viewer/style/material_object.h"
 #include "viewer/style/ssg_node.h"
+#include "viewer/style/visual_model.h"
 #include <plib/ssg.h>
 #include <array>
 #include <cstdio>
@@ -95,7 +100,8 @@ constexpr const char* STYLE_HELP =
     "\"default\") and ELEMENT the element's own style (\"model\", \"part\", \"joint\", \"neuro\" or the "
     "genotype's). A build function hangs nodes under GeomBuilder.currentNode and names the element's geometry in "
     "Element.node; STYLE_ELEMENT_update() then follows the simulation. Call the Element.useXXX() functions before "
-    "using Part, Joint, Neuro, MechPart, MechJoint, Model or Creature.";
+    "using Part, Joint, Neuro, MechPart, MechJoint, Model or Creature. VisualModel is the creature's visual model: "
+    "its style arguments, colour and shadow sizes.";
 
 constexpr int32_t NODE_FLAGS = PARAM_NOTSAVED | PARAM_UNLISTED;
 constexpr int32_t PROC = PARAM_UNLISTED;
@@ -168,21 +174,33 @@ const ParamEntry* GeomBuilder::getParamTable() {
   return table.data();
 }
 
-GeomBuilder::GeomBuilder(VMCode* parent, VMachine* vm)
+GeomBuilder::GeomBuilder(VMCode* parent, VMachine* vm, const ParamEntry* sceneTable)
     : materialObject(MaterialObject::makeObject(nullptr)),
       material(MaterialObject::getParamTable(), materialObject.getObject()),
       defaultStyle("default"),
       code(parent),
       launches(&code, vm),
+      scene(sceneTable, nullptr, "Scene"),
       param(getParamTable(), this) {
   matrixReset();
   MaterialObject::currentTextureLoader = &textures;
   code.name = "Visual style definition";
   code.description = STYLE_HELP;
-  ParamInterface* objects[] = {&param,           &element.part,           &element.joint, &element.neuro,
-                               &element.mechPart, &element.mechJoint,     &loader.scriptObject(),
-                               &vertexBuilder.scriptObject(), &material, &gl.scriptObject(),
-                               &element.scriptObject(), &element.model};
+  ParamInterface* objects[] = {&param,
+                               &element.part,
+                               &element.joint,
+                               &element.neuro,
+                               &element.mechPart,
+                               &element.mechJoint,
+                               &loader.scriptObject(),
+                               &vertexBuilder.scriptObject(),
+                               &material,
+                               &gl.scriptObject(),
+                               &element.scriptObject(),
+                               &element.visualModel,
+                               &element.model,
+                               &element.creature,
+                               &scene};
   for (ParamInterface* o : objects) code.addObject(o);
 }
 
@@ -298,4 +316,83 @@ void GeomBuilder::matrixRotate(const Orient& o) {
       rows[3 * k + c] = axes[k]->x * matrix[c] + axes[k]->y * matrix[4 + c] + axes[k]->z * matrix[8 + c];
   for (int k = 0; k < 3; k++)
     for (int c = 0; c < 3; c++) matrix[4 * k + c] = rows[3 * k + c];
+}
+
+void GeomBuilder::setRoot(ssgBranch* root) {
+  rootNode = SSGNode::makeValue(root);
+  currentNode = rootNode;
+}
+
+namespace {
+
+// What a Neuro's geometry hangs on: its Part; else, on a Joint, the Joint's
+// first Part when the Neuro's class asks for a part-side look, or the Joint.
+ModelElement* neuroAnchor(Neuro& n) {
+  if (n.part) return n.part;
+  if (!n.joint) return nullptr;
+  constexpr int PART_SIDE_HINTS = 0xC0;
+  NeuroClass* c = n.getClass();
+  if (c && (c->getVisualHints() & PART_SIDE_HINTS) && n.joint->part1) return n.joint->part1;
+  return n.joint;
+}
+
+}  // namespace
+
+void GeomBuilder::buildVisualModel(VisualModel& vm) {
+  rootNode = vm.rootNode;
+  element.visualModel.select(&vm);
+  vm.partshadow = vm.jointshadow = 0;
+  Model& model = vm.model;
+  const SString& text = vm.styleOverride.len() ? vm.styleOverride
+                        : model.vis_style.len() ? model.vis_style
+                                                : defaultStyle;
+  vm.styleText = StyleText::parse(text);
+  vm.elementNodes.clear();
+  vm.modelUpdate = nullptr;
+  // Without slots of its own, nothing would say which node is whose.
+  if (VisualModel::viewSlot() && VisualModel::visualSlot()) {
+    const SString& style = vm.styleText.style;
+    const SString modelStyle("model");
+    launches.callLaunch(launches.variantLaunch(style, modelStyle, "build"));
+    vm.modelUpdate = launches.variantLaunch(style, modelStyle, "update");
+    // The Model may have grown since the visual model was made.
+    vm.partShadows.assign(model.getPartCount(), 0.0f);
+    vm.jointShadows.assign(model.getJointCount(), 0.0f);
+    for (int i = 0; i < model.getPartCount(); i++) {
+      buildElement(vm, model.getPart(i), StyleElement::PART, i);
+      vm.partShadows[i] = static_cast<float>(shadow);
+    }
+    for (int i = 0; i < model.getJointCount(); i++) {
+      buildElement(vm, model.getJoint(i), StyleElement::JOINT, i);
+      vm.jointShadows[i] = static_cast<float>(shadow);
+    }
+    for (int i = 0; showNeurons && i < model.getNeuroCount(); i++) {
+      Neuro* n = model.getNeuro(i);
+      ModelElement* anchor = neuroAnchor(*n);
+      if (!anchor) continue;
+      currentNode = SSGNode::makeValue(VisualModel::nodeOf(*anchor));
+      buildElement(vm, n, StyleElement::NEURO, i);
+    }
+  }
+  vm.built = true;
+  vm.lastUpdate = vm.bodyCounter() - 1;
+  vm.generationAtBuild = generation;
+}
+
+void GeomBuilder::buildElement(VisualModel& vm, ModelElement* e, StyleElement::Kind kind, int index) {
+  const SString& style = vm.styleText.style;
+  VMLaunchCode* build = launches.variantLaunch(style, e->vis_style, "build");
+  updatingNode = ExtValue();
+  shadow = 1.0;
+  element.setCurrent(e, kind, index);
+  void*& slot = e->userdata[VisualModel::visualSlot()];
+  if (!launches.runLaunch(build)) {
+    slot = nullptr;
+    return;
+  }
+  ssgEntity* node = SSGNode::nodeOf(updatingNode);
+  slot = node;
+  if (!node) return;
+  VMLaunchCode* update = launches.variantLaunch(style, e->vis_style, "update");
+  vm.elementNodes.push_back({e, kind, index, updatingNode, update->isDefined() ? update : nullptr});
 }

@@ -5,6 +5,9 @@
 // values, each holding a scene-graph reference, so a node a script names is
 // never freed under it. The builder also holds the style's code, whose
 // objects are what style scripts see, and the caches a restyle empties.
+// buildVisualModel runs the style's build functions for a visual model: the
+// model's first, then each Part's, Joint's and (when shown) Neuro's, each
+// chosen from specific to general names (styleFunctionNames).
 #pragma once
 
 #include "foundation/containers/callback_list.h"
@@ -20,15 +23,19 @@
 #include "viewer/style/style_launches.h"
 #include "viewer/style/vertex_builder.h"
 
+class ModelElement;
 class Orient;
 class ParamInterface;
 class VMachine;
+class VisualModel;
+class ssgBranch;
 class ssgEntity;
 
 class GeomBuilder {
  public:
-  // parent: the simulator's code; vm runs the style functions. Neither is owned.
-  GeomBuilder(VMCode* parent, VMachine* vm);
+  // parent: the simulator's code; vm runs the style functions. Neither is
+  // owned. sceneTable: the table of the style object "Scene" (null: no members).
+  GeomBuilder(VMCode* parent, VMachine* vm, const ParamEntry* sceneTable);
   ~GeomBuilder();
   GeomBuilder(const GeomBuilder&) = delete;
   GeomBuilder& operator=(const GeomBuilder&) = delete;
@@ -45,6 +52,12 @@ class GeomBuilder {
   // Visual models built before are rebuilt; the model and texture caches are emptied.
   void restyle();
   int getGeneration() const { return generation; }
+
+  // Runs the style's build functions for the visual model; VisualModel::update calls it.
+  void buildVisualModel(VisualModel& visualModel);
+  // For scene-level functions: the current and the root node become root.
+  void setRoot(ssgBranch* root);
+  void resetVertexBuilder() { vertexBuilder.clear(); }
 
   // Node operations; a parent or node of the wrong kind makes them do nothing.
   void addTransform(const ExtValue& parent);
@@ -80,9 +93,11 @@ class GeomBuilder {
   VMCode code;
   StyleLaunches launches;
   CallbackList restyleListeners;  // fired with 0
+  Param scene;  // its target: the scene being built
 
  private:
   void attachAsCurrent(ssgEntity* node, const ExtValue& parent);
+  void buildElement(VisualModel& visualModel, ModelElement* e, StyleElement::Kind kind, int index);
 
   int generation = 0;
   Param param;

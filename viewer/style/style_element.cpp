@@ -9,7 +9,9 @@
 #include "model/neuro.h"
 #include "model/part.h"
 #include "sim/physics/mech_user_slots.h"
+#include "sim/population/creature.h"
 #include "viewer/style/style_mech_views.h"
+#include "viewer/style/visual_model.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ int set_shadow(void* o, const ExtValue* v) {
 #define USE_ROW(id, name, proc) {id, 0, 0, name, "p", 0, proc, nullptr, nullptr}
 
 constexpr ParamEntry elementTable[] = {
-    {"Element", 1, 15, "Element",
+    {"Element", 1, 16, "Element",
      "Information about current visual element: Part, Joint or Neuro. To be used in _build() or _update() "
      "functions.\n\nThis is a link between a creature's element (part/joint/neuron) and the geometry object "
      "(Element.node).\nCalling Element.useXXX() functions connects the static object references (Creature, Model, "
@@ -64,6 +66,7 @@ constexpr ParamEntry elementTable[] = {
     USE_ROW("useNeuroPart", "prepare Part from current Neuro", p_use<&StyleElement::useNeuroPart>),
     USE_ROW("useNeuroJoint", "prepare Joint from current Neuro", p_use<&StyleElement::useNeuroJoint>),
     USE_ROW("useModel", "prepare Model object", p_use<&StyleElement::useModel>),
+    USE_ROW("useCreature", "prepare Creature object", p_use<&StyleElement::useCreature>),
     {"refno", 0, PARAM_READONLY, "refno of part, joint or neuro currently being built", "d",
      MEMBER_OFFSET(StyleElement, refno), nullptr, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
@@ -86,6 +89,8 @@ StyleElement::StyleElement(ExtValue& node, double& shadow)
       mechPart(styleMechPartTable()),
       mechJoint(styleMechJointTable()),
       model(f0ModelTable, nullptr, "Model"),
+      creature(Creature::getStaticParam().getParamTable(), nullptr, "Creature"),
+      visualModel(VisualModel::getParamTable(), nullptr, "VisualModel"),
       node(node),
       shadow(shadow),
       param(elementTable, this) {}
@@ -99,6 +104,11 @@ void StyleElement::setCurrent(Part* p, int index) { setCurrent(p, PART, index); 
 void StyleElement::setCurrent(Joint* j, int index) { setCurrent(j, JOINT, index); }
 void StyleElement::setCurrent(Neuro* n, int index) { setCurrent(n, NEURO, index); }
 void StyleElement::clearCurrent() { setCurrent(static_cast<ModelElement*>(nullptr), NONE, 0); }
+void StyleElement::forgetAll() {
+  clearCurrent();
+  for (Param* binding : {&part, &joint, &neuro, &mechPart, &mechJoint, &model, &creature, &visualModel})
+    bind(*binding, nullptr);
+}
 
 Part* StyleElement::currentPart() const { return kind == PART ? static_cast<Part*>(current) : nullptr; }
 Joint* StyleElement::currentJoint() const { return kind == JOINT ? static_cast<Joint*>(current) : nullptr; }
@@ -126,3 +136,7 @@ void StyleElement::useNeuroJoint() {
   bind(joint, n ? n->joint : nullptr);
 }
 void StyleElement::useModel() { bind(model, current ? current->owner : nullptr); }
+void StyleElement::useCreature() {
+  auto* shown = static_cast<VisualModel*>(visualModel.getSelected());
+  bind(creature, shown ? shown->getCreature() : nullptr);
+}

@@ -1,9 +1,10 @@
 // viewer/style/style_element.h - StyleElement, the Part, Joint or Neuro that a style function builds or updates, and the bindings it prepares.
 //
 // The script class "Element": its use functions point the bound views (Part,
-// Joint, Neuro, MechPart, MechJoint, Model) at the current element or at the
-// elements next to it. A use function that does not fit the current element
-// leaves its view without a target, so a Joint is never read as a Part.
+// Joint, Neuro, MechPart, MechJoint, Model, Creature) at the current element,
+// at the elements next to it or at the creature of the visual model being
+// built. A use function that does not fit the current element leaves its view
+// without a target, so a Joint is never read as a Part.
 #pragma once
 
 #include "foundation/param/param.h"
@@ -26,7 +27,11 @@ class StyleElement {
   void setCurrent(Part* p, int index);
   void setCurrent(Joint* j, int index);
   void setCurrent(Neuro* n, int index);
+  // e of the given kind; null e clears.
+  void setCurrent(ModelElement* e, Kind k, int index);
   void clearCurrent();
+  // No current element and every view without a target: what they showed is going away.
+  void forgetAll();
   Kind getKind() const { return kind; }
   ModelElement* getCurrent() const { return current; }
 
@@ -41,12 +46,15 @@ class StyleElement {
   void useNeuroPart();
   void useNeuroJoint();
   void useModel();
+  // The creature of the visual model that the VisualModel view shows.
+  void useCreature();
 
   // The script object "Element" bound to this object.
   Param& scriptObject() { return param; }
   static const ParamEntry* getParamTable();
 
-  Param part, joint, neuro, mechPart, mechJoint, model;
+  Param part, joint, neuro, mechPart, mechJoint, model, creature;
+  Param visualModel;  // target: the VisualModel being built or updated
   ExtValue& node;
   double& shadow;
   int refno = 0;
@@ -55,7 +63,6 @@ class StyleElement {
   Part* currentPart() const;
   Joint* currentJoint() const;
   Neuro* currentNeuro() const;
-  void setCurrent(ModelElement* e, Kind k, int index);
 
   ModelElement* current = nullptr;
   Kind kind = NONE;

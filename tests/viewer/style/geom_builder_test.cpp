@@ -13,6 +13,7 @@
 #include "viewer/style/ssg_node.h"
 #include "viewer/style/vertex_builder.h"
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ namespace {
 
 struct StyleScript {
   VMachine vm;
-  GeomBuilder builder{nullptr, &vm};
+  GeomBuilder builder{nullptr, &vm, nullptr};
   CompiledScript script{{&builder.scriptObject(), &Pt3D_Ext::getStaticParam()}};
   ExtValue run(const char* text) { return script.run(text); }
   Pt3D translation() const { return {builder.matrix[12], builder.matrix[13], builder.matrix[14]}; }
@@ -183,16 +184,16 @@ struct StyleEnvironment {
   ZyloScriptCompiler compiler;
   VMCode parent;
   VMachine vm;
-  GeomBuilder builder{&parent, &vm};
+  GeomBuilder builder{&parent, &vm, nullptr};
 };
 
 TEST(GeomBuilderEnvironment, StyleScriptsSeeTheObjectsInOrder) {
   StyleEnvironment e;
   std::vector<std::string> names;
   for (const VMObjectRef& o : e.builder.code.getObjects()) names.push_back(o.object->getName());
-  const std::vector<std::string> expected = {"GeomBuilder", "Part",          "Joint",    "Neuro",
-                                             "MechPart",    "MechJoint",     "Loader",   "VertexBuilder",
-                                             "Material",    "GL",            "Element",  "Model"};
+  const std::vector<std::string> expected = {"GeomBuilder", "Part",     "Joint",         "Neuro",    "MechPart",
+                                             "MechJoint",   "Loader",   "VertexBuilder", "Material", "GL",
+                                             "Element",     "VisualModel", "Model",      "Creature", "Scene"};
   EXPECT_EQ(names, expected);
   EXPECT_STREQ(e.builder.code.name, "Visual style definition");
 
@@ -204,6 +205,38 @@ TEST(GeomBuilderEnvironment, StyleScriptsSeeTheObjectsInOrder) {
   EXPECT_EQ(e.builder.code.getObjects().size(), expected.size() + 1);
   e.builder.removeObject(&other);
   EXPECT_EQ(e.builder.code.getObjects().size(), expected.size());
+}
+
+// Scene-level functions: "Scene" is the table the builder was made with,
+// over the scene being built, and setRoot gives them their node.
+struct TestScene {
+  double width = 4;
+};
+constexpr ParamEntry testSceneTable[] = {
+    {"TestScene", 1, 1, "TestScene", nullptr, 0, nullptr, nullptr, nullptr},
+    {"width", 0, 0, "width", "f", offsetof(TestScene, width), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
+TEST(GeomBuilderEnvironment, SceneFunctionsSeeTheSceneAndBuildUnderTheRoot) {
+  ZyloScriptCompiler compiler;
+  VMCode parent;
+  parent.compiler = &compiler;
+  VMachine vm;
+  GeomBuilder builder{&parent, &vm, testSceneTable};
+  TestScene scene;
+  builder.scene.select(&scene);
+  builder.code.setSource(SString(
+      "function world_build() { GeomBuilder.addTransform(GeomBuilder.currentNode); return Scene.width; }"));
+  ssgBranch* root = new ssgBranch;
+  root->ref();
+  builder.setRoot(root);
+  ASSERT_TRUE(builder.launches.runLaunch(builder.launches.namedLaunch(SString("world_build"))));
+  EXPECT_DOUBLE_EQ(vm.stackCell(510)->getDouble(), 4);
+  EXPECT_EQ(root->getNumKids(), 1);
+  EXPECT_EQ(SSGNode::nodeOf(builder.rootNode), root);
+  builder.rootNode = builder.currentNode = ExtValue();
+  ssgDeRefDelete(root);
 }
 
 TEST(GeomBuilderEnvironment, TheScriptMemberIsTheStyleSourceItsFunctionsBuild) {
@@ -248,7 +281,7 @@ TEST(GeomBuilderEnvironment, RestyleAndTexturesMode) {
 TEST(GeomBuilderGL, TwoPlacedPartsDrawWhereTheirMatricesPutThem) {
   SSGLoaderExt::initSceneGraph();
   VMachine vm;
-  GeomBuilder builder{nullptr, &vm};
+  GeomBuilder builder{nullptr, &vm, nullptr};
   VertexBuilder vertices;
   CompiledScript script{{&builder.scriptObject(), &vertices.scriptObject()}};
   ssgRoot* root = new ssgRoot;

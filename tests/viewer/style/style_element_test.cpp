@@ -52,6 +52,7 @@ TEST(StyleElement, UseFunctionsFollowTheCurrentElement) {
   Param StyleElement::*const joint = &StyleElement::joint;
   Param StyleElement::*const mechPart = &StyleElement::mechPart;
   Param StyleElement::*const model = &StyleElement::model;
+  Param StyleElement::*const creature = &StyleElement::creature;
   void* const none = nullptr;
   const struct {
     int kind;  // StyleElement::Kind
@@ -73,6 +74,7 @@ TEST(StyleElement, UseFunctionsFollowTheCurrentElement) {
       {StyleElement::NEURO, 0, "Element.useNeuroJoint();", joint, none},
       {StyleElement::NONE, 0, "Element.useModel();", model, none},
       {StyleElement::NONE, 0, "Element.useMechPart();", mechPart, none},
+      {StyleElement::PART, 0, "Element.useCreature();", creature, none},
   };
   for (const auto& c : cases) {
     switch (c.kind) {
@@ -95,7 +97,7 @@ TEST(StyleElement, UseFunctionsFollowTheCurrentElement) {
 
 TEST(StyleElement, NodeAndShadowAreTheBuildersOwn) {
   VMachine vm;
-  GeomBuilder builder{nullptr, &vm};
+  GeomBuilder builder{nullptr, &vm, nullptr};
   CompiledScript script{{&builder.scriptObject(), &builder.element.scriptObject()}};
   script.run("GeomBuilder.addTransform(0); Element.node = GeomBuilder.currentNode; Element.shadow = 2.5;");
   ASSERT_NE(SSGNode::nodeOf(builder.updatingNode), nullptr);
