@@ -20,6 +20,7 @@
 #include "desktop/app/inner_view.h"
 #include "desktop/app/mobi_view3df.h"
 #include "desktop/app/popup_manager2.h"
+#include "desktop/base/frozen_file_system.h"
 #include "desktop/base/obsluga_zlecen.h"
 #include "desktop/base/task_queues.h"
 #include "desktop/gui/core/gui_entry_points.h"
@@ -57,6 +58,7 @@
 #include "desktop/sound/process_hooks.h"
 #include "desktop/sound/vsound_engine.h"
 #include "foundation/files/app_filesystem.h"
+#include "foundation/files/virt_file.h"
 #include "foundation/log/log.h"
 #include "foundation/log/logger_to_stdout.h"
 #include "foundation/platform/platform.h"
@@ -343,6 +345,12 @@ void appSetupResources() {
   // Its listeners stay for the process.
   static const bool inlineImages = (installInlineImages(), true);
   (void)inlineImages;
+  // The built-in files stand in front of the home and resources folders.
+  // Those read from the disk below the early chain, which has the built-in
+  // files in front already (building on it would loop).
+  FrozenFileSystem& builtIn = builtInFileSystem();
+  if (VirtFILE::vfs == &builtIn) VirtFILE::selectFileSystem(builtIn.getNext());
+  a.directories.useBuiltInFiles(&builtIn);
   a.directories.setup();
 }
 
@@ -403,6 +411,7 @@ void appShutdown() {
   o.showManager->getShowUnloading().action(-1);
   o.sharing.reset();
   o.urlCalls.reset();
+  if (o.screen) o.screen->attachScriptGUI(nullptr);
   o.scriptGUI.reset();
   destroyScreen(o);
   appSoundShutdown();

@@ -82,6 +82,8 @@ void AppScreen::screenChanged() { guiDragThreshold = guiCmToPixels(DRAG_DISTANCE
 AppScreen::AppScreen(GUIRoot& r, const AppScreenParts& p) : root(r), parts(p) {
   screenChanged();
   appRoot = new MobiAppRoot();
+  appRoot->setRect(0, 0, root.getWidth(), root.getHeight());
+  root.laysOutChildren = true;  // the application control follows the screen
   root.addChild(appRoot);
   appRoot->decref();
 
@@ -121,8 +123,8 @@ AppScreen::AppScreen(GUIRoot& r, const AppScreenParts& p) : root(r), parts(p) {
   }
 
   navigationBar = new GUINavigationBar(GUINavigationBarStyle());
-  navigator = new GUIPageNavigator(navigationBar);
-  navigationBar->decref();  // the navigator holds it
+  navigator = new GUIPageNavigator(navigationBar);  // takes over the bar's reference
+  navigator->laysOutChildren = true;  // the background fills it
   navigator->title = "Menu";
   navigator->rootBackTitle = CLOSE_TEXT;
   background = new GUIImage(BACKGROUND_TEXTURE);
@@ -407,5 +409,5 @@ void AppScreen::showLoaded(intptr_t) {
   }
   if (parts.sceneRoot)
     if (auto* world = dynamic_cast<WorldDisplay*>(parts.sceneRoot->getChild(0))) world->setSkyBox(DEFAULT_SKY_BOX);
-  restrictedBannerShown = parts.shows && initialShow.len() > 0 && parts.shows->getShowName() == initialShow;
+  restrictedBannerShown = parts.shows && parts.shows->getShowName() == initialShow;
 }
