@@ -30,7 +30,6 @@
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/text/gui_label.h"
-#include "desktop/render/font/inline_images.h"
 #include "desktop/scene/inode3d.h"
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scene/world_display.h"
@@ -127,6 +126,7 @@ AppScreen::AppScreen(GUIRoot& r, const AppScreenParts& p) : root(r), parts(p) {
   navigator->laysOutChildren = true;  // the background fills it
   navigator->title = "Menu";
   navigator->rootBackTitle = CLOSE_TEXT;
+  navigator->rootBackCallback = GUIMethodCallback<AppScreen>::make(this, &AppScreen::menuClosed);
   background = new GUIImage(BACKGROUND_TEXTURE);
   background->mode = GUIImage::TILED;
   background->color = BACKGROUND_COLOR;
@@ -347,6 +347,18 @@ void AppScreen::bannerChanged() {
 void AppScreen::menuPressed(const GUICallbackArg&, intptr_t) {
   if (parts.display) parts.display->setMenuVisible(1);
   else menuVisibilityChanged(true);
+}
+
+void AppScreen::menuClosed(const GUICallbackArg&, intptr_t) {
+  if (parts.display) parts.display->setMenuVisible(0);
+  else menuVisibilityChanged(false);
+}
+
+bool AppScreen::menuBack() {
+  GUIFlip* flip = navigator->getFlip();
+  if (panels->getPanel() != navigator || !flip || flip->pages.size() < 2) return false;
+  navigator->back();
+  return true;
 }
 
 void AppScreen::backPressed(const GUICallbackArg&, intptr_t) {

@@ -105,6 +105,8 @@ class AppScreen {
   void userInteractionChanged();
   // The menu shown (menu_visible 1) or hidden.
   void menuVisibilityChanged(bool shown);
+  // Escape while the menu shows a page below its root: one page back (true).
+  bool menuBack();
   void updateWheel();
   void updateModeButtons();
   void updateExtractButton();
@@ -147,6 +149,7 @@ class AppScreen {
   GUIButton* addButton(GUIControl* chain, const char* image, void (AppScreen::*method)(const GUICallbackArg&, intptr_t),
                        intptr_t data = 0);
   void menuPressed(const GUICallbackArg& arg, intptr_t data);
+  void menuClosed(const GUICallbackArg& arg, intptr_t data);
   void backPressed(const GUICallbackArg& arg, intptr_t data);
   void extractPressed(const GUICallbackArg& arg, intptr_t data);
   void modePressed(const GUICallbackArg& arg, intptr_t mode);

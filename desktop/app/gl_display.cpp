@@ -59,6 +59,7 @@ bool GLDisplay::key(int key, int modifiers) {
       if (popups->close(0.5f)) guiPlaySound(POPUP_CLOSED_SOUND);
       return true;
     }
+    if (screen && screen->menuBack()) return true;
     if (runOnKey(key, handled)) return handled;
     return runBackAction();
   }

@@ -15,9 +15,9 @@ namespace {
 
 using guitest::GUIFixture;
 
-using Controls = GUIFixture;
+using AppScreenControls = GUIFixture;
 
-TEST_F(Controls, TheBarsTakeFifteenPercentOfTheShorterSideAndNoLessThanTheMinimum) {
+TEST_F(AppScreenControls, TheBarsTakeFifteenPercentOfTheShorterSideAndNoLessThanTheMinimum) {
   const float minimum = guiCmToPixels(InnerView::MIN_BAR_CM);
   struct Case {
     float w, h, bar;
@@ -43,7 +43,7 @@ TEST_F(Controls, TheBarsTakeFifteenPercentOfTheShorterSideAndNoLessThanTheMinimu
   EXPECT_FLOAT_EQ(banner->getRect().height, view.topBar.getRect().height) << "the banner over the top bar";
 }
 
-TEST_F(Controls, AutomaticMarginsGrowWithTheButtonsHeight) {
+TEST_F(AppScreenControls, AutomaticMarginsGrowWithTheButtonsHeight) {
   auto* button = new GUIButtonAutomaticMargin();
   root->addChild(button);
   button->decref();
@@ -59,7 +59,7 @@ TEST_F(Controls, AutomaticMarginsGrowWithTheButtonsHeight) {
   EXPECT_EQ(button->insets.left, 3);
 }
 
-TEST_F(Controls, TheViewsKeepTheirOverlaysInsideTheMargins) {
+TEST_F(AppScreenControls, TheViewsKeepTheirOverlaysInsideTheMargins) {
   GUIControl group, inner;
   MobiView3DF view;
   view.overlays.scriptGroup = &group;
@@ -82,7 +82,7 @@ class SizeRecorder : public View3DF::ResizeCallback {
   std::vector<std::pair<int, int>> sizes;
 };
 
-TEST_F(Controls, ThePlaceholderReportsEachNewSizeOnce) {
+TEST_F(AppScreenControls, ThePlaceholderReportsEachNewSizeOnce) {
   DummyMobiView3DF view;
   auto* recorder = new SizeRecorder();
   view.resizeListeners.add(recorder);
@@ -95,7 +95,7 @@ TEST_F(Controls, ThePlaceholderReportsEachNewSizeOnce) {
   recorder->decref();
 }
 
-TEST_F(Controls, MarkupMessagesBecomeDocumentsAndOtherTextsStayPlain) {
+TEST_F(AppScreenControls, MarkupMessagesBecomeDocumentsAndOtherTextsStayPlain) {
   PopupManager2 popups;
   struct Case {
     const char* text;

@@ -18,6 +18,7 @@
 #include "desktop/gui/core/gui_navigation_modes.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/navigation/gui_flip.h"
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scriptgui/script_gui.h"
@@ -41,7 +42,7 @@ constexpr int W = 640, H = 480;
 
 // The whole application started by the GUI on a 640 × 480 screen, with a
 // home and a resources folder of its own.
-class Screen : public ::testing::Test {
+class AppScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(dir.path() + "/home");
@@ -91,7 +92,7 @@ class Screen : public ::testing::Test {
   GLDisplay* display = nullptr;
 };
 
-TEST_F(Screen, TheTreeStandsUnderTheRootInItsOrder) {
+TEST_F(AppScreenTest, TheTreeStandsUnderTheRootInItsOrder) {
   GUIRoot* root = guiAppRoot();
   EXPECT_EQ(screen->appRoot->getParent(), root);
   const std::vector<GUIControl*>& top = screen->appRoot->getChildren();
@@ -118,7 +119,7 @@ TEST_F(Screen, TheTreeStandsUnderTheRootInItsOrder) {
     EXPECT_TRUE(e.level < LOG_ERROR || e.object == "OAL" || e.object.empty()) << e.object << "." << e.method << ": " << e.text;
 }
 
-TEST_F(Screen, UserInteractionDecidesTheButtonsAndTheWorldInputMode) {
+TEST_F(AppScreenTest, UserInteractionDecidesTheButtonsAndTheWorldInputMode) {
   struct Case {
     int32_t bits;
     int32_t inputMode;
@@ -143,7 +144,7 @@ TEST_F(Screen, UserInteractionDecidesTheButtonsAndTheWorldInputMode) {
   }
 }
 
-TEST_F(Screen, TheExtractButtonNeedsItsBitAndOneSelectedCreature) {
+TEST_F(AppScreenTest, TheExtractButtonNeedsItsBitAndOneSelectedCreature) {
   run("CreatureSelection.add(Populations[0].add(\"X\"));");
   ASSERT_EQ(appSimulator() != nullptr, true);
   struct Case {
@@ -159,7 +160,7 @@ TEST_F(Screen, TheExtractButtonNeedsItsBitAndOneSelectedCreature) {
   EXPECT_FALSE(screen->extractButton->visible) << "the selection change decides again";
 }
 
-TEST_F(Screen, TheWheelTogglesTheWorldInputBetweenCameraAndManipulator) {
+TEST_F(AppScreenTest, TheWheelTogglesTheWorldInputBetweenCameraAndManipulator) {
   ASSERT_TRUE(screen->wheel->visible);
   EXPECT_EQ(screen->wheel->getIndex(), 1) << "camera mode shows button 1";
   screen->wheel->press(1);
@@ -170,7 +171,7 @@ TEST_F(Screen, TheWheelTogglesTheWorldInputBetweenCameraAndManipulator) {
   EXPECT_EQ(screen->worldInput->buttonFlags, AppScreen::INPUT_CAMERA);
 }
 
-TEST_F(Screen, TheMenuSlidesInBesideTheWorldAndOutAgain) {
+TEST_F(AppScreenTest, TheMenuSlidesInBesideTheWorldAndOutAgain) {
   display->setMenuVisible(1);
   EXPECT_EQ(display->getMenuVisible(), 1);
   EXPECT_EQ(screen->panels->getPanel(), static_cast<GUIControl*>(screen->navigator));
@@ -178,13 +179,31 @@ TEST_F(Screen, TheMenuSlidesInBesideTheWorldAndOutAgain) {
   display->setMenuVisible(0);
   EXPECT_EQ(screen->panels->getPanel(), nullptr);
   EXPECT_TRUE(screen->menuButton->visible);
+
+  // Escape goes one page back inside the menu; the root page's close button hides it.
+  display->setMenuVisible(1);
+  for (int i = 0; i < 2; i++) {
+    auto* page = new GUIControl();
+    screen->navigator->push(page, false, false, 0);
+    page->decref();
+  }
+  ASSERT_EQ(screen->navigator->getFlip()->pages.size(), 2u);
+  EXPECT_TRUE(display->key(27, 0));
+  frames(40);
+  EXPECT_EQ(screen->navigator->getFlip()->getCurrent(), 0);
+  EXPECT_EQ(display->getMenuVisible(), 1);
+  screen->navigator->back();
+  frames(1);
+  EXPECT_EQ(display->getMenuVisible(), 0) << "closed from its root page";
+  EXPECT_EQ(screen->panels->getPanel(), nullptr);
+
   display->setUserInteraction(126);
   display->setMenuVisible(1);
   display->setMenuVisible(0);
   EXPECT_FALSE(screen->menuButton->visible) << "without menu access";
 }
 
-TEST_F(Screen, AShowChangeKeepsFourPropertiesAndResetsTheRest) {
+TEST_F(AppScreenTest, AShowChangeKeepsFourPropertiesAndResetsTheRest) {
   display->setMode(2);
   display->setMenuVisible(1);
   display->setBackAction("Simulator.print(1);");
@@ -254,7 +273,7 @@ std::string pressRows(double t, const Vec2f& p, int id) {
 }
 
 // A replayed session presses the menu button, then the wheel's front button; the picture shows the result.
-TEST_F(Screen, AReplayedSessionOpensTheMenuAndTurnsTheWheel) {
+TEST_F(AppScreenTest, AReplayedSessionOpensTheMenuAndTurnsTheWheel) {
   ScreenBuffer buffer;
   ASSERT_TRUE(buffer.ok());
   frames(3);

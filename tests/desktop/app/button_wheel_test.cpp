@@ -10,7 +10,7 @@ namespace {
 using guitest::GUIFixture;
 
 // A 100 × 100 wheel with the two input-mode buttons, counting its actions.
-class Wheel : public GUIFixture {
+class ButtonWheelTest : public GUIFixture {
  protected:
   void SetUp() override {
     GUIFixture::SetUp();
@@ -34,7 +34,7 @@ class Wheel : public GUIFixture {
   double now = 100;
 };
 
-TEST_F(Wheel, ButtonsStandWhereThePlacementPutsThem) {
+TEST_F(ButtonWheelTest, ButtonsStandWhereThePlacementPutsThem) {
   struct Case {
     int i, n;
     float angle, w, h;
@@ -61,7 +61,7 @@ TEST_F(Wheel, ButtonsStandWhereThePlacementPutsThem) {
   EXPECT_TRUE(wheel->hitTest({50, 60}));
 }
 
-TEST_F(Wheel, PressingTheCurrentButtonAdvancesAndAnotherSelectsItself) {
+TEST_F(ButtonWheelTest, PressingTheCurrentButtonAdvancesAndAnotherSelectsItself) {
   struct Step {
     int pressed, index;
   };
@@ -78,7 +78,7 @@ TEST_F(Wheel, PressingTheCurrentButtonAdvancesAndAnotherSelectsItself) {
   EXPECT_EQ(actions, 4) << "no such button";
 }
 
-TEST_F(Wheel, TheTurnEasesOverHalfASecond) {
+TEST_F(ButtonWheelTest, TheTurnEasesOverHalfASecond) {
   wheel->press(0);  // from angle 0 to 1
   setTime(now + 0.25);
   root->draw();
@@ -88,7 +88,7 @@ TEST_F(Wheel, TheTurnEasesOverHalfASecond) {
               ButtonWheel::buttonRect(0, 2, wheel->getAngle(), 100, 100).width, 1e-3);
 }
 
-TEST_F(Wheel, ShowingAnIndexComesRoundFromAFullTurnAway) {
+TEST_F(ButtonWheelTest, ShowingAnIndexComesRoundFromAFullTurnAway) {
   wheel->showIndex(3);
   EXPECT_EQ(wheel->getIndex(), 1) << "modulo the button count";
   setTime(now + 0.0001);

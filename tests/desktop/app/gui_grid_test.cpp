@@ -44,7 +44,7 @@ class Cells : public GUICellHandler {
 };
 
 // A grid of the given size at the root's origin.
-class Grid : public GUIFixture {
+class CellGrid : public GUIFixture {
  protected:
   void make(float w, float h, int n) {
     root->decref();
@@ -64,7 +64,7 @@ class Grid : public GUIFixture {
   GUIGrid* grid = nullptr;
 };
 
-TEST_F(Grid, ColumnsComeFromTheWidthAndTheCellsLieRowByRow) {
+TEST_F(CellGrid, ColumnsComeFromTheWidthAndTheCellsLieRowByRow) {
   make(150, 400, 7);
   EXPECT_EQ(grid->getColumns(), 3);
   EXPECT_EQ(grid->getColumnWidth(), 50);
@@ -89,7 +89,7 @@ TEST_F(Grid, ColumnsComeFromTheWidthAndTheCellsLieRowByRow) {
   EXPECT_EQ(grid->endInset.y, -30) << "the content scrolls until its end meets the bottom margin";
 }
 
-TEST_F(Grid, CellSizesBelowOneAreTakenAsOne) {
+TEST_F(CellGrid, CellSizesBelowOneAreTakenAsOne) {
   make(150, 400, 7);
   grid->setCellWidth(0);
   grid->setCellHeight(0);
@@ -99,7 +99,7 @@ TEST_F(Grid, CellSizesBelowOneAreTakenAsOne) {
   EXPECT_EQ(grid->getColumns(), 150);
 }
 
-TEST_F(Grid, OnlyTheRowsInViewAndAMarginAreBuilt) {
+TEST_F(CellGrid, OnlyTheRowsInViewAndAMarginAreBuilt) {
   make(100, 200, 1000);  // 2 columns, 5 rows in view
   EXPECT_EQ(grid->windowStart(), 0);
   const int built = grid->windowSize();
@@ -113,7 +113,7 @@ TEST_F(Grid, OnlyTheRowsInViewAndAMarginAreBuilt) {
   EXPECT_LE(cells->made, 2 * built) << "cells are reused as the window moves";
 }
 
-TEST_F(Grid, ATapActivatesAndADragScrollsInstead) {
+TEST_F(CellGrid, ATapActivatesAndADragScrollsInstead) {
   make(150, 400, 7);
   guiDragThreshold = 10;
   begin(1, 60, 50);  // cell 4
@@ -140,7 +140,7 @@ TEST_F(Grid, ATapActivatesAndADragScrollsInstead) {
   EXPECT_TRUE(take().empty());
 }
 
-TEST_F(Grid, SelectionIgnoresIndicesPastTheCells) {
+TEST_F(CellGrid, SelectionIgnoresIndicesPastTheCells) {
   make(150, 400, 7);
   grid->setSelected(3);
   grid->setSelected(7);
@@ -151,7 +151,7 @@ TEST_F(Grid, SelectionIgnoresIndicesPastTheCells) {
   EXPECT_TRUE(grid->isSelected(-1));
 }
 
-TEST_F(Grid, ArrowsMoveBetweenCellsAndTheEdgesGoToTheNextCoordinator) {
+TEST_F(CellGrid, ArrowsMoveBetweenCellsAndTheEdgesGoToTheNextCoordinator) {
   make(150, 400, 7);
   struct Case {
     int from, key;
