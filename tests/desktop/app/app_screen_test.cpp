@@ -17,6 +17,9 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_navigation_modes.h"
 #include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/core/gui_screen_scale.h"
+#include "desktop/gui/core/gui_settings.h"
+#include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/navigation/gui_flip.h"
 #include "desktop/gui/navigation/gui_page_navigator.h"
@@ -212,6 +215,11 @@ TEST_F(AppScreenTest, AShowChangeKeepsFourPropertiesAndResetsTheRest) {
   display->setSkybox("other_");
   run("GLDisplay.createWindow(1, \"w\", null);");
   ASSERT_EQ(display->getScriptWindowCount(), 1);
+  for (int i = 0; i < 3; i++) {
+    auto* page = new GUIControl();
+    screen->navigator->push(page, false, false, 0);
+    page->decref();
+  }
   screen->setInitialShow(appShowManager()->getShowName());
   appShowManager()->getShowUnloading().action(0);
   EXPECT_EQ(display->getMode(), 2);
@@ -223,11 +231,39 @@ TEST_F(AppScreenTest, AShowChangeKeepsFourPropertiesAndResetsTheRest) {
   EXPECT_EQ(screen->worldInput->buttonFlags, AppScreen::INPUT_CAMERA) << "the buttons follow the reset";
   EXPECT_EQ(display->getScriptWindowCount(), 0);
   EXPECT_STREQ(display->getSkybox().c_str(), "field_");
+  EXPECT_EQ(screen->navigator->getFlip()->pages.size(), 1u) << "the menu back at its root page";
   EXPECT_TRUE(screen->isRestrictedBannerShown()) << "the initial show";
 
   screen->setInitialShow("some other show");
   appShowManager()->getShowUnloading().action(0);
   EXPECT_FALSE(screen->isRestrictedBannerShown());
+}
+
+TEST_F(AppScreenTest, ANewScreenResizesTheTreeAndKeepsPanelsAndTooltipsInsideTheUsableArea) {
+  GUIScreen s;
+  s.width = 500;
+  s.height = 400;
+  s.dpi = 96;
+  s.safeX = 10;
+  s.safeY = 20;
+  s.safeWidth = 470;
+  s.safeHeight = 360;
+  guiResize(s);
+  frames(2);
+  EXPECT_EQ(display->size_x, 500) << "the display follows the world view's new size";
+  EXPECT_EQ(display->size_y, 400);
+  EXPECT_EQ(screen->mainView->getRect().width, 500);
+  EXPECT_EQ(screen->mainView->getMargins().left, 10) << "the side panels hand the insets on";
+  EXPECT_EQ(screen->mainView->getMargins().right, 20);
+  EXPECT_EQ(screen->mainView->getMargins().bottom, 20);
+  EXPECT_EQ(screen->inner->getRect().x, 10) << "the bars stay inside the usable area";
+  EXPECT_EQ(screen->inner->getRect().width, 470);
+  const Rectf tips = screen->tooltips->getScreenRect();
+  EXPECT_EQ(tips.x, 10);
+  EXPECT_EQ(tips.y, 20);
+  EXPECT_EQ(tips.width, 470);
+  EXPECT_EQ(tips.height, 360);
+  EXPECT_FLOAT_EQ(guiDragThreshold, guiCmToPixels(0.5f)) << "the drag distance follows the screen";
 }
 
 // A frame buffer of the screen's size that the GUI draws into while it lives
