@@ -48,7 +48,6 @@ constexpr float DRAG_DISTANCE_CM = 0.5f;
 constexpr uint32_t BACKGROUND_COLOR = 0xff444444, BACKGROUND_COLOR2 = 0x44666666;
 constexpr float DEFAULT_BACKGROUND_TILE = 128;
 constexpr const char* BACKGROUND_TEXTURE = "tlo_vivarion_hi_opt:x1y1";  // repeats both ways
-constexpr int BACK_BUTTON_STYLE = 9;
 // The navigator's back button shows the inline image "close-icon".
 const std::string CLOSE_TEXT = std::string(1, '\x1a') + "close-icon";
 
@@ -204,11 +203,11 @@ void AppScreen::buildMainView() {
 }
 
 GUIButton* AppScreen::addButton(GUIControl* chain, const char* image,
-                                void (AppScreen::*method)(const GUICallbackArg&, intptr_t), intptr_t data) {
+                                void (AppScreen::*method)(const GUICallbackArg&, intptr_t)) {
   auto* b = new GUIButton();
   b->setImage(image);
   b->color2 = BUTTON_COLOR;
-  b->callback = GUIMethodCallback<AppScreen>::make(this, method, data);
+  b->callback = GUIMethodCallback<AppScreen>::make(this, method);
   chain->addChild(b);
   b->decref();
   return b;
@@ -237,7 +236,7 @@ void AppScreen::buildBars() {
   }
   updateModeButtons();
   extractButton = addButton(&inner->topBar.endChain, "extract-icon-shadow", &AppScreen::extractPressed);
-  backButton = addButton(&inner->topBar.startChain, "back-icon-shadow", &AppScreen::backPressed, BACK_BUTTON_STYLE);
+  backButton = addButton(&inner->topBar.startChain, "back-icon-shadow", &AppScreen::backPressed);
   backButton->setVisible(false);
   menuButton = addButton(&inner->bottomBar.endChain, "menu-icon-shadow", &AppScreen::menuPressed);
   if (GLDisplay* d = parts.display) {

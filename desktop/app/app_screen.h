@@ -146,8 +146,7 @@ class AppScreen {
  private:
   void buildMainView();
   void buildBars();
-  GUIButton* addButton(GUIControl* chain, const char* image, void (AppScreen::*method)(const GUICallbackArg&, intptr_t),
-                       intptr_t data = 0);
+  GUIButton* addButton(GUIControl* chain, const char* image, void (AppScreen::*method)(const GUICallbackArg&, intptr_t));
   void menuPressed(const GUICallbackArg& arg, intptr_t data);
   void menuClosed(const GUICallbackArg& arg, intptr_t data);
   void backPressed(const GUICallbackArg& arg, intptr_t data);
