@@ -166,6 +166,3 @@ class AppScreen {
   SString initialShow;
   bool restrictedBannerShown = false;
 };
-
-// The screen appInit built, null outside appInit .. appShutdown.
-AppScreen* appScreen();
