@@ -11,10 +11,16 @@
 #include "cli/command_line_interface.h"
 #include "cli/row_format.h"
 #include "desktop/app/app_idle.h"
+#include "desktop/app/app_screen.h"
+#include "desktop/app/genotype_extraction.h"
 #include "desktop/app/app_shell.h"
 #include "desktop/app/disp_mode_options.h"
 #include "desktop/app/gl_display.h"
 #include "desktop/app/gui_recording.h"
+#include "desktop/app/inner_view.h"
+#include "desktop/app/mobi_view3df.h"
+#include "desktop/app/popup_manager2.h"
+#include "desktop/base/frozen_file_system.h"
 #include "desktop/base/obsluga_zlecen.h"
 #include "desktop/base/task_queues.h"
 #include "desktop/gui/core/gui_entry_points.h"
@@ -52,6 +58,7 @@
 #include "desktop/sound/process_hooks.h"
 #include "desktop/sound/vsound_engine.h"
 #include "foundation/files/app_filesystem.h"
+#include "foundation/files/virt_file.h"
 #include "foundation/log/log.h"
 #include "foundation/log/logger_to_stdout.h"
 #include "foundation/platform/platform.h"
@@ -88,6 +95,8 @@ struct AppObjects {
   std::unique_ptr<DispModeOptions> dispModeOptions;
   std::unique_ptr<CanvasWindowContainer> logContainer;  // the log and script windows
   std::unique_ptr<ShowManager> showManager;
+  std::unique_ptr<AppScreen> screen;  // null without a GUI root
+  std::unique_ptr<GenotypeExtraction> extraction;
   std::unique_ptr<ScriptGUI> scriptGUI;
   std::unique_ptr<ScriptURLCalls> urlCalls;
   std::unique_ptr<Sharing> sharing;
@@ -184,6 +193,7 @@ void startFrames(AppObjects& o) {
   frame.worldSize = o.simulator->getWorld().getSize();
   ShowManager* shows = o.showManager.get();
   o.display->setAfterStepHook([shows] { shows->runHook(ShowManager::ON_SIM_STEP); });
+  frame.mainView = o.screen ? o.screen->mainView : nullptr;
   appFrameCallbacks().add(o.jobs.get());
   appInstallDrawCallbacks();
 }
@@ -249,16 +259,57 @@ void setUpCommandLine(AppObjects& o) {
   Obj3D::setServices({defaultGuiFont, o.simulator.get(), o.visualStyle.get()});
 }
 
-void createScriptGUI(AppObjects& o) {
+GUIPopupMgrInterface* screenPopups() {
+  AppObjects* o = app().objects.get();
+  return o && o->screen ? o->screen->popups : nullptr;
+}
+
+void screenResized() { AppScreen::screenChanged(); }
+
+// The screen over the GUI root, with the extract action; nothing without a root.
+void createScreen(AppObjects& o) {
+  o.extraction = std::make_unique<GenotypeExtraction>(*o.display, *o.showManager);
+  GenotypeExtraction* extraction = o.extraction.get();
+  CreatureSelection* selection = o.selection.get();
+  o.display->extractGenotype = [extraction, selection] { extraction->extract(*selection); };
   GUIRoot* root = guiAppRoot();
-  o.scriptGUI = std::make_unique<ScriptGUI>(o.simulator->getVM(), *o.showManager, o.simulator.get(), nullptr,
-                                            guiServices().popupManager ? guiServices().popupManager() : nullptr,
-                                            nullptr, nullptr);
-  if (root) {
-    GUIControl& group = o.scriptGUI->getGroup();
-    group.setRect(0, 0, root->getWidth(), root->getHeight());
-    root->addChild(&group);
+  if (!root) return;
+  AppScreenParts parts;
+  parts.display = o.display.get();
+  parts.shows = o.showManager.get();
+  parts.simulator = o.simulator.get();
+  parts.camera = o.camera.get();
+  parts.selection = o.selection.get();
+  parts.sceneRoot = o.sceneRoot.get();
+  parts.logContainer = o.logContainer.get();
+  parts.options = o.dispModeOptions.get();
+  o.screen = std::make_unique<AppScreen>(*root, parts);
+  o.display->screen = o.screen.get();
+  AppScreen* screen = o.screen.get();
+  o.display->modeButtonsChanged = [screen] { screen->updateModeButtons(); };
+  guiServices().popupManager = screenPopups;
+  guiServices().appResize = screenResized;
+}
+
+void destroyScreen(AppObjects& o) {
+  if (o.screen) {
+    guiServices().popupManager = nullptr;
+    guiServices().appResize = nullptr;
+    o.display->screen = nullptr;
+    o.display->modeButtonsChanged = nullptr;
+    o.screen.reset();
   }
+  o.display->extractGenotype = nullptr;
+  o.extraction.reset();
+}
+
+void createScriptGUI(AppObjects& o) {
+  AppScreen* screen = o.screen.get();
+  InnerView* inner = screen ? screen->inner : nullptr;
+  o.scriptGUI = std::make_unique<ScriptGUI>(o.simulator->getVM(), *o.showManager, o.simulator.get(),
+                                            screen ? screen->tooltips : nullptr, screenPopups(),
+                                            inner ? &inner->topBar : nullptr, inner ? &inner->bottomBar : nullptr);
+  if (screen) screen->attachScriptGUI(o.scriptGUI.get());
   o.scriptGUI->setVisualStyle(o.visualStyle.get());
   CommandLineInterface& cli = *o.cli;
   cli.code.addObject(&o.scriptGUI->getParam());
@@ -271,6 +322,8 @@ void createScriptGUI(AppObjects& o) {
 }
 
 }  // namespace
+
+AppScreen* appScreen() { return app().objects ? app().objects->screen.get() : nullptr; }
 
 AppLifeCycle& appLifeCycle() {
   static AppLifeCycle cycle;
@@ -295,6 +348,12 @@ void appSetupResources() {
   // Its listeners stay for the process.
   static const bool inlineImages = (installInlineImages(), true);
   (void)inlineImages;
+  // The built-in files stand in front of the home and resources folders.
+  // Those read from the disk below the early chain, which has the built-in
+  // files in front already (building on it would loop).
+  FrozenFileSystem& builtIn = builtInFileSystem();
+  if (VirtFILE::vfs == &builtIn) VirtFILE::selectFileSystem(builtIn.getNext());
+  a.directories.useBuiltInFiles(&builtIn);
   a.directories.setup();
 }
 
@@ -324,6 +383,7 @@ void appInit() {
   SString iniText;
   loadSString("VN.ini", iniText, "ZylosVandor");
   o.cli->code.setSource(iniText);
+  createScreen(o);
   createScriptGUI(o);
   o.cli->callInit("ZylosVandor", "VN.ini");
   const int argc = guiArgc();
@@ -334,6 +394,7 @@ void appInit() {
     std::fflush(stdout);
     std::_Exit(0);
   }
+  if (o.screen) o.screen->setInitialShow(o.showManager->getShowName());
   backgroundQueueProcessor().start(1);
   o.jobs = std::make_unique<ObslugaZlecen>();
   startStore(o);
@@ -354,7 +415,9 @@ void appShutdown() {
   o.display->setAfterStepHook(nullptr);
   o.sharing.reset();
   o.urlCalls.reset();
+  if (o.screen) o.screen->attachScriptGUI(nullptr);
   o.scriptGUI.reset();
+  destroyScreen(o);
   appSoundShutdown();
   o.showManager.reset();
   o.simulator->runningInterface = nullptr;

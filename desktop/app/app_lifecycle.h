@@ -4,10 +4,11 @@
 // the one before: sound, the command-line interface and row format, the
 // creature selection, lighting, the simulator, the camera, the scene (world,
 // creatures, particles), the creature sounds, the interface's script
-// objects, the show manager, the ini script "VN.ini", the script GUI, then
+// objects, the show manager, the ini script "VN.ini", the screen
+// (app_screen.h), the script GUI, then
 // init() of the ini script and the program's arguments, the worker and the
 // job queue. appShutdown deletes each object before what it uses: the script
-// GUI before the show manager, the sounds before the world they watch, the
+// GUI before the screen and the show manager, the sounds before the world they watch, the
 // scene and the show manager before the simulator. Everything lives from
 // appInit to appShutdown, on the GUI thread; only the main-thread queue is
 // shared with the worker.
@@ -21,6 +22,7 @@
 #include <string>
 
 class AppFilesystem;
+class AppScreen;
 class CommandLineInterface;
 class ScriptGUI;
 class Sharing;
@@ -70,3 +72,5 @@ CommandLineInterface* appCommandLine();
 ShowManager* appShowManager();
 ScriptGUI* appScriptGUI();
 Sharing* appSharing();
+// Also null without a GUI root.
+AppScreen* appScreen();

@@ -1,6 +1,7 @@
 // desktop/app/gl_display.cpp - GLDisplay: the key chain, the back button, modes and projection.
 #include "desktop/app/gl_display.h"
 
+#include "desktop/app/app_screen.h"
 #include "desktop/gui/controls/gui_button_base.h"
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/gui/core/gui_key_codes.h"
@@ -59,6 +60,7 @@ bool GLDisplay::key(int key, int modifiers) {
       if (popups->close(0.5f)) guiPlaySound(POPUP_CLOSED_SOUND);
       return true;
     }
+    if (screen && screen->menuBack()) return true;
     if (runOnKey(key, handled)) return handled;
     return runBackAction();
   }
@@ -69,6 +71,24 @@ bool GLDisplay::key(int key, int modifiers) {
 int GLDisplay::setBackAction(const SString& code) {
   int changed = GLDisplayBase::setBackAction(code);
   if (changed && backButton) backButton->setVisible(getBackAction().len() > 0);
+  return changed;
+}
+
+int GLDisplay::setUserInteraction(int32_t bits) {
+  int changed = GLDisplayBase::setUserInteraction(bits);
+  if (changed && screen) screen->userInteractionChanged();
+  return changed;
+}
+
+int GLDisplay::setMenuVisible(int32_t visible) {
+  int changed = GLDisplayBase::setMenuVisible(visible);
+  if (changed && screen) screen->menuVisibilityChanged(getMenuVisible() != 0);
+  return changed;
+}
+
+int GLDisplay::setBanner(const SString& text) {
+  int changed = GLDisplayBase::setBanner(text);
+  if (changed && screen) screen->bannerChanged();
   return changed;
 }
 

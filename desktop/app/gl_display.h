@@ -11,6 +11,7 @@
 #include "shell/gl_display_base.h"
 #include <functional>
 
+class AppScreen;
 class GUIButtonBase;
 class INode3D;
 class GUIControl;
@@ -36,6 +37,11 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   bool runBackAction();
 
   int setBackAction(const SString& code) override;
+  // The screen's buttons and input mode follow the bits.
+  int setUserInteraction(int32_t bits) override;
+  // 1 shows the menu beside the world view, 0 hides it.
+  int setMenuVisible(int32_t visible) override;
+  int setBanner(const SString& text) override;
   int setMode(int32_t newMode) override;
   // Bits 1 and 2 (background, environment) go to the world display.
   int setWorldVisibility(int32_t bits) override;
@@ -53,6 +59,9 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   View3DF* mainView = nullptr;
   WorldDisplay* world = nullptr;
   INode3D* world3dNode = nullptr;  // where scripts hang their 3D objects; owned by the scene
+  AppScreen* screen = nullptr;
+  // The extract button's action (empty: none).
+  std::function<void()> extractGenotype;
   // Re-evaluates the mode buttons (empty: none).
   std::function<void()> modeButtonsChanged;
 

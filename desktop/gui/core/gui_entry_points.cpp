@@ -8,6 +8,7 @@
 #include "desktop/gui/core/gui_key_codes.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/core/gui_time.h"
 #include "desktop/render/effects/startup_splash.h"
 #include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/gl/gl_colors.h"
@@ -227,7 +228,7 @@ bool guiWantsFrame() {
   if (s.resizePending || StartupSplash::instance().showing()) return true;
   if (s.root && s.root->dirty) return true;
   // A fixed-step clock moves only with frames, so a waiting timed call needs them.
-  const float now = getFixedStepRate() > 0 ? std::numeric_limits<float>::max() : static_cast<float>(appTime());
+  const float now = getFixedStepRate() > 0 ? std::numeric_limits<float>::max() : guiClockNow();
   return guiCallsDue(now);
 }
 

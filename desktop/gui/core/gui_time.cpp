@@ -6,10 +6,21 @@
 
 namespace {
 float currentGuiTime = 0;
-}
+// A float of the wall clock (about 1.8e9 s) moves in steps of 128 s, which
+// would stop every animation: GUI time counts from a multiple of 2^12 s
+// below the clock instead. Clocks below 2^12 s (tests, replays) read as they are.
+constexpr double ORIGIN_STEP = 4096;
+double origin = -1;
+}  // namespace
 
 float guiTime() { return currentGuiTime; }
 
-void guiUpdateTime() { currentGuiTime = float(appTime()); }
+float guiClockNow() {
+  const double t = appTime();
+  if (origin < 0 || t < origin) origin = std::floor(t / ORIGIN_STEP) * ORIGIN_STEP;
+  return float(t - origin);
+}
+
+void guiUpdateTime() { currentGuiTime = guiClockNow(); }
 
 bool guiBlinkPhase() { return std::fmod(currentGuiTime, 1.0f) < 0.5f; }

@@ -6,7 +6,11 @@
 
 // Seconds.
 float guiTime();
-// guiTime becomes appTime() now.
+// guiTime becomes the clock's GUI time now.
 void guiUpdateTime();
+// The application clock as GUI time: seconds from a fixed origin at most
+// 2^12 s below it (0 while the clock is below 2^12 s), so a float keeps
+// milliseconds even for a wall clock.
+float guiClockNow();
 // True in the first half of every GUI second (caret blinking).
 bool guiBlinkPhase();

@@ -144,3 +144,24 @@ TEST_F(Animations, DestroyingAnAnimatedControlDropsItsCallbackUncalled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wall clock (about 1.8e9 s since 1970) still gives animations millisecond steps.
+TEST(GUITimeOfAWallClock, MovesInSmallSteps) {
+  const double wall = 1798472960.25;
+  setAppTime(wall);
+  guiUpdateTime();
+  const float first = guiTime();
+  setAppTime(wall + 0.01);
+  guiUpdateTime();
+  EXPECT_NEAR(guiTime() - first, 0.01f, 1e-3f);
+  EXPECT_LT(first, 4096.0f) << "counted from a near origin";
+  setAppTime(100);  // a clock below the origin starts it again
+  guiUpdateTime();
+  EXPECT_EQ(guiTime(), 100.0f);
+  EXPECT_EQ(guiClockNow(), 100.0f);
+  setAppTime(-1);
+}
+
+}  // namespace

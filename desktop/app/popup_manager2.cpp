@@ -1,0 +1,15 @@
+// desktop/app/popup_manager2.cpp - document messages and the usable popup area.
+#include "desktop/app/popup_manager2.h"
+
+#include "desktop/app/usable_screen_area.h"
+#include "desktop/gui/doc/gui_doc_view.h"
+
+GUIControl* PopupManager2::contentForMessage(const std::string& text) {
+  if (text.empty() || text[0] != '<') return nullptr;
+  auto* view = new GUIDocView();
+  view->layout.defaultText = view->layout.text = DOCUMENT_TEXT_COLOR;
+  view->setText(text);
+  return view;
+}
+
+Rectf PopupManager2::popupArea() { return convertRect(usableScreenArea(), nullptr); }

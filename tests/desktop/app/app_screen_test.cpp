@@ -1,0 +1,371 @@
+// tests/desktop/app/app_screen_test.cpp - the application screen in the running GUI: its tree, button rules, menu, show-change reset and a replayed session.
+#include "desktop/app/app_screen.h"
+
+#include "canvas/signal_view.h"
+#include "desktop/app/app_lifecycle.h"
+#include "desktop/app/button_wheel.h"
+#include "desktop/app/gl_display.h"
+#include "desktop/app/gui_button_automatic_margin.h"
+#include "desktop/app/gui_event_target.h"
+#include "desktop/app/gui_replay.h"
+#include "desktop/app/gui_side_panels.h"
+#include "desktop/app/inner_view.h"
+#include "desktop/app/mobi_app_root.h"
+#include "desktop/app/mobi_view3df.h"
+#include "desktop/app/popup_manager2.h"
+#include "desktop/gui/controls/gui_button.h"
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_navigation_modes.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/core/gui_screen_scale.h"
+#include "desktop/gui/core/gui_settings.h"
+#include "desktop/gui/popup/tooltip_manager.h"
+#include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/navigation/gui_flip.h"
+#include "desktop/gui/navigation/gui_page_navigator.h"
+#include "desktop/scene/v_user_input.h"
+#include "desktop/scriptgui/script_gui.h"
+#include "foundation/files/string_file.h"
+#include "foundation/value/ext_value.h"
+#include "sim/camera/creature_selection.h"
+#include "sim/simulator/simulator.h"
+#include "shell/show_manager.h"
+#include "tests/foundation/temp_dir.h"
+#include "tests/test_support.h"
+#include <GL/glew.h>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int W = 640, H = 480;
+
+// The whole application started by the GUI on a 640 × 480 screen, with a
+// home and a resources folder of its own.
+class AppScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.path() + "/home");
+    std::filesystem::create_directories(dir.path() + "/res");
+    args = {"app", "-d" + dir.path() + "/home", "-D" + dir.path() + "/res"};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    guiServices() = GUIServices();
+    installAppLifecycle();
+    guiEarlyInit(int(args.size()), argv.data());
+    GUIScreen s;
+    s.width = W;
+    s.height = H;
+    s.dpi = 96;
+    guiInit(s, int(args.size()), argv.data());
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 6 && guiStartupState() != 0; i++) guiRender();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(guiStartupState(), 0);
+    screen = appScreen();
+    ASSERT_NE(screen, nullptr);
+    display = dynamic_cast<GLDisplay*>(appSimulator()->runningInterface);
+    ASSERT_NE(display, nullptr);
+    frames(1);
+  }
+  void TearDown() override {
+    testing::internal::CaptureStdout();
+    guiShutdown();
+    testing::internal::GetCapturedStdout();
+    guiServices() = GUIServices();
+  }
+  void run(const std::string& line) {
+    testing::internal::CaptureStdout();
+    appRunCommandLine(line);
+    testing::internal::GetCapturedStdout();
+  }
+  // Lets the animations end: GUI time runs on by frames of the application clock.
+  void frames(int n) {
+    for (int i = 0; i < n; i++) guiRender();
+  }
+
+  LogCapture log;
+  TempDir dir;
+  std::vector<std::string> args;
+  std::vector<char*> argv;
+  AppScreen* screen = nullptr;
+  GLDisplay* display = nullptr;
+};
+
+TEST_F(AppScreenTest, TheTreeStandsUnderTheRootInItsOrder) {
+  GUIRoot* root = guiAppRoot();
+  EXPECT_EQ(screen->appRoot->getParent(), root);
+  const std::vector<GUIControl*>& top = screen->appRoot->getChildren();
+  ASSERT_EQ(top.size(), 4u);
+  EXPECT_EQ(top[0], static_cast<GUIControl*>(screen->panels));
+  EXPECT_EQ(top[2], screen->popupLayer);
+  EXPECT_EQ(screen->popups->getParent(), screen->popupLayer);
+  EXPECT_EQ(screen->panels->getMain(), static_cast<GUIControl*>(screen->mainView));
+  EXPECT_EQ(screen->panels->getPanel(), nullptr) << "the menu starts hidden";
+  const std::vector<GUIControl*>& view = screen->mainView->getChildren();
+  ASSERT_EQ(view.size(), 7u);
+  EXPECT_EQ(view[3], static_cast<GUIControl*>(screen->worldInput));
+  EXPECT_EQ(view[5], &appScriptGUI()->getGroup()) << "the script GUI's group under the button bars";
+  EXPECT_EQ(view[6], static_cast<GUIControl*>(screen->inner));
+  EXPECT_EQ(screen->mainView->getRect().width, W);
+  EXPECT_EQ(screen->inner->getRect().height, H);
+  EXPECT_EQ(guiServices().popupManager(), static_cast<GUIPopupMgrInterface*>(screen->popups));
+  EXPECT_EQ(screen->navigator->title, "Menu");
+  EXPECT_TRUE(screen->menuButton->visible);
+  EXPECT_FALSE(screen->backButton->visible);
+  EXPECT_EQ(screen->focusRing != nullptr, guiKeyboardNavigation(root->navigationMode));
+  // Without an audio device the sound layer logs errors ("OAL", and the WAV loader without a name); nothing else may.
+  for (const LogCapture::Entry& e : log.entries())
+    EXPECT_TRUE(e.level < LOG_ERROR || e.object == "OAL" || e.object.empty()) << e.object << "." << e.method << ": " << e.text;
+}
+
+TEST_F(AppScreenTest, UserInteractionDecidesTheButtonsAndTheWorldInputMode) {
+  struct Case {
+    int32_t bits;
+    int32_t inputMode;
+    bool wheel, menu;
+    const char* note;
+  };
+  const Case cases[] = {
+      {127, AppScreen::INPUT_CAMERA, true, true, "the default"},
+      {4, AppScreen::INPUT_MANIPULATOR, false, false, "only the manipulator: no wheel"},
+      {2, AppScreen::INPUT_CAMERA, false, false, "only the camera"},
+      {0, AppScreen::INPUT_NONE, false, false, "nothing allowed"},
+      {1 | 2 | 4, AppScreen::INPUT_CAMERA, true, true, "camera and manipulator"},
+      {255, AppScreen::INPUT_CAMERA, true, true, "every bit"},
+  };
+  for (const Case& c : cases) {
+    display->setUserInteraction(c.bits);
+    EXPECT_EQ(screen->worldInput->buttonFlags, c.inputMode) << c.note;
+    EXPECT_EQ(screen->wheel->visible, c.wheel) << c.note;
+    EXPECT_EQ(screen->menuButton->visible, c.menu) << c.note;
+    for (int m = 0; m < AppScreen::MODE_COUNT; m++)
+      EXPECT_FALSE(screen->modeButtons[m]->visible) << "this build has no VR: " << c.note << ", button " << m;
+  }
+}
+
+TEST_F(AppScreenTest, TheExtractButtonNeedsItsBitAndOneSelectedCreature) {
+  run("CreatureSelection.add(Populations[0].add(\"X\"));");
+  ASSERT_EQ(appSimulator() != nullptr, true);
+  struct Case {
+    int32_t bits;
+    bool visible;
+  };
+  // 127 holds bit 64 (0x7f & 0x40).
+  for (const Case& c : {Case{255, true}, Case{63, false}, Case{127, true}, Case{64, true}}) {
+    display->setUserInteraction(c.bits);
+    EXPECT_EQ(screen->extractButton->visible, c.visible) << c.bits;
+  }
+  run("CreatureSelection.clear();");
+  EXPECT_FALSE(screen->extractButton->visible) << "the selection change decides again";
+}
+
+TEST_F(AppScreenTest, TheWheelTogglesTheWorldInputBetweenCameraAndManipulator) {
+  ASSERT_TRUE(screen->wheel->visible);
+  EXPECT_EQ(screen->wheel->getIndex(), 1) << "camera mode shows button 1";
+  screen->wheel->press(1);
+  EXPECT_EQ(screen->wheel->getIndex(), 0) << "the current button advances";
+  EXPECT_EQ(screen->worldInput->buttonFlags, AppScreen::INPUT_MANIPULATOR);
+  screen->wheel->press(1);
+  EXPECT_EQ(screen->wheel->getIndex(), 1) << "the other button selects itself";
+  EXPECT_EQ(screen->worldInput->buttonFlags, AppScreen::INPUT_CAMERA);
+}
+
+TEST_F(AppScreenTest, TheMenuSlidesInBesideTheWorldAndOutAgain) {
+  display->setMenuVisible(1);
+  EXPECT_EQ(display->getMenuVisible(), 1);
+  EXPECT_EQ(screen->panels->getPanel(), static_cast<GUIControl*>(screen->navigator));
+  EXPECT_FALSE(screen->menuButton->visible);
+  display->setMenuVisible(0);
+  EXPECT_EQ(screen->panels->getPanel(), nullptr);
+  EXPECT_TRUE(screen->menuButton->visible);
+
+  // Escape goes one page back inside the menu; the root page's close button hides it.
+  display->setMenuVisible(1);
+  for (int i = 0; i < 2; i++) {
+    auto* page = new GUIControl();
+    screen->navigator->push(page, false, false, 0);
+    page->decref();
+  }
+  ASSERT_EQ(screen->navigator->getFlip()->pages.size(), 2u);
+  EXPECT_TRUE(display->key(27, 0));
+  frames(40);
+  EXPECT_EQ(screen->navigator->getFlip()->getCurrent(), 0);
+  EXPECT_EQ(display->getMenuVisible(), 1);
+  screen->navigator->back();
+  frames(1);
+  EXPECT_EQ(display->getMenuVisible(), 0) << "closed from its root page";
+  EXPECT_EQ(screen->panels->getPanel(), nullptr);
+
+  display->setUserInteraction(126);
+  display->setMenuVisible(1);
+  display->setMenuVisible(0);
+  EXPECT_FALSE(screen->menuButton->visible) << "without menu access";
+}
+
+TEST_F(AppScreenTest, AShowChangeKeepsFourPropertiesAndResetsTheRest) {
+  display->setMode(2);
+  display->setMenuVisible(1);
+  display->setBackAction("Simulator.print(1);");
+  display->setBanner("hello");
+  display->setUserInteraction(5);
+  display->setSkybox("other_");
+  run("GLDisplay.createWindow(1, \"w\", null);");
+  ASSERT_EQ(display->getScriptWindowCount(), 1);
+  for (int i = 0; i < 3; i++) {
+    auto* page = new GUIControl();
+    screen->navigator->push(page, false, false, 0);
+    page->decref();
+  }
+  screen->setInitialShow(appShowManager()->getShowName());
+  appShowManager()->getShowUnloading().action(0);
+  EXPECT_EQ(display->getMode(), 2);
+  EXPECT_EQ(display->getMenuVisible(), 1);
+  EXPECT_STREQ(display->getBackAction().c_str(), "Simulator.print(1);");
+  EXPECT_TRUE(screen->backButton->visible);
+  EXPECT_STREQ(display->getBanner().c_str(), "");
+  EXPECT_EQ(display->getUserInteraction(), 127);
+  EXPECT_EQ(screen->worldInput->buttonFlags, AppScreen::INPUT_CAMERA) << "the buttons follow the reset";
+  EXPECT_EQ(display->getScriptWindowCount(), 0);
+  EXPECT_STREQ(display->getSkybox().c_str(), "field_");
+  EXPECT_EQ(screen->navigator->getFlip()->pages.size(), 1u) << "the menu back at its root page";
+  EXPECT_TRUE(screen->isRestrictedBannerShown()) << "the initial show";
+
+  screen->setInitialShow("some other show");
+  appShowManager()->getShowUnloading().action(0);
+  EXPECT_FALSE(screen->isRestrictedBannerShown());
+}
+
+TEST_F(AppScreenTest, ANewScreenResizesTheTreeAndKeepsPanelsAndTooltipsInsideTheUsableArea) {
+  GUIScreen s;
+  s.width = 500;
+  s.height = 400;
+  s.dpi = 96;
+  s.safeX = 10;
+  s.safeY = 20;
+  s.safeWidth = 470;
+  s.safeHeight = 360;
+  guiResize(s);
+  frames(2);
+  EXPECT_EQ(display->size_x, 500) << "the display follows the world view's new size";
+  EXPECT_EQ(display->size_y, 400);
+  EXPECT_EQ(screen->mainView->getRect().width, 500);
+  EXPECT_EQ(screen->mainView->getMargins().left, 10) << "the side panels hand the insets on";
+  EXPECT_EQ(screen->mainView->getMargins().right, 20);
+  EXPECT_EQ(screen->mainView->getMargins().bottom, 20);
+  EXPECT_EQ(screen->inner->getRect().x, 10) << "the bars stay inside the usable area";
+  EXPECT_EQ(screen->inner->getRect().width, 470);
+  const Rectf tips = screen->tooltips->getScreenRect();
+  EXPECT_EQ(tips.x, 10);
+  EXPECT_EQ(tips.y, 20);
+  EXPECT_EQ(tips.width, 470);
+  EXPECT_EQ(tips.height, 360);
+  EXPECT_FLOAT_EQ(guiDragThreshold, guiCmToPixels(0.5f)) << "the drag distance follows the screen";
+}
+
+// A frame buffer of the screen's size that the GUI draws into while it lives
+// (the test window is smaller).
+class ScreenBuffer {
+ public:
+  ScreenBuffer() {
+    glGenFramebuffers(1, &frame);
+    glGenRenderbuffers(2, buffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, W, H);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+  }
+  ~ScreenBuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteFramebuffers(1, &frame);
+  }
+  bool ok() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+ private:
+  GLuint frame = 0, buffers[2] = {};
+};
+
+// The screen's pixels as RGBA rows from the bottom, as GL reads them.
+std::vector<uint8_t> readScreen() {
+  std::vector<uint8_t> rgba(size_t(W * H * 4));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+const uint8_t* pixel(const std::vector<uint8_t>& rgba, int x, int y) { return &rgba[size_t(((H - 1 - y) * W + x) * 4)]; }
+
+std::string pressRows(double t, const Vec2f& p, int id) {
+  char rows[256];
+  std::snprintf(rows, sizeof rows, "%.4f\tbegin\t%g\t%g\t%d\t1\t1\t0\n%.4f\trender\n%.4f\tend\t%g\t%g\t%d\t1\t1\t0\n",
+                t, double(p.x), double(p.y), id, t + 0.05, t + 0.1, double(p.x), double(p.y), id);
+  return rows;
+}
+
+// A replayed session presses the menu button, then the wheel's front button; the picture shows the result.
+TEST_F(AppScreenTest, AReplayedSessionOpensTheMenuAndTurnsTheWheel) {
+  ScreenBuffer buffer;
+  ASSERT_TRUE(buffer.ok());
+  frames(3);
+  const Rectf menu = screen->menuButton->getScreenRect();
+  ButtonWheel* wheel = screen->wheel;
+  ASSERT_TRUE(wheel->visible);
+  const Rectf front = wheel->getButtons()[0]->getScreenRect();  // index 1: button 0 at the front
+  ASSERT_GT(front.width, 0);
+  std::string file = "#time\tevent\tx\ty\tid\ttype\tpressure\tbutton\n";
+  file += pressRows(0.1, {front.x + front.width / 2, front.y + front.height / 2}, 1);
+  for (int i = 0; i < 6; i++) file += std::to_string(0.3 + 0.1 * i) + "\trender\n";  // the half-second turn
+  file += pressRows(0.9, {menu.x + menu.width / 2, menu.y + menu.height / 2}, 2);
+  for (int i = 0; i < 14; i++) file += std::to_string(1.1 + 0.1 * i) + "\trender\n";  // the one-second slide
+  GUIEventTarget gui;
+  GUIReplay replay(gui);
+  ASSERT_TRUE(replay.startReplay(new StringFILE(file)));
+  for (int i = 0; i < 200 && replay.isRunning(); i++) replay.render();
+  ASSERT_FALSE(replay.isRunning());
+
+  EXPECT_EQ(screen->worldInput->buttonFlags, AppScreen::INPUT_MANIPULATOR) << "the wheel was pressed";
+  EXPECT_EQ(wheel->getIndex(), 0);
+  EXPECT_EQ(display->getMenuVisible(), 1) << "the menu button was pressed";
+  EXPECT_FALSE(screen->menuButton->visible);
+  ASSERT_EQ(screen->panels->getPanel(), static_cast<GUIControl*>(screen->navigator));
+  const Rectf panel = screen->navigator->getScreenRect();
+  EXPECT_EQ(panel.x, 0) << "the navigator at the left side";
+  EXPECT_EQ(panel.width, int(AppScreen::MENU_PANEL_FRACTION * W));
+  EXPECT_EQ(screen->mainView->getScreenRect().x, panel.width) << "the world beside it";
+
+  guiRender();
+  const std::vector<uint8_t> shot = readScreen();
+  // The panel's striped tiles cover the left side; right of it the world view shows the clear colour.
+  auto spread = [&](int x0, int x1, int y) {
+    int low = 255, high = 0;
+    for (int x = x0; x < x1; x++) {
+      low = std::min(low, int(pixel(shot, x, y)[1]));
+      high = std::max(high, int(pixel(shot, x, y)[1]));
+    }
+    return high - low;
+  };
+  const int w = int(panel.width);
+  for (int y : {150, 300}) EXPECT_GT(spread(10, w - 10, y), 3) << "stripes in the panel at y " << y;
+  for (int y : {100, 350}) EXPECT_LT(spread(w + 10, W - 120, y), 3) << "an even world view at y " << y;
+  // The wheel turned: button 1 (orange "manipulator") now stands at the front, where the placement puts it.
+  const Rectf wheelRect = wheel->getScreenRect();
+  const Rectf expected = ButtonWheel::buttonRect(1, 2, float(wheel->getIndex()), wheelRect.width, wheelRect.height);
+  const Rectf placed = wheel->getButtons()[1]->getScreenRect();
+  EXPECT_NEAR(placed.x, wheelRect.x + expected.x, 0.5);
+  EXPECT_NEAR(placed.y, wheelRect.y + expected.y, 0.5);
+  // Right of the icon's dark centre, inside its orange disc.
+  const int cx = int(placed.x + placed.width / 2 + 0.25f * std::min(placed.width, placed.height)),
+            cy = int(placed.y + placed.height / 2);
+  const uint8_t* c = pixel(shot, cx, cy);
+  EXPECT_GT(c[0], c[2] + 60) << "orange on the front button: " << int(c[0]) << " " << int(c[1]) << " " << int(c[2]);
+  const Rectf back = wheel->getButtons()[0]->getScreenRect();
+  EXPECT_LT(back.width, placed.width) << "the eye button stands small at the back";
+}
+
+}  // namespace
