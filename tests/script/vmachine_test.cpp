@@ -599,6 +599,50 @@ TEST_F(Machine, RegisterMemberSitesFollowTheObjectTheyAreGiven) {
   }
 }
 
+// A site reading [m3].x given objects whose x is a getter, then plain ones
+// again: each read gives the field, and the code goes on after it.
+TEST_F(Machine, ARegisterSiteReadsEveryKindOfFieldItMeets) {
+  constexpr ParamEntry getterTable[] = {
+      {"V", 1, 3, "V", nullptr, 0, nullptr, nullptr, nullptr},
+      {"a", 0, 0, "A", "d", static_cast<intptr_t>(offsetof(Pair, a)), nullptr, nullptr, nullptr},
+      {"b", 0, 0, "B", "d", static_cast<intptr_t>(offsetof(Pair, a)), nullptr, nullptr, nullptr},
+      {"x", 0, PARAM_READONLY, "Twice x", "d", 0, get_twiceX, nullptr, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+  };
+  Param plainClass(pairTable);
+  Param getterClass(getterTable);
+  Pair pair;
+  pair.x = 6;
+  MutableParam fields("R");
+  fields.addProperty(nullptr, "x", "f");
+  fields.setDoubleById("x", 1.5);
+  struct Case {
+    ExtObject object;
+    ExtValue x;
+  };
+  const Case cases[] = {
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &plainClass), ExtValue(6)},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &getterClass), ExtValue(12)},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &getterClass), ExtValue(12)},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &plainClass), ExtValue(6)},
+      {ExtObject(0, nullptr, &fields), ExtValue(1.5)},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &plainClass), ExtValue(6)},
+  };
+  code.setSource(SString("move [m3].x,m1\nmove 7,m2\nmove [m3].x,m[--m0]\npop m4\nreturn"));
+  for (const Case& c : cases) {
+    cell(3) = ExtValue(c.object);
+    cell(1).setNull();
+    cell(2).setNull();
+    cell(4).setNull();
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&code));
+    EXPECT_EQ(cell(1), c.x) << c.object.getClassName();
+    EXPECT_EQ(cell(2), ExtValue(7)) << c.object.getClassName();
+    EXPECT_EQ(cell(4), c.x) << c.object.getClassName();
+    EXPECT_EQ(log.text(), "");
+  }
+}
+
 // What N.record saw: its first 16 arguments as text ("" for null), per call in order.
 std::vector<std::vector<std::string>> recordedArguments;
 std::function<void()> whileRecording;
@@ -816,6 +860,10 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
   code.addObject(&fields);
   for (const char* b : destinations)
     for (const char* member : {"R.i", "R.g", "R.s"}) texts.push_back(std::string("move ") + member + "," + b);
+  // The same through a register holding R.
+  for (const char* b : destinations)
+    for (const char* member : {"[m21].i", "[m21].g", "[m21].s"})
+      texts.push_back(std::string("move R.*,m21\nmove ") + member + "," + b);
   // The cells the operands reach: m3, m[m4] = m20, and the top of the stack at 500;
   // last, m4 itself (a float index register is converted).
   using World = std::vector<ExtValue>;
