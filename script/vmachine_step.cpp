@@ -1130,7 +1130,8 @@ constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
   VMWord* pc = position.pc;
   VMCode* code = position.code;
   // What step checks before each instruction, and pure instructions cannot change.
-  if (!pc || trace || !code || code->getGeneration() != position.generation) return;
+  // A run with too many errors stops at its next step, pure or not.
+  if (!pc || trace || window.tooManyErrors || !code || code->getGeneration() != position.generation) return;
   std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
   if (!decoded || !code->contains(pc)) return;
   const VMWord* begin = code->begin();

@@ -194,6 +194,18 @@ TEST_F(Machine, StepLimitStopsAndUnwinds) {
   vm.limits = VMachine::VMLimits();
 }
 
+// The 1000th error stops the run at its next instruction, also when that
+// one and all after it only count (the step limit is a net, never reached).
+TEST_F(Machine, TooManyErrorsStopAPureLoopAfterThem) {
+  LogCapture log;
+  vm.limits.stepLimit = 100000;
+  EXPECT_TRUE(run("move 0,m1\n:_err\nmove [m5].x,m2\ninc m1\nif m1,<,1000,:_err\nmove 0,m3\n:_spin\ninc m3\njump :_spin"));
+  vm.limits = VMachine::VMLimits();
+  EXPECT_EQ(cell(1), ExtValue(999));
+  EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Too many errors: 1000"));
+  EXPECT_FALSE(log.has("VM", "step", LOG_ERROR, "Timeout")) << log.text().substr(log.text().size() - 300);
+}
+
 // A clock that moves one second at every reading: each reading stands for a
 // slow step, so the deadline must stop the run within a few readings, not
 // after a thousand steps.
