@@ -1097,6 +1097,7 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code, std::atomic<
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_OFFSET)                                                                      \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_PUSH)                                                                        \
   PURE_BINARY(X, H_MOVE, OP_MOVE, MODE_POP, MODE_OFFSET)                                                              \
+  PURE_BINARY(X, H_MOVE, OP_MOVE, MODE_POP, MODE_REGISTER)                                                            \
   PURE_FROM_CELLS(X, H_XMOVE, OP_XMOVE, MODE_OFFSET)                                                                  \
   PURE_FROM_ANY(X, H_ADD, OP_ADD, MODE_REGISTER)                                                                      \
   PURE_FROM_ANY(X, H_ADD, OP_ADD, MODE_OFFSET)                                                                        \
