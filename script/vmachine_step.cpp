@@ -592,6 +592,7 @@ enum HandlerGroup : int {
   H_GENERAL = 0,
   H_JUMP,
   H_CALL,
+  H_CALL_NAME,  // call of a function by name
   H_RETURN,
   H_MOVE,
   H_XMOVE = H_MOVE + BINARY_HANDLERS,
@@ -649,7 +650,7 @@ int VMachine::handlerIndex(VMWord word) {
   };
   switch (instructionOpcode(word)) {
     case OP_JUMP: return mode(0) == MODE_LOCAL_LABEL ? H_JUMP : H_GENERAL;
-    case OP_CALL: return H_CALL;
+    case OP_CALL: return mode(0) == MODE_FUNCTION ? H_CALL_NAME : H_CALL;
     case OP_RETURN: return H_RETURN;
     case OP_MOVE: return move(H_MOVE, H_TO_MEMBER);
     case OP_XMOVE: return move(H_XMOVE, H_XMOVE_TO_MEMBER);
@@ -675,6 +676,7 @@ inline VMachine::Handler VMachine::handler(int index) {
     t[H_GENERAL] = &handle<&VMachine::execGeneral>;
     t[H_JUMP] = &handle<&VMachine::execJump>;
     t[H_CALL] = &handle<&VMachine::execCall>;
+    t[H_CALL_NAME] = &handle<&VMachine::execCall>;
     t[H_RETURN] = &handle<&VMachine::execReturn>;
     auto binary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
       ((t[group + I] = &handle<&VMachine::execBinary<Op, MODE_IMMEDIATE + (int)I / CELL_MODES,
@@ -834,10 +836,11 @@ bool VMachine::execReturn(VMWord, VMWord*) {
 }
 
 // --- Pure instructions ---
-// The common instructions on numbers (and reads of plain number fields), run inside runPureSteps with the
+// The common instructions on numbers (and reads of plain number fields), and
+// calls and returns inside one code, run inside runPureSteps with the
 // position in a register. Each one either runs whole, changing nothing but
-// stack cells that hold no text or object (so no code runs and nothing is
-// logged), or returns null as if it had not started (any register a push or
+// stack cells that hold no text or object and the call records (so no code
+// runs and nothing is logged), or returns null as if it had not started (any register a push or
 // pop operand moved is put back) and step runs it with its handler.
 
 namespace {
@@ -1115,7 +1118,9 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code, std::atomic<
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
   PURE_NAMED_READS(X, MODE_MEMBER_NAME) PURE_NAMED_READS(X, MODE_MEMBER_NAME + 1)                                    \
-  X(H_JUMP, pureJump)
+  X(H_JUMP, pureJump)                                                                                                 \
+  X(H_CALL_NAME, pureCallByName)                                                                                      \
+  X(H_RETURN, pureReturn)
 
 constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
   std::array<bool, HANDLER_COUNT> t{};
@@ -1126,6 +1131,46 @@ constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
 }();
 
 }  // namespace
+
+// As execCall's resolveJumpTarget, pushRecord and jumpTo, for a target in the
+// running code and a record that needs no growing.
+VMWord* VMachine::pureCallByName(VMachine& vm, VMWord* operands, VMWord word, const VMCode& code,
+                                 std::atomic<uint64_t>& entry) {
+  // Only a target already resolved: a lookup may compile the codes it searches.
+  JumpTarget target(operands);
+  VMWord* address = target.getAddress();
+  if (!address) return nullptr;
+  if (target.getCode() != vm.position.code || vm.position.code->getImports().size() != 0) {
+    // Its next calls would be looked up or go elsewhere too: step makes them from now on.
+    entry.store(DecodedInstruction::make(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)),
+                                         H_CALL),
+                std::memory_order_relaxed);
+    return nullptr;
+  }
+  int depth = vm.callDepth;
+  if (!code.contains(address) || depth >= MAX_CALL_DEPTH || depth >= (int)vm.callStack.size() ||
+      depth + 1 >= (int)vm.functionNames.size())
+    return nullptr;
+  Position& record = vm.callStack[vm.callDepth++];
+  record.pc = operands + DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed));
+  record.code = vm.position.code;
+  record.generation = vm.position.generation;
+  const SString* name = target.getNameConstant()->getStringPtr();
+  vm.setPosition(address, vm.position.code, name ? *name : SString::empty());
+  return address;
+}
+
+[[gnu::always_inline]] inline bool VMachine::returnsInline(const VMCode& code) const {
+  if (callDepth == 0) return false;
+  const Position& record = callStack[callDepth - 1];
+  return record.code == position.code && record.generation == position.generation && code.contains(record.pc);
+}
+
+// As popCallRecord, when the next step would find the position right.
+VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, std::atomic<uint64_t>&) {
+  if (!vm.returnsInline(code)) return nullptr;
+  return vm.callStack[--vm.callDepth].pc;
+}
 
 [[gnu::flatten]] void VMachine::runPureSteps() {
   VMWord* pc = position.pc;
@@ -1141,6 +1186,8 @@ constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
   // left to step before the budget is worked out.
   uint64_t first = decoded[pc - begin].load(std::memory_order_relaxed);
   if (static_cast<int32_t>(first) != *pc || !pureHandlers[DecodedInstruction::handler(first)]) return;
+  // Mostly the run's last instruction, returning to its end.
+  if (DecodedInstruction::handler(first) == H_RETURN && !returnsInline(*code)) return;
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
   const int64_t counter = window.counter;

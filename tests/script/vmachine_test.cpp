@@ -700,6 +700,63 @@ TEST_F(Machine, NativeCallsSeeTheirOwnArguments) {
 
 // A call by name keeps its target between runs: a new definition, or none,
 // must be seen by the next run.
+// sum(n) = n + sum(n - 1), sum(0) = 0, by recursive calls by name.
+const char* const recursiveSum =
+    "push 6\ncall :sum\npop m7\nreturn\n"
+    ":sum\nif s0,<=,0,:_base\npush s0\ndec s0\ncall :sum\npop m8\nadd m8,s0\n:_base\nreturn";
+
+// Calls and returns made inline count their steps as step does: a run
+// stopped after any number of steps leaves what the general step leaves.
+TEST_F(Machine, CallsStoppedAtAnyStepMatchTheGeneralStep) {
+  code.setSource(SString(recursiveSum));
+  ASSERT_TRUE(vm.execute(&code));
+  EXPECT_EQ(cell(7), ExtValue(21));
+  for (int limit = 1; limit <= 70; limit++) {
+    std::string seen[2];
+    for (int traced = 0; traced < 2; traced++) {
+      vm.reset();
+      cell(0).setInt(500);
+      vm.limits.stepLimit = limit;
+      vm.trace = traced;
+      LogCapture log;
+      testing::internal::CaptureStdout();
+      vm.execute(&code);
+      testing::internal::GetCapturedStdout();
+      seen[traced] = log.text() + " m0=" + cell(0).getString().c_str() + " m7=" + cell(7).getString().c_str() +
+                     " m8=" + cell(8).getString().c_str();
+      for (int i = 480; i < 500; i++) seen[traced] += std::string(" ") + cell(i).getString().c_str();
+    }
+    EXPECT_EQ(seen[0], seen[1]) << "limit " << limit;
+  }
+  vm.limits = VMachine::VMLimits();
+  vm.trace = 0;
+}
+
+// The same calls with the function in the code, in an import, in the
+// parent: each run gives the same result, the first and the later ones.
+TEST_F(Machine, CallsByNameReachTheirFunctionWhereverItIs) {
+  const char* const loop = "move 0,m7\nmove 0,m1\n:_l\npush m1\ncall :twice\npop m8\nadd m8,m7\ninc m1\nif m1,<,5,:_l\nreturn\n";
+  const char* const twice = ":twice\nadd s0,s0\nreturn";
+  VMCode library(nullptr, SString(twice));
+  library.compiler = &compiler;
+  VMCode own(nullptr, SString((std::string(loop) + twice).c_str()));
+  own.compiler = &compiler;
+  VMCode importing(nullptr, SString(loop));
+  importing.compiler = &compiler;
+  importing.addImport(&library);
+  code.setSource(SString(twice));
+  VMCode child(&code, SString(loop));
+  for (VMCode* c : {&own, &importing, &child}) {
+    for (int run = 0; run < 3; run++) {
+      LogCapture log;
+      cell(7).setNull();
+      ASSERT_TRUE(vm.execute(c));
+      EXPECT_EQ(cell(7), ExtValue(20)) << "run " << run;
+      EXPECT_EQ(log.text(), "");
+    }
+  }
+}
+
 TEST_F(Machine, ACallByNameFollowsItsTargetsRedefinition) {
   VMCode child(&code, SString("move 0,m1\ncall :f\nreturn"));
   struct Case {
