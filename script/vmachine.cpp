@@ -320,7 +320,7 @@ void VMachine::pushCallRecord() {
   callStack[callDepth++] = position;
   if (callDepth == (int)callStack.size()) callStack.emplace_back();
   growNames();
-  positionName() = "";
+  copyName(positionName(), SString::empty());
   Position& empty = callStack[callDepth++];
   empty.pc = nullptr;
   empty.code = nullptr;

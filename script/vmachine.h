@@ -186,11 +186,22 @@ class VMachine {
   // One instruction; false ends the run. Inline in runSteps, which steps until then.
   bool step();
   // Runs the instructions that only move, count and compare numbers in
-  // cells (read from plain fields too), or jump inside the code, with the position in a register and
+  // cells (read from plain fields too), or jump, call and return inside the
+  // code, with the position in a register and
   // only the checks such instructions can make fail (the stack pointer, the
   // end of the code, the step count). Leaves the first other instruction to
   // step, unrun.
   void runPureSteps();
+  // A call by name of a function of the running code, and a return into the
+  // running code, as runPureSteps runs them (in the form of the other pure
+  // instructions: operands, word, code, decoded entry): the record pushed or
+  // popped as step would; null, nothing changed, hands the instruction to step
+  // (a target elsewhere or unresolved, a record to be grown, the depth limit,
+  // the run's end).
+  static VMWord* pureCallByName(VMachine& vm, VMWord* operands, VMWord, const VMCode& code,
+                                std::atomic<uint64_t>& entry);
+  static VMWord* pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, std::atomic<uint64_t>&);
+  bool returnsInline(const VMCode& code) const;
   // The decoded form of an instruction word whose operand words start at
   // operands; 0 (logged) when it is bad, stop telling whether the run ends.
   uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);

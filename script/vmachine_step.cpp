@@ -592,6 +592,7 @@ enum HandlerGroup : int {
   H_GENERAL = 0,
   H_JUMP,
   H_CALL,
+  H_CALL_NAME,  // call of a function by name
   H_RETURN,
   H_MOVE,
   H_XMOVE = H_MOVE + BINARY_HANDLERS,
@@ -612,7 +613,10 @@ enum HandlerGroup : int {
   H_FROM_MEMBER = H_SETIF_ZERO + SOURCE_MODES,  // move or xmove member A to cell B
   H_TO_MEMBER = H_FROM_MEMBER + FROM_MEMBER_HANDLERS,  // move source A to member B
   H_XMOVE_TO_MEMBER = H_TO_MEMBER + TO_MEMBER_HANDLERS,
-  HANDLER_COUNT = H_XMOVE_TO_MEMBER + TO_MEMBER_HANDLERS,
+  // move of a named member of the object in a cell to cell B, at a site whose
+  // object read no plain field: not tried inline again (decode never picks it).
+  H_HELD_NAMED_READ = H_XMOVE_TO_MEMBER + TO_MEMBER_HANDLERS,
+  HANDLER_COUNT = H_HELD_NAMED_READ + CELL_MODES,
 };
 
 bool isSource(int mode) { return mode >= MODE_IMMEDIATE && mode <= MODE_POP; }
@@ -646,7 +650,7 @@ int VMachine::handlerIndex(VMWord word) {
   };
   switch (instructionOpcode(word)) {
     case OP_JUMP: return mode(0) == MODE_LOCAL_LABEL ? H_JUMP : H_GENERAL;
-    case OP_CALL: return H_CALL;
+    case OP_CALL: return mode(0) == MODE_FUNCTION ? H_CALL_NAME : H_CALL;
     case OP_RETURN: return H_RETURN;
     case OP_MOVE: return move(H_MOVE, H_TO_MEMBER);
     case OP_XMOVE: return move(H_XMOVE, H_XMOVE_TO_MEMBER);
@@ -672,6 +676,7 @@ inline VMachine::Handler VMachine::handler(int index) {
     t[H_GENERAL] = &handle<&VMachine::execGeneral>;
     t[H_JUMP] = &handle<&VMachine::execJump>;
     t[H_CALL] = &handle<&VMachine::execCall>;
+    t[H_CALL_NAME] = &handle<&VMachine::execCall>;
     t[H_RETURN] = &handle<&VMachine::execReturn>;
     auto binary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
       ((t[group + I] = &handle<&VMachine::execBinary<Op, MODE_IMMEDIATE + (int)I / CELL_MODES,
@@ -717,6 +722,10 @@ inline VMachine::Handler VMachine::handler(int index) {
     };
     toMember.template operator()<OP_MOVE>(H_TO_MEMBER, std::make_index_sequence<TO_MEMBER_HANDLERS>());
     toMember.template operator()<OP_XMOVE>(H_XMOVE_TO_MEMBER, std::make_index_sequence<TO_MEMBER_HANDLERS>());
+    [&t]<size_t... I>(std::index_sequence<I...>) {
+      ((t[H_HELD_NAMED_READ + I] = &handle<&VMachine::execFromMember<MODE_MEMBER_NAME + 1, MODE_REGISTER + (int)I>>),
+       ...);
+    }(std::make_index_sequence<CELL_MODES>());
     return t;
   }();
   return table[index];
@@ -827,10 +836,11 @@ bool VMachine::execReturn(VMWord, VMWord*) {
 }
 
 // --- Pure instructions ---
-// The common instructions on numbers (and reads of plain number fields), run inside runPureSteps with the
+// The common instructions on numbers (and reads of plain number fields), and
+// calls and returns inside one code, run inside runPureSteps with the
 // position in a register. Each one either runs whole, changing nothing but
-// stack cells that hold no text or object (so no code runs and nothing is
-// logged), or returns null as if it had not started (any register a push or
+// stack cells that hold no text or object and the call records (so no code
+// runs and nothing is logged), or returns null as if it had not started (any register a push or
 // pop operand moved is put back) and step runs it with its handler.
 
 namespace {
@@ -940,7 +950,7 @@ template <int M>
 }
 
 template <int Op, int A, int B>
-VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode& code) {
+VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode& code, std::atomic<uint64_t>&) {
   RegisterMoves moves;
   const PureSource a = pureSource<A>(vm, pc, moves, Op == OP_XMOVE);
   if (!a.found()) return moves.handOver();
@@ -968,7 +978,7 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode& code) {
 }
 
 template <int Op, int A>
-VMWord* pureUnary(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
+VMWord* pureUnary(VMachine& vm, VMWord* pc, VMWord, const VMCode&, std::atomic<uint64_t>&) {
   RegisterMoves moves;
   if constexpr (Op == OP_UNIQ) {
     // Only an object can be shared: anything else stays as it is.
@@ -983,7 +993,7 @@ VMWord* pureUnary(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
 }
 
 template <int Op, int Left, int Right>
-VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code) {
+VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code, std::atomic<uint64_t>&) {
   RegisterMoves moves;
   const PureSource left = pureSource<Left>(vm, pc, moves, false);
   if (!left.found()) return moves.handOver();
@@ -1007,18 +1017,50 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code)
   }
 }
 
-// A plain number field of a fixed object read by name into a cell (the
-// operand words: object, read-only, name, cache key, cache row), when the
-// site's cached row is still right.
-template <int B>
-VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
-  auto* object = reinterpret_cast<ParamInterface*>(pc[0]);
-  int index = object ? cachedMember(object, nullptr, reinterpret_cast<const ExtValue*>(pc[2]), pc + 3) : -1;
-  if (index < 0) return nullptr;
+// A plain number field read by name into a cell, when the site's cached row
+// is still right: of a fixed object (A MODE_MEMBER_NAME; the operand words:
+// object, read-only, name, cache key, cache row) or of the object in a cell
+// (A MODE_MEMBER_NAME + 1; the words: cell, name, cache key, cache row).
+// Nothing runs, so an object in a cell needs no holding.
+template <int A, int B>
+VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMCode&, std::atomic<uint64_t>& entry) {
+  ParamInterface* object;
+  std::optional<Param> access;
+  Param* bound = nullptr;
+  if constexpr (A == MODE_MEMBER_NAME) {
+    object = reinterpret_cast<ParamInterface*>(pc[0]);
+    pc += 2;
+  } else {
+    const ExtValue* cell = vm.stackCell(pc[0]);
+    if (cell->getType() != TypeObject) return nullptr;
+    const ExtObject& holder = cell->asObject();
+    if (holder.getFlags() & ExtObject::FlagBoundObject) {
+      object = holder.getParamInterface(access.emplace());
+      if (object == &*access) bound = &*access;
+    } else {
+      object = holder.getParam();
+    }
+    pc += 1;
+  }
+  if (!object || pc[2] < 0) return nullptr;
+  // The field of the cached row is asked first, so an object that reads
+  // nothing in place (a handle checking its target) leaves at once; the row
+  // is then checked to be still right.
+  int index = (int)(pc[2] & INDEX_MASK);
   char letter = 0;
-  const void* storage = object->getPlainField(index, letter);
-  if (!storage) return nullptr;
-  pc += 5;
+  // The temporary Param of a bound object is read without dispatch.
+  const void* storage = bound ? bound->Param::getPlainField(index, letter) : object->getPlainField(index, letter);
+  if (!storage || cachedMember(object, bound, reinterpret_cast<const ExtValue*>(pc[0]), pc + 1) != index) {
+    // The objects at a site are mostly of one class: one whose cached field
+    // reads nothing in place (a getter, a handle) is read by step from now on.
+    if constexpr (A == MODE_MEMBER_NAME + 1)
+      if (!storage && cachedMember(object, bound, reinterpret_cast<const ExtValue*>(pc[0]), pc + 1) == index)
+        entry.store(DecodedInstruction::make(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)),
+                                             H_HELD_NAMED_READ + B - MODE_REGISTER),
+                    std::memory_order_relaxed);
+    return nullptr;
+  }
+  pc += 3;
   RegisterMoves moves;
   ExtValue* b = pureCell<B>(vm, pc, moves);
   if (!b || !holdsNothing(*b)) return moves.handOver();
@@ -1029,7 +1071,7 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord, const VMCode&) {
   return pc;
 }
 
-VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
+VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code, std::atomic<uint64_t>&) {
   auto* target = reinterpret_cast<VMWord*>(*pc);
   return code.contains(target) ? target : nullptr;
 }
@@ -1050,13 +1092,15 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   PURE_CONDITION(X, group, op, left, MODE_IMMEDIATE) PURE_CONDITION(X, group, op, left, MODE_CONSTANT)                \
   PURE_CONDITION(X, group, op, left, MODE_OFFSET)                                                                     \
   X((int)zeroGroup + left - MODE_IMMEDIATE, (pureCondition<op, left, MODE_NONE>))
-#define PURE_NAMED_READ(X, b)                                                                                        \
-  X(H_FROM_MEMBER + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER, (pureNamedRead<b>))
+#define PURE_NAMED_READ(X, a, b)                                                                                     \
+  X(H_FROM_MEMBER + (a - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER, (pureNamedRead<a, b>))
+#define PURE_NAMED_READS(X, a) PURE_NAMED_READ(X, a, MODE_REGISTER) PURE_NAMED_READ(X, a, MODE_OFFSET) PURE_NAMED_READ(X, a, MODE_PUSH)
 #define PURE_INLINE_HANDLERS(X)                                                                                       \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_REGISTER)                                                                    \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_OFFSET)                                                                      \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_PUSH)                                                                        \
   PURE_BINARY(X, H_MOVE, OP_MOVE, MODE_POP, MODE_OFFSET)                                                              \
+  PURE_BINARY(X, H_MOVE, OP_MOVE, MODE_POP, MODE_REGISTER)                                                            \
   PURE_FROM_CELLS(X, H_XMOVE, OP_XMOVE, MODE_OFFSET)                                                                  \
   PURE_FROM_ANY(X, H_ADD, OP_ADD, MODE_REGISTER)                                                                      \
   PURE_FROM_ANY(X, H_ADD, OP_ADD, MODE_OFFSET)                                                                        \
@@ -1073,8 +1117,10 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code) {
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_OFFSET)                                                             \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
-  PURE_NAMED_READ(X, MODE_REGISTER) PURE_NAMED_READ(X, MODE_OFFSET) PURE_NAMED_READ(X, MODE_PUSH)                       \
-  X(H_JUMP, pureJump)
+  PURE_NAMED_READS(X, MODE_MEMBER_NAME) PURE_NAMED_READS(X, MODE_MEMBER_NAME + 1)                                    \
+  X(H_JUMP, pureJump)                                                                                                 \
+  X(H_CALL_NAME, pureCallByName)                                                                                      \
+  X(H_RETURN, pureReturn)
 
 constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
   std::array<bool, HANDLER_COUNT> t{};
@@ -1086,11 +1132,52 @@ constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
 
 }  // namespace
 
+// As execCall's resolveJumpTarget, pushRecord and jumpTo, for a target in the
+// running code and a record that needs no growing.
+VMWord* VMachine::pureCallByName(VMachine& vm, VMWord* operands, VMWord word, const VMCode& code,
+                                 std::atomic<uint64_t>& entry) {
+  // Only a target already resolved: a lookup may compile the codes it searches.
+  JumpTarget target(operands);
+  VMWord* address = target.getAddress();
+  if (!address) return nullptr;
+  if (target.getCode() != vm.position.code || vm.position.code->getImports().size() != 0) {
+    // Its next calls would be looked up or go elsewhere too: step makes them from now on.
+    entry.store(DecodedInstruction::make(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)),
+                                         H_CALL),
+                std::memory_order_relaxed);
+    return nullptr;
+  }
+  int depth = vm.callDepth;
+  if (!code.contains(address) || depth >= MAX_CALL_DEPTH || depth >= (int)vm.callStack.size() ||
+      depth + 1 >= (int)vm.functionNames.size())
+    return nullptr;
+  Position& record = vm.callStack[vm.callDepth++];
+  record.pc = operands + DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed));
+  record.code = vm.position.code;
+  record.generation = vm.position.generation;
+  const SString* name = target.getNameConstant()->getStringPtr();
+  vm.setPosition(address, vm.position.code, name ? *name : SString::empty());
+  return address;
+}
+
+[[gnu::always_inline]] inline bool VMachine::returnsInline(const VMCode& code) const {
+  if (callDepth == 0) return false;
+  const Position& record = callStack[callDepth - 1];
+  return record.code == position.code && record.generation == position.generation && code.contains(record.pc);
+}
+
+// As popCallRecord, when the next step would find the position right.
+VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, std::atomic<uint64_t>&) {
+  if (!vm.returnsInline(code)) return nullptr;
+  return vm.callStack[--vm.callDepth].pc;
+}
+
 [[gnu::flatten]] void VMachine::runPureSteps() {
   VMWord* pc = position.pc;
   VMCode* code = position.code;
   // What step checks before each instruction, and pure instructions cannot change.
-  if (!pc || trace || !code || code->getGeneration() != position.generation) return;
+  // A run with too many errors stops at its next step, pure or not.
+  if (!pc || trace || window.tooManyErrors || !code || code->getGeneration() != position.generation) return;
   std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
   if (!decoded || !code->contains(pc)) return;
   const VMWord* begin = code->begin();
@@ -1099,6 +1186,8 @@ constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
   // left to step before the budget is worked out.
   uint64_t first = decoded[pc - begin].load(std::memory_order_relaxed);
   if (static_cast<int32_t>(first) != *pc || !pureHandlers[DecodedInstruction::handler(first)]) return;
+  // Mostly the run's last instruction, returning to its end.
+  if (DecodedInstruction::handler(first) == H_RETURN && !returnsInline(*code)) return;
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
   const int64_t counter = window.counter;
@@ -1121,7 +1210,7 @@ constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
     switch (DecodedInstruction::handler(entry)) {
 #define PURE_CASE(index, handler)                \
   case index:                                    \
-    next = handler(*this, pc + 1, word, *code); \
+    next = handler(*this, pc + 1, word, *code, decoded[pc - begin]); \
     break;
       PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE

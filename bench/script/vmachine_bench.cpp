@@ -1,6 +1,6 @@
 // bench/script/vmachine_bench.cpp - instructions per second of the virtual machine, allocations per native call,
 // and member reads: of a static and a run-time property table, through a register, by a getter (count their
-// instructions with callgrind).
+// instructions with callgrind: tools/vm_loop_cost.py gives them per loop turn).
 #include "bench/allocation_counter.h"
 #include "foundation/param/member_offset.h"
 #include "foundation/param/mutable_param.h"

@@ -14,6 +14,11 @@ int LoggerStack::add(LoggerBase* logger) {
 }
 
 void LoggerStack::remove(LoggerBase* logger) {
+  // A logger is on a stack once, and mostly leaves from the top (a run's logger as the run ends).
+  if (!loggers.empty() && loggers.back() == logger) {
+    removeAt(size() - 1);
+    return;
+  }
   int index = find(logger);
   if (index >= 0) removeAt(index);
 }

@@ -16,7 +16,7 @@ class LoggerStack {
 
   // Puts the logger on top (taking it off any stack it was on) and returns its index.
   int add(LoggerBase* logger);
-  // Removes the first occurrence from the bottom; nothing when absent.
+  // Removes the logger (add keeps each on a stack once); nothing when absent.
   void remove(LoggerBase* logger);
   // Detaches the logger at index; the loggers above move down one place.
   void removeAt(int index);

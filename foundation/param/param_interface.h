@@ -40,9 +40,9 @@ class ParamInterface {
   virtual uint64_t getLayoutStamp() { return 0; }
   // A stamp no table had before.
   static uint64_t newLayoutStamp();
-  // Where a get of field i (in range) reads a plain int ('d') or float ('f')
-  // in place and runs nothing else: its storage, with letter set; null
-  // otherwise. Good for one read: the storage may move after it. A class that
+  // Where a get of field i reads a plain int ('d') or float ('f') in place
+  // and runs nothing else: its storage, with letter set; null otherwise, and
+  // for an i out of range. Good for one read: the storage may move after it. A class that
   // changes how its fields read keeps the null of this default.
   virtual const void* getPlainField(int /*i*/, char& /*letter*/) { return nullptr; }
 

@@ -194,6 +194,18 @@ TEST_F(Machine, StepLimitStopsAndUnwinds) {
   vm.limits = VMachine::VMLimits();
 }
 
+// The 1000th error stops the run at its next instruction, also when that
+// one and all after it only count (the step limit is a net, never reached).
+TEST_F(Machine, TooManyErrorsStopAPureLoopAfterThem) {
+  LogCapture log;
+  vm.limits.stepLimit = 100000;
+  EXPECT_TRUE(run("move 0,m1\n:_err\nmove [m5].x,m2\ninc m1\nif m1,<,1000,:_err\nmove 0,m3\n:_spin\ninc m3\njump :_spin"));
+  vm.limits = VMachine::VMLimits();
+  EXPECT_EQ(cell(1), ExtValue(999));
+  EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Too many errors: 1000"));
+  EXPECT_FALSE(log.has("VM", "step", LOG_ERROR, "Timeout")) << log.text().substr(log.text().size() - 300);
+}
+
 // A clock that moves one second at every reading: each reading stands for a
 // slow step, so the deadline must stop the run within a few readings, not
 // after a thousand steps.
@@ -599,6 +611,50 @@ TEST_F(Machine, RegisterMemberSitesFollowTheObjectTheyAreGiven) {
   }
 }
 
+// A site reading [m3].x given objects whose x is a getter, then plain ones
+// again: each read gives the field, and the code goes on after it.
+TEST_F(Machine, ARegisterSiteReadsEveryKindOfFieldItMeets) {
+  constexpr ParamEntry getterTable[] = {
+      {"V", 1, 3, "V", nullptr, 0, nullptr, nullptr, nullptr},
+      {"a", 0, 0, "A", "d", static_cast<intptr_t>(offsetof(Pair, a)), nullptr, nullptr, nullptr},
+      {"b", 0, 0, "B", "d", static_cast<intptr_t>(offsetof(Pair, a)), nullptr, nullptr, nullptr},
+      {"x", 0, PARAM_READONLY, "Twice x", "d", 0, get_twiceX, nullptr, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+  };
+  Param plainClass(pairTable);
+  Param getterClass(getterTable);
+  Pair pair;
+  pair.x = 6;
+  MutableParam fields("R");
+  fields.addProperty(nullptr, "x", "f");
+  fields.setDoubleById("x", 1.5);
+  struct Case {
+    ExtObject object;
+    ExtValue x;
+  };
+  const Case cases[] = {
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &plainClass), ExtValue(6)},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &getterClass), ExtValue(12)},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &getterClass), ExtValue(12)},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &plainClass), ExtValue(6)},
+      {ExtObject(0, nullptr, &fields), ExtValue(1.5)},
+      {ExtObject(ExtObject::FlagBoundObject, &pair, &plainClass), ExtValue(6)},
+  };
+  code.setSource(SString("move [m3].x,m1\nmove 7,m2\nmove [m3].x,m[--m0]\npop m4\nreturn"));
+  for (const Case& c : cases) {
+    cell(3) = ExtValue(c.object);
+    cell(1).setNull();
+    cell(2).setNull();
+    cell(4).setNull();
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&code));
+    EXPECT_EQ(cell(1), c.x) << c.object.getClassName();
+    EXPECT_EQ(cell(2), ExtValue(7)) << c.object.getClassName();
+    EXPECT_EQ(cell(4), c.x) << c.object.getClassName();
+    EXPECT_EQ(log.text(), "");
+  }
+}
+
 // What N.record saw: its first 16 arguments as text ("" for null), per call in order.
 std::vector<std::vector<std::string>> recordedArguments;
 std::function<void()> whileRecording;
@@ -644,6 +700,63 @@ TEST_F(Machine, NativeCallsSeeTheirOwnArguments) {
 
 // A call by name keeps its target between runs: a new definition, or none,
 // must be seen by the next run.
+// sum(n) = n + sum(n - 1), sum(0) = 0, by recursive calls by name.
+const char* const recursiveSum =
+    "push 6\ncall :sum\npop m7\nreturn\n"
+    ":sum\nif s0,<=,0,:_base\npush s0\ndec s0\ncall :sum\npop m8\nadd m8,s0\n:_base\nreturn";
+
+// Calls and returns made inline count their steps as step does: a run
+// stopped after any number of steps leaves what the general step leaves.
+TEST_F(Machine, CallsStoppedAtAnyStepMatchTheGeneralStep) {
+  code.setSource(SString(recursiveSum));
+  ASSERT_TRUE(vm.execute(&code));
+  EXPECT_EQ(cell(7), ExtValue(21));
+  for (int limit = 1; limit <= 70; limit++) {
+    std::string seen[2];
+    for (int traced = 0; traced < 2; traced++) {
+      vm.reset();
+      cell(0).setInt(500);
+      vm.limits.stepLimit = limit;
+      vm.trace = traced;
+      LogCapture log;
+      testing::internal::CaptureStdout();
+      vm.execute(&code);
+      testing::internal::GetCapturedStdout();
+      seen[traced] = log.text() + " m0=" + cell(0).getString().c_str() + " m7=" + cell(7).getString().c_str() +
+                     " m8=" + cell(8).getString().c_str();
+      for (int i = 480; i < 500; i++) seen[traced] += std::string(" ") + cell(i).getString().c_str();
+    }
+    EXPECT_EQ(seen[0], seen[1]) << "limit " << limit;
+  }
+  vm.limits = VMachine::VMLimits();
+  vm.trace = 0;
+}
+
+// The same calls with the function in the code, in an import, in the
+// parent: each run gives the same result, the first and the later ones.
+TEST_F(Machine, CallsByNameReachTheirFunctionWhereverItIs) {
+  const char* const loop = "move 0,m7\nmove 0,m1\n:_l\npush m1\ncall :twice\npop m8\nadd m8,m7\ninc m1\nif m1,<,5,:_l\nreturn\n";
+  const char* const twice = ":twice\nadd s0,s0\nreturn";
+  VMCode library(nullptr, SString(twice));
+  library.compiler = &compiler;
+  VMCode own(nullptr, SString((std::string(loop) + twice).c_str()));
+  own.compiler = &compiler;
+  VMCode importing(nullptr, SString(loop));
+  importing.compiler = &compiler;
+  importing.addImport(&library);
+  code.setSource(SString(twice));
+  VMCode child(&code, SString(loop));
+  for (VMCode* c : {&own, &importing, &child}) {
+    for (int run = 0; run < 3; run++) {
+      LogCapture log;
+      cell(7).setNull();
+      ASSERT_TRUE(vm.execute(c));
+      EXPECT_EQ(cell(7), ExtValue(20)) << "run " << run;
+      EXPECT_EQ(log.text(), "");
+    }
+  }
+}
+
 TEST_F(Machine, ACallByNameFollowsItsTargetsRedefinition) {
   VMCode child(&code, SString("move 0,m1\ncall :f\nreturn"));
   struct Case {
@@ -816,6 +929,10 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
   code.addObject(&fields);
   for (const char* b : destinations)
     for (const char* member : {"R.i", "R.g", "R.s"}) texts.push_back(std::string("move ") + member + "," + b);
+  // The same through a register holding R.
+  for (const char* b : destinations)
+    for (const char* member : {"[m21].i", "[m21].g", "[m21].s"})
+      texts.push_back(std::string("move R.*,m21\nmove ") + member + "," + b);
   // The cells the operands reach: m3, m[m4] = m20, and the top of the stack at 500;
   // last, m4 itself (a float index register is converted).
   using World = std::vector<ExtValue>;
