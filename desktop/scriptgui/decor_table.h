@@ -7,8 +7,9 @@
 // separate. Cells are reused for other rows as the list scrolls; a reused
 // cell keeps its registry and only learns its new row.
 //
-// Script calls may change the list itself: the table and the cell are held
-// during a call, and a reload asked for meanwhile waits for the next frame.
+// Script calls may change the list itself: the table is held until the next
+// frame (the window update that called the script still runs on it), the
+// cell during the call, and a reload asked for meanwhile waits for the next frame.
 // Row taps reach onGUIEvent on a later frame. GUI thread only.
 #pragma once
 
@@ -90,6 +91,9 @@ class DecorTable : public GUITable, public GUICellHandler {
                   ExtValue& result);
   void reportRow(const GUICallbackArg& arg, intptr_t again);
   void reloadLater(const GUICallbackArg& arg, intptr_t);
+  // One reference, let go of by the next frame's deferred calls.
+  void holdUntilNextFrame();
+  static void releaseHold(const GUICallbackArg& arg, void*);
 
   ScriptGUI& gui;
   ExtValue items;
@@ -99,4 +103,5 @@ class DecorTable : public GUITable, public GUICellHandler {
   int32_t callbackCount = 0;
   int callDepth = 0;
   bool reloadWanted = false;
+  bool heldForFrame = false;
 };

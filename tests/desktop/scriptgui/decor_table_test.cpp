@@ -64,7 +64,9 @@ const char* const events =
     "function itemFor(i) { return \"item\" + i; }\n"
     "function useItems(l) { l.items = function itemFor; }\n"
     "function growRow(owner, row) { if (owner.item_count < 3) owner.addItem(\"more\"); }\n"
-    "function useGrowing(l) { l.item_display = function growRow; }\n";
+    "function useGrowing(l) { l.item_display = function growRow; }\n"
+    "function dropList(owner, row) { if (owner != null) owner.gui.removeElement(owner); }\n"
+    "function useDropping(l) { l.item_display = function dropList; }\n";
 
 TEST_F(DecorTableTest, ItemsGiveRowsOfTextsAndPictures) {
   start(events);
@@ -187,6 +189,24 @@ TEST_F(DecorTableTest, ARowThatAddsItemsReloadsTheListOnTheNextFrame) {
   EXPECT_EQ(table->count(), 3);
   EXPECT_EQ(table->GUICellBased::count(), 3);
   EXPECT_TRUE(table->builtCell(2));
+}
+
+// A row function that removes its own list: the window update that called it
+// still runs on the table, so the table lives until the next frame.
+TEST_F(DecorTableTest, ARowThatRemovesItsListKeepsTheTableUntilTheNextFrame) {
+  start(events);
+  run("var l = GUI.newList(\"l\"); l.row_height = 40; useDropping(l); l.addItem(\"a\"); l.addItem(\"b\");");
+  auto* table = static_cast<DecorTable*>(element("l")->control);
+  table->setRect(0, 0, 200, 200);
+  table->layoutIfNeeded();
+  table->updateWindow();  // builds the rows, the first removes the list
+  EXPECT_FALSE(gui->getRootContext().find(SString("l")));
+  EXPECT_EQ(table->getRefCount(), 1) << "only the frame's hold is left";
+  EXPECT_EQ(table->getParent(), nullptr);
+  EXPECT_TRUE(table->builtCell(1)) << "the update finished on the living table";
+  table->layoutIfNeeded();
+  guiRunCalls();  // the hold goes, and the table with it
+  EXPECT_EQ(guiQueuedCallCount(), 0);
 }
 
 }  // namespace
