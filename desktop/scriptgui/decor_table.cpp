@@ -132,20 +132,20 @@ void DecorTable::reloadLater(const GUICallbackArg&, intptr_t) {
   reload();
 }
 
+namespace {
+// The queued argument holds the table; dropping it after the call lets go.
+void releaseHold(const GUICallbackArg&, void*) {}
+}  // namespace
+
 void DecorTable::holdUntilNextFrame() {
-  if (heldForFrame) return;
-  heldForFrame = true;
   GUICallbackArg hold;
   hold.kind = GUICallbackArg::kHeldObject;
   hold.object = this;
   incref();  // the local argument's; the queued copy holds its own
   // A plain function: the table's own cancellation must not drop the hold.
-  guiCallLater(GUIFunctionCallback::make(&DecorTable::releaseHold), hold, 0);
-}
-
-void DecorTable::releaseHold(const GUICallbackArg& arg, void*) {
-  // The argument still holds the table; it lets go after this returns.
-  static_cast<DecorTable*>(static_cast<GUIControl*>(arg.object))->heldForFrame = false;
+  const GUICallbackRef release = GUIFunctionCallback::make(&releaseHold);
+  guiCancelCall(release, hold);  // one hold waits at a time
+  guiCallLater(release, hold, 0);
 }
 
 void DecorTable::setItems(const ExtValue& value) {

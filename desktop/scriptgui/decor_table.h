@@ -93,7 +93,6 @@ class DecorTable : public GUITable, public GUICellHandler {
   void reloadLater(const GUICallbackArg& arg, intptr_t);
   // One reference, let go of by the next frame's deferred calls.
   void holdUntilNextFrame();
-  static void releaseHold(const GUICallbackArg& arg, void*);
 
   ScriptGUI& gui;
   ExtValue items;
@@ -103,5 +102,4 @@ class DecorTable : public GUITable, public GUICellHandler {
   int32_t callbackCount = 0;
   int callDepth = 0;
   bool reloadWanted = false;
-  bool heldForFrame = false;
 };

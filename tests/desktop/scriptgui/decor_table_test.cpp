@@ -202,6 +202,7 @@ TEST_F(DecorTableTest, ARowThatRemovesItsListKeepsTheTableUntilTheNextFrame) {
   table->updateWindow();  // builds the rows, the first removes the list
   EXPECT_FALSE(gui->getRootContext().find(SString("l")));
   EXPECT_EQ(table->getRefCount(), 1) << "only the frame's hold is left";
+  EXPECT_EQ(guiQueuedCallCount(), 1) << "one hold for both rows' calls";
   EXPECT_EQ(table->getParent(), nullptr);
   EXPECT_TRUE(table->builtCell(1)) << "the update finished on the living table";
   table->layoutIfNeeded();
