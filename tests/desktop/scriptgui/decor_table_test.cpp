@@ -66,7 +66,9 @@ const char* const events =
     "function growRow(owner, row) { if (owner.item_count < 3) owner.addItem(\"more\"); }\n"
     "function useGrowing(l) { l.item_display = function growRow; }\n"
     "function dropList(owner, row) { if (owner != null) owner.gui.removeElement(owner); }\n"
-    "function useDropping(l) { l.item_display = function dropList; }\n";
+    "function useDropping(l) { l.item_display = function dropList; }\n"
+    "function clearRow(owner, row) { GUI.newLabel(\"t\", \"\"); GUI.newLabel(\"u\", \"\"); GUI.removeAll(); }\n"
+    "function useClearing(l) { l.item_display = function clearRow; }\n";
 
 TEST_F(DecorTableTest, ItemsGiveRowsOfTextsAndPictures) {
   start(events);
@@ -189,6 +191,17 @@ TEST_F(DecorTableTest, ARowThatAddsItemsReloadsTheListOnTheNextFrame) {
   EXPECT_EQ(table->count(), 3);
   EXPECT_EQ(table->GUICellBased::count(), 3);
   EXPECT_TRUE(table->builtCell(2));
+}
+
+TEST_F(DecorTableTest, RemoveAllInARowFunctionClearsOnlyThatRow) {
+  start(events);
+  run("GUI.newLabel(\"keep\", \"\"); var l = GUI.newList(\"l\"); l.row_height = 40; useClearing(l); l.addItem(0);");
+  DecorTable::Cell* row = cell(0);
+  ASSERT_TRUE(row && row->context);
+  EXPECT_EQ(row->context->size(), 0);
+  EXPECT_TRUE(row->getChildren().empty());
+  EXPECT_TRUE(gui->getRootContext().find(SString("keep")));
+  EXPECT_EQ(element("l")->control, list()) << "the list itself stays";
 }
 
 // A row function that removes its own list: the window update that called it
