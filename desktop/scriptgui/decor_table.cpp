@@ -35,6 +35,8 @@ std::string text(const ExtValue& v) {
 VectorObject* vectorOf(const ExtValue& v) {
   return v.getType() == TypeObject ? VectorObject::fromObject(v.asObject(), false) : nullptr;
 }
+// The queued argument holds the table; dropping it after the call lets go.
+void releaseHold(const GUICallbackArg&, void*) {}
 
 }  // namespace
 
@@ -131,11 +133,6 @@ void DecorTable::reloadLater(const GUICallbackArg&, intptr_t) {
   reloadWanted = false;
   reload();
 }
-
-namespace {
-// The queued argument holds the table; dropping it after the call lets go.
-void releaseHold(const GUICallbackArg&, void*) {}
-}  // namespace
 
 void DecorTable::holdUntilNextFrame() {
   GUICallbackArg hold;
