@@ -5,6 +5,7 @@
 #include "desktop/base/string_helpers.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_call_queues.h"
+#include "desktop/gui/core/gui_function_callback.h"
 #include "desktop/gui/core/gui_method_callback.h"
 #include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/gui/text/gui_label.h"
@@ -34,6 +35,8 @@ std::string text(const ExtValue& v) {
 VectorObject* vectorOf(const ExtValue& v) {
   return v.getType() == TypeObject ? VectorObject::fromObject(v.asObject(), false) : nullptr;
 }
+// The queued argument holds the table; dropping it after the call lets go.
+void releaseHold(const GUICallbackArg&, void*) {}
 
 }  // namespace
 
@@ -131,6 +134,17 @@ void DecorTable::reloadLater(const GUICallbackArg&, intptr_t) {
   reload();
 }
 
+void DecorTable::holdUntilNextFrame() {
+  GUICallbackArg hold;
+  hold.kind = GUICallbackArg::kHeldObject;
+  hold.object = this;
+  incref();  // the local argument's; the queued copy holds its own
+  // A plain function: the table's own cancellation must not drop the hold.
+  const GUICallbackRef release = GUIFunctionCallback::make(&releaseHold);
+  guiCancelCall(release, hold);  // one hold waits at a time
+  guiCallLater(release, hold, 0);
+}
+
 void DecorTable::setItems(const ExtValue& value) {
   items = value;
   if (itemVector()) reloadItems();
@@ -161,7 +175,8 @@ void DecorTable::updateCustomCells() {
 bool DecorTable::callScript(const ExtValue& function, ScriptGUIContext* context, const ExtValue* const* arguments,
                             int n, ExtValue& result) {
   if (!isFunction(function)) return false;
-  CountedRef<GUIControl> keep = CountedRef<GUIControl>::share(this);
+  // The script may remove the list; the window update that called it goes on after.
+  holdUntilNextFrame();
   const ExtObject reference = function.getObject();  // the script may replace the function meanwhile
   callDepth++;
   bool called;

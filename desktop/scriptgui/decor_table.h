@@ -7,8 +7,9 @@
 // separate. Cells are reused for other rows as the list scrolls; a reused
 // cell keeps its registry and only learns its new row.
 //
-// Script calls may change the list itself: the table and the cell are held
-// during a call, and a reload asked for meanwhile waits for the next frame.
+// Script calls may change the list itself: the table is held until the next
+// frame (the window update that called the script still runs on it), the
+// cell during the call, and a reload asked for meanwhile waits for the next frame.
 // Row taps reach onGUIEvent on a later frame. GUI thread only.
 #pragma once
 
@@ -90,6 +91,8 @@ class DecorTable : public GUITable, public GUICellHandler {
                   ExtValue& result);
   void reportRow(const GUICallbackArg& arg, intptr_t again);
   void reloadLater(const GUICallbackArg& arg, intptr_t);
+  // One reference, let go of by the next frame's deferred calls.
+  void holdUntilNextFrame();
 
   ScriptGUI& gui;
   ExtValue items;

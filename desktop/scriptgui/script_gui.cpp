@@ -17,6 +17,7 @@
 #include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/gui/text/gui_label.h"
 #include "desktop/gui/text/gui_text_field.h"
+#include "desktop/render/font/gui_font.h"
 #include "desktop/render/font/sg_font.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/base/string_helpers.h"
@@ -242,6 +243,7 @@ ScriptGUI::~ScriptGUI() {
   rootContext.removeAll();
   group->removeFromParent();
   group->decref();
+  if (fieldFont) fieldFont->deleteFont();
 }
 
 ScriptGUI* ScriptGUI::current() { return currentScriptGUI; }
@@ -370,6 +372,7 @@ ExtObject ScriptGUI::newTextField(const ExtValue& name, const SString& fieldText
   SGFont* font = field->currentFont();
   const int caretWidth = (font ? font->ascent : 0) / 6 + 1;
   field->caret.setSize(static_cast<float>(caretWidth), field->caret.getHeight());
+  field->font = textFieldFont();
   ScriptGUIElement* element = addRecord(*currentContext, name, ScriptGUIElement::TEXTFIELD, field);
   field->focusCallback = GUIMethodCallback<ScriptGUIElement>::make(element, &ScriptGUIElement::reportFocus);
   return element->makeValue();
@@ -431,7 +434,25 @@ void ScriptGUI::removeAllInCurrentContext() {
   currentContext->removeAll();
 }
 
+int32_t ScriptGUI::textFieldTextSize() { return static_cast<int32_t>(0.7f * guiLineHeight(nullptr)); }
+
+SGFont* ScriptGUI::textFieldFont() {
+  const int32_t size = textFieldTextSize();
+  if (size < 1 || (fieldFont && fieldFont->pixelSize == size)) return fieldFont;
+  SGFont* made = createGuiFont(size, false, false);
+  if (!made) {
+    logPrintf("ScriptGUI", "textFieldFont", LOG_WARN, "no font of %d pixels; text fields keep their font", size);
+    return fieldFont;
+  }
+  if (!fieldFont)
+    fieldFont = made;
+  else if (!fieldFont->replaceWith(made))
+    made->deleteFont();
+  return fieldFont;
+}
+
 void ScriptGUI::refreshAfterResize() {
+  textFieldFont();  // remade in place: the fields that use it follow
   rootContext.forEachElement([](ScriptGUIElement& element) {
     if (element.kind == ScriptGUIElement::BUTTON) element.rebuildButtonLook();
     if (element.kind == ScriptGUIElement::TEXTVIEW) element.refreshTextView();

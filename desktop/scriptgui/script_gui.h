@@ -37,6 +37,7 @@ class GUIEdgeLayout;
 class GUIPopMessageWindow;
 class GUIPopupMgrInterface;
 class ScriptGUIElement;
+class SGFont;
 class ShowManager;
 class Simulator;
 class TooltipManager;
@@ -99,8 +100,14 @@ class ScriptGUI : public GUIDocImageProvider {
   // Drops every timer and makes pending URL results be dropped.
   void clearTimers();
   // After the screen's size or scale changed: the top-level buttons rebuild
-  // their looks, the text views' rows follow their fonts.
+  // their looks, the text views' rows follow their fonts, the text fields' text size follows the default font.
   void refreshAfterResize();
+  // int(0.7 x the default font's line height) pixels; 0 without a default font.
+  static int32_t textFieldTextSize();
+  // The text fields' font, at textFieldTextSize. One object while this lives:
+  // a new size remakes its glyphs in place, so every field keeps pointing at
+  // it. Null (the default font) when no font of that size can be made.
+  SGFont* textFieldFont();
 
   // The members of GUI (see the table in script_gui.cpp).
   ExtObject newLabel(const ExtValue& name, const SString& text);
@@ -185,6 +192,7 @@ class ScriptGUI : public GUIDocImageProvider {
   // may go first, and then detaches their callbacks.
   std::vector<CountedRef<GUIPopMessageWindow>> openBoxes;
   CallbackNode* unloadingNode = nullptr;  // on the show manager's list
+  SGFont* fieldFont = nullptr;             // owned; see textFieldFont
   // Read through the table as plain read-only fields.
   int32_t KEY_BACK = KEY_BACK_CODE, KEY_MENU = KEY_MENU_CODE, KEY_SEARCH = KEY_SEARCH_CODE,
           KEY_LEFT = KEY_LEFT_CODE, KEY_RIGHT = KEY_RIGHT_CODE;

@@ -64,7 +64,11 @@ const char* const events =
     "function itemFor(i) { return \"item\" + i; }\n"
     "function useItems(l) { l.items = function itemFor; }\n"
     "function growRow(owner, row) { if (owner.item_count < 3) owner.addItem(\"more\"); }\n"
-    "function useGrowing(l) { l.item_display = function growRow; }\n";
+    "function useGrowing(l) { l.item_display = function growRow; }\n"
+    "function dropList(owner, row) { if (owner != null) owner.gui.removeElement(owner); }\n"
+    "function useDropping(l) { l.item_display = function dropList; }\n"
+    "function clearRow(owner, row) { GUI.newLabel(\"t\", \"\"); GUI.newLabel(\"u\", \"\"); GUI.removeAll(); }\n"
+    "function useClearing(l) { l.item_display = function clearRow; }\n";
 
 TEST_F(DecorTableTest, ItemsGiveRowsOfTextsAndPictures) {
   start(events);
@@ -187,6 +191,36 @@ TEST_F(DecorTableTest, ARowThatAddsItemsReloadsTheListOnTheNextFrame) {
   EXPECT_EQ(table->count(), 3);
   EXPECT_EQ(table->GUICellBased::count(), 3);
   EXPECT_TRUE(table->builtCell(2));
+}
+
+TEST_F(DecorTableTest, RemoveAllInARowFunctionClearsOnlyThatRow) {
+  start(events);
+  run("GUI.newLabel(\"keep\", \"\"); var l = GUI.newList(\"l\"); l.row_height = 40; useClearing(l); l.addItem(0);");
+  DecorTable::Cell* row = cell(0);
+  ASSERT_TRUE(row && row->context);
+  EXPECT_EQ(row->context->size(), 0);
+  EXPECT_TRUE(row->getChildren().empty());
+  EXPECT_TRUE(gui->getRootContext().find(SString("keep")));
+  EXPECT_EQ(element("l")->control, list()) << "the list itself stays";
+}
+
+// A row function that removes its own list: the window update that called it
+// still runs on the table, so the table lives until the next frame.
+TEST_F(DecorTableTest, ARowThatRemovesItsListKeepsTheTableUntilTheNextFrame) {
+  start(events);
+  run("var l = GUI.newList(\"l\"); l.row_height = 40; useDropping(l); l.addItem(\"a\"); l.addItem(\"b\");");
+  auto* table = static_cast<DecorTable*>(element("l")->control);
+  table->setRect(0, 0, 200, 200);
+  table->layoutIfNeeded();
+  table->updateWindow();  // builds the rows, the first removes the list
+  EXPECT_FALSE(gui->getRootContext().find(SString("l")));
+  EXPECT_EQ(table->getRefCount(), 1) << "only the frame's hold is left";
+  EXPECT_EQ(guiQueuedCallCount(), 1) << "one hold for both rows' calls";
+  EXPECT_EQ(table->getParent(), nullptr);
+  EXPECT_TRUE(table->builtCell(1)) << "the update finished on the living table";
+  table->layoutIfNeeded();
+  guiRunCalls();  // the hold goes, and the table with it
+  EXPECT_EQ(guiQueuedCallCount(), 0);
 }
 
 }  // namespace

@@ -137,6 +137,30 @@ TEST_F(ScriptGUITest, ATextFieldsCaretWidensWithItsFontsAscent) {
   font->deleteFont();
 }
 
+// The text size follows the default font; a font the show chose stays.
+TEST_F(ScriptGUITest, TextFieldsDrawAtSevenTenthsOfTheDefaultFontAndFollowAResize) {
+  start(printEvents);
+  run("GUI.newTextField(\"bare\", \"\");");
+  EXPECT_EQ(static_cast<GUITextField*>(element("bare")->control)->font, nullptr) << "no default font to size from";
+  DefaultBoxFont box(10);
+  run("GUI.newTextField(\"f\", \"\"); GUI.newTextField(\"g\", \"\"); GUI.newTextField(\"chosen\", \"\").font = 5;");
+  auto field = [&](const char* name) { return static_cast<GUITextField*>(element(name)->control); };
+  SGFont* sized = field("f")->font;
+  ASSERT_NE(sized, nullptr);
+  EXPECT_EQ(sized->pixelSize, 7) << "int(0.7 x 10)";
+  EXPECT_EQ(field("g")->font, sized) << "one font for every field";
+  EXPECT_EQ(field("chosen")->font, box.font);
+  EXPECT_EQ(field("f")->caret.getWidth(), box.font->ascent / 6 + 1) << "the caret measures the default font";
+  box.font->cellHeight = 21;
+  gui->refreshAfterResize();
+  EXPECT_EQ(field("f")->font, sized) << "remade in place";
+  EXPECT_EQ(sized->pixelSize, 14) << "int(0.7 x 21)";
+  EXPECT_EQ(field("chosen")->font, box.font);
+  run("GUI.newTextField(\"later\", \"\");");
+  EXPECT_EQ(field("later")->font, sized);
+  run("GUI.removeAll();");
+}
+
 TEST_F(ScriptGUITest, ARemovedElementsControlCallsNothing) {
   start(printEvents);
   run("GUI.newButton(\"b\", \"\");");

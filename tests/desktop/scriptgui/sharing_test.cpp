@@ -26,8 +26,9 @@ class SharingTest : public ScriptGUITest {
     record.request = &sharing;
     GUIServices& s = guiServices();
     s.captureScreen = [] {
-      record.pictures++;
-      return new TextureImage();
+      auto* picture = new TextureImage();
+      picture->width = ++record.pictures;  // tells the pictures apart
+      return picture;
     };
     s.showShareSelection = [](const std::string& prompt) { record.events.push_back("popup " + prompt); };
     s.shareRequest = [] {
@@ -79,7 +80,8 @@ TEST_F(SharingTest, PicturesAreTakenAgainAndRemoved) {
   EXPECT_FALSE(sharing.picture);
   run("Sharing.addScreenshot(); Sharing.addScreenshot();");
   EXPECT_EQ(record.pictures, 2);
-  EXPECT_TRUE(sharing.picture);
+  ASSERT_TRUE(sharing.picture);
+  EXPECT_EQ(sharing.picture->width, 2) << "the second picture is kept";
   run("Sharing.removeImage();");
   EXPECT_FALSE(sharing.picture);
 }
