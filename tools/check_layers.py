@@ -18,7 +18,7 @@ LIBRARIES = ["foundation", "script", "model", "genetics", "neuro", "sim", "cli",
 PROGRAMS = {
     "zylos": ["zylos"],
     "desktop": ["desktop/base", "desktop/render", "desktop/gui", "desktop/scene", "desktop/scriptgui", "desktop/sound",
-                "desktop/store", "desktop/app", "desktop/windows/platform", "desktop/windows", "desktop/app/linux"],
+                "desktop/store", "desktop/app", "desktop/windows/platform", "desktop/windows/vr", "desktop/windows", "desktop/app/linux"],
     "viewer": ["viewer/style", "viewer/scene", "viewer/widgets", "viewer/app"],
 }
 FREE = ["tests", "fuzz", "bench", "tools"]

@@ -10,6 +10,7 @@
 #include "desktop/render/process_hooks.h"
 #include "desktop/render/texture/c_texture.h"
 #include "desktop/windows/platform/win32_timing.h"
+#include "desktop/windows/vr/glut_game_input.h"
 #include <GL/freeglut.h>
 
 namespace {
@@ -48,7 +49,7 @@ void firstDisplay(WindowsFrontEnd& s) {
   registerCallbacks(s);
   guiInit(frontEndScreen(s.options, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)), s.argc, s.argv);
   glutIgnoreKeyRepeat(1);
-  s.gameInput.connect();
+  glutGameInput().announce();
   if (s.options.idleCallback) glutIdleFunc(windowsIdle);
   if (!s.options.openText.empty()) guiScheduleScript(s.options.openText);
 }
@@ -131,28 +132,23 @@ void windowsReshape(int width, int height) {
 
 void windowsKeyboard(unsigned char key, int, int) {
   WindowsFrontEnd& s = windowsFrontEnd();
-  if (s.gameInput.key(key, true)) return;
+  if (glutGameInput().key(key, true)) return;
   if (desktopTextInput().keyPressed(key)) return;
   if (guiKey(key, glutGetModifiers())) return;
   developerKey(s, key);
 }
 
-void windowsKeyboardUp(unsigned char key, int, int) { windowsFrontEnd().gameInput.key(key, false); }
+void windowsKeyboardUp(unsigned char key, int, int) { glutGameInput().key(key, false); }
 
 void windowsSpecial(int key, int, int) {
-  KeyboardGameInput& game = windowsFrontEnd().gameInput;
   const int modifiers = glutGetModifiers();
-  if (modifiers == 0 && game.enabled() && game.bindsSpecialKey(key)) {
-    game.specialKey(key, true);
-    return;
-  }
+  // With a modifier held the arrows stay GUI keys even while game input is on.
+  if (glutGameInput().specialKey(key, true, modifiers)) return;
   guiKey(key + GLUT_SPECIAL_KEY_BASE, modifiers);
 }
 
-void windowsSpecialUp(int key, int, int) {
-  KeyboardGameInput& game = windowsFrontEnd().gameInput;
-  if (game.enabled() && game.bindsSpecialKey(key)) game.specialKey(key, false);
-}
+// Without the modifiers: a button pressed alone is released even if Shift came meanwhile.
+void windowsSpecialUp(int key, int, int) { glutGameInput().specialKey(key, false, 0); }
 
 void windowsMouse(int button, int state, int x, int y) {
   WindowsFrontEnd& s = windowsFrontEnd();

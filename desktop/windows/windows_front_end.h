@@ -15,7 +15,6 @@
 #include "desktop/app/frame_limiter.h"
 #include "desktop/app/front_end_options.h"
 #include "desktop/gui/core/gui_pointer_event.h"
-#include "desktop/windows/keyboard_game_input.h"
 #include <climits>
 
 // The idle calls before sleep and the sleep's length are the Linux front end's (glut_input.h).
@@ -35,7 +34,6 @@ struct WindowsFrontEnd {
   bool hovering = false;
   GUIPointerEvent mouse;  // the mouse's one record
   int mousePointerId = INT_MAX;  // the lowest multi-touch id seen: the mouse's
-  KeyboardGameInput gameInput;
 };
 
 WindowsFrontEnd& windowsFrontEnd();

@@ -159,6 +159,19 @@ PmModel neuroLight() {
   return model;
 }
 
+// The VR laser pointer, held pointing along -z: a body ending where the ray starts, and its "button" on top.
+PmModel laser() {
+  PmModel model;
+  model.materials = {colour(60, 60, 70, 30), colour(220, 40, 40, 10)};
+  Mesh body = withMaterial(box("body", 8, 6, 33), 0);
+  moveMesh(body, 0, 0, -16.5f);
+  model.meshes.push_back(body);
+  Mesh button = withMaterial(box("button", 3, 2, 4), 1);
+  moveMesh(button, 0, 4, -8);
+  model.meshes.push_back(button);
+  return model;
+}
+
 struct Entry {
   const char* name;
   std::function<PmModel()> make;
@@ -182,6 +195,7 @@ int main(int argc, char** argv) {
       {"reticulopodia", reticulopodia},
       {"vandor", vandor},
       {"neuro-light", neuroLight},
+      {"laser", laser},
       {"neuro-bend", [] { return oneMesh(frustum("bend", 0.15f, 0.15f, -0.05f, 0.05f, 10), colour(220, 60, 60)); }},
       {"neuro-rot", [] { return oneMesh(frustum("rot", 0.12f, 0.12f, -0.15f, 0.15f, 10), colour(60, 60, 220)); }},
       {"neuro-g", [] { return oneMesh(ellipsoid("g", 0.1f, 0.1f, 0.1f, 6, 8), colour(230, 200, 40)); }},

@@ -1,0 +1,14 @@
+// desktop/windows/vr/vr_head.h - VRHead, the pose of the viewpoint that carries the cockpit.
+#pragma once
+
+#include "desktop/base/float_vectors.h"
+#include "desktop/base/quaternion.h"
+
+struct VRHead {
+  Vec3f position{0, 0, 0};
+  Quaternion orientation;  // unit; looks along its -z
+  bool lockLevel = false;  // true: stays upright (no pitch, no roll)
+
+  // Drops pitch and roll, keeping the heading.
+  void level();
+};

@@ -1,0 +1,47 @@
+// desktop/windows/vr/vr_laser.cpp - the laser's pose, button and ray length.
+#include "desktop/windows/vr/vr_laser.h"
+
+#include <algorithm>
+
+VRLaser::VRLaser(const VRHead* head, INode3D* device, INode3D* ray, INode3D* hitPoint)
+    : head(head), rayNode(ray), hitNode(hitPoint) {
+  name = "laser";
+  if (device) {
+    addChild(device);
+    button = device->findChild("button", true);
+    if (button) buttonRest = button->getPosition();
+  }
+  if (rayNode) addChild(rayNode);
+  if (hitNode) {
+    addChild(hitNode);
+    hitNode->visible = false;
+  }
+}
+
+void VRLaser::update() {
+  const Quaternion base = head ? head->orientation : Quaternion();
+  setRotation(Quaternion::multiply(Quaternion::fromEuler(Vec3f{aim.pitch, aim.yaw, 0}), base));
+  setPosition((devicePosition + Vec3f{-aim.yaw * offsetFactor, aim.pitch * offsetFactor, 0}) * scale);
+  if (button) button->setPosition(aim.buttons ? buttonRest + pressedOffset : buttonRest);
+}
+
+void VRLaser::setHit(bool hit, float distance) {
+  lastDistance = distance;
+  const float length = std::max(distance, rayStart * scale);
+  if (rayNode) rayNode->setScale({1, 1, length});
+  if (!hitNode) return;
+  hitNode->visible = hit;
+  if (hit) hitNode->setPosition({0, 0, -length});
+}
+
+void VRLaser::setScale(float factor) {
+  scale *= factor;
+  setHit(hitNode && hitNode->visible, lastDistance * factor);
+}
+
+LaserRay3 VRLaser::ray() const {
+  const Quaternion q = getRotation();
+  Vec3f forward{0, 0, -1};
+  q.rotateVector(forward);
+  return {getPosition() + forward * (rayStart * scale), forward};
+}

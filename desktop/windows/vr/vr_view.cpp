@@ -1,0 +1,76 @@
+// desktop/windows/vr/vr_view.cpp - per-eye viewports, projections and cameras.
+#include "desktop/windows/vr/vr_view.h"
+
+#include "desktop/gui/core/gui_screen_scale.h"
+#include "desktop/render/gl/glc_target.h"
+#include <algorithm>
+
+void VRView::sizeChanged() {
+  GLint vp[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, vp);
+  splitEyeViewports(float(vp[0]), float(vp[1]), float(vp[2]), float(vp[3]), eyes);
+  viewportWidth = vp[2];
+  recompute = true;
+}
+
+void VRView::render() {
+  if (frames++ == 0 && onFirstFrame) onFirstFrame();
+  const VRLensSettings s = settings ? *settings : VRLensSettings();
+  if (recompute) {
+    recompute = false;
+    EyeProjectionInput in;
+    in.fov = s.fov;
+    in.zoom = s.zoom;
+    in.eyedist = s.eyedist;
+    in.ppi = guiPhysicalDpi();
+    in.viewWidth = float(viewportWidth);
+    in.zNear = passes[0].zNear;
+    in.zFar = passes[0].zFar;
+    for (int e = 0; e < 2; e++) {
+      projections[e] = eyeProjection(e, eyes[e], in);
+      inverses[e] = projections[e].inverse();
+    }
+  }
+  lensBlock = {s.lensK0 != 0 || s.lensK1 != 0 || s.zoom != 1, s.fov, s.lensK0, s.lensK1, s.zoom};
+  if (beforeEyes) beforeEyes();
+  for (int e = 0; e < 2; e++) drawEyeImage(e);
+  GLCTarget& gl = GLCTarget::instance();
+  gl.disable(GL_DEPTH_TEST);
+  gl.disable(GL_CULL_FACE);
+}
+
+void VRView::drawEyeImage(int e) {
+  GLCTarget& gl = GLCTarget::instance();
+  const float sep = settings ? settings->sep : VRLensSettings().sep;
+  for (int i = 0; i < passCount && i < 2; i++) {
+    if (i == 0) glViewport(eyes[e].x, eyes[e].y, eyes[e].width, eyes[e].height);
+    // Later passes keep the eye's projection shape with their own depth range.
+    Matrix4 p = projections[e];
+    const float depth = std::max(1e-6f, passes[i].zFar - passes[i].zNear);
+    p.m[10] = -(passes[i].zNear + passes[i].zFar) / depth;
+    p.m[14] = -2 * passes[i].zNear * passes[i].zFar / depth;
+    gl.matrixMode(GL_PROJECTION);
+    gl.loadMatrixf(p.m);
+    gl.matrixMode(GL_MODELVIEW);
+    gl.loadIdentity();
+    gl.translatef(-sep * 0.5f * float(2 * e - 1) * stereoScale, 0, 0);
+    if (camera) {
+      // The inverse of the camera's turn: its columns are the turned unit axes.
+      const Quaternion inv = camera->orientation.conjugate();
+      Vec3f ax{1, 0, 0}, ay{0, 1, 0}, az{0, 0, 1};
+      inv.rotateVector(ax);
+      inv.rotateVector(ay);
+      inv.rotateVector(az);
+      const float r[16] = {ax.x, ax.y, ax.z, 0, ay.x, ay.y, ay.z, 0, az.x, az.y, az.z, 0, 0, 0, 0, 1};
+      gl.multMatrixf(r);
+      gl.translatef(-camera->position.x, -camera->position.y, -camera->position.z);
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+    gl.enable(GL_DEPTH_TEST);
+    glDepthRange(0, 1);
+    gl.useProgram(nullptr);
+    gl.enable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (drawEye) drawEye(e);
+  }
+}

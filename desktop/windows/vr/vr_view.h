@@ -1,0 +1,60 @@
+// desktop/windows/vr/vr_view.h - VRView, the GUI control that draws the world once per eye, side by side.
+//
+// The view's rectangle is split into a left and a right eye. Each eye gets
+// a camera moved sideways by half the separation and an off-centre
+// projection that centres its image on its lens. Drawing is done by the
+// eye hook (called with the eye index); the view only sets up each eye.
+#pragma once
+
+#include "desktop/gui/controls/gui_gl_view.h"
+#include "desktop/windows/vr/vr_eye_projection.h"
+#include "desktop/windows/vr/vr_head.h"
+#include "desktop/windows/vr/vr_lens_settings.h"
+#include <cstdint>
+#include <functional>
+
+class VRView : public GUIGLView {
+ public:
+  struct Pass {
+    float zNear = 10, zFar = 30000;
+    uint8_t renderSettings[16] = {};  // handed to the renderer as they are
+  };
+  struct Lens {
+    bool correct = false;  // k0, k1 or zoom ask for a correction
+    float fov = 90, k0 = 0, k1 = 0, zoom = 1;
+  };
+
+  // Neither is owned; both must outlive the view.
+  VRView(const VRLensSettings* settings, const VRHead* camera) : settings(settings), camera(camera) {}
+
+  void renderGL() override { render(); }
+  // The eyes follow the new size.
+  void sizeChanged() override;
+  // Both eyes, then the GL state back (depth test and culling off).
+  virtual void render();
+
+  const EyeViewport& eye(int e) const { return eyes[e]; }
+  const Matrix4& projection(int e) const { return projections[e]; }
+  const Matrix4& inverseProjection(int e) const { return inverses[e]; }
+  const Lens& lens() const { return lensBlock; }
+  int frameCount() const { return frames; }
+
+  float stereoScale = 1;
+  Pass passes[2];
+  int passCount = 1;
+  std::function<void()> onFirstFrame;
+  std::function<void()> beforeEyes;
+  std::function<void(int eye)> drawEye;
+
+ private:
+  void drawEyeImage(int e);
+
+  const VRLensSettings* settings;
+  const VRHead* camera;
+  EyeViewport eyes[2];
+  int viewportWidth = 0;
+  Matrix4 projections[2], inverses[2];
+  bool recompute = true;
+  Lens lensBlock;
+  int frames = 0;
+};

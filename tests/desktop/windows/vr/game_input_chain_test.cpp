@@ -1,0 +1,116 @@
+// tests/desktop/windows/vr/game_input_chain_test.cpp - the chain's masks, presses and joining.
+#include "desktop/windows/vr/game_input_chain.h"
+
+#include "desktop/windows/vr/game_input_client_in_chain.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct Recorder : GameInputClientInChain {
+  std::vector<int> presses;
+  int inputsSet = 0;
+  void setInput(GameInput*) override { inputsSet++; }
+  void buttonPressed(int i) override { presses.push_back(i); }
+};
+
+GameInput sourceWith(uint64_t available) {
+  GameInput s;
+  s.kind = GameInput::Gamepad;
+  s.availableMask = available;
+  return s;
+}
+
+TEST(GameInputChain, SourceWantsTheUnionOfActiveClientsWithinWhatItHas) {
+  GameInputChain chain;
+  GameInput source = sourceWith(0xff);
+  chain.setInput(&source);
+  Recorder a, b;
+  chain.addClient(&a);
+  chain.addClient(&b);
+  a.setWantedMask(0x103);
+  b.setWantedMask(0x0c);
+  EXPECT_EQ(source.wantedMask, 0x0fu);  // bit 8 is not available
+  b.setActive(false);
+  EXPECT_EQ(source.wantedMask, 0x03u);
+  b.setActive(true);
+  chain.removeClient(&a);
+  EXPECT_EQ(source.wantedMask, 0x0cu);  // a's inputs dropped with it
+  EXPECT_EQ(a.chain(), nullptr);
+}
+
+TEST(GameInputChain, PressesReachOnlyClientsWantingThem) {
+  GameInputChain chain;
+  Recorder a, b;
+  chain.addClient(&a);
+  chain.addClient(&b);
+  a.setWantedMask(GameInput::bit(20));
+  b.setWantedMask(GameInput::bit(21));
+  chain.buttonPressed(20);
+  chain.buttonPressed(21);
+  chain.buttonPressed(5);
+  EXPECT_EQ(a.presses, std::vector<int>{20});
+  EXPECT_EQ(b.presses, std::vector<int>{21});
+}
+
+TEST(GameInputChain, JoiningTwiceOrAnotherChainIsRefusedAndLeavingHappensOnDestruction) {
+  GameInputChain chain, other;
+  GameInput source = sourceWith(0xff);
+  chain.setInput(&source);
+  Recorder a;
+  chain.addClient(&a);
+  EXPECT_EQ(a.inputsSet, 1);  // told of the existing source on joining
+  chain.addClient(&a);
+  other.addClient(&a);
+  EXPECT_EQ(chain.clients().size(), 1u);
+  EXPECT_TRUE(other.clients().empty());
+  other.removeClient(&a);
+  EXPECT_EQ(a.chain(), &chain);
+  {
+    Recorder b;
+    chain.addClient(&b);
+    b.setWantedMask(0x10);
+    EXPECT_EQ(source.wantedMask, 0x10u);
+  }
+  EXPECT_EQ(chain.clients().size(), 1u);
+  EXPECT_EQ(source.wantedMask, 0u);
+}
+
+TEST(GameInputChain, InputHandsOverPendingChangesAndInactiveClientsSeeTheEmptyState) {
+  GameInputChain chain;
+  GameInput source = sourceWith(0xff);
+  chain.setInput(&source);
+  Recorder a;
+  chain.addClient(&a);
+  source.pendingMask = 0x6;
+  EXPECT_EQ(a.input(), &source);
+  EXPECT_EQ(source.changedMask, 0x6u);
+  EXPECT_EQ(source.pendingMask, 0u);
+  a.setActive(false);
+  GameInput* e = a.input();
+  EXPECT_EQ(e->kind, GameInput::NoDevice);
+  EXPECT_EQ(e->availableMask, 0u);
+}
+
+TEST(GameInputChain, ANewSourceLearnsTheMasksOfClientsThatKeepThem) {
+  GameInputChain chain;
+  Recorder a;
+  chain.addClient(&a);
+  a.setWantedMask(0x3);
+  GameInput source = sourceWith(0xff);
+  chain.setInput(&source);
+  EXPECT_EQ(source.wantedMask, 0x3u);
+}
+
+TEST(GameInput, Names) {
+  GameInput s;
+  const char* kinds[] = {"no device", "unknown", "gamepad", "gamepad", "remote", "remote", "keyboard"};
+  for (int k = 0; k <= 6; k++) {
+    s.kind = k;
+    EXPECT_EQ(s.kindName(), kinds[k]) << k;
+  }
+  EXPECT_EQ(s.inputName(2), "Joystick#2");
+  EXPECT_EQ(s.inputName(3), "Button#3");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// tests/desktop/windows/vr/vr_laser_test.cpp - the laser's pose from its aim, its button and its ray.
+#include "desktop/windows/vr/vr_laser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Laser3D : ::testing::Test {
+  VRHead head;
+  INode3D* device = new INode3D;
+  INode3D* button = new INode3D;
+  INode3D* ray = new INode3D;
+  INode3D* marker = new INode3D;
+  VRLaser* laser = nullptr;
+  INode3D cockpit;
+  void SetUp() override {
+    button->name = "button";
+    button->setPosition({0, 3, 0});
+    device->addChild(button);
+    laser = new VRLaser(&head, device, ray, marker);
+    cockpit.addChild(laser);
+  }
+};
+
+TEST_F(Laser3D, AimShiftsAndTurnsTheDevice) {
+  laser->aim.setAim(0.5f, -0.25f);
+  laser->update();
+  const Vec3f p = laser->getPosition();
+  EXPECT_FLOAT_EQ(p.x, 400 + 0.25f * 400);
+  EXPECT_FLOAT_EQ(p.y, -400 + 0.5f * 400);
+  EXPECT_FLOAT_EQ(p.z, -1000);
+  const LaserRay3 r = laser->ray();
+  EXPECT_GT(r.direction.y, 0.4f);  // pitched up
+  EXPECT_GT(r.direction.x, 0.1f);  // negative yaw turns right
+  EXPECT_NEAR((r.origin - p).dot(r.direction), 99, 1e-3);
+}
+
+TEST_F(Laser3D, ButtonMovesWhilePressed) {
+  laser->aim.buttons = LaserAim::Primary;
+  laser->update();
+  EXPECT_FLOAT_EQ(button->getPosition().y, -2);
+  laser->aim.buttons = 0;
+  laser->update();
+  EXPECT_FLOAT_EQ(button->getPosition().y, 3);
+}
+
+TEST_F(Laser3D, HitShowsTheMarkerAtTheDistanceAndTheRayNeverShorterThanItsStart) {
+  EXPECT_FALSE(marker->visible);
+  laser->setHit(true, 500);
+  EXPECT_TRUE(marker->visible);
+  EXPECT_FLOAT_EQ(marker->getPosition().z, -500);
+  laser->setHit(false, 10);
+  EXPECT_FALSE(marker->visible);
+  laser->setScale(0.001f);
+  laser->setHit(true, 10);
+  EXPECT_FLOAT_EQ(marker->getPosition().z, -10);
+  laser->update();
+  EXPECT_FLOAT_EQ(laser->getPosition().z, -1);
+}
+
+}  // namespace
