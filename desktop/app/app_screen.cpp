@@ -388,6 +388,7 @@ void AppScreen::resized(const int*) {
   parts.display->setSize(screen.width, screen.height);
   inner->topBar.setNeedsLayout();
   inner->bottomBar.setNeedsLayout();
+  if (ScriptGUI* gui = mainView->overlays.scriptGUI) gui->refreshAfterResize();
   if (parts.shows) parts.shows->runHook(ShowManager::ON_RESIZE);
 }
 
