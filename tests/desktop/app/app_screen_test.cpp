@@ -25,6 +25,7 @@
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scriptgui/script_gui.h"
+#include "desktop/scriptgui/script_gui_element.h"
 #include "foundation/files/string_file.h"
 #include "foundation/value/ext_value.h"
 #include "sim/camera/creature_selection.h"
@@ -264,6 +265,24 @@ TEST_F(AppScreenTest, ANewScreenResizesTheTreeAndKeepsPanelsAndTooltipsInsideThe
   EXPECT_EQ(tips.width, 470);
   EXPECT_EQ(tips.height, 360);
   EXPECT_FLOAT_EQ(guiDragThreshold, guiCmToPixels(0.5f)) << "the drag distance follows the screen";
+}
+
+TEST_F(AppScreenTest, AResizeRebuildsTheScriptButtonsLooks) {
+  run("GUI.newButton(\"b\", \"OK\");");
+  ScriptGUIElement* element = appScriptGUI()->find("b");
+  ASSERT_NE(element, nullptr);
+  auto* button = dynamic_cast<GUIButton*>(element->control);
+  ASSERT_NE(button, nullptr);
+  const float margin = button->label.marginLeft;
+  button->label.marginLeft = margin + 7;  // stale: a look made for another font height
+  GUIScreen s;
+  s.width = 500;
+  s.height = 400;
+  s.dpi = 96;
+  guiResize(s);
+  frames(2);
+  EXPECT_EQ(button->label.marginLeft, margin) << "the look is made again after the resize";
+  run("GUI.removeAll();");
 }
 
 // A frame buffer of the screen's size that the GUI draws into while it lives
