@@ -2,6 +2,7 @@
 #include "desktop/app/app_screen.h"
 
 #include "canvas/signal_view.h"
+#include "canvas/world_user_input.h"
 #include "desktop/app/app_lifecycle.h"
 #include "desktop/app/button_wheel.h"
 #include "desktop/app/gl_display.h"
@@ -19,6 +20,7 @@
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_settings.h"
+#include "desktop/gui/popup/gui_pop_message_window.h"
 #include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/navigation/gui_flip.h"
@@ -30,6 +32,7 @@
 #include "foundation/value/ext_value.h"
 #include "sim/camera/creature_selection.h"
 #include "sim/simulator/simulator.h"
+#include "shell/manipulator.h"
 #include "shell/show_manager.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
@@ -162,6 +165,22 @@ TEST_F(AppScreenTest, TheExtractButtonNeedsItsBitAndOneSelectedCreature) {
   }
   run("CreatureSelection.clear();");
   EXPECT_FALSE(screen->extractButton->visible) << "the selection change decides again";
+}
+
+TEST_F(AppScreenTest, TheWorldInputDragsWithTheManipulatorAndTheExtractButtonExtracts) {
+  auto* world = dynamic_cast<WorldUserInput*>(screen->worldInput->target);
+  ASSERT_NE(world, nullptr);
+  EXPECT_NE(dynamic_cast<Manipulator*>(world->getGrabber()), nullptr);
+  run("CreatureSelection.add(Populations[0].add(\"X\"));");
+  display->setUserInteraction(127);
+  ASSERT_TRUE(screen->extractButton->visible);
+  const size_t before = screen->popups->getStack().size() + screen->popups->getQueue().size();
+  screen->extractButton->click(nullptr);
+  frames(3);
+  ASSERT_EQ(screen->popups->getStack().size() + screen->popups->getQueue().size(), before + 1);
+  auto* window = dynamic_cast<GUIPopMessageWindow*>(screen->popups->getStack().back().control);
+  ASSERT_NE(window, nullptr) << "the extraction's message window";
+  EXPECT_EQ(window->buttons.size(), 2u) << "Make clone, Cancel";
 }
 
 TEST_F(AppScreenTest, TheWheelTogglesTheWorldInputBetweenCameraAndManipulator) {
@@ -325,6 +344,32 @@ std::string pressRows(double t, const Vec2f& p, int id) {
   std::snprintf(rows, sizeof rows, "%.4f\tbegin\t%g\t%g\t%d\t1\t1\t0\n%.4f\trender\n%.4f\tend\t%g\t%g\t%d\t1\t1\t0\n",
                 t, double(p.x), double(p.y), id, t + 0.05, t + 0.1, double(p.x), double(p.y), id);
   return rows;
+}
+
+// Pixels of the pure green the signal labels below are drawn in.
+int greenPixels(const std::vector<uint8_t>& rgba) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+    if (rgba[i] < 16 && rgba[i + 1] > 240 && rgba[i + 2] < 16) n++;
+  return n;
+}
+
+TEST_F(AppScreenTest, ScriptSignalsAreLabelledOverTheWorldView) {
+  ScreenBuffer buffer;
+  ASSERT_TRUE(buffer.ok());
+  frames(2);
+  guiRender();
+  const int before = greenPixels(readScreen());
+  // Sources spread over the world, so some stand in the camera's view.
+  run("SignalView.clear(); for (var x = 0; x <= 20; x += 4) for (var y = 0; y <= 20; y += 4) "
+      "{ var s = World.signals.add(XYZ.new(x, y, 0), \"w\"); s.value = \"W\"; }"
+      "SignalView.mode = 1; SignalView.addMap(\"w\", 0xFF00);");
+  guiRender();
+  const int after = greenPixels(readScreen());
+  EXPECT_GT(after, before + 20) << "green labels over the view: " << before << " -> " << after;
+  run("World.signals.clear();");
+  guiRender();
+  EXPECT_LE(greenPixels(readScreen()), before) << "no signals, no labels";
 }
 
 // A replayed session presses the menu button, then the wheel's front button; the picture shows the result.
