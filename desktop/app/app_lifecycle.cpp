@@ -332,6 +332,7 @@ void createScriptGUI(AppObjects& o) {
 }  // namespace
 
 AppScreen* appScreen() { return app().objects ? app().objects->screen.get() : nullptr; }
+ShoppingUI::Agent* appStoreAgent() { return app().objects ? app().objects->storeAgent.get() : nullptr; }
 
 AppLifeCycle& appLifeCycle() {
   static AppLifeCycle cycle;

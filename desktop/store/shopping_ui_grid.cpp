@@ -13,8 +13,10 @@ float unit() { return std::max(1.0f, std::floor(guiDefaultTextSize)); }
 }  // namespace
 
 Grid::Grid(Agent& agent, const std::vector<Section>& sections) {
+  // Nothing bought from a simulated store is paid for; its screen says so.
+  const std::string note = agent.shop().isTestStore() ? TEST_STORE_NOTE : "";
   for (const Section& s : sections) {
-    Row row{new GridSection(s.header), {}};
+    Row row{new GridSection(s.header + note), {}};
     addChild(row.header);
     row.header->decref();
     for (const Shopping::Product* p : s.products) {

@@ -17,12 +17,15 @@ class GridCell;
 
 class GridSection : public GUIDocView {
  public:
-  explicit GridSection(const std::string& markup) { setText(markup); }
+  explicit GridSection(const std::string& text) : markup(text) { setText(markup); }
+  const std::string markup;
 };
 
 class Grid : public GUIControl, public ShoppingListener {
  public:
   static constexpr int CELL_UNITS = 5, ROW_UNITS = 8, SECTION_UNITS = 12;
+  // Below each header when the store is a test store.
+  static constexpr const char* TEST_STORE_NOTE = "<center>(test store: no money is paid)</center>";
 
   Grid(Agent& agent, const std::vector<Section>& sections);
   ~Grid() override;

@@ -15,6 +15,7 @@
 #include "desktop/app/mobi_view3df.h"
 #include "desktop/app/popup_manager2.h"
 #include "desktop/gui/controls/gui_button.h"
+#include "desktop/gui/controls/gui_status_bar_job_display.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_navigation_modes.h"
 #include "desktop/gui/core/gui_root.h"
@@ -27,6 +28,9 @@
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scriptgui/script_gui.h"
+#include "desktop/store/share_page.h"
+#include "desktop/store/shopping_ui_grid.h"
+#include "desktop/store/shopping_ui_grid_popup.h"
 #include "desktop/scriptgui/script_gui_element.h"
 #include "foundation/files/string_file.h"
 #include "foundation/value/ext_value.h"
@@ -344,6 +348,27 @@ std::string pressRows(double t, const Vec2f& p, int id) {
   std::snprintf(rows, sizeof rows, "%.4f\tbegin\t%g\t%g\t%d\t1\t1\t0\n%.4f\trender\n%.4f\tend\t%g\t%g\t%d\t1\t1\t0\n",
                 t, double(p.x), double(p.y), id, t + 0.05, t + 0.1, double(p.x), double(p.y), id);
   return rows;
+}
+
+TEST_F(AppScreenTest, TheStoreAgentShowsItsScreensAndBusyMessagesOnTheScreen) {
+  ShoppingUI::Agent* agent = appStoreAgent();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(agent->jobDisplay, static_cast<GUIJobDisplay*>(screen->jobDisplay));
+  ASSERT_TRUE(agent->showScreen);
+  EXPECT_FALSE(agent->shop().canShop()) << "no store back end: no tips offered";
+  const size_t before = screen->popups->getStack().size() + screen->popups->getQueue().size();
+  ShoppingUI::Request request;
+  request.kind = ShoppingUI::Request::SHOW_STORE;
+  request.title = "Tip Jar";
+  request.sections = tipJarSections(agent->shop());
+  agent->showScreen(request);
+  frames(3);
+  ASSERT_EQ(screen->popups->getStack().size() + screen->popups->getQueue().size(), before + 1);
+  auto* popup = dynamic_cast<ShoppingUI::GridPopup*>(screen->popups->getStack().back().control);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isListening());
+  ASSERT_EQ(popup->getGrid()->getRows().size(), 1u);
+  EXPECT_EQ(popup->getGrid()->getRows()[0].cells.size(), 5u) << "the five tips";
 }
 
 // Pixels of the pure green the signal labels below are drawn in.

@@ -197,6 +197,24 @@ TEST_F(StoreScreen, AScreenShownBeforePricesStartsARequestOnce) {
   EXPECT_EQ(store.requests, 1);
 }
 
+TEST_F(StoreScreen, OnlyATestStoresScreenSaysNoMoneyIsPaid) {
+  struct Simulated : Shopping {
+    bool isTestStore() const override { return true; }
+  };
+  Simulated simulated;
+  simulated.addProduct(product("tip1"));
+  Agent simulatedAgent(simulated);
+  struct Case {
+    Agent* agent;
+    bool note;
+  } cases[] = {{agent.get(), false}, {&simulatedAgent, true}};
+  for (const Case& c : cases) {
+    Grid* grid = new Grid(*c.agent, {Section{"<b>Tips</b>", {c.agent->shop().productAt(0)}}});
+    EXPECT_EQ(grid->getRows()[0].header->markup.find("test store") != std::string::npos, c.note);
+    grid->decref();
+  }
+}
+
 // At shutdown the agent goes before the popups that still hold store screens.
 TEST_F(StoreScreen, AScreenOutlivingTheAgentTouchesNothingOfIt) {
   HeldPopups popups;
