@@ -39,7 +39,7 @@ void GridPopup::layoutChildren() {
   grid->setRect(0, 0, getWidth(), getHeight());
 }
 
-void GridPopup::popupDidShow(const PopupRecord&) {
+void GridPopup::popupWillShow(const PopupRecord&) {
   if (agentLife.expired()) return;
   if (!listening) agent.listeners.add(grid);
   listening = true;

@@ -25,7 +25,7 @@ class GridPopup : public GUIControl, public GUIPopupMgrInterface::Notifications 
 
   Vec2f getPreferredSize() override;
   void layoutChildren() override;
-  void popupDidShow(const PopupRecord& record) override;
+  void popupWillShow(const PopupRecord& record) override;
   void popupWillClose(const PopupRecord& record) override;
   void popupDidClose(const PopupRecord& record) override;
 

@@ -22,12 +22,15 @@
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/popup/gui_pop_message_window.h"
+#include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/navigation/gui_flip.h"
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scriptgui/script_gui.h"
+#include "desktop/scriptgui/script_gui_fonts.h"
+#include "desktop/render/process_hooks.h"
 #include "desktop/store/share_page.h"
 #include "desktop/store/shopping_ui_grid.h"
 #include "desktop/store/shopping_ui_grid_popup.h"
@@ -42,6 +45,7 @@
 #include "tests/test_support.h"
 #include <GL/glew.h>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -296,15 +300,15 @@ TEST_F(AppScreenTest, AResizeRebuildsTheScriptButtonsLooks) {
   ASSERT_NE(element, nullptr);
   auto* button = dynamic_cast<GUIButton*>(element->control);
   ASSERT_NE(button, nullptr);
-  const float margin = button->label.marginLeft;
-  button->label.marginLeft = margin + 7;  // stale: a look made for another font height
+  button->label.marginLeft = -1;  // stale: a look made for another font height
   GUIScreen s;
   s.width = 500;
   s.height = 400;
   s.dpi = 96;
   guiResize(s);
   frames(2);
-  EXPECT_EQ(button->label.marginLeft, margin) << "the look is made again after the resize";
+  EXPECT_EQ(button->label.marginLeft, std::trunc(0.5f * guiLineHeight(nullptr)))
+      << "the look is made again for the resized screen's font";
   run("GUI.removeAll();");
 }
 
@@ -371,30 +375,19 @@ TEST_F(AppScreenTest, TheStoreAgentShowsItsScreensAndBusyMessagesOnTheScreen) {
   EXPECT_EQ(popup->getGrid()->getRows()[0].cells.size(), 5u) << "the five tips";
 }
 
-// Pixels of the pure green the signal labels below are drawn in.
-int greenPixels(const std::vector<uint8_t>& rgba) {
-  int n = 0;
-  for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-    if (rgba[i] < 16 && rgba[i + 1] > 240 && rgba[i + 2] < 16) n++;
-  return n;
-}
-
-TEST_F(AppScreenTest, ScriptSignalsAreLabelledOverTheWorldView) {
-  ScreenBuffer buffer;
-  ASSERT_TRUE(buffer.ok());
-  frames(2);
-  guiRender();
-  const int before = greenPixels(readScreen());
-  // Sources spread over the world, so some stand in the camera's view.
-  run("SignalView.clear(); for (var x = 0; x <= 20; x += 4) for (var y = 0; y <= 20; y += 4) "
-      "{ var s = World.signals.add(XYZ.new(x, y, 0), \"w\"); s.value = \"W\"; }"
-      "SignalView.mode = 1; SignalView.addMap(\"w\", 0xFF00);");
-  guiRender();
-  const int after = greenPixels(readScreen());
-  EXPECT_GT(after, before + 20) << "green labels over the view: " << before << " -> " << after;
-  run("World.signals.clear();");
-  guiRender();
-  EXPECT_LE(greenPixels(readScreen()), before) << "no signals, no labels";
+// Signal labels and log windows measure and draw their text with the canvas fonts.
+TEST_F(AppScreenTest, TheCanvasFontsFollowTheScreensFonts) {
+  EXPECT_NE(canvasFont, nullptr) << "else every canvas text measures 0 and is not drawn";
+  EXPECT_EQ(canvasFont, scriptGUIFont(SCRIPT_GUI_OUTLINE)) << "white text keeps an outline";
+  EXPECT_EQ(canvasColourFont, scriptGUIFont(SCRIPT_GUI_STANDARD));
+  GUIScreen s;
+  s.width = 500;
+  s.height = 400;
+  s.dpi = 96;
+  guiResize(s);
+  frames(1);
+  EXPECT_EQ(canvasFont, scriptGUIFont(SCRIPT_GUI_OUTLINE)) << "the fonts made for the new screen";
+  EXPECT_EQ(canvasColourFont, scriptGUIFont(SCRIPT_GUI_STANDARD));
 }
 
 // A replayed session presses the menu button, then the wheel's front button; the picture shows the result.

@@ -150,6 +150,7 @@ TEST_F(StoreScreen, TappingACellBuysItsProductAgainAndAgain) {
   ShoppingUI::GridCell* cell = grid->getRows()[0].cells[1];
   cell->click(nullptr);
   cell->click(nullptr);
+  guiRunCalls();
   EXPECT_EQ(store.purchases, (std::vector<std::string>{"tip2", "tip2"}));
   grid->decref();
 }
@@ -173,7 +174,7 @@ TEST_F(StoreScreen, AShownScreenAsksForPricesAndShowsThemWhileItListens) {
   EXPECT_EQ(cell->label.getText(), "Tip tip1");
 
   PopupRecord record;
-  popup->popupDidShow(record);
+  popup->popupWillShow(record);
   EXPECT_TRUE(popup->isListening());
   EXPECT_EQ(store.requests, 1) << "prices are known: no new request";
   store.findProduct("tip1")->priceText = "$2.00";
@@ -192,8 +193,8 @@ TEST_F(StoreScreen, AScreenShownBeforePricesStartsARequestOnce) {
   GridPopup::show(*agent, request({section(1)}), popups);
   auto* popup = dynamic_cast<GridPopup*>(popups.shown.at(0));
   PopupRecord record;
-  popup->popupDidShow(record);
-  popup->popupDidShow(record);
+  popup->popupWillShow(record);
+  popup->popupWillShow(record);
   EXPECT_EQ(store.requests, 1);
 }
 
@@ -221,9 +222,10 @@ TEST_F(StoreScreen, AScreenOutlivingTheAgentTouchesNothingOfIt) {
   GridPopup::show(*agent, request({section(2)}), popups);
   auto* popup = dynamic_cast<GridPopup*>(popups.shown.at(0));
   PopupRecord record;
-  popup->popupDidShow(record);
+  popup->popupWillShow(record);
   agent.reset();
   popup->getGrid()->getRows()[0].cells[0]->click(nullptr);
+  guiRunCalls();
   popup->popupWillClose(record);
   EXPECT_TRUE(store.purchases.empty());
 }
