@@ -23,6 +23,7 @@
 #include "desktop/base/frozen_file_system.h"
 #include "desktop/base/obsluga_zlecen.h"
 #include "desktop/base/task_queues.h"
+#include "desktop/gui/controls/gui_status_bar_job_display.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_services.h"
@@ -52,6 +53,7 @@
 #include "desktop/store/share_page.h"
 #include "desktop/store/shopping.h"
 #include "desktop/store/shopping_ui_agent.h"
+#include "desktop/store/shopping_ui_grid_popup.h"
 #include "desktop/sound/app_sound_engine.h"
 #include "desktop/sound/gh_sound_engine.h"
 #include "desktop/sound/gui_sound_set.h"
@@ -208,6 +210,12 @@ void startStore(AppObjects& o) {
   o.store = std::make_unique<Shopping>();
   o.storeAgent = std::make_unique<ShoppingUI::Agent>(*o.store);
   o.store->setListener(o.storeAgent.get());
+  if (o.screen) {
+    o.storeAgent->jobDisplay = o.screen->jobDisplay;
+    ShoppingUI::Agent& agent = *o.storeAgent;
+    GUIPopupMgrInterface* popups = o.screen->popups;
+    agent.showScreen = [&agent, popups](const ShoppingUI::Request& r) { ShoppingUI::GridPopup::show(agent, r, *popups); };
+  }
   static TipTotalsSaver saver;
   GUIShareShopping& jar = GUIShareShopping::instance();
   jar.addProducts(*o.store);
@@ -324,6 +332,7 @@ void createScriptGUI(AppObjects& o) {
 }  // namespace
 
 AppScreen* appScreen() { return app().objects ? app().objects->screen.get() : nullptr; }
+ShoppingUI::Agent* appStoreAgent() { return app().objects ? app().objects->storeAgent.get() : nullptr; }
 
 AppLifeCycle& appLifeCycle() {
   static AppLifeCycle cycle;

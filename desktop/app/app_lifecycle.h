@@ -28,6 +28,9 @@ class ScriptGUI;
 class Sharing;
 class ShowManager;
 class Simulator;
+namespace ShoppingUI {
+class Agent;
+}
 
 // The two callback lists of the application's life: started fires at the
 // end of appInit, quit first in appShutdown.
@@ -74,3 +77,5 @@ ScriptGUI* appScriptGUI();
 Sharing* appSharing();
 // Also null without a GUI root.
 AppScreen* appScreen();
+// The store agent (null outside appInit .. appShutdown).
+ShoppingUI::Agent* appStoreAgent();

@@ -30,6 +30,7 @@
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/text/gui_label.h"
+#include "desktop/render/process_hooks.h"
 #include "desktop/scene/inode3d.h"
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scene/world_display.h"
@@ -75,7 +76,13 @@ GUIZylosCanvas* addCanvas(GUIControl* parent, CanvasDrawing* drawing) {
 
 }  // namespace
 
-void AppScreen::screenChanged() { guiDragThreshold = guiCmToPixels(DRAG_DISTANCE_CM); }
+// The fonts were made again for the new screen before this runs.
+void AppScreen::screenChanged() {
+  guiDragThreshold = guiCmToPixels(DRAG_DISTANCE_CM);
+  // Signal labels and log windows draw through the canvas fonts; white text keeps an outline.
+  canvasFont = scriptGUIFont(SCRIPT_GUI_OUTLINE);
+  canvasColourFont = scriptGUIFont(SCRIPT_GUI_STANDARD);
+}
 
 AppScreen::AppScreen(GUIRoot& r, const AppScreenParts& p) : root(r), parts(p) {
   screenChanged();
@@ -271,6 +278,7 @@ AppScreen::~AppScreen() {
   navigator->decref();
   placeholder->decref();
   appRoot->removeFromParent();
+  canvasFont = canvasColourFont = nullptr;  // the fonts go with the GUI
 }
 
 void AppScreen::attachScriptGUI(ScriptGUI* gui) {
@@ -388,6 +396,7 @@ void AppScreen::resized(const int*) {
   parts.display->setSize(screen.width, screen.height);
   inner->topBar.setNeedsLayout();
   inner->bottomBar.setNeedsLayout();
+  if (ScriptGUI* gui = mainView->overlays.scriptGUI) gui->refreshAfterResize();
   if (parts.shows) parts.shows->runHook(ShowManager::ON_RESIZE);
 }
 

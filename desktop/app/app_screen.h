@@ -115,7 +115,8 @@ class AppScreen {
   // What a show change resets (argument -1 at shutdown).
   void showLoaded(intptr_t argument);
 
-  // After the screen changed size: the drag distance follows the resolution.
+  // After the screen changed size: the drag distance follows the resolution,
+  // the canvas fonts the GUI's new fonts.
   static void screenChanged();
 
   MobiAppRoot* appRoot = nullptr;

@@ -12,6 +12,7 @@
 #include "desktop/store/shopping_multiplexer.h"
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ class Agent : public ShoppingListener {
   void requestProducts();
 
   Shopping& shop() const { return store; }
+  // Expires with the agent: store screens may outlive it at shutdown.
+  std::weak_ptr<const void> lifetime() const { return alive; }
   bool productsKnown() const { return known; }
   int pendingPurchases() const { return int(outstanding.size()); }
   int queuedRequests() const { return int(queue.size()); }
@@ -86,6 +89,7 @@ class Agent : public ShoppingListener {
   bool retrievingShown = false;
   GUIJob retrieving{"Retrieving product information"};
   GUIJob processing{"Processing your purchase"};
+  std::shared_ptr<const void> alive = std::make_shared<int>(0);
 };
 
 }  // namespace ShoppingUI

@@ -2,6 +2,7 @@
 #include "desktop/app/app_screen.h"
 
 #include "canvas/signal_view.h"
+#include "canvas/world_user_input.h"
 #include "desktop/app/app_lifecycle.h"
 #include "desktop/app/button_wheel.h"
 #include "desktop/app/gl_display.h"
@@ -14,26 +15,37 @@
 #include "desktop/app/mobi_view3df.h"
 #include "desktop/app/popup_manager2.h"
 #include "desktop/gui/controls/gui_button.h"
+#include "desktop/gui/controls/gui_status_bar_job_display.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_navigation_modes.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_settings.h"
+#include "desktop/gui/popup/gui_pop_message_window.h"
+#include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/navigation/gui_flip.h"
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scriptgui/script_gui.h"
+#include "desktop/scriptgui/script_gui_fonts.h"
+#include "desktop/render/process_hooks.h"
+#include "desktop/store/share_page.h"
+#include "desktop/store/shopping_ui_grid.h"
+#include "desktop/store/shopping_ui_grid_popup.h"
+#include "desktop/scriptgui/script_gui_element.h"
 #include "foundation/files/string_file.h"
 #include "foundation/value/ext_value.h"
 #include "sim/camera/creature_selection.h"
 #include "sim/simulator/simulator.h"
+#include "shell/manipulator.h"
 #include "shell/show_manager.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include <GL/glew.h>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -163,6 +175,22 @@ TEST_F(AppScreenTest, TheExtractButtonNeedsItsBitAndOneSelectedCreature) {
   EXPECT_FALSE(screen->extractButton->visible) << "the selection change decides again";
 }
 
+TEST_F(AppScreenTest, TheWorldInputDragsWithTheManipulatorAndTheExtractButtonExtracts) {
+  auto* world = dynamic_cast<WorldUserInput*>(screen->worldInput->target);
+  ASSERT_NE(world, nullptr);
+  EXPECT_NE(dynamic_cast<Manipulator*>(world->getGrabber()), nullptr);
+  run("CreatureSelection.add(Populations[0].add(\"X\"));");
+  display->setUserInteraction(127);
+  ASSERT_TRUE(screen->extractButton->visible);
+  const size_t before = screen->popups->getStack().size() + screen->popups->getQueue().size();
+  screen->extractButton->click(nullptr);
+  frames(3);
+  ASSERT_EQ(screen->popups->getStack().size() + screen->popups->getQueue().size(), before + 1);
+  auto* window = dynamic_cast<GUIPopMessageWindow*>(screen->popups->getStack().back().control);
+  ASSERT_NE(window, nullptr) << "the extraction's message window";
+  EXPECT_EQ(window->buttons.size(), 2u) << "Make clone, Cancel";
+}
+
 TEST_F(AppScreenTest, TheWheelTogglesTheWorldInputBetweenCameraAndManipulator) {
   ASSERT_TRUE(screen->wheel->visible);
   EXPECT_EQ(screen->wheel->getIndex(), 1) << "camera mode shows button 1";
@@ -266,6 +294,24 @@ TEST_F(AppScreenTest, ANewScreenResizesTheTreeAndKeepsPanelsAndTooltipsInsideThe
   EXPECT_FLOAT_EQ(guiDragThreshold, guiCmToPixels(0.5f)) << "the drag distance follows the screen";
 }
 
+TEST_F(AppScreenTest, AResizeRebuildsTheScriptButtonsLooks) {
+  run("GUI.newButton(\"b\", \"OK\");");
+  ScriptGUIElement* element = appScriptGUI()->find("b");
+  ASSERT_NE(element, nullptr);
+  auto* button = dynamic_cast<GUIButton*>(element->control);
+  ASSERT_NE(button, nullptr);
+  button->label.marginLeft = -1;  // stale: a look made for another font height
+  GUIScreen s;
+  s.width = 500;
+  s.height = 400;
+  s.dpi = 96;
+  guiResize(s);
+  frames(2);
+  EXPECT_EQ(button->label.marginLeft, std::trunc(0.5f * guiLineHeight(nullptr)))
+      << "the look is made again for the resized screen's font";
+  run("GUI.removeAll();");
+}
+
 // A frame buffer of the screen's size that the GUI draws into while it lives
 // (the test window is smaller).
 class ScreenBuffer {
@@ -306,6 +352,42 @@ std::string pressRows(double t, const Vec2f& p, int id) {
   std::snprintf(rows, sizeof rows, "%.4f\tbegin\t%g\t%g\t%d\t1\t1\t0\n%.4f\trender\n%.4f\tend\t%g\t%g\t%d\t1\t1\t0\n",
                 t, double(p.x), double(p.y), id, t + 0.05, t + 0.1, double(p.x), double(p.y), id);
   return rows;
+}
+
+TEST_F(AppScreenTest, TheStoreAgentShowsItsScreensAndBusyMessagesOnTheScreen) {
+  ShoppingUI::Agent* agent = appStoreAgent();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(agent->jobDisplay, static_cast<GUIJobDisplay*>(screen->jobDisplay));
+  ASSERT_TRUE(agent->showScreen);
+  EXPECT_FALSE(agent->shop().canShop()) << "no store back end: no tips offered";
+  const size_t before = screen->popups->getStack().size() + screen->popups->getQueue().size();
+  ShoppingUI::Request request;
+  request.kind = ShoppingUI::Request::SHOW_STORE;
+  request.title = "Tip Jar";
+  request.sections = tipJarSections(agent->shop());
+  agent->showScreen(request);
+  frames(3);
+  ASSERT_EQ(screen->popups->getStack().size() + screen->popups->getQueue().size(), before + 1);
+  auto* popup = dynamic_cast<ShoppingUI::GridPopup*>(screen->popups->getStack().back().control);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isListening());
+  ASSERT_EQ(popup->getGrid()->getRows().size(), 1u);
+  EXPECT_EQ(popup->getGrid()->getRows()[0].cells.size(), 5u) << "the five tips";
+}
+
+// Signal labels and log windows measure and draw their text with the canvas fonts.
+TEST_F(AppScreenTest, TheCanvasFontsFollowTheScreensFonts) {
+  EXPECT_NE(canvasFont, nullptr) << "else every canvas text measures 0 and is not drawn";
+  EXPECT_EQ(canvasFont, scriptGUIFont(SCRIPT_GUI_OUTLINE)) << "white text keeps an outline";
+  EXPECT_EQ(canvasColourFont, scriptGUIFont(SCRIPT_GUI_STANDARD));
+  GUIScreen s;
+  s.width = 500;
+  s.height = 400;
+  s.dpi = 96;
+  guiResize(s);
+  frames(1);
+  EXPECT_EQ(canvasFont, scriptGUIFont(SCRIPT_GUI_OUTLINE)) << "the fonts made for the new screen";
+  EXPECT_EQ(canvasColourFont, scriptGUIFont(SCRIPT_GUI_STANDARD));
 }
 
 // A replayed session presses the menu button, then the wheel's front button; the picture shows the result.
