@@ -27,5 +27,5 @@ GLWorldScene::~GLWorldScene() {
   branch.deRef();
   delete particles;
   delete creatures;
-  delete world;
+  world->release();
 }

@@ -5,6 +5,7 @@
 #include "sim/world/world.h"
 #include "viewer/scene/ssg_view_scene.h"
 #include "viewer/style/geom_builder.h"
+#include <cassert>
 
 namespace {
 
@@ -22,13 +23,16 @@ SSGZyloWorld::SSGZyloWorld(World& world, GeomBuilder& builder, SSGViewScene* sce
   restyleListener = builder.restyleListeners.add(new FunctionCallbackNode(worldChanged, this));
 }
 
-SSGZyloWorld::~SSGZyloWorld() {
+SSGZyloWorld::~SSGZyloWorld() { assert(released); }
+
+void SSGZyloWorld::release() {
   removeAllKids();
   world.changeCallbacks.remove(worldListener);
   builder.restyleListeners.remove(restyleListener);
   builder.removeObject(&world.getMapParam());
   builder.removeObject(&world.getParam());
-  deRef();
+  released = true;
+  ssgDeRefDelete(this);
 }
 
 void SSGZyloWorld::invalidate() {
@@ -38,7 +42,7 @@ void SSGZyloWorld::invalidate() {
 }
 
 void SSGZyloWorld::buildIfNeeded() {
-  if (built) return;
+  if (built || released) return;
   // Set first: building asks for the sphere, which must not build again.
   built = true;
   builder.setRoot(this);

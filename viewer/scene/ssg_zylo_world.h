@@ -14,7 +14,8 @@ class World;
 
 class SSGZyloWorld : public ssgBranch {
  public:
-  // None is owned; all outlive the node. scene: what the style's "Scene" shows while building.
+  // None is owned; all outlive the node, or its owner calls release first.
+  // scene: what the style's "Scene" shows while building.
   SSGZyloWorld(World& world, GeomBuilder& builder, SSGViewScene* scene);
   ~SSGZyloWorld() override;
   SSGZyloWorld(const SSGZyloWorld&) = delete;
@@ -23,6 +24,9 @@ class SSGZyloWorld : public ssgBranch {
   void cull(sgFrustum* f, sgMat4 m, int test_needed) override;
   void recalcBSphere() override;
 
+  // Lets go of the world and the builder and drops the owner's reference:
+  // script values may still hold the node for a while.
+  void release();
   // Drops the geometry; the next cull builds it again.
   void invalidate();
   bool isBuilt() const { return built; }
@@ -34,6 +38,7 @@ class SSGZyloWorld : public ssgBranch {
   GeomBuilder& builder;
   SSGViewScene* scene;
   bool built = false;
+  bool released = false;
   CallbackNode* worldListener;
   CallbackNode* restyleListener;
 };
