@@ -25,7 +25,7 @@ GLWorldScene::~GLWorldScene() {
   detachViews();
   branch.removeAllKids();
   branch.deRef();
-  delete particles;
+  particles->release();
   delete creatures;
   world->release();
 }

@@ -82,9 +82,9 @@ SSGParticles::SSGParticles(Simulator& simulator, GeomBuilder& builder, SSGViewSc
   buildStorages();
 }
 
-SSGParticles::~SSGParticles() {
+void SSGParticles::release() {
   storages.clear();
-  deRef();
+  ssgDeRefDelete(this);
 }
 
 void SSGParticles::buildStorages() {

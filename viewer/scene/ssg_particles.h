@@ -27,9 +27,10 @@ class SSGParticles : public ssgLeaf {
     float depth;  // eye-space z: the smallest is the farthest
   };
 
-  // None is owned; all outlive the node. Kept with one reference by its owner.
+  // None is owned; all outlive the node. Kept with one reference by its
+  // owner, who ends it with release.
   SSGParticles(Simulator& simulator, GeomBuilder& builder, SSGViewScene* scene);
-  ~SSGParticles() override;
+  void release();
   SSGParticles(const SSGParticles&) = delete;
   SSGParticles& operator=(const SSGParticles&) = delete;
 
@@ -81,6 +82,7 @@ class SSGParticles : public ssgLeaf {
   void los_triangles(sgVec3, sgMat4, int) override {}
 
  private:
+  ~SSGParticles() override = default;
   void buildStorages();
   // Room for total particles; growing refills every texture coordinate.
   void reserve(int total);
