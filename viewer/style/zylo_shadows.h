@@ -11,7 +11,7 @@
 #include <vector>
 
 class MechObject;
-class MechPart;
+struct MechPart;
 
 struct ShadowCorner {
   double x, y, z;
