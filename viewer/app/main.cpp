@@ -34,12 +34,15 @@
 #include "viewer/app/vandor_event_popup.h"
 #include "viewer/app/vandor_display.h"
 #include "viewer/app/vandor_options.h"
+#include "viewer/app/visual_style_link.h"
 #include "viewer/scene/canvas_drawing_overlay.h"
+#include "viewer/scene/gl_world_scene.h"
 #include "viewer/scene/glut_canvas.h"
 #include "viewer/scene/pixel_projection.h"
 #include "viewer/scene/ssg_view.h"
 #include "viewer/scene/ssg_view_scene.h"
 #include "viewer/style/geom_builder.h"
+#include "viewer/style/ssg_loader_ext.h"
 #include "viewer/widgets/imag_export.h"
 #include <GL/glut.h>
 #include <atomic>
@@ -196,10 +199,14 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     camera.cam_world = 1;
     POVExport exporter(&simulator, &simulator.stepCallbacks, &camera);
     simulator.getGlobalCode().addObject(&exporter.getParam());
-    // Until the world scene is built, a plain scene gives the view its background colour and scripts "Scene".
-    SSGViewScene scene;
+    SSGLoaderExt loaderOptions;
+    loaderOptions.textureLoader = &geomBuilder.textures;
+    ssgSetCurrentOptions(&loaderOptions);
+    VisualStyle style(geomBuilder, loaderOptions, &simulator);
+    VisualStyleLink styleLink(style);
+    style.setStyle(SString("standard"));
     SSGView view(&camera, nullptr);
-    view.setScene(&scene);
+    GLWorldScene scene(geomBuilder, simulator, &view);
     ImagExport imageExport(&view, &simulator.stepCallbacks, &simulator);
     SystemPacingClock clock;
     VandorDisplay display(simulator, clock);
@@ -225,12 +232,13 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     cli.code.addObject(&NeuroDiagram::getStaticParam());
     cli.code.addObject(&imageExport.getParam());
     cli.code.addObject(&scene.scriptObject());
+    cli.code.addObject(&style.getList());
     cli.code.addObject(&browser->getParam());
     ShowManager shows(simulator, &cli.code, simulator.getVM());
     selection.changedCallbacks.add(new FunctionCallbackNode([](void*, intptr_t) { selectionChanged = true; }, nullptr));
     cli.code.addObject(&shows.getManagerList());
     cli.code.addObject(&shows.getShowProperties());
-    VandorShowHooks showHooks(display, shows, simulator, camera, nullptr);
+    VandorShowHooks showHooks(display, shows, simulator, camera, &styleLink);
     cli.prompt = colorConsole ? "\033[1;7m>\033[0m " : "> ";
     SString ini;
     loadSString(options.iniFile.c_str(), ini, "ZylosVandor");
@@ -244,6 +252,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
 
     PropertyWindow showWindow("Select a show", &windows), styleWindow("Set visual style", &windows);
     showWindow.setObject(&shows.getShowObject(), &shows.getManagerList());
+    styleWindow.setObject(styleLink.getStyleParam(), styleLink.getStyleNotifier());
     VandorMainMenu menu(windows, shows, showWindow, styleWindow);
     UserEvents userEvents;
     VandorEventPopup eventPopup(&windows, &userEvents, &windows);

@@ -39,6 +39,8 @@ void SSGView::setScene(SSGViewScene* newScene) {
   if (scene) {
     scene->removeView(this);
     root.environment = nullptr;
+    // The old scene's entity may go with its scene.
+    showEntity(nullptr);
   }
   scene = newScene;
   if (!scene) return;

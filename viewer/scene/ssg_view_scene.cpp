@@ -33,9 +33,13 @@ const ParamEntry* SSGViewScene::getParamTable() {
 SSGViewScene::SSGViewScene() : param(getParamTable(), this) {}
 
 SSGViewScene::~SSGViewScene() {
+  detachViews();
+  ssgDeRefDelete(environment);
+}
+
+void SSGViewScene::detachViews() {
   // Each view takes itself out of the list.
   while (views.size() > 0) views[views.size() - 1]->setScene(nullptr);
-  ssgDeRefDelete(environment);
 }
 
 int SSGViewScene::setWorldtexture(const SString& name) {

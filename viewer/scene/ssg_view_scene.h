@@ -41,6 +41,8 @@ class SSGViewScene {
   void addView(SSGView* view);
   void removeView(SSGView* view);
   int viewCount() const { return views.size(); }
+  // Every view lets go of this scene; a derived scene calls it before tearing its graph down.
+  void detachViews();
 
   // The script object "Scene" over this scene's backcolor, worldtexture, dustcolor.
   Param& scriptObject() { return param; }

@@ -28,6 +28,7 @@ class Orient;
 class ParamInterface;
 class VMachine;
 class VisualModel;
+class VisualStyle;
 class ssgBranch;
 class ssgEntity;
 
@@ -88,6 +89,8 @@ class GeomBuilder {
   double shadow = 1.0;
   double matrix[16];  // row-major
   SString defaultStyle;
+  SString styleDirectory;  // of the loaded style, for files it names
+  VisualStyle* visualStyle = nullptr;  // not owned; its switches say which particles are shown
   // The element being built or updated; its node is updatingNode, its shadow shadow.
   StyleElement element{updatingNode, shadow};
   VMCode code;

@@ -2,13 +2,54 @@
 #include "viewer/style/ssg_zylo_object.h"
 
 #include "sim/physics/mech_object.h"
+#include "sim/physics/mech_world.h"
+#include "sim/physics/physics_engine_factory.h"
+#include "sim/world/zylo_surface.h"
+#include "viewer/style/geom_builder.h"
 #include "viewer/style/visual_model.h"
+#include "viewer/style/zylo_shadows.h"
 #include <GL/gl.h>
 
 namespace {
 
 const GLfloat DEFAULT_AMBIENT[4] = {0.2f, 0.2f, 0.2f, 1};
 const GLfloat DEFAULT_DIFFUSE[4] = {1, 1, 1, 1};
+
+// The ground the shadows fall on: the body's world's first surface, when it has heights.
+ZyloSurface* groundOf(const MechObject& body) {
+  if (!body.world || body.world->getSurfaceCount() == 0) return nullptr;
+  return dynamic_cast<ZyloSurface*>(body.world->getSurface(0));
+}
+
+// m: the camera's matrix, as the creatures sit untransformed in world coordinates.
+void drawShadows(VisualModel& vm, const MechObject& body, sgMat4 m) {
+  if (vm.partshadow <= 0 && vm.jointshadow <= 0) return;
+  ZyloSurface* surface = groundOf(body);
+  if (!surface) return;
+  const double offset = body.world->getEngineNumber() == PhysicsEngineFactory::ENGINE_ODE ? 0 : -0.2;
+  const GroundHeight ground = [surface, offset](double x, double y) { return surface->getHeight(x, y) + offset; };
+  const std::vector<ShadowQuad> quads =
+      bodyShadows(body, [&vm](int i) { return vm.jointshadow * vm.getJointShadow(i); },
+                  [&vm](int i) { return vm.partshadow * vm.getPartShadow(i); }, ground);
+  if (quads.empty()) return;
+  if (ssgSimpleState* state = vm.getBuilder().sprites.getShadowState()) state->apply();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixf(m[0]);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-3, -2);
+  glBegin(GL_QUADS);
+  for (const ShadowQuad& q : quads) {
+    glColor4f(0, 0, 0, q.alpha);
+    for (const ShadowCorner& c : q.corners) {
+      glTexCoord2f(c.u, c.v);
+      glVertex3d(c.x, c.y, c.z);
+    }
+  }
+  glEnd();
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+}
 
 }  // namespace
 
@@ -36,6 +77,7 @@ void ssgZyloObject::cull(sgFrustum* f, sgMat4 m, int test_needed) {
     glLightfv(GL_LIGHT0, GL_AMBIENT, DEFAULT_AMBIENT);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, DEFAULT_DIFFUSE);
   }
+  if (visualModel && body) drawShadows(*visualModel, *body, m);
   postTravTests(SSGTRAV_CULL);
 }
 

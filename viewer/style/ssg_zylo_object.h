@@ -1,4 +1,4 @@
-// viewer/style/ssg_zylo_object.h - ssgZyloObject, the scene-graph root of one visual model: updates it before it is drawn and tints it.
+// viewer/style/ssg_zylo_object.h - ssgZyloObject, the scene-graph root of one visual model: updates it before it is drawn, tints it and casts its shadows.
 #pragma once
 
 #include <cstdint>

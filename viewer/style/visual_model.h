@@ -48,6 +48,7 @@ class VisualModel {
 
   ssgZyloObject* getRoot() const { return root; }
   Model& getModel() const { return model; }
+  GeomBuilder& getBuilder() const { return builder; }
   MechObject* getBody() const { return body; }  // null for a model shown alone
   Creature* getCreature() const;
   bool isBuilt() const { return built; }

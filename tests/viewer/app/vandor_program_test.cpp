@@ -171,6 +171,39 @@ TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
   }
 }
 
+
+// The standard style that comes with the viewer draws a creature: its boxes
+// are the only orange in the picture, and with no style loaded there are none.
+TEST_F(Vandor, TheStandardStyleShowsACreature) {
+  std::filesystem::copy(std::string(VIEWER_DATA_DIR) + "/3dobj", resources() + "/3dobj",
+                        std::filesystem::copy_options::recursive);
+  struct Case {
+    const char* styleCommand;
+    bool orange;
+  };
+  const Case cases[] = {{"", true}, {"VisualStyle.style=\"absent\";", false}};
+  int index = 0;
+  for (const Case& c : cases) {
+    const std::string out = temp / ("shots" + std::to_string(index++));
+    std::filesystem::create_directories(out);
+    ProgramOutput r = run({"-Q", std::string("Populations[0].add(\"XXX\"); Scene.backcolor=0xFFFFFF; ") + c.styleCommand +
+                                     "ImageExport.imgex_outdir=\"" + out +
+                                     "\"; ImageExport.imgex_outfiles=\"s%02d.ppm\"; ImageExport.imgex_enable(); "
+                                     "GLDisplay.stop(); CLI.println(VisualStyle.name);"},
+                          "Simulator.step(); GLDisplay.draw();\nSimulator.step(); GLDisplay.draw();\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(contains(r.out, c.orange ? "Standard\n" : "No style loaded\n")) << r.out;
+    const viewertest::Picture picture = viewertest::readPPM(readWholeFile(out + "/s01.ppm"));
+    ASSERT_GE(picture.width, 100) << r.out;
+    int orange = 0;
+    for (int y = 0; y < picture.height; y++)
+      for (int x = 0; x < picture.width; x++) {
+        const viewertest::Rgb p = picture.at(x, y);
+        if (p.r > p.g + 10 && p.g > p.b + 20) orange++;
+      }
+    EXPECT_EQ(orange > 0, c.orange) << c.styleCommand << orange;
+  }
+}
 }  // namespace
 
 // Ctrl+C opens the console while the window runs; at the prompt, with the simulation stopped, it ends
