@@ -5,8 +5,8 @@
 // the scene file (bodies, Parts, Joints, neurons).
 #include "cli/pov_export.h"
 
+#include "cli/export_path_rules.h"
 #include "foundation/containers/function_callback_node.h"
-#include "foundation/files/path_utils.h"
 #include "foundation/files/virt_file.h"
 #include "foundation/files/virt_file_system.h"
 #include "foundation/log/log.h"
@@ -188,8 +188,6 @@ int POVExport::setEnergy(int32_t value) {
   return PSET_CHANGED;
 }
 
-bool POVExport::fromUser() const { return simulator && simulator->userCommandActive && !simulator->inStep; }
-
 int POVExport::setFileNamePattern(const SString& pattern) {
   SString probe;
   if (!formatFileName(pattern, 0, probe)) {
@@ -198,25 +196,14 @@ int POVExport::setFileNamePattern(const SString& pattern) {
               pattern.c_str());
     return 0;
   }
-  if (!fromUser() && !isPlainFileName(std::string_view(pattern.c_str(), pattern.len()))) {
-    logPrintf("POVExport", "setFileNamePattern", LOG_ERROR,
-              "File name pattern '%s' not allowed in script: a name without directories is expected",
-              pattern.c_str());
-    return 0;
-  }
+  if (!exportPatternAllowed(simulator, pattern, "POVExport")) return 0;
   if (pattern == fileNamePattern) return 0;
   fileNamePattern = pattern;
   return PSET_CHANGED;
 }
 
 int POVExport::setOutputDirectory(const SString& directory) {
-  if (!fromUser() && !staysInside(std::string_view(directory.c_str(), directory.len()))) {
-    logPrintf("POVExport", "setOutputDirectory", LOG_ERROR,
-              "Output directory '%s' not allowed in script: an absolute name or '..' leads outside the program's "
-              "directories",
-              directory.c_str());
-    return 0;
-  }
+  if (!exportDirectoryAllowed(simulator, directory, "POVExport")) return 0;
   if (directory == outputDirectory) return 0;
   outputDirectory = directory;
   return PSET_CHANGED;

@@ -102,8 +102,6 @@ class POVExport {
 
  private:
   static void onStep(void* exporter, intptr_t argument);
-  // Whether the running call is the user's own command, outside a step.
-  bool fromUser() const;
   void step();
   void updateStepRegistration();
   void writeScene();

@@ -2,6 +2,7 @@
 #include "viewer/widgets/imag_export.h"
 
 #include "canvas/scanvas_impl.h"
+#include "cli/export_path_rules.h"
 #include "foundation/containers/statrick_callback_node.h"
 #include "foundation/files/path_utils.h"
 #include "foundation/files/virt_file.h"
@@ -87,27 +88,15 @@ ImgExporter* ImagExport::makeWriter(int32_t format) {
   }
 }
 
-bool ImagExport::fromUser() const { return simulator && simulator->userCommandActive && !simulator->inStep; }
-
 int ImagExport::setOutputDirectory(const SString& directory) {
-  if (!fromUser() && !staysInside(std::string_view(directory.c_str(), directory.len()))) {
-    logPrintf("ImagExport", "setOutputDirectory", LOG_ERROR,
-              "Output directory '%s' not allowed in script: an absolute name or '..' leads outside the program's "
-              "directories",
-              directory.c_str());
-    return 0;
-  }
+  if (!exportDirectoryAllowed(simulator, directory, "ImagExport")) return 0;
   if (directory == outputDirectory) return 0;
   outputDirectory = directory;
   return PSET_CHANGED;
 }
 
 int ImagExport::setFileNamePattern(const SString& pattern) {
-  if (!fromUser() && !isPlainFileName(std::string_view(pattern.c_str(), pattern.len()))) {
-    logPrintf("ImagExport", "setFileNamePattern", LOG_ERROR,
-              "File name pattern '%s' not allowed in script: a name without directories is expected", pattern.c_str());
-    return 0;
-  }
+  if (!exportPatternAllowed(simulator, pattern, "ImagExport")) return 0;
   if (pattern == fileNamePattern) return 0;
   fileNamePattern = pattern;
   return PSET_CHANGED;

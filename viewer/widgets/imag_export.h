@@ -94,8 +94,6 @@ class ImagExport {
   void removeDrawNode();
   void removeStepNode();
   void requestRedraw();
-  // Whether the running call is the user's own command, outside a step.
-  bool fromUser() const;
 
   Param param;
   int32_t countdown = 0;  // steps still to skip
