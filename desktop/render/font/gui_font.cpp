@@ -5,10 +5,7 @@
 
 std::string guiFontFamilies;
 
-namespace {
-// The glyphs nearly every GUI text needs, rendered with the font.
-constexpr const char* GUI_PRELOAD = "0123456789,.():-+\"&*/abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-}  // namespace
+const char* const GUI_PRELOAD = "0123456789,.():-+\"&*/abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 SGFont* createGuiFont(int pixelSize, bool bold, bool outline) {
   return SGFont::createFont(guiFontFamilies.empty() ? nullptr : guiFontFamilies.c_str(), pixelSize, bold, ' ', ' ',

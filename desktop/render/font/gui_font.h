@@ -3,4 +3,7 @@
 
 #include "desktop/render/font/sg_font.h"
 
+// The glyphs nearly every GUI text needs, rendered with the font.
+extern const char* const GUI_PRELOAD;
+
 SGFont* createGuiFont(int pixelSize, bool bold, bool outline);
