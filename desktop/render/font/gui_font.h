@@ -6,4 +6,5 @@
 // The glyphs nearly every GUI text needs, rendered with the font.
 extern const char* const GUI_PRELOAD;
 
+// One per program, chosen at link time (GUI_FONT_LIBRARY): FreeType's unless the program names its own.
 SGFont* createGuiFont(int pixelSize, bool bold, bool outline);

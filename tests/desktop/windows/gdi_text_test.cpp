@@ -3,8 +3,11 @@
 #include "desktop/windows/sgf_drawing_font_win.h"
 #include "desktop/windows/windows_gui_font.h"
 
+#include "desktop/render/font/gui_font.h"
 #include "desktop/render/font/sg_font.h"
+#include "desktop/render/gl/glc_target.h"
 #include "desktop/render/process_hooks.h"
+#include "tests/desktop/render/gl_window_environment.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -125,6 +128,46 @@ TEST(WindowsCreateFont, AFaceGdiCannotMakeGivesNoFont) {
   EXPECT_EQ(windows::createFont(kSize, true, 1, false), nullptr);
   EXPECT_TRUE(log.has("SGFont", "createFont", LOG_ERROR, "no font")) << log.text();
   guiFontFamilies = kept;
+}
+
+TEST(WindowsGuiFont, TextThroughTheAtlasLightsOnlyItsBox) {
+  const std::string kept = guiFontFamilies;
+  guiFontFamilies = "DejaVu Sans";
+  SGFont* font = createGuiFont(16, false, false);  // the GDI one: this binary links Vivarion's
+  guiFontFamilies = kept;
+  ASSERT_NE(font, nullptr);
+  ASSERT_NE(dynamic_cast<SGFDrawingFont_Win*>(font->drawingFont), nullptr);
+  using glwindow::kHeight;
+  using glwindow::kWidth;
+  glViewport(0, 0, kWidth, kHeight);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  GLCTarget& gl = GLCTarget::instance();
+  gl.matrixMode(GL_PROJECTION);
+  gl.loadIdentity();
+  gl.ortho(0, kWidth, kHeight, 0, -1, 1);
+  gl.matrixMode(GL_MODELVIEW);
+  gl.loadIdentity();
+  gl.enable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl.color4ub(255, 255, 255, 255);
+  const int x = 10, y = 40, width = font->textWidth("Hil");
+  font->drawText("Hil", -1, x, y);
+  int inside = 0, outside = 0;
+  for (int py = 0; py < kHeight; py++)
+    for (int px = 0; px < kWidth; px++) {
+      const bool lit = glwindow::readPixel(px, kHeight - 1 - py).r > 100;
+      const bool inBox = px >= x - font->margin && px < x - font->margin + width && py >= y - font->baseline &&
+                         py < y - font->baseline + font->cellHeight;
+      (inBox ? inside : outside) += lit;
+    }
+  EXPECT_GT(inside, 20);
+  EXPECT_EQ(outside, 0);
+  gl.disable(GL_BLEND);
+  gl.disable(GL_TEXTURE_2D);
+  gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
+  gl.bindTexture(GL_TEXTURE_2D, 0);
+  font->deleteFont();
 }
 
 }  // namespace
