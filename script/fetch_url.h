@@ -1,11 +1,15 @@
-// script/fetch_url.h - fetchURL, one synchronous HTTP(S) request through libcurl.
+// script/fetch_url.h - fetchURL, one synchronous HTTP(S) request.
+//
+// Each program links one implementation (CMake property FETCH_URL_LIBRARY):
+// the libcurl one below (fetch_url.cpp) unless it names its own, as the
+// Windows edition does with WinHTTP. Both give null for an HTTP error status.
 #pragma once
 
 #include <cstddef>
 
 class RefCounted;
 
-// Without a body (null) a GET; with one a POST of exactly those bytes with
+// libcurl's: without a body (null) a GET; with one a POST of exactly those bytes with
 // "Content-Type:application/octet-stream" (length 0 posts no data). Redirects
 // are followed. Returns a new buffer (one reference, the caller's) with the
 // response body, or null when the transfer fails: no connection, an HTTP error

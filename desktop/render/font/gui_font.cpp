@@ -1,16 +1,8 @@
-// desktop/render/font/gui_font.cpp - the GUI font parameters.
+// desktop/render/font/gui_font.cpp - the GUI font parameters every program's createGuiFont shares.
 #include "desktop/render/font/gui_font.h"
 
 #include "desktop/render/process_hooks.h"
 
 std::string guiFontFamilies;
 
-namespace {
-// The glyphs nearly every GUI text needs, rendered with the font.
-constexpr const char* GUI_PRELOAD = "0123456789,.():-+\"&*/abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-}  // namespace
-
-SGFont* createGuiFont(int pixelSize, bool bold, bool outline) {
-  return SGFont::createFont(guiFontFamilies.empty() ? nullptr : guiFontFamilies.c_str(), pixelSize, bold, ' ', ' ',
-                            outline ? 2 : 1, 1, outline, GUI_PRELOAD);
-}
+const char* const GUI_PRELOAD = "0123456789,.():-+\"&*/abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -4,10 +4,6 @@
 #include "desktop/render/font/utf8_text.h"
 #include <cstddef>
 
-namespace {
-
-// The coverage 0..255 of one pixel: grey bitmaps hold a byte per pixel, bitmap fonts give one bit per
-// pixel; rows run upwards in memory when the pitch is negative.
 unsigned coverageAt(const FT_Bitmap& bitmap, int row, int col) {
   const int stride = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
   const int line = bitmap.pitch < 0 ? static_cast<int>(bitmap.rows) - 1 - row : row;
@@ -15,8 +11,6 @@ unsigned coverageAt(const FT_Bitmap& bitmap, int row, int col) {
   if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (bytes[col >> 3] >> (7 - (col & 7))) & 1 ? 255 : 0;
   return bytes[col];
 }
-
-}  // namespace
 
 SGFDrawingCanvas_FT::SGFDrawingCanvas_FT(int w, int h)
     : width(w), height(h), raster(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}

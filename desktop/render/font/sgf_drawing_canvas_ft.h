@@ -4,6 +4,10 @@
 #include "desktop/render/font/sgf_drawing_font_ft.h"
 #include <vector>
 
+// The coverage 0..255 of one pixel of a grey or one-bit bitmap: grey bitmaps hold a byte per pixel,
+// bitmap fonts give one bit per pixel; rows run upwards in memory when the pitch is negative.
+unsigned coverageAt(const FT_Bitmap& bitmap, int row, int col);
+
 class SGFDrawingCanvas_FT : public SGFDrawingCanvas {
  public:
   SGFDrawingCanvas_FT(int width, int height);
