@@ -184,12 +184,12 @@ TEST_F(AppScreenTest, TheMenuSlidesInBesideTheWorldAndOutAgain) {
   EXPECT_TRUE(screen->menuButton->visible);
 
   // Escape goes one page back inside the menu; the root page's close button hides it.
+  // The main menu is the root page already.
   display->setMenuVisible(1);
-  for (int i = 0; i < 2; i++) {
-    auto* page = new GUIControl();
-    screen->navigator->push(page, false, false, 0);
-    page->decref();
-  }
+  ASSERT_EQ(screen->navigator->getFlip()->pages.size(), 1u);
+  auto* page = new GUIControl();
+  screen->navigator->push(page, false, false, 0);
+  page->decref();
   ASSERT_EQ(screen->navigator->getFlip()->pages.size(), 2u);
   EXPECT_TRUE(display->key(27, 0));
   frames(40);
