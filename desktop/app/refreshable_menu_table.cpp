@@ -50,6 +50,10 @@ void RefreshableMenuTable::refreshAll() {
     if (std::find(tables().begin(), tables().end(), t) != tables().end() && t->dirty) t->refreshNow();
 }
 
+void RefreshableMenuTable::markAllDirty() {
+  for (RefreshableMenuTable* t : tables()) t->dirty = true;
+}
+
 int RefreshableMenuTable::tableCount() { return (int)tables().size(); }
 
 void RefreshableMenuTable::refreshNow() {

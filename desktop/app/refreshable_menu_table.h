@@ -25,6 +25,8 @@ class RefreshableMenuTable : public GUIMenuTable {
 
   // Rebuilds and reloads every dirty table.
   static void refreshAll();
+  // What every model holds back changed (user_interaction): all rebuild at the next frame.
+  static void markAllDirty();
   static int tableCount();
 
   void markDirty() { dirty = true; }
