@@ -5,6 +5,7 @@
 #include "foundation/value/ext_value.h"
 #include "shell/gl_display_base.h"
 #include "shell/show_manager.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
