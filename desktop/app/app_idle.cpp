@@ -1,6 +1,7 @@
 // desktop/app/app_idle.cpp - appIdle and the before- and after-draw callbacks of the application's frame.
 #include "desktop/app/app_idle.h"
 
+#include "desktop/app/refreshable_menu_table.h"
 #include "canvas/canvas_window_container.h"
 #include "cli/command_line_interface.h"
 #include "desktop/base/app_clock.h"
@@ -107,6 +108,7 @@ void appIdle() {
   if (objects.cli) objects.cli->output.printPending(false);
   if (shows) shows->checkShowSwitch();
   if (objects.sound) objects.sound->update();
+  RefreshableMenuTable::refreshAll();
   appFrameCallbacks().notify();
   runQueuedTasks(mainThreadQueue());
 }

@@ -37,6 +37,10 @@
 #include "desktop/scene/visual_style.h"
 #include "desktop/scene/world_display.h"
 #include "desktop/scene/world_particle_display.h"
+#include "desktop/app/menu_model_with_banner.h"
+#include "desktop/app/menu_table_spec.h"
+#include "desktop/app/param_menu_model.h"
+#include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/scriptgui/material_obj.h"
 #include "desktop/scriptgui/matrix_obj.h"
 #include "desktop/scriptgui/obj3d.h"
@@ -275,6 +279,18 @@ GUIPopupMgrInterface* screenPopups() {
 void screenResized() { AppScreen::screenChanged(); }
 
 // The screen over the GUI root, with the extract action; nothing without a root.
+// The main menu: the show manager's list with the banner row, the navigator's root page.
+void pushMainMenu(AppObjects& o, AppScreen& screen) {
+  auto fields = std::make_shared<ParamMenuModel>(&o.showManager->getManagerList(), -1, o.display.get(),
+                                                 o.showManager.get());
+  auto* menu = new MenuTableSpec(std::make_shared<MenuModelWithBanner>(fields), "mainmenu", "Menu",
+                                 screen.bannerLabel);
+  GLDisplay* display = o.display.get();
+  menu->closed = [display] { display->setMenuVisible(0); };
+  screen.navigator->push(menu, false, true, 0);
+  menu->decref();
+}
+
 void createScreen(AppObjects& o) {
   o.extraction = std::make_unique<GenotypeExtraction>(*o.display, *o.showManager);
   GenotypeExtraction* extraction = o.extraction.get();
@@ -295,6 +311,7 @@ void createScreen(AppObjects& o) {
   o.display->screen = o.screen.get();
   AppScreen* screen = o.screen.get();
   o.display->modeButtonsChanged = [screen] { screen->updateModeButtons(); };
+  pushMainMenu(o, *screen);
   guiServices().popupManager = screenPopups;
   guiServices().appResize = screenResized;
 }

@@ -5,6 +5,7 @@
 #include "canvas/signal_view.h"
 #include "canvas/world_user_input.h"
 #include "desktop/app/button_wheel.h"
+#include "desktop/app/refreshable_menu_table.h"
 #include "desktop/app/disp_mode_options.h"
 #include "desktop/app/dummy_mobi_view3df.h"
 #include "desktop/app/gl_display.h"
@@ -304,6 +305,7 @@ void AppScreen::userInteractionChanged() {
   updateWheel();
   updateModeButtons();
   updateExtractButton();
+  RefreshableMenuTable::markAllDirty();
 }
 
 void AppScreen::updateWheel() {

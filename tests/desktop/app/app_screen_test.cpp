@@ -19,6 +19,9 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_navigation_modes.h"
 #include "desktop/gui/core/gui_root.h"
+#include "desktop/app/banner_in_menu.h"
+#include "desktop/app/menu_table_spec.h"
+#include "desktop/gui/menu/gui_menu_style.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/popup/gui_pop_message_window.h"
@@ -212,12 +215,12 @@ TEST_F(AppScreenTest, TheMenuSlidesInBesideTheWorldAndOutAgain) {
   EXPECT_TRUE(screen->menuButton->visible);
 
   // Escape goes one page back inside the menu; the root page's close button hides it.
+  // The main menu is the root page already.
   display->setMenuVisible(1);
-  for (int i = 0; i < 2; i++) {
-    auto* page = new GUIControl();
-    screen->navigator->push(page, false, false, 0);
-    page->decref();
-  }
+  ASSERT_EQ(screen->navigator->getFlip()->pages.size(), 1u);
+  auto* page = new GUIControl();
+  screen->navigator->push(page, false, false, 0);
+  page->decref();
   ASSERT_EQ(screen->navigator->getFlip()->pages.size(), 2u);
   EXPECT_TRUE(display->key(27, 0));
   frames(40);
@@ -232,6 +235,35 @@ TEST_F(AppScreenTest, TheMenuSlidesInBesideTheWorldAndOutAgain) {
   display->setMenuVisible(1);
   display->setMenuVisible(0);
   EXPECT_FALSE(screen->menuButton->visible) << "without menu access";
+}
+
+TEST_F(AppScreenTest, TheMainMenuIsTheRootPageWithTheBannerRow) {
+  auto* menu = dynamic_cast<MenuTableSpec*>(screen->navigator->getFlip()->pages.at(0));
+  ASSERT_NE(menu, nullptr);
+  auto ids = [menu] {
+    std::vector<std::string> out;
+    for (int i = 0; i < menu->itemCount(); i++) out.push_back(menu->getItem(i)->identifier);
+    return out;
+  };
+  ASSERT_GE(menu->itemCount(), 2);
+  const std::vector<std::string> before = ids();
+  EXPECT_EQ(before[1], "banner");
+  EXPECT_EQ(std::count(before.begin(), before.end(), "show"), 0) << "show controls need bit 16";
+
+  display->setUserInteraction(display->getUserInteraction() | 0x10000);
+  EXPECT_TRUE(menu->isDirty());
+  guiIdle();
+  EXPECT_FALSE(menu->isDirty());
+  ASSERT_EQ(ids().at(0), "show");
+  EXPECT_EQ(ids().at(1), "banner");
+  EXPECT_EQ(menu->rowHeight(0), 2 * menu->getStyle()->defaultRowHeight());
+
+  display->setMenuVisible(1);
+  frames(40);
+  EXPECT_NE(dynamic_cast<BannerInMenu*>(screen->bannerLabel->getParent()), nullptr)
+      << "the banner label moved into the menu";
+  display->setMenuVisible(0);
+  frames(40);
 }
 
 TEST_F(AppScreenTest, AShowChangeKeepsFourPropertiesAndResetsTheRest) {

@@ -1,0 +1,28 @@
+// desktop/app/menu_table_spec.h - MenuTableSpec, the main menu: the show row, the banner row and the show's own settings.
+//
+// Row 1 is the banner (MenuModelWithBanner puts it there); the show row
+// ("show") is two rows high and shows the current show's title.
+#pragma once
+
+#include "desktop/app/toplevel_menu_table.h"
+
+class GUILabel;
+
+class MenuTableSpec : public ToplevelMenuTable {
+ public:
+  static constexpr const char* SHOW_ID = "show";
+
+  // bannerLabel (the display's banner) moves into the banner row when it is built.
+  MenuTableSpec(std::shared_ptr<GUIMenuModel> model, const std::string& identifier, const std::string& title,
+                GUILabel* bannerLabel);
+
+  GUIControl* cell(GUIControl* reusable, int index, GUICellBased* table) override;
+  int rowHeight(int row) override;
+  int valuePresentation(int row, GUIMenuModel::Item& item) override;
+  void configureCell(int row, GUIMenuItem* cell, const GUIMenuModel::ItemRef& item) override;
+
+ private:
+  bool isBannerRow(int row);
+
+  GUILabel* bannerLabel;  // not counted; the banner row counts it while it holds it
+};
