@@ -38,7 +38,7 @@ int32_t WorldUserInput::passDown(int x, int y, int32_t flags) { return next ? ne
 
 int32_t WorldUserInput::mouseDown(int x, int y, int32_t flags) {
   if (hasAll(flags, DOUBLE_CLICK)) {
-    selectAt(x, y);
+    if (selectionEnabled) selectAt(x, y);
     return passDown(x, y, flags) | DOUBLE_CLICK;
   }
   if (hasAll(flags, MANIPULATION)) {

@@ -40,6 +40,9 @@ class WorldUserInput : public MouseInput {
 
   PartGrabber* getGrabber() { return grabber.get(); }
 
+  // Off: double clicks leave the selection alone and only reach the next handler.
+  bool selectionEnabled = true;
+
  private:
   int32_t passDown(int x, int y, int32_t flags);
 

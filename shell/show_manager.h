@@ -103,6 +103,7 @@ class ShowManager : public MouseInput {
   // While on, changes of `show` are refused; the program sets it after
   // loading the first show and clears it on the user's first action.
   void setStartupHold(bool on) { startupHold = on; }
+  bool isStartupHold() const { return startupHold; }
   void setShowCodeRunning(bool on) { showCodeRunning = on; }
   bool isShowCodeRunning() const { return showCodeRunning; }
   // Seconds on the program's clock; written every frame before checkShowSwitch.

@@ -10,6 +10,7 @@
 #include "canvas/window_object.h"
 #include "cli/command_line_interface.h"
 #include "cli/row_format.h"
+#include "desktop/app/animora_banner.h"
 #include "desktop/app/app_idle.h"
 #include "desktop/app/app_screen.h"
 #include "desktop/app/genotype_extraction.h"
@@ -63,6 +64,7 @@
 #include "desktop/sound/gui_sound_set.h"
 #include "desktop/sound/process_hooks.h"
 #include "desktop/sound/vsound_engine.h"
+#include "foundation/containers/function_callback_node.h"
 #include "foundation/files/app_filesystem.h"
 #include "foundation/files/virt_file.h"
 #include "foundation/log/log.h"
@@ -85,6 +87,8 @@ namespace {
 
 // Flag bits the scene root gets once the world display is its first child.
 constexpr uint32_t SCENE_ROOT_FLAGS = 24;
+// The camera turns one degree per (screen width + height) / 400 pixels dragged.
+constexpr float CAMERA_SCALE_DIVISOR = 400;
 
 // Everything appInit makes, declared in the order of making; appShutdown
 // deletes in its own order, so members are reset by hand there.
@@ -109,6 +113,8 @@ struct AppObjects {
   std::unique_ptr<ObslugaZlecen> jobs;
   std::unique_ptr<Shopping> store;  // no store back end here: it cannot shop
   std::unique_ptr<ShoppingUI::Agent> storeAgent;
+  CallbackNode* selectionNode = nullptr;  // the next frame runs "onSelectionChange"
+  CallbackNode* showChangedNode = nullptr;  // the banner and "onResize" follow the show
 };
 
 struct AppState {
@@ -165,6 +171,13 @@ void buildScene(AppObjects& o) {
   o.sceneRoot->addChild(new WorldParticleDisplay(&sim, o.visualStyle.get()));
 }
 
+// What follows the screen's size here: the camera's drag scale (the screen refreshes the script GUI).
+void applyScreenSizes(AppObjects& o) {
+  const GUIScreen& screen = guiCurrentScreen();
+  const float sides = float(screen.width + screen.height);
+  if (o.camera && sides > 0) o.camera->mouseScale = sides / CAMERA_SCALE_DIVISOR;
+}
+
 // The display object: pacing, frame rates, windows and keys.
 void createDisplay(AppObjects& o) {
   Simulator& sim = *o.simulator;
@@ -180,6 +193,10 @@ void createDisplay(AppObjects& o) {
   o.display->setLogContainer(o.logContainer.get());
   o.display->world3dNode = o.sceneRoot->getChild(1);
   o.display->world = dynamic_cast<WorldDisplay*>(o.sceneRoot->getChild(0));
+  o.display->creatures = o.sceneRoot->getChild(2);
+  o.display->particles = dynamic_cast<WorldParticleDisplay*>(o.sceneRoot->getChild(3));
+  o.display->applyWorldVisibility();
+  applyScreenSizes(o);
   o.dispModeOptions = std::make_unique<DispModeOptions>();
   o.dispModeOptions->load();
   GLDisplay* display = o.display.get();
@@ -268,6 +285,7 @@ void setUpCommandLine(AppObjects& o) {
   cli.code.addObject(&NeuroDiagram::getStaticParam());
   cli.code.addObject(&CreatureChartsManager::getStaticParam());
   cli.code.addObject(&SimStatsChartsManager::getStaticParam());
+  cli.code.addObject(&o.visualStyle->getParam());
   Obj3D::setServices({defaultGuiFont, o.simulator.get(), o.visualStyle.get()});
 }
 
@@ -276,9 +294,11 @@ GUIPopupMgrInterface* screenPopups() {
   return o && o->screen ? o->screen->popups : nullptr;
 }
 
-void screenResized() { AppScreen::screenChanged(); }
+void screenResized() {
+  AppScreen::screenChanged();
+  if (AppObjects* o = app().objects.get()) applyScreenSizes(*o);
+}
 
-// The screen over the GUI root, with the extract action; nothing without a root.
 // The main menu: the show manager's list with the banner row, the navigator's root page.
 void pushMainMenu(AppObjects& o, AppScreen& screen) {
   auto fields = std::make_shared<ParamMenuModel>(&o.showManager->getManagerList(), -1, o.display.get(),
@@ -291,11 +311,13 @@ void pushMainMenu(AppObjects& o, AppScreen& screen) {
   menu->decref();
 }
 
+// The screen over the GUI root, with the extract action; nothing without a root.
 void createScreen(AppObjects& o) {
   o.extraction = std::make_unique<GenotypeExtraction>(*o.display, *o.showManager);
   GenotypeExtraction* extraction = o.extraction.get();
   CreatureSelection* selection = o.selection.get();
   o.display->extractGenotype = [extraction, selection] { extraction->extract(*selection); };
+  guiServices().appResize = screenResized;
   GUIRoot* root = guiAppRoot();
   if (!root) return;
   AppScreenParts parts;
@@ -313,19 +335,27 @@ void createScreen(AppObjects& o) {
   o.display->modeButtonsChanged = [screen] { screen->updateModeButtons(); };
   pushMainMenu(o, *screen);
   guiServices().popupManager = screenPopups;
-  guiServices().appResize = screenResized;
 }
 
 void destroyScreen(AppObjects& o) {
   if (o.screen) {
     guiServices().popupManager = nullptr;
-    guiServices().appResize = nullptr;
     o.display->screen = nullptr;
     o.display->modeButtonsChanged = nullptr;
     o.screen.reset();
   }
+  guiServices().appResize = nullptr;
   o.display->extractGenotype = nullptr;
   o.extraction.reset();
+}
+
+// After a load (0) the banner is rebuilt and the show sizes itself; after a
+// dispinfo change (1) only the banner.
+void showPropertiesChanged(void*, intptr_t argument) {
+  AppObjects* o = app().objects.get();
+  if (!o) return;
+  if (o->screen) o->screen->bannerChanged();
+  if (argument == 0) o->showManager->runHook(ShowManager::ON_RESIZE);
 }
 
 void createScriptGUI(AppObjects& o) {
@@ -363,7 +393,7 @@ void appEarlyInit() {
 }
 
 void appSetupResources() {
-  std::printf("Zylotica Animora %s", Simulator::VERSION_STRING);
+  std::printf("Zylotica Animora %s%s", Simulator::VERSION_STRING, animoraBannerLine().c_str());
   std::fflush(stdout);
   AppState& a = app();
   const int argc = guiArgc();
@@ -404,6 +434,8 @@ void appInit() {
   setUpCommandLine(o);
   o.showManager = std::make_unique<ShowManager>(*o.simulator, &o.cli->code, o.simulator->getVM());
   o.display->shows = o.showManager.get();
+  o.selectionNode = o.selection->changedCallbacks.add(
+      new FunctionCallbackNode([](void*, intptr_t) { appNoteSelectionChanged(); }, nullptr));
   o.cli->code.addObject(&o.showManager->getManagerList());
   o.cli->code.addObject(&o.showManager->getShowProperties());
   SString iniText;
@@ -411,6 +443,8 @@ void appInit() {
   o.cli->code.setSource(iniText);
   createScreen(o);
   createScriptGUI(o);
+  applyScreenSizes(o);
+  o.showChangedNode = o.showManager->getShowChanged().add(new FunctionCallbackNode(showPropertiesChanged, nullptr));
   o.cli->callInit("ZylosVandor", "VN.ini");
   const int argc = guiArgc();
   char** argv = const_cast<char**>(guiArgv());
@@ -421,6 +455,7 @@ void appInit() {
     std::_Exit(0);
   }
   if (o.screen) o.screen->setInitialShow(o.showManager->getShowName());
+  o.showManager->setStartupHold(true);
   backgroundQueueProcessor().start(1);
   o.jobs = std::make_unique<ObslugaZlecen>();
   startStore(o);
@@ -432,12 +467,16 @@ void appShutdown() {
   AppState& a = app();
   if (!a.objects) return;
   AppObjects& o = *a.objects;
+  o.selection->changedCallbacks.remove(o.selectionNode);
+  o.selectionNode = nullptr;
   appLifeCycle().quit.action(0);
   appFrameObjects() = AppFrameObjects();
   appFrameCallbacks().remove(o.jobs.get());
   stopStore(o);
   backgroundQueueProcessor().stop();
   o.showManager->getShowUnloading().action(-1);
+  o.showManager->getShowChanged().remove(o.showChangedNode);
+  o.showChangedNode = nullptr;
   o.display->setAfterStepHook(nullptr);
   o.sharing.reset();
   o.urlCalls.reset();
@@ -472,6 +511,8 @@ void appOpenFile(const std::string& text) {
   ShowManager* shows = appShowManager();
   if (!shows) return;
   shows->setOpenFileName(SString(text.c_str()));
+  if (!shows->isHookDefined(ShowManager::ON_APP_OPEN_FILE)) return;
+  shows->setStartupHold(false);
   shows->runHook(ShowManager::ON_APP_OPEN_FILE);
 }
 

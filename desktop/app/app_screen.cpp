@@ -4,6 +4,7 @@
 #include "canvas/canvas_window_container.h"
 #include "canvas/signal_view.h"
 #include "canvas/world_user_input.h"
+#include "desktop/app/banner_text.h"
 #include "desktop/app/button_wheel.h"
 #include "desktop/app/refreshable_menu_table.h"
 #include "desktop/app/disp_mode_options.h"
@@ -302,6 +303,7 @@ void AppScreen::userInteractionChanged() {
   menuButton->setVisible(menuHidden && (bits & MENU_ACCESS));
   const bool camera = bits & ROTATE_CAMERA, manipulator = bits & USE_MANIPULATOR;
   worldInput->buttonFlags = !camera && !manipulator ? INPUT_NONE : manipulator && !camera ? INPUT_MANIPULATOR : INPUT_CAMERA;
+  if (worldUserInput) worldUserInput->selectionEnabled = (bits & SELECT_CREATURES) != 0;
   updateWheel();
   updateModeButtons();
   updateExtractButton();
@@ -350,7 +352,16 @@ void AppScreen::menuVisibilityChanged(bool shown) {
 }
 
 void AppScreen::bannerChanged() {
-  if (parts.display) bannerLabel->setText(parts.display->getBanner().c_str(), true);
+  if (!parts.display) return;
+  int32_t dispinfo = 1;
+  std::string name, info;
+  if (parts.shows) {
+    Param& show = parts.shows->getShowObject();
+    dispinfo = show.getIntById("dispinfo");
+    name = parts.shows->getTitle().c_str();
+    info = show.getStringById("info").c_str();
+  }
+  bannerLabel->setText(bannerLabelText(dispinfo, name, info, parts.display->getBanner().c_str()), true);
 }
 
 void AppScreen::menuPressed(const GUICallbackArg&, intptr_t) {

@@ -2,6 +2,7 @@
 #include "desktop/app/gl_display.h"
 
 #include "desktop/app/app_screen.h"
+#include "desktop/app/menu_path.h"
 #include "desktop/gui/controls/gui_button_base.h"
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/gui/core/gui_key_codes.h"
@@ -10,6 +11,8 @@
 #include "desktop/gui/popup/gui_popup_manager.h"
 #include "desktop/scene/view3df.h"
 #include "desktop/scene/world_display.h"
+#include "desktop/scene/world_particle_display.h"
+#include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/scriptgui/model_image.h"
 #include "desktop/scriptgui/obj3d.h"
 #include "foundation/value/ext_value.h"
@@ -53,6 +56,8 @@ bool GLDisplay::fallbackKey(int key) {
 
 bool GLDisplay::key(int key, int modifiers) {
   if (!shows) return false;
+  // Enter at the restricted banner counts as the user's first action.
+  if (key == kGuiKeyEnter && screen && screen->isRestrictedBannerShown()) shows->setStartupHold(false);
   if (root && root->key(key, modifiers)) return true;
   bool handled = false;
   if (key == kGuiKeyEscape) {
@@ -86,6 +91,18 @@ int GLDisplay::setMenuVisible(int32_t visible) {
   return changed;
 }
 
+SString GLDisplay::getMenuState() {
+  if (!screen || !screen->navigator) return GLDisplayBase::getMenuState();
+  return SString(menuPath(*screen->navigator).c_str());
+}
+
+int GLDisplay::setMenuState(const SString& path) {
+  if (!screen || !screen->navigator) return GLDisplayBase::setMenuState(path);
+  if (isResettingDefaults() || path == getMenuState()) return 0;
+  openMenuPath(*screen->navigator, path.c_str());
+  return PSET_CHANGED;
+}
+
 int GLDisplay::setBanner(const SString& text) {
   int changed = GLDisplayBase::setBanner(text);
   if (changed && screen) screen->bannerChanged();
@@ -102,7 +119,28 @@ int GLDisplay::setMode(int32_t newMode) {
 
 int GLDisplay::setWorldVisibility(int32_t bits) {
   int changed = GLDisplayBase::setWorldVisibility(bits);
-  if (changed && world) world->setVisibleParts(bits & 3);
+  if (changed) applyWorldVisibility();
+  return changed;
+}
+
+void GLDisplay::applyWorldVisibility() {
+  const int32_t bits = getWorldVisibility();
+  if (world) world->setVisibleParts(bits & (SHOW_BACKGROUND | SHOW_ENVIRONMENT));
+  if (creatures) creatures->visible = (bits & SHOW_CREATURES) != 0;
+  if (particles)
+    particles->setSources(((bits & SHOW_DUST) ? WorldParticleDisplay::DUST : 0) |
+                          ((bits & SHOW_ENERGY) ? WorldParticleDisplay::ENERGY : 0));
+}
+
+int GLDisplay::setBgcolor(int32_t rgb) {
+  int changed = GLDisplayBase::setBgcolor(rgb);
+  if (changed) guiSetClearColor(OPAQUE | (uint32_t(rgb) & RGB_MASK));
+  return changed;
+}
+
+int GLDisplay::setDustcolor(int32_t rgb) {
+  int changed = GLDisplayBase::setDustcolor(rgb);
+  if (changed && particles) particles->dustColour = rgb;
   return changed;
 }
 

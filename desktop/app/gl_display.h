@@ -21,11 +21,16 @@ class ShowManager;
 class VMachine;
 class View3DF;
 class WorldDisplay;
+class WorldParticleDisplay;
 
 class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
  public:
   static constexpr int MENU_KEY = 4097;
   static constexpr int POPUP_CLOSED_SOUND = 9;
+  // world_visibility bits.
+  static constexpr int32_t SHOW_BACKGROUND = 1, SHOW_ENVIRONMENT = 2, SHOW_CREATURES = 4, SHOW_DUST = 8,
+                           SHOW_ENERGY = 16;
+  static constexpr uint32_t OPAQUE = 0xff000000u, RGB_MASK = 0xffffffu;
 
   // vm runs the back action (the simulator's machine).
   GLDisplay(Simulator& simulator, PacingClock& clock, VMachine& vm);
@@ -41,10 +46,21 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   int setUserInteraction(int32_t bits) override;
   // 1 shows the menu beside the world view, 0 hides it.
   int setMenuVisible(int32_t visible) override;
+  // The path of the menu pages open in the screen's navigator ("a/b").
+  SString getMenuState() override;
+  int setMenuState(const SString& path) override;
   int setBanner(const SString& text) override;
   int setMode(int32_t newMode) override;
-  // Bits 1 and 2 (background, environment) go to the world display.
+  // Bits 1 and 2 (background, environment) go to the world display, 4 to
+  // the creatures, 8 and 16 (dust, energy transfers) to the particles.
   int setWorldVisibility(int32_t bits) override;
+  // The scene nodes show what world_visibility says (start-up calls it once
+  // the nodes are set: the particle display starts with nothing shown).
+  void applyWorldVisibility();
+  // The GUI's clear colour, 0xRRGGBB.
+  int setBgcolor(int32_t rgb) override;
+  // The particle display's dust colour, 0xRRGGBB.
+  int setDustcolor(int32_t rgb) override;
   SString getSkybox() override;
   int setSkybox(const SString& name) override;
   bool project3D(const ExtValue& object, const ExtValue& point, ExtValue& result) override;
@@ -58,6 +74,8 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   GUIControl* backButton = nullptr;  // visible exactly while back_action is not empty
   View3DF* mainView = nullptr;
   WorldDisplay* world = nullptr;
+  INode3D* creatures = nullptr;
+  WorldParticleDisplay* particles = nullptr;
   INode3D* world3dNode = nullptr;  // where scripts hang their 3D objects; owned by the scene
   AppScreen* screen = nullptr;
   // The extract button's action (empty: none).

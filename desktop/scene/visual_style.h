@@ -7,10 +7,15 @@
 #include "desktop/base/counted_ref.h"
 #include "desktop/scene/c_material.h"
 #include "foundation/containers/callback_list.h"
+#include "foundation/param/param.h"
 #include <string>
 
 class VisualStyle {
  public:
+  VisualStyle();
+  VisualStyle(const VisualStyle&) = delete;
+  VisualStyle& operator=(const VisualStyle&) = delete;
+
   // Stores the name and tells every display; the same name again changes nothing.
   void setName(const std::string& newName);
   const std::string& getName() const { return name; }
@@ -22,8 +27,13 @@ class VisualStyle {
   CMaterial* dustMaterial();
   CMaterial* energyMaterial();
 
+  // The script object "VisualStyle": its one field `style` is the name.
+  Param& getParam() { return param; }
+  static const ParamEntry* getParamTable();
+
  private:
   std::string name;
   CountedRef<CMaterial> dust;
   CountedRef<CMaterial> energy;
+  Param param;
 };

@@ -6,6 +6,7 @@
 #include "tests/canvas/top_view.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,6 +52,19 @@ TEST_F(OneCreatureTopView, ADoubleClickOnAPartSelectsExactlyItsCreatureAndStillR
   EXPECT_EQ(selection.get(0), creature);
   EXPECT_EQ(next.calls, std::vector<std::string>{"down " + std::to_string(x + 3) + "," + std::to_string(y - 2) + " 1025"});
   EXPECT_EQ(grabberCalls, std::vector<std::string>{"init"}) << "a double click grabs nothing";
+}
+
+TEST_F(OneCreatureTopView, WithSelectionOffADoubleClickOnlyReachesTheNextHandler) {
+  input->selectionEnabled = false;
+  auto [x, y] = pixel(second);
+  for (auto [px, py] : {std::pair{x, y}, std::pair{10, 10}}) {
+    input->mouseDown(px, py, DOUBLE_CLICK);
+    EXPECT_EQ(selection.count(), 0) << px << "," << py;
+  }
+  selection.add(creature);
+  input->mouseDown(10, 10, DOUBLE_CLICK);
+  EXPECT_EQ(selection.count(), 1) << "empty ground does not clear it either";
+  EXPECT_EQ(next.calls.size(), 3u);
 }
 
 TEST_F(OneCreatureTopView, ADoubleClickOnEmptyGroundClearsTheSelection) {

@@ -43,6 +43,7 @@ struct GUIState {
   RenderSurface screenPass;
   std::string scheduledScript;
   GUICallbackRef scheduledCall;
+  uint32_t clearColor = GUI_CLEAR_COLOR;
 };
 
 GUIState& state() {
@@ -123,7 +124,7 @@ void startupStep() {
 void setUpGUIDrawing() {
   const GUIState& s = state();
   GLCTarget& gl = GLCTarget::instance();
-  clearColorARGB(GUI_CLEAR_COLOR);
+  clearColorARGB(s.clearColor);
   RenderSurface::setCurrent(const_cast<RenderSurface*>(&s.screenPass));
   const float W = static_cast<float>(s.guiScreen.width), H = static_cast<float>(s.guiScreen.height);
   setViewport(0, 0, W, H);
@@ -285,9 +286,13 @@ void guiShutdown() {
   if (s.scheduledCall) guiCancelCall(s.scheduledCall, GUICallbackArg());
   s.scheduledCall = GUICallbackRef();
   s.resizePending = false;
+  s.clearColor = GUI_CLEAR_COLOR;
   s.startup = INITIAL;
   if (RenderSurface::current() == &s.screenPass) RenderSurface::setCurrent(nullptr);
 }
+
+void guiSetClearColor(uint32_t argb) { state().clearColor = argb; }
+uint32_t guiClearColor() { return state().clearColor; }
 
 void guiScheduleScript(const std::string& text) {
   GUIState& s = state();

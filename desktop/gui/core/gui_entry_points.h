@@ -10,6 +10,7 @@
 
 #include "desktop/gui/core/gui_pointer_event.h"
 #include "desktop/gui/core/gui_screen.h"
+#include <cstdint>
 #include <string>
 
 class GUIRoot;
@@ -39,6 +40,9 @@ void guiShutdown();
 // Hands the text to the application's appOpenFile at the next redraw; a newer text replaces it.
 void guiScheduleScript(const std::string& text);
 bool guiIsVRAvailable();
+// The colour each frame starts from (0xAARRGGBB); back to GUI_CLEAR_COLOR at shutdown.
+void guiSetClearColor(uint32_t argb);
+uint32_t guiClearColor();
 
 // State for the shell and tests.
 int guiStartupState();

@@ -10,6 +10,10 @@ float currentGuiTime = 0;
 // would stop every animation: GUI time counts from a multiple of 2^12 s
 // below the clock instead. Clocks below 2^12 s (tests, replays) read as they are.
 constexpr double ORIGIN_STEP = 4096;
+// A clock this far past the origin (a test's small fixed time given back to
+// the wall clock, or a very long run) starts it again, while floats still
+// resolve milliseconds.
+constexpr double ORIGIN_SPAN = 65536;
 double origin = -1;
 }  // namespace
 
@@ -17,7 +21,7 @@ float guiTime() { return currentGuiTime; }
 
 float guiClockNow() {
   const double t = appTime();
-  if (origin < 0 || t < origin) origin = std::floor(t / ORIGIN_STEP) * ORIGIN_STEP;
+  if (origin < 0 || t < origin || t - origin >= ORIGIN_SPAN) origin = std::floor(t / ORIGIN_STEP) * ORIGIN_STEP;
   return float(t - origin);
 }
 

@@ -13,6 +13,7 @@
 #include "desktop/scriptgui/script_gui.h"
 #include "foundation/containers/function_callback_node.h"
 #include "shell/show_manager.h"
+#include "sim/camera/tracking_camera.h"
 #include "sim/simulator/simulator.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/shell/recording_display.h"
@@ -210,6 +211,63 @@ TEST_F(Application, AnOpenedFileIsTheShowsOpenfilenameBeforeItsHookRuns) {
     if (e.text.rfind("open ", 0) == 0) opened.push_back(e.text);
   EXPECT_EQ(opened, (std::vector<std::string>{"open first.txt", "open second.txt"})) << log.text();
   appCommandLine()->code.removeObject(&display.param);
+}
+
+TEST_F(Application, TheSecondBannerLineFollowsTheVersionOnTheSameLine) {
+  testing::internal::CaptureStdout();
+  appSetupResources();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out, "Zylotica Animora 5.0rc22 - evolving virtual creatures in 3D\n");
+}
+
+TEST_F(Application, TheVisualStyleIsAScriptObjectOfTheCommandLine) {
+  EXPECT_EQ(runArguments({"VisualStyle.style = \"plain\"; CLI.println(VisualStyle.style);"}), "plain\n")
+      << log.text();
+}
+
+TEST_F(Application, ASelectionChangeRunsTheShowsHookOnTheNextFrameOnly) {
+  appShowManager()->getShowCode().setSource("function onSelectionChange() { Simulator.print(\"selection\"); }");
+  auto hookRuns = [this] {
+    int n = 0;
+    for (const LogCapture::Entry& e : log.entries()) n += e.text == "selection";
+    return n;
+  };
+  appIdle();
+  EXPECT_EQ(hookRuns(), 0);
+  runArguments({"CreatureSelection.clear();"});
+  EXPECT_EQ(hookRuns(), 0) << "not before the frame";
+  appIdle();
+  appIdle();
+  EXPECT_EQ(hookRuns(), 1) << log.text();
+  appShutdown();
+  appNoteSelectionChanged();  // a stale note must not reach a deleted show manager
+  appIdle();
+}
+
+TEST_F(Application, TheCameraDragScaleFollowsTheScreen) {
+  ASSERT_NE(appFrameObjects().camera, nullptr);
+  struct Case {
+    int width, height;
+    double scale;
+  };
+  for (const Case& c : {Case{800, 400, 3.0}, Case{200, 200, 1.0}}) {
+    GUIScreen screen;
+    screen.width = c.width;
+    screen.height = c.height;
+    guiApplyResize(screen);
+    EXPECT_DOUBLE_EQ(appFrameObjects().camera->mouseScale, c.scale) << c.width << "x" << c.height;
+  }
+}
+
+TEST_F(Application, TheShowIsMarkedStartedUntilAnOpenedFileHasAHook) {
+  ShowManager& shows = *appShowManager();
+  EXPECT_TRUE(shows.isStartupHold());
+  appOpenFile("no-hook.txt");
+  EXPECT_TRUE(shows.isStartupHold()) << "no hook: nothing starts";
+  shows.getShowCode().setSource("function onAppOpenFile() { Simulator.print(\"opened\"); }");
+  appOpenFile("hook.txt");
+  EXPECT_FALSE(shows.isStartupHold());
+  EXPECT_TRUE(log.has("Script", "Message", LOG_INFO, "opened")) << log.text();
 }
 
 }  // namespace

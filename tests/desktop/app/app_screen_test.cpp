@@ -44,6 +44,12 @@
 #include "sim/simulator/simulator.h"
 #include "shell/manipulator.h"
 #include "shell/show_manager.h"
+#include "desktop/gui/menu/gui_menu_default_bright_style.h"
+#include "desktop/gui/menu/gui_menu_table.h"
+#include "desktop/gui/navigation/gui_flip.h"
+#include "desktop/gui/navigation/gui_page_navigator.h"
+#include "desktop/gui/text/gui_label.h"
+#include "tests/desktop/gui/menu/gui_menu_test_model.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include <GL/glew.h>
@@ -297,6 +303,57 @@ TEST_F(AppScreenTest, AShowChangeKeepsFourPropertiesAndResetsTheRest) {
   screen->setInitialShow("some other show");
   appShowManager()->getShowUnloading().action(0);
   EXPECT_FALSE(screen->isRestrictedBannerShown());
+}
+
+TEST_F(AppScreenTest, TheBannerFollowsTheShowsDispinfo) {
+  display->setBanner("hello");
+  Param& show = appShowManager()->getShowObject();
+  const std::string name = appShowManager()->getTitle().c_str(), info = show.getStringById("info").c_str();
+  struct Case {
+    int32_t dispinfo;
+    bool empty;
+  };
+  for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
+    show.setIntById("dispinfo", c.dispinfo);
+    const std::string text = screen->bannerLabel->getText();
+    EXPECT_EQ(text.empty(), c.empty) << c.dispinfo;
+    if (!c.empty) {
+      EXPECT_NE(text.find("hello"), std::string::npos) << c.dispinfo << ": " << text;
+    }
+    if (c.dispinfo == 2 && !name.empty()) {
+      EXPECT_NE(text.find(name), std::string::npos) << text;
+    }
+  }
+}
+
+TEST_F(AppScreenTest, EnterAtTheRestrictedBannerEndsTheStartupHold) {
+  ShowManager& shows = *appShowManager();
+  ASSERT_TRUE(screen->isRestrictedBannerShown());
+  EXPECT_TRUE(shows.isStartupHold()) << "start-up marks the show started";
+  display->key('a', 0);
+  EXPECT_TRUE(shows.isStartupHold()) << "other keys keep it";
+  display->key(13, 0);
+  EXPECT_FALSE(shows.isStartupHold());
+}
+
+TEST_F(AppScreenTest, MenuStateOpensItsPathInTheNavigatorExceptWhileAShowResets) {
+  auto colors = std::make_shared<guitest::TestModel>();
+  colors->add(MenuItemType::Plain, "Red", "red");
+  auto main = std::make_shared<guitest::TestModel>();
+  main->add(MenuItemType::SubMenu, "Colors", "colors")->sub = colors;
+  auto* menu = new GUIMenuTable(&GUIMenuTableBase::DefaultBrightStyle::instance(), main, nullptr, "Menu", "main");
+  screen->navigator->push(menu, false, true, 0);
+  menu->decref();
+  ASSERT_EQ(screen->navigator->getFlip()->getCurrent(), 0);
+  EXPECT_EQ(display->param.setStringById("menu_state", SString("colors")) & 2, 2);
+  EXPECT_STREQ(display->param.getStringById("menu_state").c_str(), "colors");
+  EXPECT_EQ(display->param.setStringById("menu_state", SString("colors")) & 2, 0) << "already open";
+  display->setResettingDefaults(true);
+  EXPECT_EQ(display->setMenuState(""), 0);
+  display->setResettingDefaults(false);
+  EXPECT_STREQ(display->getMenuState().c_str(), "colors");
+  EXPECT_EQ(display->setMenuState(""), 2);
+  EXPECT_STREQ(display->getMenuState().c_str(), "");
 }
 
 TEST_F(AppScreenTest, ANewScreenResizesTheTreeAndKeepsPanelsAndTooltipsInsideTheUsableArea) {

@@ -3,7 +3,10 @@
 
 #include "desktop/gui/controls/gui_button.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/scene/inode3d.h"
 #include "desktop/scene/world_display.h"
+#include "desktop/scene/world_particle_display.h"
 #include "foundation/value/ext_value.h"
 #include "script/vm_code.h"
 #include "tests/shell/fixed_pacing_clock.h"
@@ -145,6 +148,54 @@ TEST_F(DisplayKeys, WorldVisibilityAndSkyBoxReachTheWorldDisplay) {
   EXPECT_EQ(display->param.setStringById("skybox", SString("sky_")) & 2, 0);
   EXPECT_STREQ(display->param.getStringById("skybox").c_str(), "sky_");
   display->world = nullptr;
+}
+
+TEST_F(DisplayKeys, WorldVisibilityReachesEveryDisplayOfTheScene) {
+  WorldDisplay world(nullptr, nullptr);
+  INode3D creatures;
+  WorldParticleDisplay particles(simulator.get(), nullptr);
+  display->world = &world;
+  display->creatures = &creatures;
+  display->particles = &particles;
+  display->applyWorldVisibility();
+  EXPECT_EQ(particles.getSources(), WorldParticleDisplay::DUST | WorldParticleDisplay::ENERGY)
+      << "dust and energy start shown";
+  struct Case {
+    int32_t bits;
+    int parts;
+    bool creaturesShown;
+    int sources;
+  };
+  const Case cases[] = {{0, 0, false, 0},
+                        {4, 0, true, 0},
+                        {8, 0, false, WorldParticleDisplay::DUST},
+                        {16, 0, false, WorldParticleDisplay::ENERGY},
+                        {27, 3, false, WorldParticleDisplay::DUST | WorldParticleDisplay::ENERGY},
+                        {5, 1, true, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(display->setWorldVisibility(c.bits), 2) << c.bits;
+    EXPECT_EQ(world.getVisibleParts(), c.parts) << c.bits;
+    EXPECT_EQ(creatures.visible, c.creaturesShown) << c.bits;
+    EXPECT_EQ(particles.getSources(), c.sources) << c.bits;
+    EXPECT_EQ(simulator->getMechWorld().getDustUsers(), (c.sources & WorldParticleDisplay::DUST) ? 1 : 0) << c.bits;
+  }
+  display->world = nullptr;
+  display->creatures = nullptr;
+  display->particles = nullptr;
+}
+
+TEST_F(DisplayKeys, ColoursReachTheClearColourAndTheDust) {
+  WorldParticleDisplay particles(simulator.get(), nullptr);
+  display->particles = &particles;
+  EXPECT_EQ(display->param.setIntById("bgcolor", 0x123456) & 2, 2);
+  EXPECT_EQ(guiClearColor(), 0xff123456u);
+  EXPECT_EQ(display->param.setIntById("bgcolor", 0x123456) & 2, 0);
+  EXPECT_EQ(display->param.setIntById("dustcolor", 0x00ff00) & 2, 2);
+  EXPECT_EQ(particles.dustColour, 0x00ff00);
+  display->particles = nullptr;
+  EXPECT_EQ(display->setDustcolor(0x0000ff), 2) << "without particles the value is only kept";
+  EXPECT_EQ(display->param.getIntById("dustcolor"), 0x0000ff);
+  guiSetClearColor(GUI_CLEAR_COLOR);
 }
 
 // Escape with a popup over the screen: the popup closes, the GUI sound hook

@@ -161,6 +161,12 @@ TEST(GUITimeOfAWallClock, MovesInSmallSteps) {
   guiUpdateTime();
   EXPECT_EQ(guiTime(), 100.0f);
   EXPECT_EQ(guiClockNow(), 100.0f);
+  setAppTime(wall);  // and a clock far above it
+  guiUpdateTime();
+  const float again = guiTime();
+  setAppTime(wall + 0.01);
+  guiUpdateTime();
+  EXPECT_NEAR(guiTime() - again, 0.01f, 1e-3f) << "animations keep moving after a fixed time ends";
   setAppTime(-1);
 }
 
