@@ -22,12 +22,12 @@ BannerInMenu::~BannerInMenu() {
 }
 
 void BannerInMenu::layoutChildren() {
-  const RowMetrics m = table->computeRowMetrics(Vec2f(getWidth(), getHeight()));
+  const RowMetrics m = table->computeRowMetrics(Vec2f{float(getWidth()), float(getHeight())});
   label->setRect(m.contentLeft, (getHeight() - m.contentHeight) / 2, m.contentWidth, m.contentHeight);
   GUIControl::layoutChildren();
 }
 
 float BannerInMenu::labelHeight(float width) {
-  const RowMetrics m = table->computeRowMetrics(Vec2f(width, float(table->getStyle()->defaultRowHeight())));
+  const RowMetrics m = table->computeRowMetrics(Vec2f{float(width), float(table->getStyle()->defaultRowHeight())});
   return label->getPreferredHeight(m.contentWidth);
 }

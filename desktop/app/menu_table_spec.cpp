@@ -28,7 +28,7 @@ GUIControl* MenuTableSpec::cell(GUIControl* reusable, int index, GUICellBased* t
 
 int MenuTableSpec::rowHeight(int row) {
   if (isBannerRow(row)) {
-    const RowMetrics m = computeRowMetrics(Vec2f(getWidth(), float(style->defaultRowHeight())));
+    const RowMetrics m = computeRowMetrics(Vec2f{float(getWidth()), float(style->defaultRowHeight())});
     return int(bannerLabel->getPreferredHeight(m.contentWidth) + 2 * m.margin);
   }
   auto item = getItem(row);
