@@ -93,11 +93,11 @@ TEST(GameInputChain, InputHandsOverPendingChangesAndInactiveClientsSeeTheEmptySt
 }
 
 TEST(GameInputChain, ANewSourceLearnsTheMasksOfClientsThatKeepThem) {
+  GameInput source = sourceWith(0xff);  // outlives the client, which tells it its mask as it leaves
   GameInputChain chain;
   Recorder a;
   chain.addClient(&a);
   a.setWantedMask(0x3);
-  GameInput source = sourceWith(0xff);
   chain.setInput(&source);
   EXPECT_EQ(source.wantedMask, 0x3u);
 }

@@ -50,6 +50,7 @@ struct Laser : ::testing::Test {
     scene.addChild(world);
     button->setRect(0, 0, 50, 50);
     panel->gui().addChild(button);
+    button->decref();  // the panel's GUI holds it
   }
   void TearDown() override { panel->gui().removeChild(button); }
   static LaserRay3 towards(float x, float y) { return {{x, y, 0}, {0, 0, -1}}; }

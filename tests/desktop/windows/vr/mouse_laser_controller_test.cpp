@@ -24,6 +24,7 @@ TEST(MouseLaserController, PointerPlaceAimsAndButtonsSetBits) {
   MouseLaserController* control = new MouseLaserController(aim);
   control->setRect(0, 0, 200, 100);
   root.addChild(control);
+  control->decref();  // the root holds it
   struct Step { float x, y; float pitch, yaw; };
   const Step steps[] = {{0, 0, 0.5f, 1}, {200, 100, -0.5f, -1}, {100, 50, 0, 0}, {150, 25, 0.5f, -0.5f}};
   GUIPointerEvent e = mouseAt(steps[0].x, steps[0].y, 1);

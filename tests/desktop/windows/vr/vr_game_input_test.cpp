@@ -76,10 +76,10 @@ TEST_F(VRInput, ExtraActionCountsOnlyWhenSetAndRunsBeforeTheKey) {
 }
 
 TEST(VRGameInputClass, PartialControllerIsClassTwo) {
+  GameInput pad;  // outlives the chain's clients, which tell it their masks as they leave
   GameInputChain chain;
   VRGameInput vr;
   chain.addClient(&vr);
-  GameInput pad;
   pad.kind = GameInput::Gamepad;
   pad.availableMask = GameInput::bit(0) | GameInput::bit(15) | GameInput::bit(20);
   pad.activateButton = 20;
