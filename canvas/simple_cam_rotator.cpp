@@ -34,7 +34,7 @@ void SimpleCamRotator::mouseMove(int x, int y, int32_t) {
 }
 
 int SimpleCamRotator::spinStep() {
-  if (dragging) return 0;
+  if (dragging || !camera) return 0;
   if (std::fabs(stepZ) <= SMALLEST_SPIN && std::fabs(stepY) <= SMALLEST_SPIN) return 0;
   rotate(stepZ, stepY);
   refresh();
@@ -46,12 +46,13 @@ void SimpleCamRotator::refresh() {
 }
 
 void SimpleCamRotator::rotate(double dz, double dy) {
+  if (!camera) return;
   const Orient turn(Pt3D(0, dy, dz));
   Orient turned;
-  camera.getOrient().transformOrient(turned, turn);
+  camera->getOrient().transformOrient(turned, turn);
   if (++rotationsSinceOrthonormalize > ROTATIONS_PER_ORTHONORMALIZE) {
     rotationsSinceOrthonormalize = 0;
     turned.orthonormalize();
   }
-  camera.setOrient(turned);
+  camera->setOrient(turned);
 }

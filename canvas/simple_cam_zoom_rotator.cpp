@@ -8,14 +8,9 @@ constexpr double WHEEL_ZOOM = 1.2;
 }
 
 int32_t SimpleCamZoomRotator::mouseDown(int x, int y, int32_t flags) {
-  SimpleCamera& camera = getCamera();
-  if (flags & WHEEL_OUT) {
-    camera.setDistance(camera.getDistance() * WHEEL_ZOOM);
-  } else if (flags & WHEEL_IN) {
-    camera.setDistance(camera.getDistance() / WHEEL_ZOOM);
-  } else {
-    return SimpleCamRotator::mouseDown(x, y, flags);
-  }
+  if (!(flags & (WHEEL_OUT | WHEEL_IN))) return SimpleCamRotator::mouseDown(x, y, flags);
+  if (SimpleCamera* camera = rotatedCamera())
+    camera->setDistance(flags & WHEEL_OUT ? camera->getDistance() * WHEEL_ZOOM : camera->getDistance() / WHEEL_ZOOM);
   refresh();
   return 0;
 }

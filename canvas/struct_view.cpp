@@ -54,7 +54,7 @@ StructView::StructView(LiveGroup& group, const ColorValues* colors)
     : ZyloDrawToolkit3D(colors),
       clickSelection(*this, *this, selection, &rotator),
       group(group),
-      rotator(camera, this),
+      rotator(&camera, this),
       orthoProjection(&camera),
       param(structViewTable, this) {
   camera.setRotation(Pt3D(0.5, 0.4, 0.3));

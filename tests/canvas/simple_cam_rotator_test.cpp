@@ -38,7 +38,7 @@ class RotatorTest : public ::testing::Test {
   SimpleCamera camera;
   CanvasDrawing drawing;
   RefreshCounter backEnd{&drawing};
-  SimpleCamRotator rotator{camera, &drawing};
+  SimpleCamRotator rotator{&camera, &drawing};
 };
 
 TEST_F(RotatorTest, FiftyPixelsTurnOneRadianAboutTheCamerasOwnAxis) {
@@ -125,11 +125,19 @@ TEST_F(RotatorTest, APresetSpinTurnsFromTheStartAndATinyOneDoesNot) {
 
 TEST(SimpleCamRotator, WithoutARedrawTargetASpinTurnsButReportsNoRedraw) {
   SimpleCamera camera;
-  SimpleCamRotator rotator(camera, nullptr);
+  SimpleCamRotator rotator(&camera, nullptr);
   rotator.setSpin(0.5, 0);
   EXPECT_EQ(rotator.spinStep(), 0);
   expectNear(camera.getOrient().z, Pt3D(0, 0, 1), "turned about z");
   EXPECT_NE(camera.getOrient(), Orient::identity);
+}
+
+TEST(SimpleCamRotatorWithoutCamera, DragsAndSpinsTurnNothing) {
+  SimpleCamRotator rotator(nullptr, nullptr);
+  EXPECT_EQ(rotator.mouseDown(10, 10, MouseInput::FIRST_BUTTON), MouseInput::FIRST_BUTTON);
+  rotator.mouseMove(60, 30, MouseInput::FIRST_BUTTON);
+  rotator.mouseUp(60, 30, MouseInput::FIRST_BUTTON);
+  EXPECT_EQ(rotator.spinStep(), 0) << "a flick without a camera turns nothing";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class ZoomRotatorTest : public ::testing::Test {
   SimpleCamera camera;
   CanvasDrawing drawing;
   RefreshCounter backEnd{&drawing};
-  SimpleCamZoomRotator rotator{camera, &drawing};
+  SimpleCamZoomRotator rotator{&camera, &drawing};
 };
 
 TEST_F(ZoomRotatorTest, AWheelStepScalesTheDistanceByOnePointTwo) {

@@ -8,7 +8,8 @@
 #include "viewer/scene/ssg_zylo_world.h"
 
 GLWorldScene::GLWorldScene(GeomBuilder& builder, Simulator& simulator, SSGView* view)
-    : world(new SSGZyloWorld(simulator.getWorld(), builder, this)),
+    : SimpleCamRotator(view ? view->getCamera() : nullptr, view),
+      world(new SSGZyloWorld(simulator.getWorld(), builder, this)),
       creatures(new SSGZyloCreatures(simulator.getMechWorld(), builder)),
       particles(new SSGParticles(simulator, builder, this)),
       builder(builder) {

@@ -153,6 +153,8 @@ void VisualStyle::loadStyle(ExtValue* result) {
   }
   if (loaded) {
     builder.code.setSource(code);
+    // The definitions made the properties; they start at their declared defaults.
+    visProperties.setDefaults();
     builder.launches.runLaunch(builder.launches.namedLaunch(SString("onLoad")));
   } else {
     builder.code.setSource(SString());

@@ -83,6 +83,35 @@ TEST_F(WorldSceneTest, RootHoldsWorldCreaturesAndParticlesInOrder) {
   view.draw();  // a view that had drawn the scene keeps nothing of it
 }
 
+// A drag over the scene turns the view's camera in its own frame, one radian
+// per 50 pixels, asks the view to redraw, and a flick keeps turning.
+TEST_F(WorldSceneTest, DraggingTurnsTheViewsCameraAndAFlickKeepsTurning) {
+  SimpleCamera camera;
+  SSGView view(&camera, nullptr);
+  {
+    GLWorldScene scene(builder, simulator, &view);
+    EXPECT_EQ(view.getCamera(), &camera) << "the scene offers no camera of its own";
+    scene.mouseDown(100, 40, MouseInput::FIRST_BUTTON);
+    scene.mouseMove(50, 40, MouseInput::FIRST_BUTTON);
+    scene.mouseUp(50, 40, MouseInput::FIRST_BUTTON);
+    const Orient once(Pt3D(0, 0, 1));
+    EXPECT_NEAR(camera.getOrient().x.x, once.x.x, 1e-9);
+    EXPECT_NEAR(camera.getOrient().x.y, once.x.y, 1e-9);
+    EXPECT_NEAR(camera.getOrient().z.z, 1, 1e-9) << "turned about z only";
+
+    EXPECT_EQ(scene.spinStep(), 1) << "the view is asked to redraw";
+    Orient twice;
+    once.transformOrient(twice, once);
+    EXPECT_NEAR(camera.getOrient().x.x, twice.x.x, 1e-9);
+    EXPECT_NEAR(camera.getOrient().x.y, twice.x.y, 1e-9);
+  }
+  GLWorldScene unseen(builder, simulator);
+  unseen.mouseDown(100, 40, MouseInput::FIRST_BUTTON);
+  unseen.mouseMove(50, 40, MouseInput::FIRST_BUTTON);
+  unseen.mouseUp(50, 40, MouseInput::FIRST_BUTTON);
+  EXPECT_EQ(unseen.spinStep(), 0) << "without a view nothing turns";
+}
+
 TEST_F(WorldSceneTest, WorldIsBuiltOnceAfterEachRestyleOrWorldChange) {
   builder.code.setSource(SString(style(0).c_str()));
   SimpleCamera camera;

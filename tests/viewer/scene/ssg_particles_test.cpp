@@ -1,7 +1,15 @@
 // tests/viewer/scene/ssg_particles_test.cpp - SSGParticles: which kinds it keeps, the colours of dust and the arrays it fills.
 #include "viewer/scene/ssg_particles.h"
 
+#include "model/geno.h"
+#include "neuro/neuro_factory.h"
+#include "neuro/neuro_net_config.h"
 #include "script/vmachine.h"
+#include "sim/energy/energy_particles.h"
+#include "sim/energy/energy_transfer_manager.h"
+#include "sim/physics/mech_object.h"
+#include "sim/physics/mech_part.h"
+#include "sim/population/creature.h"
 #include "sim/physics/mech_world.h"
 #include "sim/simulator/simulator.h"
 #include "tests/viewer/gl_test_window.h"
@@ -10,6 +18,7 @@
 #include "viewer/style/ssg_loader_ext.h"
 #include "viewer/style/visual_style.h"
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -116,6 +125,42 @@ TEST_F(ParticlesTest, FarthestDustIsWrittenFirst) {
   const std::vector<uint8_t>& colors = particles->getColors();
   EXPECT_EQ(colors[3], 127) << "the farthest first";
   EXPECT_EQ(colors[24 + 3], 255);
+}
+
+// Energy particles come from a transfer between parts of two creatures of the
+// simulator; their depths are then staged like the dust's ages.
+TEST_F(ParticlesTest, InterleavedKindsAreDrawnInAlternatingRunsFarthestFirst) {
+  style.setEnergy(1);
+  NeuroFactory factory;
+  NeuroNetConfig config{&factory};
+  auto make = [&] {
+    auto c = std::make_unique<Creature>(config, Geno(SString("//0\np:\np:2\nj:0,1\n")), false, nullptr, true, 0);
+    c->setTransferManager(&simulator.getEnergyTransfers());
+    return c;
+  };
+  std::unique_ptr<Creature> giver = make(), taker = make();
+  giver->energy = 100;
+  taker->moveBy(Pt3D(0, 10, 0), false);
+  giver->transferEnergy(taker.get(), false, giver->getBody()->getPart(1), taker->getBody()->getPart(0), 7);
+  simulator.getEnergyTransfers().update();
+  simulator.stepCallbacks.action(0);
+  EnergyParticles& energy = simulator.getEnergyParticles();
+  ASSERT_EQ(energy.getParticleCount(), 2) << "7 shown as 5 and 2";
+  EnergyParticles::Energy* staged = const_cast<EnergyParticles::Energy*>(energy.getParticles());
+  staged[0].position = Pt3D(0, 0, -4);
+  staged[1].position = Pt3D(0, 0, -8);
+
+  scene.dustcolor = 0;
+  addDust(-2, 0, 1);      // nearest, alpha 255: the last run
+  addDust(-10, 0, 0.5f);  // farthest
+  addDust(-6, 0, 0.5f);
+  redraw();
+  EXPECT_EQ(particles->lastRuns(), (std::vector<int>{0, 1, 0, 1, 0})) << "dust 0, energy 1, from -10 to -2";
+  EXPECT_EQ(particles->getColors()[3], 255) << "the last run wrote the nearest dust";
+
+  staged[1].position = Pt3D(0, 0, -5);
+  redraw();
+  EXPECT_EQ(particles->lastRuns(), (std::vector<int>{0, 1, 0})) << "neighbours of one kind share a run";
 }
 
 }  // namespace

@@ -105,6 +105,18 @@ TEST_F(VisualStyleTest, PropertiesOfTheFileAppearAndGoWithTheNextStyle) {
   EXPECT_LT(fieldIndex("size"), 0);
 }
 
+TEST_F(VisualStyleTest, PropertiesStartAtTheirDefaultsBeforeOnLoadRuns) {
+  dir.write("props.style",
+            "style:\nname:props\ncode:~\nfunction onLoad() { GeomBuilder.defaultStyle = \"\" + VisProperties.count; }\n~\n\n"
+            "property:\nid:size\nname:Size\ntype:f 0 1 0.5\n\n"
+            "property:\nid:count\nname:Count\ntype:d 0 9 3\n\n");
+  VisualStyle& s = make();
+  s.setStyle(SString("props"));
+  EXPECT_DOUBLE_EQ(s.getList().getDouble(fieldIndex("size")), 0.5);
+  EXPECT_EQ(s.getList().getInt(fieldIndex("count")), 3);
+  EXPECT_STREQ(builder.defaultStyle.c_str(), "3") << "onLoad sees the defaults";
+}
+
 TEST_F(VisualStyleTest, MissingOrEscapingNameLoadsNothing) {
   dir.write("good.style", styleFile("good"));
   dir.write("inner/this.style", styleFile("inner"));
