@@ -403,7 +403,9 @@ int main(int argc, char** argv) {
   directories.parseOptions(argc, argv);
   directories.setup();
   initStdioVirtualFiles();
-  const std::string title = std::string("Zylotica Vandor ") + Simulator::VERSION_STRING;
+  const std::string product = "Zylotica Vandor";
+  setConsoleTitle(("Console – " + product).c_str());
+  const std::string title = product + " " + Simulator::VERSION_STRING;
 
   VandorOptions options;
   switch (options.scan(argc, argv)) {
