@@ -48,7 +48,7 @@ TEST_F(FileBridgeLink, TheViewerLoadsTheBridgeAndHoldsNoCopyOfItsCode) {
 
 TEST_F(FileBridgeLink, OtherProgramsLinkTheFileLayerStatically) {
   const std::set<std::string> bridge = strongCode({"/usr/bin/nm", "-D", "--defined-only", FILEBRIDGE_PATH});
-  for (const char* program : {ZYLOS_PATH, ANIMORA_PATH}) {
+  for (const char* program : {ZYLOS_PATH, ANIMORA_PATH, VIVARION_PATH}) {
     EXPECT_EQ(needed(program).find("libfilebridge"), std::string::npos) << program;
     const std::set<std::string> own = strongCode({"/usr/bin/nm", "--defined-only", program});
     int shared = 0;
