@@ -6,6 +6,7 @@
 #include "desktop/windows/vr/glut_game_input.h"
 #include "desktop/windows/vr/vr_game_input.h"
 #include "desktop/windows/vr/vr_welcome_background.h"
+#include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/windows/vr/vr_gui_fixture.h"
 #include <string>
 #include <vector>
@@ -143,6 +144,31 @@ TEST_F(Welcome, OutlinesShrinkWithDepthAndFadeAtBothEnds) {
   EXPECT_EQ(b.outline(3)->color2, 0x28ffffffu);
   EXPECT_LT(b.outline(0)->color2 >> 24, 15u);
   EXPECT_LT(b.outline(6)->color2 >> 24, 15u);
+}
+
+}  // namespace
+
+namespace {
+
+// The outlines alone on the test window, cleared to black; no texture files, so each is a plain quad.
+class OutlineDrawing : public guitest::OnWindow<guitest::GUIFixture> {};
+
+TEST_F(OutlineDrawing, OutlinesAddUpAndNormalBlendingComesBack) {
+  auto* background = new VRWelcome::Background;
+  background->setRect(0, 0, glwindow::kWidth, glwindow::kHeight);
+  root->addChild(background);
+  background->decref();
+  setTime(100.5);  // depths 1.5 .. 7.5: alphas 4, 12, 24, 40, 24, 12, 4
+  root->draw();
+  const uint32_t centre = WindowPixels::colourAt(glwindow::kWidth / 2, glwindow::kHeight / 2);
+  // Added: 120; blended over one another they would give about 100.
+  EXPECT_NEAR(double(centre >> 16), 120, 5);
+  EXPECT_EQ(centre >> 16, centre & 0xff) << "white";
+  GLint source = 0, destination = 0;
+  glGetIntegerv(GL_BLEND_SRC, &source);
+  glGetIntegerv(GL_BLEND_DST, &destination);
+  EXPECT_EQ(source, GL_SRC_ALPHA);
+  EXPECT_EQ(destination, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace
