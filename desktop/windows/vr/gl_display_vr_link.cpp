@@ -11,9 +11,14 @@
 
 GLDisplayVRLink::GLDisplayVRLink(GLDisplay& display) : display(display) {
   display.modeSwitch = [this](int32_t mode) { setVRMode(mode == MODE_VR, this); };
+  // Command lines run during start-up may have asked for VR before the link existed.
+  if (display.getMode() == MODE_VR) setVRMode(true, this);
 }
 
-GLDisplayVRLink::~GLDisplayVRLink() { display.modeSwitch = nullptr; }
+GLDisplayVRLink::~GLDisplayVRLink() {
+  display.modeSwitch = nullptr;
+  forgetVRModeListener(this);
+}
 
 void GLDisplayVRLink::vrModeChanged(bool on) {
   if (display.screen && display.screen->background)

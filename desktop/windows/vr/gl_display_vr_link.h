@@ -14,7 +14,8 @@ class GLDisplayVRLink : public VRModeListener {
   static constexpr uint32_t BACKGROUND_VR = 0xdd444444, BACKGROUND_NORMAL = 0xff444444;
   static constexpr int32_t MODE_NORMAL = 0, MODE_VR = 1;
 
-  // Sets the display's mode switch; display must outlive the link.
+  // Sets the display's mode switch, and enters VR mode when the display is
+  // in mode 1 already; display must outlive the link.
   explicit GLDisplayVRLink(GLDisplay& display);
   ~GLDisplayVRLink() override;
 

@@ -63,6 +63,12 @@ bool vrModeOn() { return on; }
 
 VRAppGUI* vrAppGUI() { return screen; }
 
+void forgetVRModeListener(VRModeListener* listener) {
+  if (!listener) return;
+  if (last == listener) last = nullptr;
+  if (screen && screen->next == listener) screen->next = nullptr;
+}
+
 void releaseVRAppGUI() {
   if (screen) {
     screen->removeFromParent();

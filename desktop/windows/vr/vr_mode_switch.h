@@ -12,5 +12,7 @@ void setVRMode(bool on, VRModeListener* listener);
 bool vrModeOn();
 // The VR screen, null before VR mode was first asked for.
 VRAppGUI* vrAppGUI();
+// A listener about to go: the chain stops pointing at it.
+void forgetVRModeListener(VRModeListener* listener);
 // Drops the VR screen (at shutdown, and between tests).
 void releaseVRAppGUI();

@@ -64,4 +64,25 @@ TEST_F(DisplayLink, ModeOneAsksForVRAndLeavingVRGoesBackToModeZero) {
   EXPECT_FALSE(vrModeOn());
 }
 
+TEST_F(DisplayLink, ADisplayAlreadyInModeOneEntersVRWhenLinked) {
+  display->setMode(1);  // a start-up command line, before the link
+  EXPECT_FALSE(vrModeOn());
+  GLDisplayVRLink link(*display);
+  EXPECT_TRUE(vrModeOn());
+  ASSERT_NE(vrAppGUI(), nullptr);
+  EXPECT_NE(vrAppGUI()->welcome(), nullptr);
+}
+
+TEST_F(DisplayLink, AGoneLinkIsNoLongerTold) {
+  {
+    GLDisplayVRLink link(*display);
+    display->setMode(1);
+    ASSERT_TRUE(vrModeOn());
+  }
+  EXPECT_EQ(vrAppGUI()->next, nullptr);
+  vrAppGUI()->vrModeChanged(true);  // would reach the gone link
+  setVRMode(false, nullptr);
+  EXPECT_FALSE(vrModeOn());
+}
+
 }  // namespace
