@@ -129,7 +129,7 @@ void VRHelp::draw() {
 void VRHelp::layoutChildren() {
   const float w = getWidth(), h = getHeight();
   const float line = guiLineHeight(nullptr);
-  const float pictureHeight = (h - line) / 2;
+  const float pictureHeight = std::max(0.f, (h - line) / 2);
   if (pad) pad->setRect(0, 0, w, pictureHeight);
   const int n = int(tabs.size());
   float y = pictureHeight;

@@ -27,7 +27,7 @@ VRWelcome::VRWelcome(int options, bool cancellable, const GUICallbackRef& owner,
     : options(options), owner(owner), vr(gameInput), backdrop(new Background), doc(new GUIDocView) {
   addChild(backdrop);
   backdrop->decref();
-  doc->color2 = 0xffffffff;
+  color = 0xee000000;  // the view behind stays hidden until "Continue"
   addChild(doc);
   doc->decref();
   proceed = addButton("Continue", CONTINUE);
