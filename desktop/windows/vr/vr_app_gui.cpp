@@ -207,6 +207,11 @@ void VRAppGUI::setMargins(const GUIMargins& m) {
   setNeedsLayout();
 }
 
+void VRAppGUI::draw() {
+  if (parent) setSize(parent->getWidth(), parent->getHeight());
+  GUIControl::draw();
+}
+
 void VRAppGUI::layoutChildren() {
   const Rectf a = area();
   const float line = guiLineHeight(nullptr);

@@ -47,6 +47,8 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   // Escape while the view is hidden closes the welcome; other keys as any control.
   bool key(int key, int modifiers) override;
   void setMargins(const GUIMargins& margins) override;
+  // Takes its parent's size first, so it follows the window.
+  void draw() override;
   void layoutChildren() override;
 
   VRLensSettings& lensSettings() { return settings; }

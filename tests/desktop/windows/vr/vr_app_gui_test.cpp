@@ -201,4 +201,14 @@ TEST_F(VRMode, RestoreDefaultsKeepsTheSettingsOpenAndCropResizesTheViewAtOnce) {
   EXPECT_NEAR(app.view()->getRect().width, 800, 1e-3);
 }
 
+TEST_F(VRMode, TheScreenFollowsTheWindowsSize) {
+  VRAppGUI& app = enterAndContinue();
+  root->setSize(1000, 700);
+  app.draw();
+  app.layoutIfNeeded();
+  EXPECT_EQ(app.getWidth(), 1000);
+  EXPECT_EQ(app.getHeight(), 700);
+  EXPECT_NEAR(app.view()->getRect().width, 1000, 1e-3);
+}
+
 }  // namespace
