@@ -88,6 +88,8 @@ class AppScreen {
   static constexpr const char* DEFAULT_SKY_BOX = "field_";
   static constexpr const char* INITIAL_BANNER = "to jest banner\nczyli labelek\n:-P";
 
+  GLDisplay* displayObject() const { return parts.display; }
+
   // Builds the tree under root and hooks the selection and the show manager.
   AppScreen(GUIRoot& root, const AppScreenParts& parts);
   // Takes the tree off the root and lets go of every hook.

@@ -113,9 +113,12 @@ int GLDisplay::setMode(int32_t newMode) {
   int changed = GLDisplayBase::setMode(newMode);
   if (!changed) return 0;
   if (newMode != 1 && modeButtonsChanged) modeButtonsChanged();
+  if (modeSwitch) modeSwitch(newMode);
   if (shows) shows->runHook(ShowManager::ON_RESIZE);
   return changed;
 }
+
+int32_t GLDisplay::getSupportedModes() { return guiIsVRAvailable() ? 3 : 1; }
 
 int GLDisplay::setWorldVisibility(int32_t bits) {
   int changed = GLDisplayBase::setWorldVisibility(bits);

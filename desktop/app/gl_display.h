@@ -51,6 +51,8 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   int setMenuState(const SString& path) override;
   int setBanner(const SString& text) override;
   int setMode(int32_t newMode) override;
+  // 3 (normal and VR) when the platform has VR, else 1.
+  int32_t getSupportedModes() override;
   // Bits 1 and 2 (background, environment) go to the world display, 4 to
   // the creatures, 8 and 16 (dust, energy transfers) to the particles.
   int setWorldVisibility(int32_t bits) override;
@@ -82,6 +84,8 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   std::function<void()> extractGenotype;
   // Re-evaluates the mode buttons (empty: none).
   std::function<void()> modeButtonsChanged;
+  // The edition's switch into and out of a mode this layer cannot show (VR), told every change (empty: none).
+  std::function<void(int32_t mode)> modeSwitch;
 
  private:
   // "onKey" with the key; true when it is defined.

@@ -4,6 +4,7 @@
 #include "desktop/app/desktop_services.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/windows/open_url.h"
+#include "desktop/windows/vr/gl_display_vr_link.h"
 #include "desktop/windows/windows_start_up.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   appInstallDesktopServices();
   guiServices().openURL = [](const std::string& url) { return openURL(url) ? 1 : 0; };
   installAppLifecycle();
+  installVRMode();
   return runVivarion(argc, argv);
 }

@@ -302,7 +302,7 @@ void guiScheduleScript(const std::string& text) {
   guiCallLater(s.scheduledCall, GUICallbackArg(), 0);
 }
 
-bool guiIsVRAvailable() { return false; }
+bool guiIsVRAvailable() { return guiServices().vrAvailable && guiServices().vrAvailable(); }
 
 int guiStartupState() { return state().startup; }
 GUIRoot* guiAppRoot() { return state().root; }

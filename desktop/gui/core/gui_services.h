@@ -46,6 +46,8 @@ struct GUIServices {
   void (*postRedisplay)() = nullptr;
   // Leaves the platform's main loop.
   void (*leaveMainLoop)() = nullptr;
+  // Whether the edition has a VR mode; null: it has none.
+  bool (*vrAvailable)() = nullptr;
 
   // The application hooks of the GUI entry points.
   void (*appEarlyInit)() = nullptr;

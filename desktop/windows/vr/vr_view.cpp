@@ -15,6 +15,10 @@ void VRView::sizeChanged() {
 
 void VRView::render() {
   if (frames++ == 0 && onFirstFrame) onFirstFrame();
+  GLCTarget& gl = GLCTarget::instance();
+  // The eyes load their own projections; the GUI drawn after the view needs its own back.
+  gl.matrixMode(GL_PROJECTION);
+  gl.pushMatrix();
   const VRLensSettings s = settings ? *settings : VRLensSettings();
   if (recompute) {
     recompute = false;
@@ -34,7 +38,9 @@ void VRView::render() {
   lensBlock = {s.lensK0 != 0 || s.lensK1 != 0 || s.zoom != 1, s.fov, s.lensK0, s.lensK1, s.zoom};
   if (beforeEyes) beforeEyes();
   for (int e = 0; e < 2; e++) drawEyeImage(e);
-  GLCTarget& gl = GLCTarget::instance();
+  gl.matrixMode(GL_PROJECTION);
+  gl.popMatrix();
+  gl.matrixMode(GL_MODELVIEW);
   gl.disable(GL_DEPTH_TEST);
   gl.disable(GL_CULL_FACE);
 }

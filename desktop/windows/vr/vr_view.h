@@ -30,7 +30,7 @@ class VRView : public GUIGLView {
   void renderGL() override { render(); }
   // The eyes follow the new size.
   void sizeChanged() override;
-  // Both eyes, then the GL state back (depth test and culling off).
+  // Both eyes, then the GL state back (the projection as it was, depth test and culling off).
   virtual void render();
 
   const EyeViewport& eye(int e) const { return eyes[e]; }

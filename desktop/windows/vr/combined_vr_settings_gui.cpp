@@ -1,0 +1,34 @@
+// desktop/windows/vr/combined_vr_settings_gui.cpp - the two slider groups and their halves.
+#include "desktop/windows/vr/combined_vr_settings_gui.h"
+
+#include "desktop/windows/vr/vr_settings_group_gui.h"
+#include <algorithm>
+
+CombinedVRSettingsGUI::CombinedVRSettingsGUI(VRSettingsListener* listener, VRLensSettings& settings)
+    : headsetGroup(new VRHeadsetGUI(settings, listener)), geometryGroup(new VRGeometryGUI(settings, listener)) {
+  addChild(headsetGroup);
+  headsetGroup->decref();
+  addChild(geometryGroup);
+  geometryGroup->decref();
+  laysOutChildren = true;
+}
+
+void CombinedVRSettingsGUI::reloadValues() {
+  headsetGroup->reloadValues();
+  geometryGroup->reloadValues();
+}
+
+float CombinedVRSettingsGUI::getPreferredWidth() {
+  return 2 * std::max(headsetGroup->getPreferredWidth(), geometryGroup->getPreferredWidth());
+}
+
+float CombinedVRSettingsGUI::getPreferredHeight(float width) {
+  return std::max(headsetGroup->getPreferredHeight(width / 2), geometryGroup->getPreferredHeight(width / 2));
+}
+
+void CombinedVRSettingsGUI::layoutChildren() {
+  const float half = getWidth() / 2;
+  headsetGroup->setRect(0, 0, half, getHeight());
+  geometryGroup->setRect(half, 0, getWidth() - half, getHeight());
+  needsLayout = false;
+}

@@ -1,0 +1,37 @@
+// desktop/windows/vr/vr_app_settings_buttons.cpp - the settings bar's buttons and their row.
+#include "desktop/windows/vr/vr_app_settings_buttons.h"
+
+#include "desktop/gui/core/gui_call_queues.h"
+#include "desktop/gui/core/gui_method_callback.h"
+#include "desktop/gui/text/gui_app_fonts.h"
+#include "desktop/windows/vr/rounded_outline_button.h"
+
+VRAppGUI::SettingsButtons::SettingsButtons(VRAppGUI& owner) : owner(owner), background(new GUIImage("circle")) {
+  background->color2 = 0x66000000;
+  background->mode = GUIImage::NINE_PART;
+  background->sliceFraction = 0.5f;
+  addChild(background);
+  background->decref();
+  const char* labels[3] = {"Use", "Cancel", "Restore Defaults"};
+  for (int i = 0; i < 3; i++) {
+    buttons[i] = makeRoundedOutlineButton(labels[i], i + 1);
+    buttons[i]->callback = GUIMethodCallback<SettingsButtons>::make(this, &SettingsButtons::clicked);
+    addChild(buttons[i]);
+    buttons[i]->decref();
+  }
+  laysOutChildren = true;
+}
+
+VRAppGUI::SettingsButtons::~SettingsButtons() { guiCancelCalls(this); }
+
+void VRAppGUI::SettingsButtons::clicked(const GUICallbackArg& arg, intptr_t) { owner.settingsCommand(int(arg.value1)); }
+
+void VRAppGUI::SettingsButtons::layoutChildren() {
+  const float w = getWidth(), line = guiLineHeight(nullptr);
+  background->sliceSize = line;
+  background->setRect(0, 0, w, getHeight());
+  // The gear sits in the top 2.25 lines; the buttons in a row below it.
+  const float cell = w / 3, top = 2.25f * line;
+  for (int i = 0; i < 3; i++) buttons[i]->setRect(cell * float(i) + cell * 0.05f, top, cell * 0.9f, 2 * line);
+  needsLayout = false;
+}

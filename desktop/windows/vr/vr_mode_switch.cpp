@@ -1,0 +1,80 @@
+// desktop/windows/vr/vr_mode_switch.cpp - the one VR screen and the on/off switch.
+#include "desktop/windows/vr/vr_mode_switch.h"
+
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_function_callback.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/core/gui_screen.h"
+#include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/vr_app_gui.h"
+#include "desktop/windows/vr/vr_game_input.h"
+
+namespace {
+
+VRAppGUI* screen = nullptr;  // one reference, kept between sessions
+VRModeListener* last = nullptr;
+bool on = false;
+
+void closeClicked(const GUICallbackArg&, void*) { setVRMode(false, last); }
+
+GUIMargins screenInsets() {
+  const GUIScreen& s = guiCurrentScreen();
+  if (s.safeWidth <= 0 || s.safeHeight <= 0) return {};
+  return {float(s.safeX), float(s.safeY), float(s.width - s.safeX - s.safeWidth),
+          float(s.height - s.safeY - s.safeHeight)};
+}
+
+}  // namespace
+
+void setVRMode(bool wanted, VRModeListener* listener) {
+  if (wanted == on) return;
+  GUIRoot* root = guiAppRoot();
+  if (wanted) {
+    VRGameInput& vr = vrGameInput();  // joins the chain
+    if (!screen) {
+      screen = new VRAppGUI(vr);
+      screen->closeCallback = GUIFunctionCallback::make(closeClicked);
+    }
+    on = true;
+    if (root) {
+      root->addChild(screen);
+      screen->setRect(0, 0, root->getWidth(), root->getHeight());
+      root->setFocus(nullptr);
+    }
+    screen->setMargins(screenInsets());
+    last = listener;
+    screen->next = listener;
+    screen->showWelcome(true);
+    return;
+  }
+  on = false;
+  gameInputChain().removeClient(&vrGameInput());
+  if (screen) {
+    if (listener) screen->next = listener;
+    screen->dismissWelcome();
+    screen->removeFromParent();
+    screen->vrModeChanged(false);
+  } else if (listener) {
+    listener->vrModeChanged(false);
+  }
+}
+
+bool vrModeOn() { return on; }
+
+VRAppGUI* vrAppGUI() { return screen; }
+
+void forgetVRModeListener(VRModeListener* listener) {
+  if (!listener) return;
+  if (last == listener) last = nullptr;
+  if (screen && screen->next == listener) screen->next = nullptr;
+}
+
+void releaseVRAppGUI() {
+  if (screen) {
+    screen->removeFromParent();
+    screen->decref();
+  }
+  screen = nullptr;
+  last = nullptr;
+  on = false;
+}

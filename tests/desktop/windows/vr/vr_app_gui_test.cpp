@@ -1,0 +1,214 @@
+// tests/desktop/windows/vr/vr_app_gui_test.cpp - switching VR mode, the welcome's answers, Escape, the gear and the settings bar's commands.
+#include "desktop/windows/vr/vr_app_gui.h"
+
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/windows/vr/combined_vr_settings_gui.h"
+#include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/vr_app_settings_buttons.h"
+#include "desktop/windows/vr/vr_game_input.h"
+#include "desktop/windows/vr/vr_mode_switch.h"
+#include "desktop/windows/vr/vr_settings_group_gui.h"
+#include "desktop/windows/vr/vr_view.h"
+#include "desktop/windows/vr/vr_welcome.h"
+#include "foundation/files/stdio_file_system.h"
+#include "foundation/files/stdio_files.h"
+#include "foundation/files/virt_file.h"
+#include "tests/desktop/windows/vr/vr_gui_fixture.h"
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct ListenerLog : VRModeListener {
+  std::vector<std::string> heard;
+  void vrModeChanged(bool on) override { heard.push_back(on ? "on" : "off"); }
+  void vrViewChanged() override { heard.push_back("view"); }
+};
+
+// An 800 × 600 application root in a fresh current directory whose plain
+// files are the application's file system; VR mode off before and after.
+class VRMode : public vrtest::VRGUIFixture {
+ protected:
+  void SetUp() override {
+    VRGUIFixture::SetUp();
+    saved = std::filesystem::current_path();
+    dir = std::filesystem::temp_directory_path() / ("vrappgui_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    previous = VirtFILE::vfs;
+    VirtFILE::selectFileSystem(&plain);
+    root->decref();
+    root = new GUIRoot(800, 600);
+    guiSetAppRoot(root);
+  }
+  void TearDown() override {
+    setVRMode(false, nullptr);
+    releaseVRAppGUI();
+    guiSetAppRoot(nullptr);
+    VirtFILE::selectFileSystem(previous);
+    std::filesystem::current_path(saved);
+    std::filesystem::remove_all(dir);
+    VRGUIFixture::TearDown();
+  }
+  VRAppGUI& enter() {
+    setVRMode(true, &log);
+    VRAppGUI* app = vrAppGUI();
+    EXPECT_NE(app, nullptr);
+    app->layoutIfNeeded();
+    return *app;
+  }
+  // Lets the running fades end and their completions run.
+  void finishAnimations(VRAppGUI& app) {
+    now += 10;
+    setTime(now);
+    if (app.welcome()) app.welcome()->animationStep();
+    if (app.settingsBar()) app.settingsBar()->animationStep();
+    guiRunCalls();
+  }
+  VRAppGUI& enterAndContinue() {
+    VRAppGUI& app = enter();
+    app.welcome()->layoutIfNeeded();
+    tap(app.welcome()->continueButton());
+    finishAnimations(app);
+    return app;
+  }
+  SliderArrayGUI::Entry slider(VRAppGUI& app, const std::string& text) {
+    for (SliderArrayGUI* g : {static_cast<SliderArrayGUI*>(app.settingsPanel()->headset()),
+                              static_cast<SliderArrayGUI*>(app.settingsPanel()->geometry())})
+      for (const SliderArrayGUI::Entry& e : g->entries())
+        if (e.text == text) return e;
+    ADD_FAILURE() << "no slider " << text;
+    return {};
+  }
+  void dragTo(const SliderArrayGUI::Entry& e, float fraction) {
+    e.slider->layoutIfNeeded();
+    const Rectf thumb = e.slider->localToScreenRect(e.slider->thumbRect(e.slider->value));
+    const Rectf track = e.slider->getScreenRect();
+    const float y = thumb.y + thumb.height / 2;
+    const float x = track.x + thumb.width / 2 + (track.width - thumb.width) * fraction;
+    begin(1, thumb.x + thumb.width / 2, y);
+    move(1, x, y);
+    end(1, x, y);
+  }
+  void press(VRAppGUI& app, int command) {
+    app.settingsBar()->layoutIfNeeded();
+    tap(app.settingsBar()->button(command));
+    finishAnimations(app);
+  }
+
+  std::filesystem::path dir, saved;
+  VirtFileSystem* previous = nullptr;
+  StdioFileSystem plain;
+  ListenerLog log;
+  double now = 100;
+};
+
+TEST_F(VRMode, EnteringTwiceDoesNothingTheSecondTime) {
+  VRAppGUI& app = enter();
+  VRWelcome* welcome = app.welcome();
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_EQ(app.getParent(), root);
+  EXPECT_FALSE(app.view()->visible);
+  EXPECT_TRUE(vrGameInput().chain() != nullptr);
+  setVRMode(true, &log);
+  EXPECT_EQ(app.welcome(), welcome);
+  EXPECT_EQ(root->indexOfChild(&app), int(root->getChildren().size()) - 1);
+  EXPECT_EQ(std::count(root->getChildren().begin(), root->getChildren().end(), &app), 1);
+  EXPECT_TRUE(log.heard.empty());
+}
+
+TEST_F(VRMode, ContinueSwitchesTheChainOnAndTheFadedWelcomeLeaves) {
+  VRAppGUI& app = enterAndContinue();
+  EXPECT_EQ(log.heard, (std::vector<std::string>{"on", "view"}));
+  EXPECT_TRUE(app.view()->visible);
+  EXPECT_EQ(app.color, 0xff000000u);
+  EXPECT_EQ(app.welcome(), nullptr);
+  EXPECT_EQ(app.keptSettings(), settingsText(lensSettingsRefs(app.lensSettings())));
+  setVRMode(false, &log);
+  EXPECT_EQ(log.heard.back(), "off");
+  EXPECT_EQ(app.getParent(), nullptr);
+  EXPECT_FALSE(app.view()->visible);
+}
+
+TEST_F(VRMode, EscapeClosesTheWelcomeButIsNotTakenOnceTheViewShows) {
+  VRAppGUI& app = enter();
+  EXPECT_TRUE(app.key(27, 0));
+  finishAnimations(app);
+  EXPECT_EQ(app.welcome(), nullptr);
+  EXPECT_FALSE(app.view()->visible) << "cancelled: the view stays hidden";
+  EXPECT_EQ(log.heard, (std::vector<std::string>{"view"}));
+  setVRMode(false, &log);
+  app.vrModeChanged(true);
+  EXPECT_FALSE(app.key(27, 0));
+}
+
+TEST_F(VRMode, TheGearCyclesTheSettingsThroughTwoShownStatesBackToHidden) {
+  VRAppGUI& app = enterAndContinue();
+  EXPECT_FALSE(app.settingsPanel()->visible);
+  const int expected[] = {1, 2, 0};
+  for (int s : expected) {
+    app.layoutIfNeeded();
+    tap(app.gearButton());
+    finishAnimations(app);
+    EXPECT_EQ(app.settingsState(), s);
+    EXPECT_EQ(app.settingsPanel()->visible, s != 0) << s;
+  }
+  ASSERT_NE(app.settingsBar(), nullptr);
+  EXPECT_EQ(app.gearButton()->getParent(), app.settingsBar());
+  EXPECT_GT(app.settingsBar()->getRect().y, 600 - 3 * 10) << "lowered again";
+}
+
+TEST_F(VRMode, UseWritesTheSettingsAndCancelGoesBackToThoseOfEntering) {
+  VRAppGUI& app = enterAndContinue();
+  const float entered = app.lensSettings().fov;
+  app.showSettings(2);
+  finishAnimations(app);
+  dragTo(slider(app, "field of view"), 0);
+  EXPECT_FLOAT_EQ(app.lensSettings().fov, 30);
+  press(app, VRAppGUI::SettingsButtons::USE);
+  EXPECT_EQ(app.settingsState(), 0);
+  std::string file;
+  ASSERT_TRUE(readCompleteFile("vr.config", file, false));
+  EXPECT_EQ(file, "v1:" + settingsText(lensSettingsRefs(app.lensSettings())));
+  EXPECT_NE(file.find("fov=30,"), std::string::npos);
+
+  app.showSettings(1);
+  finishAnimations(app);
+  dragTo(slider(app, "field of view"), 1);
+  EXPECT_FLOAT_EQ(app.lensSettings().fov, 120);
+  press(app, VRAppGUI::SettingsButtons::CANCEL);
+  EXPECT_FLOAT_EQ(app.lensSettings().fov, entered) << "the settings of entering, not the saved ones";
+  EXPECT_FLOAT_EQ(slider(app, "field of view").slider->value, entered);
+  EXPECT_EQ(app.settingsState(), 0);
+}
+
+TEST_F(VRMode, RestoreDefaultsKeepsTheSettingsOpenAndCropResizesTheViewAtOnce) {
+  VRAppGUI& app = enterAndContinue();
+  app.showSettings(2);
+  finishAnimations(app);
+  dragTo(slider(app, "crop x"), 0.5f);
+  const float crop = app.lensSettings().cropX;
+  EXPECT_LT(crop, 1);
+  EXPECT_NEAR(app.view()->getRect().width, 800 * crop, 1e-3) << "no draw needed";
+  press(app, VRAppGUI::SettingsButtons::RESTORE_DEFAULTS);
+  EXPECT_EQ(app.settingsState(), 2);
+  EXPECT_FLOAT_EQ(app.lensSettings().cropX, 1);
+  EXPECT_FLOAT_EQ(slider(app, "crop x").slider->value, 1);
+  app.layoutIfNeeded();
+  EXPECT_NEAR(app.view()->getRect().width, 800, 1e-3);
+}
+
+TEST_F(VRMode, TheScreenFollowsTheWindowsSize) {
+  VRAppGUI& app = enterAndContinue();
+  root->setSize(1000, 700);
+  app.draw();
+  app.layoutIfNeeded();
+  EXPECT_EQ(app.getWidth(), 1000);
+  EXPECT_EQ(app.getHeight(), 700);
+  EXPECT_NEAR(app.view()->getRect().width, 1000, 1e-3);
+}
+
+}  // namespace
