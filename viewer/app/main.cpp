@@ -1,4 +1,5 @@
 // viewer/app/main.cpp - zylos-vandor: start-up, the genotype viewer and show modes, the idle step and console mode.
+#include "canvas/autosized_canvas_window.h"
 #include "canvas/canvas_window_container.h"
 #include "canvas/creature_charts_manager.h"
 #include "canvas/dyna_chart.h"
@@ -35,14 +36,13 @@
 #include "viewer/app/vandor_display.h"
 #include "viewer/app/vandor_options.h"
 #include "viewer/app/visual_style_link.h"
-#include "viewer/scene/canvas_drawing_overlay.h"
 #include "viewer/scene/gl_world_scene.h"
 #include "viewer/scene/glut_canvas.h"
-#include "viewer/scene/pixel_projection.h"
-#include "viewer/scene/ssg_view.h"
+#include "viewer/scene/ssg_view_ext.h"
 #include "viewer/scene/ssg_view_scene.h"
 #include "viewer/style/geom_builder.h"
 #include "viewer/style/ssg_loader_ext.h"
+#include "viewer/widgets/canvas_label.h"
 #include "viewer/widgets/imag_export.h"
 #include <GL/glut.h>
 #include <atomic>
@@ -205,7 +205,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     VisualStyle style(geomBuilder, loaderOptions, &simulator);
     VisualStyleLink styleLink(style);
     style.setStyle(SString("standard"));
-    SSGView view(&camera, nullptr);
+    SSGViewExt view(&camera, nullptr);
     GLWorldScene scene(geomBuilder, simulator, &view);
     ImagExport imageExport(&view, &simulator.stepCallbacks, &simulator);
     SystemPacingClock clock;
@@ -214,6 +214,14 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     CanvasWindowContainer windows;
     display.setLogContainer(&windows);
     display.setRootCanvas(&windows);
+    CanvasLabel bannerLabel("");
+    bannerLabel.horizontalAlign = bannerLabel.verticalAlign = 1;
+    bannerLabel.textColor[0] = bannerLabel.textColor[1] = bannerLabel.textColor[2] = 255;
+    AutosizedCanvasWindow bannerWindow(0, "", &bannerLabel, nullptr);
+    bannerWindow.percentWidth = bannerWindow.percentHeight = 99;
+    windows.add(&bannerWindow);
+    display.setBannerLabel(&bannerLabel);
+    view.addOverlay(&windows, &windows, CanvasDrawingOverlay::FOREGROUND, true);
     std::unique_ptr<ClassBrowser> browser =
         makeSimulatorBrowser(simulator, colorConsole ? DocFormat::ANSI : DocFormat::PLAIN);
     CommandLineInterface cli;
@@ -275,16 +283,6 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
       show.canvas = &canvas;
       canvas.mouseHandler = &eventPopup;
       display.setRateSource(&canvas);
-      // The 2D widgets are drawn over the 3D view, one pixel a unit.
-      CanvasDrawingOverlay windowsOverlay(&windows, &windows, CanvasDrawingOverlay::FOREGROUND, false);
-      CallbackNode* overlayNode = view.postDrawListeners.add(new FunctionCallbackNode(
-          [](void* overlay, intptr_t drawn) {
-            const SSGView* v = reinterpret_cast<const SSGView*>(drawn);
-            beginPixelProjection(v->width, v->height);
-            static_cast<CanvasDrawingOverlay*>(overlay)->drawOverlay(v->width, v->height);
-            endPixelProjection();
-          },
-          &windowsOverlay));
       canvas.init(argc, argv, title.c_str());
       display.setAfterStepHook([&shows] { runHookIfDefined(shows, ShowManager::ON_SIM_STEP); });
       canvas.setIdle(idleStep);
@@ -302,10 +300,10 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
       std::signal(SIGINT, SIG_DFL);
       if (!options.quiet) std::puts("Shell closed.");
       display.setRateSource(nullptr);
-      view.postDrawListeners.remove(overlayNode);
       display.setAfterStepHook(nullptr);
     }
     show = {};
+    display.setBannerLabel(nullptr);
     simulator.runningInterface = nullptr;
     display.setLogContainer(nullptr);
     cli.code.setParent(nullptr);
@@ -344,7 +342,7 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
   PreconfiguredGenetics genetics;
   LookSettings look;
   Param world(worldTable, &look), ode(odeTable, &look);
-  SSGView view;
+  SSGViewExt view;
   GLUTCanvas canvas(&view);
   SString genotype = options.genotype;
   for (int i = 1; i < argc; i++) {

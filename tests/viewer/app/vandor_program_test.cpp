@@ -172,6 +172,34 @@ TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
 }
 
 
+// The banner text is drawn in white at the bottom right, over the 3D view.
+TEST_F(Vandor, TheBannerShowsAtTheBottomRight) {
+  const struct {
+    const char* banner;
+    bool shown;
+  } cases[] = {{"", false}, {"WWWW banner", true}};
+  int index = 0;
+  for (const auto& c : cases) {
+    const std::string out = temp / ("banner" + std::to_string(index++));
+    std::filesystem::create_directories(out);
+    ProgramOutput r = run({"-Q", std::string("Scene.backcolor=0; GLDisplay.banner=\"") + c.banner +
+                                     "\"; ImageExport.imgex_outdir=\"" + out +
+                                     "\"; ImageExport.imgex_outfiles=\"b.ppm\"; ImageExport.imgex_now(); GLDisplay.draw();"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    const viewertest::Picture picture = viewertest::readPPM(readWholeFile(out + "/b.ppm"));
+    ASSERT_GE(picture.width, 100) << r.out;
+    int whiteRight = 0, whiteTopRight = 0;
+    for (int y = 0; y < picture.height; y++)
+      for (int x = picture.width / 2; x < picture.width; x++) {
+        const viewertest::Rgb p = picture.at(x, y);
+        if (p.r < 200 || p.g < 200 || p.b < 200) continue;
+        (y >= picture.height - 40 ? whiteRight : whiteTopRight)++;
+      }
+    EXPECT_EQ(whiteRight > 0, c.shown) << c.banner << " " << whiteRight;
+    EXPECT_EQ(whiteTopRight, 0) << c.banner;
+  }
+}
+
 // The standard style that comes with the viewer draws a creature: its boxes
 // are the only orange in the picture, and with no style loaded there are none.
 TEST_F(Vandor, TheStandardStyleShowsACreature) {
