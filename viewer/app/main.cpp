@@ -27,6 +27,7 @@
 #include "sim/camera/creature_selection.h"
 #include "sim/camera/creatures_camera.h"
 #include "sim/simulator/simulator.h"
+#include "viewer/app/genotype_viewer_scripts.h"
 #include "viewer/app/main_menu.h"
 #include "viewer/app/preconfigured_genetics.h"
 #include "viewer/app/property_window.h"
@@ -314,23 +315,6 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
   return status;
 }
 
-// The physics choices a style may look at, set with -vNAME=VALUE like the style's own.
-struct LookSettings {
-  int32_t simtype = 0, odeshape = 0;
-};
-constexpr ParamEntry worldTable[] = {
-    {"World", 1, 1, "World", nullptr, 0, nullptr, nullptr, nullptr},
-    {"simtype", 0, 0, "Simulation engine", "d 0 1 0", offsetof(LookSettings, simtype), nullptr, nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-constexpr ParamEntry odeTable[] = {
-    {"ODE", 1, 1, "ODE", nullptr, 0, nullptr, nullptr, nullptr},
-    {"odeshape", 0, 0, "Stick shape for ball-and-stick models", "d 0 1 0", offsetof(LookSettings, odeshape), nullptr,
-     nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-static_assert(paramFieldCountMatches(worldTable) && paramFieldCountMatches(odeTable));
-
 bool quitAfterFrame = false;
 void quitAfterFirstFrame() {
   static bool framed = false;
@@ -340,9 +324,14 @@ void quitAfterFirstFrame() {
 
 int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::string& title) {
   PreconfiguredGenetics genetics;
-  LookSettings look;
-  Param world(worldTable, &look), ode(odeTable, &look);
+  GenotypeViewerScripts scripts;
+  GeomBuilder geomBuilder(&scripts.getCode(), &scripts.getVM(), SSGViewScene::getParamTable());
+  SSGLoaderExt loaderOptions;
+  loaderOptions.textureLoader = &geomBuilder.textures;
+  ssgSetCurrentOptions(&loaderOptions);
+  VisualStyle style(geomBuilder, loaderOptions, nullptr);
   SSGViewExt view;
+  style.setStyle(options.styleName);
   GLUTCanvas canvas(&view);
   SString genotype = options.genotype;
   for (int i = 1; i < argc; i++) {
@@ -357,7 +346,8 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
         continue;
       }
       bool found = false;
-      for (Param* p : {&world, &ode}) {
+      for (ParamInterface* p : {static_cast<ParamInterface*>(&style.getList()), static_cast<ParamInterface*>(&scripts.world),
+                                static_cast<ParamInterface*>(&scripts.ode)}) {
         const int field = p->findIdN(text, nameLength);
         if (field < 0) continue;
         p->set(field, SString(text + nameLength + 1));
@@ -370,6 +360,7 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
     }
   }
   if (genotype.len() == 0) genotype = "X(X,X(X,,),)";
+  style.applySettings();
   if (genotype == "-") {
     genotype = "";
     std::puts("Reading from standard input...");

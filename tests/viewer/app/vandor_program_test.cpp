@@ -114,6 +114,8 @@ TEST_F(Vandor, TheFrameMeterSwitchedOnByTheInitializationFileShowsInTheWindow) {
 }
 
 TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
+  std::filesystem::copy(std::string(VIEWER_DATA_DIR) + "/3dobj", resources() + "/3dobj",
+                        std::filesystem::copy_options::recursive);
   ProgramOutput r = run({"-Q", "-g", "-vfoo=1", "-v=1", "-vsimtype=1", "-q"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "unknown parameter name (foo=1)\ninvalid parameter description (=1)\n");
@@ -123,6 +125,18 @@ TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   r = run({"-Q", "-g", "-", "-q"}, "X(X,\nX)\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Reading from standard input...\nEnter genotype and press Control-Z:\n");
+}
+
+// The style's scripts see the mode's own Simulator object, and its messages reach the console.
+TEST_F(Vandor, GenotypeViewerStylesPrintThroughTheSimulatorObject) {
+  temp.write("res/3dobj/talk.style",
+             "style:\nname:Talk\ncode:~\nfunction onLoad() { Simulator.print(\"style says \" + World.simtype); "
+             "Simulator.message(\"style warns\", 1); }\n~\n\n");
+  ProgramOutput r = run({"-Q", "-g", "-vtalk", "-q"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "style says 0")) << r.out;
+  EXPECT_TRUE(contains(r.out, "[WARN]")) << r.out;
+  EXPECT_TRUE(contains(r.out, "style warns")) << r.out;
 }
 
 // The export is set up by the first console line or by an argument (the user's own commands may name any
