@@ -2,6 +2,7 @@
 #include "viewer/scene/ssg_view_ext.h"
 
 #include "canvas/canvas_drawing.h"
+#include "canvas/canvas_window_container.h"
 #include "canvas/scanvas_impl.h"
 #include "foundation/containers/function_callback_node.h"
 #include "sim/camera/simple_camera.h"
@@ -105,6 +106,41 @@ TEST(SSGViewExtGL, AResizeSizesEveryDrawingAndStartsItsRedrawsAgain) {
   view.draw();
   EXPECT_EQ(cached.draws, 101);
   EXPECT_EQ(o->redrawCount, 1);
+}
+
+// A window filled red.
+struct RedWindow : CanvasWindow {
+  void draw() override {
+    setColor(255, 0, 0);
+    fillRect(0, 0, width, height);
+  }
+};
+
+TEST(SSGViewExtGL, ACachedRootCanvasShowsAWindowAddedOrRemovedAtTheNextFrame) {
+  SimpleCamera camera;
+  SSGViewScene scene;
+  scene.backcolor = 0;
+  SSGViewExt view(&camera, &scene);
+  CanvasWindowContainer root;
+  view.addOverlay(&root, &root, CanvasDrawingOverlay::FOREGROUND, true);
+  view.resize(SIZE, SIZE);
+  RedWindow window;
+  window.setSize(20, 20);
+  // What the program's idle step does before each frame.
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; i++) {
+      if (root.refreshRequested) root.refresh();
+      view.draw();
+    }
+  };
+  frames(120);  // the empty root is replayed from its list by now
+  root.add(&window);
+  frames(1);
+  EXPECT_EQ(readPixel(5, SIZE - 6).r, 255) << "the added window";
+  frames(120);
+  root.remove(&window);
+  frames(1);
+  EXPECT_EQ(readPixel(5, SIZE - 6).r, 0) << "the removed window is not replayed";
 }
 
 TEST(SSGViewExt, ARefreshOfAnOverlayAsksTheWindowOnceForARedisplay) {
