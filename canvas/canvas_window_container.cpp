@@ -96,6 +96,8 @@ void CanvasWindowContainer::add(CanvasWindow* child) {
   }
   children.push_back(child);
   child->parent = this;
+  // A cached picture of the container must not go on without the child.
+  refreshRequested = true;
   child->attached(this, int(children.size()));
 }
 
@@ -105,6 +107,7 @@ void CanvasWindowContainer::remove(CanvasWindow* child) {
     if (children[i] != child) continue;
     if (currentChild >= int32_t(i)) currentChild--;
     children.erase(children.begin() + ptrdiff_t(i));
+    refreshRequested = true;
     break;
   }
   child->parent = nullptr;

@@ -45,7 +45,7 @@ class CanvasWindowContainer : public CanvasWindow, public WindowUnderPoint {
   int childCapacity() const { return int(children.capacity()); }
 
   int32_t pressCounter = 0;
-  bool refreshRequested = false;  // set by subclasses; cleared by draw
+  bool refreshRequested = false;  // set by adding or removing a child and by subclasses; cleared by draw
   int32_t currentChild = 0;
   bool fillBackground = false, takeAllButtons = false, clipChildren = true;
   uint8_t background[4] = {0, 0, 0, 0};  // red, green, blue, alpha

@@ -126,6 +126,24 @@ TEST_F(TwoOverlapping, ARequestedRefreshIsSentAfterTheDispatchAndClearedByDrawin
   EXPECT_EQ(recorder.refreshes, 1);
 }
 
+TEST_F(TwoOverlapping, AddingOrRemovingAChildRequestsARefresh) {
+  MouseChild c(log, "c", 0);
+  const struct {
+    void (*change)(CanvasWindowContainer&, CanvasWindow&);
+    bool requested;
+  } cases[] = {
+      {[](CanvasWindowContainer& r, CanvasWindow& w) { r.add(&w); }, true},
+      {[](CanvasWindowContainer& r, CanvasWindow& w) { r.remove(&w); }, true},
+      {[](CanvasWindowContainer& r, CanvasWindow& w) { r.remove(&w); }, false},  // not a child any more
+  };
+  for (const auto& k : cases) {
+    root.draw();
+    ASSERT_FALSE(root.refreshRequested);
+    k.change(root, c);
+    EXPECT_EQ(root.refreshRequested, k.requested);
+  }
+}
+
 TEST_F(TwoOverlapping, HintsFallThroughEmptyChildrenToTheEmptyString) {
   EXPECT_EQ(std::string(root.hint(30, 30).c_str()), "b");
   b.name = "";

@@ -1,4 +1,5 @@
 // viewer/app/main.cpp - zylos-vandor: start-up, the genotype viewer and show modes, the idle step and console mode.
+#include "canvas/autosized_canvas_window.h"
 #include "canvas/canvas_window_container.h"
 #include "canvas/creature_charts_manager.h"
 #include "canvas/dyna_chart.h"
@@ -26,6 +27,7 @@
 #include "sim/camera/creature_selection.h"
 #include "sim/camera/creatures_camera.h"
 #include "sim/simulator/simulator.h"
+#include "viewer/app/genotype_viewer_scripts.h"
 #include "viewer/app/main_menu.h"
 #include "viewer/app/preconfigured_genetics.h"
 #include "viewer/app/property_window.h"
@@ -35,14 +37,13 @@
 #include "viewer/app/vandor_display.h"
 #include "viewer/app/vandor_options.h"
 #include "viewer/app/visual_style_link.h"
-#include "viewer/scene/canvas_drawing_overlay.h"
 #include "viewer/scene/gl_world_scene.h"
 #include "viewer/scene/glut_canvas.h"
-#include "viewer/scene/pixel_projection.h"
-#include "viewer/scene/ssg_view.h"
+#include "viewer/scene/ssg_view_ext.h"
 #include "viewer/scene/ssg_view_scene.h"
 #include "viewer/style/geom_builder.h"
 #include "viewer/style/ssg_loader_ext.h"
+#include "viewer/widgets/canvas_label.h"
 #include "viewer/widgets/imag_export.h"
 #include <GL/glut.h>
 #include <atomic>
@@ -205,7 +206,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     VisualStyle style(geomBuilder, loaderOptions, &simulator);
     VisualStyleLink styleLink(style);
     style.setStyle(SString("standard"));
-    SSGView view(&camera, nullptr);
+    SSGViewExt view(&camera, nullptr);
     GLWorldScene scene(geomBuilder, simulator, &view);
     ImagExport imageExport(&view, &simulator.stepCallbacks, &simulator);
     SystemPacingClock clock;
@@ -214,6 +215,14 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     CanvasWindowContainer windows;
     display.setLogContainer(&windows);
     display.setRootCanvas(&windows);
+    CanvasLabel bannerLabel("");
+    bannerLabel.horizontalAlign = bannerLabel.verticalAlign = 1;
+    bannerLabel.textColor[0] = bannerLabel.textColor[1] = bannerLabel.textColor[2] = 255;
+    AutosizedCanvasWindow bannerWindow(0, "", &bannerLabel, nullptr);
+    bannerWindow.percentWidth = bannerWindow.percentHeight = 99;
+    windows.add(&bannerWindow);
+    display.setBannerLabel(&bannerLabel);
+    view.addOverlay(&windows, &windows, CanvasDrawingOverlay::FOREGROUND, true);
     std::unique_ptr<ClassBrowser> browser =
         makeSimulatorBrowser(simulator, colorConsole ? DocFormat::ANSI : DocFormat::PLAIN);
     CommandLineInterface cli;
@@ -275,16 +284,6 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
       show.canvas = &canvas;
       canvas.mouseHandler = &eventPopup;
       display.setRateSource(&canvas);
-      // The 2D widgets are drawn over the 3D view, one pixel a unit.
-      CanvasDrawingOverlay windowsOverlay(&windows, &windows, CanvasDrawingOverlay::FOREGROUND, false);
-      CallbackNode* overlayNode = view.postDrawListeners.add(new FunctionCallbackNode(
-          [](void* overlay, intptr_t drawn) {
-            const SSGView* v = reinterpret_cast<const SSGView*>(drawn);
-            beginPixelProjection(v->width, v->height);
-            static_cast<CanvasDrawingOverlay*>(overlay)->drawOverlay(v->width, v->height);
-            endPixelProjection();
-          },
-          &windowsOverlay));
       canvas.init(argc, argv, title.c_str());
       display.setAfterStepHook([&shows] { runHookIfDefined(shows, ShowManager::ON_SIM_STEP); });
       canvas.setIdle(idleStep);
@@ -302,10 +301,10 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
       std::signal(SIGINT, SIG_DFL);
       if (!options.quiet) std::puts("Shell closed.");
       display.setRateSource(nullptr);
-      view.postDrawListeners.remove(overlayNode);
       display.setAfterStepHook(nullptr);
     }
     show = {};
+    display.setBannerLabel(nullptr);
     simulator.runningInterface = nullptr;
     display.setLogContainer(nullptr);
     cli.code.setParent(nullptr);
@@ -316,23 +315,6 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
   return status;
 }
 
-// The physics choices a style may look at, set with -vNAME=VALUE like the style's own.
-struct LookSettings {
-  int32_t simtype = 0, odeshape = 0;
-};
-constexpr ParamEntry worldTable[] = {
-    {"World", 1, 1, "World", nullptr, 0, nullptr, nullptr, nullptr},
-    {"simtype", 0, 0, "Simulation engine", "d 0 1 0", offsetof(LookSettings, simtype), nullptr, nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-constexpr ParamEntry odeTable[] = {
-    {"ODE", 1, 1, "ODE", nullptr, 0, nullptr, nullptr, nullptr},
-    {"odeshape", 0, 0, "Stick shape for ball-and-stick models", "d 0 1 0", offsetof(LookSettings, odeshape), nullptr,
-     nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-static_assert(paramFieldCountMatches(worldTable) && paramFieldCountMatches(odeTable));
-
 bool quitAfterFrame = false;
 void quitAfterFirstFrame() {
   static bool framed = false;
@@ -342,9 +324,14 @@ void quitAfterFirstFrame() {
 
 int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::string& title) {
   PreconfiguredGenetics genetics;
-  LookSettings look;
-  Param world(worldTable, &look), ode(odeTable, &look);
-  SSGView view;
+  GenotypeViewerScripts scripts;
+  GeomBuilder geomBuilder(&scripts.getCode(), &scripts.getVM(), SSGViewScene::getParamTable());
+  SSGLoaderExt loaderOptions;
+  loaderOptions.textureLoader = &geomBuilder.textures;
+  ssgSetCurrentOptions(&loaderOptions);
+  VisualStyle style(geomBuilder, loaderOptions, nullptr);
+  SSGViewExt view;
+  style.setStyle(options.styleName);
   GLUTCanvas canvas(&view);
   SString genotype = options.genotype;
   for (int i = 1; i < argc; i++) {
@@ -359,7 +346,8 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
         continue;
       }
       bool found = false;
-      for (Param* p : {&world, &ode}) {
+      for (ParamInterface* p : {static_cast<ParamInterface*>(&style.getList()), static_cast<ParamInterface*>(&scripts.world),
+                                static_cast<ParamInterface*>(&scripts.ode)}) {
         const int field = p->findIdN(text, nameLength);
         if (field < 0) continue;
         p->set(field, SString(text + nameLength + 1));
@@ -372,6 +360,7 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
     }
   }
   if (genotype.len() == 0) genotype = "X(X,X(X,,),)";
+  style.applySettings();
   if (genotype == "-") {
     genotype = "";
     std::puts("Reading from standard input...");

@@ -13,6 +13,13 @@ namespace {
 
 void onRate(void* display, void*, intptr_t rate) { static_cast<VandorDisplay*>(display)->rateChanged(int32_t(rate)); }
 
+// A changed text is drawn again.
+void showText(CanvasLabel* label, const SString& text) {
+  if (!label || label->text == text) return;
+  label->text = text;
+  if (CanvasDrawing_Impl* owner = label->drawingImpl()) owner->refresh();
+}
+
 }  // namespace
 
 VandorDisplay::~VandorDisplay() { setFpsvisible(0); }
@@ -65,9 +72,12 @@ int VandorDisplay::setFpsvisible(int32_t visible) {
 
 void VandorDisplay::rateChanged(int32_t r) {
   if (r != 0) rateText.sprintf("%d.%02d FPS", r / 100, r % 100);
-  if (!meterLabel || meterLabel->text == rateText) return;
-  meterLabel->text = rateText;
-  if (CanvasDrawing_Impl* owner = meterLabel->drawingImpl()) owner->refresh();
+  showText(meterLabel, rateText);
+}
+
+void VandorDisplay::setBannerLabel(CanvasLabel* label) {
+  bannerLabel = label;
+  showText(bannerLabel, textDisplay);
 }
 
 int VandorDisplay::setBanner(const SString& text) {
@@ -92,4 +102,5 @@ void VandorDisplay::updateTextDisplay(int32_t dispinfo, const SString& name, con
   } else {
     textDisplay = getBanner();
   }
+  showText(bannerLabel, textDisplay);
 }

@@ -48,6 +48,8 @@ class VandorDisplay : public GLDisplayBase {
   void setRateSource(GLUTCanvas* canvas);
   const CanvasLabel* getMeterLabel() const { return meterLabel; }
 
+  // The label that shows the banner text (null: none); not owned. It gets the current text at once.
+  void setBannerLabel(CanvasLabel* label);
   // The banner text rebuilt from the show's dispinfo, name and information.
   void updateTextDisplay(int32_t dispinfo, const SString& name, const SString& info);
   int setBanner(const SString& text) override;
@@ -74,4 +76,5 @@ class VandorDisplay : public GLDisplayBase {
   SString shownName, shownInfo;
   SString textDisplay;
   bool textDisplayMultiline = false;
+  CanvasLabel* bannerLabel = nullptr;
 };

@@ -2,6 +2,8 @@
 #include "viewer/scene/canvas_drawing_overlay.h"
 
 #include "canvas/canvas_drawing.h"
+#include "canvas/scanvas_impl.h"
+#include "viewer/scene/ssg_view_ext.h"
 #include <GL/gl.h>
 
 CanvasDrawingOverlay::CanvasDrawingOverlay(CanvasDrawing* shown, MouseInput* handler, Layer layer, bool cacheInList)
@@ -14,6 +16,7 @@ CanvasDrawingOverlay::~CanvasDrawingOverlay() {
 void CanvasDrawingOverlay::refresh() {
   if (dirty) return;
   dirty = true;
+  if (view && view->impl) view->impl->refresh();
 }
 
 void CanvasDrawingOverlay::drawDirectly() {

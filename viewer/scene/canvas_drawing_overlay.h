@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class MouseInput;
+class SSGViewExt;
 
 class CanvasDrawingOverlay : public GLCanvasDrawing2 {
  public:
@@ -21,7 +22,7 @@ class CanvasDrawingOverlay : public GLCanvasDrawing2 {
   CanvasDrawingOverlay(CanvasDrawing* shown, MouseInput* handler, Layer layer, bool cacheInList);
   ~CanvasDrawingOverlay() override;
 
-  // Marks the picture changed; nothing more when already marked.
+  // Marks the picture changed and asks the view's window for a redisplay; nothing when already marked.
   void refresh() override;
   // Sizes the drawing to the view on the first draw, then draws or replays it.
   void drawOverlay(int viewWidth, int viewHeight);
@@ -32,6 +33,7 @@ class CanvasDrawingOverlay : public GLCanvasDrawing2 {
   Layer layer;
   bool sized = false, dirty = true, cacheInList;
   MouseInput* mouseHandler;  // may be null
+  SSGViewExt* view = nullptr;  // the view showing it; null: none
 
  private:
   void drawDirectly();

@@ -14,6 +14,13 @@ bool isNewer(int32_t current, int32_t last) {
   return current > last || (last > 0 && current < 0);
 }
 
+// The library's own context from its initialisation: current again when a
+// view's context goes, so that library calls never reach a deleted one.
+ssgContext* libraryContext() {
+  static ssgContext* const initial = ssgGetCurrentContext();
+  return initial;
+}
+
 }  // namespace
 
 SSGView::SSGView(SimpleCamera* camera, SSGViewScene* scene) : camera(camera) {
@@ -29,6 +36,7 @@ SSGView::SSGView(SimpleCamera* camera, SSGViewScene* scene) : camera(camera) {
 
 SSGView::~SSGView() {
   setScene(nullptr);
+  if (context && ssgGetCurrentContext() == context.get() && libraryContext()) libraryContext()->makeCurrent();
   context.reset();
   showEntity(nullptr);
   root.removeKid(&transform);
@@ -54,6 +62,7 @@ void SSGView::setScene(SSGViewScene* newScene) {
 
 bool SSGView::resize(int32_t w, int32_t h) {
   SSGLoaderExt::initSceneGraph();
+  libraryContext();
   if (!context) {
     context = std::make_unique<ssgContext>();
     context->makeCurrent();
@@ -80,15 +89,20 @@ void SSGView::setFieldOfView() {
 }
 
 void SSGView::draw() {
-  if (!context) return;
+  if (!clearFrame()) return;
+  render();
+  postDrawListeners.action(reinterpret_cast<intptr_t>(this));
+}
+
+bool SSGView::clearFrame() {
+  if (!context) return false;
   context->makeCurrent();
   if (scene) scene->beforeDraw();
   int32_t color = scene ? scene->backcolor : -1;
   glClearColor(static_cast<float>(color & 255) / 255.0f, static_cast<float>((color >> 8) & 255) / 255.0f,
                static_cast<float>((color >> 16) & 255) / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  render();
-  postDrawListeners.action(reinterpret_cast<intptr_t>(this));
+  return true;
 }
 
 void SSGView::render() {

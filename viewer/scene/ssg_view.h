@@ -50,10 +50,16 @@ class SSGView : public CanvasDrawing {
 
   CallbackList postDrawListeners;
 
+ protected:
+  // Makes the context current and clears with the scene's background colour;
+  // false before the first resize (nothing may be drawn then).
+  bool clearFrame();
+  // The 3D scene alone, in the state clearFrame left.
+  void render();
+
  private:
   friend class SSGViewProjection;
 
-  void render();
   void synchronizeCamera();
   void setFieldOfView();
   void showEntity(ssgEntity* entity);

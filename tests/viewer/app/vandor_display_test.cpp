@@ -1,6 +1,7 @@
 // tests/viewer/app/vandor_display_test.cpp - the frame meter (its label, window, rate text and rate listener) and the banner text.
 #include "viewer/app/vandor_display.h"
 
+#include "canvas/autosized_canvas_window.h"
 #include "tests/viewer/app/viewer_shell_fixture.h"
 #include "viewer/scene/glut_canvas.h"
 #include "viewer/widgets/canvas_label.h"
@@ -118,6 +119,29 @@ TEST_F(FrameMeter, TheBannerTextFollowsDispinfo) {
   }
   display->setBanner("C");  // a new banner rebuilds with the last show's settings
   EXPECT_EQ(std::string(display->getTextDisplay().c_str()), "C");
+}
+
+TEST_F(FrameMeter, TheBannerLabelShowsTheTextAndIsDrawnAgainOnlyWhenItChanges) {
+  CanvasLabel label("");
+  AutosizedCanvasWindow window(0, "", &label, nullptr);
+  root.add(&window);
+  window.parentResized();
+  display->setBanner("B");
+  display->setBannerLabel(&label);
+  EXPECT_STREQ(label.text.c_str(), "B") << "the text at once";
+  const int before = recorder.refreshes;
+  display->updateTextDisplay(2, "N", "");
+  EXPECT_STREQ(label.text.c_str(), "\nN\n\nB");
+  EXPECT_EQ(recorder.refreshes, before + 1);
+  display->updateTextDisplay(2, "N", "");
+  display->setBanner("B");
+  EXPECT_EQ(recorder.refreshes, before + 1) << "the same text again";
+  display->updateTextDisplay(0, "N", "");
+  EXPECT_STREQ(label.text.c_str(), "");
+  display->setBannerLabel(nullptr);
+  display->setBanner("later");
+  EXPECT_STREQ(label.text.c_str(), "");
+  root.remove(&window);
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ TEST_F(Vandor, TheFrameMeterSwitchedOnByTheInitializationFileShowsInTheWindow) {
 }
 
 TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
+  std::filesystem::copy(std::string(VIEWER_DATA_DIR) + "/3dobj", resources() + "/3dobj",
+                        std::filesystem::copy_options::recursive);
   ProgramOutput r = run({"-Q", "-g", "-vfoo=1", "-v=1", "-vsimtype=1", "-q"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "unknown parameter name (foo=1)\ninvalid parameter description (=1)\n");
@@ -123,6 +125,18 @@ TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   r = run({"-Q", "-g", "-", "-q"}, "X(X,\nX)\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Reading from standard input...\nEnter genotype and press Control-Z:\n");
+}
+
+// The style's scripts see the mode's own Simulator object, and its messages reach the console.
+TEST_F(Vandor, GenotypeViewerStylesPrintThroughTheSimulatorObject) {
+  temp.write("res/3dobj/talk.style",
+             "style:\nname:Talk\ncode:~\nfunction onLoad() { Simulator.print(\"style says \" + World.simtype); "
+             "Simulator.message(\"style warns\", 1); }\n~\n\n");
+  ProgramOutput r = run({"-Q", "-g", "-vtalk", "-q"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "style says 0")) << r.out;
+  EXPECT_TRUE(contains(r.out, "[WARN]")) << r.out;
+  EXPECT_TRUE(contains(r.out, "style warns")) << r.out;
 }
 
 // The export is set up by the first console line or by an argument (the user's own commands may name any
@@ -171,6 +185,34 @@ TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
   }
 }
 
+
+// The banner text is drawn in white at the bottom right, over the 3D view.
+TEST_F(Vandor, TheBannerShowsAtTheBottomRight) {
+  const struct {
+    const char* banner;
+    bool shown;
+  } cases[] = {{"", false}, {"WWWW banner", true}};
+  int index = 0;
+  for (const auto& c : cases) {
+    const std::string out = temp / ("banner" + std::to_string(index++));
+    std::filesystem::create_directories(out);
+    ProgramOutput r = run({"-Q", std::string("Scene.backcolor=0; GLDisplay.banner=\"") + c.banner +
+                                     "\"; ImageExport.imgex_outdir=\"" + out +
+                                     "\"; ImageExport.imgex_outfiles=\"b.ppm\"; ImageExport.imgex_now(); GLDisplay.draw();"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    const viewertest::Picture picture = viewertest::readPPM(readWholeFile(out + "/b.ppm"));
+    ASSERT_GE(picture.width, 100) << r.out;
+    int whiteRight = 0, whiteTopRight = 0;
+    for (int y = 0; y < picture.height; y++)
+      for (int x = picture.width / 2; x < picture.width; x++) {
+        const viewertest::Rgb p = picture.at(x, y);
+        if (p.r < 200 || p.g < 200 || p.b < 200) continue;
+        (y >= picture.height - 40 ? whiteRight : whiteTopRight)++;
+      }
+    EXPECT_EQ(whiteRight > 0, c.shown) << c.banner << " " << whiteRight;
+    EXPECT_EQ(whiteTopRight, 0) << c.banner;
+  }
+}
 
 // The standard style that comes with the viewer draws a creature: its boxes
 // are the only orange in the picture, and with no style loaded there are none.

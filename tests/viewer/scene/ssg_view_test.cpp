@@ -77,6 +77,20 @@ TEST(SSGViewGL, ADrawBeforeTheFirstResizeDrawsNothing) {
   EXPECT_EQ(calls, 1) << "the listeners follow each redraw";
 }
 
+TEST(SSGViewGL, AViewThatGoesGivesTheLibraryItsOwnContextBack) {
+  SSGLoaderExt::initSceneGraph();
+  ssgContext* library = ssgGetCurrentContext();
+  ASSERT_NE(library, nullptr);
+  {
+    SimpleCamera camera;
+    SSGView view(&camera, nullptr);
+    view.resize(SIZE, SIZE);
+    view.draw();
+    EXPECT_EQ(ssgGetCurrentContext(), view.getContext());
+  }
+  EXPECT_EQ(ssgGetCurrentContext(), library) << "never the deleted one";
+}
+
 TEST(SSGViewGL, NearAndFarFollowTheRootEntity) {
   SimpleCamera camera;  // at (-10, 0, 0), looking along x
   SSGViewScene scene;

@@ -61,6 +61,7 @@ TEST_F(OneButton, ReleaseFiresOnlyWhenThePointerIsStillOver) {
 }
 
 TEST_F(OneButton, PressAndReleaseAskForARedraw) {
+  root.draw();  // the button shown, as before any click
   root.mouseDown(15, 15, 1);
   EXPECT_EQ(recorder.refreshes, 1);
   root.mouseUp(15, 15, 1);

@@ -29,6 +29,7 @@ const Field FIELDS[] = {
     {"go", "p()", "Go"},
     {"nameless", "p()", ""},
     {"hidden", "d 0 1", "Hidden"},
+    {"items", "l", "Items"},
 };
 
 int sumOfListSizes(MutableParamInterface& m) {
@@ -85,7 +86,7 @@ TEST_F(PanelOverTable, EachFieldGetsTheRowOfItsType) {
       {"level", CanvasParam::READ_ONLY_TEXT, "15"}, {"plain", CanvasParam::READ_ONLY_TEXT, "0"},
       {"look", CanvasParam::STRING_COMBO, "three"}, {"ratio", CanvasParam::READ_ONLY_TEXT, "0.0"},
       {"go", CanvasParam::PROCEDURE, "Go"},       {"nameless", CanvasParam::EMPTY, ""},
-      {"hidden", CanvasParam::NO_ROW, nullptr},
+      {"hidden", CanvasParam::NO_ROW, nullptr},   {"items", CanvasParam::NO_ROW, nullptr},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(panel.rowKind(field(c.id)), c.kind) << c.id;
