@@ -3,6 +3,7 @@
 #include "desktop/app/app_shell.h"
 #include "desktop/app/desktop_services.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/windows/display_game_input.h"
 #include "desktop/windows/open_url.h"
 #include "desktop/windows/windows_start_up.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   appInstallDesktopServices();
   guiServices().openURL = [](const std::string& url) { return openURL(url) ? 1 : 0; };
   installAppLifecycle();
+  installDisplayGameInput();
   return runVivarion(argc, argv);
 }
