@@ -1,6 +1,7 @@
 // tests/desktop/windows/vr/vr_rig_gl_test.cpp - the VR scene drawn: the panel's GUI in its texture and on its quad, the laser's beam.
 #include "desktop/windows/vr/vr_rig.h"
 
+#include "desktop/gui/core/gui_focus_ring.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/windows/vr/gui3d_root.h"
 #include "desktop/windows/vr/vr_cockpit.h"
@@ -78,7 +79,13 @@ class VRRigGL : public ::testing::Test {
 };
 
 TEST_F(VRRigGL, PanelTextureHoldsTheGUIAndIsClearElsewhere) {
+  panel->gui().setFocus(control);
   draw();
+  // The panel's focus ring went round the focused control.
+  const Rectf ring = panel->focusRing()->getScreenRect();
+  EXPECT_NEAR(ring.x + ring.width / 2, 200, 1);
+  EXPECT_NEAR(ring.y + ring.height / 2, 150, 1);
+  EXPECT_GE(ring.width, 200);
   RenderTex& t = panel->texture();
   ASSERT_EQ(t.width, 400);
   ASSERT_EQ(t.height, 300);
