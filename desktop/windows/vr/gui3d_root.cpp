@@ -1,6 +1,7 @@
 // desktop/windows/vr/gui3d_root.cpp - the panel's plane, the GUI under a ray and the GUI drawn into the panel's texture.
 #include "desktop/windows/vr/gui3d_root.h"
 
+#include "desktop/gui/core/gui_clip_stack.h"
 #include "desktop/gui/core/gui_focus_ring.h"
 #include "desktop/render/gl/gl_viewport.h"
 #include "desktop/render/gl/glc_target.h"
@@ -65,6 +66,8 @@ void GUI3DRoot::renderOffscreen() {
   RenderSurface* previous = RenderSurface::current();
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
+  // The panel's GUI starts its clipping afresh; the GUI around the view keeps its own.
+  std::vector<Rectf> outerClips = clipTake();
   target.resize(w, h);
   target.bind();
   surface.setSize(w, h);
@@ -91,6 +94,7 @@ void GUI3DRoot::renderOffscreen() {
   target.finish();
   RenderSurface::setCurrent(previous);
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  clipGive(std::move(outerClips));
 }
 
 void GUI3DRoot::draw() {

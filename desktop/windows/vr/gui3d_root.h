@@ -26,7 +26,7 @@ class GUI3DRoot : public INode3D, public RayIntersection {
   // The GUI pixel (y down) of a point on the panel, in the node's coordinates.
   Vec2f pixelAt(const Vec3f& point) const;
   void computeBounds() override;
-  // The GUI into the texture; restores the framebuffer, viewport and surface.
+  // The GUI into the texture; restores the framebuffer, viewport, surface and clip stack.
   void renderOffscreen();
   // The texture on a quad of the GUI's size times the scale, blended.
   void draw() override;

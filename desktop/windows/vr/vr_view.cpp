@@ -17,7 +17,7 @@ void VRView::sizeChanged() {
 }
 
 void VRView::render() {
-  const double now = appElapsedTime();
+  const double now = appTime();
   if (frames++ == 0) {
     firstFrameTime = now;
     if (onFirstFrame) onFirstFrame();
@@ -25,7 +25,7 @@ void VRView::render() {
   lastFrameSeconds = frames > 1 ? float(now - firstFrameTime - sinceFirst) : 0;
   sinceFirst = now - firstFrameTime;
   renderPass.frameNumber++;
-  renderPass.frameTime = float(now);
+  renderPass.frameTime = appElapsedTime();
   const VRLensSettings s = settings ? *settings : VRLensSettings();
   if (recompute) {
     recompute = false;

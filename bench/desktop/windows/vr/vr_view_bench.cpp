@@ -71,8 +71,9 @@ void BM_StereoFrameStandardExperiment(benchmark::State& state) {
     rig.head.lockLevel = true;
     rig.panel()->setPosition({-2.4f, -1.8f, -3});
     rig.panel()->setPanelScale(0.012f);
-    rig.panel()->addFlags(0x100, true);
-    rig.cockpit()->addFlags(0x80 | 4, true);
+    rig.panel()->addFlags(4 | 0x100, true);
+    rig.cockpit()->addFlags(4, false);
+    for (int i = 0; i < rig.cockpit()->childCount(); i++) rig.cockpit()->getChild(i)->addFlags(0x80, true);
     rig.root()->addFlags(0x80, false);
     auto* world = new WorldDisplay(&sim.getWorld(), &style);
     world->flags = 1 | 0x10;

@@ -1,6 +1,7 @@
 // tests/desktop/windows/vr/vr_rig_gl_test.cpp - the VR scene drawn: the panel's GUI in its texture and on its quad, the laser's beam.
 #include "desktop/windows/vr/vr_rig.h"
 
+#include "desktop/gui/core/gui_clip_stack.h"
 #include "desktop/gui/core/gui_focus_ring.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/windows/vr/gui3d_root.h"
@@ -100,6 +101,25 @@ TEST_F(VRRigGL, PanelTextureHoldsTheGUIAndIsClearElsewhere) {
   EXPECT_EQ(texel(10, 10)[3], 0);    // see-through where no control draws
   EXPECT_EQ(texel(150, 20)[3], 0);   // above the control: the texture is not upside down
   EXPECT_EQ(texel(150, 270)[3], 0);  // below it
+}
+
+// The view is drawn inside the GUI, perhaps within a clip: the panel's own GUI drawing leaves that clip alone.
+TEST_F(VRRigGL, PanelDrawingKeepsTheClipsOfTheGUIAroundIt) {
+  RenderSurface screen;
+  screen.setSize(W, H);
+  RenderSurface::setCurrent(&screen);
+  clipPush({10, 20, 30, 40});
+  rig.renderOffscreen();
+  EXPECT_EQ(clipDepth(), 1);
+  EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+  GLint box[4] = {};
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  EXPECT_EQ(box[0], 10);
+  EXPECT_EQ(box[1], H - 40 - 20);
+  EXPECT_EQ(box[2], 30);
+  clipReset();
+  RenderSurface::setCurrent(nullptr);
+  EXPECT_GT(panel->texture().width, 0);
 }
 
 TEST_F(VRRigGL, BothEyesSeeThePanelRightOfAndBelowTheirCentre) {
