@@ -380,6 +380,7 @@ void createScriptGUI(AppObjects& o) {
 
 AppScreen* appScreen() { return app().objects ? app().objects->screen.get() : nullptr; }
 ShoppingUI::Agent* appStoreAgent() { return app().objects ? app().objects->storeAgent.get() : nullptr; }
+GLDisplay* appDisplay() { return app().objects ? app().objects->display.get() : nullptr; }
 
 AppLifeCycle& appLifeCycle() {
   static AppLifeCycle cycle;

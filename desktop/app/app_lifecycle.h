@@ -24,6 +24,7 @@
 class AppFilesystem;
 class AppScreen;
 class CommandLineInterface;
+class GLDisplay;
 class ScriptGUI;
 class Sharing;
 class ShowManager;
@@ -79,3 +80,5 @@ Sharing* appSharing();
 AppScreen* appScreen();
 // The store agent (null outside appInit .. appShutdown).
 ShoppingUI::Agent* appStoreAgent();
+// The display object (null outside appInit .. appShutdown).
+GLDisplay* appDisplay();

@@ -58,3 +58,15 @@ void clipReset() {
 }
 
 int clipDepth() { return int(stack().size()); }
+
+std::vector<Rectf> clipTake() {
+  std::vector<Rectf> saved;
+  saved.swap(stack());
+  GLCTarget::instance().disable(GL_SCISSOR_TEST);
+  return saved;
+}
+
+void clipGive(std::vector<Rectf> saved) {
+  stack() = std::move(saved);
+  clipRestore();
+}

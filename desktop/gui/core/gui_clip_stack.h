@@ -5,6 +5,7 @@
 #pragma once
 
 #include "desktop/base/float_vectors.h"
+#include <vector>
 
 // rect cut to the current top (rect itself on an empty stack); the size may come out negative.
 Rectf clipIntersect(const Rectf& rect);
@@ -19,3 +20,8 @@ void clipRestore();
 // Empties the stack and turns the scissor off.
 void clipReset();
 int clipDepth();
+// Around drawing another GUI in the middle of this one (a panel drawn into a
+// texture): take empties the stack (scissor off) and hands over what it held;
+// give puts that back and sets the scissor as it says, for the current surface.
+std::vector<Rectf> clipTake();
+void clipGive(std::vector<Rectf> saved);

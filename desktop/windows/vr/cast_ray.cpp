@@ -2,6 +2,7 @@
 #include "desktop/windows/vr/cast_ray.h"
 
 #include "desktop/scene/inode3d.h"
+#include "desktop/scene/ray_intersection.h"
 #include "desktop/windows/vr/ray_hits.h"
 
 RayHit castRay(INode3D* node, const Vec3f& origin, const Vec3f& direction, uint32_t mask) {
@@ -12,11 +13,22 @@ RayHit castRay(INode3D* node, const Vec3f& origin, const Vec3f& direction, uint3
   const bool inside = toOrigin.dot(toOrigin) <= s.radius * s.radius;
   const float t = inside ? 0 : raySphereDistance(origin, direction, s.centre, s.radius);
   if (t < 0) return best;
-  if (auto* answering = dynamic_cast<RayIntersection*>(node)) return answering->intersect(origin, direction);
+  if (auto* answering = dynamic_cast<RayIntersection*>(node)) {
+    const Matrix4& toLocal = node->inverseWorldMatrix();
+    RayIntersection::Hit h;
+    if (answering->intersect(toLocal.transformPoint(origin), toLocal.transformVector(direction), h) !=
+        RayIntersection::HIT)
+      return best;
+    best.node = h.node ? h.node : node;
+    best.distance = h.distance;
+    best.point = h.point;
+    return best;
+  }
   // A leaf is as large as its sphere.
   if (node->childCount() == 0) {
     best.node = node;
     best.distance = t;
+    best.point = node->inverseWorldMatrix().transformPoint(origin + direction * t);
     return best;
   }
   float nearest = 1e20f;

@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <string>
 
+class GameInputChain;
+
+// A source announced to a chain is linked to it: destroying the source
+// takes it out of the chain, so the chain never writes to a dead source.
+// Copies are not linked.
 class GameInput {
  public:
   static constexpr int INPUT_COUNT = 30;
@@ -19,7 +24,11 @@ class GameInput {
     bool pressed = false;
   };
 
-  virtual ~GameInput() = default;
+  GameInput() = default;
+  GameInput(const GameInput& other) { copyState(other); }
+  GameInput& operator=(const GameInput& other);
+  // Leaves the chain it is the source of.
+  virtual ~GameInput();
   // "no device", "unknown", "gamepad", "remote" or "keyboard" by kind.
   virtual std::string kindName() const;
   // "Joystick#%d" for the sticks, else "Button#%d".
@@ -37,4 +46,9 @@ class GameInput {
   State states[INPUT_COUNT];
   uint64_t wantedMask = 0;   // the clients' wishes, within availableMask
   uint64_t pendingMask = 0;  // changes collected for the next poll
+
+ private:
+  friend class GameInputChain;
+  void copyState(const GameInput& other);
+  GameInputChain* sourceOf = nullptr;
 };

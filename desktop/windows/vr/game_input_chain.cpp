@@ -4,7 +4,20 @@
 #include "desktop/windows/vr/game_input_client_in_chain.h"
 #include <algorithm>
 
+GameInputChain::~GameInputChain() {
+  if (sourceState) sourceState->sourceOf = nullptr;
+  for (GameInputClientInChain* c : members) c->joined = nullptr;
+}
+
+void GameInputChain::forgetSource(GameInput* state) {
+  if (state == sourceState) setInput(nullptr);
+}
+
 void GameInputChain::setInput(GameInput* state) {
+  if (sourceState && sourceState != state) sourceState->sourceOf = nullptr;
+  // A source feeds one chain: another one it fed lets go of it.
+  if (state && state->sourceOf && state->sourceOf != this) state->sourceOf->forgetSource(state);
+  if (state) state->sourceOf = this;
   sourceState = state;
   wantedUnion = 0;
   // A copy: a client may leave the chain while it is told.

@@ -1,7 +1,8 @@
 // desktop/windows/vr/game_input_chain.h - GameInputChain, which hands one source's state and presses to its clients.
 //
 // The chain owns neither the source state nor the clients; clients leave it
-// in their destructors. It keeps the union of the active clients' wanted
+// in their destructors and a source in its own. A chain that goes first
+// lets go of both. It keeps the union of the active clients' wanted
 // masks and tells the source when it changes. GLUT thread only.
 #pragma once
 
@@ -13,6 +14,11 @@ class GameInputClientInChain;
 
 class GameInputChain : public GameInputClient {
  public:
+  GameInputChain() = default;
+  GameInputChain(const GameInputChain&) = delete;
+  GameInputChain& operator=(const GameInputChain&) = delete;
+  ~GameInputChain() override;
+
   // Stores the source, clears the union and passes the source to every client.
   void setInput(GameInput* state) override;
   // To every client whose wanted mask has the input's bit.
@@ -34,6 +40,9 @@ class GameInputChain : public GameInputClient {
 
  private:
   friend class GameInputClientInChain;
+  friend class GameInput;
+  // The source is going: the clients are told there is none.
+  void forgetSource(GameInput* state);
   uint64_t activeUnion() const;
   // Stores the union and tells the source when it changed.
   void updateUnion();

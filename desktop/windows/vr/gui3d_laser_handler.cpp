@@ -16,8 +16,9 @@ void GUI3DLaserHandler::laserEvent(const LaserEvent& e) {
   if (!panel) return;
   GUIRoot& gui = panel->gui();
   if (e.hit.distance >= 0) {
-    pointer.x = e.hit.px;
-    pointer.y = e.hit.py;
+    const Vec2f pixel = panel->pixelAt(e.hit.point);
+    pointer.x = pixel.x;
+    pointer.y = pixel.y;
   }
   pointer.id = POINTER_ID;
   pointer.type = GUIPointerEvent::Finger;

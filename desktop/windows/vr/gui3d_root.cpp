@@ -1,45 +1,114 @@
-// desktop/windows/vr/gui3d_root.cpp - the panel's plane and the GUI under a ray.
+// desktop/windows/vr/gui3d_root.cpp - the panel's plane, the GUI under a ray and the GUI drawn into the panel's texture.
 #include "desktop/windows/vr/gui3d_root.h"
 
+#include "desktop/gui/core/gui_clip_stack.h"
+#include "desktop/gui/core/gui_focus_ring.h"
+#include "desktop/render/gl/gl_viewport.h"
+#include "desktop/render/gl/glc_target.h"
 #include "desktop/windows/vr/ray_hits.h"
 #include <algorithm>
 #include <cmath>
 
-namespace {
-Vec3f unit(float x, float y, float z) {
-  const float n = std::sqrt(x * x + y * y + z * z);
-  return n > 0 ? Vec3f{x / n, y / n, z / n} : Vec3f{0, 0, 0};
-}
-}  // namespace
-
 GUI3DRoot::GUI3DRoot(float widthPixels, float heightPixels, float scale)
-    : root(widthPixels, heightPixels), scale(std::max(1e-6f, scale)) {}
+    : root(widthPixels, heightPixels), ring(new GUIFocusRing), scale(std::max(1e-6f, scale)) {
+  name = "panel";
+  root.addChild(ring);
+  ring->decref();
+  root.setFocusDisplay(ring);
+  target.quality = RenderTex::QUALITY_ALPHA;  // the panel is see-through where no control draws
+  target.textureTarget = GL_TEXTURE_2D;
+  target.wrap = GL_REPEAT;
+}
+
+GUI3DRoot::~GUI3DRoot() { root.setFocusDisplay(nullptr); }
 
 void GUI3DRoot::computeBounds() {
   const float w = root.getWidth() * scale, h = root.getHeight() * scale;
   setBounds({w / 2, h / 2, 0}, std::sqrt(w * w + h * h) / 2);
 }
 
-RayHit GUI3DRoot::intersect(const Vec3f& origin, const Vec3f& direction) {
-  const Matrix4& m = worldMatrix();
+void GUI3DRoot::setPixelSize(float widthPixels, float heightPixels) {
+  root.setRect(0, 0, widthPixels, heightPixels);
+  root.setNeedsLayout();
+  invalidateBounds();
+}
+
+void GUI3DRoot::setPanelScale(float worldUnitsPerPixel) {
+  scale = std::max(1e-6f, worldUnitsPerPixel);
+  invalidateBounds();
+}
+
+Vec2f GUI3DRoot::pixelAt(const Vec3f& point) const { return {point.x / scale, root.getHeight() - point.y / scale}; }
+
+int GUI3DRoot::intersect(const Vec3f& origin, const Vec3f& direction, Hit& hit) {
   PanelFrame p;
-  p.origin = {m.m[12], m.m[13], m.m[14]};
-  p.axisX = unit(m.m[0], m.m[1], m.m[2]);
-  p.axisY = unit(m.m[4], m.m[5], m.m[6]);
-  p.axisZ = unit(m.m[8], m.m[9], m.m[10]);
   p.scale = scale;
   p.width = root.getWidth();
   p.height = root.getHeight();
   const PanelHit ph = intersectPanel(origin, direction, p);
-  RayHit h;
-  if (!ph.hit) return h;
+  if (!ph.hit) return NO_HIT;
   // Only over a control, so the world behind shows through the panel's empty parts.
   const Vec2f pixel{ph.px, ph.py};
   const auto& controls = root.getChildren();
-  if (std::none_of(controls.begin(), controls.end(), [&](GUIControl* c) { return c->hitTest(pixel); })) return h;
-  h.node = this;
-  h.distance = ph.distance;
-  h.px = ph.px;
-  h.py = ph.py;
-  return h;
+  if (std::none_of(controls.begin(), controls.end(),
+                   [&](GUIControl* c) { return c != ring && c->visible && c->hitTest(pixel); }))
+    return NO_HIT;
+  hit.node = this;
+  hit.distance = ph.distance;
+  hit.point = origin + direction * ph.distance;
+  return HIT;
+}
+
+void GUI3DRoot::renderOffscreen() {
+  const int w = int(std::lround(root.getWidth())), h = int(std::lround(root.getHeight()));
+  if (w <= 0 || h <= 0) return;
+  GLCTarget& gl = GLCTarget::instance();
+  RenderSurface* previous = RenderSurface::current();
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  // The panel's GUI starts its clipping afresh; the GUI around the view keeps its own.
+  std::vector<Rectf> outerClips = clipTake();
+  target.resize(w, h);
+  target.bind();
+  surface.setSize(w, h);
+  RenderSurface::setCurrent(&surface);
+  setViewport(0, 0, float(w), float(h));
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  gl.disable(GL_DEPTH_TEST);
+  gl.disable(GL_LIGHTING);
+  gl.enable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl.matrixMode(GL_PROJECTION);
+  gl.pushMatrix();
+  gl.loadIdentity();
+  gl.ortho(0, w, h, 0, 0, 100000);
+  gl.matrixMode(GL_MODELVIEW);
+  gl.pushMatrix();
+  gl.loadIdentity();
+  root.draw();
+  gl.matrixMode(GL_PROJECTION);
+  gl.popMatrix();
+  gl.matrixMode(GL_MODELVIEW);
+  gl.popMatrix();
+  target.finish();
+  RenderSurface::setCurrent(previous);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  clipGive(std::move(outerClips));
+}
+
+void GUI3DRoot::draw() {
+  if (target.width > 0 && target.height > 0) {
+    GLCTarget& gl = GLCTarget::instance();
+    gl.disable(GL_LIGHTING);
+    gl.disable(GL_CULL_FACE);
+    gl.enable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl.color4f(1, 1, 1, 1);
+    const float w = root.getWidth() * scale, h = root.getHeight() * scale;
+    // The texture's top row is the GUI's top: the quad's upper edge.
+    target.drawTexture(Rectf{0, h, w, -h});
+    gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
+  }
+  INode3D::draw();
 }

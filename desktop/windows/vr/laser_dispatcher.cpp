@@ -32,7 +32,7 @@ void LaserDispatcher::dispatch(INode3D* root, const LaserRay3& ray, int buttons,
     e.type = type;
     e.buttons = bits;
     e.ray = ray;
-    e.hit = node == hit.node ? hit : RayHit{node, -1, 0, 0};
+    e.hit = node == hit.node ? hit : RayHit{node, -1, {}};
     r.handler->laserEvent(e);
   };
   // A copy: a handler may unregister while it is told.

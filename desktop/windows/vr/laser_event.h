@@ -1,7 +1,7 @@
 // desktop/windows/vr/laser_event.h - LaserEvent and LaserEventHandler, what the laser sends to the nodes it points at.
 #pragma once
 
-#include "desktop/windows/vr/ray_intersection.h"
+#include "desktop/windows/vr/ray_hit.h"
 
 struct LaserRay3 {
   Vec3f origin{0, 0, 0}, direction{0, 0, -1};
@@ -12,7 +12,7 @@ struct LaserEvent {
   static constexpr int DOUBLE_CLICK = 0x80;
   int type = 0;
   int buttons = 0;  // the laser's button bits; DOUBLE_CLICK on a quick second press
-  RayHit hit;       // distance -1: the node is not under the ray
+  RayHit hit;       // distance -1: the node is not under the ray (the point is then unknown)
   LaserRay3 ray;
 };
 

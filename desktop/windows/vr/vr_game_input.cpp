@@ -4,6 +4,7 @@
 #include "desktop/gui/core/gui_key_handling.h"
 #include "desktop/windows/vr/game_input.h"
 #include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/game_input_keys.h"
 
 namespace {
 int ifHas(const GameInput* s, int i) { return s && s->has(i) ? i : -1; }
@@ -24,7 +25,7 @@ void VRGameInput::setInput(GameInput* s) {
   laserPrimary2 = ifHas(s, 9);
   laserSecondary = ifHas(s, 26);
   modifier = ifHas(s, 4);
-  uint64_t mask = bitOf(activate) | bitOf(back) | bitOf(left) | bitOf(right) | bitOf(up) | bitOf(down);
+  uint64_t mask = guiKeyInputs(s);
   for (int k = 0; k < EXTRA_ACTIONS; k++) {
     extraInput[k] = extraAction[k] ? ifHas(s, EXTRA_ACTION_INPUTS[k]) : -1;
     mask |= bitOf(extraInput[k]);
@@ -36,13 +37,7 @@ void VRGameInput::buttonPressed(int input) {
   if (input < 0) return;
   for (int k = 0; k < EXTRA_ACTIONS; k++)
     if (extraInput[k] == input && extraAction[k]) extraAction[k]();
-  int key = 0;
-  if (input == left) key = 4196;
-  else if (input == right) key = 4198;
-  else if (input == up) key = 4197;
-  else if (input == down) key = 4199;
-  else if (input == activate) key = 13;
-  else if (input == back) key = 27;
+  const int key = guiKeyForInput(current, input);
   if (key && keyTarget) keyTarget->key(key, 0);
 }
 

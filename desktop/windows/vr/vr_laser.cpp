@@ -20,7 +20,10 @@ VRLaser::VRLaser(const VRHead* head, INode3D* device, INode3D* ray, INode3D* hit
 
 void VRLaser::update() {
   const Quaternion base = head ? head->orientation : Quaternion();
-  setRotation(Quaternion::multiply(Quaternion::fromEuler(Vec3f{aim.pitch, aim.yaw, 0}), base));
+  // The aim turns within the head's view; the cockpit above may lag behind the head, so its turn is taken out.
+  Quaternion turn = Quaternion::multiply(Quaternion::fromEuler(Vec3f{aim.pitch, aim.yaw, 0}), base);
+  if (INode3D* p = getParent()) turn = Quaternion::multiply(turn, p->worldMatrix().toQuaternion().conjugate());
+  setRotation(turn);
   setPosition((devicePosition + Vec3f{-aim.yaw * offsetFactor, aim.pitch * offsetFactor, 0}) * scale);
   if (button) button->setPosition(aim.buttons ? buttonRest + pressedOffset : buttonRest);
 }
@@ -28,10 +31,13 @@ void VRLaser::update() {
 void VRLaser::setHit(bool hit, float distance) {
   lastDistance = distance;
   const float length = std::max(distance, rayStart * scale);
-  if (rayNode) rayNode->setScale({1, 1, length});
+  // The beam and the marker keep their thickness in cockpit units.
+  if (rayNode) rayNode->setScale({scale, scale, length});
   if (!hitNode) return;
   hitNode->visible = hit;
-  if (hit) hitNode->setPosition({0, 0, -length});
+  if (!hit) return;
+  hitNode->setScale({scale, scale, scale});
+  hitNode->setPosition({0, 0, -length});
 }
 
 void VRLaser::setScale(float factor) {

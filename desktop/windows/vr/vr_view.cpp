@@ -1,8 +1,11 @@
 // desktop/windows/vr/vr_view.cpp - per-eye viewports, projections and cameras.
 #include "desktop/windows/vr/vr_view.h"
 
+#include "desktop/base/app_clock.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/render/gl/glc_target.h"
+#include "desktop/scene/depth_range.h"
+#include "desktop/scene/inode3d.h"
 #include <algorithm>
 
 void VRView::sizeChanged() {
@@ -14,7 +17,15 @@ void VRView::sizeChanged() {
 }
 
 void VRView::render() {
-  if (frames++ == 0 && onFirstFrame) onFirstFrame();
+  const double now = appTime();
+  if (frames++ == 0) {
+    firstFrameTime = now;
+    if (onFirstFrame) onFirstFrame();
+  }
+  lastFrameSeconds = frames > 1 ? float(now - firstFrameTime - sinceFirst) : 0;
+  sinceFirst = now - firstFrameTime;
+  renderPass.frameNumber++;
+  renderPass.frameTime = appElapsedTime();
   GLCTarget& gl = GLCTarget::instance();
   // The eyes load their own projections; the GUI drawn after the view needs its own back.
   gl.matrixMode(GL_PROJECTION);
@@ -78,5 +89,35 @@ void VRView::drawEyeImage(int e) {
     gl.enable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (drawEye) drawEye(e);
+    else drawScene(passes[i]);
   }
+}
+
+void VRView::drawScene(const Pass& p) {
+  if (!scene || !scene->visible) return;
+  GLCTarget& gl = GLCTarget::instance();
+  for (GLenum capability : {GL_LIGHTING, GL_LIGHT0, GL_COLOR_MATERIAL, GL_CULL_FACE, GL_TEXTURE_2D}) gl.enable(capability);
+  // The light comes from over the viewer's shoulder, as in the desktop's view.
+  static const float light[4] = {0.5f, 0.1f, 1.0f, 0.0f};
+  gl.pushMatrix();
+  gl.loadIdentity();
+  gl.lightfv(GL_LIGHT0, GL_POSITION, light);
+  gl.popMatrix();
+  RenderSurface* previous = RenderSurface::current();
+  RenderPass::makeCurrent(&renderPass);
+  if (previous) renderPass.copySurface(*previous);
+  resetDepthRange(0, 1);
+  renderPass.includeMask = p.renderSettings[0];
+  renderPass.excludeMask = p.renderSettings[1];
+  renderPass.beginFrame();
+  renderPass.frustum.update();
+  renderPass.deferSorted = 1;
+  scene->visit();
+  renderPass.drawDeferred();
+  gl.useProgram(nullptr);
+  RenderPass::setCurrent(previous);
+  gl.disableClientState(GL_NORMAL_ARRAY);
+  gl.disableClientState(GL_COLOR_ARRAY);
+  gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
+  for (GLenum capability : {GL_LIGHTING, GL_CULL_FACE}) gl.disable(capability);
 }

@@ -2,11 +2,13 @@
 //
 // The view's rectangle is split into a left and a right eye. Each eye gets
 // a camera moved sideways by half the separation and an off-centre
-// projection that centres its image on its lens. Drawing is done by the
-// eye hook (called with the eye index); the view only sets up each eye.
+// projection that centres its image on its lens. Each eye draws the scene
+// tree through the view's render pass (or the eye hook, when set, instead),
+// once per pass with the pass's depth range and layer masks.
 #pragma once
 
 #include "desktop/gui/controls/gui_gl_view.h"
+#include "desktop/scene/render_pass.h"
 #include "desktop/windows/vr/vr_eye_projection.h"
 #include "desktop/windows/vr/vr_head.h"
 #include "desktop/windows/vr/vr_lens_settings.h"
@@ -17,7 +19,8 @@ class VRView : public GUIGLView {
  public:
   struct Pass {
     float zNear = 10, zFar = 30000;
-    uint8_t renderSettings[16] = {};  // handed to the renderer as they are
+    // Nodes drawn: flags meeting word 0 and none of word 1; words 2 and 3 unused.
+    uint32_t renderSettings[4] = {1, 0, 0, 0};
   };
   struct Lens {
     bool correct = false;  // k0, k1 or zoom ask for a correction
@@ -38,6 +41,9 @@ class VRView : public GUIGLView {
   const Matrix4& inverseProjection(int e) const { return inverses[e]; }
   const Lens& lens() const { return lensBlock; }
   int frameCount() const { return frames; }
+  // Seconds since the first frame, and between the last two frames (0 on the first).
+  double time() const { return sinceFirst; }
+  float frameSeconds() const { return lastFrameSeconds; }
 
   float stereoScale = 1;
   Pass passes[2];
@@ -45,9 +51,11 @@ class VRView : public GUIGLView {
   std::function<void()> onFirstFrame;
   std::function<void()> beforeEyes;
   std::function<void(int eye)> drawEye;
+  INode3D* scene = nullptr;  // not owned
 
  private:
   void drawEyeImage(int e);
+  void drawScene(const Pass& settings);
 
   const VRLensSettings* settings;
   const VRHead* camera;
@@ -57,4 +65,7 @@ class VRView : public GUIGLView {
   bool recompute = true;
   Lens lensBlock;
   int frames = 0;
+  double firstFrameTime = 0, sinceFirst = 0;
+  float lastFrameSeconds = 0;
+  RenderPass renderPass;
 };

@@ -10,7 +10,11 @@ namespace {
 struct Recorder : GameInputClientInChain {
   std::vector<int> presses;
   int inputsSet = 0;
-  void setInput(GameInput*) override { inputsSet++; }
+  GameInput* last = nullptr;
+  void setInput(GameInput* s) override {
+    inputsSet++;
+    last = s;
+  }
   void buttonPressed(int i) override { presses.push_back(i); }
 };
 
@@ -100,6 +104,42 @@ TEST(GameInputChain, ANewSourceLearnsTheMasksOfClientsThatKeepThem) {
   a.setWantedMask(0x3);
   chain.setInput(&source);
   EXPECT_EQ(source.wantedMask, 0x3u);
+}
+
+// Run under the address sanitizer these would report any write to a dead source or chain.
+TEST(GameInputChain, SourceOrChainGoingFirstIsForgotten) {
+  GameInputChain chain;
+  Recorder a;
+  chain.addClient(&a);
+  {
+    GameInput source = sourceWith(0xff);
+    chain.setInput(&source);
+    a.setWantedMask(0x3);
+    EXPECT_EQ(source.wantedMask, 0x3u);
+    GameInput copy = source;  // a copy is no source: its end changes nothing
+  }
+  EXPECT_EQ(chain.source(), nullptr);
+  EXPECT_EQ(a.last, nullptr);  // told the controller went
+  EXPECT_EQ(a.input(), chain.emptyState());
+  a.setWantedMask(0x7);  // nothing to write to
+  EXPECT_EQ(chain.unionMask(), 0x7u);
+
+  GameInput source = sourceWith(0xff);
+  {
+    GameInputChain shortLived;
+    Recorder b;
+    shortLived.addClient(&b);
+    shortLived.setInput(&source);
+    chain.setInput(&source);  // a source feeds one chain
+    EXPECT_EQ(shortLived.source(), nullptr);
+    EXPECT_EQ(chain.source(), &source);
+    GameInputChain* c = new GameInputChain;
+    Recorder d;
+    c->addClient(&d);
+    delete c;
+    EXPECT_EQ(d.chain(), nullptr);  // its own destructor then touches nothing
+  }
+  EXPECT_EQ(chain.source(), &source);
 }
 
 TEST(GameInput, Names) {

@@ -1,9 +1,12 @@
 // tests/desktop/windows/vr/laser_dispatcher_test.cpp - the laser pointing at a GUI panel and the world behind it.
 #include "desktop/windows/vr/laser_dispatcher.h"
 
+#include "desktop/windows/vr/cast_ray.h"
+
 #include "desktop/gui/core/gui_touch.h"
 #include "desktop/windows/vr/gui3d_laser_handler.h"
 #include "desktop/windows/vr/gui3d_root.h"
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -58,10 +61,13 @@ struct Laser : ::testing::Test {
 };
 
 TEST_F(Laser, PanelHitsOnlyOverItsControls) {
-  EXPECT_EQ(panel->intersect({BX, BY, 0}, {0, 0, -1}).node, panel);
-  EXPECT_FLOAT_EQ(panel->intersect({BX, BY, 0}, {0, 0, -1}).px, 25);
-  EXPECT_FLOAT_EQ(panel->intersect({BX, BY, 0}, {0, 0, -1}).py, 25);
-  EXPECT_EQ(panel->intersect({BX, BY, -1000}, {1, 0, 0}).node, nullptr);  // parallel, in its plane
+  const RayHit onButton = castRay(panel, {BX, BY, 0}, {0, 0, -1}, ~0u);
+  EXPECT_EQ(onButton.node, panel);
+  EXPECT_FLOAT_EQ(onButton.distance, 1000);
+  EXPECT_FLOAT_EQ(panel->pixelAt(onButton.point).x, 25);
+  EXPECT_FLOAT_EQ(panel->pixelAt(onButton.point).y, 25);
+  RayIntersection::Hit h;
+  EXPECT_EQ(panel->intersect({BX, BY - 1000, 0}, {1, 0, 0}, h), RayIntersection::NO_HIT);  // parallel, in its plane
   EventLog panelEvents, worldEvents;
   dispatcher.add(&panelEvents, 44, 4);
   dispatcher.add(&worldEvents, 44, 24);
@@ -69,6 +75,48 @@ TEST_F(Laser, PanelHitsOnlyOverItsControls) {
   EXPECT_EQ(dispatcher.lastHit().node, world);
   dispatcher.dispatch(&scene, towards(BX, BY), 0, 0.1);
   EXPECT_EQ(dispatcher.lastHit().node, panel);
+}
+
+// The panel turned and moved with its parent: the ray reaches it in its own coordinates.
+TEST_F(Laser, PanelUnderATurnedParentIsHitWhereItIs) {
+  INode3D turned;
+  turned.setRotation(Quaternion::fromAxisAngle(float(M_PI / 2), Vec3f{0, 1, 0}));  // its -z is world -x
+  turned.setPosition({-3000, 0, 0});
+  panel->setPosition({0, 0, 0});
+  turned.addChild(panel);  // taken from the scene
+  const RayHit h = castRay(&turned, {0, BY, -BX}, {-1, 0, 0}, ~0u);  // local x = BX
+  ASSERT_EQ(h.node, panel);
+  EXPECT_NEAR(h.distance, 3000, 1e-2);
+  EXPECT_NEAR(panel->pixelAt(h.point).x, 25, 1e-3);
+  EXPECT_NEAR(panel->pixelAt(h.point).y, 25, 1e-3);
+  scene.addChild(panel);
+}
+
+// Nodes that answer rays themselves (the world's ground) are asked with the ray in their own coordinates.
+TEST(CastRay, AnsweringNodeGetsTheRayInItsCoordinates) {
+  struct Ground : INode3D, RayIntersection {
+    Vec3f seenOrigin;
+    void computeBounds() override { setBounds({0, 0, 0}, 1e6f); }
+    int intersect(const Vec3f& o, const Vec3f& d, Hit& hit) override {
+      seenOrigin = o;
+      if (d.z >= 0) return NO_HIT;
+      hit.node = this;
+      hit.distance = -o.z / d.z;
+      hit.point = o + d * hit.distance;
+      return HIT;
+    }
+  };
+  INode3D root;
+  Ground* ground = new Ground;
+  ground->flags = 0x10;
+  ground->setPosition({0, 0, -50});
+  root.addChild(ground);
+  const RayHit h = castRay(&root, {1, 2, 0}, {0, 0, -1}, 0x10);
+  EXPECT_EQ(h.node, ground);
+  EXPECT_FLOAT_EQ(ground->seenOrigin.z, 50);
+  EXPECT_FLOAT_EQ(h.distance, 50);
+  EXPECT_EQ(castRay(&root, {1, 2, 0}, {0, 0, 1}, 0x10).node, nullptr);
+  EXPECT_EQ(castRay(&root, {1, 2, 0}, {0, 0, -1}, 0x4).node, nullptr);  // its flags do not meet the mask
 }
 
 TEST_F(Laser, QuickSecondPressCarriesTheDoubleClickBit) {

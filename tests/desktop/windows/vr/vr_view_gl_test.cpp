@@ -1,6 +1,7 @@
 // tests/desktop/windows/vr/vr_view_gl_test.cpp - the stereo view drawn: two eye images, each where its lens wants it.
 #include "desktop/windows/vr/vr_view.h"
 
+#include "desktop/base/app_clock.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/render/gl/glc_target.h"
 #include "tests/desktop/render/gl_window_environment.h"
@@ -106,6 +107,20 @@ TEST_F(VRViewGL, SeparationShiftsEachEyesCamera) {
   EXPECT_LT(right.meanX, 3 * W / 4.0 - 2);
   EXPECT_TRUE(view.lens().correct);  // the default k0, k1
   EXPECT_EQ(view.frameCount(), 1);
+}
+
+// The view keeps its own time: from its first frame, and between frames (for the rig's motion).
+TEST_F(VRViewGL, FrameTimesCountFromTheFirstFrame) {
+  struct Step { double clock; double since; float between; };
+  const Step steps[] = {{100, 0, 0}, {100.25, 0.25, 0.25}, {101.25, 1.25, 1}};
+  for (const Step& s : steps) {
+    setAppTime(s.clock);
+    draw();
+    EXPECT_NEAR(view.time(), s.since, 1e-3) << s.clock;
+    EXPECT_NEAR(view.frameSeconds(), s.between, 1e-3) << s.clock;
+  }
+  setAppTime(-1);
+  EXPECT_EQ(view.frameCount(), 3);
 }
 
 }  // namespace
