@@ -35,6 +35,7 @@
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
+#include "desktop/render/effects/startup_splash.h"
 #include "desktop/render/process_hooks.h"
 #include "desktop/store/share_page.h"
 #include "desktop/store/shopping_ui_grid.h"
@@ -498,7 +499,10 @@ const uint8_t* pixel(const std::vector<uint8_t>& rgba, int x, int y) { return &r
 TEST_F(AppScreenTest, ASignalIsLabelledOverTheWorldView) {
   ScreenBuffer buffer;
   ASSERT_TRUE(buffer.ok());
+  // The start-up splash covers the whole screen for its first seconds of real time; end it.
+  StartupSplash::instance().fadeEnd = 0;
   frames(2);
+  ASSERT_FALSE(StartupSplash::instance().showing());
   const Pt3D target = screen->mainView->projection.getTarget();
   char line[256];
   std::snprintf(line, sizeof line,
