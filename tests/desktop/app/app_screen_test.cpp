@@ -94,7 +94,10 @@ class AppScreenTest : public ::testing::Test {
     ASSERT_NE(screen, nullptr);
     display = dynamic_cast<GLDisplay*>(appSimulator()->runningInterface);
     ASSERT_NE(display, nullptr);
+    // The start-up splash would cover the screen for seconds of real time; pictures show the GUI.
+    StartupSplash::instance().fadeEnd = 0;
     frames(1);
+    ASSERT_FALSE(StartupSplash::instance().showing());
   }
   void TearDown() override {
     testing::internal::CaptureStdout();
@@ -499,10 +502,7 @@ const uint8_t* pixel(const std::vector<uint8_t>& rgba, int x, int y) { return &r
 TEST_F(AppScreenTest, ASignalIsLabelledOverTheWorldView) {
   ScreenBuffer buffer;
   ASSERT_TRUE(buffer.ok());
-  // The start-up splash covers the whole screen for its first seconds of real time; end it.
-  StartupSplash::instance().fadeEnd = 0;
   frames(2);
-  ASSERT_FALSE(StartupSplash::instance().showing());
   const Pt3D target = screen->mainView->projection.getTarget();
   char line[256];
   std::snprintf(line, sizeof line,
