@@ -44,6 +44,7 @@
 #include "sim/camera/creature_selection.h"
 #include "sim/camera/creatures_camera.h"
 #include "sim/simulator/simulator.h"
+#include "sim/world/world.h"
 
 namespace {
 
@@ -100,8 +101,10 @@ AppScreen::AppScreen(GUIRoot& r, const AppScreenParts& p) : root(r), parts(p) {
   panels->decref();
 
   tooltips = new TooltipManager();
+  tooltips->passThrough = true;
   appRoot->addChild(tooltips);
   tooltips->decref();
+  tooltips->setHoverMode(TOOLTIP_HOVER_MODE);  // every hovering pointer, wherever it is
 
   popupLayer = new GUIControl();
   popupLayer->passThrough = true;
@@ -127,6 +130,7 @@ AppScreen::AppScreen(GUIRoot& r, const AppScreenParts& p) : root(r), parts(p) {
     focusRing->ringColour = FOCUS_RING_COLOR;
     root.addChild(focusRing);
     root.setFocusDisplay(focusRing);
+    appRoot->focusRing = focusRing;
   }
 
   navigationBar = new GUINavigationBar(GUINavigationBarStyle());
@@ -224,7 +228,7 @@ GUIButton* AppScreen::addButton(GUIControl* chain, const char* image,
 
 void AppScreen::buildBars() {
   wheel = new ButtonWheel();
-  for (const char* image : {"input-mode-eye", "input-mode-manip"}) wheel->addButton(image);
+  for (const char* image : {"input-mode-eye", "input-mode-manip"}) wheel->addButton(image)->soundKind = SOUND_SELECT;
   wheel->action = GUIMethodCallback<AppScreen>::make(this, &AppScreen::wheelTurned);
   wheel->setVisible(false);
   inner->bottomBar.startChain.addChild(wheel);
@@ -238,6 +242,7 @@ void AppScreen::buildBars() {
                               ModeButton{MODE_VR, "vr-icon-shadow"}}) {
     auto* b = new GUIButtonAutomaticMargin();
     b->setImage(m.image);
+    b->soundKind = SOUND_SELECT;
     b->callback = GUIMethodCallback<AppScreen>::make(this, &AppScreen::modePressed, m.mode);
     inner->bottomBar.startChain.addChild(b);
     b->decref();
@@ -246,6 +251,7 @@ void AppScreen::buildBars() {
   updateModeButtons();
   extractButton = addButton(&inner->topBar.endChain, "extract-icon-shadow", &AppScreen::extractPressed);
   backButton = addButton(&inner->topBar.startChain, "back-icon-shadow", &AppScreen::backPressed);
+  backButton->soundKind = SOUND_CLOSE;
   backButton->setVisible(false);
   menuButton = addButton(&inner->bottomBar.endChain, "menu-icon-shadow", &AppScreen::menuPressed);
   if (GLDisplay* d = parts.display) {
@@ -268,6 +274,7 @@ AppScreen::~AppScreen() {
   if (unloadingNode) parts.shows->getShowUnloading().remove(unloadingNode);
   attachScriptGUI(nullptr);
   if (focusRing) {
+    appRoot->focusRing = nullptr;
     root.setFocusDisplay(nullptr);
     focusRing->removeFromParent();
     focusRing->decref();
@@ -435,6 +442,7 @@ void AppScreen::showLoaded(intptr_t) {
     d->setResettingDefaults(false);
     d->deleteScriptWindows();
   }
+  if (parts.simulator) parts.simulator->getWorld().getSignalSet().clear();
   if (parts.shows) parts.shows->adjustUserSpeed();
   if (parts.camera) {
     parts.camera->getParam().setDefaults();

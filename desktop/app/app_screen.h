@@ -81,6 +81,9 @@ class AppScreen {
   // user_interaction bits.
   static constexpr int32_t MENU_ACCESS = 1, ROTATE_CAMERA = 2, USE_MANIPULATOR = 4, SELECT_CREATURES = 8,
                            CHANGE_MODE = 32, EXTRACT_GENOTYPE = 64, MODE_BUTTONS = 128;
+  // Sound codes the buttons give the GUI's sound hook: a choice, a closing.
+  static constexpr int32_t SOUND_SELECT = 4, SOUND_CLOSE = 9;
+  static constexpr int TOOLTIP_HOVER_MODE = 2;
   static constexpr float MENU_SLIDE_SECONDS = 0.5f;
   static constexpr float MENU_PANEL_FRACTION = 0.33f;
   static constexpr uint32_t BUTTON_COLOR = 0xccffffff;

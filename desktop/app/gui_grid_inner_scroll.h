@@ -4,21 +4,19 @@
 // behind keeps it and the press ends without a selection.
 #pragma once
 
-#include "desktop/base/float_vectors.h"
-#include "desktop/gui/controls/gui_inner_scroll.h"
+#include "desktop/gui/controls/gui_press_inner_scroll.h"
 
 class GUIGrid;
 
-class GUIGridInnerScroll : public GUIInnerScroll {
+class GUIGridInnerScroll : public GUIPressInnerScroll {
  public:
   explicit GUIGridInnerScroll(GUIGrid* grid) : grid(grid) {}
 
-  void touchBegan(GUITouch* touch) override;
-  void touchMoved(GUITouch* touch) override;
-  void touchEnded(GUITouch* touch) override;
-  void touchCancelled(GUITouch* touch) override;
+  GUIGrid* grid;  // cleared when the grid goes
 
-  GUIGrid* grid;       // cleared when the grid goes
-  int pressed = -1;    // the pressed cell, -1 none
-  Vec2f pressPoint;    // content coordinates
+ protected:
+  int itemAt(GUITouch* touch, const Vec2f& point) override;
+  void pressBegan(int index) override;
+  void pressReleased(int index, GUITouch* touch) override;
+  void pressCancelled(int index) override;
 };

@@ -5,7 +5,9 @@
 #include "desktop/app/usable_screen_area.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_focus_ring.h"
 #include "desktop/gui/popup/tooltip_manager.h"
+#include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
 #include <algorithm>
 
@@ -30,4 +32,8 @@ void MobiAppRoot::layoutChildren() {
   }
   GUIControl::layoutChildren();
   if (tooltips) tooltips->setRect(convertRect(usableScreenArea(screen), nullptr));
+  if (focusRing) {
+    const float thickness = guiLineHeight(nullptr) / FOCUS_RING_LINE_FRACTION;
+    if (thickness != focusRing->thickness) focusRing->setThickness(thickness);
+  }
 }

@@ -4,6 +4,7 @@
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/store/share_services.h"
 #include "desktop/store/shopping.h"
+#include "foundation/log/log.h"
 #include "foundation/text/sstring.h"
 
 namespace {
@@ -45,7 +46,14 @@ bool shareButtonPressed(int id, ShoppingUI::Agent& agent) {
   switch (id) {
     case shareWebSiteButton: open(productWebSite); return true;
     case shareSocialPageButton: open(productSocialPage); return true;
-    case shareTipJarButton: agent.showStore("Tip Jar", tipJarSections(agent.shop()), nullptr); return true;
+    case shareTipJarButton:
+      // A store that cannot shop would take no tip: its screen is not offered.
+      if (!agent.shop().canShop()) {
+        logPrintf("Sharing", "shareButtonPressed", LOG_WARN, "the store cannot shop: no tip jar to show");
+        return false;
+      }
+      agent.showStore("Tip Jar", tipJarSections(agent.shop()), nullptr);
+      return true;
     default: return false;
   }
 }

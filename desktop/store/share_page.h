@@ -15,7 +15,8 @@ std::string sharePageMarkup(Shopping& store);
 
 // The web-site and social-page buttons open their address through the
 // platform's link opener; the tip-jar button shows the tip jar's store
-// screen through agent. Answers whether it handled id.
+// screen through agent when its store can shop (else a warning). Answers
+// whether it handled id.
 bool shareButtonPressed(int id, ShoppingUI::Agent& agent);
 
 // The store screen's one section of tips "tip1" to "tip5" (those store knows).

@@ -17,7 +17,11 @@ class GridCell;
 
 class GridSection : public GUIDocView {
  public:
-  explicit GridSection(const std::string& text) : markup(text) { setText(markup); }
+  // As high as its text, so drags go to the store screen's scroll.
+  explicit GridSection(const std::string& text) : markup(text) {
+    touchScrolling = false;
+    setText(markup);
+  }
   const std::string markup;
 };
 

@@ -1,6 +1,7 @@
 // desktop/store/shopping_ui_grid_popup.cpp - the store screen's popup and its listening while shown.
 #include "desktop/store/shopping_ui_grid_popup.h"
 
+#include "desktop/gui/controls/gui_scroll.h"
 #include "desktop/store/shopping_ui_grid.h"
 #include <algorithm>
 
@@ -15,8 +16,10 @@ constexpr uint32_t BACKGROUND = 0xffffffff;
 GridPopup::GridPopup(Agent& a, const Request& request) : agent(a), agentLife(a.lifetime()) {
   color = BACKGROUND;
   grid = new Grid(agent, request.sections);
-  addChild(grid);
+  scroll = new GUIScroll(grid);
   grid->decref();
+  addChild(scroll);
+  scroll->decref();
 }
 
 // A popup dropped without closing must not stay among the agent's listeners.
@@ -36,7 +39,8 @@ Vec2f GridPopup::getPreferredSize() {
 
 void GridPopup::layoutChildren() {
   GUIControl::layoutChildren();
-  grid->setRect(0, 0, getWidth(), getHeight());
+  scroll->setRect(0, 0, getWidth(), getHeight());
+  scroll->setContentSize({getWidth(), std::max(getHeight(), grid->contentHeight(getWidth()))});
 }
 
 void GridPopup::popupWillShow(const PopupRecord&) {

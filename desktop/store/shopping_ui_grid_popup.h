@@ -1,7 +1,8 @@
 // desktop/store/shopping_ui_grid_popup.h - ShoppingUI::GridPopup, the store screen: a popup holding the grid of a store request's sections.
 //
-// While shown, the grid hears the agent's store events; shown before
-// product information is known, it asks for it.
+// The grid scrolls when the popup is lower than its sections. While shown,
+// the grid hears the agent's store events; shown before product
+// information is known, it asks for it.
 #pragma once
 
 #include "desktop/gui/core/gui_control.h"
@@ -12,6 +13,9 @@
 namespace ShoppingUI {
 
 class Grid;
+}
+class GUIScroll;
+namespace ShoppingUI {
 
 class GridPopup : public GUIControl, public GUIPopupMgrInterface::Notifications {
  public:
@@ -30,6 +34,7 @@ class GridPopup : public GUIControl, public GUIPopupMgrInterface::Notifications 
   void popupDidClose(const PopupRecord& record) override;
 
   Grid* getGrid() const { return grid; }
+  GUIScroll* getScroll() const { return scroll; }
   bool isListening() const { return listening; }
 
  private:
@@ -37,7 +42,8 @@ class GridPopup : public GUIControl, public GUIPopupMgrInterface::Notifications 
 
   Agent& agent;
   std::weak_ptr<const void> agentLife;
-  Grid* grid = nullptr;  // child
+  GUIScroll* scroll = nullptr;  // child
+  Grid* grid = nullptr;         // the scroll's content
   bool listening = false;
 };
 

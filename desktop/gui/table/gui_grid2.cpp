@@ -347,45 +347,42 @@ void GUIGrid2::collectFocusCandidates(GUIFocusSearch* search) {
 
 // --- touches ---
 
-void GUIGrid2::InnerScroll::touchBegan(GUITouch* touch) {
-  if (grid && pressedSection < 0 && touch->event.type != GUIPointerEvent::MouseWheel) {
-    const Vec2f screen = touch->position();
-    int section = -1, item = -1;
-    GUIControl* pressed = nullptr;
-    for (GUIControl* built : std::vector<GUIControl*>(grid->cells)) {
-      if (!built || !built->hitTest(screen)) continue;
-      if (auto* gridRow = dynamic_cast<GridRow*>(built)) {
-        const auto& cells = gridRow->getChildren();
-        for (size_t i = 0; i < cells.size(); i++) {
-          if (!cells[i]->hitTest(screen)) continue;
-          section = gridRow->section;
-          item = grid->positionToItem(section, gridRow->firstPosition + int(i));
-          pressed = cells[i];
-          break;
-        }
-      } else if (auto* header = dynamic_cast<GridHeader*>(built)) {
-        section = header->section;
-        item = -1;
-        pressed = header->headerControl();
+int GUIGrid2::InnerScroll::itemAt(GUITouch* touch, const Vec2f&) {
+  if (!grid) return -1;
+  const Vec2f screen = touch->position();
+  for (GUIControl* built : std::vector<GUIControl*>(grid->cells)) {
+    if (!built || !built->hitTest(screen)) continue;
+    if (auto* gridRow = dynamic_cast<GridRow*>(built)) {
+      const auto& cells = gridRow->getChildren();
+      for (size_t i = 0; i < cells.size(); i++) {
+        if (!cells[i]->hitTest(screen)) continue;
+        pressedSection = gridRow->section;
+        pressedItem = grid->positionToItem(pressedSection, gridRow->firstPosition + int(i));
+        pressedControl = cells[i];
+        return 0;
       }
-      break;
+    } else if (auto* header = dynamic_cast<GridHeader*>(built)) {
+      pressedSection = header->section;
+      pressedItem = -1;
+      pressedControl = header->headerControl();
+      return pressedSection >= 0 ? 0 : -1;
     }
-    if (section >= 0) {
-      pressedSection = section;
-      pressedItem = item;
-      touchStart = convertPoint(screen, nullptr);
-      touch->addReceiver(this);
-      const bool isSelection = section == grid->selectedSection && item == grid->selectedItem;
-      if (!isSelection && grid->gridHandler) grid->gridHandler->highlight(section, item, pressed, true);
-    }
+    return -1;
   }
-  GUIInnerScroll::touchBegan(touch);
+  return -1;
 }
 
-void GUIGrid2::InnerScroll::touchEnded(GUITouch*) {
-  if (!grid || pressedSection < 0) return;
+void GUIGrid2::InnerScroll::pressBegan(int) {
+  GUIControl* control = pressedControl;
+  pressedControl = nullptr;
+  const bool isSelection = pressedSection == grid->selectedSection && pressedItem == grid->selectedItem;
+  if (!isSelection && grid->gridHandler) grid->gridHandler->highlight(pressedSection, pressedItem, control, true);
+}
+
+void GUIGrid2::InnerScroll::pressReleased(int, GUITouch*) {
   const int section = pressedSection, item = pressedItem;
-  endPress();
+  pressedSection = pressedItem = -1;
+  if (!grid) return;
   GridHandler* h = grid->gridHandler;
   if (!h) return;
   GUIControl* c = grid->controlOf(section, item);
@@ -403,10 +400,10 @@ void GUIGrid2::InnerScroll::touchEnded(GUITouch*) {
   h->clicked(section, item, c);
 }
 
-void GUIGrid2::InnerScroll::touchCancelled(GUITouch*) {
-  if (!grid || pressedSection < 0) return;
+void GUIGrid2::InnerScroll::pressCancelled(int) {
   const int section = pressedSection, item = pressedItem;
-  endPress();
+  pressedSection = pressedItem = -1;
+  if (!grid) return;
   if (section == grid->selectedSection && item == grid->selectedItem) return;
   if (grid->gridHandler) grid->gridHandler->highlight(section, item, grid->controlOf(section, item), false);
 }

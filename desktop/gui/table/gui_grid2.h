@@ -46,18 +46,24 @@ class GUIGrid2 : public GUITable, public GUICellHandler {
   };
 
   // The grid's content: a press on a cell highlights it, a release selects and clicks it.
+  // The press tracker's item is always 0; the pressed cell is held here.
   class InnerScroll : public GUITableInnerScroll {
    public:
     explicit InnerScroll(GUIGrid2* grid) : GUITableInnerScroll(grid), grid(grid) {}
-    void touchBegan(GUITouch* touch) override;
-    void touchEnded(GUITouch* touch) override;
-    void touchCancelled(GUITouch* touch) override;
 
-    int pressedSection = -1, pressedItem = -1;  // -1, -1: no press
+    int pressedSection = -1, pressedItem = -1;  // item -1: the section's header
     GUIGrid2* grid;
 
+   protected:
+    bool acceptsTouches() override { return true; }
+    int itemAt(GUITouch* touch, const Vec2f& point) override;
+    void pressBegan(int) override;
+    bool pressMoved(GUITouch*) override { return false; }
+    void pressReleased(int, GUITouch*) override;
+    void pressCancelled(int) override;
+
    private:
-    void endPress() { pressedSection = pressedItem = -1; }
+    GUIControl* pressedControl = nullptr;  // between itemAt and pressBegan only
   };
 
   GUIGrid2();

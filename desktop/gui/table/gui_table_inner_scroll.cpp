@@ -3,7 +3,6 @@
 
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_services.h"
-#include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/core/gui_touch.h"
 #include "desktop/gui/table/gui_cell_editing_interface.h"
 #include "desktop/gui/table/gui_cell_handler.h"
@@ -16,73 +15,69 @@ constexpr float kSwipeCm = 0.5f;  // half of the horizontal distance a swipe nee
 constexpr int kSoundEditOn = 5, kSoundEditOff = 6;
 }  // namespace
 
-void GUITableInnerScroll::touchBegan(GUITouch* touch) {
-  if (!table || table->ignoreRowTouches) return;
-  if (touch->event.type != GUIPointerEvent::MouseWheel && pressedRow < 0) {
-    const Vec2f p = convertPoint(touch->position(), nullptr);
-    const int row = table->rowAt(int(table->isHorizontal() ? p.x : p.y));
-    if (row >= 0 && row < table->count()) {
-      pressedRow = row;
-      GUIControl* cell = table->getCell(row, true);
-      pressedEditableCell = dynamic_cast<GUIEditableCell*>(cell);
-      swiped = false;
-      touchStart = p;
-      touch->addReceiver(this);
-      GUICellHandler* handler = table->getCellHandler();
-      if (row != table->highlightedRow && handler && cell) handler->highlight(row, cell, true);
-    }
-  }
-  GUIInnerScroll::touchBegan(touch);
+bool GUITableInnerScroll::acceptsTouches() { return table && !table->ignoreRowTouches; }
+
+int GUITableInnerScroll::itemAt(GUITouch*, const Vec2f& p) {
+  const int row = table->rowAt(int(table->isHorizontal() ? p.x : p.y));
+  return row >= 0 && row < table->count() ? row : -1;
 }
 
-void GUITableInnerScroll::touchMoved(GUITouch* touch) {
-  if (pressedEditableCell) {
-    if (!swiped) swipeTest(touch);
-    return;
-  }
-  const Vec2f p = convertPoint(touch->position(), nullptr);
-  const float dx = p.x - touchStart.x, dy = p.y - touchStart.y;
-  // A drag belongs to the scrolling: the press goes without a selection.
-  if (std::sqrt(dx * dx + dy * dy) > guiDragThreshold) releaseTouch(touch);
+void GUITableInnerScroll::pressBegan(int row) {
+  GUIControl* cell = table->getCell(row, true);
+  pressedEditableCell = dynamic_cast<GUIEditableCell*>(cell);
+  GUICellHandler* handler = table->getCellHandler();
+  if (row != table->highlightedRow && handler && cell) handler->highlight(row, cell, true);
 }
 
-void GUITableInnerScroll::swipeTest(GUITouch* touch) {
-  const Vec2f p = convertPoint(touch->position(), nullptr);
-  const float dx = std::fabs(p.x - touchStart.x), dy = std::fabs(p.y - touchStart.y);
-  if (!(dx > 2 * guiCmToPixelsPhysical(kSwipeCm) && dx > 2 * dy)) return;
+// On an editable cell only a swipe counts; the scrolling does not take the touch.
+bool GUITableInnerScroll::pressMoved(GUITouch* touch) {
   GUIEditableCell* cell = pressedEditableCell;
-  endPress(false);
+  if (!cell) return false;
+  if (isSwipe(touch)) {
+    const int row = pressed;
+    pressed = -1;
+    pressedEditableCell = nullptr;
+    toggleEditing(row, cell);
+  }
+  return true;
+}
+
+void GUITableInnerScroll::pressReleased(int row, GUITouch* touch) {
+  GUIEditableCell* cell = pressedEditableCell;
+  pressedEditableCell = nullptr;
+  if (cell && isSwipe(touch)) toggleEditing(row, cell);
+  else endPress(row, true);
+}
+
+void GUITableInnerScroll::pressCancelled(int row) {
+  pressedEditableCell = nullptr;
+  if (table && row != table->highlightedRow)
+    if (GUICellHandler* handler = table->getCellHandler())
+      if (GUIControl* cell = table->builtCell(row)) handler->highlight(row, cell, false);
+}
+
+bool GUITableInnerScroll::isSwipe(GUITouch* touch) {
+  const Vec2f p = convertPoint(touch->position(), nullptr);
+  const float dx = std::fabs(p.x - pressPoint.x), dy = std::fabs(p.y - pressPoint.y);
+  return dx > 2 * guiCmToPixelsPhysical(kSwipeCm) && dx > 2 * dy;
+}
+
+void GUITableInnerScroll::toggleEditing(int row, GUIEditableCell* cell) {
+  endPress(row, false);
   guiPlaySound(cell->editing ? kSoundEditOff : kSoundEditOn);
   if (cell->editor) cell->editor->editingChanged(cell, !cell->editing);
   else cell->setEditing(!cell->editing, true);
-  swiped = true;
 }
 
-void GUITableInnerScroll::touchEnded(GUITouch* touch) {
-  if (pressedEditableCell && !swiped) swipeTest(touch);
-  if (!swiped) endPress(true);
-  pressedEditableCell = nullptr;
-}
-
-void GUITableInnerScroll::touchCancelled(GUITouch*) {
-  if (table && pressedRow >= 0 && pressedRow != table->highlightedRow)
-    if (GUICellHandler* handler = table->getCellHandler())
-      if (GUIControl* cell = table->builtCell(pressedRow)) handler->highlight(pressedRow, cell, false);
-  pressedRow = -1;
-  pressedEditableCell = nullptr;
-}
-
-void GUITableInnerScroll::endPress(bool select) {
-  const int pressed = pressedRow;
-  pressedRow = -1;
+void GUITableInnerScroll::endPress(int row, bool select) {
   if (!table) return;
   GUICellHandler* handler = table->getCellHandler();
   const int before = table->highlightedRow;
-  const bool changed = pressed >= 0 && pressed != before;
+  const bool changed = row >= 0 && row != before;
   if (changed) {
     if (before >= 0 && handler)
       if (GUIControl* old = table->builtCell(before)) handler->highlight(before, old, false);
-    table->highlightedRow = pressed;
+    table->highlightedRow = row;
   }
   if (!select || table->highlightedRow < 0) return;
   if (auto* editable = dynamic_cast<GUIEditableCell*>(table->builtCell(before)); editable && editable->editing)

@@ -5,29 +5,30 @@
 // cell a mostly horizontal swipe toggles its editing instead.
 #pragma once
 
-#include "desktop/base/float_vectors.h"
-#include "desktop/gui/controls/gui_inner_scroll.h"
+#include "desktop/gui/controls/gui_press_inner_scroll.h"
 
 class GUIEditableCell;
 class GUITable;
 
-class GUITableInnerScroll : public GUIInnerScroll {
+class GUITableInnerScroll : public GUIPressInnerScroll {
  public:
   explicit GUITableInnerScroll(GUITable* table) : table(table) {}
 
-  void touchBegan(GUITouch* touch) override;
-  void touchMoved(GUITouch* touch) override;
-  void touchEnded(GUITouch* touch) override;
-  void touchCancelled(GUITouch* touch) override;
-  // Ends the press; with select the handler hears which row was chosen.
-  void endPress(bool select);
+  // Ends the press on row; with select the handler hears which row was chosen.
+  void endPress(int row, bool select);
 
-  int pressedRow = -1;
   GUIEditableCell* pressedEditableCell = nullptr;
-  bool swiped = false;
-  Vec2f touchStart{0, 0};      // content coordinates
-  GUITable* table = nullptr;   // cleared when the table goes
+  GUITable* table = nullptr;  // cleared when the table goes
+
+ protected:
+  bool acceptsTouches() override;
+  int itemAt(GUITouch* touch, const Vec2f& point) override;
+  void pressBegan(int row) override;
+  bool pressMoved(GUITouch* touch) override;
+  void pressReleased(int row, GUITouch* touch) override;
+  void pressCancelled(int row) override;
 
  private:
-  void swipeTest(GUITouch* touch);
+  bool isSwipe(GUITouch* touch);
+  void toggleEditing(int row, GUIEditableCell* cell);
 };

@@ -16,7 +16,9 @@
 #include "desktop/app/popup_manager2.h"
 #include "desktop/gui/controls/gui_button.h"
 #include "desktop/gui/controls/gui_status_bar_job_display.h"
+#include "desktop/gui/controls/gui_zylos_canvas.h"
 #include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_focus_ring.h"
 #include "desktop/gui/core/gui_navigation_modes.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/app/banner_in_menu.h"
@@ -33,6 +35,7 @@
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
+#include "desktop/render/effects/startup_splash.h"
 #include "desktop/render/process_hooks.h"
 #include "desktop/store/share_page.h"
 #include "desktop/store/shopping_ui_grid.h"
@@ -42,6 +45,7 @@
 #include "foundation/value/ext_value.h"
 #include "sim/camera/creature_selection.h"
 #include "sim/simulator/simulator.h"
+#include "sim/world/world.h"
 #include "shell/manipulator.h"
 #include "shell/show_manager.h"
 #include "desktop/gui/menu/gui_menu_default_bright_style.h"
@@ -90,7 +94,10 @@ class AppScreenTest : public ::testing::Test {
     ASSERT_NE(screen, nullptr);
     display = dynamic_cast<GLDisplay*>(appSimulator()->runningInterface);
     ASSERT_NE(display, nullptr);
+    // The start-up splash would cover the screen for seconds of real time; pictures show the GUI.
+    StartupSplash::instance().fadeEnd = 0;
     frames(1);
+    ASSERT_FALSE(StartupSplash::instance().showing());
   }
   void TearDown() override {
     testing::internal::CaptureStdout();
@@ -141,6 +148,61 @@ TEST_F(AppScreenTest, TheTreeStandsUnderTheRootInItsOrder) {
   // Without an audio device the sound layer logs errors ("OAL", and the WAV loader without a name); nothing else may.
   for (const LogCapture::Entry& e : log.entries())
     EXPECT_TRUE(e.level < LOG_ERROR || e.object == "OAL" || e.object.empty()) << e.object << "." << e.method << ": " << e.text;
+}
+
+// The tooltip layer hears every hovering pointer but takes no press.
+TEST_F(AppScreenTest, TheTooltipLayerHearsEveryHoveringPointer) {
+  GUIRoot* root = guiAppRoot();
+  const std::vector<GUIControl*>& hovering = root->hoverControls();
+  EXPECT_NE(std::find(hovering.begin(), hovering.end(), screen->tooltips), hovering.end());
+  EXPECT_EQ(screen->tooltips->hoverMode, AppScreen::TOOLTIP_HOVER_MODE);
+  const Rectf menu = screen->menuButton->getScreenRect();
+  EXPECT_FALSE(screen->tooltips->hitTest({menu.x + menu.width / 2, menu.y + menu.height / 2}))
+      << "presses go through to the screen below";
+}
+
+std::vector<int> playedSounds;
+
+// A choice sounds 4, a closing 9.
+TEST_F(AppScreenTest, TheButtonsSoundTheirKind) {
+  guiServices().soundHook = [](int kind) { playedSounds.push_back(kind); };
+  struct Case {
+    GUIButtonBase* button;
+    int sound;
+    const char* note;
+  };
+  const Case cases[] = {{screen->backButton, AppScreen::SOUND_CLOSE, "back"},
+                        {screen->wheel->getButtons()[0], AppScreen::SOUND_SELECT, "wheel, eye"},
+                        {screen->wheel->getButtons()[1], AppScreen::SOUND_SELECT, "wheel, manipulator"},
+                        {screen->modeButtons[AppScreen::MODE_NORMAL], AppScreen::SOUND_SELECT, "gear"},
+                        {screen->modeButtons[AppScreen::MODE_VR], AppScreen::SOUND_SELECT, "VR"},
+                        {screen->modeButtons[AppScreen::MODE_AR], AppScreen::SOUND_SELECT, "AR"}};
+  for (const Case& c : cases) {
+    playedSounds.clear();
+    c.button->click(nullptr);
+    EXPECT_EQ(playedSounds, std::vector<int>{c.sound}) << c.note;
+  }
+  guiServices().soundHook = nullptr;
+}
+
+// With keyboard navigation the ring around the focused control is a third of a text line thick.
+TEST_F(AppScreenTest, TheFocusRingIsAThirdOfALineThick) {
+  auto* ring = new GUIFocusRing();
+  screen->appRoot->focusRing = ring;
+  screen->appRoot->setNeedsLayout();
+  frames(1);
+  EXPECT_GT(guiLineHeight(nullptr), 0);
+  EXPECT_FLOAT_EQ(ring->thickness, guiLineHeight(nullptr) / 3);
+  screen->appRoot->focusRing = screen->focusRing;
+  ring->decref();
+}
+
+// Signals placed by a show go with it.
+TEST_F(AppScreenTest, AShowChangeClearsTheWorldsSignals) {
+  run("World.signals.add(XYZ.new(1, 2, 0), \"w\"); World.signals.add(XYZ.new(3, 4, 0), \"w\");");
+  ASSERT_EQ(appSimulator()->getWorld().getSignalSet().size(), 2);
+  appShowManager()->getShowUnloading().action(0);
+  EXPECT_EQ(appSimulator()->getWorld().getSignalSet().size(), 0);
 }
 
 TEST_F(AppScreenTest, UserInteractionDecidesTheButtonsAndTheWorldInputMode) {
@@ -435,6 +497,51 @@ std::vector<uint8_t> readScreen() {
   return rgba;
 }
 const uint8_t* pixel(const std::vector<uint8_t>& rgba, int x, int y) { return &rgba[size_t(((H - 1 - y) * W + x) * 4)]; }
+
+// A label over the camera target: its black box and its green text show on the picture.
+TEST_F(AppScreenTest, ASignalIsLabelledOverTheWorldView) {
+  ScreenBuffer buffer;
+  ASSERT_TRUE(buffer.ok());
+  frames(2);
+  const Pt3D target = screen->mainView->projection.getTarget();
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "SignalView.clear(); var s = World.signals.add(XYZ.new(%g, %g, %g), \"w\"); s.value = \"WWWW\";"
+                "SignalView.mode = 1; SignalView.addMap(\"w\", 0xFF00);",
+                target.x, target.y, target.z);
+  guiRender();
+  const std::vector<uint8_t> before = readScreen();
+  run(line);
+  guiRender();
+  const std::vector<uint8_t> after = readScreen();
+  int at[2];
+  ASSERT_TRUE(screen->mainView->projection.project(target, at));
+  const int tw = screen->signalCanvas->textWidth("WWWW", 4), th = screen->signalCanvas->textHeight();
+  ASSERT_GT(tw, 8);
+  ASSERT_GT(th, 4);
+  const Rectf view = screen->mainView->getScreenRect();
+  const int left = int(view.x) + at[0] - tw / 2, top = int(view.y) + at[1] - th / 2;
+  // Counts the box's black and green pixels in a picture.
+  auto count = [&](const std::vector<uint8_t>& shot, int& black, int& green) {
+    black = green = 0;
+    for (int y = top; y < top + th; y++)
+      for (int x = left; x < left + tw; x++) {
+        const uint8_t* c = pixel(shot, x, y);
+        if (c[0] < 8 && c[1] < 8 && c[2] < 8) black++;
+        if (c[1] > 100 && c[1] > c[0] + 80 && c[1] > c[2] + 80) green++;
+      }
+  };
+  int black = 0, green = 0, blackBefore = 0, greenBefore = 0;
+  count(before, blackBefore, greenBefore);
+  count(after, black, green);
+  EXPECT_LT(blackBefore, tw * th / 4) << "no box before the signal";
+  EXPECT_GT(black, tw * th / 4) << "the label's black box";
+  EXPECT_GT(green, 10) << "the label's green text";
+  run("World.signals.clear();");
+  guiRender();
+  count(readScreen(), black, green);
+  EXPECT_LT(black, tw * th / 4) << "no signal, no label";
+}
 
 std::string pressRows(double t, const Vec2f& p, int id) {
   char rows[256];

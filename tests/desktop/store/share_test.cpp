@@ -7,6 +7,7 @@
 #include "desktop/store/test_shopping.h"
 #include "tests/desktop/gui/popup/gui_popup_support.h"
 #include "tests/desktop/store/store_test_support.h"
+#include "tests/test_support.h"
 #include <set>
 
 namespace {
@@ -175,6 +176,7 @@ struct StartedJobs : GUIJobDisplay {
 
 // Asks for product information and never hears back.
 struct SilentStore : Shopping {
+  bool canShop() override { return true; }
   void requestProducts() override { requests++; }
   int requests = 0;
 };
@@ -204,6 +206,29 @@ TEST(SharePage, TheTipJarButtonBeforePricesQueuesTheTipJarScreen) {
             std::string::npos);
   ASSERT_EQ(tips.products.size(), 5u) << "only the tips";
   EXPECT_EQ(tips.products[4]->id, "tip5");
+}
+
+// Without a store that takes money, the tip jar's screen is never offered, not even by a script's initiate.
+TEST(SharePage, TheTipJarButtonOfAStoreThatCannotShopShowsNothing) {
+  LogCapture log;
+  struct CannotShop : SilentStore {
+    bool canShop() override { return false; }
+  } store;
+  GUIShareShopping jar;
+  jar.addProducts(store);
+  ShoppingUI::Agent agent(store);
+  StartedJobs jobs;
+  agent.jobDisplay = &jobs;
+  int shown = 0;
+  agent.showScreen = [&](const ShoppingUI::Request&) { shown++; };
+  EXPECT_FALSE(shareButtonPressed(99908, agent));
+  store.findProduct("tip1")->available = true;
+  agent.productsUpdated();
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(agent.queuedRequests(), 0);
+  EXPECT_EQ(store.requests, 0);
+  EXPECT_TRUE(jobs.started.empty());
+  EXPECT_TRUE(log.has("Sharing", "shareButtonPressed", LOG_WARN, "cannot shop"));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // tests/desktop/store/store_screen_test.cpp - the store screen: its grid's size and cells, buying by tap, listening while shown.
 #include "desktop/store/shopping_ui_grid_popup.h"
 
+#include "desktop/gui/controls/gui_scroll.h"
+#include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/store/shopping_ui_grid.h"
 #include "desktop/store/shopping_ui_grid_cell.h"
+#include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/store/store_test_support.h"
 #include "tests/test_support.h"
 #include <memory>
@@ -214,6 +217,48 @@ TEST_F(StoreScreen, OnlyATestStoresScreenSaysNoMoneyIsPaid) {
     EXPECT_EQ(grid->getRows()[0].header->markup.find("test store") != std::string::npos, c.note);
     grid->decref();
   }
+}
+
+// Sections taller than the popup scroll: a drag over a cell moves them and buys nothing, a tap buys.
+TEST_F(StoreScreen, AScreenLowerThanItsSectionsScrollsAndADragBuysNothing) {
+  HeldPopups popups;
+  GridPopup::show(*agent, request({section(2), section(2), section(2)}), popups);
+  auto* popup = dynamic_cast<GridPopup*>(popups.shown.at(0));
+  auto* root = new GUIRoot(12 * U, 10 * U);
+  root->addChild(popup);
+  popup->setRect(0, 0, 12 * U, 10 * U);
+  popup->layoutIfNeeded();
+  GUIScroll* scroll = popup->getScroll();
+  scroll->layoutIfNeeded();
+  popup->getGrid()->layoutIfNeeded();
+  EXPECT_GT(scroll->getContentSize().y, 3 * 8 * U) << "every section's line of cells";
+  const Rectf cell = popup->getGrid()->getRows()[0].cells[0]->getScreenRect();
+  const float x = cell.x + cell.width / 2, y = cell.y + cell.height / 2;
+  auto send = [&](void (GUIRoot::*entry)(int, const GUIPointerEvent*), float py) {
+    const GUIPointerEvent e = guitest::pointer(1, x, py);
+    (root->*entry)(1, &e);
+  };
+  send(&GUIRoot::pointerBegin, y);
+  for (int i = 1; i <= 10; i++) {
+    advance(0.02);
+    send(&GUIRoot::pointerMoved, y - 6.0f * float(i));
+  }
+  send(&GUIRoot::pointerEnded, y - 60);
+  guiRunCalls();
+  EXPECT_LT(scroll->getContentPosition().y, -30) << "the sections moved up with the drag";
+  EXPECT_TRUE(store.purchases.empty()) << "a drag is no tap";
+
+  advance(3);  // the scroll comes to rest
+  const Rectf moved = popup->getGrid()->getRows()[0].cells[1]->getScreenRect();
+  EXPECT_LT(moved.y, cell.y) << "the cells moved with the sections";
+  // The middle of what the screen still shows of the cell.
+  const float top = std::max(moved.y, 0.0f), bottom = std::min(moved.y + moved.height, 10 * U);
+  const GUIPointerEvent tap = guitest::pointer(2, moved.x + moved.width / 2, (top + bottom) / 2);
+  root->pointerBegin(1, &tap);
+  root->pointerEnded(1, &tap);
+  guiRunCalls();
+  EXPECT_EQ(store.purchases, std::vector<std::string>{"tip2"}) << "a tap buys";
+  root->decref();
 }
 
 // At shutdown the agent goes before the popups that still hold store screens.
