@@ -18,6 +18,7 @@
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/menu/gui_menu_item.h"
+#include "desktop/gui/menu/gui_menu_style.h"
 #include "desktop/gui/navigation/gui_flip.h"
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/gui/popup/help_bubble.h"
@@ -29,6 +30,7 @@
 #include "foundation/log/log.h"
 #include "foundation/param/param_interface.h"
 #include "shell/show_manager.h"
+#include "sim/simulator/simulator.h"
 #include "tests/desktop/app/screen_buffer.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
@@ -86,8 +88,12 @@ class ShowChooserTest : public ::testing::Test {
     guiServices() = GUIServices();
     sounds.clear();
   }
+  // Idle (the menus' frame refresh) and draw.
   void frames(int n) {
-    for (int i = 0; i < n; i++) guiRender();
+    for (int i = 0; i < n; i++) {
+      guiIdle();
+      guiRender();
+    }
   }
   MenuTableSpec* mainMenu() {
     GUIFlip* flip = screen->navigator->getFlip();
@@ -105,7 +111,6 @@ class ShowChooserTest : public ::testing::Test {
     return flip && !flip->pages.empty() ? dynamic_cast<MenuGridValueSelector*>(flip->pages.back()) : nullptr;
   }
 
-  LogCapture log;
   TempDir dir;
   std::vector<std::string> args;
   std::vector<char*> argv;
@@ -180,19 +185,22 @@ TEST_F(ShowChooserTest, ChoosingACellPlaysTheChosenSoundAndSwitchesTheShow) {
   frames(3);
   EXPECT_STREQ(shows->getShowName().c_str(), "chooser_b");
   EXPECT_EQ(topChooser(), nullptr) << "the new show brings the menu back to its root";
-  auto* cell = dynamic_cast<GUIMenuItem*>(menu->getCell(row, true));
+  ASSERT_EQ(openMenu(), menu) << "the reset user_interaction hid the show row";
+  const int shownRow = menu->model->findItem(MenuTableSpec::SHOW_ID);
+  ASSERT_GE(shownRow, 0);
+  auto* cell = dynamic_cast<GUIMenuItem*>(menu->getCell(shownRow, true));
   ASSERT_NE(cell, nullptr);
   EXPECT_NE(cell->titleLabel.getText().find("#chooser_b"), std::string::npos) << cell->titleLabel.getText();
 }
 
 TEST_F(ShowChooserTest, ChoosingTheCurrentShowKeepsThePageAndItsMark) {
+  shows->setStartupHold(false);
+  shows->switchTo(SString("chooser_a"));
+  frames(2);
   MenuTableSpec* menu = openMenu();
   ASSERT_NE(menu, nullptr);
   const int row = menu->model->findItem(MenuTableSpec::SHOW_ID);
   ASSERT_GE(row, 0);
-  shows->setStartupHold(false);
-  shows->switchTo(SString("chooser_a"));
-  frames(2);
   menu->activateRow(row);
   MenuGridValueSelector* chooser = topChooser();
   ASSERT_NE(chooser, nullptr);
@@ -292,9 +300,10 @@ TEST_F(ShowChooserTest, MenuGroupChoosesTheMainMenusGroup) {
   EXPECT_EQ(model->getGroup(), -1);
   frames(1);
   EXPECT_EQ(menu->count(), allRows);
+  LogCapture warnings;  // above the application's own logger
   EXPECT_EQ(display->setMenuGroup(SString("no such group")), 2);
   EXPECT_EQ(model->getGroup(), -1) << "an unknown group shows all";
-  EXPECT_TRUE(log.has("GLDisplay", "setMenuGroup", LOG_WARN, "no such group"));
+  EXPECT_TRUE(warnings.has("GLDisplay", "setMenuGroup", LOG_WARN, "no such group")) << warnings.text();
 }
 
 TEST_F(ShowChooserTest, TheScriptGUIsSizesFollowTheScreen) {
@@ -388,8 +397,8 @@ TEST_F(ShowChooserTest, AReplayedSessionOpensTheChooserAndTheBubble) {
   ASSERT_NE(banner, nullptr);
 
   file = "#time\tevent\tx\ty\tid\ttype\tpressure\tbutton\n";
-  file += pressRows(0.1, centre(showRow->getScreenRect()), 2) + renderRows(0.3, 10);
-  file += pressRows(1.5, centre(banner->getInfoButton()->getScreenRect()), 3) + renderRows(1.7, 6);
+  file += pressRows(2.1, centre(showRow->getScreenRect()), 2) + renderRows(2.3, 10);
+  file += pressRows(3.5, centre(banner->getInfoButton()->getScreenRect()), 3) + renderRows(3.7, 6);
   GUIReplay second(gui);
   ASSERT_TRUE(second.startReplay(new StringFILE(file)));
   testing::internal::CaptureStdout();
