@@ -81,7 +81,11 @@ bool GLDisplay::key(int key, int modifiers) {
 
 int GLDisplay::setBackAction(const SString& code) {
   int changed = GLDisplayBase::setBackAction(code);
-  if (changed && backButton) backButton->setVisible(getBackAction().len() > 0);
+  if (changed && backButton) {
+    backButton->setVisible(getBackAction().len() > 0);
+    // Its bar places it anew, else it shows with no size.
+    if (GUIControl* bar = backButton->getParent()) bar->setNeedsLayout();
+  }
   return changed;
 }
 

@@ -254,6 +254,30 @@ TEST_F(ShowChooserTest, TheRestrictedBannerOpensTheAboutBubbleAndEscapeWalksBack
   EXPECT_FALSE(banner->backKey()) << "without a bubble the key is the others'";
 }
 
+std::vector<int> sharePresses;
+
+TEST_F(ShowChooserTest, TheBubblesButtonsTurnPagesAndTheShareIdsGoToTheSharePage) {
+  RestrictedGUIBanner* banner = screen->restrictedBanner;
+  ASSERT_NE(banner, nullptr);
+  banner->infoPressed(GUICallbackArg(), 0);
+  guiServices().sharePageButton = [](int id) { sharePresses.push_back(id); };
+  struct Case {
+    int id;
+    int page;    // afterwards
+    int shared;  // the id the share page got, 0: none
+  };
+  const Case cases[] = {{1, 1, 0}, {99904, 1, 99904}, {99908, 1, 99908}, {2, 2, 0}, {7, 2, 0}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    sharePresses.clear();
+    GUICallbackArg arg;
+    arg.id = c.id;
+    banner->getBubble()->docButtonCallback->call(arg);
+    EXPECT_EQ(banner->getPage(), c.page) << c.id;
+    EXPECT_EQ(sharePresses, c.shared ? std::vector<int>{c.shared} : std::vector<int>{}) << c.id;
+  }
+  sharePresses.clear();
+}
+
 TEST_F(ShowChooserTest, EscapeReachesTheBubbleThroughTheDisplayKeys) {
   RestrictedGUIBanner* banner = screen->restrictedBanner;
   ASSERT_NE(banner, nullptr);
@@ -371,6 +395,28 @@ int spread(const std::vector<uint8_t>& shot, const Rectf& r) {
       high = std::max(high, g);
     }
   return high - low;
+}
+
+// The back button lies in the top bar under the banner strip: a tap there runs the back action.
+TEST_F(ShowChooserTest, ATapOnTheStripLeftOfTheInfoSquareReachesTheBarBelow) {
+  ASSERT_NE(screen->restrictedBanner, nullptr);
+  display->setBackAction(SString("GLDisplay.banner = \"backed\";"));
+  frames(3);
+  ASSERT_TRUE(screen->backButton->visible);
+  const Rectf back = screen->backButton->getScreenRect();
+  const Rectf strip = screen->restrictedBanner->getScreenRect();
+  ASSERT_LT(back.x + back.width, strip.x + strip.width - strip.height) << "the button lies left of the info square";
+  ASSERT_GE(back.y, strip.y);
+  std::string file = "#time\tevent\tx\ty\tid\ttype\tpressure\tbutton\n";
+  file += pressRows(0.1, centre(back), 1) + renderRows(0.3, 3);
+  GUIEventTarget gui;
+  GUIReplay replay(gui);
+  ASSERT_TRUE(replay.startReplay(new StringFILE(file)));
+  for (int i = 0; i < 50 && replay.isRunning(); i++) replay.render();
+  frames(2);
+  EXPECT_STREQ(display->getBanner().c_str(), "backed") << back.x << "," << back.y << " " << back.width << "x" << back.height
+                                                       << " strip " << strip.width << "x" << strip.height;
+  EXPECT_FALSE(shows->isStartupHold()) << "a touch outside the info square is the user's first action";
 }
 
 // A replayed session opens the menu, taps the show row and the banner's
