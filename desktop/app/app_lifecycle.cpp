@@ -28,6 +28,7 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/render/font/font_size_registry.h"
 #include "desktop/render/font/inline_images.h"
 #include "desktop/render/gl/glc_target.h"
@@ -89,6 +90,8 @@ namespace {
 constexpr uint32_t SCENE_ROOT_FLAGS = 24;
 // The camera turns one degree per (screen width + height) / 400 pixels dragged.
 constexpr float CAMERA_SCALE_DIVISOR = 400;
+// Script GUI elements, in centimetres of the effective resolution.
+constexpr float SCRIPT_ELEMENT_CM = 0.7f, SCRIPT_SMALL_ELEMENT_CM = 0.5f;
 
 // Everything appInit makes, declared in the order of making; appShutdown
 // deletes in its own order, so members are reset by hand there.
@@ -171,11 +174,15 @@ void buildScene(AppObjects& o) {
   o.sceneRoot->addChild(new WorldParticleDisplay(&sim, o.visualStyle.get()));
 }
 
-// What follows the screen's size here: the camera's drag scale (the screen refreshes the script GUI).
+// What follows the screen's size here: the camera's drag scale and the
+// script GUI's sizes and fonts (the screen refreshes the script GUI on a resize).
 void applyScreenSizes(AppObjects& o) {
   const GUIScreen& screen = guiCurrentScreen();
   const float sides = float(screen.width + screen.height);
   if (o.camera && sides > 0) o.camera->mouseScale = sides / CAMERA_SCALE_DIVISOR;
+  if (o.scriptGUI)
+    o.scriptGUI->setScreenSizes({guiCmToPixels(SCRIPT_ELEMENT_CM), guiCmToPixels(SCRIPT_SMALL_ELEMENT_CM),
+                                 scriptGUIFont(SCRIPT_GUI_STANDARD), scriptGUIFont(SCRIPT_GUI_OUTLINE)});
 }
 
 // The display object: pacing, frame rates, windows and keys.
@@ -303,9 +310,11 @@ void screenResized() {
 void pushMainMenu(AppObjects& o, AppScreen& screen) {
   auto fields = std::make_shared<ParamMenuModel>(&o.showManager->getManagerList(), -1, o.display.get(),
                                                  o.showManager.get());
-  auto* menu = new MenuTableSpec(std::make_shared<MenuModelWithBanner>(fields), "mainmenu", "Menu",
-                                 screen.bannerLabel);
+  auto model = std::make_shared<MenuModelWithBanner>(fields);
+  auto* menu = new MenuTableSpec(model, "mainmenu", "Menu", screen.bannerLabel);
   GLDisplay* display = o.display.get();
+  display->mainMenuModel = model;
+  display->applyMenuGroup();
   menu->closed = [display] { display->setMenuVisible(0); };
   screen.navigator->push(menu, false, true, 0);
   menu->decref();

@@ -5,6 +5,7 @@
 #include "canvas/signal_view.h"
 #include "canvas/world_user_input.h"
 #include "desktop/app/banner_text.h"
+#include "desktop/app/restricted_gui_banner.h"
 #include "desktop/app/button_wheel.h"
 #include "desktop/app/refreshable_menu_table.h"
 #include "desktop/app/disp_mode_options.h"
@@ -180,8 +181,8 @@ void AppScreen::buildMainView() {
   bannerLabel->font = scriptGUIFont(SCRIPT_GUI_OUTLINE);
   bannerLabel->setText(INITIAL_BANNER, true);
   fillParent(bannerLabel);
+  // Kept counted: the label moves into the main menu's banner row, which may go first.
   mainView->addChild(bannerLabel);
-  bannerLabel->decref();
 
   if (parts.simulator && parts.camera) {
     Simulator& sim = *parts.simulator;
@@ -273,6 +274,7 @@ AppScreen::~AppScreen() {
   if (selectionNode) parts.selection->changedCallbacks.remove(selectionNode);
   if (unloadingNode) parts.shows->getShowUnloading().remove(unloadingNode);
   attachScriptGUI(nullptr);
+  showRestrictedBanner(false);
   if (focusRing) {
     appRoot->focusRing = nullptr;
     root.setFocusDisplay(nullptr);
@@ -287,6 +289,7 @@ AppScreen::~AppScreen() {
   navigator->decref();
   placeholder->decref();
   appRoot->removeFromParent();
+  bannerLabel->decref();
   canvasFont = canvasColourFont = nullptr;  // the fonts go with the GUI
 }
 
@@ -302,7 +305,19 @@ void AppScreen::attachScriptGUI(ScriptGUI* gui) {
 
 void AppScreen::setInitialShow(const SString& name) {
   initialShow = name;
-  restrictedBannerShown = true;
+  showRestrictedBanner(true);
+}
+
+void AppScreen::showRestrictedBanner(bool show) {
+  if (show == (restrictedBanner != nullptr)) return;
+  if (!show) {
+    inner->setBanner(nullptr, nullptr);
+    restrictedBanner = nullptr;
+    return;
+  }
+  restrictedBanner = new RestrictedGUIBanner(popups);
+  inner->setBanner(restrictedBanner, restrictedBanner->getInfoButton());
+  restrictedBanner->decref();
 }
 
 void AppScreen::userInteractionChanged() {
@@ -450,5 +465,5 @@ void AppScreen::showLoaded(intptr_t) {
   }
   if (parts.sceneRoot)
     if (auto* world = dynamic_cast<WorldDisplay*>(parts.sceneRoot->getChild(0))) world->setSkyBox(DEFAULT_SKY_BOX);
-  restrictedBannerShown = parts.shows && parts.shows->getShowName() == initialShow;
+  showRestrictedBanner(parts.shows && parts.shows->getShowName() == initialShow);
 }

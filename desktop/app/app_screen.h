@@ -51,6 +51,7 @@ class InnerView;
 class MobiAppRoot;
 class MobiView3DF;
 class PopupManager2;
+class RestrictedGUIBanner;
 class ScriptGUI;
 class ShowManager;
 class SignalView;
@@ -104,7 +105,9 @@ class AppScreen {
   void attachScriptGUI(ScriptGUI* gui);
   // The show that start-up loaded; the restricted banner stays while it runs.
   void setInitialShow(const SString& name);
-  bool isRestrictedBannerShown() const { return restrictedBannerShown; }
+  bool isRestrictedBannerShown() const { return restrictedBanner != nullptr; }
+  // A new banner each time it is shown; hiding deletes it.
+  void showRestrictedBanner(bool show);
 
   // After user_interaction changed (and at start-up).
   void userInteractionChanged();
@@ -136,7 +139,7 @@ class AppScreen {
   GUIImage* background = nullptr;
   MobiView3DF* mainView = nullptr;
   DummyMobiView3DF* placeholder = nullptr;
-  GUILabel* bannerLabel = nullptr;
+  GUILabel* bannerLabel = nullptr;  // one reference of the screen's
   GUIZylosCanvas* signalCanvas = nullptr;
   GUIZylosCanvas* logCanvas = nullptr;
   VUserInput* worldInput = nullptr;
@@ -147,6 +150,7 @@ class AppScreen {
   GUIButton* extractButton = nullptr;
   GUIButton* menuButton = nullptr;
   GUIButton* backButton = nullptr;
+  RestrictedGUIBanner* restrictedBanner = nullptr;  // held by the inner view while shown
   bool menuHidden = true;
 
  private:
@@ -170,5 +174,4 @@ class AppScreen {
   CallbackNode* selectionNode = nullptr;
   CallbackNode* unloadingNode = nullptr;
   SString initialShow;
-  bool restrictedBannerShown = false;
 };

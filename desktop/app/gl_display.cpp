@@ -3,6 +3,9 @@
 
 #include "desktop/app/app_screen.h"
 #include "desktop/app/menu_path.h"
+#include "desktop/app/pmenu_model.h"
+#include "desktop/app/refreshable_menu_table.h"
+#include "desktop/app/restricted_gui_banner.h"
 #include "desktop/gui/controls/gui_button_base.h"
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/gui/core/gui_key_codes.h"
@@ -15,6 +18,8 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/scriptgui/model_image.h"
 #include "desktop/scriptgui/obj3d.h"
+#include "foundation/log/log.h"
+#include "foundation/param/param_interface.h"
 #include "foundation/value/ext_value.h"
 #include "script/classes/xyz_object.h"
 #include "script/vm_code.h"
@@ -65,6 +70,7 @@ bool GLDisplay::key(int key, int modifiers) {
       if (popups->close(0.5f)) guiPlaySound(POPUP_CLOSED_SOUND);
       return true;
     }
+    if (screen && screen->restrictedBanner && screen->restrictedBanner->backKey()) return true;
     if (screen && screen->menuBack()) return true;
     if (runOnKey(key, handled)) return handled;
     return runBackAction();
@@ -75,7 +81,11 @@ bool GLDisplay::key(int key, int modifiers) {
 
 int GLDisplay::setBackAction(const SString& code) {
   int changed = GLDisplayBase::setBackAction(code);
-  if (changed && backButton) backButton->setVisible(getBackAction().len() > 0);
+  if (changed && backButton) {
+    backButton->setVisible(getBackAction().len() > 0);
+    // Its bar places it anew, else it shows with no size.
+    if (GUIControl* bar = backButton->getParent()) bar->setNeedsLayout();
+  }
   return changed;
 }
 
@@ -107,6 +117,31 @@ int GLDisplay::setBanner(const SString& text) {
   int changed = GLDisplayBase::setBanner(text);
   if (changed && screen) screen->bannerChanged();
   return changed;
+}
+
+int GLDisplay::setMenuGroup(const SString& group) {
+  int changed = GLDisplayBase::setMenuGroup(group);
+  if (changed) applyMenuGroup();
+  return changed;
+}
+
+void GLDisplay::applyMenuGroup() {
+  const std::shared_ptr<PMenuModel> model = mainMenuModel.lock();
+  if (!model) return;
+  ParamInterface* param = model->getParamInterface();
+  int group = -1;
+  if (param && getMenuGroup().len() > 0) {
+    for (int g = 0; g < param->getGroupCount() && group < 0; g++) {
+      const char* name = param->getGroupName(g);
+      if (name && getMenuGroup() == SString(name)) group = g;
+    }
+    if (group < 0)
+      logPrintf("GLDisplay", "setMenuGroup", LOG_WARN, "no group \"%s\" in \"%s\", the menu shows all groups",
+                getMenuGroup().c_str(), param->getName());
+  }
+  if (group == model->getGroup()) return;
+  model->setGroup(group);
+  RefreshableMenuTable::markAllDirty();
 }
 
 int GLDisplay::setMode(int32_t newMode) {

@@ -10,10 +10,12 @@
 #include "desktop/gui/core/gui_key_handling.h"
 #include "shell/gl_display_base.h"
 #include <functional>
+#include <memory>
 
 class AppScreen;
 class GUIButtonBase;
 class INode3D;
+class PMenuModel;
 class GUIControl;
 class GUIPopupManager;
 class GUIRoot;
@@ -50,6 +52,10 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   SString getMenuState() override;
   int setMenuState(const SString& path) override;
   int setBanner(const SString& text) override;
+  // The main menu shows the group of that name (all groups for the empty text).
+  int setMenuGroup(const SString& group) override;
+  // Gives the main menu's model the group menu_group names; its tables rebuild at the next frame.
+  void applyMenuGroup();
   int setMode(int32_t newMode) override;
   // 3 (normal and VR) when the platform has VR, else 1.
   int32_t getSupportedModes() override;
@@ -80,6 +86,7 @@ class GLDisplay : public GLDisplayBase, public GUIKeyHandling {
   WorldParticleDisplay* particles = nullptr;
   INode3D* world3dNode = nullptr;  // where scripts hang their 3D objects; owned by the scene
   AppScreen* screen = nullptr;
+  std::weak_ptr<PMenuModel> mainMenuModel;  // the model menu_group steers
   // The extract button's action (empty: none).
   std::function<void()> extractGenotype;
   // Re-evaluates the mode buttons (empty: none).

@@ -1,10 +1,12 @@
 // desktop/app/menu_table_spec.h - MenuTableSpec, the main menu: the show row, the banner row and the show's own settings.
 //
 // Row 1 is the banner (MenuModelWithBanner puts it there); the show row
-// ("show") is two rows high and shows the current show's title.
+// ("show") is two rows high, shows the current show's title and picture
+// and opens the show chooser (MenuGridValueSelector).
 #pragma once
 
 #include "desktop/app/toplevel_menu_table.h"
+#include "desktop/base/counted_ref.h"
 
 class GUILabel;
 
@@ -15,14 +17,17 @@ class MenuTableSpec : public ToplevelMenuTable {
   // bannerLabel (the display's banner) moves into the banner row when it is built.
   MenuTableSpec(std::shared_ptr<GUIMenuModel> model, const std::string& identifier, const std::string& title,
                 GUILabel* bannerLabel);
+  ~MenuTableSpec() override;
 
   GUIControl* cell(GUIControl* reusable, int index, GUICellBased* table) override;
   int rowHeight(int row) override;
   int valuePresentation(int row, GUIMenuModel::Item& item) override;
   void configureCell(int row, GUIMenuItem* cell, const GUIMenuModel::ItemRef& item) override;
+  // The show row opens the picture grid of the shows instead of a list.
+  GUIControl* makeItemPage(int row) override;
 
  private:
   bool isBannerRow(int row);
 
-  GUILabel* bannerLabel;  // not counted; the banner row counts it while it holds it
+  CountedRef<GUILabel> bannerLabel;  // null: no banner row
 };

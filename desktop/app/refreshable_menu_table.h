@@ -32,6 +32,9 @@ class RefreshableMenuTable : public GUIMenuTable {
   void markDirty() { dirty = true; }
   bool isDirty() const { return dirty; }
 
+  // The application's tables are named by their identifier in the navigator reports.
+  std::string reportedName() override { return identifier; }
+
   GUIMenuTable* makeSubmenuTable(std::shared_ptr<GUIMenuModel> subModel, GUIPageNavigationInterface* nav,
                                  const std::string& pageTitle, const std::string& pageIdentifier) override;
 

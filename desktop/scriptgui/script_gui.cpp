@@ -459,6 +459,12 @@ void ScriptGUI::refreshAfterResize() {
   });
 }
 
+void ScriptGUI::setScreenSizes(const ScreenSizes& sizes) {
+  if (sizes == screenSizes) return;
+  screenSizes = sizes;
+  refreshAfterResize();
+}
+
 int32_t ScriptGUI::fontHeight(int32_t id) const { return scriptGUIFontHeight(id); }
 
 void ScriptGUI::playSound(const SString& name) {

@@ -102,6 +102,17 @@ class ScriptGUI : public GUIDocImageProvider {
   // After the screen's size or scale changed: the top-level buttons rebuild
   // their looks, the text views' rows follow their fonts, the text fields' text size follows the default font.
   void refreshAfterResize();
+  // What follows the screen: the elements' normal and small sizes (pixels) and the default and outlined fonts.
+  struct ScreenSizes {
+    float elementSize = 0;
+    float smallElementSize = 0;
+    SGFont* defaultFont = nullptr;  // null: the toolkit's default font
+    SGFont* outlineFont = nullptr;
+    bool operator==(const ScreenSizes&) const = default;
+  };
+  // The application sets them for every screen; a change re-applies them (refreshAfterResize).
+  void setScreenSizes(const ScreenSizes& sizes);
+  const ScreenSizes& getScreenSizes() const { return screenSizes; }
   // int(0.7 x the default font's line height) pixels; 0 without a default font.
   static int32_t textFieldTextSize();
   // The text fields' font, at textFieldTextSize. One object while this lives:
@@ -193,6 +204,7 @@ class ScriptGUI : public GUIDocImageProvider {
   std::vector<CountedRef<GUIPopMessageWindow>> openBoxes;
   CallbackNode* unloadingNode = nullptr;  // on the show manager's list
   SGFont* fieldFont = nullptr;             // owned; see textFieldFont
+  ScreenSizes screenSizes;
   // Read through the table as plain read-only fields.
   int32_t KEY_BACK = KEY_BACK_CODE, KEY_MENU = KEY_MENU_CODE, KEY_SEARCH = KEY_SEARCH_CODE,
           KEY_LEFT = KEY_LEFT_CODE, KEY_RIGHT = KEY_RIGHT_CODE;

@@ -80,24 +80,24 @@ bool GUIMenuTableBase::closeRequested() {
 void GUIMenuTableBase::didAddInNavigator(GUIPageNavigationInterface* nav, uint8_t flag) {
   (void)flag;
   navigator = nav;
-  std::printf("guimenu \"%s\" didAddInNavigator\n", getTitle().c_str());
+  std::printf("guimenu \"%s\" didAddInNavigator\n", reportedName().c_str());
 }
 
 void GUIMenuTableBase::didShowInNavigator(GUIPageNavigationInterface* nav) {
   (void)nav;
-  std::printf("guimenu \"%s\" didShowInNavigator\n", getTitle().c_str());
+  std::printf("guimenu \"%s\" didShowInNavigator\n", reportedName().c_str());
 }
 
 bool GUIMenuTableBase::willHideInNavigator(GUIPageNavigationInterface* nav, bool force) {
   (void)nav;
   (void)force;
-  std::printf("guimenu \"%s\" willHideInNavigator\n", getTitle().c_str());
+  std::printf("guimenu \"%s\" willHideInNavigator\n", reportedName().c_str());
   return true;
 }
 
 void GUIMenuTableBase::willRemoveInNavigator(GUIPageNavigationInterface* nav) {
   (void)nav;
-  std::printf("guimenu \"%s\" willRemoveInNavigator\n", getTitle().c_str());
+  std::printf("guimenu \"%s\" willRemoveInNavigator\n", reportedName().c_str());
   endEditing();
 }
 

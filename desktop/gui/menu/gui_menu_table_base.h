@@ -52,12 +52,14 @@ class GUIMenuTableBase : public GUITable, public GUICellHandler, public GUINavig
   bool closeRequested() override;
   virtual void endEditing() {}
 
-  // Stores the navigator and reports each notification on standard output.
+  // Stores the navigator and reports each notification on standard output, naming the table by reportedName.
   void didAddInNavigator(GUIPageNavigationInterface* nav, uint8_t flag) override;
   void didShowInNavigator(GUIPageNavigationInterface* nav) override;
   bool willHideInNavigator(GUIPageNavigationInterface* nav, bool force) override;
   // Ends editing first.
   void willRemoveInNavigator(GUIPageNavigationInterface* nav) override;
+  // The title by default.
+  virtual std::string reportedName() { return getTitle(); }
 
   // Every row's own height; a 0 counts as the default row height.
   float getPreferredHeight(float width) override;
