@@ -26,6 +26,7 @@
 #include "sim/camera/creature_selection.h"
 #include "sim/camera/creatures_camera.h"
 #include "sim/simulator/simulator.h"
+#include "viewer/app/genotype_viewer.h"
 #include "viewer/app/main_menu.h"
 #include "viewer/app/preconfigured_genetics.h"
 #include "viewer/app/property_window.h"
@@ -316,23 +317,6 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
   return status;
 }
 
-// The physics choices a style may look at, set with -vNAME=VALUE like the style's own.
-struct LookSettings {
-  int32_t simtype = 0, odeshape = 0;
-};
-constexpr ParamEntry worldTable[] = {
-    {"World", 1, 1, "World", nullptr, 0, nullptr, nullptr, nullptr},
-    {"simtype", 0, 0, "Simulation engine", "d 0 1 0", offsetof(LookSettings, simtype), nullptr, nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-constexpr ParamEntry odeTable[] = {
-    {"ODE", 1, 1, "ODE", nullptr, 0, nullptr, nullptr, nullptr},
-    {"odeshape", 0, 0, "Stick shape for ball-and-stick models", "d 0 1 0", offsetof(LookSettings, odeshape), nullptr,
-     nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-static_assert(paramFieldCountMatches(worldTable) && paramFieldCountMatches(odeTable));
-
 bool quitAfterFrame = false;
 void quitAfterFirstFrame() {
   static bool framed = false;
@@ -342,10 +326,8 @@ void quitAfterFirstFrame() {
 
 int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::string& title) {
   PreconfiguredGenetics genetics;
-  LookSettings look;
-  Param world(worldTable, &look), ode(odeTable, &look);
-  SSGView view;
-  GLUTCanvas canvas(&view);
+  GenotypeViewer viewer(options.styleName);
+  GLUTCanvas canvas(&viewer.getView());
   SString genotype = options.genotype;
   for (int i = 1; i < argc; i++) {
     const char* arg = argv[i];
@@ -354,19 +336,10 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
     } else if (arg[0] == '-' && arg[1] == 'v' && std::strchr(arg + 2, '=')) {
       const char* text = arg + 2;
       const int nameLength = int(std::strchr(text, '=') - text);
-      if (nameLength == 0) {
+      if (nameLength == 0)
         std::printf("invalid parameter description (%s)\n", text);
-        continue;
-      }
-      bool found = false;
-      for (Param* p : {&world, &ode}) {
-        const int field = p->findIdN(text, nameLength);
-        if (field < 0) continue;
-        p->set(field, SString(text + nameLength + 1));
-        found = true;
-        break;
-      }
-      if (!found) std::printf("unknown parameter name (%s)\n", text);
+      else if (!viewer.setParameter(text, nameLength))
+        std::printf("unknown parameter name (%s)\n", text);
     } else if (arg[0] != '-' && genotype.len() == 0) {
       genotype = arg;
     }
@@ -387,9 +360,25 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
     return 1;
   }
   canvas.init(argc, argv, title.c_str());
+  viewer.show(geno);
+  canvas.mouseHandler = &viewer.getMouse();
+  CallbackNode* overlayNode = viewer.getView().postDrawListeners.add(new FunctionCallbackNode(
+      [](void* v, intptr_t drawn) {
+        const SSGView* view = reinterpret_cast<const SSGView*>(drawn);
+        static_cast<GenotypeViewer*>(v)->drawOverlays(view->width, view->height);
+      },
+      &viewer));
+  canvas.resizeListeners.add(new FunctionCallbackNode(
+      [](void* v, intptr_t size) {
+        const int* wh = reinterpret_cast<const int*>(size);
+        static_cast<GenotypeViewer*>(v)->resized(wh[0], wh[1]);
+      },
+      &viewer));
   if (options.fullScreen) canvas.setFullScreen();
   if (quitAfterFrame) canvas.setIdle(quitAfterFirstFrame);
   canvas.run();
+  viewer.getView().postDrawListeners.remove(overlayNode);
+  viewer.hide();
   return 0;
 }
 
