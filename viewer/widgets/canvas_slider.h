@@ -48,11 +48,9 @@ class CanvasSlider : public CanvasWindow, public LayoutBox {
   // Fired with the slider whenever a drag gives it a new value.
   CallbackList onChange;
 
- protected:
+ private:
   // Pixels from the track's start to the thumb's left edge.
   int thumbOffset() const;
-
- private:
   // The value's place in the range, 0 .. 1; 0 for an empty range.
   float fraction(float v) const;
   float limited(float v) const;
