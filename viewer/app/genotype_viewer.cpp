@@ -57,6 +57,7 @@ GenotypeViewer::GenotypeViewer(const SString& styleName)
   code.addObject(&worldMap);
   code.addObject(&simulatorObject.param);
   loaderOptions.textureLoader = &builder.textures;
+  previousOptions = ssgGetCurrentOptions();
   ssgSetCurrentOptions(&loaderOptions);
   colors.setDefaults();
   root.setSize(START_SIZE, START_SIZE);
@@ -67,7 +68,8 @@ GenotypeViewer::GenotypeViewer(const SString& styleName)
 
 GenotypeViewer::~GenotypeViewer() {
   hide();
-  ssgSetCurrentOptions(nullptr);
+  // The library must not keep options that go with this object.
+  ssgSetCurrentOptions(previousOptions);
 }
 
 bool GenotypeViewer::setParameter(const char* text, int nameLength) {

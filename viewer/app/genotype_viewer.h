@@ -32,6 +32,7 @@
 #include <memory>
 
 class Geno;
+class ssgLoaderOptions;
 
 class GenotypeViewer {
  public:
@@ -88,6 +89,7 @@ class GenotypeViewer {
   VMCode code;
   GeomBuilder builder;
   SSGLoaderExt loaderOptions;
+  ssgLoaderOptions* previousOptions = nullptr;  // made current again at the end
   VisualStyle style;
   SSGView view;
   ColorDefs colors;

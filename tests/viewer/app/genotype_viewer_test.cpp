@@ -74,4 +74,15 @@ TEST_F(GenotypeViewerTest, PressesGoToTheSliderThenTheWindowsThenTheCamera) {
   EXPECT_NE(camera.changeCounter, before) << "the camera turned";
 }
 
+TEST(GenotypeViewerLifetime, LoaderOptionsOfTheLibraryArePutBack) {
+  SSGLoaderExt::initSceneGraph();
+  ssgLoaderOptions* before = ssgGetCurrentOptions();
+  {
+    PreconfiguredGenetics genetics;
+    GenotypeViewer viewer{SString("standard")};
+    EXPECT_NE(ssgGetCurrentOptions(), before);
+  }
+  EXPECT_EQ(ssgGetCurrentOptions(), before) << "no options of a viewer that is gone";
+}
+
 }  // namespace
