@@ -27,7 +27,7 @@
 #include "sim/camera/creature_selection.h"
 #include "sim/camera/creatures_camera.h"
 #include "sim/simulator/simulator.h"
-#include "viewer/app/genotype_viewer_scripts.h"
+#include "viewer/app/genotype_viewer.h"
 #include "viewer/app/main_menu.h"
 #include "viewer/app/preconfigured_genetics.h"
 #include "viewer/app/property_window.h"
@@ -324,15 +324,8 @@ void quitAfterFirstFrame() {
 
 int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::string& title) {
   PreconfiguredGenetics genetics;
-  GenotypeViewerScripts scripts;
-  GeomBuilder geomBuilder(&scripts.getCode(), &scripts.getVM(), SSGViewScene::getParamTable());
-  SSGLoaderExt loaderOptions;
-  loaderOptions.textureLoader = &geomBuilder.textures;
-  ssgSetCurrentOptions(&loaderOptions);
-  VisualStyle style(geomBuilder, loaderOptions, nullptr);
-  SSGViewExt view;
-  style.setStyle(options.styleName);
-  GLUTCanvas canvas(&view);
+  GenotypeViewer viewer(options.styleName);
+  GLUTCanvas canvas(&viewer.getView());
   SString genotype = options.genotype;
   for (int i = 1; i < argc; i++) {
     const char* arg = argv[i];
@@ -341,26 +334,15 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
     } else if (arg[0] == '-' && arg[1] == 'v' && std::strchr(arg + 2, '=')) {
       const char* text = arg + 2;
       const int nameLength = int(std::strchr(text, '=') - text);
-      if (nameLength == 0) {
+      if (nameLength == 0)
         std::printf("invalid parameter description (%s)\n", text);
-        continue;
-      }
-      bool found = false;
-      for (ParamInterface* p : {static_cast<ParamInterface*>(&style.getList()), static_cast<ParamInterface*>(&scripts.world),
-                                static_cast<ParamInterface*>(&scripts.ode)}) {
-        const int field = p->findIdN(text, nameLength);
-        if (field < 0) continue;
-        p->set(field, SString(text + nameLength + 1));
-        found = true;
-        break;
-      }
-      if (!found) std::printf("unknown parameter name (%s)\n", text);
+      else if (!viewer.setParameter(text, nameLength))
+        std::printf("unknown parameter name (%s)\n", text);
     } else if (arg[0] != '-' && genotype.len() == 0) {
       genotype = arg;
     }
   }
   if (genotype.len() == 0) genotype = "X(X,X(X,,),)";
-  style.applySettings();
   if (genotype == "-") {
     genotype = "";
     std::puts("Reading from standard input...");
@@ -376,9 +358,25 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
     return 1;
   }
   canvas.init(argc, argv, title.c_str());
+  viewer.show(geno);
+  canvas.mouseHandler = &viewer.getMouse();
+  CallbackNode* overlayNode = viewer.getView().postDrawListeners.add(new FunctionCallbackNode(
+      [](void* v, intptr_t drawn) {
+        const SSGView* view = reinterpret_cast<const SSGView*>(drawn);
+        static_cast<GenotypeViewer*>(v)->drawOverlays(view->width, view->height);
+      },
+      &viewer));
+  canvas.resizeListeners.add(new FunctionCallbackNode(
+      [](void* v, intptr_t size) {
+        const int* wh = reinterpret_cast<const int*>(size);
+        static_cast<GenotypeViewer*>(v)->resized(wh[0], wh[1]);
+      },
+      &viewer));
   if (options.fullScreen) canvas.setFullScreen();
   if (quitAfterFrame) canvas.setIdle(quitAfterFirstFrame);
   canvas.run();
+  viewer.getView().postDrawListeners.remove(overlayNode);
+  viewer.hide();
   return 0;
 }
 

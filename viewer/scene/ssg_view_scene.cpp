@@ -1,6 +1,7 @@
 // viewer/scene/ssg_view_scene.cpp - SSGViewScene, what a scene-graph view shows, and its script object "Scene".
 #include "viewer/scene/ssg_view_scene.h"
 
+#include "canvas/scanvas_impl.h"
 #include "foundation/param/member_offset.h"
 #include "foundation/value/ext_value.h"
 #include "viewer/scene/ssg_view.h"
@@ -40,6 +41,11 @@ SSGViewScene::~SSGViewScene() {
 void SSGViewScene::detachViews() {
   // Each view takes itself out of the list.
   while (views.size() > 0) views[views.size() - 1]->setScene(nullptr);
+}
+
+void SSGViewScene::refreshViews() {
+  for (int i = 0; i < views.size(); i++)
+    if (SCanvas_Impl* backEnd = views[i]->impl) backEnd->refresh();
 }
 
 int SSGViewScene::setWorldtexture(const SString& name) {

@@ -43,6 +43,8 @@ class SSGViewScene {
   int viewCount() const { return views.size(); }
   // Every view lets go of this scene; a derived scene calls it before tearing its graph down.
   void detachViews();
+  // Asks the back-end of every view showing this scene to paint again.
+  void refreshViews();
 
   // The script object "Scene" over this scene's backcolor, worldtexture, dustcolor.
   Param& scriptObject() { return param; }

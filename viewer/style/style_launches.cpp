@@ -31,6 +31,18 @@ bool StyleLaunches::callLaunch(VMLaunchCode* launch) {
   return true;
 }
 
+bool StyleLaunches::callLaunch(VMLaunchCode* launch, const ExtValue* arguments, int count) {
+  if (!launch->isDefined()) return false;
+  const int32_t sp = vm->getStackPointer() - count;
+  vm->setStackPointer(sp);
+  // The first argument lies deepest.
+  for (int i = 0; i < count; i++) *vm->stackCell(sp + count - 1 - i) = arguments[i];
+  vm->execute(launch);
+  for (int i = 0; i < count; i++) vm->stackCell(sp + i)->setNull();
+  vm->setStackPointer(sp + count);
+  return true;
+}
+
 bool StyleLaunches::runLaunch(VMLaunchCode* launch) {
   if (!launch->isDefined()) return false;
   vm->invoke(launch);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "foundation/text/sstring.h"
+#include "foundation/value/ext_value.h"
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -29,6 +30,8 @@ class StyleLaunches {
   // execute, runLaunch through invoke (with a result cell). False when nothing ran.
   bool callLaunch(VMLaunchCode* launch);
   bool runLaunch(VMLaunchCode* launch);
+  // callLaunch with the arguments pushed first to last and dropped after the run.
+  bool callLaunch(VMLaunchCode* launch, const ExtValue* arguments, int count);
 
  private:
   VMCode* code;

@@ -20,6 +20,11 @@ class Vandor : public ::testing::Test {
   }
   std::string home() const { return temp / "home"; }
   std::string resources() const { return temp / "res"; }
+  // The styles that come with the viewer, in the resources.
+  void installStyles() {
+    std::filesystem::copy(std::string(VIEWER_DATA_DIR) + "/3dobj", resources() + "/3dobj",
+                          std::filesystem::copy_options::recursive);
+  }
 
   ProgramOutput run(const std::vector<std::string>& arguments, const std::string& input = "") {
     ProgramRun r;
@@ -114,8 +119,7 @@ TEST_F(Vandor, TheFrameMeterSwitchedOnByTheInitializationFileShowsInTheWindow) {
 }
 
 TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
-  std::filesystem::copy(std::string(VIEWER_DATA_DIR) + "/3dobj", resources() + "/3dobj",
-                        std::filesystem::copy_options::recursive);
+  installStyles();
   ProgramOutput r = run({"-Q", "-g", "-vfoo=1", "-v=1", "-vsimtype=1", "-q"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "unknown parameter name (foo=1)\ninvalid parameter description (=1)\n");
@@ -137,6 +141,17 @@ TEST_F(Vandor, GenotypeViewerStylesPrintThroughTheSimulatorObject) {
   EXPECT_TRUE(contains(r.out, "style says 0")) << r.out;
   EXPECT_TRUE(contains(r.out, "[WARN]")) << r.out;
   EXPECT_TRUE(contains(r.out, "style warns")) << r.out;
+}
+
+// One frame of the model, its phase slider and its network window, then the end; the style's
+// settings come from -v, and nothing is reported.
+TEST_F(Vandor, GenotypeViewerDrawsOneFrameAndEnds) {
+  installStyles();
+  for (const char* genotype : {"XXXX", "X[|G:1]", "//0\np:\n"}) {
+    ProgramOutput r = run({"-Q", "-vneurons=0", "-vsimtype=1", "-g", genotype, "-q"});
+    EXPECT_EQ(r.status, 0) << genotype;
+    EXPECT_EQ(r.out, "") << genotype;
+  }
 }
 
 // The export is set up by the first console line or by an argument (the user's own commands may name any
@@ -217,8 +232,7 @@ TEST_F(Vandor, TheBannerShowsAtTheBottomRight) {
 // The standard style that comes with the viewer draws a creature: its boxes
 // are the only orange in the picture, and with no style loaded there are none.
 TEST_F(Vandor, TheStandardStyleShowsACreature) {
-  std::filesystem::copy(std::string(VIEWER_DATA_DIR) + "/3dobj", resources() + "/3dobj",
-                        std::filesystem::copy_options::recursive);
+  installStyles();
   struct Case {
     const char* styleCommand;
     bool orange;

@@ -68,4 +68,14 @@ TEST(StyleLaunches, ANewStyleSourceIsCalledThroughTheSameLaunch) {
   EXPECT_EQ(style.run(launch).getType(), TypeInvalid);
 }
 
+TEST(StyleLaunches, ArgumentsLeaveTheStackAsItWas) {
+  Style style("function build(a, b, c) { return a + b + c; }");
+  const int32_t before = style.vm.getStackPointer();
+  const ExtValue arguments[] = {ExtValue(1.5), ExtValue(2.5), ExtValue(-3.0)};
+  EXPECT_TRUE(style.launches.callLaunch(style.launches.namedLaunch(SString("build")), arguments, 3));
+  EXPECT_EQ(style.vm.getStackPointer(), before);
+  EXPECT_FALSE(style.launches.callLaunch(style.launches.namedLaunch(SString("absent")), arguments, 3));
+  EXPECT_EQ(style.vm.getStackPointer(), before);
+}
+
 }  // namespace

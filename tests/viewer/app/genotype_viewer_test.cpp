@@ -1,0 +1,88 @@
+// tests/viewer/app/genotype_viewer_test.cpp - genotype viewer mode's objects: the network window, the "-v" lookups and which input gets a press.
+#include "viewer/app/genotype_viewer.h"
+
+#include "model/geno.h"
+#include "viewer/app/preconfigured_genetics.h"
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GenotypeViewerTest : public ::testing::Test {
+ protected:
+  GenotypeViewerTest() { SSGLoaderExt::initSceneGraph(); }
+  PreconfiguredGenetics genetics;
+  GenotypeViewer viewer{SString("standard")};
+};
+
+TEST_F(GenotypeViewerTest, NetworkWindowOnlyForABodyWithNeurons) {
+  struct Case {
+    const char* genotype;
+    bool network;
+  };
+  const Case cases[] = {{"XXXX", false}, {"X[|G:1]", true}, {"//0\np:\n", false}};
+  for (const Case& c : cases) {
+    Geno geno(c.genotype);
+    EXPECT_EQ(viewer.show(geno), 0) << c.genotype;
+    EXPECT_NE(viewer.getScene().getModel(), nullptr) << c.genotype;
+    EXPECT_EQ(viewer.isNetworkShown(), c.network) << c.genotype;
+    EXPECT_EQ(viewer.getRoot().childCount(), c.network ? 1 : 0) << c.genotype;
+    viewer.hide();
+    EXPECT_FALSE(viewer.isNetworkShown());
+    EXPECT_EQ(viewer.getRoot().childCount(), 0);
+    EXPECT_EQ(viewer.getScene().getModel(), nullptr);
+    EXPECT_FALSE(viewer.getOverlay().getSlider().visible);
+  }
+}
+
+TEST_F(GenotypeViewerTest, ParametersAreLookedUpInTheStyleWorldAndODE) {
+  struct Case {
+    const char* text;
+    bool found;
+  };
+  const Case cases[] = {{"neurons=0", true}, {"simtype=1", true}, {"odeshape=1", true}, {"foo=1", false}};
+  for (const Case& c : cases) {
+    const int nameLength = int(std::strchr(c.text, '=') - c.text);
+    EXPECT_EQ(viewer.setParameter(c.text, nameLength), c.found) << c.text;
+  }
+  EXPECT_EQ(viewer.getStyle().neurons, 0);
+}
+
+TEST_F(GenotypeViewerTest, PressesGoToTheSliderThenTheWindowsThenTheCamera) {
+  viewer.resized(400, 300);
+  Geno geno("X[|G:1]");
+  viewer.show(geno);
+  MouseInput& mouse = viewer.getMouse();
+  const CanvasSlider& slider = viewer.getOverlay().getSlider();
+  const int sliderRow = slider.y + slider.height / 2;
+
+  EXPECT_EQ(mouse.mouseDown(slider.width - 2, sliderRow, 1), 1) << "the slider's thumb";
+  EXPECT_TRUE(slider.isDragging());
+  mouse.mouseUp(slider.width - 2, sliderRow, 1);
+  EXPECT_FALSE(slider.isDragging());
+
+  SimpleCamera& camera = *viewer.getScene().getCamera();
+  const int32_t before = camera.changeCounter;
+  EXPECT_NE(mouse.mouseDown(10, 10, 1), 0) << "the network window";
+  mouse.mouseMove(40, 10, 1);
+  mouse.mouseUp(40, 10, 1);
+  EXPECT_EQ(camera.changeCounter, before) << "the window took the drag";
+
+  EXPECT_NE(mouse.mouseDown(300, 100, 1), 0) << "nothing there but the model";
+  mouse.mouseMove(330, 100, 1);
+  mouse.mouseUp(330, 100, 1);
+  EXPECT_NE(camera.changeCounter, before) << "the camera turned";
+}
+
+TEST(GenotypeViewerLifetime, LoaderOptionsOfTheLibraryArePutBack) {
+  SSGLoaderExt::initSceneGraph();
+  ssgLoaderOptions* before = ssgGetCurrentOptions();
+  {
+    PreconfiguredGenetics genetics;
+    GenotypeViewer viewer{SString("standard")};
+    EXPECT_NE(ssgGetCurrentOptions(), before);
+  }
+  EXPECT_EQ(ssgGetCurrentOptions(), before) << "no options of a viewer that is gone";
+}
+
+}  // namespace

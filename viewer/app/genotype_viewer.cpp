@@ -1,0 +1,113 @@
+// viewer/app/genotype_viewer.cpp - genotype viewer mode's objects, its "-v" parameters, the network window and the mouse order.
+#include "viewer/app/genotype_viewer.h"
+
+#include "model/geno.h"
+#include "model/model.h"
+#include "sim/camera/simple_camera.h"
+#include "viewer/scene/pixel_projection.h"
+#include <plib/ssg.h>
+
+namespace {
+
+// 0xBBGGRR: red 0xCC, green 0xDD, blue 0xEE.
+constexpr int32_t BACKGROUND = 0xEEDDCC;
+constexpr int WINDOW_STYLE = DCanvasWindow::BORDER | DCanvasWindow::TITLE | DCanvasWindow::OPAQUE_BACKGROUND |
+                             DCanvasWindow::RESIZABLE;
+// The GLUT window's size before the first reshape.
+constexpr int START_SIZE = 500;
+
+}  // namespace
+
+GenotypeViewer::GenotypeViewer(const SString& styleName)
+    : builder(&scripts.getCode(), &scripts.getVM(), SSGViewScene::getParamTable()),
+      style(builder, loaderOptions, nullptr),
+      scene(netConfig, builder, &view),
+      overlay(group, scene) {
+  factory.registerStandardImplementations();
+  loaderOptions.textureLoader = &builder.textures;
+  previousOptions = ssgGetCurrentOptions();
+  ssgSetCurrentOptions(&loaderOptions);
+  colors.setDefaults();
+  root.setSize(START_SIZE, START_SIZE);
+  overlay.setSize(START_SIZE, START_SIZE);
+  scene.backcolor = BACKGROUND;
+  style.setStyle(styleName.len() > 0 ? styleName : SString("standard"));
+}
+
+GenotypeViewer::~GenotypeViewer() {
+  hide();
+  // The library must not keep options that go with this object.
+  ssgSetCurrentOptions(previousOptions);
+}
+
+bool GenotypeViewer::setParameter(const char* text, int nameLength) {
+  const SString value(text + nameLength + 1);
+  for (ParamInterface* p : {static_cast<ParamInterface*>(&style.getList()), static_cast<ParamInterface*>(&scripts.world),
+                            static_cast<ParamInterface*>(&scripts.ode)}) {
+    const int field = p->findIdN(text, nameLength);
+    if (field < 0) continue;
+    p->set(field, value);
+    return true;
+  }
+  return false;
+}
+
+int GenotypeViewer::show(const Geno& geno) {
+  style.applySettings();
+  const int result = overlay.showGeno(&geno, true);
+  SimpleCamera& camera = *scene.getCamera();
+  camera.viewFrom(camera.getTarget() + Pt3D(-0.3, -0.3, 0.3));
+  Model* model = overlay.getFinalModel();
+  if (model && model->getNeuroCount() > 0) {
+    // The diagram follows the final model, which lives until the next show; the scene's copy changes with the phase.
+    diagram.setModel(model);
+    networkWindow = std::make_unique<DCanvasWindow>(WINDOW_STYLE, "Neural Net", &diagram, &diagram);
+    DCanvasWindow& w = *networkWindow;
+    w.background[0] = w.background[1] = w.background[2] = 255;
+    w.background[3] = 128;
+    w.x = w.y = 0;
+    w.setSize(root.width / 4, root.height / 4);
+    root.add(&w);
+  }
+  return result;
+}
+
+void GenotypeViewer::hide() {
+  if (networkWindow) root.remove(networkWindow.get());
+  networkWindow.reset();
+  diagram.setModel(nullptr);
+  overlay.showGeno(nullptr, false);
+}
+
+void GenotypeViewer::resized(int w, int h) {
+  root.setSize(w, h);
+  overlay.setSize(w, h);
+}
+
+void GenotypeViewer::drawOverlays(int w, int h) {
+  beginPixelProjection(w, h);
+  rootDrawing.drawOverlay(w, h);
+  sliderDrawing.drawOverlay(w, h);
+  endPixelProjection();
+}
+
+int32_t GenotypeViewer::Mouse::mouseDown(int x, int y, int32_t flags) {
+  taker = nullptr;
+  for (MouseInput* input : {static_cast<MouseInput*>(&viewer.overlay), static_cast<MouseInput*>(&viewer.root),
+                            static_cast<MouseInput*>(&viewer.scene.getRotator())}) {
+    if (const int32_t taken = input->mouseDown(x, y, flags)) {
+      taker = input;
+      return taken;
+    }
+  }
+  return 0;
+}
+
+void GenotypeViewer::Mouse::mouseUp(int x, int y, int32_t flags) {
+  if (taker) taker->mouseUp(x, y, flags);
+  taker = nullptr;
+}
+
+void GenotypeViewer::Mouse::mouseMove(int x, int y, int32_t flags) {
+  if (taker) taker->mouseMove(x, y, flags);
+}
