@@ -23,8 +23,14 @@ void UserEvents::unproject(int x, int y, Pt3D& origin, Pt3D& direction) {
   projection->screenToRay(pixel, origin, direction);
 }
 
-int32_t UserEvents::callMouseFunction(VMLaunchCode& function, int x, int y, int32_t flags) {
-  if (!function.isDefined()) return 0;
+bool UserEvents::stackHasRoom(int cells, const char* method) {
+  if (vm->getStackPointer() - cells > SCRATCH_CELLS) return true;
+  logPrintf("UserEvents", method, LOG_ERROR, "no room on the script stack for %d values", cells);
+  return false;
+}
+
+int32_t UserEvents::callMouseFunction(VMLaunchCode& function, const char* method, int x, int y, int32_t flags) {
+  if (!function.isDefined() || !stackHasRoom(4, method)) return 0;
   Pt3D origin, direction;
   unproject(x, y, origin, direction);
   // Pushed first to last: flags, point, origin, direction; the result replaces the top cell.
@@ -42,7 +48,7 @@ int32_t UserEvents::callMouseFunction(VMLaunchCode& function, int x, int y, int3
 }
 
 int32_t UserEvents::mouseDown(int x, int y, int32_t flags) {
-  switch (callMouseFunction(onMouseClick, x, y, flags)) {
+  switch (callMouseFunction(onMouseClick, "mouseDown", x, y, flags)) {
     case 2: holdingMouse = true; return flags;
     case 1: holdingMouse = false; return flags;
     case 0: holdingMouse = false; return next ? next->mouseDown(x, y, flags) : 0;
@@ -53,20 +59,20 @@ int32_t UserEvents::mouseDown(int x, int y, int32_t flags) {
 void UserEvents::mouseUp(int x, int y, int32_t flags) {
   // A release leaves the hold on: only the next press decides it again.
   if (holdingMouse)
-    callMouseFunction(onMouseUnclick, x, y, flags);
+    callMouseFunction(onMouseUnclick, "mouseUp", x, y, flags);
   else if (next)
     next->mouseUp(x, y, flags);
 }
 
 void UserEvents::mouseMove(int x, int y, int32_t flags) {
   if (holdingMouse)
-    callMouseFunction(onMouseMove, x, y, flags);
+    callMouseFunction(onMouseMove, "mouseMove", x, y, flags);
   else if (next)
     next->mouseMove(x, y, flags);
 }
 
 void UserEvents::onUserEvent(int x, int y, int index) {
-  if (!onUserEventCall.isDefined()) return;
+  if (!onUserEventCall.isDefined() || !stackHasRoom(3, "onUserEvent")) return;
   Pt3D origin, direction;
   unproject(x, y, origin, direction);
   const int32_t sp = vm->getStackPointer() - 3;
@@ -87,10 +93,9 @@ void UserEvents::onUserEvent(int x, int y, int index) {
 const char* const UserEvents::QUERY_CALL = "asm {\nmove m0,m2\ncall :queryEventNames\nmove m0,m1\nmove m2,m0\n}\n";
 
 int UserEvents::queryEventNames() {
-  if (!queryNames.isDefined()) return 0;
+  if (!queryNames.isDefined() || !stackHasRoom(1, "queryEventNames")) return 0;
   const int32_t saved = vm->getStackPointer();
   const int32_t resultPlace = saved - 1;
-  if (resultPlace <= SCRATCH_CELLS) return 0;
   const ExtValue cell1 = *vm->stackCell(1), cell2 = *vm->stackCell(2);
   vm->setStackPointer(resultPlace);
   vm->stackCell(resultPlace)->setInvalid();

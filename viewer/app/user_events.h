@@ -48,8 +48,10 @@ class UserEvents : public MouseInput {
   MouseInput* next = nullptr;  // not owned; gets the presses the show does not take
 
  private:
-  // The script function's result as an int; 0 when the show does not define it.
-  int32_t callMouseFunction(VMLaunchCode& function, int x, int y, int32_t flags);
+  // The script function's result as an int; 0 when the show does not define it or the stack is full.
+  int32_t callMouseFunction(VMLaunchCode& function, const char* method, int x, int y, int32_t flags);
+  // False, logged under method, when pushing cells would reach the bottom cells.
+  bool stackHasRoom(int cells, const char* method);
   // The ray through pixel (x, y).
   void unproject(int x, int y, Pt3D& origin, Pt3D& direction);
 

@@ -144,6 +144,23 @@ TEST_F(ShowEvents, EventNamesComeFromAVectorOrTheOlderStackInterface) {
   EXPECT_EQ(events->eventCount(), 0) << "the last query found none";
 }
 
+TEST_F(ShowEvents, ANearlyFullStackIsLeftAlone) {
+  startShow("recording", recordingShow);
+  events->next = &next;
+  VMachine& vm = simulator->getVM();
+  const int32_t stack = vm.getStackPointer();
+  vm.setStackPointer(3);
+  EXPECT_EQ(events->mouseDown(12, 0, 1), 1) << "as if the show did not take it";
+  events->onUserEvent(0, 0, 1);
+  EXPECT_EQ(events->queryEventNames(), 0);
+  EXPECT_EQ(vm.getStackPointer(), 3);
+  vm.setStackPointer(stack);
+  EXPECT_TRUE(scriptMessages().empty());
+  EXPECT_EQ(next.calls, Lines{"down 12 0 1"});
+  for (const char* method : {"mouseDown", "onUserEvent", "queryEventNames"})
+    EXPECT_TRUE(log.has("UserEvents", method, LOG_ERROR, "no room on the script stack")) << method;
+}
+
 // The GLUT window's events, through the event popup, as the program routes them.
 TEST_F(ShowEvents, TheWindowsEventsReachTheShowThroughTheEventPopup) {
   startShow("recording", recordingShow);
