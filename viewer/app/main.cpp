@@ -288,6 +288,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     WorldUserInput worldInput(simulator, view.getProjection(), selection, &camera, std::make_unique<Manipulator>());
     UserEvents userEvents(&simulator.getVM(), &shows.getShowCode(), &view.getProjection());
     userEvents.next = &worldInput;
+    userEvents.shows = &shows;
     ViewMouseOrder viewInput{&windows, &userEvents};
     VandorEventPopup eventPopup(&viewInput, &userEvents, &windows);
 

@@ -6,6 +6,7 @@
 #include "script/classes/vector_object.h"
 #include "script/classes/xyz_object.h"
 #include "script/vmachine.h"
+#include "shell/show_manager.h"
 #include <algorithm>
 
 UserEvents::UserEvents(VMachine* vm, VMCode* code, Projection* projection)
@@ -21,6 +22,13 @@ UserEvents::UserEvents(VMachine* vm, VMCode* code, Projection* projection)
 void UserEvents::unproject(int x, int y, Pt3D& origin, Pt3D& direction) {
   const int pixel[2] = {x, y};
   projection->screenToRay(pixel, origin, direction);
+}
+
+void UserEvents::run(VMCode* call) {
+  const bool wasRunning = shows && shows->isShowCodeRunning();
+  if (shows) shows->setShowCodeRunning(true);
+  vm->execute(call);
+  if (shows) shows->setShowCodeRunning(wasRunning);
 }
 
 bool UserEvents::stackHasRoom(int cells, const char* method) {
@@ -40,7 +48,7 @@ int32_t UserEvents::callMouseFunction(VMLaunchCode& function, const char* method
   vm->stackCell(sp + 2)->setObject(Pt3D_Ext::newObject(Pt3D(x, y, 0)));
   vm->stackCell(sp + 1)->setObject(Pt3D_Ext::newObject(origin));
   vm->stackCell(sp)->setObject(Pt3D_Ext::newObject(direction));
-  vm->execute(&function);
+  run(&function);
   const int32_t result = int32_t(vm->stackCell(sp)->getInt());
   for (int i = 0; i < 4; i++) vm->stackCell(sp + i)->setNull();
   vm->setStackPointer(sp + 4);
@@ -80,7 +88,7 @@ void UserEvents::onUserEvent(int x, int y, int index) {
   vm->stackCell(sp + 2)->setInt(index);
   vm->stackCell(sp + 1)->setObject(Pt3D_Ext::newObject(origin));
   vm->stackCell(sp)->setObject(Pt3D_Ext::newObject(direction));
-  vm->execute(&onUserEventCall);
+  run(&onUserEventCall);
   for (int i = 0; i < 3; i++) vm->stackCell(sp + i)->setNull();
   vm->setStackPointer(sp + 3);
 }
@@ -100,7 +108,7 @@ int UserEvents::queryEventNames() {
   vm->setStackPointer(resultPlace);
   vm->stackCell(resultPlace)->setInvalid();
   vm->stackCell(1)->setInt(resultPlace);
-  vm->execute(&queryCall);
+  run(&queryCall);
   const int32_t after = int32_t(vm->stackCell(1)->getInt());
   names.clear();
   if (after == resultPlace) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 class Projection;
+class ShowManager;
 class VMachine;
 
 class UserEvents : public MouseInput {
@@ -46,10 +47,16 @@ class UserEvents : public MouseInput {
   bool isHoldingMouse() const { return holdingMouse; }
 
   MouseInput* next = nullptr;  // not owned; gets the presses the show does not take
+  // Not owned; when set, the functions run as show code, so a show switch they
+  // ask for waits for the manager's next checkShowSwitch instead of replacing
+  // the code under them.
+  ShowManager* shows = nullptr;
 
  private:
   // The script function's result as an int; 0 when the show does not define it or the stack is full.
   int32_t callMouseFunction(VMLaunchCode& function, const char* method, int x, int y, int32_t flags);
+  // Executes one of the calls, as show code when there is a manager.
+  void run(VMCode* call);
   // False, logged under method, when pushing cells would reach the bottom cells.
   bool stackHasRoom(int cells, const char* method);
   // The ray through pixel (x, y).

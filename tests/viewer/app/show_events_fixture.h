@@ -50,6 +50,7 @@ class ShowEvents : public ViewerShell {
     ViewerShell::SetUp();
     makeShell();
     events = std::make_unique<UserEvents>(&simulator->getVM(), &shows->getShowCode(), &view);
+    events->shows = shows.get();
   }
   void TearDown() override {
     events.reset();

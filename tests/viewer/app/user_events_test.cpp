@@ -161,6 +161,15 @@ TEST_F(ShowEvents, ANearlyFullStackIsLeftAlone) {
     EXPECT_TRUE(log.has("UserEvents", method, LOG_ERROR, "no room on the script stack")) << method;
 }
 
+TEST_F(ShowEvents, AnEventMaySwitchTheShow) {
+  writeShow("next", "function onShowStep() {}\n");
+  startShow("first", "function onUserEvent(i, o, d) { ShowManager.show = \"next\"; Simulator.print(\"after\"); }\n");
+  events->onUserEvent(1, 1, 0);
+  EXPECT_EQ(scriptMessages(), Lines{"after"});
+  shows->checkShowSwitch();
+  EXPECT_EQ(std::string(shows->getShowObject().getStringById("show").c_str()), "next") << log.text();
+}
+
 // The GLUT window's events, through the event popup, as the program routes them.
 TEST_F(ShowEvents, TheWindowsEventsReachTheShowThroughTheEventPopup) {
   startShow("recording", recordingShow);
