@@ -1,12 +1,12 @@
 // viewer/app/main.cpp - zylos-vandor: start-up, the genotype viewer and show modes, the idle step and console mode.
 #include "canvas/canvas_window_container.h"
-#include "canvas/world_user_input.h"
 #include "canvas/creature_charts_manager.h"
 #include "canvas/dyna_chart.h"
 #include "canvas/dyna_chart_2d.h"
 #include "canvas/neuro_diagram.h"
 #include "canvas/sim_stats_charts_manager.h"
 #include "canvas/window_object.h"
+#include "canvas/world_user_input.h"
 #include "cli/class_browser.h"
 #include "cli/command_line_interface.h"
 #include "cli/pov_export.h"
