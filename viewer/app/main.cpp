@@ -7,6 +7,7 @@
 #include "canvas/neuro_diagram.h"
 #include "canvas/sim_stats_charts_manager.h"
 #include "canvas/window_object.h"
+#include "canvas/world_user_input.h"
 #include "cli/class_browser.h"
 #include "cli/command_line_interface.h"
 #include "cli/pov_export.h"
@@ -22,6 +23,7 @@
 #include "foundation/platform/platform.h"
 #include "foundation/text/sstring.h"
 #include "model/geno.h"
+#include "shell/manipulator.h"
 #include "shell/pacing_clock.h"
 #include "shell/show_manager.h"
 #include "sim/camera/creature_selection.h"
@@ -75,6 +77,35 @@ struct ShowObjects {
   PropertyWindow* styleWindow = nullptr;
 };
 ShowObjects show;
+
+// The 3D view's mouse: the 2D widgets first, then the show's user events
+// (which pass on to the world input). Releases and moves go to those that
+// took the press.
+struct ViewMouseOrder : MouseInput {
+  ViewMouseOrder(MouseInput* widgets, MouseInput* scene) : widgets(widgets), scene(scene) {}
+  int32_t mouseDown(int x, int y, int32_t flags) override {
+    int32_t taken = widgets->mouseDown(x, y, flags);
+    widgetsTook = taken != 0;
+    sceneTook = false;
+    if (const int32_t rest = flags & ~taken) {
+      const int32_t sceneTaken = scene->mouseDown(x, y, rest);
+      sceneTook = sceneTaken != 0;
+      taken |= sceneTaken;
+    }
+    return taken;
+  }
+  void mouseUp(int x, int y, int32_t flags) override {
+    if (widgetsTook) widgets->mouseUp(x, y, flags);
+    if (sceneTook) scene->mouseUp(x, y, flags);
+  }
+  void mouseMove(int x, int y, int32_t flags) override {
+    if (widgetsTook) widgets->mouseMove(x, y, flags);
+    if (sceneTook) scene->mouseMove(x, y, flags);
+  }
+  MouseInput* widgets;
+  MouseInput* scene;
+  bool widgetsTook = false, sceneTook = false;
+};
 
 std::atomic<bool> selectionChanged{false};
 // Kept by the idle step so that the signal handler knows, without a lock, whether a stop can be asked for.
@@ -263,8 +294,12 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     showWindow.setObject(&shows.getShowObject(), &shows.getManagerList());
     styleWindow.setObject(styleLink.getStyleParam(), styleLink.getStyleNotifier());
     VandorMainMenu menu(windows, shows, showWindow, styleWindow);
-    UserEvents userEvents;
-    VandorEventPopup eventPopup(&windows, &userEvents, &windows);
+    WorldUserInput worldInput(simulator, view.getProjection(), selection, &camera, std::make_unique<Manipulator>());
+    UserEvents userEvents(&simulator.getVM(), &shows.getShowCode(), &view.getProjection());
+    userEvents.next = &worldInput;
+    userEvents.shows = &shows;
+    ViewMouseOrder viewInput{&windows, &userEvents};
+    VandorEventPopup eventPopup(&viewInput, &userEvents, &windows);
 
     show = {&simulator, &display, &cli, &shows, &camera, nullptr, &windows, options.quiet};
     show.showWindow = &showWindow;

@@ -23,7 +23,9 @@ int32_t VandorEventPopup::mouseDown(int x, int y, int32_t flags) {
       last->close();
       delete last;
     }
-    eventNames = userEvents ? userEvents->queryEventNames() : std::vector<SString>();
+    eventNames.clear();
+    const int count = userEvents ? userEvents->queryEventNames() : 0;
+    for (int i = 0; i < count; i++) eventNames.push_back(userEvents->eventName(i));
     if (!eventNames.empty()) {
       openPopup = CanvasPopup::popup(root, eventNames, x, y);
       openPopup->onChoice.add(new StatrickCallbackNode(this, onEventChosen, nullptr));

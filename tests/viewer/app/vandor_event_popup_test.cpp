@@ -1,8 +1,7 @@
 // tests/viewer/app/vandor_event_popup_test.cpp - which presses open the event list, fire events or go on to the 3D view.
 #include "viewer/app/vandor_event_popup.h"
 
-#include "tests/viewer/widgets/recorded_root.h"
-#include "viewer/app/user_events.h"
+#include "tests/viewer/app/show_events_fixture.h"
 #include "viewer/widgets/canvas_popup.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -24,18 +23,22 @@ struct NextInput : MouseInput {
   std::vector<Call> downs, ups, moves;
 };
 
-struct RecordedEvents : UserEvents {
-  std::vector<SString> queryEventNames() override { return names; }
-  void onUserEvent(int x, int y, int index) override { fired.emplace_back(x, y, index); }
-  std::vector<SString> names = {"grow", "shrink"};
-  std::vector<Call> fired;
-};
+// Events "grow" and "shrink"; each fired one is printed as "event x,y index".
+const char* const twoEvents = R"(
+function queryEventNames() { return ["grow", "shrink"]; }
+function onUserEvent(index, origin, dir) { Simulator.print("event " + dir.x + "," + dir.y + " " + index); }
+)";
 
-struct EventPopup : ::testing::Test, RecordedRoot {
+struct EventPopup : ShowEvents {
+  void SetUp() override {
+    ShowEvents::SetUp();
+    startShow("two", twoEvents);
+    input.userEvents = events.get();
+  }
   bool listOpen() const { return input.getOpenPopup() && input.getOpenPopup()->isOpen(); }
-  NextInput next;
-  RecordedEvents events;
-  VandorEventPopup input{&next, &events, &root};
+  std::vector<std::string> fired() { return scriptMessages(); }
+  NextInput nextInput;
+  VandorEventPopup input{&nextInput, nullptr, &root};
 };
 
 TEST_F(EventPopup, EachPressTakesItsRoad) {
@@ -58,15 +61,15 @@ TEST_F(EventPopup, EachPressTakesItsRoad) {
       {2 | DOUBLE | CONTROL, false, CONTROL, CONTROL, true, "Control + right double click"},
   };
   for (const Case& c : cases) {
-    next.downs.clear();
-    events.fired.clear();
+    nextInput.downs.clear();
+    fired();
     EXPECT_EQ(input.mouseDown(40, 50, c.flags), c.result) << c.note;
     EXPECT_EQ(listOpen(), c.opensList) << c.note;
     if (c.passedOn < 0)
-      EXPECT_TRUE(next.downs.empty()) << c.note;
+      EXPECT_TRUE(nextInput.downs.empty()) << c.note;
     else
-      EXPECT_EQ(next.downs, std::vector<Call>{Call(40, 50, c.passedOn)}) << c.note;
-    EXPECT_EQ(events.fired, c.firesDefault ? std::vector<Call>{Call(40, 50, 0)} : std::vector<Call>{}) << c.note;
+      EXPECT_EQ(nextInput.downs, std::vector<Call>{Call(40, 50, c.passedOn)}) << c.note;
+    EXPECT_EQ(fired(), c.firesDefault ? std::vector<std::string>{"event 40.0,50.0 0"} : std::vector<std::string>{}) << c.note;
     if (c.opensList) input.getOpenPopup()->close();
   }
 }
@@ -74,8 +77,8 @@ TEST_F(EventPopup, EachPressTakesItsRoad) {
 TEST_F(EventPopup, ReleasesAndMovesGoOnUnchanged) {
   input.mouseUp(1, 2, 10);
   input.mouseMove(3, 4, 0);
-  EXPECT_EQ(next.ups, std::vector<Call>{Call(1, 2, 10)});
-  EXPECT_EQ(next.moves, std::vector<Call>{Call(3, 4, 0)});
+  EXPECT_EQ(nextInput.ups, std::vector<Call>{Call(1, 2, 10)});
+  EXPECT_EQ(nextInput.moves, std::vector<Call>{Call(3, 4, 0)});
 }
 
 TEST_F(EventPopup, PickingANameFiresItAtThePressPosition) {
@@ -84,38 +87,37 @@ TEST_F(EventPopup, PickingANameFiresItAtThePressPosition) {
   CanvasPopup* list = input.getOpenPopup();
   EXPECT_EQ(list->x, 60);
   EXPECT_EQ(list->y, 70);
-  EXPECT_EQ(input.getEventNames(), events.names);
+  EXPECT_EQ(input.getEventNames(), (std::vector<SString>{"grow", "shrink"}));
   list->draw();
   CanvasPoint p{2, 2};
   list->getChild(1)->getOrigin(p);
   root.mouseDown(p.x, p.y, 1);
   root.mouseUp(p.x, p.y, 1);
-  EXPECT_EQ(events.fired, std::vector<Call>{Call(60, 70, 1)});
+  EXPECT_EQ(fired(), std::vector<std::string>{"event 60.0,70.0 1"});
   EXPECT_FALSE(listOpen());
 }
 
 TEST_F(EventPopup, TheNextShiftRightPressReplacesTheListAndNoNamesGiveNone) {
   input.mouseDown(10, 10, 10);
   ASSERT_TRUE(listOpen());
-  events.names = {"only"};
+  startShow("one", "function queryEventNames() { return [\"only\"]; }\n");
   input.mouseDown(20, 20, 10);
   ASSERT_TRUE(listOpen());
   EXPECT_EQ(root.childCount(), 1);
   EXPECT_EQ(input.getOpenPopup()->childCount(), 1);
-  EXPECT_TRUE(events.fired.empty()) << "closing the old list fires nothing";
-  events.names.clear();
+  EXPECT_TRUE(fired().empty()) << "closing the old list fires nothing";
+  startShow("none", "function queryEventNames() { return []; }\n");
   EXPECT_EQ(input.mouseDown(30, 30, 10), 10);
   EXPECT_EQ(input.getOpenPopup(), nullptr);
   EXPECT_EQ(root.childCount(), 0);
   EXPECT_TRUE(input.getEventNames().empty());
 }
 
-TEST(EventPopupStandIn, TheStandInNamesNoEvents) {
-  RecordedRoot r;
-  UserEvents none;
-  VandorEventPopup input(nullptr, &none, &r.root);
+TEST_F(EventPopup, WithoutUserEventsNoListOpens) {
+  input.userEvents = nullptr;
+  input.next = nullptr;
   EXPECT_EQ(input.mouseDown(5, 5, 10), 10);
-  EXPECT_EQ(r.root.childCount(), 0);
+  EXPECT_EQ(root.childCount(), 0);
   EXPECT_EQ(input.mouseDown(5, 5, 1), 0);  // no next input: nothing taken
 }
 
