@@ -78,35 +78,6 @@ struct ShowObjects {
 };
 ShowObjects show;
 
-// The 3D view's mouse: the 2D widgets first, then the show's user events
-// (which pass on to the world input). Releases and moves go to those that
-// took the press.
-struct ViewMouseOrder : MouseInput {
-  ViewMouseOrder(MouseInput* widgets, MouseInput* scene) : widgets(widgets), scene(scene) {}
-  int32_t mouseDown(int x, int y, int32_t flags) override {
-    int32_t taken = widgets->mouseDown(x, y, flags);
-    widgetsTook = taken != 0;
-    sceneTook = false;
-    if (const int32_t rest = flags & ~taken) {
-      const int32_t sceneTaken = scene->mouseDown(x, y, rest);
-      sceneTook = sceneTaken != 0;
-      taken |= sceneTaken;
-    }
-    return taken;
-  }
-  void mouseUp(int x, int y, int32_t flags) override {
-    if (widgetsTook) widgets->mouseUp(x, y, flags);
-    if (sceneTook) scene->mouseUp(x, y, flags);
-  }
-  void mouseMove(int x, int y, int32_t flags) override {
-    if (widgetsTook) widgets->mouseMove(x, y, flags);
-    if (sceneTook) scene->mouseMove(x, y, flags);
-  }
-  MouseInput* widgets;
-  MouseInput* scene;
-  bool widgetsTook = false, sceneTook = false;
-};
-
 std::atomic<bool> selectionChanged{false};
 // Kept by the idle step so that the signal handler knows, without a lock, whether a stop can be asked for.
 std::atomic<bool> simulationRunning{false};
@@ -298,8 +269,9 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     UserEvents userEvents(&simulator.getVM(), &shows.getShowCode(), &view.getProjection());
     userEvents.next = &worldInput;
     userEvents.shows = &shows;
-    ViewMouseOrder viewInput{&windows, &userEvents};
-    VandorEventPopup eventPopup(&viewInput, &userEvents, &windows);
+    // After the widgets; the user events decide themselves what reaches the world input.
+    view.addOverlay(nullptr, &userEvents, CanvasDrawingOverlay::FOREGROUND, false);
+    VandorEventPopup eventPopup(&view, &userEvents, &windows);
 
     show = {&simulator, &display, &cli, &shows, &camera, nullptr, &windows, options.quiet};
     show.showWindow = &showWindow;
