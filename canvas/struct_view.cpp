@@ -66,6 +66,11 @@ StructView::StructView(LiveGroup& group, const ColorValues* colors)
       [](void* view, intptr_t) { static_cast<StructView*>(view)->onSelectionChanged(); }, this));
 }
 
+StructView::StructView(LiveGroup& group, const ColorValues* colors, NeuroNetConfig& netConfig)
+    : StructView(group, colors) {
+  ownNetConfig = &netConfig;
+}
+
 StructView::~StructView() {
   selection.setModel(nullptr);
   creature.reset();
@@ -82,12 +87,14 @@ int StructView::setModel(Model* model) {
   }
   LiveLibrary* library = group.getLibrary();
   Simulator* simulator = library ? library->getSimulator() : nullptr;
-  if (!simulator) {
+  if (!simulator && !ownNetConfig) {
     logPrintf("StructView", "setModel", LOG_ERROR, "group '%s' belongs to no simulator", group.name.c_str());
     setModel(nullptr);
     return 1;
   }
-  auto built = std::make_unique<Creature>(simulator->getNeuroNetConfig(), *model, &simulator->getSignalChannels());
+  auto built = ownNetConfig ? std::make_unique<Creature>(*ownNetConfig, *model, nullptr)
+                            : std::make_unique<Creature>(simulator->getNeuroNetConfig(), *model,
+                                                         &simulator->getSignalChannels());
   if (!built->isValid()) {
     logPrintf("StructView", "setModel", LOG_WARN, "the body of '%s' cannot be built",
               model->getSourceGeno().getName().c_str());

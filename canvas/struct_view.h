@@ -23,12 +23,17 @@
 
 class Creature;
 class LiveGroup;
+class NeuroNetConfig;
 struct ParamEntry;
 
 class StructView : public ModelViewInterfaceHelper, public ZyloDrawToolkit3D, public MouseInput {
  public:
-  // Neither is owned; both must outlive the view.
+  // Neither is owned; both must outlive the view. Bodies are built with the
+  // network settings and signal channels of the group's simulator.
   StructView(LiveGroup& group, const ColorValues* colors);
+  // Where no simulator exists (a genotype viewer): bodies are built with
+  // these settings and no signal channels. Not owned.
+  StructView(LiveGroup& group, const ColorValues* colors, NeuroNetConfig& netConfig);
   ~StructView() override;
 
   // 1 (the view left empty) when no Creature can be built of the model.
@@ -62,6 +67,7 @@ class StructView : public ModelViewInterfaceHelper, public ZyloDrawToolkit3D, pu
 
   ModelClickSelection clickSelection;
   LiveGroup& group;
+  NeuroNetConfig* ownNetConfig = nullptr;
   int blinkCounter = 0;
   SimpleCamera camera;
   SimpleCamRotator rotator;

@@ -58,24 +58,35 @@ int GenotypeViewer::show(const Geno& geno) {
   SimpleCamera& camera = *scene.getCamera();
   camera.viewFrom(camera.getTarget() + Pt3D(-0.3, -0.3, 0.3));
   Model* model = overlay.getFinalModel();
+  if (model && bodyView.setModel(model) == 0) bodyWindow = openWindow("Body", bodyView, bodyView, 75);
   if (model && model->getNeuroCount() > 0) {
     // The diagram follows the final model, which lives until the next show; the scene's copy changes with the phase.
     diagram.setModel(model);
-    networkWindow = std::make_unique<DCanvasWindow>(WINDOW_STYLE, "Neural Net", &diagram, &diagram);
-    DCanvasWindow& w = *networkWindow;
-    w.background[0] = w.background[1] = w.background[2] = 255;
-    w.background[3] = 128;
-    w.x = w.y = 0;
-    w.setSize(root.width / 4, root.height / 4);
-    root.add(&w);
+    networkWindow = openWindow("Neural Net", diagram, diagram, 0);
   }
   return result;
 }
 
+std::unique_ptr<DCanvasWindow> GenotypeViewer::openWindow(const char* title, CanvasDrawing& client,
+                                                          MouseInput& clientMouse, int topPercent) {
+  auto window = std::make_unique<DCanvasWindow>(WINDOW_STYLE, title, &client, &clientMouse);
+  DCanvasWindow& w = *window;
+  w.background[0] = w.background[1] = w.background[2] = 255;
+  w.background[3] = 128;
+  w.x = 0;
+  w.y = root.height * topPercent / 100;
+  w.setSize(root.width / 4, root.height / 4);
+  root.add(&w);
+  return window;
+}
+
 void GenotypeViewer::hide() {
-  if (networkWindow) root.remove(networkWindow.get());
-  networkWindow.reset();
+  for (std::unique_ptr<DCanvasWindow>* w : {&networkWindow, &bodyWindow}) {
+    if (*w) root.remove(w->get());
+    w->reset();
+  }
   diagram.setModel(nullptr);
+  bodyView.setModel(nullptr);
   overlay.showGeno(nullptr, false);
 }
 

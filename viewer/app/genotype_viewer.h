@@ -3,7 +3,7 @@
 // No simulator exists in this mode: the style scripts run on a machine and a
 // code of their own (GenotypeViewerScripts), which see "World", "ODE", "WorldMap" and
 // "Simulator" besides the style's. The 3D view shows the model scene; over it
-// lie the phase slider and the root canvas with the "Neural Net" window.
+// lie the phase slider and the root canvas with the "Body" and "Neural Net" windows.
 // Presses go to the slider, then the root canvas, then the camera rotator.
 // Create before the GLUT window, with the loader options made current.
 #pragma once
@@ -13,8 +13,10 @@
 #include "canvas/dcanvas_window.h"
 #include "canvas/neuro_diagram.h"
 #include "canvas/selection_group.h"
+#include "canvas/struct_view.h"
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_net_config.h"
+#include "sim/population/live_group.h"
 #include "sim/camera/mouse_input.h"
 #include "viewer/app/checkpoints_overlay_for_gl_model_scene.h"
 #include "viewer/app/genotype_viewer_scripts.h"
@@ -57,8 +59,14 @@ class GenotypeViewer {
   CanvasWindowContainer& getRoot() { return root; }
   VisualStyle& getStyle() { return style; }
   bool isNetworkShown() const { return networkWindow != nullptr; }
+  bool isBodyShown() const { return bodyWindow != nullptr; }
+  StructView& getBodyView() { return bodyView; }
 
  private:
+  // A window of the root canvas in the genotype viewer's look: the left edge, a quarter of the root each way.
+  std::unique_ptr<DCanvasWindow> openWindow(const char* title, CanvasDrawing& client, MouseInput& clientMouse,
+                                            int topPercent);
+
   // The slider, the root canvas, the rotator: the first to take a press gets its drag.
   class Mouse : public MouseInput {
    public:
@@ -87,6 +95,9 @@ class GenotypeViewer {
   CheckpointsOverlayForGLModelScene overlay;
   CanvasWindowContainer root;
   std::unique_ptr<DCanvasWindow> networkWindow;
+  LiveGroup bodyGroup;  // the body view builds its creature here; no simulator owns it
+  StructView bodyView{bodyGroup, &colors, netConfig};
+  std::unique_ptr<DCanvasWindow> bodyWindow;
   // Drawn directly every frame (no display list), so they need no GL context to go.
   CanvasDrawingOverlay rootDrawing{&root, nullptr, CanvasDrawingOverlay::FOREGROUND, false};
   CanvasDrawingOverlay sliderDrawing{&overlay, nullptr, CanvasDrawingOverlay::FOREGROUND, false};

@@ -15,7 +15,8 @@ class GenotypeViewerTest : public ::testing::Test {
   GenotypeViewer viewer{SString("standard")};
 };
 
-TEST_F(GenotypeViewerTest, NetworkWindowOnlyForABodyWithNeurons) {
+// Every body gets the "Body" window along the left edge, three quarters down; only a body with neurons the network.
+TEST_F(GenotypeViewerTest, BodyWindowForEveryBodyNetworkWindowOnlyWithNeurons) {
   struct Case {
     const char* genotype;
     bool network;
@@ -26,9 +27,17 @@ TEST_F(GenotypeViewerTest, NetworkWindowOnlyForABodyWithNeurons) {
     EXPECT_EQ(viewer.show(geno), 0) << c.genotype;
     EXPECT_NE(viewer.getScene().getModel(), nullptr) << c.genotype;
     EXPECT_EQ(viewer.isNetworkShown(), c.network) << c.genotype;
-    EXPECT_EQ(viewer.getRoot().childCount(), c.network ? 1 : 0) << c.genotype;
+    EXPECT_TRUE(viewer.isBodyShown()) << c.genotype;
+    EXPECT_NE(viewer.getBodyView().getModel(), nullptr) << c.genotype;
+    EXPECT_EQ(viewer.getRoot().childCount(), c.network ? 2 : 1) << c.genotype;
+    const CanvasWindow* body = viewer.getRoot().getChild(0);
+    EXPECT_EQ(body->x, 0);
+    EXPECT_EQ(body->y, viewer.getRoot().height * 3 / 4);
+    EXPECT_EQ(body->width, viewer.getRoot().width / 4);
     viewer.hide();
     EXPECT_FALSE(viewer.isNetworkShown());
+    EXPECT_FALSE(viewer.isBodyShown());
+    EXPECT_EQ(viewer.getBodyView().getModel(), nullptr);
     EXPECT_EQ(viewer.getRoot().childCount(), 0);
     EXPECT_EQ(viewer.getScene().getModel(), nullptr);
     EXPECT_FALSE(viewer.getOverlay().getSlider().visible);
