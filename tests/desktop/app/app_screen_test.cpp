@@ -53,7 +53,9 @@
 #include "desktop/gui/navigation/gui_flip.h"
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/gui/text/gui_label.h"
+#include "tests/desktop/app/screen_buffer.h"
 #include "tests/desktop/gui/menu/gui_menu_test_model.h"
+#include "tests/desktop/app/running_app.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include <GL/glew.h>
@@ -73,23 +75,7 @@ constexpr int W = 640, H = 480;
 class AppScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(dir.path() + "/home");
-    std::filesystem::create_directories(dir.path() + "/res");
-    args = {"app", "-d" + dir.path() + "/home", "-D" + dir.path() + "/res"};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    guiServices() = GUIServices();
-    installAppLifecycle();
-    guiEarlyInit(int(args.size()), argv.data());
-    GUIScreen s;
-    s.width = W;
-    s.height = H;
-    s.dpi = 96;
-    guiInit(s, int(args.size()), argv.data());
-    testing::internal::CaptureStdout();
-    for (int i = 0; i < 6 && guiStartupState() != 0; i++) guiRender();
-    testing::internal::GetCapturedStdout();
-    ASSERT_EQ(guiStartupState(), 0);
+    ASSERT_TRUE(app.start(dir.path(), W, H));
     screen = appScreen();
     ASSERT_NE(screen, nullptr);
     display = dynamic_cast<GLDisplay*>(appSimulator()->runningInterface);
@@ -98,12 +84,6 @@ class AppScreenTest : public ::testing::Test {
     StartupSplash::instance().fadeEnd = 0;
     frames(1);
     ASSERT_FALSE(StartupSplash::instance().showing());
-  }
-  void TearDown() override {
-    testing::internal::CaptureStdout();
-    guiShutdown();
-    testing::internal::GetCapturedStdout();
-    guiServices() = GUIServices();
   }
   void run(const std::string& line) {
     testing::internal::CaptureStdout();
@@ -117,8 +97,7 @@ class AppScreenTest : public ::testing::Test {
 
   LogCapture log;
   TempDir dir;
-  std::vector<std::string> args;
-  std::vector<char*> argv;
+  RunningApp app;
   AppScreen* screen = nullptr;
   GLDisplay* display = nullptr;
 };
@@ -463,32 +442,6 @@ TEST_F(AppScreenTest, AResizeRebuildsTheScriptButtonsLooks) {
   run("GUI.removeAll();");
 }
 
-// A frame buffer of the screen's size that the GUI draws into while it lives
-// (the test window is smaller).
-class ScreenBuffer {
- public:
-  ScreenBuffer() {
-    glGenFramebuffers(1, &frame);
-    glGenRenderbuffers(2, buffers);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, W, H);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, W, H);
-    glBindFramebuffer(GL_FRAMEBUFFER, frame);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
-  }
-  ~ScreenBuffer() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteRenderbuffers(2, buffers);
-    glDeleteFramebuffers(1, &frame);
-  }
-  bool ok() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
-
- private:
-  GLuint frame = 0, buffers[2] = {};
-};
-
 // The screen's pixels as RGBA rows from the bottom, as GL reads them.
 std::vector<uint8_t> readScreen() {
   std::vector<uint8_t> rgba(size_t(W * H * 4));
@@ -500,7 +453,7 @@ const uint8_t* pixel(const std::vector<uint8_t>& rgba, int x, int y) { return &r
 
 // A label over the camera target: its black box and its green text show on the picture.
 TEST_F(AppScreenTest, ASignalIsLabelledOverTheWorldView) {
-  ScreenBuffer buffer;
+  ScreenBuffer buffer(W, H);
   ASSERT_TRUE(buffer.ok());
   frames(2);
   const Pt3D target = screen->mainView->projection.getTarget();
@@ -588,7 +541,7 @@ TEST_F(AppScreenTest, TheCanvasFontsFollowTheScreensFonts) {
 
 // A replayed session presses the menu button, then the wheel's front button; the picture shows the result.
 TEST_F(AppScreenTest, AReplayedSessionOpensTheMenuAndTurnsTheWheel) {
-  ScreenBuffer buffer;
+  ScreenBuffer buffer(W, H);
   ASSERT_TRUE(buffer.ok());
   frames(3);
   const Rectf menu = screen->menuButton->getScreenRect();

@@ -32,6 +32,7 @@
 #include "shell/show_manager.h"
 #include "sim/simulator/simulator.h"
 #include "tests/desktop/app/screen_buffer.h"
+#include "tests/desktop/app/running_app.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include <algorithm>
@@ -55,38 +56,17 @@ void recordSound(int kind) { sounds.push_back(kind); }
 class ShowChooserTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(dir.path() + "/home");
+    sounds.clear();  // a shutdown may sound after the last test looked
     std::filesystem::create_directories(dir.path() + "/res/scripts");
     std::ofstream(dir.path() + "/res/scripts/chooser_a.show") << "show:\nname:Garden\n\n";
     std::ofstream(dir.path() + "/res/scripts/chooser_b.show") << "show:\ninfo:no title\n\n";
-    args = {"app", "-d" + dir.path() + "/home", "-D" + dir.path() + "/res"};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    guiServices() = GUIServices();
-    installAppLifecycle();
-    guiEarlyInit(int(args.size()), argv.data());
-    GUIScreen s;
-    s.width = W;
-    s.height = H;
-    s.dpi = 96;
-    guiInit(s, int(args.size()), argv.data());
-    testing::internal::CaptureStdout();
-    for (int i = 0; i < 6 && guiStartupState() != 0; i++) guiRender();
-    testing::internal::GetCapturedStdout();
-    ASSERT_EQ(guiStartupState(), 0);
+    ASSERT_TRUE(app.start(dir.path(), W, H));
     screen = appScreen();
     ASSERT_NE(screen, nullptr);
     display = dynamic_cast<GLDisplay*>(appSimulator()->runningInterface);
     ASSERT_NE(display, nullptr);
     shows = appShowManager();
     frames(1);
-  }
-  void TearDown() override {
-    testing::internal::CaptureStdout();
-    guiShutdown();
-    testing::internal::GetCapturedStdout();
-    guiServices() = GUIServices();
-    sounds.clear();
   }
   // Idle (the menus' frame refresh) and draw.
   void frames(int n) {
@@ -112,8 +92,7 @@ class ShowChooserTest : public ::testing::Test {
   }
 
   TempDir dir;
-  std::vector<std::string> args;
-  std::vector<char*> argv;
+  RunningApp app;
   AppScreen* screen = nullptr;
   GLDisplay* display = nullptr;
   ShowManager* shows = nullptr;

@@ -15,6 +15,7 @@
 #include "desktop/windows/vr/vr_view.h"
 #include "desktop/windows/vr/vr_welcome.h"
 #include "sim/simulator/simulator.h"
+#include "tests/desktop/app/running_app.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include <filesystem>
@@ -28,35 +29,12 @@ namespace {
 class VRInApp : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(dir.path() + "/home");
-    std::filesystem::create_directories(dir.path() + "/res");
-    args = {"app", "-d" + dir.path() + "/home", "-D" + dir.path() + "/res"};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    guiServices() = GUIServices();
-    installAppLifecycle();
-    installVRMode();
-    guiEarlyInit(int(args.size()), argv.data());
-    GUIScreen s;
-    s.width = 640;
-    s.height = 480;
-    s.dpi = 96;
-    guiInit(s, int(args.size()), argv.data());
-    testing::internal::CaptureStdout();
-    for (int i = 0; i < 6 && guiStartupState() != 0; i++) guiRender();
-    testing::internal::GetCapturedStdout();
-    ASSERT_EQ(guiStartupState(), 0);
+    ASSERT_TRUE(app.start(dir.path(), 640, 480, installVRMode));
     ASSERT_NE(appScreen(), nullptr);
     display = appScreen()->displayObject();
     ASSERT_NE(display, nullptr);
   }
-  void TearDown() override {
-    testing::internal::CaptureStdout();
-    guiShutdown();
-    testing::internal::GetCapturedStdout();
-    guiServices() = GUIServices();
-    setAppTime(-1);
-  }
+  void TearDown() override { setAppTime(-1); }
   void frames(int n) {
     for (int i = 0; i < n; i++) guiRender();
   }
@@ -75,8 +53,7 @@ class VRInApp : public ::testing::Test {
 
   LogCapture log;
   TempDir dir;
-  std::vector<std::string> args;
-  std::vector<char*> argv;
+  RunningApp app;
   GLDisplay* display = nullptr;
 };
 
