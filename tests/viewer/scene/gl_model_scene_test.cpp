@@ -10,6 +10,7 @@
 #include "script/zyloscript_compiler.h"
 #include "tests/canvas/recording_drawing.h"
 #include "tests/viewer/gl_test_window.h"
+#include "tests/viewer/style/script_trace.h"
 #include "viewer/scene/ssg_view.h"
 #include "viewer/style/geom_builder.h"
 #include "viewer/style/ssg_loader_ext.h"
@@ -21,21 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// "Trace.add(text)": what the style's scene functions saw.
-struct Trace {
-  std::vector<std::string> lines;
-};
-void p_add(void* o, ExtValue* args, ExtValue* r) {
-  static_cast<Trace*>(o)->lines.push_back(args[0].getString().c_str());
-  r->setNull();
-}
-constexpr ParamEntry traceTable[] = {
-    {"Trace", 1, 1, "Trace", nullptr, 0, nullptr, nullptr, nullptr},
-    {"add", 0, 0, "add", "p(s line)", 0, p_add, nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-static_assert(paramFieldCountMatches(traceTable));
 
 // Each background function hangs one node under the root and proves it sees this scene as "Scene".
 const char* const STYLE =
@@ -56,7 +42,7 @@ class ModelSceneTest : public ::testing::Test {
     SSGLoaderExt::initSceneGraph();
     parent.compiler = &compiler;
     builder.setTexturesMode(0);
-    builder.addObject(&traceObject);
+    builder.addObject(&trace.object());
     builder.code.setSource(SString(STYLE));
   }
   // The size the camera frames: distance times the tangent of the view angle.
@@ -76,8 +62,7 @@ class ModelSceneTest : public ::testing::Test {
   VMCode parent;
   VMachine vm;
   GeomBuilder builder{&parent, &vm, SSGViewScene::getParamTable()};
-  Trace trace;
-  Param traceObject{traceTable, &trace};
+  ScriptTrace trace;
   SSGView view;
   RecordingDrawing backEnd{&view};
   GLModelScene scene{config, builder, &view};

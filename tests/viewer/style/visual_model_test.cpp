@@ -13,6 +13,7 @@
 #include "sim/physics/mech_object.h"
 #include "sim/physics/mech_user_slots.h"
 #include "sim/population/creature.h"
+#include "tests/viewer/style/script_trace.h"
 #include "viewer/style/geom_builder.h"
 #include "viewer/style/ssg_loader_ext.h"
 #include "viewer/style/ssg_node.h"
@@ -26,28 +27,13 @@
 
 namespace {
 
-// "Trace.add(text)": what the style functions ran and saw, in order.
-struct Trace {
-  std::vector<std::string> lines;
-};
-void p_add(void* o, ExtValue* args, ExtValue* r) {
-  static_cast<Trace*>(o)->lines.push_back(args[0].getString().c_str());
-  r->setNull();
-}
-constexpr ParamEntry traceTable[] = {
-    {"Trace", 1, 1, "Trace", nullptr, 0, nullptr, nullptr, nullptr},
-    {"add", 0, 0, "add", "p(s line)", 0, p_add, nullptr, nullptr},
-    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
-};
-static_assert(paramFieldCountMatches(traceTable));
-
 using Lines = std::vector<std::string>;
 
 class VisualModelStyle : public ::testing::Test {
  protected:
   VisualModelStyle() {
     parent.compiler = &compiler;
-    builder.addObject(&traceObject);
+    builder.addObject(&trace.object());
   }
   // A creature of the f0 text, without a brain.
   std::unique_ptr<Creature> creature(const std::string& f0) {
@@ -69,8 +55,7 @@ class VisualModelStyle : public ::testing::Test {
   VMCode parent;
   VMachine vm;
   GeomBuilder builder{&parent, &vm, nullptr};
-  Trace trace;
-  Param traceObject{traceTable, &trace};
+  ScriptTrace trace;
 };
 
 // Style functions that name themselves.
