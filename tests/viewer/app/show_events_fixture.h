@@ -7,6 +7,7 @@
 #include "canvas/projection.h"
 #include "sim/camera/mouse_input.h"
 #include "tests/viewer/app/viewer_shell_fixture.h"
+#include "tests/viewer/recording_input.h"
 #include "viewer/app/user_events.h"
 #include <memory>
 #include <string>
@@ -27,21 +28,6 @@ class RayView : public Projection {
   int* getViewportSize() override { return size; }
   void setViewportSize(int, int) override {}
   int size[2] = {400, 300};
-};
-
-// "down x y flags", "up ...", "move ..." for every call; takes every press.
-struct RecordingInput : MouseInput {
-  int32_t mouseDown(int x, int y, int32_t flags) override {
-    add("down", x, y, flags);
-    return flags;
-  }
-  void mouseUp(int x, int y, int32_t flags) override { add("up", x, y, flags); }
-  void mouseMove(int x, int y, int32_t flags) override { add("move", x, y, flags); }
-  void add(const char* what, int x, int y, int32_t flags) {
-    calls.push_back(std::string(what) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
-                    std::to_string(flags));
-  }
-  std::vector<std::string> calls;
 };
 
 class ShowEvents : public ViewerShell {

@@ -4,6 +4,7 @@
 #include "canvas/canvas_drawing.h"
 #include "foundation/containers/callback_node.h"
 #include "sim/camera/mouse_input.h"
+#include "tests/viewer/recording_input.h"
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -19,27 +20,6 @@ struct SizedView : CanvasDrawing {
   void draw() override { draws++; }
   std::vector<std::pair<int, int>> sizes;
   int draws = 0;
-};
-
-// "down x y flags", "up ...", "move ..." for every call.
-struct RecordingInput : MouseInput {
-  int32_t mouseDown(int x, int y, int32_t flags) override {
-    add("down", x, y, flags);
-    return flags;
-  }
-  void mouseUp(int x, int y, int32_t flags) override { add("up", x, y, flags); }
-  void mouseMove(int x, int y, int32_t flags) override { add("move", x, y, flags); }
-  void add(const char* what, int x, int y, int32_t flags) {
-    calls.push_back(std::string(what) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
-                    std::to_string(flags));
-  }
-  std::vector<std::string> downs() const {
-    std::vector<std::string> d;
-    for (const std::string& c : calls)
-      if (c.rfind("down", 0) == 0) d.push_back(c);
-    return d;
-  }
-  std::vector<std::string> calls;
 };
 
 struct ValueRecorder : CallbackNode {
