@@ -10,6 +10,7 @@ class FFSurface : public ZyloSurface {
   bool test(const Pt3D& p, const Pt3D& previous, Pt3D& contact) override;
   double ray(const Pt3D& p, const Pt3D& d, Pt3D* hit, double range) override;
   double getHeight(double, double) override { return height; }
+  void setHeight(double h) { height = h; }
 
  private:
   double height = 0;

@@ -62,6 +62,7 @@ int GLModelScene::setModel(Model* model) {
     return 1;
   }
   visualModel = std::make_unique<VisualModel>(builder, creature->getModel());
+  visualModel->surface = &ground;
   root.addKid(visualModel->getRoot());
   selection.setModel(&creature->getModel());
 
@@ -73,6 +74,7 @@ int GLModelScene::setModel(Model* model) {
   buildBackground("modelviewer_build", corners, 6);
   camera.setTarget((low + high) * 0.5);
   camera.fitDistance(FRAME_MARGIN * (high - low).length());
+  ground.setHeight(low.z + 0.2);
   refreshViews();
   return 0;
 }

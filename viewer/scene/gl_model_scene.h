@@ -13,6 +13,7 @@
 #include "canvas/model_view_interface_helper.h"
 #include "canvas/simple_cam_zoom_rotator.h"
 #include "sim/camera/simple_camera.h"
+#include "sim/world/ff_surface.h"
 #include "viewer/scene/ssg_view_scene.h"
 #include <memory>
 #include <plib/ssg.h>
@@ -66,4 +67,5 @@ class GLModelScene : public ModelViewInterfaceHelper, public SSGViewScene {
   ModelSelection selection;
   SimpleCamera camera;
   SimpleCamZoomRotator rotator;
+  FFSurface ground;  // the model's shadows fall on it, just under the body
 };

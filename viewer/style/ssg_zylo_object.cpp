@@ -24,9 +24,11 @@ ZyloSurface* groundOf(const MechObject& body) {
 // m: the camera's matrix, as the creatures sit untransformed in world coordinates.
 void drawShadows(VisualModel& vm, const MechObject& body, sgMat4 m) {
   if (vm.partshadow <= 0 && vm.jointshadow <= 0) return;
-  ZyloSurface* surface = groundOf(body);
+  ZyloSurface* surface = vm.surface ? vm.surface : groundOf(body);
   if (!surface) return;
-  const double offset = body.world->getEngineNumber() == PhysicsEngineFactory::ENGINE_ODE ? 0 : -0.2;
+  // Only a surface of a world that runs ODE has its bodies resting right on it.
+  const bool odeWorld = !vm.surface && body.world->getEngineNumber() == PhysicsEngineFactory::ENGINE_ODE;
+  const double offset = odeWorld ? 0 : -0.2;
   const GroundHeight ground = [surface, offset](double x, double y) { return surface->getHeight(x, y) + offset; };
   const std::vector<ShadowQuad> quads =
       bodyShadows(body, [&vm](int i) { return vm.jointshadow * vm.getJointShadow(i); },

@@ -28,6 +28,7 @@ class Model;
 class ModelElement;
 class VMLaunchCode;
 class ssgEntity;
+class ZyloSurface;
 class ssgZyloObject;
 struct ParamEntry;
 
@@ -70,6 +71,8 @@ class VisualModel {
 
   ExtValue rootNode;  // an SSGNode value of the root
   double partshadow = 0, jointshadow = 0;
+  // The ground its shadows fall on (not owned); null: the first surface of the body's world.
+  ZyloSurface* surface = nullptr;
   VisualModelColors colors;
 
  private:

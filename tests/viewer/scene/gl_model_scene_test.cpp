@@ -9,6 +9,7 @@
 #include "script/vmachine.h"
 #include "script/zyloscript_compiler.h"
 #include "tests/canvas/recording_drawing.h"
+#include "sim/world/zylo_surface.h"
 #include "tests/viewer/gl_test_window.h"
 #include "tests/viewer/style/script_trace.h"
 #include "viewer/scene/ssg_view.h"
@@ -99,6 +100,8 @@ TEST_F(ModelSceneTest, BodyIsFramedAndItsBoxReachesTheStyle) {
   ASSERT_NE(scene.getVisualModel(), nullptr);
   ASSERT_EQ(root().getNumKids(), 2);
   EXPECT_EQ(root().getKid(1), static_cast<ssgEntity*>(scene.getVisualModel()->getRoot()));
+  ASSERT_NE(scene.getVisualModel()->surface, nullptr) << "a creature of no world still has a ground for its shadows";
+  EXPECT_NEAR(scene.getVisualModel()->surface->getHeight(1, 0), -0.1 + 0.2, 1e-9) << "just under the body";
   EXPECT_EQ(scene.getSelection()->getModel(), scene.getModel());
   EXPECT_EQ(backEnd.refreshes, 1);
 }
