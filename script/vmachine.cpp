@@ -335,16 +335,12 @@ bool VMachine::pushRecord(VMWord* returnAddress) {
 }
 
 void VMachine::pushCallRecord() {
-  if (callDepth == (int)callStack.size()) callStack.emplace_back();
-  growNames();
+  // The position, then an empty record for the run's return: room for both at once.
+  if (callDepth + 2 > (int)callStack.size()) callStack.resize(callDepth + 2);
+  while (callDepth + 3 > (int)functionNames.size()) functionNames.emplace_back();
   callStack[callDepth++] = position;
-  if (callDepth == (int)callStack.size()) callStack.emplace_back();
-  growNames();
-  copyName(positionName(), SString::empty());
-  Position& empty = callStack[callDepth++];
-  empty.pc = nullptr;
-  empty.code = nullptr;
-  empty.generation = 0;
+  if (positionName().len()) positionName() = SString::empty();
+  callStack[callDepth++] = Position();
 }
 
 void VMachine::popCallRecord() {
