@@ -8,6 +8,8 @@
 #include "script/vm_code.h"
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 
 VMachine::VMachine() {
   installValueHooks();
@@ -168,18 +170,36 @@ void VMachine::run() {
 namespace {
 constexpr int kStepsPerClockReading = 16;
 
+// Whether the length bytes at a and b are equal, in at most a few loads of
+// eight or four bytes (overlapping at the end) instead of a byte loop.
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, int length) {
+  auto load8 = [](const char* p) {
+    uint64_t v;
+    memcpy(&v, p, 8);
+    return v;
+  };
+  auto load4 = [](const char* p) {
+    uint32_t v;
+    memcpy(&v, p, 4);
+    return v;
+  };
+  if (length >= 8) {
+    for (int i = 0; i + 8 < length; i += 8)
+      if (load8(a + i) != load8(b + i)) return false;
+    return load8(a + length - 8) == load8(b + length - 8);
+  }
+  if (length >= 4) return load4(a) == load4(b) && load4(a + length - 4) == load4(b + length - 4);
+  for (int i = 0; i < length; i++)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // A depth mostly runs the same function again (a loop, a recursion): the text
 // is copied only when it differs. Names are short: compared in place, without
 // a library call.
 [[gnu::always_inline]] inline void copyName(SString& to, const SString& from) {
   int length = from.len();
-  if (to.len() == length) {
-    const char* a = to.c_str();
-    const char* b = from.c_str();
-    int i = 0;
-    while (i < length && a[i] == b[i]) i++;
-    if (i == length) return;
-  }
+  if (to.len() == length && sameBytes(to.c_str(), from.c_str(), length)) return;
   to = from;
 }
 }  // namespace
@@ -315,16 +335,12 @@ bool VMachine::pushRecord(VMWord* returnAddress) {
 }
 
 void VMachine::pushCallRecord() {
-  if (callDepth == (int)callStack.size()) callStack.emplace_back();
-  growNames();
+  // The position, then an empty record for the run's return: room for both at once.
+  if (callDepth + 2 > (int)callStack.size()) callStack.resize(callDepth + 2);
+  while (callDepth + 3 > (int)functionNames.size()) functionNames.emplace_back();
   callStack[callDepth++] = position;
-  if (callDepth == (int)callStack.size()) callStack.emplace_back();
-  growNames();
-  copyName(positionName(), SString::empty());
-  Position& empty = callStack[callDepth++];
-  empty.pc = nullptr;
-  empty.code = nullptr;
-  empty.generation = 0;
+  if (positionName().len()) positionName() = SString::empty();
+  callStack[callDepth++] = Position();
 }
 
 void VMachine::popCallRecord() {

@@ -192,6 +192,8 @@ class VMachine {
   // end of the code, the step count). Leaves the first other instruction to
   // step, unrun.
   void runPureSteps();
+  // Its loop, from pc, a pure instruction of code.
+  void runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded);
   // A call by name of a function of the running code, and a return into the
   // running code, as runPureSteps runs them (in the form of the other pure
   // instructions: operands, word, code, decoded entry): the record pushed or

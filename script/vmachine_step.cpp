@@ -1172,7 +1172,9 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, 
   return vm.callStack[--vm.callDepth].pc;
 }
 
-[[gnu::flatten]] void VMachine::runPureSteps() {
+// The checks inline in runSteps: after most steps the next instruction is
+// not pure either, and the loop's entry and exit cost as much as the checks.
+[[gnu::always_inline]] inline void VMachine::runPureSteps() {
   VMWord* pc = position.pc;
   VMCode* code = position.code;
   // What step checks before each instruction, and pure instructions cannot change.
@@ -1180,14 +1182,16 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, 
   if (!pc || trace || window.tooManyErrors || !code || code->getGeneration() != position.generation) return;
   std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
   if (!decoded || !code->contains(pc)) return;
-  const VMWord* begin = code->begin();
-  const VMWord* end = code->end();
-  // After most checked steps the next instruction is not pure either: it is
-  // left to step before the budget is worked out.
-  uint64_t first = decoded[pc - begin].load(std::memory_order_relaxed);
+  uint64_t first = decoded[pc - code->begin()].load(std::memory_order_relaxed);
   if (static_cast<int32_t>(first) != *pc || !pureHandlers[DecodedInstruction::handler(first)]) return;
   // Mostly the run's last instruction, returning to its end.
   if (DecodedInstruction::handler(first) == H_RETURN && !returnsInline(*code)) return;
+  runPureLoop(pc, code, decoded);
+}
+
+[[gnu::flatten, gnu::noinline]] void VMachine::runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
+  const VMWord* begin = code->begin();
+  const VMWord* end = code->end();
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
   const int64_t counter = window.counter;

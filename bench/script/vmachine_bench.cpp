@@ -83,6 +83,19 @@ void runCase(benchmark::State& state, const Case& c) {
       benchmark::Counter((double)(after - before) / ((double)state.iterations() * LOOPS));
 }
 
+// One run of a function that returns at once, as a handler with nothing to do: the cost of a run's entry and exit.
+void BM_EmptyRun(benchmark::State& state) {
+  AsmCompiler compiler;
+  VMCode code;
+  code.compiler = &compiler;
+  code.setSource("return\n:handler\nreturn");
+  VMachine vm;
+  SString name("handler");
+  if (!vm.execute(&code, &name)) state.SkipWithError("the code does not run");
+  for (auto _ : state) vm.execute(&code, &name);
+}
+BENCHMARK(BM_EmptyRun);
+
 [[maybe_unused]] const bool registered = [] {
   for (const Case& c : cases) benchmark::RegisterBenchmark(c.name, runCase, c);
   return true;

@@ -1115,6 +1115,14 @@ TEST_F(Machine, CallTraceNamesTheFunctionsRunningNow) {
        "\n called from f()  <test>\n called from <test>"},
       {"call :f\ncall :fg\nreturn\n:f\nreturn\n:fg\ncall :nosuch\nreturn",
        "\n called from fg()  <test>\n called from <test>"},
+      // Longer names of one length, differing in one byte: inside, at the end, past the first eight.
+      {"call :abcde\ncall :abXde\nreturn\n:abcde\nreturn\n:abXde\ncall :nosuch\nreturn",
+       "\n called from abXde()  <test>\n called from <test>"},
+      {"call :handler_abc\ncall :handler_abd\nreturn\n:handler_abc\nreturn\n:handler_abd\ncall :nosuch\nreturn",
+       "\n called from handler_abd()  <test>\n called from <test>"},
+      {"call :handler_a_long_fn\ncall :handler_b_long_fn\nreturn\n:handler_a_long_fn\nreturn\n"
+       ":handler_b_long_fn\ncall :nosuch\nreturn",
+       "\n called from handler_b_long_fn()  <test>\n called from <test>"},
       // After a return the caller's name is back, at every depth.
       {"call :f\nreturn\n:f\ncall :g\ncall :nosuch\nreturn\n:g\nreturn", "\n called from f()  <test>\n called from <test>"},
       {"call :f\ncall :nosuch\nreturn\n:f\nreturn", "\n called from <test>"},
