@@ -67,7 +67,9 @@ const char* const events =
     "function useGrowing(l) { l.item_display = function growRow; }\n"
     "function dropList(owner, row) { if (owner != null) owner.gui.removeElement(owner); }\n"
     "function useDropping(l) { l.item_display = function dropList; }\n"
-    "function fieldAndDrop(owner, row) { GUI.newTextField(\"f\", \"x\"); if (owner != null) owner.gui.removeElement(owner); }\n"
+    "function fieldAndDrop(owner, row) {\n"
+    "  GUI.newTextField(\"f\", \"x\"); if (owner != null) owner.gui.removeElement(owner);\n"
+    "}\n"
     "function useFieldAndDrop(l) { l.item_display = function fieldAndDrop; }\n"
     "function clearRow(owner, row) { GUI.newLabel(\"t\", \"\"); GUI.newLabel(\"u\", \"\"); GUI.removeAll(); }\n"
     "function useClearing(l) { l.item_display = function clearRow; }\n";
