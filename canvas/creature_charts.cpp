@@ -6,16 +6,22 @@
 #include "sim/simulator/simulator.h"
 
 CreatureCharts::CreatureCharts(Simulator& simulator)
-    : ParamPerfChartGroup(Creature::getStaticParam().getParamTable(), "Creature"), simulator(simulator) {}
+    : ParamPerfChartGroup(Creature::getStaticParam().getParamTable(), "Creature"), simulator(&simulator) {
+  simulator.goneCallbacks.add(new StatrickCallbackNode(this, simulatorGone, nullptr));
+}
 
 // Without a creature the group is inactive, which takes its step node away.
-CreatureCharts::~CreatureCharts() { setCreature(nullptr); }
+CreatureCharts::~CreatureCharts() {
+  setCreature(nullptr);
+  if (simulator) simulator->goneCallbacks.removeMatching(new StatrickCallbackNode(this, simulatorGone, nullptr));
+}
 
 void CreatureCharts::setActive(bool on) {
+  if (!simulator) return;
   if (on) {
-    if (!stepNode) stepNode = simulator.stepCallbacks.add(new StatrickCallbackNode(this, stepped, nullptr));
+    if (!stepNode) stepNode = simulator->stepCallbacks.add(new StatrickCallbackNode(this, stepped, nullptr));
   } else if (stepNode) {
-    simulator.stepCallbacks.remove(stepNode);
+    simulator->stepCallbacks.remove(stepNode);
     stepNode = nullptr;
   }
 }
@@ -44,4 +50,11 @@ void CreatureCharts::creatureGone(void* group, void*, intptr_t) {
   auto* self = static_cast<CreatureCharts*>(group);
   self->forgetCreature();
   self->setTarget(nullptr);
+}
+
+// Its creatures go with the simulator: drop the choice while both still exist.
+void CreatureCharts::simulatorGone(void* group, void*, intptr_t) {
+  auto* self = static_cast<CreatureCharts*>(group);
+  self->setCreature(nullptr);
+  self->simulator = nullptr;
 }

@@ -2,7 +2,9 @@
 //
 // While active the group has a node on the simulator's step list; while a
 // creature is chosen, a node on that creature's delete list. When the
-// creature goes, the charts stop and keep their values.
+// creature goes, the charts stop and keep their values. When the simulator
+// goes first (a script kept the group), the group lets go of it and of its
+// creature and never follows again.
 #pragma once
 
 #include "canvas/param_perf_chart_group.h"
@@ -14,13 +16,14 @@ class Simulator;
 class CreatureCharts : public ParamPerfChartGroup {
  public:
   explicit CreatureCharts(Simulator& simulator);
-  // Leaves the step list and the creature's delete list.
+  // Leaves the step list, the creature's delete list and the simulator's gone list.
   ~CreatureCharts() override;
 
   // null clears the choice; a creature clears the old values and becomes the source.
   void setCreature(Creature* creature);
   Creature* getCreature() const { return creature; }
-  Simulator& getSimulator() const { return simulator; }
+  // null once the simulator is gone.
+  Simulator* getSimulator() const { return simulator; }
 
  protected:
   void setActive(bool on) override;
@@ -28,10 +31,11 @@ class CreatureCharts : public ParamPerfChartGroup {
  private:
   static void stepped(void* group, void*, intptr_t);
   static void creatureGone(void* group, void*, intptr_t);
+  static void simulatorGone(void* group, void*, intptr_t);
   void forgetCreature();
 
   CallbackNode* stepNode = nullptr;     // owned by the simulator's step list
   CallbackNode* deletedNode = nullptr;  // owned by the creature's delete list
   Creature* creature = nullptr;
-  Simulator& simulator;
+  Simulator* simulator;
 };

@@ -50,10 +50,14 @@ SimStatsChartsManager::SimStatsChartsManager(Simulator& simulator)
   param.setup(table.data(), static_cast<DestrBase*>(this));
   list.add(param);
   rebuildSelectedList();
-  reloadNode = simulator.expdefLoadedCallbacks.add(new StatrickCallbackNode(this, reloaded, nullptr));
+  simulator.expdefLoadedCallbacks.add(new StatrickCallbackNode(this, reloaded, nullptr));
 }
 
-SimStatsChartsManager::~SimStatsChartsManager() { getSimulator().expdefLoadedCallbacks.remove(reloadNode); }
+// A simulator gone first took its lists, this node included, along.
+SimStatsChartsManager::~SimStatsChartsManager() {
+  if (Simulator* simulator = getSimulator())
+    simulator->expdefLoadedCallbacks.removeMatching(new StatrickCallbackNode(this, reloaded, nullptr));
+}
 
 ExtObject SimStatsChartsManager::scriptObject() {
   return ExtObject(ExtObject::FlagRefCounted, static_cast<DestrBase*>(this), &list);

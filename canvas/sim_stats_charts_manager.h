@@ -48,5 +48,4 @@ class SimStatsChartsManager : public SimStatsCharts {
   std::array<ParamEntry, 8> table;  // the class table with this manager's `selected` type
   Param param;
   MutableParamList list{"SimStatsCharts"};  // the script object's interface
-  CallbackNode* reloadNode = nullptr;       // owned by the simulator's reload list
 };

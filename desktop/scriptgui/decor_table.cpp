@@ -5,7 +5,6 @@
 #include "desktop/base/string_helpers.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_call_queues.h"
-#include "desktop/gui/core/gui_function_callback.h"
 #include "desktop/gui/core/gui_method_callback.h"
 #include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/gui/text/gui_label.h"
@@ -35,8 +34,6 @@ std::string text(const ExtValue& v) {
 VectorObject* vectorOf(const ExtValue& v) {
   return v.getType() == TypeObject ? VectorObject::fromObject(v.asObject(), false) : nullptr;
 }
-// The queued argument holds the table; dropping it after the call lets go.
-void releaseHold(const GUICallbackArg&, void*) {}
 
 }  // namespace
 
@@ -134,16 +131,7 @@ void DecorTable::reloadLater(const GUICallbackArg&, intptr_t) {
   reload();
 }
 
-void DecorTable::holdUntilNextFrame() {
-  GUICallbackArg hold;
-  hold.kind = GUICallbackArg::kHeldObject;
-  hold.object = this;
-  incref();  // the local argument's; the queued copy holds its own
-  // A plain function: the table's own cancellation must not drop the hold.
-  const GUICallbackRef release = GUIFunctionCallback::make(&releaseHold);
-  guiCancelCall(release, hold);  // one hold waits at a time
-  guiCallLater(release, hold, 0);
-}
+void DecorTable::holdUntilNextFrame() { gui.holdUntilNextFrame(this); }
 
 void DecorTable::setItems(const ExtValue& value) {
   items = value;

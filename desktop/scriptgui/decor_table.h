@@ -8,8 +8,9 @@
 // cell keeps its registry and only learns its new row.
 //
 // Script calls may change the list itself: the table is held until the next
-// frame (the window update that called the script still runs on it), the
-// cell during the call, and a reload asked for meanwhile waits for the next frame.
+// frame or until its ScriptGUI goes (the window update that called the script
+// still runs on it), the cell during the call, and a reload asked for
+// meanwhile waits for the next frame.
 // Row taps reach onGUIEvent on a later frame. GUI thread only.
 #pragma once
 

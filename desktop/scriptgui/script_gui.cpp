@@ -216,6 +216,7 @@ ScriptGUI::ScriptGUI(VMachine& vm, ShowManager& showManager, Simulator* simulato
       launcher(&showManager.getShowCode(), SString("onGUIEvent")) {
   currentScriptGUI = this;
   timerCallback = GUIMethodCallback<ScriptGUI>::make(this, &ScriptGUI::fireTimers);
+  releaseCallback = GUIMethodCallback<ScriptGUI>::make(this, &ScriptGUI::releaseHeld);
   unloadingNode = showManager.getShowUnloading().add(new FunctionCallbackNode(&ScriptGUI::showUnloading, this));
   GUIEdgeLayout* bars[2] = {topBar, bottomBar};
   for (int b = 0; b < 2; b++) {
@@ -243,7 +244,21 @@ ScriptGUI::~ScriptGUI() {
   rootContext.removeAll();
   group->removeFromParent();
   group->decref();
+  held.clear();  // before the font their text fields use
+  releaseCallback = GUICallbackRef();
   if (fieldFont) fieldFont->deleteFont();
+}
+
+void ScriptGUI::holdUntilNextFrame(GUIControl* control) {
+  if (std::none_of(held.begin(), held.end(), [control](const CountedRef<GUIControl>& h) { return h.get() == control; }))
+    held.push_back(CountedRef<GUIControl>::share(control));
+  guiCancelCall(releaseCallback, GUICallbackArg());  // one release waits at a time
+  guiCallLater(releaseCallback);
+}
+
+void ScriptGUI::releaseHeld(const GUICallbackArg&, intptr_t) {
+  const auto released = std::move(held);  // the controls go after held is empty again
+  held.clear();
 }
 
 ScriptGUI* ScriptGUI::current() { return currentScriptGUI; }

@@ -62,8 +62,8 @@ class ScriptGUI : public GUIDocImageProvider {
   // outlive this object.
   ScriptGUI(VMachine& vm, ShowManager& showManager, Simulator* simulator, TooltipManager* tooltipManager,
             GUIPopupMgrInterface* popupManager, GUIEdgeLayout* topBar, GUIEdgeLayout* bottomBar);
-  // Releases the elements still registered, detaches the open message boxes
-  // and cancels every queued call into this object.
+  // Releases the elements still registered and the held controls, detaches
+  // the open message boxes and cancels every queued call into this object.
   ~ScriptGUI() override;
   ScriptGUI(const ScriptGUI&) = delete;
   ScriptGUI& operator=(const ScriptGUI&) = delete;
@@ -160,6 +160,9 @@ class ScriptGUI : public GUIDocImageProvider {
   void fireTimers(const GUICallbackArg& arg, intptr_t data);
   // The close callback of a message box window.
   void onMessageBoxClosed(const GUICallbackArg& arg, intptr_t data);
+  // Keeps control until the next frame's deferred calls, or until this object
+  // goes if that comes first: held lists have text fields in this object's font.
+  void holdUntilNextFrame(GUIControl* control);
 
   const ScriptTimerSet& getTimers() const { return timers; }
   double getScheduledDue() const { return scheduledDue; }
@@ -178,6 +181,7 @@ class ScriptGUI : public GUIDocImageProvider {
   template <class Call>
   void runAsShowCode(Call&& call);
   static void showUnloading(void* self, intptr_t argument);
+  void releaseHeld(const GUICallbackArg& arg, intptr_t);
 
   VMachine& vm;
   Simulator* simulator;
@@ -204,6 +208,8 @@ class ScriptGUI : public GUIDocImageProvider {
   std::vector<CountedRef<GUIPopMessageWindow>> openBoxes;
   CallbackNode* unloadingNode = nullptr;  // on the show manager's list
   SGFont* fieldFont = nullptr;             // owned; see textFieldFont
+  std::vector<CountedRef<GUIControl>> held;  // see holdUntilNextFrame
+  GUICallbackRef releaseCallback;
   ScreenSizes screenSizes;
   // Read through the table as plain read-only fields.
   int32_t KEY_BACK = KEY_BACK_CODE, KEY_MENU = KEY_MENU_CODE, KEY_SEARCH = KEY_SEARCH_CODE,

@@ -171,6 +171,7 @@ Simulator::Simulator()
 }
 
 Simulator::~Simulator() {
+  goneCallbacks.action(reinterpret_cast<intptr_t>(this));
   controller.reset();
   errorHandler.disable();
   changeHandlers.attach(nullptr);

@@ -353,6 +353,9 @@ class Simulator {
   CallbackList checkpointCallbacks;  // fired with 0
   CallbackList expdefLoadedCallbacks;  // fired with 0
   CallbackList statusCallbacks;      // fired with the simulator
+  // Fired with the simulator as its destruction begins, so that whoever keeps a
+  // reference or a node on these lists can let go of them.
+  CallbackList goneCallbacks;
 
  private:
   // ExpProperties and ExpState to their defaults without the change handlers, then onExpDefLoad.

@@ -156,6 +156,22 @@ TEST_F(CreatureChartsTest, AManagerOutlivingItsContainerLetsGoOfIt) {
   EXPECT_EQ(manager->getChartCount(), 0);
 }
 
+// A script may keep the manager past the simulator too (a global of the command line's code).
+TEST_F(CreatureChartsTest, AManagerOutlivingItsSimulatorLetsGoOfItAndOfItsCreature) {
+  manager->setCreature(creature);
+  PerformChartWindow* window = addEnergyWindow();
+  ASSERT_NE(window, nullptr) << log.text();
+  steps(2);
+  simulator.reset();
+  creature = nullptr;
+  EXPECT_EQ(manager->getSimulator(), nullptr);
+  EXPECT_EQ(manager->getCreature(), nullptr);
+  EXPECT_FALSE(manager->isActive());
+  EXPECT_EQ(window->getChart().values.count, 2) << "the charts keep their values";
+  managerValue.reset();  // the last reference: the manager goes without touching the simulator's lists
+  EXPECT_EQ(container.childCount(), 0);
+}
+
 TEST_F(CreatureChartsTest, IndicesOutsideTheirTablesGiveNullWithAnError) {
   const int count = Creature::getStaticParam().getPropCount();
   struct Case {

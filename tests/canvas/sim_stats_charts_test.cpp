@@ -55,7 +55,7 @@ class SimStatsChartsTest : public SimulatorFiles {
   }
   void TearDown() override {
     managerValue.reset();
-    simulator->getStats().clear();
+    if (simulator) simulator->getStats().clear();
   }
 
   ExtValue call(const char* id, int32_t index) {
@@ -118,6 +118,22 @@ TEST_F(SimStatsChartsTest, LoadingADefinitionRemovesEveryChartWindowAndAnnounces
   EXPECT_EQ(manager->getChartCount(), 0);
   EXPECT_STREQ(selectedType(), "d 0 2 ~G: a~G: c~G: f");
   EXPECT_EQ(changes, 1);
+}
+
+// A script may keep the manager past the simulator (a global of the command line's code).
+TEST_F(SimStatsChartsTest, AManagerOutlivingItsSimulatorLetsGoOfItAndItsStatistics) {
+  ASSERT_FALSE(call("add", 2).isNull()) << log.text();
+  simulator->checkpoint(ExtValue());
+  ASSERT_TRUE(manager->isActive());
+  simulator.reset();
+  EXPECT_EQ(manager->getSimulator(), nullptr);
+  EXPECT_FALSE(manager->hasSource());
+  EXPECT_FALSE(manager->isActive());
+  ASSERT_EQ(manager->getChartCount(), 1);
+  EXPECT_EQ(manager->getChart(0)->values.count, 1) << "the chart keeps its values";
+  EXPECT_TRUE(call("add", 0).isNull()) << "no statistics left to chart";
+  managerValue.reset();  // the last reference: the manager goes without touching the simulator's lists
+  EXPECT_EQ(container.childCount(), 0);
 }
 
 TEST_F(SimStatsChartsTest, IndicesOutsideTheStatisticsGiveNullWithAnError) {

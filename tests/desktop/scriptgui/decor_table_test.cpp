@@ -67,6 +67,10 @@ const char* const events =
     "function useGrowing(l) { l.item_display = function growRow; }\n"
     "function dropList(owner, row) { if (owner != null) owner.gui.removeElement(owner); }\n"
     "function useDropping(l) { l.item_display = function dropList; }\n"
+    "function fieldAndDrop(owner, row) {\n"
+    "  GUI.newTextField(\"f\", \"x\"); if (owner != null) owner.gui.removeElement(owner);\n"
+    "}\n"
+    "function useFieldAndDrop(l) { l.item_display = function fieldAndDrop; }\n"
     "function clearRow(owner, row) { GUI.newLabel(\"t\", \"\"); GUI.newLabel(\"u\", \"\"); GUI.removeAll(); }\n"
     "function useClearing(l) { l.item_display = function clearRow; }\n";
 
@@ -221,6 +225,27 @@ TEST_F(DecorTableTest, ARowThatRemovesItsListKeepsTheTableUntilTheNextFrame) {
   table->layoutIfNeeded();
   guiRunCalls();  // the hold goes, and the table with it
   EXPECT_EQ(guiQueuedCallCount(), 0);
+}
+
+// The held table's text fields use the font the ScriptGUI owns: when the
+// ScriptGUI goes before the next frame, it takes the held table along first.
+TEST_F(DecorTableTest, AHeldTableGoesWithItsScriptGUI) {
+  start(events);
+  run("var l = GUI.newList(\"l\"); l.row_height = 40; useFieldAndDrop(l); l.addItem(\"a\");");
+  auto* table = static_cast<DecorTable*>(element("l")->control);
+  table->setRect(0, 0, 200, 200);
+  table->layoutIfNeeded();
+  table->updateWindow();
+  auto* row = static_cast<DecorTable::Cell*>(table->builtCell(0));
+  ASSERT_TRUE(row && row->context);
+  ScriptGUIElement* field = row->context->find(SString("f"));
+  ASSERT_TRUE(field) << log.text();
+  const ExtValue fieldValue(field->makeValue());
+  ASSERT_EQ(guiQueuedCallCount(), 1) << "the table is held";
+  gui.reset();
+  EXPECT_EQ(ScriptGUIElement::fromValue(fieldValue), nullptr) << "the row's field went with the table";
+  EXPECT_EQ(guiQueuedCallCount(), 0);
+  guiRunCalls();
 }
 
 }  // namespace
