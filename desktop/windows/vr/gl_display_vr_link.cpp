@@ -6,8 +6,16 @@
 #include "desktop/app/gl_display.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/scene/world_display.h"
+#include "desktop/windows/vr/gui3d_root.h"
+#include "desktop/windows/vr/vr_app_gui.h"
+#include "desktop/windows/vr/vr_cockpit.h"
+#include "desktop/windows/vr/vr_gui_decrippler.h"
+#include "desktop/windows/vr/vr_laser.h"
 #include "desktop/windows/vr/vr_mode_switch.h"
-#include <memory>
+#include "desktop/windows/vr/vr_view.h"
+#include "desktop/windows/vr/zylos_laser_handler.h"
+#include <numbers>
 
 GLDisplayVRLink::GLDisplayVRLink(GLDisplay& display) : display(display) {
   display.modeSwitch = [this](int32_t mode) { setVRMode(mode == MODE_VR, this); };
@@ -16,14 +24,89 @@ GLDisplayVRLink::GLDisplayVRLink(GLDisplay& display) : display(display) {
 }
 
 GLDisplayVRLink::~GLDisplayVRLink() {
+  // The rig's tree must not keep the display's world past the display.
+  if (VRAppGUI* app = vrAppGUI(); app && entered) leave(*app);
   display.modeSwitch = nullptr;
   forgetVRModeListener(this);
 }
 
 void GLDisplayVRLink::vrModeChanged(bool on) {
+  if (VRAppGUI* app = vrAppGUI(); app && on != entered) {
+    if (on)
+      enter(*app);
+    else
+      leave(*app);
+  }
   if (display.screen && display.screen->background)
     display.screen->background->color = on ? BACKGROUND_VR : BACKGROUND_NORMAL;
   if (!on && display.getMode() == MODE_VR) display.setMode(MODE_NORMAL);
+}
+
+void GLDisplayVRLink::enter(VRAppGUI& app) {
+  entered = true;
+  VRRig& rig = app.vrRig();
+  VRView& view = *app.view();
+  VRView::Pass& pass = view.passes[0];
+  const float f = WORLD_SCALE / rig.getScale();
+  if (f != 1) {  // the rig persists: a second session finds it scaled already
+    rig.changeScale(f);  // the laser's lengths with it
+    pass.zNear *= f;
+    pass.zFar *= f;
+    rig.laser()->setScale(0.5f);  // the pointer looks best at half the world's scale
+  }
+  view.stereoScale = WORLD_SCALE;
+  pass.zNear = VR_NEAR;
+  pass.zFar = VR_FAR;
+
+  if (display.world) {
+    worldParent = display.world->getParent();
+    worldIndex = worldParent ? worldParent->indexOfChild(display.world) : -1;
+    rig.root()->addChild(display.world);
+  }
+
+  rig.head.position = {0.25f, -3, 2.5f};
+  rig.head.orientation = Quaternion::fromEuler(Vec3f{std::numbers::pi_v<float> / 2, 0, 0});
+  rig.head.lockLevel = true;
+
+  GUI3DRoot& panel = *rig.panel();
+  rig.setPanelLines(PANEL_COLUMNS, PANEL_ROWS, PANEL_LINE_SIZE);
+  panel.setPosition({-PANEL_COLUMNS * PANEL_LINE_SIZE / 2, -PANEL_ROWS * PANEL_LINE_SIZE / 2, -PANEL_DISTANCE});
+  rig.cockpit()->addFlags(PANEL_NODES, false);
+  panel.addFlags(PANEL_NODES | PANEL_LAYER, true);
+
+  std::function<void()> onPress;
+  if (display.screen && display.screen->inner) onPress = endBannerWait(*display.screen->inner);
+  decrippler = std::make_unique<VRGUIDecrippler>(rig.panelHandler, std::move(onPress));
+  rig.dispatcher.remove(&rig.panelHandler);
+  rig.dispatcher.add(decrippler.get(), PRESS_RELEASE_DRAG, PANEL_NODES);
+  if (!worldHandler) worldHandler = std::make_unique<ZylosLaserHandler>(rig.settings);
+  rig.dispatcher.add(worldHandler.get(), PRESS_RELEASE_DRAG, WORLD_NODES);
+
+  view.passCount = 2;
+  view.passes[0].renderSettings[0] = 1;
+  view.passes[0].renderSettings[1] = 256;
+  view.passes[1].zNear = 0.5f;
+  view.passes[1].zFar = 10;
+  view.passes[1].renderSettings[0] = 128;
+  view.passes[1].renderSettings[1] = 0;
+  rig.root()->addFlags(RIG_LAYER, false);
+  for (int i = 0; i < rig.cockpit()->childCount(); i++) rig.cockpit()->getChild(i)->addFlags(RIG_LAYER, true);
+}
+
+void GLDisplayVRLink::leave(VRAppGUI& app) {
+  entered = false;
+  VRRig& rig = app.vrRig();
+  if (display.world && display.world->getParent() == rig.root()) {
+    if (worldParent)
+      worldParent->addChild(display.world, worldIndex);
+    else
+      rig.root()->removeChild(display.world);
+  }
+  worldParent = nullptr;
+  rig.dispatcher.remove(decrippler.get());
+  rig.dispatcher.remove(worldHandler.get());
+  rig.dispatcher.add(&rig.panelHandler, PRESS_RELEASE_DRAG, PANEL_NODES);
+  decrippler.reset();
 }
 
 namespace {

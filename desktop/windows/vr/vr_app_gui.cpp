@@ -30,13 +30,20 @@ GUIButton* iconButton(const char* image) {
 
 }  // namespace
 
-VRAppGUI::VRAppGUI(VRGameInput& gameInput) : vr(gameInput), refs(lensSettingsRefs(settings)) {
+VRAppGUI::VRAppGUI(VRGameInput& gameInput) : vr(gameInput) {
+  rig.init();
+  refs = lensSettingsRefs(settings);
   applyVRConfig(settings);
-  stereoView = new VRView(&settings, &headCamera);
+  stereoView = new VRView(&settings, &rig.head);
   stereoView->stereoScale = 1;
   stereoView->passCount = 1;
   stereoView->passes[0].zNear = 10;
   stereoView->passes[0].zFar = 30000;
+  stereoView->scene = rig.root();
+  stereoView->beforeEyes = [this] {
+    rig.update(stereoView->frameSeconds(), stereoView->time());
+    rig.renderOffscreen();
+  };
   stereoView->setVisible(false);
   addChild(stereoView);
   stereoView->decref();
@@ -209,6 +216,11 @@ void VRAppGUI::setMargins(const GUIMargins& m) {
 
 void VRAppGUI::draw() {
   if (parent) setSize(parent->getWidth(), parent->getHeight());
+  const float line = guiLineHeight(nullptr);
+  if (line != panelLineHeight) {
+    panelLineHeight = line;
+    rig.setLineHeight(line);
+  }
   GUIControl::draw();
 }
 

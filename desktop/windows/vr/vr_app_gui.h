@@ -9,9 +9,9 @@
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/gui/core/gui_margin_handling.h"
 #include "desktop/windows/vr/nv_ref.h"
-#include "desktop/windows/vr/vr_head.h"
 #include "desktop/windows/vr/vr_lens_settings.h"
 #include "desktop/windows/vr/vr_mode_listener.h"
+#include "desktop/windows/vr/vr_rig.h"
 #include "desktop/windows/vr/vr_settings_listener.h"
 #include <string>
 #include <vector>
@@ -27,7 +27,8 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   static constexpr float BAR_ANIMATION = 0.5f;      // seconds
   static constexpr float WELCOME_ANIMATION = 0.5f;  // seconds
 
-  // Loads the lens settings from "vr.config". gameInput must outlive it.
+  // Builds the rig and loads its lens settings from "vr.config"; the view
+  // draws the rig's scene from its head. gameInput must outlive it.
   explicit VRAppGUI(VRGameInput& gameInput);
   ~VRAppGUI() override;
 
@@ -52,7 +53,8 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   void layoutChildren() override;
 
   VRLensSettings& lensSettings() { return settings; }
-  VRHead& head() { return headCamera; }
+  VRHead& head() { return rig.head; }
+  VRRig& vrRig() { return rig; }
   VRView* view() const { return stereoView; }
   CombinedVRSettingsGUI* settingsPanel() const { return panel; }
   SettingsButtons* settingsBar() const { return bar; }
@@ -78,9 +80,9 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   Rectf area() const;
 
   VRGameInput& vr;
-  VRLensSettings settings;
+  VRRig rig;
+  VRLensSettings& settings = rig.settings;
   std::vector<NVRef> refs;
-  VRHead headCamera;
   VRView* stereoView;  // the tree holds the controls below
   CombinedVRSettingsGUI* panel;
   GUIButton* gear;
@@ -90,4 +92,5 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   GUIMargins margins;
   std::string kept;
   int state = 0;
+  float panelLineHeight = 0;  // the GUI line height the panel was last sized for
 };

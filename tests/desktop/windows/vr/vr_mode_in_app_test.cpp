@@ -1,6 +1,10 @@
 // tests/desktop/windows/vr/vr_mode_in_app_test.cpp - VR mode in the whole application: the display's mode 1 shows the welcome, "Continue" and leaving set the background.
 #include "desktop/windows/vr/gl_display_vr_link.h"
 
+#include "desktop/scene/world_display.h"
+#include "desktop/windows/vr/gui3d_root.h"
+#include "desktop/windows/vr/vr_laser.h"
+
 #include "desktop/app/app_lifecycle.h"
 #include "desktop/app/app_screen.h"
 #include "desktop/base/app_clock.h"
@@ -71,6 +75,18 @@ class VRInApp : public ::testing::Test {
     guiPointerBegin(1, &e);
     guiPointerEnded(1, &e);
   }
+  // Mode 1, then "Continue" and the welcome's fade.
+  VRAppGUI* enterVR() {
+    display->setMode(1);
+    frames(2);
+    VRAppGUI* app = vrAppGUI();
+    if (!app || !app->welcome()) return nullptr;
+    tap(app->welcome()->continueButton());
+    frames(1);
+    setAppTime(appTime() + 1);
+    frames(2);
+    return app;
+  }
   uint32_t background() const { return appScreen()->background->color; }
 
   LogCapture log;
@@ -106,6 +122,49 @@ TEST_F(VRInApp, ModeOneWelcomesThenContinueAndLeavingSetTheBackground) {
   EXPECT_EQ(display->getMode(), 0);
   EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_NORMAL);
   EXPECT_EQ(app->getParent(), nullptr);
+}
+
+TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
+  ASSERT_NE(display->world, nullptr);
+  INode3D* worldParent = display->world->getParent();
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  VRRig& rig = app->vrRig();
+  const VRView& view = *app->view();
+  const auto entered = [&](const char* session) {
+    SCOPED_TRACE(session);
+    EXPECT_FLOAT_EQ(rig.getScale(), 0.001f);
+    EXPECT_FLOAT_EQ(rig.maxRayLength(), 40000 * 0.001f);
+    EXPECT_FLOAT_EQ(view.stereoScale, 0.001f);
+    EXPECT_FLOAT_EQ(view.passes[0].zNear, 0.01f);
+    EXPECT_FLOAT_EQ(view.passes[0].zFar, 1000);
+    EXPECT_EQ(view.passCount, 2);
+    EXPECT_FLOAT_EQ(view.passes[1].zNear, 0.5f);
+    EXPECT_FLOAT_EQ(view.passes[1].zFar, 10);
+    EXPECT_FLOAT_EQ(rig.head.position.x, 0.25f);
+    EXPECT_FLOAT_EQ(rig.head.position.y, -3);
+    EXPECT_FLOAT_EQ(rig.head.position.z, 2.5f);
+    EXPECT_TRUE(rig.head.lockLevel);
+    EXPECT_EQ(display->world->getParent(), rig.root());
+    EXPECT_FLOAT_EQ(rig.panel()->getPosition().z, -3);
+    EXPECT_FLOAT_EQ(rig.panel()->getPosition().x, -28 * 0.17f / 2);
+    EXPECT_TRUE(rig.panel()->flags & 4);
+    EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_VR);
+  };
+  entered("first");
+
+  display->setMode(1);  // asked again while on: nothing changes
+  frames(1);
+  EXPECT_EQ(app->welcome(), nullptr);
+  entered("asked twice");
+
+  display->setMode(0);
+  frames(1);
+  EXPECT_EQ(display->world->getParent(), worldParent) << "the world goes back";
+  EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_NORMAL);
+
+  ASSERT_EQ(enterVR(), app) << "the screen and its rig persist";
+  entered("second session");
 }
 
 }  // namespace
