@@ -8,9 +8,12 @@
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/scene/world_display.h"
 #include "desktop/windows/vr/gui3d_root.h"
+#include "desktop/windows/vr/game_input_chain.h"
 #include "desktop/windows/vr/vr_app_gui.h"
 #include "desktop/windows/vr/vr_cockpit.h"
+#include "desktop/windows/vr/vr_game_input.h"
 #include "desktop/windows/vr/vr_gui_decrippler.h"
+#include "desktop/windows/vr/vr_help.h"
 #include "desktop/windows/vr/vr_laser.h"
 #include "desktop/windows/vr/vr_mode_switch.h"
 #include "desktop/windows/vr/vr_view.h"
@@ -91,6 +94,15 @@ void GLDisplayVRLink::enter(VRAppGUI& app) {
   view.passes[1].renderSettings[1] = 0;
   rig.root()->addFlags(RIG_LAYER, false);
   for (int i = 0; i < rig.cockpit()->childCount(); i++) rig.cockpit()->getChild(i)->addFlags(RIG_LAYER, true);
+
+  const int controller = vrGameInput().controllerClass();
+  if (controller == 2 || controller == 3) {
+    help = new VRHelp(vrGameInput());
+    help->color = HELP_BACKGROUND;
+    help->setRect(0, 0, panel.gui().getWidth(), panel.gui().getHeight());
+    panel.gui().addChild(help);
+    if (GameInputChain* chain = vrGameInput().chain()) chain->addClient(help);
+  }
 }
 
 void GLDisplayVRLink::leave(VRAppGUI& app) {
@@ -107,6 +119,11 @@ void GLDisplayVRLink::leave(VRAppGUI& app) {
   rig.dispatcher.remove(worldHandler.get());
   rig.dispatcher.add(&rig.panelHandler, PRESS_RELEASE_DRAG, PANEL_NODES);
   decrippler.reset();
+  if (help) {
+    help->removeFromParent();
+    help->decref();  // leaves the game-input chain as it goes
+    help = nullptr;
+  }
 }
 
 namespace {

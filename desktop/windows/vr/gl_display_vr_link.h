@@ -12,6 +12,7 @@ class GLDisplay;
 class INode3D;
 class VRAppGUI;
 class VRGUIDecrippler;
+class VRHelp;
 class ZylosLaserHandler;
 
 class GLDisplayVRLink : public VRModeListener {
@@ -23,6 +24,7 @@ class GLDisplayVRLink : public VRModeListener {
   static constexpr float PANEL_COLUMNS = 28, PANEL_ROWS = 21, PANEL_LINE_SIZE = 0.17f, PANEL_DISTANCE = 3;
   static constexpr uint32_t PANEL_NODES = 4, WORLD_NODES = 24, PANEL_LAYER = 0x100, RIG_LAYER = 0x80;
   static constexpr int PRESS_RELEASE_DRAG = 44;
+  static constexpr uint32_t HELP_BACKGROUND = 0x33000000;
 
   // Sets the display's mode switch, and enters VR mode when the display is
   // in mode 1 already; display must outlive the link.
@@ -31,8 +33,9 @@ class GLDisplayVRLink : public VRModeListener {
 
   // Entering: the rig is scaled to the world, the world hangs under the
   // head, the head stands level behind it, the panel and laser handlers
-  // are set up and the view draws two passes. Leaving undoes the world's
-  // move and the handlers. The application's background follows; leaving
+  // are set up, the view draws two passes and a controller (class 2 or 3)
+  // gets its help on the panel. Leaving undoes the world's move, the
+  // handlers and the help. The application's background follows; leaving
   // VR puts the display back in mode 0.
   void vrModeChanged(bool on) override;
   void vrViewChanged() override {}
@@ -46,6 +49,7 @@ class GLDisplayVRLink : public VRModeListener {
   std::unique_ptr<ZylosLaserHandler> worldHandler;  // made once
   INode3D* worldParent = nullptr;  // where the world's node hung before VR
   int worldIndex = -1;
+  VRHelp* help = nullptr;  // one reference while on the panel
   bool entered = false;
 };
 
