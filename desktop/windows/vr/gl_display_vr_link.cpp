@@ -6,7 +6,9 @@
 #include "desktop/app/gl_display.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/scene/view3df.h"
 #include "desktop/scene/world_display.h"
+#include "desktop/windows/vr/move_back_to_camera.h"
 #include "desktop/windows/vr/gui3d_root.h"
 #include "desktop/windows/vr/game_input_chain.h"
 #include "desktop/windows/vr/vr_app_gui.h"
@@ -18,15 +20,43 @@
 #include "desktop/windows/vr/vr_mode_switch.h"
 #include "desktop/windows/vr/vr_view.h"
 #include "desktop/windows/vr/zylos_laser_handler.h"
+#include "sim/camera/camera.h"
+#include <cmath>
 #include <numbers>
 
+namespace {
+
+// Where the desktop's camera looks from, for the head to take over.
+bool cameraView(GLDisplay& display, DesktopCameraView& out) {
+  Camera* camera = display.mainView ? display.mainView->camera : nullptr;
+  if (!camera) return false;
+  const Pt3D target = camera->getTarget(), eye = camera->getPosition();
+  const Vec3f along{float(target.x - eye.x), float(target.y - eye.y), float(target.z - eye.z)};
+  const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
+  if (!(length > 0)) return false;
+  out.target = {float(target.x), float(target.y), float(target.z)};
+  out.direction = along * (1 / length);
+  out.distance = float(camera->getDistance());
+  out.fov = float(camera->getViewAngle());
+  return true;
+}
+
+}  // namespace
+
 GLDisplayVRLink::GLDisplayVRLink(GLDisplay& display) : display(display) {
+  // Set before VR mode's client binds its inputs, so input 22 is wanted.
+  vrGameInput().setExtraAction(0, [this] {
+    DesktopCameraView view;
+    if (VRAppGUI* app = vrAppGUI(); app && cameraView(this->display, view))
+      moveBackToCamera(view, app->vrRig().settings.fov, app->head());
+  });
   display.modeSwitch = [this](int32_t mode) { setVRMode(mode == MODE_VR, this); };
   // Command lines run during start-up may have asked for VR before the link existed.
   if (display.getMode() == MODE_VR) setVRMode(true, this);
 }
 
 GLDisplayVRLink::~GLDisplayVRLink() {
+  vrGameInput().setExtraAction(0, nullptr);
   // The rig's tree must not keep the display's world past the display.
   if (VRAppGUI* app = vrAppGUI(); app && entered) leave(*app);
   display.modeSwitch = nullptr;

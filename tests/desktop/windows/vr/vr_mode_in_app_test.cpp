@@ -1,7 +1,13 @@
 // tests/desktop/windows/vr/vr_mode_in_app_test.cpp - VR mode in the whole application: the display's mode 1 shows the welcome, "Continue" and leaving set the background.
 #include "desktop/windows/vr/gl_display_vr_link.h"
 
+#include "desktop/scene/view3df.h"
 #include "desktop/scene/world_display.h"
+#include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/glut_game_input.h"
+#include "sim/camera/camera.h"
+#include <GL/freeglut.h>
+#include <cmath>
 #include "desktop/windows/vr/gui3d_root.h"
 #include "desktop/windows/vr/vr_laser.h"
 
@@ -165,6 +171,25 @@ TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
 
   ASSERT_EQ(enterVR(), app) << "the screen and its rig persist";
   entered("second session");
+}
+
+TEST_F(VRInApp, TheFirstExtraActionPutsTheHeadWhereTheDesktopCameraLooksFrom) {
+  GLUTGameInput keyboard(gameInputChain());
+  keyboard.key('\\', true);
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  ASSERT_NE(display->mainView, nullptr);
+  Camera& camera = *display->mainView->camera;
+  keyboard.specialKey(GLUT_KEY_PAGE_UP, true, 0);  // input 22
+  keyboard.key('\\', true);
+  const Pt3D target = camera.getTarget();
+  const VRHead& head = app->head();
+  const double back = camera.getDistance() * std::tan(camera.getViewAngle() * M_PI / 360) /
+                      std::tan(app->vrRig().settings.fov * M_PI / 360) * 1.6;
+  const Vec3f toTarget{float(target.x) - head.position.x, float(target.y) - head.position.y,
+                       float(target.z) - head.position.z};
+  EXPECT_NEAR(std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y + toTarget.z * toTarget.z), back,
+              1e-3 * back);
 }
 
 }  // namespace
