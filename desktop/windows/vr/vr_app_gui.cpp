@@ -7,6 +7,7 @@
 #include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/windows/vr/combined_vr_settings_gui.h"
 #include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/mouse_laser_controller.h"
 #include "desktop/windows/vr/vr_app_settings_buttons.h"
 #include "desktop/windows/vr/vr_config.h"
 #include "desktop/windows/vr/vr_game_input.h"
@@ -51,6 +52,12 @@ VRAppGUI::VRAppGUI(VRGameInput& gameInput) : vr(gameInput) {
   addChild(stereoView);
   stereoView->decref();
 
+  // Over the view, under the buttons and the panel, so they are tapped first.
+  mouseLaser = new MouseLaserController(rig.laser()->aim);
+  mouseLaser->setVisible(false);
+  addChild(mouseLaser);
+  mouseLaser->decref();
+
   panel = new CombinedVRSettingsGUI(this, settings);
   panel->setVisible(false);
   addChild(panel);
@@ -76,6 +83,7 @@ VRAppGUI::~VRAppGUI() {
 
 void VRAppGUI::vrModeChanged(bool on) {
   stereoView->setVisible(on);
+  mouseLaser->setVisible(on);
   close->setVisible(on);
   color = on ? 0xff000000 : 0;
   if (on) kept = settingsText(refs);
@@ -232,6 +240,7 @@ void VRAppGUI::layoutChildren() {
   const float line = guiLineHeight(nullptr);
   const float vw = a.width * settings.cropX, vh = a.height * settings.cropY;
   stereoView->setRect(a.x + (a.width - vw) / 2, a.y + (a.height - vh) / 2, vw, vh);
+  mouseLaser->setRect(a.x, a.y, a.width, a.height);
   if (!bar) gear->setRect(a.x + (a.width - 2 * line) / 2, a.y + a.height - 2 * line, 2 * line, 2 * line);
   const float closeSide = 1.7f * line;
   close->setRect(a.x + (a.width - closeSide) / 2, a.y, closeSide, closeSide);

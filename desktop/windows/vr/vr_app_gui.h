@@ -17,6 +17,7 @@
 #include <vector>
 
 class CombinedVRSettingsGUI;
+class MouseLaserController;
 class VRGameInput;
 class VRView;
 class VRWelcome;
@@ -32,7 +33,7 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   explicit VRAppGUI(VRGameInput& gameInput);
   ~VRAppGUI() override;
 
-  // The view and the close button show, the background turns black and the
+  // The view, the mouse's laser control and the close button show, the background turns black and the
   // settings are kept for "Cancel"; then the next link.
   void vrModeChanged(bool on) override;
   void vrSettingChanged(int index) override;
@@ -56,6 +57,7 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   VRHead& head() { return rig.head; }
   VRRig& vrRig() { return rig; }
   VRView* view() const { return stereoView; }
+  MouseLaserController* mouseLaserControl() const { return mouseLaser; }
   CombinedVRSettingsGUI* settingsPanel() const { return panel; }
   SettingsButtons* settingsBar() const { return bar; }
   GUIButton* gearButton() const { return gear; }
@@ -84,6 +86,7 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   VRLensSettings& settings = rig.settings;
   std::vector<NVRef> refs;
   VRView* stereoView;  // the tree holds the controls below
+  MouseLaserController* mouseLaser;
   CombinedVRSettingsGUI* panel;
   GUIButton* gear;
   GUIButton* close;
