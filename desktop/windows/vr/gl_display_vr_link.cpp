@@ -6,24 +6,154 @@
 #include "desktop/app/gl_display.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/scene/view3df.h"
+#include "desktop/scene/world_display.h"
+#include "desktop/windows/vr/move_back_to_camera.h"
+#include "desktop/windows/vr/gui3d_root.h"
+#include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/vr_app_gui.h"
+#include "desktop/windows/vr/vr_cockpit.h"
+#include "desktop/windows/vr/vr_game_input.h"
+#include "desktop/windows/vr/vr_gui_decrippler.h"
+#include "desktop/windows/vr/vr_help.h"
+#include "desktop/windows/vr/vr_laser.h"
 #include "desktop/windows/vr/vr_mode_switch.h"
-#include <memory>
+#include "desktop/windows/vr/vr_view.h"
+#include "desktop/windows/vr/zylos_laser_handler.h"
+#include "sim/camera/camera.h"
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Where the desktop's camera looks from, for the head to take over.
+bool cameraView(GLDisplay& display, DesktopCameraView& out) {
+  Camera* camera = display.mainView ? display.mainView->camera : nullptr;
+  if (!camera) return false;
+  const Pt3D target = camera->getTarget(), eye = camera->getPosition();
+  const Vec3f along{float(target.x - eye.x), float(target.y - eye.y), float(target.z - eye.z)};
+  const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
+  if (!(length > 0)) return false;
+  out.target = {float(target.x), float(target.y), float(target.z)};
+  out.direction = along * (1 / length);
+  out.distance = float(camera->getDistance());
+  out.fov = float(camera->getViewAngle());
+  return true;
+}
+
+}  // namespace
 
 GLDisplayVRLink::GLDisplayVRLink(GLDisplay& display) : display(display) {
+  // Set before VR mode's client binds its inputs, so input 22 is wanted.
+  vrGameInput().setExtraAction(0, [this] {
+    DesktopCameraView view;
+    if (VRAppGUI* app = vrAppGUI(); app && cameraView(this->display, view))
+      moveBackToCamera(view, app->vrRig().settings.fov, app->head());
+  });
   display.modeSwitch = [this](int32_t mode) { setVRMode(mode == MODE_VR, this); };
   // Command lines run during start-up may have asked for VR before the link existed.
   if (display.getMode() == MODE_VR) setVRMode(true, this);
 }
 
 GLDisplayVRLink::~GLDisplayVRLink() {
+  vrGameInput().setExtraAction(0, nullptr);
+  // The rig's tree must not keep the display's world past the display.
+  if (VRAppGUI* app = vrAppGUI(); app && entered) leave(*app);
   display.modeSwitch = nullptr;
   forgetVRModeListener(this);
 }
 
 void GLDisplayVRLink::vrModeChanged(bool on) {
+  if (VRAppGUI* app = vrAppGUI(); app && on != entered) {
+    if (on)
+      enter(*app);
+    else
+      leave(*app);
+  }
   if (display.screen && display.screen->background)
     display.screen->background->color = on ? BACKGROUND_VR : BACKGROUND_NORMAL;
   if (!on && display.getMode() == MODE_VR) display.setMode(MODE_NORMAL);
+}
+
+void GLDisplayVRLink::enter(VRAppGUI& app) {
+  entered = true;
+  VRRig& rig = app.vrRig();
+  VRView& view = *app.view();
+  VRView::Pass& pass = view.passes[0];
+  const float f = WORLD_SCALE / rig.getScale();
+  if (f != 1) {  // the rig persists: a second session finds it scaled already
+    rig.changeScale(f);  // the laser's lengths with it
+    pass.zNear *= f;
+    pass.zFar *= f;
+    rig.laser()->setScale(0.5f);  // the pointer looks best at half the world's scale
+  }
+  view.stereoScale = WORLD_SCALE;
+  pass.zNear = VR_NEAR;
+  pass.zFar = VR_FAR;
+
+  if (display.world) {
+    worldParent = display.world->getParent();
+    worldIndex = worldParent ? worldParent->indexOfChild(display.world) : -1;
+    rig.root()->addChild(display.world);
+  }
+
+  rig.head.position = {0.25f, -3, 2.5f};
+  rig.head.orientation = Quaternion::fromEuler(Vec3f{std::numbers::pi_v<float> / 2, 0, 0});
+  rig.head.lockLevel = true;
+
+  GUI3DRoot& panel = *rig.panel();
+  rig.setPanelLines(PANEL_COLUMNS, PANEL_ROWS, PANEL_LINE_SIZE);
+  panel.setPosition({-PANEL_COLUMNS * PANEL_LINE_SIZE / 2, -PANEL_ROWS * PANEL_LINE_SIZE / 2, -PANEL_DISTANCE});
+  rig.cockpit()->addFlags(PANEL_NODES, false);
+  panel.addFlags(PANEL_NODES | PANEL_LAYER, true);
+
+  std::function<void()> onPress;
+  if (display.screen && display.screen->inner) onPress = endBannerWait(*display.screen->inner);
+  decrippler = std::make_unique<VRGUIDecrippler>(rig.panelHandler, std::move(onPress));
+  rig.dispatcher.remove(&rig.panelHandler);
+  rig.dispatcher.add(decrippler.get(), PRESS_RELEASE_DRAG, PANEL_NODES);
+  if (!worldHandler) worldHandler = std::make_unique<ZylosLaserHandler>(rig.settings);
+  rig.dispatcher.add(worldHandler.get(), PRESS_RELEASE_DRAG, WORLD_NODES);
+
+  view.passCount = 2;
+  view.passes[0].renderSettings[0] = 1;
+  view.passes[0].renderSettings[1] = 256;
+  view.passes[1].zNear = 0.5f;
+  view.passes[1].zFar = 10;
+  view.passes[1].renderSettings[0] = 128;
+  view.passes[1].renderSettings[1] = 0;
+  rig.root()->addFlags(RIG_LAYER, false);
+  for (int i = 0; i < rig.cockpit()->childCount(); i++) rig.cockpit()->getChild(i)->addFlags(RIG_LAYER, true);
+
+  const int controller = vrGameInput().controllerClass();
+  if (controller == 2 || controller == 3) {
+    help = new VRHelp(vrGameInput());
+    help->color = HELP_BACKGROUND;
+    help->setRect(0, 0, panel.gui().getWidth(), panel.gui().getHeight());
+    panel.gui().addChild(help);
+    if (GameInputChain* chain = vrGameInput().chain()) chain->addClient(help);
+  }
+}
+
+void GLDisplayVRLink::leave(VRAppGUI& app) {
+  entered = false;
+  VRRig& rig = app.vrRig();
+  if (display.world && display.world->getParent() == rig.root()) {
+    if (worldParent)
+      worldParent->addChild(display.world, worldIndex);
+    else
+      rig.root()->removeChild(display.world);
+  }
+  worldParent = nullptr;
+  rig.dispatcher.remove(decrippler.get());
+  rig.dispatcher.remove(worldHandler.get());
+  rig.dispatcher.add(&rig.panelHandler, PRESS_RELEASE_DRAG, PANEL_NODES);
+  decrippler.reset();
+  if (help) {
+    help->removeFromParent();
+    help->decref();  // leaves the game-input chain as it goes
+    help = nullptr;
+  }
 }
 
 namespace {

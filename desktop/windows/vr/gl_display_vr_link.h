@@ -6,25 +6,51 @@
 
 #include "desktop/windows/vr/vr_mode_listener.h"
 #include <cstdint>
+#include <memory>
 
 class GLDisplay;
+class INode3D;
+class VRAppGUI;
+class VRGUIDecrippler;
+class VRHelp;
+class ZylosLaserHandler;
 
 class GLDisplayVRLink : public VRModeListener {
  public:
   static constexpr uint32_t BACKGROUND_VR = 0xdd444444, BACKGROUND_NORMAL = 0xff444444;
   static constexpr int32_t MODE_NORMAL = 0, MODE_VR = 1;
+  static constexpr float WORLD_SCALE = 0.001f;  // world units to VR metres
+  static constexpr float VR_NEAR = 0.01f, VR_FAR = 1000;
+  static constexpr float PANEL_COLUMNS = 28, PANEL_ROWS = 21, PANEL_LINE_SIZE = 0.17f, PANEL_DISTANCE = 3;
+  static constexpr uint32_t PANEL_NODES = 4, WORLD_NODES = 24, PANEL_LAYER = 0x100, RIG_LAYER = 0x80;
+  static constexpr int PRESS_RELEASE_DRAG = 44;
+  static constexpr uint32_t HELP_BACKGROUND = 0x33000000;
 
   // Sets the display's mode switch, and enters VR mode when the display is
   // in mode 1 already; display must outlive the link.
   explicit GLDisplayVRLink(GLDisplay& display);
   ~GLDisplayVRLink() override;
 
-  // The application's background follows; leaving VR puts the display back in mode 0.
+  // Entering: the rig is scaled to the world, the world hangs under the
+  // head, the head stands level behind it, the panel and laser handlers
+  // are set up, the view draws two passes and a controller (class 2 or 3)
+  // gets its help on the panel. Leaving undoes the world's move, the
+  // handlers and the help. The application's background follows; leaving
+  // VR puts the display back in mode 0.
   void vrModeChanged(bool on) override;
   void vrViewChanged() override {}
 
  private:
+  void enter(VRAppGUI& app);
+  void leave(VRAppGUI& app);
+
   GLDisplay& display;
+  std::unique_ptr<VRGUIDecrippler> decrippler;
+  std::unique_ptr<ZylosLaserHandler> worldHandler;  // made once
+  INode3D* worldParent = nullptr;  // where the world's node hung before VR
+  int worldIndex = -1;
+  VRHelp* help = nullptr;  // one reference while on the panel
+  bool entered = false;
 };
 
 // For Vivarion: the GUI reports VR available, and once the application

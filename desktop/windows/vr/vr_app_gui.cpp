@@ -7,9 +7,12 @@
 #include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/windows/vr/combined_vr_settings_gui.h"
 #include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/mouse_laser_controller.h"
 #include "desktop/windows/vr/vr_app_settings_buttons.h"
 #include "desktop/windows/vr/vr_config.h"
 #include "desktop/windows/vr/vr_game_input.h"
+#include "desktop/windows/vr/vr_laser.h"
+#include "desktop/windows/vr/vr_motion.h"
 #include "desktop/windows/vr/vr_view.h"
 #include "desktop/windows/vr/vr_welcome.h"
 #include "foundation/log/log.h"
@@ -30,16 +33,30 @@ GUIButton* iconButton(const char* image) {
 
 }  // namespace
 
-VRAppGUI::VRAppGUI(VRGameInput& gameInput) : vr(gameInput), refs(lensSettingsRefs(settings)) {
+VRAppGUI::VRAppGUI(VRGameInput& gameInput) : vr(gameInput) {
+  rig.init();
+  refs = lensSettingsRefs(settings);
   applyVRConfig(settings);
-  stereoView = new VRView(&settings, &headCamera);
+  stereoView = new VRView(&settings, &rig.head);
   stereoView->stereoScale = 1;
   stereoView->passCount = 1;
   stereoView->passes[0].zNear = 10;
   stereoView->passes[0].zFar = 30000;
+  stereoView->scene = rig.root();
+  stereoView->beforeEyes = [this] {
+    updateVRMotion(stereoView->frameSeconds(), vr, rig.laser()->aim, rig.head);
+    rig.update(stereoView->frameSeconds(), stereoView->time());
+    rig.renderOffscreen();
+  };
   stereoView->setVisible(false);
   addChild(stereoView);
   stereoView->decref();
+
+  // Over the view, under the buttons and the panel, so they are tapped first.
+  mouseLaser = new MouseLaserController(rig.laser()->aim);
+  mouseLaser->setVisible(false);
+  addChild(mouseLaser);
+  mouseLaser->decref();
 
   panel = new CombinedVRSettingsGUI(this, settings);
   panel->setVisible(false);
@@ -66,6 +83,7 @@ VRAppGUI::~VRAppGUI() {
 
 void VRAppGUI::vrModeChanged(bool on) {
   stereoView->setVisible(on);
+  mouseLaser->setVisible(on);
   close->setVisible(on);
   color = on ? 0xff000000 : 0;
   if (on) kept = settingsText(refs);
@@ -209,6 +227,11 @@ void VRAppGUI::setMargins(const GUIMargins& m) {
 
 void VRAppGUI::draw() {
   if (parent) setSize(parent->getWidth(), parent->getHeight());
+  const float line = guiLineHeight(nullptr);
+  if (line != panelLineHeight) {
+    panelLineHeight = line;
+    rig.setLineHeight(line);
+  }
   GUIControl::draw();
 }
 
@@ -217,6 +240,7 @@ void VRAppGUI::layoutChildren() {
   const float line = guiLineHeight(nullptr);
   const float vw = a.width * settings.cropX, vh = a.height * settings.cropY;
   stereoView->setRect(a.x + (a.width - vw) / 2, a.y + (a.height - vh) / 2, vw, vh);
+  mouseLaser->setRect(a.x, a.y, a.width, a.height);
   if (!bar) gear->setRect(a.x + (a.width - 2 * line) / 2, a.y + a.height - 2 * line, 2 * line, 2 * line);
   const float closeSide = 1.7f * line;
   close->setRect(a.x + (a.width - closeSide) / 2, a.y, closeSide, closeSide);

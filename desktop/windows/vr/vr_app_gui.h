@@ -9,14 +9,15 @@
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/gui/core/gui_margin_handling.h"
 #include "desktop/windows/vr/nv_ref.h"
-#include "desktop/windows/vr/vr_head.h"
 #include "desktop/windows/vr/vr_lens_settings.h"
 #include "desktop/windows/vr/vr_mode_listener.h"
+#include "desktop/windows/vr/vr_rig.h"
 #include "desktop/windows/vr/vr_settings_listener.h"
 #include <string>
 #include <vector>
 
 class CombinedVRSettingsGUI;
+class MouseLaserController;
 class VRGameInput;
 class VRView;
 class VRWelcome;
@@ -27,11 +28,12 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   static constexpr float BAR_ANIMATION = 0.5f;      // seconds
   static constexpr float WELCOME_ANIMATION = 0.5f;  // seconds
 
-  // Loads the lens settings from "vr.config". gameInput must outlive it.
+  // Builds the rig and loads its lens settings from "vr.config"; the view
+  // draws the rig's scene from its head. gameInput must outlive it.
   explicit VRAppGUI(VRGameInput& gameInput);
   ~VRAppGUI() override;
 
-  // The view and the close button show, the background turns black and the
+  // The view, the mouse's laser control and the close button show, the background turns black and the
   // settings are kept for "Cancel"; then the next link.
   void vrModeChanged(bool on) override;
   void vrSettingChanged(int index) override;
@@ -52,8 +54,10 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   void layoutChildren() override;
 
   VRLensSettings& lensSettings() { return settings; }
-  VRHead& head() { return headCamera; }
+  VRHead& head() { return rig.head; }
+  VRRig& vrRig() { return rig; }
   VRView* view() const { return stereoView; }
+  MouseLaserController* mouseLaserControl() const { return mouseLaser; }
   CombinedVRSettingsGUI* settingsPanel() const { return panel; }
   SettingsButtons* settingsBar() const { return bar; }
   GUIButton* gearButton() const { return gear; }
@@ -78,10 +82,11 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   Rectf area() const;
 
   VRGameInput& vr;
-  VRLensSettings settings;
+  VRRig rig;
+  VRLensSettings& settings = rig.settings;
   std::vector<NVRef> refs;
-  VRHead headCamera;
   VRView* stereoView;  // the tree holds the controls below
+  MouseLaserController* mouseLaser;
   CombinedVRSettingsGUI* panel;
   GUIButton* gear;
   GUIButton* close;
@@ -90,4 +95,5 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   GUIMargins margins;
   std::string kept;
   int state = 0;
+  float panelLineHeight = 0;  // the GUI line height the panel was last sized for
 };

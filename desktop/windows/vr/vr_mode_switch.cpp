@@ -6,6 +6,7 @@
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_screen.h"
 #include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/gl_display_game_input.h"
 #include "desktop/windows/vr/vr_app_gui.h"
 #include "desktop/windows/vr/vr_game_input.h"
 
@@ -16,6 +17,12 @@ VRModeListener* last = nullptr;
 bool on = false;
 
 void closeClicked(const GUICallbackArg&, void*) { setVRMode(false, last); }
+
+// VR mode's own client turns the same presses into keys: the display's would give them twice.
+void setDisplayKeysActive(bool active) {
+  for (GameInputClientInChain* c : gameInputChain().clients())
+    if (auto* keys = dynamic_cast<GLDisplayGameInput*>(c)) keys->setActive(active);
+}
 
 GUIMargins screenInsets() {
   const GUIScreen& s = guiCurrentScreen();
@@ -31,6 +38,7 @@ void setVRMode(bool wanted, VRModeListener* listener) {
   GUIRoot* root = guiAppRoot();
   if (wanted) {
     VRGameInput& vr = vrGameInput();  // joins the chain
+    setDisplayKeysActive(false);
     if (!screen) {
       screen = new VRAppGUI(vr);
       screen->closeCallback = GUIFunctionCallback::make(closeClicked);
@@ -49,6 +57,7 @@ void setVRMode(bool wanted, VRModeListener* listener) {
   }
   on = false;
   gameInputChain().removeClient(&vrGameInput());
+  setDisplayKeysActive(true);
   if (screen) {
     if (listener) screen->next = listener;
     screen->dismissWelcome();

@@ -35,10 +35,19 @@ void VRRig::init() {
   offscreenTargets.push_back(panelNode);
 }
 
-void VRRig::setLineHeight(float lineHeight) {
-  if (!panelNode || !(lineHeight > 0)) return;
-  panelNode->setPixelSize(PANEL_LINES_WIDE * lineHeight, PANEL_LINES_HIGH * lineHeight);
-  panelNode->setPanelScale(PANEL_UNITS_PER_LINE / lineHeight);
+void VRRig::setLineHeight(float height) {
+  if (!panelNode || !(height > 0)) return;
+  lineHeight = height;
+  panelNode->setPixelSize(panelColumns * height, panelRows * height);
+  panelNode->setPanelScale(panelUnitsPerLine / height);
+}
+
+void VRRig::setPanelLines(float columns, float rows, float unitsPerLine) {
+  if (!(columns > 0) || !(rows > 0) || !(unitsPerLine > 0)) return;
+  panelColumns = columns;
+  panelRows = rows;
+  panelUnitsPerLine = unitsPerLine;
+  setLineHeight(lineHeight);
 }
 
 void VRRig::changeScale(float factor) {

@@ -42,8 +42,9 @@ class VRRig {
   void update(float dt, double time);
   // Each offscreen target (the panel) draws its GUI into its texture.
   void renderOffscreen();
-  // The panel 20 × 15 text lines of lineHeight pixels, 10 world units a line.
+  // The panel's size in text lines of lineHeight pixels (20 × 15, 10 world units a line, until setPanelLines).
   void setLineHeight(float lineHeight);
+  void setPanelLines(float columns, float rows, float unitsPerLine);
   // Every cockpit length (laser, maximum ray) by factor from now on.
   void changeScale(float factor);
 
@@ -67,6 +68,8 @@ class VRRig {
   VRCockpit* cockpitNode = nullptr;  // nodes below are owned by the tree
   VRLaser* laserNode = nullptr;
   GUI3DRoot* panelNode = nullptr;
+  float panelColumns = PANEL_LINES_WIDE, panelRows = PANEL_LINES_HIGH, panelUnitsPerLine = PANEL_UNITS_PER_LINE;
+  float lineHeight = DEFAULT_LINE_HEIGHT;
   float scale = 1;
   float maxRay = MAX_RAY_LENGTH;
   LaserRay3 ray;

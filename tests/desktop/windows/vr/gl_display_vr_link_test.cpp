@@ -6,7 +6,12 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/gl_display_game_input.h"
+#include "desktop/windows/vr/glut_game_input.h"
+#include "desktop/windows/vr/gui3d_root.h"
 #include "desktop/windows/vr/vr_app_gui.h"
+#include "desktop/windows/vr/vr_help.h"
 #include "desktop/windows/vr/vr_mode_switch.h"
 #include "desktop/windows/vr/vr_welcome.h"
 #include "tests/shell/fixed_pacing_clock.h"
@@ -83,6 +88,30 @@ TEST_F(DisplayLink, AGoneLinkIsNoLongerTold) {
   vrAppGUI()->vrModeChanged(true);  // would reach the gone link
   setVRMode(false, nullptr);
   EXPECT_FALSE(vrModeOn());
+}
+
+TEST_F(DisplayLink, ControllerHelpOnThePanelAndTheDisplaysKeysPausedWhileOn) {
+  GLDisplayVRLink link(*display);
+  GLUTGameInput keyboard(gameInputChain());
+  keyboard.key('\\', true);  // the keyboard source: controller class 3
+  GLDisplayGameInput displayKeys(*display);
+  gameInputChain().addClient(&displayKeys);
+  const auto helpOnPanel = [] {
+    for (GUIControl* c : vrAppGUI()->vrRig().panel()->gui().getChildren())
+      if (dynamic_cast<VRHelp*>(c)) return true;
+    return false;
+  };
+  for (int session = 0; session < 2; session++) {
+    SCOPED_TRACE(session);
+    display->setMode(1);
+    EXPECT_FALSE(displayKeys.isActive()) << "VR mode's client gives the keys";
+    vrAppGUI()->vrModeChanged(true);  // "Continue"
+    EXPECT_TRUE(helpOnPanel());
+    setVRMode(false, &link);
+    EXPECT_TRUE(displayKeys.isActive());
+    EXPECT_FALSE(helpOnPanel());
+  }
+  keyboard.key('\\', true);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/windows/vr/combined_vr_settings_gui.h"
 #include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/mouse_laser_controller.h"
 #include "desktop/windows/vr/vr_app_settings_buttons.h"
 #include "desktop/windows/vr/vr_game_input.h"
+#include "desktop/windows/vr/vr_laser.h"
 #include "desktop/windows/vr/vr_mode_switch.h"
 #include "desktop/windows/vr/vr_settings_group_gui.h"
 #include "desktop/windows/vr/vr_view.h"
@@ -131,6 +133,23 @@ TEST_F(VRMode, ContinueSwitchesTheChainOnAndTheFadedWelcomeLeaves) {
   EXPECT_EQ(log.heard.back(), "off");
   EXPECT_EQ(app.getParent(), nullptr);
   EXPECT_FALSE(app.view()->visible);
+}
+
+TEST_F(VRMode, TheMouseOverTheViewAimsTheRigsLaserAndItsButtonPresses) {
+  VRAppGUI& app = enterAndContinue();
+  app.layoutIfNeeded();
+  const LaserAim& aim = app.vrRig().laser()->aim;
+  const Rectf r = app.getScreenRect();
+  begin(1, r.x + r.width / 4, r.y + r.height / 2);
+  EXPECT_NE(aim.buttons & 1, 0) << "held";
+  EXPECT_FLOAT_EQ(aim.yaw, 0.5f) << "a quarter from the left";
+  EXPECT_NEAR(aim.pitch, 0, 1e-6);
+  end(1, r.x + r.width / 4, r.y + r.height / 2);
+  EXPECT_EQ(aim.buttons, 0);
+  app.layoutIfNeeded();
+  tap(app.closeButton());  // the buttons stay above the laser's control
+  EXPECT_FALSE(vrModeOn());
+  EXPECT_FALSE(app.mouseLaserControl()->visible);
 }
 
 TEST_F(VRMode, EscapeClosesTheWelcomeButIsNotTakenOnceTheViewShows) {

@@ -1,6 +1,16 @@
 // tests/desktop/windows/vr/vr_mode_in_app_test.cpp - VR mode in the whole application: the display's mode 1 shows the welcome, "Continue" and leaving set the background.
 #include "desktop/windows/vr/gl_display_vr_link.h"
 
+#include "desktop/scene/view3df.h"
+#include "desktop/scene/world_display.h"
+#include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/glut_game_input.h"
+#include "sim/camera/camera.h"
+#include <GL/freeglut.h>
+#include <cmath>
+#include "desktop/windows/vr/gui3d_root.h"
+#include "desktop/windows/vr/vr_laser.h"
+
 #include "desktop/app/app_lifecycle.h"
 #include "desktop/app/app_screen.h"
 #include "desktop/base/app_clock.h"
@@ -49,6 +59,18 @@ class VRInApp : public ::testing::Test {
     guiPointerBegin(1, &e);
     guiPointerEnded(1, &e);
   }
+  // Mode 1, then "Continue" and the welcome's fade.
+  VRAppGUI* enterVR() {
+    display->setMode(1);
+    frames(2);
+    VRAppGUI* app = vrAppGUI();
+    if (!app || !app->welcome()) return nullptr;
+    tap(app->welcome()->continueButton());
+    frames(1);
+    setAppTime(appTime() + 1);
+    frames(2);
+    return app;
+  }
   uint32_t background() const { return appScreen()->background->color; }
 
   LogCapture log;
@@ -83,6 +105,68 @@ TEST_F(VRInApp, ModeOneWelcomesThenContinueAndLeavingSetTheBackground) {
   EXPECT_EQ(display->getMode(), 0);
   EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_NORMAL);
   EXPECT_EQ(app->getParent(), nullptr);
+}
+
+TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
+  ASSERT_NE(display->world, nullptr);
+  INode3D* worldParent = display->world->getParent();
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  VRRig& rig = app->vrRig();
+  const VRView& view = *app->view();
+  const auto entered = [&](const char* session) {
+    SCOPED_TRACE(session);
+    EXPECT_FLOAT_EQ(rig.getScale(), 0.001f);
+    EXPECT_FLOAT_EQ(rig.maxRayLength(), 40000 * 0.001f);
+    EXPECT_FLOAT_EQ(view.stereoScale, 0.001f);
+    EXPECT_FLOAT_EQ(view.passes[0].zNear, 0.01f);
+    EXPECT_FLOAT_EQ(view.passes[0].zFar, 1000);
+    EXPECT_EQ(view.passCount, 2);
+    EXPECT_FLOAT_EQ(view.passes[1].zNear, 0.5f);
+    EXPECT_FLOAT_EQ(view.passes[1].zFar, 10);
+    EXPECT_FLOAT_EQ(rig.head.position.x, 0.25f);
+    EXPECT_FLOAT_EQ(rig.head.position.y, -3);
+    EXPECT_FLOAT_EQ(rig.head.position.z, 2.5f);
+    EXPECT_TRUE(rig.head.lockLevel);
+    EXPECT_EQ(display->world->getParent(), rig.root());
+    EXPECT_FLOAT_EQ(rig.panel()->getPosition().z, -3);
+    EXPECT_FLOAT_EQ(rig.panel()->getPosition().x, -28 * 0.17f / 2);
+    EXPECT_TRUE(rig.panel()->flags & 4);
+    EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_VR);
+  };
+  entered("first");
+
+  display->setMode(1);  // asked again while on: nothing changes
+  frames(1);
+  EXPECT_EQ(app->welcome(), nullptr);
+  entered("asked twice");
+
+  display->setMode(0);
+  frames(1);
+  EXPECT_EQ(display->world->getParent(), worldParent) << "the world goes back";
+  EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_NORMAL);
+
+  ASSERT_EQ(enterVR(), app) << "the screen and its rig persist";
+  entered("second session");
+}
+
+TEST_F(VRInApp, TheFirstExtraActionPutsTheHeadWhereTheDesktopCameraLooksFrom) {
+  GLUTGameInput keyboard(gameInputChain());
+  keyboard.key('\\', true);
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  ASSERT_NE(display->mainView, nullptr);
+  Camera& camera = *display->mainView->camera;
+  keyboard.specialKey(GLUT_KEY_PAGE_UP, true, 0);  // input 22
+  keyboard.key('\\', true);
+  const Pt3D target = camera.getTarget();
+  const VRHead& head = app->head();
+  const double back = camera.getDistance() * std::tan(camera.getViewAngle() * M_PI / 360) /
+                      std::tan(app->vrRig().settings.fov * M_PI / 360) * 1.6;
+  const Vec3f toTarget{float(target.x) - head.position.x, float(target.y) - head.position.y,
+                       float(target.z) - head.position.z};
+  EXPECT_NEAR(std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y + toTarget.z * toTarget.z), back,
+              1e-3 * back);
 }
 
 }  // namespace
