@@ -7,6 +7,8 @@
 #include "foundation/value/ext_value.h"
 #include "viewer/widgets/canvas_checkbox.h"
 #include "viewer/widgets/canvas_combo.h"
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -189,10 +191,14 @@ void CanvasParam::applyField(int f) {
   int32_t min = 0, max = 0, def = 0;
   switch (rowKind(f)) {
     case STRING_COMBO: result = edited->setString(f, static_cast<CanvasCombo*>(widget)->text); break;
-    case INT_COMBO:
+    case INT_COMBO: {
       if (edited->getMinMaxInt(f, min, max, def) <= 0) return;
-      result = edited->setInt(f, min + static_cast<CanvasCombo*>(widget)->chosen);
+      const int chosen = static_cast<CanvasCombo*>(widget)->chosen;
+      if (chosen < 0) return;
+      // More names than values: an entry past the top is the top (the sum must not overflow).
+      result = edited->setInt(f, int32_t(std::min(int64_t(min) + chosen, int64_t(max))));
       break;
+    }
     case CHECKBOX: result = edited->setInt(f, static_cast<CanvasCheckbox*>(widget)->ticked ? 1 : 0); break;
     case PROCEDURE: {
       ExtValue argument, returned;

@@ -30,6 +30,7 @@ const Field FIELDS[] = {
     {"nameless", "p()", ""},
     {"hidden", "d 0 1", "Hidden"},
     {"items", "l", "Items"},
+    {"top", "d 2147483647 2147483647~max~past", "Top"},
 };
 
 int sumOfListSizes(MutableParamInterface& m) {
@@ -100,8 +101,8 @@ TEST_F(PanelOverTable, EachFieldGetsTheRowOfItsType) {
   }
   EXPECT_NE(widget<CanvasCheckbox>("sw"), nullptr);
   EXPECT_NE(widget<CanvasCombo>("format"), nullptr);
-  // The fixed rows of the table and "hidden" are unlisted: nine shown fields, two cells each.
-  EXPECT_EQ(panel.childCount(), 2 * 9);
+  // The fixed rows of the table and "hidden" are unlisted: ten shown fields, two cells each.
+  EXPECT_EQ(panel.childCount(), 2 * 10);
   EXPECT_FALSE(panel.rebuildPending);
 }
 
@@ -152,6 +153,13 @@ TEST_F(PanelOverTable, AClampedPickShowsTheStoredValueAndAnUnchangedOneTheUsersC
     EXPECT_EQ(table.getIntById("clamped"), 1) << c.stored;
     EXPECT_EQ(combo->text, SString(c.shownAfterPickingC)) << c.stored;
   }
+}
+
+// A name past the top of the int range is the top (the sum overflowed).
+TEST_F(PanelOverTable, AnEntryPastTheTopOfTheIntRangeIsTheTop) {
+  table.setIntById("top", 2147483647);
+  pick(widget<CanvasCombo>("top"), 1);
+  EXPECT_EQ(table.getIntById("top"), 2147483647);
 }
 
 TEST_F(PanelOverTable, ValueNoticesReshowTheirRowOnly) {
