@@ -25,3 +25,8 @@ class Projection {
   virtual int* getViewportSize() = 0;
   virtual void setViewportSize(int width, int height) = 0;
 };
+
+// The largest pixel distance between the projections of the point moved by
+// length along x, y and z (Manhattan); 1.0 when one of them cannot be projected.
+// For perspective projections, whose scale changes across the screen.
+double projectedSizeAlongAxes(Projection& projection, const Pt3D& point, double length);

@@ -182,14 +182,7 @@ int View3DF::Proj::project(const Pt3D& point, int out[2]) { return valid ? view-
 
 double View3DF::Proj::depth(const Pt3D& point) { return valid ? row(view->pass.frustum.clip, 2, point) : 0; }
 
-double View3DF::Proj::projectedSize(const Pt3D& point, double length) {
-  int a[2], b[2], c[2];
-  if (!project(point + Pt3D(length, 0, 0), a) || !project(point + Pt3D(0, length, 0), b) ||
-      !project(point + Pt3D(0, 0, length), c))
-    return 1.0;
-  auto manhattan = [](const int* p, const int* q) { return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]); };
-  return std::max({manhattan(a, b), manhattan(b, c), manhattan(a, c)});
-}
+double View3DF::Proj::projectedSize(const Pt3D& point, double length) { return projectedSizeAlongAxes(*this, point, length); }
 
 Pt3D View3DF::Proj::getTarget() { return view->camera ? view->camera->getTarget() : Pt3D(); }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 Pt3D cross(const Pt3D& a, const Pt3D& b) { return Pt3D(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x); }
@@ -53,14 +52,7 @@ int LaserProjection::project(const Pt3D& point, int out[2]) {
 
 double LaserProjection::depth(const Pt3D& point) { return (point - eye) * forward; }
 
-double LaserProjection::projectedSize(const Pt3D& point, double length) {
-  int a[2], b[2], c[2];
-  if (!project(point + Pt3D(length, 0, 0), a) || !project(point + Pt3D(0, length, 0), b) ||
-      !project(point + Pt3D(0, 0, length), c))
-    return 1.0;
-  auto manhattan = [](const int* p, const int* q) { return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]); };
-  return std::max({manhattan(a, b), manhattan(b, c), manhattan(a, c)});
-}
+double LaserProjection::projectedSize(const Pt3D& point, double length) { return projectedSizeAlongAxes(*this, point, length); }
 
 void LaserProjection::screenToRay(const int viewPoint[2], Pt3D& origin, Pt3D& direction) {
   origin = eye;
