@@ -51,7 +51,8 @@ void GameInputChain::addClient(GameInputClientInChain* client) {
   if (!client || client->joined) return;
   members.push_back(client);
   client->joined = this;
-  if (sourceState) client->setInput(sourceState);
+  // Told even when there is none: a source that went while it was out must not stay in its hands.
+  client->setInput(sourceState);
   updateUnion();
 }
 

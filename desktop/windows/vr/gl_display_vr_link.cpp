@@ -5,11 +5,15 @@
 #include "desktop/app/app_screen.h"
 #include "desktop/app/gl_display.h"
 #include "desktop/gui/controls/gui_image.h"
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_key_codes.h"
+#include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/scene/view3df.h"
 #include "desktop/scene/world_display.h"
 #include "desktop/windows/vr/move_back_to_camera.h"
 #include "desktop/windows/vr/gui3d_root.h"
+#include "desktop/windows/vr/gui_controls_app_vr_mode_listener.h"
 #include "desktop/windows/vr/game_input_chain.h"
 #include "desktop/windows/vr/vr_app_gui.h"
 #include "desktop/windows/vr/vr_cockpit.h"
@@ -50,6 +54,7 @@ GLDisplayVRLink::GLDisplayVRLink(GLDisplay& display) : display(display) {
     if (VRAppGUI* app = vrAppGUI(); app && cameraView(this->display, view))
       moveBackToCamera(view, app->vrRig().settings.fov, app->head());
   });
+  vrGameInput().setKeyTarget(&controllerKeys);
   display.modeSwitch = [this](int32_t mode) { setVRMode(mode == MODE_VR, this); };
   // Command lines run during start-up may have asked for VR before the link existed.
   if (display.getMode() == MODE_VR) setVRMode(true, this);
@@ -57,6 +62,7 @@ GLDisplayVRLink::GLDisplayVRLink(GLDisplay& display) : display(display) {
 
 GLDisplayVRLink::~GLDisplayVRLink() {
   vrGameInput().setExtraAction(0, nullptr);
+  vrGameInput().setKeyTarget(nullptr);
   // The rig's tree must not keep the display's world past the display.
   if (VRAppGUI* app = vrAppGUI(); app && entered) leave(*app);
   display.modeSwitch = nullptr;
@@ -104,8 +110,7 @@ void GLDisplayVRLink::enter(VRAppGUI& app) {
   GUI3DRoot& panel = *rig.panel();
   rig.setPanelLines(PANEL_COLUMNS, PANEL_ROWS, PANEL_LINE_SIZE);
   panel.setPosition({-PANEL_COLUMNS * PANEL_LINE_SIZE / 2, -PANEL_ROWS * PANEL_LINE_SIZE / 2, -PANEL_DISTANCE});
-  rig.cockpit()->addFlags(PANEL_NODES, false);
-  panel.addFlags(PANEL_NODES | PANEL_LAYER, true);
+  panel.addFlags(PANEL_LAYER, true);
 
   std::function<void()> onPress;
   if (display.screen && display.screen->inner) onPress = endBannerWait(*display.screen->inner);
@@ -114,6 +119,14 @@ void GLDisplayVRLink::enter(VRAppGUI& app) {
   rig.dispatcher.add(decrippler.get(), PRESS_RELEASE_DRAG, PANEL_NODES);
   if (!worldHandler) worldHandler = std::make_unique<ZylosLaserHandler>(rig.settings);
   rig.dispatcher.add(worldHandler.get(), PRESS_RELEASE_DRAG, WORLD_NODES);
+
+  // The application's controls are on the panel now: its world view would
+  // draw what is left of the scene into the panel, from the desktop camera.
+  if (display.mainView) {
+    worldView = display.mainView;
+    worldViewScene = worldView->root;
+    worldView->root = nullptr;
+  }
 
   view.passCount = 2;
   view.passes[0].renderSettings[0] = 1;
@@ -147,13 +160,26 @@ void GLDisplayVRLink::leave(VRAppGUI& app) {
   worldParent = nullptr;
   rig.dispatcher.remove(decrippler.get());
   rig.dispatcher.remove(worldHandler.get());
-  rig.dispatcher.add(&rig.panelHandler, PRESS_RELEASE_DRAG, PANEL_NODES);
   decrippler.reset();
+  if (worldView && worldView == display.mainView) worldView->root = worldViewScene;
+  worldView = nullptr;
+  worldViewScene = nullptr;
   if (help) {
     help->removeFromParent();
     help->decref();  // leaves the game-input chain as it goes
     help = nullptr;
   }
+}
+
+bool GLDisplayVRLink::key(int key, int modifiers) {
+  VRAppGUI* app = vrAppGUI();
+  if (!entered || !app || !app->view()->visible) return false;
+  if (key == kGuiKeyEscape && help && help->visible) {
+    help->setVisible(false);
+    return true;
+  }
+  GUIControlsAppVRModeListener* controls = vrControlsListener();
+  return controls && controls->key(key, modifiers);
 }
 
 namespace {
@@ -168,6 +194,14 @@ void initWithVRLink() {
 }
 
 void (*applicationShutdown)() = nullptr;
+bool (*applicationKey)(int key, int modifiers) = nullptr;
+
+bool keyWithVRLink(int key, int modifiers) {
+  if (vrLink && vrLink->key(key, modifiers)) return true;
+  if (applicationKey) return applicationKey(key, modifiers);
+  GUIRoot* root = guiAppRoot();
+  return root && root->key(key, modifiers);
+}
 
 void shutdownWithoutVRLink() {
   setVRMode(false, vrLink.get());
@@ -184,6 +218,10 @@ void installVRMode() {
   if (s.appInit != initWithVRLink) {
     applicationInit = s.appInit;
     s.appInit = initWithVRLink;
+  }
+  if (s.appKey != keyWithVRLink) {
+    applicationKey = s.appKey;
+    s.appKey = keyWithVRLink;
   }
   if (s.appShutdown != shutdownWithoutVRLink) {
     applicationShutdown = s.appShutdown;

@@ -4,12 +4,14 @@
 // on its behalf and turns its display mode 1 into setVRMode.
 #pragma once
 
+#include "desktop/windows/vr/gui_key_redirector.h"
 #include "desktop/windows/vr/vr_mode_listener.h"
 #include <cstdint>
 #include <memory>
 
 class GLDisplay;
 class INode3D;
+class View3DF;
 class VRAppGUI;
 class VRGUIDecrippler;
 class VRHelp;
@@ -33,12 +35,17 @@ class GLDisplayVRLink : public VRModeListener {
 
   // Entering: the rig is scaled to the world, the world hangs under the
   // head, the head stands level behind it, the panel and laser handlers
-  // are set up, the view draws two passes and a controller (class 2 or 3)
-  // gets its help on the panel. Leaving undoes the world's move, the
-  // handlers and the help. The application's background follows; leaving
-  // VR puts the display back in mode 0.
+  // are set up, the world view (now on the panel) stops drawing the scene
+  // the VR view draws, the view draws two passes and a controller (class 2
+  // or 3) gets its help on the panel. Leaving undoes the world's move, the
+  // handlers, the world view's scene and the help. The application's
+  // background follows; leaving VR puts the display back in mode 0.
   void vrModeChanged(bool on) override;
   void vrViewChanged() override {}
+  // Before the display's own keys, while the VR view shows: Escape closes
+  // an open controller help, else the panel's GUI is offered the key. True
+  // when taken.
+  bool key(int key, int modifiers);
 
  private:
   void enter(VRAppGUI& app);
@@ -49,6 +56,9 @@ class GLDisplayVRLink : public VRModeListener {
   std::unique_ptr<ZylosLaserHandler> worldHandler;  // made once
   INode3D* worldParent = nullptr;  // where the world's node hung before VR
   int worldIndex = -1;
+  View3DF* worldView = nullptr;  // the display's main view while its scene is set aside
+  INode3D* worldViewScene = nullptr;
+  GUIKeyRedirector controllerKeys;
   VRHelp* help = nullptr;  // one reference while on the panel
   bool entered = false;
 };

@@ -7,12 +7,16 @@
 #include "desktop/gui/core/gui_screen.h"
 #include "desktop/windows/vr/game_input_chain.h"
 #include "desktop/windows/vr/gl_display_game_input.h"
+#include "desktop/windows/vr/gui_controls_app_vr_mode_listener.h"
 #include "desktop/windows/vr/vr_app_gui.h"
 #include "desktop/windows/vr/vr_game_input.h"
+#include <memory>
+#include <numbers>
 
 namespace {
 
 VRAppGUI* screen = nullptr;  // one reference, kept between sessions
+std::unique_ptr<GUIControlsAppVRModeListener> controls;  // the screen's next link
 VRModeListener* last = nullptr;
 bool on = false;
 
@@ -42,6 +46,8 @@ void setVRMode(bool wanted, VRModeListener* listener) {
     if (!screen) {
       screen = new VRAppGUI(vr);
       screen->closeCallback = GUIFunctionCallback::make(closeClicked);
+      controls = std::make_unique<GUIControlsAppVRModeListener>(*screen);
+      screen->next = controls.get();
     }
     on = true;
     if (root) {
@@ -50,8 +56,11 @@ void setVRMode(bool wanted, VRModeListener* listener) {
       root->setFocus(nullptr);
     }
     screen->setMargins(screenInsets());
+    // The view's up follows the screen's turn.
+    screen->head().orientation = Quaternion::fromAxisAngle(
+        Vec3f{0, 0, 1}, -float(guiCurrentScreen().orientation) * std::numbers::pi_v<float> / 2);
     last = listener;
-    screen->next = listener;
+    controls->next = listener;
     screen->showWelcome(true);
     return;
   }
@@ -59,7 +68,7 @@ void setVRMode(bool wanted, VRModeListener* listener) {
   gameInputChain().removeClient(&vrGameInput());
   setDisplayKeysActive(true);
   if (screen) {
-    if (listener) screen->next = listener;
+    if (listener) controls->next = listener;
     screen->dismissWelcome();
     screen->removeFromParent();
     screen->vrModeChanged(false);
@@ -72,13 +81,16 @@ bool vrModeOn() { return on; }
 
 VRAppGUI* vrAppGUI() { return screen; }
 
+GUIControlsAppVRModeListener* vrControlsListener() { return controls.get(); }
+
 void forgetVRModeListener(VRModeListener* listener) {
   if (!listener) return;
   if (last == listener) last = nullptr;
-  if (screen && screen->next == listener) screen->next = nullptr;
+  if (controls && controls->next == listener) controls->next = nullptr;
 }
 
 void releaseVRAppGUI() {
+  controls.reset();  // puts back what is still on the panel
   if (screen) {
     screen->removeFromParent();
     screen->decref();

@@ -142,6 +142,20 @@ TEST(GameInputChain, SourceOrChainGoingFirstIsForgotten) {
   EXPECT_EQ(chain.source(), &source);
 }
 
+TEST(GameInputChain, AClientRejoiningAfterItsSourceWentOutsideTheChainHearsThereIsNone) {
+  GameInputChain chain;
+  Recorder a;
+  {
+    GameInput source = sourceWith(0xff);
+    chain.setInput(&source);
+    chain.addClient(&a);
+    EXPECT_EQ(a.last, &source);
+    chain.removeClient(&a);
+  }  // the source goes while the client is out
+  chain.addClient(&a);
+  EXPECT_EQ(a.last, nullptr) << "the gone source is not kept";
+}
+
 TEST(GameInput, Names) {
   GameInput s;
   const char* kinds[] = {"no device", "unknown", "gamepad", "gamepad", "remote", "remote", "keyboard"};

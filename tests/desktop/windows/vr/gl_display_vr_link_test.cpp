@@ -10,6 +10,7 @@
 #include "desktop/windows/vr/gl_display_game_input.h"
 #include "desktop/windows/vr/glut_game_input.h"
 #include "desktop/windows/vr/gui3d_root.h"
+#include "desktop/windows/vr/gui_controls_app_vr_mode_listener.h"
 #include "desktop/windows/vr/vr_app_gui.h"
 #include "desktop/windows/vr/vr_help.h"
 #include "desktop/windows/vr/vr_mode_switch.h"
@@ -84,7 +85,9 @@ TEST_F(DisplayLink, AGoneLinkIsNoLongerTold) {
     display->setMode(1);
     ASSERT_TRUE(vrModeOn());
   }
-  EXPECT_EQ(vrAppGUI()->next, nullptr);
+  ASSERT_NE(vrControlsListener(), nullptr);
+  EXPECT_EQ(vrAppGUI()->next, vrControlsListener());
+  EXPECT_EQ(vrControlsListener()->next, nullptr);
   vrAppGUI()->vrModeChanged(true);  // would reach the gone link
   setVRMode(false, nullptr);
   EXPECT_FALSE(vrModeOn());

@@ -9,14 +9,18 @@
 #include <GL/freeglut.h>
 #include <cmath>
 #include "desktop/windows/vr/gui3d_root.h"
+#include "desktop/windows/vr/gui_controls_app_vr_mode_listener.h"
+#include "desktop/windows/vr/vr_help.h"
 #include "desktop/windows/vr/vr_laser.h"
 
 #include "desktop/app/app_lifecycle.h"
 #include "desktop/app/app_screen.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/app/gl_display.h"
+#include "desktop/app/mobi_app_root.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_focus_ring.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/core/gui_touch.h"
@@ -29,11 +33,51 @@
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include <filesystem>
+#include <ostream>
+#include <typeinfo>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+// One control of the application's tree: where it hangs and how it lies.
+struct PlacedControl {
+  const GUIControl* control;
+  const GUIControl* parent;
+  int index;
+  float x, y, width, height;
+  bool visible;
+  bool operator==(const PlacedControl&) const = default;
+};
+
+void PrintTo(const PlacedControl& p, std::ostream* os) {
+  *os << typeid(*p.control).name() << " #" << p.index << " (" << p.x << ", " << p.y << ", " << p.width << ", "
+      << p.height << ")" << (p.visible ? "" : " hidden");
+}
+
+void collectTree(const GUIControl* c, std::vector<PlacedControl>& out) {
+  const GUIControl* parent = c->getParent();
+  const Rectf r = c->getRect();
+  out.push_back({c, parent, parent ? parent->indexOfChild(c) : -1, r.x, r.y, r.width, r.height, c->visible});
+  for (const GUIControl* child : c->getChildren()) collectTree(child, out);
+}
+
+// A control of the application that records what reaches it.
+class Probe : public GUIControl {
+ public:
+  void touchBegan(GUITouch* touch) override {
+    touch->addReceiver(this);
+    touches++;
+  }
+  void touchEnded(GUITouch*) override { ended++; }
+  bool key(int k, int) override {
+    keys.push_back(k);
+    return true;
+  }
+  int touches = 0, ended = 0;
+  std::vector<int> keys;
+};
 
 // The application with VR installed, started by the GUI on a 640 × 480 screen.
 class VRInApp : public ::testing::Test {
@@ -167,6 +211,153 @@ TEST_F(VRInApp, TheFirstExtraActionPutsTheHeadWhereTheDesktopCameraLooksFrom) {
                        float(target.z) - head.position.z};
   EXPECT_NEAR(std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y + toTarget.z * toTarget.z), back,
               1e-3 * back);
+}
+
+TEST_F(VRInApp, TheChainRunsFromTheScreenThroughTheControlsLinkToTheDisplay) {
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  GUIControlsAppVRModeListener* controls = vrControlsListener();
+  ASSERT_NE(controls, nullptr);
+  EXPECT_EQ(app->next, controls);
+  EXPECT_NE(dynamic_cast<GLDisplayVRLink*>(controls->next), nullptr);
+}
+
+TEST_F(VRInApp, TheApplicationsControlsGoOntoThePanelAndBackWhereTheyWere) {
+  MobiAppRoot* appRoot = appScreen()->appRoot;
+  ASSERT_NE(appRoot, nullptr);
+  frames(2);
+  std::vector<PlacedControl> before;
+  collectTree(guiAppRoot(), before);
+  INode3D* scene = display->mainView->root;
+
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  GUIRoot& panel = app->vrRig().panel()->gui();
+  EXPECT_EQ(appRoot->getParent(), &panel);
+  EXPECT_EQ(appRoot->getRoot(), &panel);
+  EXPECT_LT(panel.indexOfChild(appRoot), panel.indexOfChild(app->vrRig().panel()->focusRing()))
+      << "the panel's focus ring draws over the controls";
+  for (GUIControl* c : guiAppRoot()->getChildren())
+    EXPECT_TRUE(c == app || dynamic_cast<GUIFocusRing*>(c)) << "only the VR screen and the root's focus ring stay";
+  panel.layoutIfNeeded();
+  EXPECT_EQ(appRoot->getRect().width, panel.getWidth()) << "the application fills the panel";
+  EXPECT_EQ(appRoot->getRect().height, panel.getHeight());
+  EXPECT_EQ(display->mainView->root, nullptr) << "the VR view draws the world, not the panel";
+
+  display->setMode(0);
+  frames(2);
+  std::vector<PlacedControl> after;
+  collectTree(guiAppRoot(), after);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(display->mainView->root, scene);
+
+  // A second session moves them again, and again back.
+  ASSERT_EQ(enterVR(), app);
+  EXPECT_EQ(appRoot->getParent(), &panel);
+  display->setMode(0);
+  frames(2);
+  after.clear();
+  collectTree(guiAppRoot(), after);
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(VRInApp, TheLaserOnThePanelReachesAMovedApplicationControl) {
+  auto* probe = new Probe;
+  appScreen()->appRoot->addChild(probe);
+  probe->decref();
+  probe->setRect(40, 30, 60, 40);
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  VRRig& rig = app->vrRig();
+  GUI3DRoot& panel = *rig.panel();
+  panel.gui().layoutIfNeeded();
+  ASSERT_EQ(probe->getRoot(), &panel.gui());
+  // A ray straight into the panel at the probe's centre, through the rig's dispatcher.
+  const Rectf r = probe->getScreenRect();
+  const float scale = panel.panelScale();
+  const Vec3f onPanel{(r.x + r.width / 2) * scale, (panel.gui().getHeight() - (r.y + r.height / 2)) * scale, 0};
+  const Matrix4& toWorld = panel.worldMatrix();
+  const Vec3f normal = toWorld.transformVector({0, 0, 1});
+  const Vec3f point = toWorld.transformPoint(onPanel);
+  const LaserRay3 ray{point + normal * 0.01f, normal * -1};
+  rig.dispatcher.dispatch(rig.root(), ray, 1, 10);
+  rig.dispatcher.dispatch(rig.root(), ray, 0, 10.1);
+  EXPECT_EQ(probe->touches, 1);
+  EXPECT_EQ(probe->ended, 1);
+}
+
+TEST_F(VRInApp, KeysGoToThePanelsFocusedControlWhileTheViewShows) {
+  auto* probe = new Probe;
+  appScreen()->appRoot->addChild(probe);
+  probe->decref();
+  probe->setRect(40, 30, 60, 40);
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  GUIControlsAppVRModeListener& controls = *vrControlsListener();
+  EXPECT_TRUE(controls.sendsKeysToPanel());
+  app->vrRig().panel()->gui().setFocus(probe);
+  EXPECT_TRUE(guiKey('x', 0));
+  EXPECT_EQ(probe->keys, std::vector<int>{'x'});
+
+  // The view hidden (the welcome up again): keys no longer go to the panel.
+  app->view()->setVisible(false);
+  controls.vrViewChanged();
+  EXPECT_FALSE(controls.sendsKeysToPanel());
+  app->view()->setVisible(true);
+  guiKey('y', 0);
+  EXPECT_EQ(probe->keys, std::vector<int>{'x'});
+
+  display->setMode(0);
+  EXPECT_FALSE(controls.sendsKeysToPanel());
+}
+
+TEST_F(VRInApp, EscapeClosesTheControllerHelpBeforeAnythingElse) {
+  GLUTGameInput keyboard(gameInputChain());
+  keyboard.key('\\', true);  // the keyboard source: controller class 3, so the help shows
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  VRHelp* help = nullptr;
+  for (GUIControl* c : app->vrRig().panel()->gui().getChildren())
+    if (auto* h = dynamic_cast<VRHelp*>(c)) help = h;
+  ASSERT_NE(help, nullptr);
+  auto* probe = new Probe;
+  appScreen()->appRoot->addChild(probe);
+  probe->decref();
+  app->vrRig().panel()->gui().setFocus(probe);
+  ASSERT_TRUE(help->visible);
+  EXPECT_TRUE(guiKey(27, 0));
+  EXPECT_FALSE(help->visible);
+  EXPECT_TRUE(probe->keys.empty()) << "the help took the Escape";
+  EXPECT_TRUE(vrModeOn());
+  EXPECT_TRUE(guiKey(27, 0));
+  EXPECT_EQ(probe->keys, std::vector<int>{27}) << "then the panel's GUI gets it";
+  EXPECT_TRUE(vrModeOn());
+  keyboard.key('\\', true);
+}
+
+TEST_F(VRInApp, TheHeadTurnsWithTheScreenAndTheFocusIsCleared) {
+  GUIScreen turned;
+  turned.width = 640;
+  turned.height = 480;
+  turned.dpi = 96;
+  turned.orientation = 1;
+  guiResize(turned);
+  frames(1);
+  ASSERT_EQ(guiCurrentScreen().orientation, 1);
+  auto* probe = new Probe;
+  appScreen()->appRoot->addChild(probe);
+  probe->decref();
+  guiAppRoot()->setFocus(probe);
+  display->setMode(1);
+  VRAppGUI* app = vrAppGUI();
+  ASSERT_NE(app, nullptr);
+  // A quarter turn back about the view axis (z).
+  const Quaternion& q = app->head().orientation;
+  EXPECT_NEAR(q.x, 0, 1e-6);
+  EXPECT_NEAR(q.y, 0, 1e-6);
+  EXPECT_NEAR(q.z, -std::sqrt(0.5), 1e-6);
+  EXPECT_NEAR(q.w, std::sqrt(0.5), 1e-6);
+  EXPECT_EQ(guiAppRoot()->getFocused(), nullptr);
 }
 
 }  // namespace
