@@ -4,8 +4,11 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/windows/vr/combined_vr_settings_gui.h"
 #include "desktop/windows/vr/game_input_chain.h"
+#include "desktop/windows/vr/gui3d_root.h"
+#include "desktop/windows/vr/gui_controls_app_vr_mode_listener.h"
 #include "desktop/windows/vr/mouse_laser_controller.h"
 #include "desktop/windows/vr/vr_app_settings_buttons.h"
+#include "desktop/windows/vr/vr_cockpit.h"
 #include "desktop/windows/vr/vr_game_input.h"
 #include "desktop/windows/vr/vr_laser.h"
 #include "desktop/windows/vr/vr_mode_switch.h"
@@ -120,6 +123,51 @@ TEST_F(VRMode, EnteringTwiceDoesNothingTheSecondTime) {
   EXPECT_EQ(root->indexOfChild(&app), int(root->getChildren().size()) - 1);
   EXPECT_EQ(std::count(root->getChildren().begin(), root->getChildren().end(), &app), 1);
   EXPECT_TRUE(log.heard.empty());
+}
+
+TEST_F(VRMode, TheControlsLinkCarriesTheRootsControlsOntoTheCentredPanelAndBack) {
+  GUIControl* a = new GUIControl;
+  GUIControl* b = new GUIControl;
+  root->addChild(a);
+  root->addChild(b);
+  a->setRect(1, 2, 30, 40);
+  b->setRect(5, 6, 70, 80);
+  VRAppGUI& app = enterAndContinue();
+  EXPECT_EQ(app.next, vrControlsListener());
+  EXPECT_EQ(log.heard, (std::vector<std::string>{"on", "view"})) << "the link passes both on";
+  GUI3DRoot& panel = *app.vrRig().panel();
+  EXPECT_EQ(a->getParent(), &panel.gui());
+  EXPECT_EQ(b->getParent(), &panel.gui());
+  EXPECT_LT(panel.gui().indexOfChild(a), panel.gui().indexOfChild(b));
+  EXPECT_EQ(root->getChildren(), std::vector<GUIControl*>{&app});
+  const float s = panel.panelScale();
+  EXPECT_FLOAT_EQ(panel.getPosition().x, -panel.gui().getWidth() * s / 2);
+  EXPECT_FLOAT_EQ(panel.getPosition().y, -panel.gui().getHeight() * s / 2);
+  EXPECT_FLOAT_EQ(panel.getPosition().z, -3000);
+  EXPECT_EQ(app.head().position.x, 0);
+  EXPECT_EQ(app.head().position.y, 0);
+  EXPECT_EQ(app.head().position.z, 0);
+  EXPECT_TRUE(app.vrRig().cockpit()->flags & 4);
+  EXPECT_TRUE(panel.flags & 4);
+  EXPECT_TRUE(vrControlsListener()->sendsKeysToPanel());
+
+  setVRMode(false, &log);
+  EXPECT_EQ(log.heard.back(), "off");
+  EXPECT_EQ(root->getChildren(), (std::vector<GUIControl*>{a, b}));
+  EXPECT_EQ(a->getRect().x, 1);
+  EXPECT_EQ(a->getRect().height, 40);
+  EXPECT_EQ(b->getRect().width, 70);
+  EXPECT_FALSE(vrControlsListener()->sendsKeysToPanel());
+
+  // One taken off the panel meanwhile stays where it went; the screen going puts the rest back.
+  enterAndContinue();
+  b->incref();
+  b->removeFromParent();
+  releaseVRAppGUI();
+  EXPECT_EQ(root->getChildren(), std::vector<GUIControl*>{a});
+  EXPECT_EQ(b->getParent(), nullptr);
+  a->decref();
+  b->decref();
 }
 
 TEST_F(VRMode, ContinueSwitchesTheChainOnAndTheFadedWelcomeLeaves) {
