@@ -332,6 +332,9 @@ TEST_F(VRInApp, EscapeClosesTheControllerHelpBeforeAnythingElse) {
   EXPECT_TRUE(guiKey(27, 0));
   EXPECT_EQ(probe->keys, std::vector<int>{27}) << "then the panel's GUI gets it";
   EXPECT_TRUE(vrModeOn());
+  keyboard.key(13, true);  // the controller's activate types its key the keyboard's way
+  keyboard.key(13, false);
+  EXPECT_EQ(probe->keys, (std::vector<int>{27, 13}));
   keyboard.key('\\', true);
 }
 
