@@ -92,6 +92,11 @@ class VRInApp : public ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; i++) guiRender();
   }
+  // Running animations (the button wheel's) end, so geometry can be compared.
+  void settle() {
+    setAppTime(appTime() + 10);
+    frames(2);
+  }
   void tap(GUIControl* c) {
     const Rectf r = c->getScreenRect();
     GUIPointerEvent e;
@@ -225,7 +230,7 @@ TEST_F(VRInApp, TheChainRunsFromTheScreenThroughTheControlsLinkToTheDisplay) {
 TEST_F(VRInApp, TheApplicationsControlsGoOntoThePanelAndBackWhereTheyWere) {
   MobiAppRoot* appRoot = appScreen()->appRoot;
   ASSERT_NE(appRoot, nullptr);
-  frames(2);
+  settle();
   std::vector<PlacedControl> before;
   collectTree(guiAppRoot(), before);
   INode3D* scene = display->mainView->root;
@@ -245,7 +250,7 @@ TEST_F(VRInApp, TheApplicationsControlsGoOntoThePanelAndBackWhereTheyWere) {
   EXPECT_EQ(display->mainView->root, nullptr) << "the VR view draws the world, not the panel";
 
   display->setMode(0);
-  frames(2);
+  settle();
   std::vector<PlacedControl> after;
   collectTree(guiAppRoot(), after);
   EXPECT_EQ(after, before);
@@ -255,7 +260,7 @@ TEST_F(VRInApp, TheApplicationsControlsGoOntoThePanelAndBackWhereTheyWere) {
   ASSERT_EQ(enterVR(), app);
   EXPECT_EQ(appRoot->getParent(), &panel);
   display->setMode(0);
-  frames(2);
+  settle();
   after.clear();
   collectTree(guiAppRoot(), after);
   EXPECT_EQ(after, before);
