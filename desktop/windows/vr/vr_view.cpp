@@ -60,6 +60,8 @@ void VRView::drawEyeImage(int e) {
   GLCTarget& gl = GLCTarget::instance();
   const float sep = settings ? settings->sep : VRLensSettings().sep;
   for (int i = 0; i < passCount && i < 2; i++) {
+    currentEye = e;
+    currentPass = i;
     if (i == 0) glViewport(eyes[e].x, eyes[e].y, eyes[e].width, eyes[e].height);
     // Later passes keep the eye's projection shape with their own depth range.
     Matrix4 p = projections[e];
