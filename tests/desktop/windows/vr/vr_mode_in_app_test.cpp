@@ -215,14 +215,17 @@ class LaserInApp : public VRInApp {
 };
 
 TEST_F(LaserInApp, ADoubleClickOnACreatureSelectsItAndNotWhereNoCreatureIs) {
-  buttons(1);
-  buttons(0);
-  buttons(1);
-  buttons(0);
-  EXPECT_EQ(selection->count(), 0) << "nothing of the world under the laser";
-
   Creature* c = creatureOnTheRay();
   ASSERT_NE(c, nullptr);
+  c->getBody()->move(Pt3D(3, 0, 0));  // beside the ray
+  frames(1);
+  buttons(1);
+  buttons(0);
+  buttons(1);
+  buttons(0);
+  EXPECT_EQ(selection->count(), 0) << "no creature under the laser";
+
+  putOnTheRay(c);
   setAppTime(appTime() + 1);  // the next press starts afresh
   frames(1);
   buttons(1);
