@@ -118,6 +118,16 @@ def ipad_keyboard(x, y):
     return (120, 120, 126, 255)
 
 
+def crosshair(x, y):
+    # A ring, four arms reaching past it and a dot: the centre shows at a glance.
+    r = math.hypot(x - 32, y - 32)
+    ring = abs(r - 20) - 1.5
+    arms = min(max(abs(x - 32) - 1.5, abs(abs(y - 32) - 19) - 12),
+               max(abs(y - 32) - 1.5, abs(abs(x - 32) - 19) - 12))
+    dot = r - 2.5
+    return white(cover(min(ring, arms, dot)))
+
+
 def main():
     png("circle.png", 64, 64, circle)
     png("rounded-outline.png", 64, 64, rounded_outline)
@@ -127,6 +137,7 @@ def main():
     png("danger-icon.png", 64, 64, danger_icon)
     png("gamepad.png", 256, 160, gamepad)
     png("ipad-keyboard.png", 256, 108, ipad_keyboard)
+    png("crosshair.png", 64, 64, crosshair)
 
 
 if __name__ == "__main__":

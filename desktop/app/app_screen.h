@@ -93,6 +93,8 @@ class AppScreen {
   static constexpr const char* INITIAL_BANNER = "to jest banner\nczyli labelek\n:-P";
 
   GLDisplay* displayObject() const { return parts.display; }
+  // What the screen was built over, for other views of the world to share.
+  const AppScreenParts& worldParts() const { return parts; }
 
   // Builds the tree under root and hooks the selection and the show manager.
   AppScreen(GUIRoot& root, const AppScreenParts& parts);

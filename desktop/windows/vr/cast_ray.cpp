@@ -10,7 +10,10 @@ RayHit castRay(INode3D* node, const Vec3f& origin, const Vec3f& direction, uint3
   if (!node || !node->visible) return best;
   const BoundingSphere& s = node->getWorldBounds();
   const Vec3f toOrigin = origin - s.centre;
-  const bool inside = toOrigin.dot(toOrigin) <= s.radius * s.radius;
+  // Children that are never culled leave their parent's sphere empty: such a
+  // parent says nothing of where its children are, so they are searched.
+  const bool unbounded = !(s.radius > 0) && node->childCount() > 0;
+  const bool inside = unbounded || toOrigin.dot(toOrigin) <= s.radius * s.radius;
   const float t = inside ? 0 : raySphereDistance(origin, direction, s.centre, s.radius);
   if (t < 0) return best;
   if (auto* answering = dynamic_cast<RayIntersection*>(node)) {

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // A node whose world sphere leaves the origin outside and the ray misses
-// is skipped with its subtree; a RayIntersection node answers for itself,
+// is skipped with its subtree (a parent with an empty sphere, as one of
+// never-culled children has, is searched); a RayIntersection node answers for itself,
 // given the ray in its own coordinates; a leaf is hit where its sphere is
 // (0 from inside); otherwise children whose flags meet mask are searched.
 // Invisible nodes are skipped. The ray is in world coordinates; nodes are

@@ -1,6 +1,7 @@
 // desktop/windows/vr/gl_display_vr_link.cpp - the display's VR link and its installation after the application's start.
 #include "desktop/windows/vr/gl_display_vr_link.h"
 
+#include "canvas/world_user_input.h"
 #include "desktop/app/app_lifecycle.h"
 #include "desktop/app/app_screen.h"
 #include "desktop/app/gl_display.h"
@@ -9,6 +10,7 @@
 #include "desktop/gui/core/gui_key_codes.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/scene/v_user_input.h"
 #include "desktop/scene/view3df.h"
 #include "desktop/scene/world_display.h"
 #include "desktop/windows/vr/move_back_to_camera.h"
@@ -24,7 +26,9 @@
 #include "desktop/windows/vr/vr_mode_switch.h"
 #include "desktop/windows/vr/vr_view.h"
 #include "desktop/windows/vr/zylos_laser_handler.h"
+#include "shell/manipulator.h"
 #include "sim/camera/camera.h"
+#include "sim/camera/creatures_camera.h"
 #include <cmath>
 #include <numbers>
 
@@ -43,6 +47,20 @@ bool cameraView(GLDisplay& display, DesktopCameraView& out) {
   out.distance = float(camera->getDistance());
   out.fov = float(camera->getViewAngle());
   return true;
+}
+
+// The desktop's world input over the laser's camera: the same selection,
+// camera and selection rule, a manipulator of its own. Null before the
+// screen has a world.
+std::unique_ptr<WorldUserInput> makeLaserWorldInput(const AppScreen* screen, Projection& laserView) {
+  if (!screen) return nullptr;
+  const AppScreenParts& parts = screen->worldParts();
+  if (!parts.simulator || !parts.selection) return nullptr;
+  auto input = std::make_unique<WorldUserInput>(*parts.simulator, laserView, *parts.selection, parts.camera,
+                                                std::make_unique<Manipulator>());
+  if (auto* desktop = dynamic_cast<WorldUserInput*>(screen->worldInput ? screen->worldInput->target : nullptr))
+    input->selectionEnabled = desktop->selectionEnabled;
+  return input;
 }
 
 }  // namespace
@@ -97,10 +115,13 @@ void GLDisplayVRLink::enter(VRAppGUI& app) {
   pass.zNear = VR_NEAR;
   pass.zFar = VR_FAR;
 
-  if (display.world) {
-    worldParent = display.world->getParent();
-    worldIndex = worldParent ? worldParent->indexOfChild(display.world) : -1;
-    rig.root()->addChild(display.world);
+  // The whole scene the desktop shows (ground, creatures, particles, script
+  // objects), so that the laser meets the creatures too.
+  worldNode = display.mainView && display.mainView->root ? display.mainView->root : display.world;
+  if (worldNode) {
+    worldParent = worldNode->getParent();
+    worldIndex = worldParent ? worldParent->indexOfChild(worldNode) : -1;
+    rig.root()->addChild(worldNode);
   }
 
   rig.head.position = {0.25f, -3, 2.5f};
@@ -118,6 +139,8 @@ void GLDisplayVRLink::enter(VRAppGUI& app) {
   rig.dispatcher.remove(&rig.panelHandler);
   rig.dispatcher.add(decrippler.get(), PRESS_RELEASE_DRAG, PANEL_NODES);
   if (!worldHandler) worldHandler = std::make_unique<ZylosLaserHandler>(rig.settings);
+  laserWorldInput = makeLaserWorldInput(display.screen, worldHandler->projection());
+  worldHandler->setTarget(laserWorldInput.get());
   rig.dispatcher.add(worldHandler.get(), PRESS_RELEASE_DRAG, WORLD_NODES);
 
   // The application's controls are on the panel now: its world view would
@@ -151,15 +174,18 @@ void GLDisplayVRLink::enter(VRAppGUI& app) {
 void GLDisplayVRLink::leave(VRAppGUI& app) {
   entered = false;
   VRRig& rig = app.vrRig();
-  if (display.world && display.world->getParent() == rig.root()) {
+  if (worldNode && worldNode->getParent() == rig.root()) {
     if (worldParent)
-      worldParent->addChild(display.world, worldIndex);
+      worldParent->addChild(worldNode, worldIndex);
     else
-      rig.root()->removeChild(display.world);
+      rig.root()->removeChild(worldNode);
   }
-  worldParent = nullptr;
+  worldNode = worldParent = nullptr;
   rig.dispatcher.remove(decrippler.get());
   rig.dispatcher.remove(worldHandler.get());
+  // Lets go of a held creature; nothing points at the screen's world after this.
+  if (worldHandler) worldHandler->setTarget(nullptr);
+  laserWorldInput.reset();
   decrippler.reset();
   if (worldView && worldView == display.mainView) worldView->root = worldViewScene;
   worldView = nullptr;

@@ -15,6 +15,7 @@ class View3DF;
 class VRAppGUI;
 class VRGUIDecrippler;
 class VRHelp;
+class WorldUserInput;
 class ZylosLaserHandler;
 
 class GLDisplayVRLink : public VRModeListener {
@@ -54,6 +55,9 @@ class GLDisplayVRLink : public VRModeListener {
   GLDisplay& display;
   std::unique_ptr<VRGUIDecrippler> decrippler;
   std::unique_ptr<ZylosLaserHandler> worldHandler;  // made once
+  // The laser's world input, seeing through the laser's camera; only while entered.
+  std::unique_ptr<WorldUserInput> laserWorldInput;
+  INode3D* worldNode = nullptr;    // under the head while entered
   INode3D* worldParent = nullptr;  // where the world's node hung before VR
   int worldIndex = -1;
   View3DF* worldView = nullptr;  // the display's main view while its scene is set aside

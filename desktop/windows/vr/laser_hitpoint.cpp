@@ -12,7 +12,7 @@ LaserHitpoint::LaserHitpoint() {
   m->primitive = GL_TRIANGLES;
   m->twoSided = true;
   m->dirty = true;
-  setMaterialSpec("#ffffe040 L0");
+  setMaterialSpec("#ffffe040L0");
 }
 
 void LaserHitpoint::draw() {

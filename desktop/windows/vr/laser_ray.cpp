@@ -11,7 +11,7 @@ LaserRay::LaserRay() {
   m->primitive = GL_TRIANGLES;
   m->twoSided = true;
   m->dirty = true;
-  setMaterialSpec("#e0ff3020 L0");
+  setMaterialSpec("#e0ff3020L0");
   // Stretched along z every frame: its sphere is no help for culling.
   noCull = true;
 }

@@ -8,6 +8,7 @@
 #include "desktop/windows/vr/combined_vr_settings_gui.h"
 #include "desktop/windows/vr/game_input_chain.h"
 #include "desktop/windows/vr/mouse_laser_controller.h"
+#include "desktop/windows/vr/vr_app_crosshair.h"
 #include "desktop/windows/vr/vr_app_settings_buttons.h"
 #include "desktop/windows/vr/vr_config.h"
 #include "desktop/windows/vr/vr_game_input.h"
@@ -78,6 +79,7 @@ VRAppGUI::VRAppGUI(VRGameInput& gameInput) : vr(gameInput) {
 
 VRAppGUI::~VRAppGUI() {
   guiCancelCalls(this);
+  delete crosshair;  // before the rig's tree, which would take it along
   dismissWelcome();
 }
 
@@ -122,6 +124,13 @@ void VRAppGUI::showSettings(int newState) {
   }
   state = newState;
   panel->setVisible(state != 0);
+  if (state != 0 && !crosshair && stereoView->scene) {
+    crosshair = new Crosshair(*stereoView);
+    stereoView->scene->addChild(crosshair);
+  } else if (state == 0) {
+    delete crosshair;  // leaves the scene
+    crosshair = nullptr;
+  }
   bar->animSaveStart();
   placeBar();
   bar->animSaveEnd();

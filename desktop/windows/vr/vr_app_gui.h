@@ -3,6 +3,7 @@
 // It is the first link of the VR-mode listener chain. The settings state
 // cycles 0 (hidden), 1 (half raised), 2 (fully raised) with the gear button;
 // "Cancel" goes back to the settings in force when VR mode was entered.
+// While the settings are open a crosshair marks each eye's centre.
 #pragma once
 
 #include "desktop/gui/controls/gui_button.h"
@@ -25,6 +26,7 @@ class VRWelcome;
 class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMarginHandling, public VRSettingsListener {
  public:
   class SettingsButtons;
+  class Crosshair;
   static constexpr float BAR_ANIMATION = 0.5f;      // seconds
   static constexpr float WELCOME_ANIMATION = 0.5f;  // seconds
 
@@ -63,6 +65,8 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   GUIButton* gearButton() const { return gear; }
   GUIButton* closeButton() const { return close; }
   VRWelcome* welcome() const { return welcomeScreen; }
+  // In the view's scene while the settings are open, else null.
+  Crosshair* crosshairNode() const { return crosshair; }
   int settingsState() const { return state; }
   const std::string& keptSettings() const { return kept; }
 
@@ -92,6 +96,7 @@ class VRAppGUI : public GUIControl, public VRModeListenerChain, public GUIMargin
   GUIButton* close;
   SettingsButtons* bar = nullptr;
   VRWelcome* welcomeScreen = nullptr;  // one reference while shown or fading
+  Crosshair* crosshair = nullptr;  // the scene owns it while it is there
   GUIMargins margins;
   std::string kept;
   int state = 0;

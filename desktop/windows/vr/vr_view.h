@@ -44,6 +44,9 @@ class VRView : public GUIGLView {
   // Seconds since the first frame, and between the last two frames (0 on the first).
   double time() const { return sinceFirst; }
   float frameSeconds() const { return lastFrameSeconds; }
+  // The eye and the pass being drawn (after a frame: the last ones).
+  int drawingEye() const { return currentEye; }
+  const Pass& drawingPass() const { return passes[currentPass]; }
 
   float stereoScale = 1;
   Pass passes[2];
@@ -67,5 +70,6 @@ class VRView : public GUIGLView {
   int frames = 0;
   double firstFrameTime = 0, sinceFirst = 0;
   float lastFrameSeconds = 0;
+  int currentEye = 0, currentPass = 0;
   RenderPass renderPass;
 };

@@ -23,8 +23,12 @@ class ZylosLaserHandler : public LaserEventHandler {
   explicit ZylosLaserHandler(const VRLensSettings& settings) : settings(settings) {}
 
   void laserEvent(const LaserEvent& event) override;
-  // The world's pointer handler, built over projection() (null: none).
-  void setTarget(MouseInput* input) { target = input; }
+  // The world's pointer handler, built over projection() (null: none); a
+  // press the old one took does not go on with the new one.
+  void setTarget(MouseInput* input) {
+    target = input;
+    pressed = false;
+  }
   LaserProjection& projection() { return camera; }
   bool isPressed() const { return pressed; }
 

@@ -119,6 +119,21 @@ TEST(CastRay, AnsweringNodeGetsTheRayInItsCoordinates) {
   EXPECT_EQ(castRay(&root, {1, 2, 0}, {0, 0, -1}, 0x4).node, nullptr);  // its flags do not meet the mask
 }
 
+// The desktop's scene: a plain root over never-culled displays (creatures), whose own sphere stays empty.
+TEST(CastRay, AParentWithAnEmptySphereIsSearched) {
+  INode3D root, *display = new INode3D, *creature = new INode3D;
+  display->noCull = true;
+  display->flags = creature->flags = 0x10;
+  creature->setBounds({0, 10, 0}, 1);
+  display->addChild(creature);
+  root.addChild(display);
+  ASSERT_FALSE(root.getWorldBounds().radius > 0);
+  const RayHit h = castRay(&root, {0, -5, 0}, {0, 1, 0}, 0x10);
+  EXPECT_EQ(h.node, creature);
+  EXPECT_FLOAT_EQ(h.distance, 14);
+  EXPECT_EQ(castRay(&root, {0, -5, 0}, {1, 0, 0}, 0x10).node, nullptr) << "past the creature";
+}
+
 TEST_F(Laser, QuickSecondPressCarriesTheDoubleClickBit) {
   struct Case { double gap; int bit; };
   for (const Case& c : {Case{0.3, 0x80}, Case{0.5, 0}}) {

@@ -7,6 +7,7 @@
 #include "desktop/windows/vr/gui3d_root.h"
 #include "desktop/windows/vr/gui_controls_app_vr_mode_listener.h"
 #include "desktop/windows/vr/mouse_laser_controller.h"
+#include "desktop/windows/vr/vr_app_crosshair.h"
 #include "desktop/windows/vr/vr_app_settings_buttons.h"
 #include "desktop/windows/vr/vr_cockpit.h"
 #include "desktop/windows/vr/vr_game_input.h"
@@ -222,7 +223,12 @@ TEST_F(VRMode, TheGearCyclesTheSettingsThroughTwoShownStatesBackToHidden) {
     finishAnimations(app);
     EXPECT_EQ(app.settingsState(), s);
     EXPECT_EQ(app.settingsPanel()->visible, s != 0) << s;
+    EXPECT_EQ(app.crosshairNode() != nullptr, s != 0) << s;
+    if (app.crosshairNode()) {
+      EXPECT_EQ(app.crosshairNode()->getParent(), app.view()->scene) << s;
+    }
   }
+  EXPECT_EQ(app.view()->scene->findChild("crosshair", true), nullptr) << "hidden: out of the scene";
   ASSERT_NE(app.settingsBar(), nullptr);
   EXPECT_EQ(app.gearButton()->getParent(), app.settingsBar());
   EXPECT_GT(app.settingsBar()->getRect().y, 600 - 3 * 10) << "lowered again";

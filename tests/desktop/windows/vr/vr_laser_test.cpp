@@ -1,6 +1,9 @@
 // tests/desktop/windows/vr/vr_laser_test.cpp - the laser's pose from its aim, its button and its ray.
 #include "desktop/windows/vr/vr_laser.h"
 
+#include "desktop/scene/c_material.h"
+#include "desktop/windows/vr/laser_hitpoint.h"
+#include "desktop/windows/vr/laser_ray.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +59,17 @@ TEST_F(Laser3D, HitShowsTheMarkerAtTheDistanceAndTheRayNeverShorterThanItsStart)
   EXPECT_FLOAT_EQ(marker->getPosition().z, -10);
   laser->update();
   EXPECT_FLOAT_EQ(laser->getPosition().z, -1);
+}
+
+// Both glow in their own colour whatever the light, and ask for no texture.
+TEST(LaserLooks, TheBeamAndTheMarkerAreUnlitAndUntextured) {
+  LaserRay beam;
+  LaserHitpoint marker;
+  for (CMeshNode3D* node : {static_cast<CMeshNode3D*>(&beam), static_cast<CMeshNode3D*>(&marker)}) {
+    ASSERT_NE(node->getMaterial(), nullptr) << node->name;
+    EXPECT_FALSE(node->getMaterial()->lighting) << node->name;
+    EXPECT_FALSE(node->getMaterial()->textures[0]) << node->name;
+  }
 }
 
 }  // namespace

@@ -28,6 +28,12 @@
 #include "desktop/windows/vr/vr_mode_switch.h"
 #include "desktop/windows/vr/vr_view.h"
 #include "desktop/windows/vr/vr_welcome.h"
+#include "model/geno.h"
+#include "sim/camera/creature_selection.h"
+#include "sim/physics/mech_object.h"
+#include "sim/physics/mech_part.h"
+#include "sim/population/creature.h"
+#include "sim/population/live_library.h"
 #include "sim/simulator/simulator.h"
 #include "tests/desktop/app/running_app.h"
 #include "tests/foundation/temp_dir.h"
@@ -158,6 +164,7 @@ TEST_F(VRInApp, ModeOneWelcomesThenContinueAndLeavingSetTheBackground) {
 
 TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
   ASSERT_NE(display->world, nullptr);
+  ASSERT_NE(display->mainView, nullptr);
   INode3D* worldParent = display->world->getParent();
   VRAppGUI* app = enterVR();
   ASSERT_NE(app, nullptr);
@@ -177,7 +184,8 @@ TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
     EXPECT_FLOAT_EQ(rig.head.position.y, -3);
     EXPECT_FLOAT_EQ(rig.head.position.z, 2.5f);
     EXPECT_TRUE(rig.head.lockLevel);
-    EXPECT_EQ(display->world->getParent(), rig.root());
+    EXPECT_EQ(display->mainView->root->getParent(), rig.root()) << "the desktop's whole scene";
+    EXPECT_EQ(display->world->getParent(), display->mainView->root);
     EXPECT_FLOAT_EQ(rig.panel()->getPosition().z, -3);
     EXPECT_FLOAT_EQ(rig.panel()->getPosition().x, -28 * 0.17f / 2);
     EXPECT_TRUE(rig.panel()->flags & 4);
@@ -193,6 +201,7 @@ TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
   display->setMode(0);
   frames(1);
   EXPECT_EQ(display->world->getParent(), worldParent) << "the world goes back";
+  EXPECT_EQ(display->mainView->root->getParent(), nullptr);
   EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_NORMAL);
 
   ASSERT_EQ(enterVR(), app) << "the screen and its rig persist";
@@ -366,6 +375,95 @@ TEST_F(VRInApp, TheHeadTurnsWithTheScreenAndTheFocusIsCleared) {
   EXPECT_NEAR(q.z, -std::sqrt(0.5), 1e-6);
   EXPECT_NEAR(q.w, std::sqrt(0.5), 1e-6);
   EXPECT_EQ(guiAppRoot()->getFocused(), nullptr);
+}
+
+// The laser aimed up past the panel, which holds the application's
+// controls, and above the ground: whatever part lies on its ray is under the centre of the
+// laser's camera, so a creature is put there.
+class LaserInApp : public VRInApp {
+ protected:
+  void SetUp() override {
+    VRInApp::SetUp();
+    app = enterVR();
+    ASSERT_NE(app, nullptr);
+    app->vrRig().laser()->aim.setAim(1, 0);
+    frames(1);
+    const Vec3f d = app->vrRig().lastRay().direction;
+    ASSERT_GT(d.dot(d), 0.5f) << "the laser has been placed";
+    selection = appScreen()->worldParts().selection;
+    ASSERT_NE(selection, nullptr);
+  }
+  Creature* creatureOnTheRay() {
+    LiveLibrary& populations = appSimulator()->getPopulations();
+    Creature* c = populations.createFromGeno(Geno(SString("//0\np:\n")), populations.getPopulation(0), 0);
+    if (!c) return nullptr;
+    frames(1);  // the world shows it
+    putOnTheRay(c);
+    frames(1);  // its node follows the body at the next frame
+    return c;
+  }
+  // 5 units along the ray (the world may have moved it since).
+  void putOnTheRay(Creature* c) {
+    const LaserRay3& ray = app->vrRig().lastRay();
+    const Vec3f p = ray.origin + ray.direction * 5;
+    c->getBody()->move(Pt3D(p.x, p.y, p.z) - c->getBody()->getPart(0)->pos);
+  }
+  // One frame with the laser's buttons so.
+  void buttons(int bits) {
+    app->vrRig().laser()->aim.buttons = bits;
+    frames(1);
+  }
+
+  VRAppGUI* app = nullptr;
+  CreatureSelection* selection = nullptr;
+};
+
+TEST_F(LaserInApp, ADoubleClickOnACreatureSelectsItAndNotWhereNoCreatureIs) {
+  Creature* c = creatureOnTheRay();
+  ASSERT_NE(c, nullptr);
+  c->getBody()->move(Pt3D(3, 0, 0));  // beside the ray
+  frames(1);
+  buttons(1);
+  buttons(0);
+  buttons(1);
+  buttons(0);
+  EXPECT_EQ(selection->count(), 0) << "no creature under the laser";
+
+  putOnTheRay(c);
+  setAppTime(appTime() + 1);  // the next press starts afresh
+  frames(1);
+  buttons(1);
+  buttons(0);
+  EXPECT_EQ(selection->count(), 0) << "a single press does not select";
+  buttons(1);  // within 0.4 s of the first: the double click
+  buttons(0);
+  ASSERT_EQ(selection->count(), 1);
+  EXPECT_EQ(selection->get(0), c);
+}
+
+TEST_F(LaserInApp, TheSecondButtonGrabsTheCreatureUntilReleasedOrVRModeEnds) {
+  Creature* c = creatureOnTheRay();
+  ASSERT_NE(c, nullptr);
+  MechObject* body = c->getBody();
+  buttons(2);
+  EXPECT_EQ(body->holders, 1) << "held by the laser's manipulator";
+  EXPECT_EQ(selection->count(), 0) << "grabbing does not select";
+  buttons(0);
+  EXPECT_EQ(body->holders, 0) << "let go on release";
+
+  setAppTime(appTime() + 1);  // not a double click, which would select
+  putOnTheRay(c);
+  buttons(2);
+  ASSERT_EQ(body->holders, 1);
+  display->setMode(0);
+  frames(1);
+  EXPECT_EQ(body->holders, 0) << "leaving VR lets go";
+  EXPECT_EQ(enterVR(), app);
+  buttons(0);
+  putOnTheRay(c);
+  buttons(2);
+  EXPECT_EQ(body->holders, 1) << "the next session grabs again";
+  buttons(0);
 }
 
 }  // namespace

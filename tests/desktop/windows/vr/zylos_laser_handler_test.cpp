@@ -97,6 +97,20 @@ TEST_F(WorldLaser, PressesOffTheWorldOrWithoutATargetDoNothing) {
   EXPECT_FALSE(handler.isPressed());
 }
 
+// VR mode gives the handler a new world input each session: a press the old one took ends with it.
+TEST_F(WorldLaser, ANewTargetGetsNoDragOrReleaseOfTheOldOnesPress) {
+  handler.laserEvent(event(LaserEvent::Press, &world, 100, {0, 0, -1}, 2));
+  ASSERT_TRUE(handler.isPressed());
+  MouseLog next;
+  handler.setTarget(&next);
+  EXPECT_FALSE(handler.isPressed());
+  handler.laserEvent(event(LaserEvent::Drag, &world, 100, {0.1f, 0, -1}));
+  handler.laserEvent(event(LaserEvent::Release, &world, 100));
+  EXPECT_TRUE(next.calls.empty());
+  handler.laserEvent(event(LaserEvent::Press, &world, 100));
+  EXPECT_EQ(next.calls.size(), 1u) << "its own presses reach it";
+}
+
 TEST(LaserProjection, CameraDownTheRay) {
   LaserProjection p;
   p.lookAt(Pt3D(0, 0, 0), Pt3D(0, 10, 0), 5);  // looking along the world's y, z up
