@@ -166,6 +166,8 @@ TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
   ASSERT_NE(display->world, nullptr);
   ASSERT_NE(display->mainView, nullptr);
   INode3D* worldParent = display->world->getParent();
+  INode3D* scene = display->mainView->root;
+  ASSERT_NE(scene, nullptr);
   VRAppGUI* app = enterVR();
   ASSERT_NE(app, nullptr);
   VRRig& rig = app->vrRig();
@@ -184,8 +186,9 @@ TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
     EXPECT_FLOAT_EQ(rig.head.position.y, -3);
     EXPECT_FLOAT_EQ(rig.head.position.z, 2.5f);
     EXPECT_TRUE(rig.head.lockLevel);
-    EXPECT_EQ(display->mainView->root->getParent(), rig.root()) << "the desktop's whole scene";
-    EXPECT_EQ(display->world->getParent(), display->mainView->root);
+    EXPECT_EQ(scene->getParent(), rig.root()) << "the desktop's whole scene";
+    EXPECT_EQ(display->mainView->root, nullptr) << "the desktop's view, on the panel, draws none of it";
+    EXPECT_EQ(display->world->getParent(), scene);
     EXPECT_FLOAT_EQ(rig.panel()->getPosition().z, -3);
     EXPECT_FLOAT_EQ(rig.panel()->getPosition().x, -28 * 0.17f / 2);
     EXPECT_TRUE(rig.panel()->flags & 4);
@@ -201,7 +204,8 @@ TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
   display->setMode(0);
   frames(1);
   EXPECT_EQ(display->world->getParent(), worldParent) << "the world goes back";
-  EXPECT_EQ(display->mainView->root->getParent(), nullptr);
+  EXPECT_EQ(display->mainView->root, scene);
+  EXPECT_EQ(scene->getParent(), nullptr);
   EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_NORMAL);
 
   ASSERT_EQ(enterVR(), app) << "the screen and its rig persist";
