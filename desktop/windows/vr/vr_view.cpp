@@ -6,6 +6,7 @@
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/scene/depth_range.h"
 #include "desktop/scene/inode3d.h"
+#include "foundation/platform/fp_trap_guard.h"
 #include <algorithm>
 
 void VRView::sizeChanged() {
@@ -48,7 +49,12 @@ void VRView::render() {
   }
   lensBlock = {s.lensK0 != 0 || s.lensK1 != 0 || s.zoom != 1, s.fov, s.lensK0, s.lensK1, s.zoom};
   if (beforeEyes) beforeEyes();
-  for (int e = 0; e < 2; e++) drawEyeImage(e);
+  {
+    // The head may stand on the plane of a world vertex: the GL driver then
+    // divides by a clip w of 0 by IEEE rules, which the program's trap would kill.
+    FPTrapGuard driverDivides;
+    for (int e = 0; e < 2; e++) drawEyeImage(e);
+  }
   gl.matrixMode(GL_PROJECTION);
   gl.popMatrix();
   gl.matrixMode(GL_MODELVIEW);
