@@ -10,10 +10,8 @@
 #include "tests/program_runner.h"
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -220,7 +218,7 @@ bool vrScreenShown(const Picture& p) {
   return brightShare(p, closeButton, 200) > 0.01 && brightShare(p, below, 200) < 0.001;
 }
 
-TEST(VivarionVRMode, TheWelcomeShowsAndContinueGivesTheStereoView) {
+TEST(VivarionVRMode, TheWelcomeShowsAndContinueOpensTheVRScreen) {
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
   FakePointer pointer(display);
