@@ -5,7 +5,6 @@
 #include "desktop/app/app_shell.h"
 #include "desktop/base/app_start_log.h"
 #include "desktop/gui/core/gui_entry_points.h"
-#include "desktop/gui/core/gui_services.h"
 #include "desktop/windows/gl_capability_check.h"
 #include "desktop/windows/platform/win32_console.h"
 #include "desktop/windows/platform/win32_screen.h"
@@ -29,8 +28,9 @@ int runVivarion(int argc, char** argv) {
   WindowsFrontEnd& s = windowsFrontEnd();
   win32::SetProcessDPIAware();
   s.redrawOnResize = true;
-  // The application's early hook sets the "C" locale and the logger.
-  if (guiServices().appEarlyInit) guiServices().appEarlyInit();
+  // The GUI's early entry registers the default GUI font; the application's
+  // early hook, run from it, sets the "C" locale and the logger.
+  guiEarlyInit(argc, argv);
   win32::SetConsoleOutputCP(win32::CP_UTF8);
   appFilesystem().setDefaultChoice(chooseRunningProgramDirectories);
   appInstallFileSystem();

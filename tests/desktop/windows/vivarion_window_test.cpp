@@ -4,44 +4,13 @@
 #include "tests/program_runner.h"
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
 // After gtest: Xlib defines None.
-#include <X11/Xlib.h>
+#include "tests/desktop/windows/x_window_control.h"
 
 namespace {
-
-// The top-level window of that title, or 0.
-Window findWindow(Display* display, const char* title) {
-  Window root = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; i++) {
-    char* name = nullptr;
-    if (XFetchName(display, children[i], &name) && name) {
-      if (std::strcmp(name, title) == 0) found = children[i];
-      XFree(name);
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-// What a window manager sends when the user closes a window.
-void askToClose(Display* display, Window window) {
-  XEvent event = {};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
-}
 
 TEST(VivarionWindow, ClosingTheWindowEndsTheRunWithStatusZero) {
   Display* display = XOpenDisplay(nullptr);

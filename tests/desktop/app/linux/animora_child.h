@@ -9,8 +9,10 @@
 #include <vector>
 
 // args[0] is the program; standard output goes to outPath, standard input and
-// error to /dev/null. The caller waits for the child (or kills it by its id).
-inline pid_t startAnimoraChild(std::vector<std::string> args, const std::string& outPath) {
+// error to /dev/null; workingDir, when given, is its current directory. The
+// caller waits for the child (or kills it by its id).
+inline pid_t startAnimoraChild(std::vector<std::string> args, const std::string& outPath,
+                               const std::string& workingDir = "") {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -21,6 +23,7 @@ inline pid_t startAnimoraChild(std::vector<std::string> args, const std::string&
     dup2(null, 0);
     dup2(fd, 1);
     dup2(null, 2);
+    if (!workingDir.empty() && chdir(workingDir.c_str()) != 0) _exit(126);
     // Under the sanitizers the GL driver's buffers count as leaked at exit.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     execv(argv[0], argv.data());

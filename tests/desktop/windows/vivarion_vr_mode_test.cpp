@@ -1,0 +1,261 @@
+// tests/desktop/windows/vivarion_vr_mode_test.cpp - Vivarion started in VR mode, seen through the pictures its share action writes.
+//
+// A show takes a screenshot and shares it every few frames; the share action
+// writes it to "guishare_test_image.ppm" in the program's current folder. The
+// test takes each picture away as it comes (a rename), so every picture read
+// is whole and newer than the last.
+#include "tests/desktop/app/linux/animora_child.h"
+#include "tests/desktop/windows/shipped_resources.h"
+#include "tests/foundation/temp_dir.h"
+#include "tests/program_runner.h"
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+// After gtest: Xlib defines None.
+#include "tests/desktop/windows/x_window_control.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 640, kHeight = 480;
+const char* const kTitle = "Vivarion VR test";
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;  // top row first
+
+  const uint8_t* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+  int brightness(int x, int y) const {
+    const uint8_t* p = at(x, y);
+    return (p[0] + p[1] + p[2]) / 3;
+  }
+  // Grey within a few steps on every channel, between low and high.
+  bool grey(int x, int y, int low, int high) const {
+    const uint8_t* p = at(x, y);
+    const int mn = std::min({p[0], p[1], p[2]}), mx = std::max({p[0], p[1], p[2]});
+    return mx - mn <= 12 && mn >= low && mx <= high;
+  }
+};
+
+// A whole binary PPM, or nothing.
+std::optional<Picture> parsePicture(const std::string& file) {
+  std::istringstream in(file);
+  std::string magic;
+  Picture p;
+  int depth = 0;
+  in >> magic;
+  if (magic != "P6") return std::nullopt;
+  in >> std::ws;
+  while (in.peek() == '#') {
+    std::string comment;
+    std::getline(in, comment);
+  }
+  in >> p.width >> p.height >> depth;
+  if (!in || depth != 255 || p.width <= 0 || p.height <= 0) return std::nullopt;
+  in.get();
+  const size_t size = static_cast<size_t>(p.width) * p.height * 3;
+  const size_t offset = static_cast<size_t>(in.tellg());
+  if (file.size() != offset + size) return std::nullopt;
+  p.rgb.assign(file.begin() + static_cast<std::ptrdiff_t>(offset), file.end());
+  return p;
+}
+
+// The shipped data, and a show that shares the screen every ten frames.
+void makeResources(const std::string& res) {
+  copyShippedResources(ZYLO_DATA_DIR, res);
+  std::ofstream(res + "/scripts/screenshots.show")
+      << "show:\nname:Screenshots\ncode:~\n"
+         "global frames;\n"
+         "function onLoad() { frames = 0; }\n"
+         "function onShowStep() {\n"
+         "  frames++;\n"
+         "  if (frames % 10 == 0) { Sharing.addScreenshot(); Sharing.execute(); }\n"
+         "}\n~\n\n";
+}
+
+// The program as a child in a folder of its own, with the show and VR mode asked for on its command line.
+class VivarionInVR {
+ public:
+  VivarionInVR() {
+    const std::string home = dir.path() + "/home", res = dir.path() + "/res";
+    std::filesystem::create_directories(home);
+    makeResources(res);
+    child = startAnimoraChild({VIVARION_PATH, "-d" + home, "-D" + res, "-w" + std::to_string(kWidth),
+                               "-h" + std::to_string(kHeight), std::string("-t") + kTitle,
+                               "ShowManager.show = \"screenshots\";", "GLDisplay.mode = 1;"},
+                              output(), dir.path());
+  }
+  ~VivarionInVR() {
+    if (child > 0 && !exited) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+    }
+  }
+
+  bool started() const { return child > 0; }
+  std::string output() const { return dir.path() + "/stdout.txt"; }
+
+  // The next picture shared; nothing when the program ended or none came in time.
+  std::optional<Picture> nextPicture(Clock::time_point deadline) {
+    const std::string shared = dir.path() + "/guishare_test_image.ppm", taken = dir.path() + "/taken.ppm";
+    while (Clock::now() < deadline && !hasExited()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::error_code missing;
+      std::filesystem::rename(shared, taken, missing);
+      if (missing) continue;
+      // The program may still be writing it: wait until it is whole.
+      for (const auto until = Clock::now() + std::chrono::seconds(5); Clock::now() < until;) {
+        if (std::optional<Picture> p = parsePicture(readWholeFile(taken))) return p;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Pictures until one meets the test; the last one seen otherwise.
+  template <typename Test>
+  std::optional<Picture> pictureWhere(Test test, std::chrono::seconds patience) {
+    const auto deadline = Clock::now() + patience;
+    std::optional<Picture> last;
+    while (std::optional<Picture> p = nextPicture(deadline)) {
+      last = std::move(p);
+      if (test(*last)) break;
+    }
+    return last;
+  }
+
+  bool hasExited() {
+    if (!exited && waitpid(child, &status, WNOHANG) == child) exited = true;
+    return exited;
+  }
+  // Waits for the end; the exit status, or -1.
+  int waitForExit(std::chrono::seconds patience) {
+    for (const auto deadline = Clock::now() + patience; Clock::now() < deadline && !hasExited();)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return exited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  TempDir dir;
+  pid_t child = -1;
+  int status = 0;
+  bool exited = false;
+};
+
+struct Box {
+  int x = 0, y = 0, width = 0, height = 0;
+  int centreX() const { return x + width / 2; }
+  int centreY() const { return y + height / 2; }
+};
+
+// The welcome's first button: the outline (light grey, brighter than the
+// background's rings) lowest and leftmost on the screen, followed around.
+std::optional<Box> findContinueButton(const Picture& p) {
+  const auto outline = [&](int x, int y) { return p.grey(x, y, 130, 220); };
+  int startX = -1, startY = -1;
+  for (int x = 0; x < p.width && startX < 0; x++)
+    for (int y = p.height - 1; y > p.height / 2 && startX < 0; y--)
+      if (outline(x, y)) startX = x, startY = y;
+  if (startX < 0) return std::nullopt;
+  std::vector<bool> seen(static_cast<size_t>(p.width) * p.height);
+  std::vector<std::pair<int, int>> todo = {{startX, startY}};
+  int left = startX, right = startX, top = startY, bottom = startY;
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height || seen[size_t(y) * p.width + x] || !outline(x, y)) continue;
+    seen[size_t(y) * p.width + x] = true;
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    for (int dy = -1; dy <= 1; dy++)
+      for (int dx = -1; dx <= 1; dx++) todo.push_back({x + dx, y + dy});
+  }
+  const Box b{left, top, right - left + 1, bottom - top + 1};
+  if (b.width < 40 || b.height < 10) return std::nullopt;
+  return b;
+}
+
+// Share of the pixels in the box brighter than the threshold.
+double brightShare(const Picture& p, const Box& b, int threshold) {
+  int bright = 0;
+  for (int y = b.y; y < b.y + b.height; y++)
+    for (int x = b.x; x < b.x + b.width; x++) bright += p.brightness(x, y) > threshold;
+  return double(bright) / (double(b.width) * b.height);
+}
+
+// The colour most of the half's pixels have (half 0 left, 1 right).
+uint32_t mainColour(const Picture& p, int half) {
+  std::map<uint32_t, int> counts;
+  for (int y = 0; y < p.height; y += 2)
+    for (int x = half * p.width / 2; x < (half + 1) * p.width / 2; x += 2) {
+      const uint8_t* c = p.at(x, y);
+      counts[uint32_t(c[0]) << 16 | uint32_t(c[1]) << 8 | c[2]]++;
+    }
+  return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// The welcome: mostly its dark panel, light text in the message above the
+// buttons, and the "Continue" button.
+bool welcomeShown(const Picture& p) {
+  const std::optional<Box> button = findContinueButton(p);
+  if (!button) return false;
+  const Box screen{0, 0, p.width, p.height}, message{p.width / 8, p.height / 16, p.width * 3 / 4, button->y - p.height / 8};
+  return message.height > 0 && brightShare(p, screen, 60) < 0.2 && brightShare(p, message, 180) > 0.005;
+}
+
+// The VR screen without the welcome: its close button's light cross at the
+// top centre, and no message text below it.
+bool vrScreenShown(const Picture& p) {
+  const Box closeButton{p.width / 2 - 30, 0, 60, p.height / 10}, below{0, p.height / 8, p.width, p.height / 2};
+  return brightShare(p, closeButton, 200) > 0.01 && brightShare(p, below, 200) < 0.001;
+}
+
+TEST(VivarionVRMode, TheWelcomeShowsAndContinueOpensTheVRScreen) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  FakePointer pointer(display);
+  if (!pointer.usable()) {
+    XCloseDisplay(display);
+    GTEST_SKIP() << "no XTest";
+  }
+  VivarionInVR program;
+  ASSERT_TRUE(program.started());
+
+  // Textures and fonts come in over the first frames: wait for the whole welcome.
+  std::optional<Picture> welcome = program.pictureWhere(welcomeShown, std::chrono::seconds(120));
+  ASSERT_TRUE(welcome) << "no picture shared\n" << readWholeFile(program.output());
+  EXPECT_EQ(welcome->width, kWidth);
+  EXPECT_EQ(welcome->height, kHeight);
+  ASSERT_TRUE(welcomeShown(*welcome)) << "no welcome with its message and buttons";
+  const Box button = *findContinueButton(*welcome);
+  EXPECT_GT(button.width, 2 * button.height) << "a wide button";
+  EXPECT_LT(button.centreX(), kWidth / 2) << "left of \"Cancel\"";
+  EXPECT_FALSE(vrScreenShown(*welcome));
+
+  Window window = findWindow(display, kTitle);
+  ASSERT_NE(window, 0u);
+  pointer.click(window, button.centreX(), button.centreY());
+
+  // The welcome fades out in half a second; then the VR screen shows its view.
+  std::optional<Picture> vr = program.pictureWhere(vrScreenShown, std::chrono::seconds(120));
+  ASSERT_TRUE(vr) << "the program ended or shared nothing\n" << readWholeFile(program.output());
+  EXPECT_TRUE(vrScreenShown(*vr)) << "the welcome is gone and the close button is up";
+  EXPECT_FALSE(findContinueButton(*vr));
+  // Both eye viewports are drawn alike over the VR screen's black.
+  EXPECT_EQ(mainColour(*vr, 0), mainColour(*vr, 1));
+  EXPECT_NE(mainColour(*vr, 0), 0u);
+
+  askToClose(display, window);
+  EXPECT_EQ(program.waitForExit(std::chrono::seconds(120)), 0) << readWholeFile(program.output());
+  XCloseDisplay(display);
+}
+
+}  // namespace
