@@ -1,11 +1,16 @@
-// desktop/base/float_vectors.h - Vec2f, Vec3f, Vec4f and Rectf, the single-precision value types of the desktop, and toVec3f.
+// desktop/base/float_vectors.h - Vec2f, Vec3f, Vec4f and Rectf, the single-precision value types of the desktop, toVec3f and distance.
 #pragma once
 
 #include "foundation/math/pt3d.h"
+#include <cmath>
 
 struct Vec2f {
   float x = 0, y = 0;
 };
+
+// How far apart two points are; a press that has gone farther than its
+// control's threshold from where it began is a drag.
+inline float distance(const Vec2f& a, const Vec2f& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 struct Vec3f {
   float x = 0, y = 0, z = 0;

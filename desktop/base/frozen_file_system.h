@@ -11,7 +11,7 @@
 #include "foundation/files/chain_file_system.h"
 #include <string>
 
-class FrozenFileSystem : public ChainFileSystem {
+class FrozenFileSystem final : public ChainFileSystem {
  public:
   // entries: a table ended by a nameless entry, not owned. prefix: what every
   // path must begin with to be looked up here ("" in the program).

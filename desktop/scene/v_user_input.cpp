@@ -7,14 +7,12 @@
 #include "desktop/gui/core/gui_time.h"
 #include "desktop/gui/core/gui_touch.h"
 #include "sim/camera/mouse_input.h"
-#include <cmath>
 
 namespace {
 
 Vec2f plus(const Vec2f& a, const Vec2f& b) { return {a.x + b.x, a.y + b.y}; }
 Vec2f minus(const Vec2f& a, const Vec2f& b) { return {a.x - b.x, a.y - b.y}; }
 Vec2f midpoint(const Vec2f& a, const Vec2f& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-float distance(const Vec2f& a, const Vec2f& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The finger distance of one wheel step: 3 % of the root's width plus height, measured at the first pinch.
 float pinchStep(GUIControl* control) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class SplitFileSystem : public VirtFileSystem {
+class SplitFileSystem final : public VirtFileSystem {
  public:
   struct Entry {
     VirtFileSystem* fs = nullptr;  // not owned; null: nothing there

@@ -3,7 +3,7 @@
 
 #include "foundation/files/chain_file_system.h"
 
-class StdInOutFileSystem : public ChainFileSystem {
+class StdInOutFileSystem final : public ChainFileSystem {
  public:
   explicit StdInOutFileSystem(VirtFileSystem* next = nullptr) : ChainFileSystem(next) {}
 

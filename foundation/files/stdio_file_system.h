@@ -5,6 +5,9 @@
 
 class StdioFileSystem : public VirtFileSystem {
  public:
+  // Others build on the disk's own calls, so it may be a base.
+  virtual ~StdioFileSystem() = default;
+
   VirtFILE* Vfopen(const char* path, const char* mode) override;
   // The file can be opened for reading.
   bool Vfexists(const char* path) override;

@@ -3,7 +3,7 @@
 
 #include "foundation/files/chain_file_system.h"
 
-class StringFileSystem : public ChainFileSystem {
+class StringFileSystem final : public ChainFileSystem {
  public:
   explicit StringFileSystem(VirtFileSystem* next = nullptr) : ChainFileSystem(next) {}
 

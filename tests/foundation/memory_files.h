@@ -22,7 +22,7 @@ class NamedStringFile : public StringFILE {
 class MemoryFileSystem : public VirtFileSystem {
  public:
   MemoryFileSystem() : saved(VirtFILE::vfs) { VirtFILE::selectFileSystem(this); }
-  ~MemoryFileSystem() { VirtFILE::selectFileSystem(saved); }
+  virtual ~MemoryFileSystem() { VirtFILE::selectFileSystem(saved); }
 
   VirtFILE* Vfopen(const char* path, const char* mode) override {
     auto found = files.find(path);

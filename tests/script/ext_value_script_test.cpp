@@ -30,7 +30,7 @@ class ValueScripts : public ScriptValuesTest {
  protected:
   Limited limited;
   Param limitedParam{limitedTable, &limited};
-  CompiledScript script{{&limitedParam}};
+  CompiledScript script{&limitedParam};
 };
 
 struct Case {

@@ -22,7 +22,7 @@ class PropertiesScripts : public ScriptValuesTest {
   }
 
   MutableParam properties{"ExpProperties", "Experiment: Parameters", 1};
-  CompiledScript script{{&properties}};
+  CompiledScript script{&properties};
   int changes = 0;
   int lastChanged = -1;
 };

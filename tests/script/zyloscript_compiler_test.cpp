@@ -357,7 +357,7 @@ TEST(ZyloScriptCompilerThreads, CompilingInSeveralThreadsGivesTheSequentialResul
   std::vector<std::vector<Outcome>> outcomes(threadCount);
   std::vector<std::thread> threads;
   for (int t = 0; t < threadCount; t++)
-    threads.emplace_back([&outcomes, t, scriptCount] {
+    threads.emplace_back([&outcomes, t] {
       ThreadCompiler mine;
       for (int i = 0; i < rounds * scriptCount; i++)
         outcomes[t].push_back(mine.compile(THREAD_SCRIPTS[(t * 3 + i) % scriptCount]));

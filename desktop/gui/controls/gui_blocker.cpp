@@ -5,7 +5,6 @@
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/core/gui_tooltip_info.h"
 #include "desktop/gui/core/gui_touch.h"
-#include <cmath>
 
 bool GUIBlocker::hitTest(const Vec2f& point, Vec2f* local) {
   if (local) *local = getInverseScreenTransform().apply(point);
@@ -25,9 +24,7 @@ void GUIBlocker::touchMoved(GUITouch*) {}
 void GUIBlocker::touchEnded(GUITouch* touch) {
   // The ending touch has been let go already; one still held makes this no tap.
   if (!touches.empty()) return;
-  const Vec2f p = touch->position();
-  const float dx = p.x - tapStart.x, dy = p.y - tapStart.y;
-  if (std::sqrt(dx * dx + dy * dy) >= TAP_RADIUS_IN_DRAG_THRESHOLDS * guiDragThreshold) return;
+  if (distance(touch->position(), tapStart) >= TAP_RADIUS_IN_DRAG_THRESHOLDS * guiDragThreshold) return;
   if (!callback) return;
   GUICallbackArg arg;
   arg.object = this;

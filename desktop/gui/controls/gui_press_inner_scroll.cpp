@@ -3,7 +3,6 @@
 
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/core/gui_touch.h"
-#include <cmath>
 
 void GUIPressInnerScroll::touchBegan(GUITouch* touch) {
   if (!acceptsTouches()) return;
@@ -24,7 +23,7 @@ void GUIPressInnerScroll::touchMoved(GUITouch* touch) {
   if (pressed < 0 || pressMoved(touch)) return;
   const Vec2f p = convertPoint(touch->position(), nullptr);
   // A drag belongs to the scrolling: the press ends without a choice.
-  if (std::hypot(p.x - pressPoint.x, p.y - pressPoint.y) > guiDragThreshold) releaseTouch(touch);
+  if (distance(p, pressPoint) > guiDragThreshold) releaseTouch(touch);
 }
 
 void GUIPressInnerScroll::touchEnded(GUITouch* touch) {

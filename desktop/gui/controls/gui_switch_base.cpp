@@ -8,7 +8,6 @@
 #include "desktop/gui/core/gui_time.h"
 #include "desktop/gui/core/gui_touch.h"
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -55,7 +54,7 @@ void GUISwitchBase::touchBegan(GUITouch* touch) {
 void GUISwitchBase::touchMoved(GUITouch* touch) {
   const Vec2f p = convertPoint(touch->position(), nullptr);
   if (!dragging) {
-    if (std::hypot(p.x - touchStart.x, p.y - touchStart.y) <= guiDragThreshold) return;
+    if (distance(p, touchStart) <= guiDragThreshold) return;
     touch->cancelReceivers(this);
     dragging = true;
   }

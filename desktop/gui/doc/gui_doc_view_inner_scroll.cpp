@@ -97,9 +97,7 @@ void GUIDocViewInnerScroll::touchBegan(GUITouch* touch) {
 }
 
 void GUIDocViewInnerScroll::touchMoved(GUITouch* touch) {
-  const Vec2f p = convertPoint(touch->position(), nullptr);
-  const float dx = p.x - touchStart.x, dy = p.y - touchStart.y;
-  if (dx * dx + dy * dy > MOVE_TOLERANCE * MOVE_TOLERANCE) releaseTouch(touch);
+  if (distance(convertPoint(touch->position(), nullptr), touchStart) > MOVE_TOLERANCE) releaseTouch(touch);
 }
 
 void GUIDocViewInnerScroll::touchEnded(GUITouch* touch) {

@@ -108,7 +108,7 @@ void TooltipManager::touchMoved(GUITouch* touch) {
     restartWait(p);
     return;
   }
-  if (std::hypot(p.x - lastPosition.x, p.y - lastPosition.y) < moveTolerance) return;
+  if (distance(p, lastPosition) < moveTolerance) return;
   guiCancelCall(showTimer, GUICallbackArg());
   restartWait(p);
 }

@@ -13,7 +13,6 @@
 #include "desktop/render/font/utf8_text.h"
 #include "desktop/render/process_hooks.h"
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -352,9 +351,8 @@ void GUITextEdit::ClickHandler::touchBegan(GUITouch* touch) {
 void GUITextEdit::ClickHandler::touchMoved(GUITouch* touch) {
   if (touch != tracked || !owner) return;
   const Vec2f p = touch->position();
-  const float dx = p.x - start.x, dy = p.y - start.y;
   // A drag on a read-only text scrolls instead of placing the cursor.
-  if (!owner->editable && std::sqrt(dx * dx + dy * dy) > float(owner->rowPixels())) {
+  if (!owner->editable && distance(p, start) > float(owner->rowPixels())) {
     tracked = nullptr;
     releaseTouch(touch);
   }

@@ -175,7 +175,7 @@ void GUITextField::touchMoved(GUITouch* touch) {
   if (!focusRoot) {
     // Not editing yet: a drag belongs to an enclosing scroll area.
     const Vec2f p = convertPoint(touch->position(), nullptr);
-    if (std::hypot(p.x - touchStart.x, p.y - touchStart.y) > guiDragThreshold / 2) releaseTouch(touch);
+    if (distance(p, touchStart) > guiDragThreshold / 2) releaseTouch(touch);
     return;
   }
   placeCaretAtTouch(touch);

@@ -230,7 +230,7 @@ TEST(AppDirsDeathTest, XdgUserDirGivesTheDocumentsFolder) {
 }
 
 // Serves "a.txt" and "only-built-in.txt" itself, the rest goes on down the chain.
-class TwoBuiltInFiles : public ChainFileSystem {
+class TwoBuiltInFiles final : public ChainFileSystem {
  public:
   VirtFILE* Vfopen(const char* path, const char* mode) override {
     std::string name = path;

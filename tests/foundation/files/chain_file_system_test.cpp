@@ -14,7 +14,7 @@
 #include <set>
 
 // A member whose own entries are those of one folder.
-class FolderMember : public ChainFileSystem {
+class FolderMember final : public ChainFileSystem {
  public:
   FolderMember(std::string own, VirtFileSystem* next) : ChainFileSystem(next), own(std::move(own)) {}
   VirtDIR* internalopendir(const char*) override {

@@ -11,7 +11,7 @@
 // lets files opened for writing take only so many bytes, closes fail, links
 // and renames fail, and ends the process with SIGKILL just before or just
 // after a rename, so a test decides exactly where a save stops.
-class FaultyFileSystem : public ChainFileSystem {
+class FaultyFileSystem final : public ChainFileSystem {
  public:
   enum KillPoint { NO_KILL, KILL_BEFORE_RENAME, KILL_AFTER_RENAME };
 

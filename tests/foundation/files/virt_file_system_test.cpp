@@ -28,7 +28,7 @@ TEST(VirtFileSystem, GlobalCallsFailSoftlyWithoutFileSystem) {
 }
 
 // Directories in memory; records what the default Vmkdirs asks and makes.
-class MemoryDirs : public VirtFileSystem {
+class MemoryDirs final : public VirtFileSystem {
  public:
   bool Vdirexists(const char* path, bool) override {
     asked.push_back(path);

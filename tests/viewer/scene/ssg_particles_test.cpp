@@ -5,6 +5,7 @@
 #include "neuro/neuro_factory.h"
 #include "neuro/neuro_net_config.h"
 #include "script/vmachine.h"
+#include "sim/camera/simple_camera.h"
 #include "sim/energy/energy_particles.h"
 #include "sim/energy/energy_transfer_manager.h"
 #include "sim/physics/mech_object.h"
@@ -13,6 +14,7 @@
 #include "sim/physics/mech_world.h"
 #include "sim/simulator/simulator.h"
 #include "tests/viewer/gl_test_window.h"
+#include "viewer/scene/ssg_view.h"
 #include "viewer/scene/ssg_view_scene.h"
 #include "viewer/style/geom_builder.h"
 #include "viewer/style/ssg_loader_ext.h"
@@ -28,8 +30,19 @@ class ParticlesTest : public ::testing::Test {
     SSGLoaderExt::initSceneGraph();
     builder.setTexturesMode(0);
     style.setDust(1);
+    previous = ssgGetCurrentContext();
+    // Parallel rays, so a particle anywhere along them has w = 1; the eye's
+    // axes are the world's (looking along -z), so a depth is the world's z.
+    context.setOrtho(-20, 20, -20, 20, -100, 100);
+    sgMat4 eyeAxes = {{1, 0, 0, 0}, {0, 0, -1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}};
+    context.setCamera(eyeAxes);
+    root.addKid(particles);
   }
-  ~ParticlesTest() override { particles->release(); }
+  ~ParticlesTest() override {
+    root.removeKid(particles);
+    previous->makeCurrent();
+    particles->release();
+  }
 
   // Dust at (0, 0, z) of the given age; the test stages ages directly.
   void addDust(double z, int age, float alpha = 1) {
@@ -37,13 +50,12 @@ class ParticlesTest : public ::testing::Test {
     ASSERT_TRUE(w.addDust(Pt3D(0, 0, z), Pt3D(0, 0, 0), alpha, 0.5f));
     const_cast<MechWorld::Dust*>(w.getDust())[w.getDustCount() - 1].age = age;
   }
-  // One redraw: the cull adopts the style's switches, then the draw.
+  // One redraw as a view does it: the cull adopts the style's switches and
+  // queues the node, which the library draws in the same call with this
+  // context's matrices, whatever an earlier draw left in GL.
   void redraw() {
-    sgFrustum frustum;
-    sgMat4 identity;
-    sgMakeIdentMat4(identity);
-    particles->cull(&frustum, identity, FALSE);
-    particles->draw();
+    context.makeCurrent();
+    ssgCullAndDraw(&root);
   }
 
   Simulator simulator;
@@ -52,6 +64,9 @@ class ParticlesTest : public ::testing::Test {
   VisualStyle style{builder, options, &simulator};
   SSGViewScene scene;
   SSGParticles* particles = new SSGParticles(simulator, builder, &scene);
+  ssgContext* previous = nullptr;
+  ssgContext context;
+  ssgRoot root;
 };
 
 TEST_F(ParticlesTest, DustFadesWithAgeInTheScenesColour) {
@@ -125,6 +140,25 @@ TEST_F(ParticlesTest, FarthestDustIsWrittenFirst) {
   const std::vector<uint8_t>& colors = particles->getColors();
   EXPECT_EQ(colors[3], 127) << "the farthest first";
   EXPECT_EQ(colors[24 + 3], 255);
+}
+
+// A view's draw leaves its perspective in GL and its own context current, and
+// the library draws what a cull queued at the next view's draw: a redraw must
+// depend on neither, nor leave the node queued once it is gone.
+TEST_F(ParticlesTest, RedrawIgnoresAnEarlierViewAndLeavesNothingQueued) {
+  SimpleCamera camera;
+  SSGViewScene other;
+  SSGView view{&camera, &other};
+  view.resize(viewertest::SIZE, viewertest::SIZE);
+  view.draw();
+  scene.dustcolor = 0;
+  addDust(0, 0);  // in the eye plane: w = 0 under the view's perspective
+  redraw();
+  ASSERT_EQ(particles->lastRuns(), std::vector<int>{0});
+  EXPECT_EQ(particles->getColors()[3], 255);
+  const_cast<MechWorld::Dust*>(simulator.getMechWorld().getDust())[0].age = 100;
+  view.draw();
+  EXPECT_EQ(particles->getColors()[3], 255) << "drawn again by a later view";
 }
 
 // Energy particles come from a transfer between parts of two creatures of the
