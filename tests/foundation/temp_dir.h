@@ -22,9 +22,11 @@ class TempDir {
     std::error_code ignored;
     if (!dir.empty()) {
       // A test may leave a read-only folder behind; make it removable first.
+      // Links are skipped: the mode change would land on what they point at.
       for (auto& entry : std::filesystem::recursive_directory_iterator(dir, ignored))
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        if (!entry.is_symlink(ignored))
+          std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                       std::filesystem::perm_options::add, ignored);
       std::filesystem::remove_all(dir, ignored);
     }
   }
