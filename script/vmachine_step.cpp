@@ -1425,7 +1425,8 @@ void VMachine::runSteps() {
   for (;;) {
     VMWord* pc = position.pc;
     VMCode* code = position.code;
-    if (pc && !trace && !window.tooManyErrors && cells[0].getType() == TypeInt && cells[0].asInt() > 9 && code &&
+    if (!pc) return;  // the run's last return was made
+    if (!trace && !window.tooManyErrors && cells[0].getType() == TypeInt && cells[0].asInt() > 9 && code &&
         code->getGeneration() == position.generation && code->contains(pc)) [[likely]] {
       std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
       uint64_t entry = decoded ? decoded[pc - code->begin()].load(std::memory_order_relaxed) : 0;
