@@ -183,19 +183,18 @@ class VMachine {
   static Handler handler(int index);
   static int handlerIndex(VMWord word);
 
-  // One instruction; false ends the run. Inline in runSteps, which steps until then.
+  // One instruction, with all its checks; false ends the run. runSteps makes
+  // the checks itself for most instructions and calls this for the rest.
   bool step();
   // Runs the instructions that only move, count and compare numbers in
   // cells (read from plain fields too), or jump, call and return inside the
   // code, with the position in a register and
   // only the checks such instructions can make fail (the stack pointer, the
   // end of the code, the step count). Leaves the first other instruction to
-  // step, unrun.
-  void runPureSteps();
-  // Its loop, from pc, a pure instruction of code.
+  // step, unrun. From pc, a pure instruction of code.
   void runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded);
   // A call by name of a function of the running code, and a return into the
-  // running code, as runPureSteps runs them (in the form of the other pure
+  // running code, as runPureLoop runs them (in the form of the other pure
   // instructions: operands, word, code, decoded entry): the record pushed or
   // popped as step would; null, nothing changed, hands the instruction to step
   // (a target elsewhere or unresolved, a record to be grown, the depth limit,

@@ -1,7 +1,7 @@
 // script/vmachine_step.cpp - VMachine::step, its decoded instruction handlers and the operand access.
 //
 // Sections: number fast paths; operands (objects, cells, members); instructions
-// (branch, call, return); decoded handlers; pure instructions (runPureSteps);
+// (branch, call, return); decoded handlers; pure instructions (runPureLoop);
 // decoding, step and the general step.
 #include "script/vmachine.h"
 
@@ -837,7 +837,7 @@ bool VMachine::execReturn(VMWord, VMWord*) {
 
 // --- Pure instructions ---
 // The common instructions on numbers (and reads of plain number fields), and
-// calls and returns inside one code, run inside runPureSteps with the
+// calls and returns inside one code, run inside runPureLoop with the
 // position in a register. Each one either runs whole, changing nothing but
 // stack cells that hold no text or object and the call records (so no code
 // runs and nothing is logged), or returns null as if it had not started (any register a push or
@@ -1077,7 +1077,7 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code, std::atomic<
 }
 
 // The instructions and operand modes that compiled scripts run most, as
-// X(handler index, pure handler): runPureSteps runs these inline and leaves
+// X(handler index, pure handler): runPureLoop runs these inline and leaves
 // every other one to step.
 #define PURE_BINARY(X, group, op, a, b)                                                                               \
   X(group + (a - MODE_IMMEDIATE) * CELL_MODES + b - MODE_REGISTER, (pureBinary<op, a, b>))
@@ -1172,23 +1172,6 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, 
   return vm.callStack[--vm.callDepth].pc;
 }
 
-// The checks inline in runSteps: after most steps the next instruction is
-// not pure either, and the loop's entry and exit cost as much as the checks.
-[[gnu::always_inline]] inline void VMachine::runPureSteps() {
-  VMWord* pc = position.pc;
-  VMCode* code = position.code;
-  // What step checks before each instruction, and pure instructions cannot change.
-  // A run with too many errors stops at its next step, pure or not.
-  if (!pc || trace || window.tooManyErrors || !code || code->getGeneration() != position.generation) return;
-  std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
-  if (!decoded || !code->contains(pc)) return;
-  uint64_t first = decoded[pc - code->begin()].load(std::memory_order_relaxed);
-  if (static_cast<int32_t>(first) != *pc || !pureHandlers[DecodedInstruction::handler(first)]) return;
-  // Mostly the run's last instruction, returning to its end.
-  if (DecodedInstruction::handler(first) == H_RETURN && !returnsInline(*code)) return;
-  runPureLoop(pc, code, decoded);
-}
-
 [[gnu::flatten, gnu::noinline]] void VMachine::runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
   const VMWord* begin = code->begin();
   const VMWord* end = code->end();
@@ -1204,17 +1187,24 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, 
     budget = event - counter - 1;
   }
   const int64_t start = budget;
-  // The stack pointer is any cell's write away, and the end of the code one word.
-  while (budget > 0 && pc < end && cells[0].getType() == TypeInt && cells[0].asInt() > 9) {
+  // Entries and words are both 8 bytes: a word's entry lies a fixed distance
+  // away, one load from pc.
+  static_assert(sizeof(VMWord) == sizeof(std::atomic<uint64_t>));
+  const uintptr_t toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(begin);
+  for (;;) {
+    // The stack pointer is any cell's write away, and the end of the code one word.
+    if (budget <= 0 || pc >= end) break;
+    if (cells[0].getType() != TypeInt || cells[0].asInt() <= 9) break;
     VMWord word = *pc;
-    uint64_t entry = decoded[pc - begin].load(std::memory_order_relaxed);
+    auto& slot = *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(pc) + toEntry);
+    uint64_t entry = slot.load(std::memory_order_relaxed);
     // An entry from another word, or none (0: the general handler), is left to step.
     if (static_cast<int32_t>(entry) != word) break;
     VMWord* next;
     switch (DecodedInstruction::handler(entry)) {
-#define PURE_CASE(index, handler)                \
-  case index:                                    \
-    next = handler(*this, pc + 1, word, *code, decoded[pc - begin]); \
+#define PURE_CASE(index, handler)                     \
+  case index:                                         \
+    next = handler(*this, pc + 1, word, *code, slot); \
     break;
       PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE
@@ -1254,7 +1244,7 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
   return DecodedInstruction::make(word, words, handlerIndex(word));
 }
 
-[[gnu::always_inline]] inline bool VMachine::step() {
+[[gnu::noinline]] bool VMachine::step() {
   if (!position.pc) return false;
   if (getStackPointer() <= 9) {
     logPrintf("VM", "step", LOG_ERROR, "Stack overflow");
@@ -1426,7 +1416,35 @@ bool VMachine::execGeneral(VMWord word, VMWord* next) {
   return true;
 }
 
+// What step checks before each instruction, made here once for a run of pure
+// instructions and once for each other decoded one; a limit, a trace, an error
+// or an undecoded word is left to step.
 void VMachine::runSteps() {
-  do runPureSteps();
-  while (step());
+  // Where the pure loop last stopped: a pure instruction there is one it handed on.
+  const VMWord* handedOn = nullptr;
+  for (;;) {
+    VMWord* pc = position.pc;
+    VMCode* code = position.code;
+    if (!pc) return;  // the run's last return was made
+    if (!trace && !window.tooManyErrors && cells[0].getType() == TypeInt && cells[0].asInt() > 9 && code &&
+        code->getGeneration() == position.generation && code->contains(pc)) [[likely]] {
+      std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
+      uint64_t entry = decoded ? decoded[pc - code->begin()].load(std::memory_order_relaxed) : 0;
+      if (DecodedInstruction::matches(entry, *pc)) [[likely]] {
+        int index = DecodedInstruction::handler(entry);
+        // A return mostly ends the run, returning to its end.
+        if (pureHandlers[index] && pc != handedOn && (index != H_RETURN || returnsInline(*code))) {
+          runPureLoop(pc, code, decoded);
+          handedOn = position.pc;
+          continue;
+        }
+        if (!window.counter) {
+          position.pc = pc + 1;
+          if (!handler(index)(*this, *pc, pc + 1 + DecodedInstruction::operandWords(entry))) return;
+          continue;
+        }
+      }
+    }
+    if (!step()) return;
+  }
 }

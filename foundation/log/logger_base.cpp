@@ -3,7 +3,6 @@
 
 #include "foundation/log/logger_stack.h"
 #include "foundation/text/string_printf.h"
-#include "foundation/platform/thread_singleton.h"
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -35,14 +34,6 @@ void LoggerBase::handle(const char* object, const char* method, int level, const
 }
 
 void LoggerBase::handleSingleLine(const char*, const char*, int, const char*) {}
-
-void LoggerBase::enable() {
-  if (!stack) ThreadSingleton::get()->add(this);
-}
-
-void LoggerBase::disable() {
-  if (stack) stack->remove(this);
-}
 
 void LoggerBase::passDown(const char* object, const char* method, int level, const char* text) {
   if (!stack) return;

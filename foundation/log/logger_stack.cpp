@@ -2,6 +2,7 @@
 #include "foundation/log/logger_stack.h"
 
 #include "foundation/log/logger_base.h"
+#include "foundation/platform/thread_singleton.h"
 #include <algorithm>
 
 LoggerStack::~LoggerStack() { detachAll(); }
@@ -21,6 +22,16 @@ void LoggerStack::remove(LoggerBase* logger) {
   }
   int index = find(logger);
   if (index >= 0) removeAt(index);
+}
+
+// Here, beside add and remove, which they inline: every script run enables a
+// logger and disables it again.
+void LoggerBase::enable() {
+  if (!stack) ThreadSingleton::get()->add(this);
+}
+
+void LoggerBase::disable() {
+  if (stack) stack->remove(this);
 }
 
 void LoggerStack::removeAt(int index) {

@@ -170,6 +170,33 @@ TEST_F(Machine, StackOverflowStopsBeforeTheFirstInstruction) {
   EXPECT_EQ(vm.getStackPointer(), 9);
 }
 
+// Between pure instructions and the others the machine makes the step checks
+// itself: a push leaving the stack pointer at 9 stops the run before the
+// native call after it, and a read the pure loop hands on (a getter) runs at
+// every turn, counted as a step under a limit.
+TEST_F(Machine, InstructionsAfterPureOnesKeepTheirChecks) {
+  LogCapture log;
+  int calls = 0;
+  hook = [&calls] { calls++; };
+  vm.setStackPointer(11);
+  EXPECT_TRUE(run("push 1\npush 2\ncall T.hook"));
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(vm.isStopped());
+  EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Stack overflow"));
+  vm.setStackPointer(511);
+
+  const char* loop = "move 0,m1\n:_l\nmove T.obj,m2\ninc m1\nif m1,<,50,:_l";
+  ASSERT_TRUE(run(loop));
+  EXPECT_EQ(cell(1), ExtValue(50));
+  EXPECT_EQ(cell(2).getType(), TypeObject);
+  // The count starts at 1: 18 instructions run (the move, six reads and incs, five ifs).
+  vm.limits.stepLimit = 20;
+  EXPECT_TRUE(run(loop));
+  vm.limits = VMachine::VMLimits();
+  EXPECT_EQ(cell(1), ExtValue(6));
+  EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Timeout: 20 steps"));
+}
+
 TEST_F(Machine, StepLimitStopsAndUnwinds) {
   LogCapture log;
   vm.limits.stepLimit = 3;
