@@ -60,8 +60,6 @@ class ScriptHandle : public DestrBase {
     const char* getTypeUnchecked(int i) override;
     // Every read checks the target first: nothing is read in place.
     const void* getPlainField(int, char&) override { return nullptr; }
-    // The target checked first; an expired one is left to get, which logs it.
-    bool getThroughGetter(int i, ExtValue& out) override { return getSelected() && Param::getThroughGetter(i, out); }
     SString getStringUnchecked(int i) override;
     int32_t getIntUnchecked(int i) override;
     double getDoubleUnchecked(int i) override;

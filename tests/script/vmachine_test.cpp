@@ -3,6 +3,7 @@
 
 #include "foundation/platform/clock.h"
 #include "foundation/value/error_object.h"
+#include "foundation/value/script_handle.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
 #include "script/asm_compiler.h"
@@ -671,6 +672,26 @@ TEST_F(Machine, RegisterMemberSitesFollowTheObjectTheyAreGiven) {
     }
     EXPECT_FALSE(log.has("VMachine", "getObject", LOG_ERROR, "")) << log.text();
   }
+}
+
+// A getter read through a native object's handle: the target is checked on
+// every read, so once it is gone the read gives null and says why.
+TEST_F(Machine, AHandlesGetterIsReadOnlyWhileItsTargetLives) {
+  Param pairClass(pairTable);
+  Pair pair;
+  pair.x = 6;
+  ScriptAnchor anchor;
+  cell(3) = ExtValue(anchor.get(&pair, pairClass));
+  code.setSource(SString("move [m3].twice,m1\nmove [m3].twice,m[--m0]\npop m2\nreturn"));
+  ASSERT_TRUE(vm.execute(&code));
+  EXPECT_EQ(cell(1), ExtValue(12));
+  EXPECT_EQ(cell(2), ExtValue(12));
+  anchor.expire();
+  LogCapture log;
+  ASSERT_TRUE(vm.execute(&code));
+  EXPECT_TRUE(cell(1).isNull());
+  EXPECT_TRUE(cell(2).isNull());
+  EXPECT_TRUE(log.has("U", "twice", LOG_ERROR, "The U object was deleted")) << log.text();
 }
 
 // A site reading [m3].x given objects whose x is a getter, then plain ones
