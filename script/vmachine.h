@@ -255,6 +255,8 @@ class VMachine {
   int checkedIndex(ParamInterface* object, int64_t index);
   void warnIfDeprecated(ParamInterface* object, int index);
   void callParamInterface(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result, bool readOnly);
+  // A call in a read-only object: only read-only procedures run, and an object result is read-only too.
+  [[gnu::cold]] void callReadOnly(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result);
 
   // Instructions; false stops the run.
   bool execGeneral(VMWord word, VMWord* next);

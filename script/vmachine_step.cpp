@@ -164,14 +164,21 @@ VMWord cachedRow(uint64_t stamp, int index) {
 // The row kept in a named member's cache words for object (bound: object is
 // this Param), or -1 when it is not known to be right any more.
 [[gnu::always_inline]] inline int cachedMember(ParamInterface* object, Param* bound, const ExtValue* member,
-                                               const VMWord* cache) {
+                                               VMWord* cache) {
   // A bound object is reached through a Param, whose table and ids are read without dispatch.
   const ParamEntry* table = bound ? bound->Param::getParamTable() : object->getParamTable();
   VMWord row = cache[1];
   if (cache[0] != cacheKey(object, table) || row < 0) return -1;
   int cached = (int)(row & INDEX_MASK);
-  if (row > INDEX_MASK)
-    return !bound && static_cast<uint64_t>(row >> INDEX_BITS) == object->getLayoutStamp() ? cached : -1;
+  uint64_t stamp = 0;
+  if (row > INDEX_MASK) {
+    if (bound) return -1;
+    stamp = object->getLayoutStamp();
+    if (static_cast<uint64_t>(row >> INDEX_BITS) == stamp) return cached;
+    // Run-time rows changed. Another stamp on the same table is another
+    // Param over it, or the table rebuilt: its ids decide.
+    if (!table) return -1;
+  }
   // A table without a stamp may be built at run time and change under the same key: the id must still match.
   // An object's table rows are its fields (param_entry.h): read there, without dispatch.
   const char* id = nullptr;
@@ -188,6 +195,7 @@ VMWord cachedRow(uint64_t stamp, int index) {
   const char* text = name->c_str();
   for (int i = 0, length = name->len(); i <= length; i++)
     if (id[i] != text[i]) return -1;
+  if (stamp) cache[1] = cachedRow(stamp, cached);
   return cached;
 }
 
@@ -298,7 +306,7 @@ template <int M>
       return;
     }
     if (!out.isNull()) out.setNull();
-    object->get(index, out);
+    if (!object->getThroughGetter(index, out)) object->get(index, out);
     if (readOnly && out.getType() == TypeObject) {
       ExtObject value = out.asObject();
       value.setReadOnly(true);
@@ -420,12 +428,16 @@ void VMachine::setMemberOperand(int mode, const ExtValue& value) {
   if (isMember(mode)) forMemberMode(mode, [this, &value](auto m) { writeMember<decltype(m)::value>(value); });
 }
 
-void VMachine::callParamInterface(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result,
-                                  bool readOnly) {
-  if (!readOnly) {
+[[gnu::always_inline]] inline void VMachine::callParamInterface(ParamInterface* object, int index,
+                                                                 ExtValue* arguments, ExtValue* result,
+                                                                 bool readOnly) {
+  if (readOnly) [[unlikely]]
+    callReadOnly(object, index, arguments, result);
+  else
     object->call(index, arguments, result);
-    return;
-  }
+}
+
+void VMachine::callReadOnly(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result) {
   if (!(object->getFlags(index) & PARAM_READONLY)) {
     logPrintf("VMachine", "callParamInterface", LOG_WARN,
               "Attempt to call a non-read-only function in a read-only object '%s.%s()'", nameOf(object),
@@ -457,7 +469,8 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
   for (int n = 0; n < 4; n++) modes[n] = instructionMode(word, n);
   int mode = modes[0];
   if (isMember(mode)) {
-    withMember(mode, [this, &modes](ParamInterface* object, int index, bool readOnly) {
+    // Inline in each member mode's copy: the call is most of what a native call costs the machine.
+    withMember(mode, [this, &modes](ParamInterface* object, int index, bool readOnly) __attribute__((always_inline)) {
       if (modes[1] == MODE_NONE) {
         ExtValue* top = stackCell(getStackPointer());
         if (index < 0)

@@ -45,6 +45,12 @@ class ParamInterface {
   // for an i out of range. Good for one read: the storage may move after it. A class that
   // changes how its fields read keeps the null of this default.
   virtual const void* getPlainField(int /*i*/, char& /*letter*/) { return nullptr; }
+  // A get of field i, in range, whose value comes from its getter alone:
+  // the getter run straight into out (null on entry), with get's conversion
+  // to the field's type, and true. False, out untouched, for every other
+  // field; a class that changes how its fields read keeps the false of this
+  // default.
+  virtual bool getThroughGetter(int /*i*/, ExtValue& /*out*/) { return false; }
 
   virtual const char* getId(int i) = 0;
   virtual const char* getFieldName(int i) = 0;

@@ -3,6 +3,7 @@
 
 #include "foundation/platform/clock.h"
 #include "foundation/value/error_object.h"
+#include "foundation/value/script_handle.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
 #include "script/asm_compiler.h"
@@ -580,6 +581,68 @@ TEST_F(Machine, NamedMembersFollowARunTimeTableThatChanges) {
   code.removeObject(&*table);
 }
 
+// The same for a Param over rows built at run time: rebuilt at the same
+// address (renamed, a row added before) and set again, or another Param over
+// them at the same site.
+TEST_F(Machine, NamedMembersFollowAParamTableRebuiltInPlace) {
+  int32_t values[3] = {1, 2, 3}, others[3] = {4, 5, 6};
+  std::vector<ParamEntry> rows;
+  rows.reserve(8);
+  auto build = [&rows](std::initializer_list<std::pair<const char*, int>> fields) {
+    rows.clear();
+    rows.push_back({"G", 1, (int32_t)fields.size(), "G", nullptr, 0, nullptr, nullptr, nullptr});
+    for (auto [id, slot] : fields)
+      rows.push_back({id, 0, 0, id, "d", (intptr_t)(slot * sizeof(int32_t)), nullptr, nullptr, nullptr});
+    rows.push_back({nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr});
+  };
+  build({{"a", 0}, {"b", 1}});
+  const ParamEntry* address = rows.data();
+  Param table(address, values);
+  Param other(address, others);
+  code.addObject(&table);
+  // A fixed object's site, a register site, one pushing its value.
+  code.setSource(SString("move G.b,m1\nmove [m5].b,m2\nmove [m5].b,m[--m0]\npop m3\nreturn"));
+  ASSERT_EQ(code.ensureCompiled(), VMCode::COMPILED);
+  struct Step {
+    const char* note;
+    std::function<void()> change;
+    Param* read;  // at the register site
+    int32_t fixed, registered;
+  };
+  const Step steps[] = {
+      {"first run", [] {}, &table, 2, 2},
+      {"cached", [] {}, &table, 2, 2},
+      {"another Param over the rows", [] {}, &other, 2, 5},
+      {"back", [] {}, &table, 2, 2},
+      {"rows renamed",
+       [&] {
+         build({{"b", 0}, {"a", 1}});
+         table.setParamTable(rows.data());
+         other.setParamTable(rows.data());
+       },
+       &table, 1, 1},
+      {"a row added before",
+       [&] {
+         build({{"z", 1}, {"a", 0}, {"b", 2}});
+         table.setParamTable(rows.data());
+         other.setParamTable(rows.data());
+       },
+       &other, 3, 6},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    ASSERT_EQ(rows.data(), address) << s.note;
+    cell(5) = ExtValue(ExtObject(0, nullptr, s.read));
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&code)) << s.note;
+    EXPECT_EQ(cell(1), ExtValue(s.fixed)) << s.note;
+    EXPECT_EQ(cell(2), ExtValue(s.registered)) << s.note;
+    EXPECT_EQ(cell(3), ExtValue(s.registered)) << s.note;
+    EXPECT_FALSE(log.has("VMachine", "getObject", LOG_ERROR, "")) << s.note << "\n" << log.text();
+  }
+  code.removeObject(&table);
+}
+
 // One site reads [m3].x of whatever m3 holds: its cached row must not carry
 // over to another object, another class (x at another row), a bound object or not.
 struct Pair {
@@ -636,6 +699,26 @@ TEST_F(Machine, RegisterMemberSitesFollowTheObjectTheyAreGiven) {
     }
     EXPECT_FALSE(log.has("VMachine", "getObject", LOG_ERROR, "")) << log.text();
   }
+}
+
+// A getter read through a native object's handle: the target is checked on
+// every read, so once it is gone the read gives null and says why.
+TEST_F(Machine, AHandlesGetterIsReadOnlyWhileItsTargetLives) {
+  Param pairClass(pairTable);
+  Pair pair;
+  pair.x = 6;
+  ScriptAnchor anchor;
+  cell(3) = ExtValue(anchor.get(&pair, pairClass));
+  code.setSource(SString("move [m3].twice,m1\nmove [m3].twice,m[--m0]\npop m2\nreturn"));
+  ASSERT_TRUE(vm.execute(&code));
+  EXPECT_EQ(cell(1), ExtValue(12));
+  EXPECT_EQ(cell(2), ExtValue(12));
+  anchor.expire();
+  LogCapture log;
+  ASSERT_TRUE(vm.execute(&code));
+  EXPECT_TRUE(cell(1).isNull());
+  EXPECT_TRUE(cell(2).isNull());
+  EXPECT_TRUE(log.has("U", "twice", LOG_ERROR, "The U object was deleted")) << log.text();
 }
 
 // A site reading [m3].x given objects whose x is a getter, then plain ones

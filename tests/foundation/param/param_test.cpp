@@ -441,3 +441,81 @@ TEST(ParamWithoutObject, OnlyClassProceduresRun) {
   description.call(description.findId("sum"), arguments, &result);
   EXPECT_EQ(result, ExtValue(34));
 }
+
+// Member caches trust a Param's stamp as long as it lasts: a table set again
+// (its rows rebuilt in place) must renew it, a rebinding to another object
+// must not, and no two Params, a copy included, may share one.
+TEST(ParamLayoutStamp, IsRenewedWhenTheTableIsSetAgain) {
+  Sample first, second;
+  Param param(sampleTable, &first);
+  uint64_t stamp = param.getLayoutStamp();
+  EXPECT_NE(stamp, 0u);
+  EXPECT_EQ(param.getLayoutStamp(), stamp);
+  param.select(&second);
+  param.setup(sampleTable, &second);
+  EXPECT_EQ(param.getLayoutStamp(), stamp) << "same table, another object";
+  Param copy(param);
+  Param other(sampleTable, &first);
+  EXPECT_NE(copy.getLayoutStamp(), stamp);
+  EXPECT_NE(other.getLayoutStamp(), stamp);
+  EXPECT_NE(other.getLayoutStamp(), copy.getLayoutStamp());
+  copy = param;
+  EXPECT_NE(copy.getLayoutStamp(), stamp) << "assigned";
+  param.setParamTable(sampleTable);
+  EXPECT_NE(param.getLayoutStamp(), stamp) << "table set again";
+  stamp = param.getLayoutStamp();
+  param.setup(nullptr, nullptr);
+  EXPECT_NE(param.getLayoutStamp(), stamp) << "another table";
+}
+
+// A getter of each kind of value behind fields of each type: the direct read
+// gives what get gives, warnings included; plain fields and procedures are left to get.
+ExtValue getterValue;
+void get_value(void*, ExtValue* result) { *result = getterValue; }
+constexpr ParamEntry getterTable[] = {
+    {"Getters", 1, 7, "Getters", nullptr, 0, nullptr, nullptr, nullptr},
+    {"d", 0, 0, "d", "d", 0, get_value, nullptr, nullptr},
+    {"f", 0, 0, "f", "f", 0, get_value, nullptr, nullptr},
+    {"s", 0, 0, "s", "s", 0, get_value, nullptr, nullptr},
+    {"o", 0, 0, "o", "o", 0, get_value, nullptr, nullptr},
+    {"x", 0, 0, "x", "x", 0, get_value, nullptr, nullptr},
+    {"plain", 0, 0, "plain", "d", offsetof(Sample, x), nullptr, nullptr, nullptr},
+    {"proc", 0, 0, "proc", "p", 0, p_sum, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(getterTable));
+
+TEST(ParamGetThroughGetter, GivesWhatGetGives) {
+  Sample sample;
+  Param param(getterTable, &sample);
+  const ExtValue values[] = {ExtValue(3), ExtValue(2.5), ExtValue(SString("7x")), ExtValue(), ExtValue::invalid(),
+                             ExtValue(ExtObject(0, nullptr, &param))};
+  for (const ExtValue& value : values) {
+    getterValue = value;
+    for (const char* id : {"d", "f", "s", "o", "x"}) {
+      std::string expectedLog, directLog;
+      ExtValue expected, direct;
+      {
+        LogCapture log;
+        param.get(param.findId(id), expected);
+        expectedLog = log.text();
+      }
+      {
+        LogCapture log;
+        ASSERT_TRUE(param.getThroughGetter(param.findId(id), direct)) << id;
+        directLog = log.text();
+      }
+      EXPECT_EQ(direct.getType(), expected.getType()) << id << " " << value.getString().c_str();
+      EXPECT_STREQ(direct.getString().c_str(), expected.getString().c_str()) << id;
+      EXPECT_EQ(directLog, expectedLog) << id;
+    }
+  }
+  getterValue = ExtValue();
+  ExtValue untouched(5);
+  EXPECT_FALSE(param.getThroughGetter(param.findId("plain"), untouched));
+  EXPECT_FALSE(param.getThroughGetter(param.findId("proc"), untouched));
+  EXPECT_FALSE(param.getThroughGetter(99, untouched));
+  param.select(nullptr);
+  EXPECT_FALSE(param.getThroughGetter(param.findId("d"), untouched)) << "no object: get logs it";
+  EXPECT_EQ(untouched, ExtValue(5));
+}
