@@ -1,4 +1,4 @@
-// fuzz/viewer/style/png_texture_fuzz.cpp - any bytes as a PNG texture file: decoded or refused, never more texels than its size says.
+// fuzz/viewer/style/viewer_png_texture_fuzz.cpp - any bytes as a PNG texture file: decoded or refused, never more texels than its size says.
 #include "fuzz/fuzz_support.h"
 #include "viewer/style/png_texture_format.h"
 #include <cstdint>
