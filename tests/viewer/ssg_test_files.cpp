@@ -2,6 +2,7 @@
 #include "tests/viewer/ssg_test_files.h"
 
 #include <cstdio>
+#include <png.h>
 #include <vector>
 
 namespace viewertest {
@@ -13,6 +14,20 @@ void putLittleEndian(std::string& out, uint32_t value, int bytes) {
 }
 
 }  // namespace
+
+std::string pngFileOf(int width, int height, const uint8_t* rgba) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(width);
+  image.height = png_uint_32(height);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba, 0, nullptr)) return "";
+  std::string out(size, '\0');
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, 0, nullptr)) return "";
+  out.resize(size);
+  return out;
+}
 
 std::string bmpFileOf(int width, int height, const uint8_t* texels) {
   int rowBytes = (width * 3 + 3) / 4 * 4;

@@ -4,6 +4,7 @@
 #include "foundation/files/path_utils.h"
 #include "foundation/files/virt_file_system.h"
 #include "foundation/log/log.h"
+#include "viewer/style/png_texture_format.h"
 #include "viewer/style/ssg_tex_loader.h"
 #include "viewer/style/texture_color.h"
 #include <cstring>
@@ -77,6 +78,7 @@ void SSGLoaderExt::initSceneGraph() {
   if (done) return;
   done = true;
   ssgInit();
+  PngTextureFormat::registerFormat();
   ssgLight* light = ssgGetLight(0);
   light->setPosition(-1.0f, 0.5f, 0.5f);
   light->setHeadlight(true);

@@ -27,8 +27,8 @@ class SSGLoaderExt : public ssgLoaderOptions {
   // when it exists there (virtual file system), else in the base directory.
   SString resolvePath(const char* name) const;
 
-  // The library's one-time set-up (its own init, light 0 as a headlight);
-  // later calls do nothing. Needs a current GL context.
+  // The library's one-time set-up (its own init, the PNG texture format,
+  // light 0 as a headlight); later calls do nothing. Needs a current GL context.
   static void initSceneGraph();
 
   SString styleDir;
