@@ -6,12 +6,12 @@
 #include "desktop/app/gl_display.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
-#include "desktop/gui/core/gui_touch.h"
 #include "desktop/windows/vr/gl_display_vr_link.h"
 #include "desktop/windows/vr/vr_app_gui.h"
 #include "desktop/windows/vr/vr_mode_switch.h"
 #include "desktop/windows/vr/vr_view.h"
 #include "desktop/windows/vr/vr_welcome.h"
+#include "tests/desktop/gui/tap_control.h"
 #include "tests/desktop/windows/shipped_resources.h"
 #include "tests/foundation/temp_dir.h"
 #include <GL/glew.h>
@@ -22,19 +22,6 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-
-// A click in the middle of the control, through the GUI's pointer entry points.
-void tap(GUIControl* control) {
-  const Rectf r = control->getScreenRect();
-  GUIPointerEvent e;
-  e.id = 1;
-  e.x = r.x + r.width / 2;
-  e.y = r.y + r.height / 2;
-  e.pressure = 1;
-  e.type = GUIPointerEvent::Mouse;
-  guiPointerBegin(1, &e);
-  guiPointerEnded(1, &e);
-}
 
 // Vivarion's start: the application with VR mode over the shipped data, drawn
 // by the GUI; display mode 1, then "Continue" and the welcome's fade.
@@ -68,7 +55,7 @@ void BM_VRModeAppFrame(benchmark::State& state) {
   display->setMode(GLDisplayVRLink::MODE_VR);
   guiRender();
   VRAppGUI* app = vrAppGUI();
-  if (app && app->welcome()) tap(app->welcome()->continueButton());
+  if (app && app->welcome()) tapControl(app->welcome()->continueButton());
   // The welcome fades out in half a second of the application's clock.
   for (int i = 0; i < 1000 && app && app->welcome(); i++) guiRender();
   if (!app || app->welcome() || !app->view()->visible) {

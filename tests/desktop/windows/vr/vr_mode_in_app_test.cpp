@@ -36,6 +36,7 @@
 #include "sim/population/live_library.h"
 #include "sim/simulator/simulator.h"
 #include "tests/desktop/app/running_app.h"
+#include "tests/desktop/gui/tap_control.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include <filesystem>
@@ -103,24 +104,13 @@ class VRInApp : public ::testing::Test {
     setAppTime(appTime() + 10);
     frames(2);
   }
-  void tap(GUIControl* c) {
-    const Rectf r = c->getScreenRect();
-    GUIPointerEvent e;
-    e.id = 1;
-    e.x = r.x + r.width / 2;
-    e.y = r.y + r.height / 2;
-    e.pressure = 1;
-    e.type = GUIPointerEvent::Mouse;
-    guiPointerBegin(1, &e);
-    guiPointerEnded(1, &e);
-  }
   // Mode 1, then "Continue" and the welcome's fade.
   VRAppGUI* enterVR() {
     display->setMode(1);
     frames(2);
     VRAppGUI* app = vrAppGUI();
     if (!app || !app->welcome()) return nullptr;
-    tap(app->welcome()->continueButton());
+    tapControl(app->welcome()->continueButton());
     frames(1);
     setAppTime(appTime() + 1);
     frames(2);
@@ -144,7 +134,7 @@ TEST_F(VRInApp, ModeOneWelcomesThenContinueAndLeavingSetTheBackground) {
   ASSERT_NE(app->welcome(), nullptr);
   EXPECT_EQ(app->getParent(), guiAppRoot());
   EXPECT_EQ(app->welcome()->continueButton()->label.getText(), "Continue anyway") << "a desktop screen";
-  tap(app->welcome()->continueButton());
+  tapControl(app->welcome()->continueButton());
   // The welcome fades out in 0.5 s: a frame now and one a second later.
   frames(1);
   setAppTime(appTime() + 1);
@@ -154,7 +144,7 @@ TEST_F(VRInApp, ModeOneWelcomesThenContinueAndLeavingSetTheBackground) {
   EXPECT_EQ(app->welcome(), nullptr);
 
   app->layoutIfNeeded();
-  tap(app->closeButton());
+  tapControl(app->closeButton());
   frames(2);
   EXPECT_FALSE(vrModeOn());
   EXPECT_EQ(display->getMode(), 0);
