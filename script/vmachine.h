@@ -190,9 +190,13 @@ class VMachine {
   // cells (read from plain fields too), or jump, call and return inside the
   // code, with the position in a register and
   // only the checks such instructions can make fail (the stack pointer, the
-  // end of the code, the step count). Leaves the first other instruction to
-  // step, unrun. From pc, a pure instruction of code.
-  void runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded);
+  // end of the code, the step count). From pc, a pure instruction of code.
+  // Without limits the other decoded instructions run here too, through their
+  // handlers, as long as the run stays in code untraced; otherwise the first
+  // other instruction is left to step, unrun. False: the run ended.
+  bool runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded);
+  template <bool Counted>
+  bool pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded);
   // A call by name of a function of the running code, and a return into the
   // running code, as runPureLoop runs them (in the form of the other pure
   // instructions: operands, word, code, decoded entry): the record pushed or

@@ -1185,14 +1185,20 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, 
   return vm.callStack[--vm.callDepth].pc;
 }
 
-[[gnu::flatten, gnu::noinline]] void VMachine::runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
+// The pure instructions that write no cell: after them the stack pointer is as checked.
+constexpr bool writesNoCell(int index) {
+  return (index >= H_IF && index < H_SETIF) || index == H_JUMP || index == H_CALL_NAME || index == H_RETURN;
+}
+
+template <bool Counted>
+[[gnu::always_inline]] inline bool VMachine::pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
   const VMWord* begin = code->begin();
   const VMWord* end = code->end();
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
   const int64_t counter = window.counter;
-  int64_t budget = INT64_MAX;  // instructions that may run here
-  if (counter) {
+  int64_t budget = 0;  // instructions that may run here
+  if constexpr (Counted) {
     int64_t event = INT64_MAX;
     if (window.warnSteps > counter) event = window.warnSteps;
     if (window.stepLimit > counter) event = std::min<int64_t>(event, window.stepLimit);
@@ -1206,29 +1212,54 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, 
   const uintptr_t toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(begin);
   for (;;) {
     // The stack pointer is any cell's write away, and the end of the code one word.
-    if (budget <= 0 || pc >= end) break;
     if (cells[0].getType() != TypeInt || cells[0].asInt() <= 9) break;
+  checked:
+    if constexpr (Counted)
+      if (budget <= 0) break;
+    if (pc >= end) break;
     VMWord word = *pc;
     auto& slot = *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(pc) + toEntry);
     uint64_t entry = slot.load(std::memory_order_relaxed);
     // An entry from another word, or none (0: the general handler), is left to step.
     if (static_cast<int32_t>(entry) != word) break;
+    const int index = DecodedInstruction::handler(entry);
+    // Entries are made by decode alone: no range check.
+    if (index >= HANDLER_COUNT) __builtin_unreachable();
     VMWord* next;
-    switch (DecodedInstruction::handler(entry)) {
+    switch (index) {
 #define PURE_CASE(index, handler)                     \
   case index:                                         \
     next = handler(*this, pc + 1, word, *code, slot); \
-    break;
+    if (!next) break;                                 \
+    pc = next;                                        \
+    if constexpr (Counted) budget--;                  \
+    if constexpr (writesNoCell(index)) goto checked;  \
+    continue;
       PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE
-      default: next = nullptr;
+      default: break;
     }
-    if (!next) break;
-    pc = next;
-    budget--;
+    if constexpr (Counted) {
+      break;
+    } else {
+      // As runSteps would run it, with what runSteps checks after it: a native
+      // call stays in the loop.
+      if (!(entry >> DecodedInstruction::WORDS_SHIFT)) break;  // not decoded yet
+      position.pc = pc + 1;
+      if (!handler(index)(*this, word, pc + 1 + DecodedInstruction::operandWords(entry))) return false;
+      pc = position.pc;
+      if (trace || window.tooManyErrors || window.counter || position.code != code ||
+          code->getGeneration() != position.generation || !code->contains(pc))
+        return true;
+    }
   }
   position.pc = pc;
-  if (counter) window.counter = counter + (start - budget);
+  if constexpr (Counted) window.counter = counter + (start - budget);
+  return true;
+}
+
+[[gnu::flatten, gnu::noinline]] bool VMachine::runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
+  return window.counter ? pureLoop<true>(pc, code, decoded) : pureLoop<false>(pc, code, decoded);
 }
 
 // --- Decoding, step and the general step ---
@@ -1447,7 +1478,7 @@ void VMachine::runSteps() {
         int index = DecodedInstruction::handler(entry);
         // A return mostly ends the run, returning to its end.
         if (pureHandlers[index] && pc != handedOn && (index != H_RETURN || returnsInline(*code))) {
-          runPureLoop(pc, code, decoded);
+          if (!runPureLoop(pc, code, decoded)) return;
           handedOn = position.pc;
           continue;
         }
