@@ -56,29 +56,35 @@ void VMachine::leave() {
 bool VMachine::execute(VMCode* code, const SString* functionName) {
   if (!code || code->getStatus() == VMCode::INVALID) return false;
   if (!enter()) return false;
-  bool ok = code->ensureCompiled() == VMCode::COMPILED;
-  VMWord* start = nullptr;
-  VMCode* owner = code;
-  if (ok) start = functionName ? code->findLabel(*functionName, &owner) : code->begin();
-  ok = ok && (start || !functionName);
-  if (ok) {
-    pushCallRecord();
-    setPosition(start, owner, functionName ? *functionName : SString::empty());
-    run();
-    popCallRecord();
-  }
+  bool ok = runCode(code, functionName);
   leave();
   return ok;
 }
 
-bool VMachine::invoke(VMCode* code) { return invokeFunction(code, SString::empty()); }
+bool VMachine::runCode(VMCode* code, const SString* functionName) {
+  if (code->ensureCompiled() != VMCode::COMPILED) return false;
+  VMCode* owner = code;
+  VMWord* start = functionName ? code->findLabel(*functionName, &owner) : code->begin();
+  if (!start && functionName) return false;
+  pushCallRecord();
+  setPosition(start, owner, functionName ? *functionName : SString::empty());
+  run();
+  popCallRecord();
+  return true;
+}
+
+bool VMachine::invoke(VMCode* code) { return invokeWithResultCell(code, nullptr); }
 
 bool VMachine::invokeFunction(VMCode* code, const SString& functionName) {
+  return invokeWithResultCell(code, functionName.len() ? &functionName : nullptr);
+}
+
+bool VMachine::invokeWithResultCell(VMCode* code, const SString* functionName) {
   if (!enter()) return false;
   int32_t sp = getStackPointer() - 1;
   setStackPointer(sp);
   stackCell(sp)->setInvalid();
-  bool ok = execute(code, functionName.len() ? &functionName : nullptr);
+  bool ok = code && code->getStatus() != VMCode::INVALID && runCode(code, functionName);
   setStackPointer(getStackPointer() + 1);
   leave();
   return ok;
@@ -248,6 +254,14 @@ bool VMachine::callPause(double now) {
 
 void VMachine::applyLimitsToWindow() {
   window.limitsVersion = limitsVersion;
+  // Most runs have no limit: a fresh window is already right for them.
+  if (!window.nextPause && !limits.stepLimit && !limits.warnSteps && limits.timeoutSeconds <= 0 &&
+      limits.warnSeconds <= 0) {
+    window.counter = window.stepLimit = window.warnSteps = 0;
+    window.deadline = window.warnAt = 0;
+    window.nextClockCheck = 0;
+    return;
+  }
   window.stepLimit = limits.stepLimit;
   // A limit below the steps already made stops the run at its next step.
   if (window.stepLimit > 0 && window.stepLimit <= window.counter) window.stepLimit = window.counter + 1;

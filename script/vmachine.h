@@ -171,6 +171,10 @@ class VMachine {
   // Claims the machine for the calling thread (nesting on the same thread).
   bool enter();
   void leave();
+  // The run of execute, on a machine already entered, for a code not invalid.
+  bool runCode(VMCode* code, const SString* functionName);
+  // invoke and invokeFunction: an invalid result cell pushed for the run.
+  bool invokeWithResultCell(VMCode* code, const SString* functionName);
 
   // Runs one instruction with pc just past its instruction word; next is the
   // address after its operand words. False ends the run.

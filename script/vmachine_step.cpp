@@ -74,29 +74,35 @@ inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
   return false;
 }
 
+// x condition y.
+inline bool holds(int condition, int32_t x, int32_t y) {
+  switch (condition) {
+    case OperatorEqual:
+    case OperatorLooseEqual: return x == y;
+    case OperatorNotEqual:
+    case OperatorLooseNotEq: return x != y;
+    case OperatorGreaterEq: return x >= y;
+    case OperatorLessEq: return x <= y;
+    case OperatorGreater: return x > y;
+    default: return x < y;
+  }
+}
+
 // The condition on two ints or two floats (a NaN difference counting as
 // equal, as in ExtValue::compare); false for every other pair.
 template <typename Left, typename Right>
 inline bool numbersCompared(int condition, const Left& left, const Right& right, int& result) {
-  int order;
   if (left.getType() == TypeInt && right.getType() == TypeInt) {
-    order = left.asInt() < right.asInt() ? -1 : left.asInt() > right.asInt() ? 1 : 0;
-  } else if (left.getType() == TypeFloat && right.getType() == TypeFloat) {
+    // Compared at once, without an order first: loop conditions are mostly ints.
+    result = holds(condition, left.asInt(), right.asInt());
+    return true;
+  }
+  if (left.getType() == TypeFloat && right.getType() == TypeFloat) {
     double difference = left.asDouble() - right.asDouble();
-    order = difference < 0 ? -1 : difference > 0 ? 1 : 0;
-  } else {
-    return false;
+    result = holds(condition, difference < 0 ? -1 : difference > 0 ? 1 : 0, 0);
+    return true;
   }
-  switch (condition) {
-    case OperatorEqual:
-    case OperatorLooseEqual: result = order == 0; return true;
-    case OperatorNotEqual:
-    case OperatorLooseNotEq: result = order != 0; return true;
-    case OperatorGreaterEq: result = order >= 0; return true;
-    case OperatorLessEq: result = order <= 0; return true;
-    case OperatorGreater: result = order > 0; return true;
-    default: result = order < 0; return true;
-  }
+  return false;
 }
 
 }  // namespace
@@ -1192,7 +1198,6 @@ constexpr bool writesNoCell(int index) {
 
 template <bool Counted>
 [[gnu::always_inline]] inline bool VMachine::pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
-  const VMWord* begin = code->begin();
   const VMWord* end = code->end();
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
@@ -1209,7 +1214,7 @@ template <bool Counted>
   // Entries and words are both 8 bytes: a word's entry lies a fixed distance
   // away, one load from pc.
   static_assert(sizeof(VMWord) == sizeof(std::atomic<uint64_t>));
-  const uintptr_t toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(begin);
+  uintptr_t toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(code->begin());
   for (;;) {
     // The stack pointer is any cell's write away, and the end of the code one word.
     if (cells[0].getType() != TypeInt || cells[0].asInt() <= 9) break;
@@ -1243,14 +1248,20 @@ template <bool Counted>
       break;
     } else {
       // As runSteps would run it, with what runSteps checks after it: a native
-      // call stays in the loop.
+      // call, or a call into another code and the return, stays in the loop.
       if (!(entry >> DecodedInstruction::WORDS_SHIFT)) break;  // not decoded yet
       position.pc = pc + 1;
       if (!handler(index)(*this, word, pc + 1 + DecodedInstruction::operandWords(entry))) return false;
       pc = position.pc;
-      if (trace || window.tooManyErrors || window.counter || position.code != code ||
-          code->getGeneration() != position.generation || !code->contains(pc))
-        return true;
+      if (trace || window.tooManyErrors || window.counter) return true;
+      if (position.code != code) {
+        code = position.code;
+        decoded = code ? code->decodedInstruction(code->begin()) : nullptr;
+        if (!decoded) return true;
+        end = code->end();
+        toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(code->begin());
+      }
+      if (code->getGeneration() != position.generation || !code->contains(pc)) return true;
     }
   }
   position.pc = pc;
@@ -1475,16 +1486,20 @@ void VMachine::runSteps() {
       std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
       uint64_t entry = decoded ? decoded[pc - code->begin()].load(std::memory_order_relaxed) : 0;
       if (DecodedInstruction::matches(entry, *pc)) [[likely]] {
+        // Without limits the loop runs every decoded instruction; one it
+        // stopped at unrun, where it began, is step's.
+        if (!window.counter) {
+          if (!runPureLoop(pc, code, decoded)) return;
+          if (position.pc == pc) {
+            if (!step()) return;
+          }
+          continue;
+        }
         int index = DecodedInstruction::handler(entry);
         // A return mostly ends the run, returning to its end.
         if (pureHandlers[index] && pc != handedOn && (index != H_RETURN || returnsInline(*code))) {
           if (!runPureLoop(pc, code, decoded)) return;
           handedOn = position.pc;
-          continue;
-        }
-        if (!window.counter) {
-          position.pc = pc + 1;
-          if (!handler(index)(*this, *pc, pc + 1 + DecodedInstruction::operandWords(entry))) return;
           continue;
         }
       }

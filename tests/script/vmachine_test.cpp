@@ -842,6 +842,86 @@ TEST_F(Machine, CallsStoppedAtAnyStepMatchTheGeneralStep) {
   vm.trace = 0;
 }
 
+// Native calls, member reads and calls into another code run inside the fast
+// loop of a run without limits: traced (the general step), plain and stopped
+// after any number of steps, each program leaves the same cells and messages.
+TEST_F(Machine, NativeAndForeignCallsMatchTheGeneralStepAtAnyStop) {
+  struct Case {
+    const char* note;
+    const char* parent;  // the code's text, whose functions the child calls
+    const char* child;   // run
+    int result;          // in m7, of the run without limits
+  };
+  const Case cases[] = {
+      {"native calls in a loop", "",
+       "move 0,m7\nmove 0,m1\n:_l\npush m1\ncall T.double\npop m8\nadd m8,m7\ninc m1\nif m1,<,6,:_l\nreturn", 30},
+      {"two arguments and a field", "",
+       "move 0,m7\nmove T.*,m3\n:_l\nmove [m3].x,m9\npush 0\ncall T.sum,m9,4\npop m9\nmove m9,T.x\nadd 1,m7\n"
+       "if m7,<,5,:_l\nmove T.x,m7\nreturn",
+       20},
+      {"a function of the parent", ":twice\npush s0\ncall T.double\npop s0\nreturn",
+       "move 0,m7\nmove 0,m1\n:_l\npush m1\ncall :twice\npop m8\nadd m8,m7\ninc m1\nif m1,<,5,:_l\nreturn", 20},
+      {"a parent's function calling another", ":outer\npush s0\ncall :inner\npop s0\nreturn\n:inner\nmul 5,s0\nreturn",
+       "push 3\ncall :outer\npop m7\nreturn", 15},
+      {"an unresolved call", "", "push 1\ncall :nosuch\npop m7\nmove 4,m7\nreturn", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    code.setSource(SString(c.parent));
+    VMCode child(&code, SString(c.child));
+    auto runOnce = [&](int limit, bool traced) {
+      vm.reset();
+      target = Thing();
+      cell(0).setInt(500);
+      vm.limits.stepLimit = limit;
+      vm.trace = traced;
+      LogCapture log;
+      testing::internal::CaptureStdout();
+      vm.execute(&child);
+      testing::internal::GetCapturedStdout();
+      std::string seen = log.text() + " x=" + std::to_string(target.x) + " stopped=" + std::to_string(vm.isStopped());
+      for (int i : {0, 1, 7, 8, 9}) seen += std::string(" ") + cell(i).getString().c_str();
+      for (int i = 490; i < 500; i++) seen += std::string(" ") + cell(i).getString().c_str();
+      return seen;
+    };
+    const std::string plain = runOnce(0, false);
+    EXPECT_EQ(plain, runOnce(0, true));
+    EXPECT_EQ(cell(7), ExtValue(c.result)) << plain;
+    for (int limit = 1; limit <= 80; limit++) EXPECT_EQ(runOnce(limit, false), runOnce(limit, true)) << "limit " << limit;
+  }
+  vm.limits = VMachine::VMLimits();
+  vm.trace = 0;
+}
+
+// What a native call changes is seen by the very next instruction, decoded
+// ones too (of a second run): a trace turned on prints it, and a step limit
+// set counts it.
+TEST_F(Machine, ANativeCallThatTracesOrLimitsTheRunIsHeededAtOnce) {
+  ASSERT_TRUE(run("push 1\ncall T.hook\npop m1\nmove 7,m2\nreturn"));
+  hook = [this] { vm.trace = 1; };
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(vm.execute(&code));
+  std::string printed = testing::internal::GetCapturedStdout();
+  vm.trace = 0;
+  EXPECT_EQ(cell(2), ExtValue(7));
+  EXPECT_NE(printed.find("move"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("call"), std::string::npos) << printed;
+
+  hook = nullptr;
+  ASSERT_TRUE(run("push 1\ncall T.hook\npop m1\nmove 0,m2\n:_l\ninc m2\nif m2,<,1000,:_l"));
+  LogCapture log;
+  hook = [this] {
+    vm.limits.stepLimit = 10;
+    vm.applyLimits();
+  };
+  EXPECT_TRUE(vm.execute(&code));
+  vm.limits = VMachine::VMLimits();
+  EXPECT_TRUE(vm.isStopped());
+  EXPECT_TRUE(log.has("VM", "step", LOG_ERROR, "Timeout: 10 steps")) << log.text();
+  // Steps 3 to 9 after the call: the pop, the move, then inc and if by turns.
+  EXPECT_EQ(cell(2), ExtValue(3));
+}
+
 // The same calls with the function in the code, in an import, in the
 // parent: each run gives the same result, the first and the later ones.
 TEST_F(Machine, CallsByNameReachTheirFunctionWhereverItIs) {
