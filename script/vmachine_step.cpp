@@ -500,7 +500,9 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
         top->setInvalid();
       else
         callParamInterface(object, index, arguments, top, readOnly);
-      // Null again for the next call, and nothing held past this one.
+      // Null again for the next call, and nothing held past this one. Unrolled:
+      // a test per cell, without the loop's own count.
+#pragma GCC unroll 16
       for (int i = 0; i < INLINE_ARGUMENTS; i++)
         if (!arguments[i].isNull()) arguments[i].setNull();
       nativeCallDepth--;

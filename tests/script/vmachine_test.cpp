@@ -70,6 +70,25 @@ class Machine : public ::testing::Test {
     return vm.execute(&code);
   }
   ExtValue& cell(int i) { return *vm.stackCell(i); }
+  // A run of c from a fresh machine, under a step limit (0: none), traced or
+  // not: what it logged and left in the cells it uses and in T.
+  std::string runAndDescribe(VMCode& c, int limit, bool traced) {
+    vm.reset();
+    target = Thing();
+    cell(0).setInt(500);
+    vm.limits.stepLimit = limit;
+    vm.trace = traced;
+    LogCapture log;
+    testing::internal::CaptureStdout();
+    vm.execute(&c);
+    testing::internal::GetCapturedStdout();
+    vm.limits = VMachine::VMLimits();
+    vm.trace = 0;
+    std::string seen = log.text() + " x=" + std::to_string(target.x) + " stopped=" + std::to_string(vm.isStopped());
+    for (int i : {0, 1, 7, 8, 9}) seen += std::string(" ") + cell(i).getString().c_str();
+    for (int i = 480; i < 500; i++) seen += std::string(" ") + cell(i).getString().c_str();
+    return seen;
+  }
 
   Thing target;
   Param thing;
@@ -821,25 +840,8 @@ TEST_F(Machine, CallsStoppedAtAnyStepMatchTheGeneralStep) {
   code.setSource(SString(recursiveSum));
   ASSERT_TRUE(vm.execute(&code));
   EXPECT_EQ(cell(7), ExtValue(21));
-  for (int limit = 1; limit <= 70; limit++) {
-    std::string seen[2];
-    for (int traced = 0; traced < 2; traced++) {
-      vm.reset();
-      cell(0).setInt(500);
-      vm.limits.stepLimit = limit;
-      vm.trace = traced;
-      LogCapture log;
-      testing::internal::CaptureStdout();
-      vm.execute(&code);
-      testing::internal::GetCapturedStdout();
-      seen[traced] = log.text() + " m0=" + cell(0).getString().c_str() + " m7=" + cell(7).getString().c_str() +
-                     " m8=" + cell(8).getString().c_str();
-      for (int i = 480; i < 500; i++) seen[traced] += std::string(" ") + cell(i).getString().c_str();
-    }
-    EXPECT_EQ(seen[0], seen[1]) << "limit " << limit;
-  }
-  vm.limits = VMachine::VMLimits();
-  vm.trace = 0;
+  for (int limit = 1; limit <= 70; limit++)
+    EXPECT_EQ(runAndDescribe(code, limit, false), runAndDescribe(code, limit, true)) << "limit " << limit;
 }
 
 // Native calls, member reads and calls into another code run inside the fast
@@ -869,28 +871,12 @@ TEST_F(Machine, NativeAndForeignCallsMatchTheGeneralStepAtAnyStop) {
     SCOPED_TRACE(c.note);
     code.setSource(SString(c.parent));
     VMCode child(&code, SString(c.child));
-    auto runOnce = [&](int limit, bool traced) {
-      vm.reset();
-      target = Thing();
-      cell(0).setInt(500);
-      vm.limits.stepLimit = limit;
-      vm.trace = traced;
-      LogCapture log;
-      testing::internal::CaptureStdout();
-      vm.execute(&child);
-      testing::internal::GetCapturedStdout();
-      std::string seen = log.text() + " x=" + std::to_string(target.x) + " stopped=" + std::to_string(vm.isStopped());
-      for (int i : {0, 1, 7, 8, 9}) seen += std::string(" ") + cell(i).getString().c_str();
-      for (int i = 490; i < 500; i++) seen += std::string(" ") + cell(i).getString().c_str();
-      return seen;
-    };
-    const std::string plain = runOnce(0, false);
-    EXPECT_EQ(plain, runOnce(0, true));
+    const std::string plain = runAndDescribe(child, 0, false);
+    EXPECT_EQ(plain, runAndDescribe(child, 0, true));
     EXPECT_EQ(cell(7), ExtValue(c.result)) << plain;
-    for (int limit = 1; limit <= 80; limit++) EXPECT_EQ(runOnce(limit, false), runOnce(limit, true)) << "limit " << limit;
+    for (int limit = 1; limit <= 80; limit++)
+      EXPECT_EQ(runAndDescribe(child, limit, false), runAndDescribe(child, limit, true)) << "limit " << limit;
   }
-  vm.limits = VMachine::VMLimits();
-  vm.trace = 0;
 }
 
 // What a native call changes is seen by the very next instruction, decoded
