@@ -348,10 +348,15 @@ bool VMachine::pushRecord(VMWord* returnAddress) {
   return true;
 }
 
-void VMachine::pushCallRecord() {
-  // The position, then an empty record for the run's return: room for both at once.
+void VMachine::growCallRecords() {
   if (callDepth + 2 > (int)callStack.size()) callStack.resize(callDepth + 2);
   while (callDepth + 3 > (int)functionNames.size()) functionNames.emplace_back();
+}
+
+void VMachine::pushCallRecord() {
+  // The position, then an empty record for the run's return: room for both at once.
+  if (callDepth + 2 > (int)callStack.size() || callDepth + 3 > (int)functionNames.size()) [[unlikely]]
+    growCallRecords();
   callStack[callDepth++] = position;
   if (positionName().len()) positionName() = SString::empty();
   callStack[callDepth++] = Position();

@@ -226,6 +226,8 @@ class VMachine {
   [[gnu::cold]] void reportPosition();
   void setPosition(VMWord* pc, VMCode* code, const SString& functionName);
   bool pushRecord(VMWord* returnAddress);
+  // Room for pushCallRecord's two records and their names; the first runs only.
+  [[gnu::cold, gnu::noinline]] void growCallRecords();
 
   ExtValue* getOperand(int mode, bool quiet, ExtValue& temp);
   ExtValue* cellOperand(int mode, bool quiet);

@@ -1488,20 +1488,24 @@ void VMachine::runSteps() {
       std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
       uint64_t entry = decoded ? decoded[pc - code->begin()].load(std::memory_order_relaxed) : 0;
       if (DecodedInstruction::matches(entry, *pc)) [[likely]] {
-        // Without limits the loop runs every decoded instruction; one it
-        // stopped at unrun, where it began, is step's.
-        if (!window.counter) {
-          if (!runPureLoop(pc, code, decoded)) return;
-          if (position.pc == pc) {
-            if (!step()) return;
-          }
-          continue;
-        }
         int index = DecodedInstruction::handler(entry);
         // A return mostly ends the run, returning to its end.
-        if (pureHandlers[index] && pc != handedOn && (index != H_RETURN || returnsInline(*code))) {
+        bool staysInCode = index != H_RETURN || returnsInline(*code);
+        // Without limits the loop runs every decoded instruction; one it
+        // stopped at unrun, where it began, is step's.
+        if (!window.counter && staysInCode) {
+          if (!runPureLoop(pc, code, decoded)) return;
+          if (position.pc == pc && !step()) return;
+          continue;
+        }
+        if (pureHandlers[index] && pc != handedOn && staysInCode) {
           if (!runPureLoop(pc, code, decoded)) return;
           handedOn = position.pc;
+          continue;
+        }
+        if (!window.counter) {
+          position.pc = pc + 1;
+          if (!handler(index)(*this, *pc, pc + 1 + DecodedInstruction::operandWords(entry))) return;
           continue;
         }
       }
