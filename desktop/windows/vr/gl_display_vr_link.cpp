@@ -103,17 +103,14 @@ void GLDisplayVRLink::enter(VRAppGUI& app) {
   entered = true;
   VRRig& rig = app.vrRig();
   VRView& view = *app.view();
-  VRView::Pass& pass = view.passes[0];
   const float f = WORLD_SCALE / rig.getScale();
   if (f != 1) {  // the rig persists: a second session finds it scaled already
     rig.changeScale(f);  // the laser's lengths with it
-    pass.zNear *= f;
-    pass.zFar *= f;
     rig.laser()->setScale(0.5f);  // the pointer looks best at half the world's scale
   }
   view.stereoScale = WORLD_SCALE;
-  pass.zNear = VR_NEAR;
-  pass.zFar = VR_FAR;
+  view.passes[0].zNear = VR_NEAR;
+  view.passes[0].zFar = VR_FAR;
 
   // The whole scene the desktop shows (ground, creatures, particles, script
   // objects), so that the laser meets the creatures too.
@@ -158,7 +155,9 @@ void GLDisplayVRLink::enter(VRAppGUI& app) {
   view.passes[1].zFar = 10;
   view.passes[1].renderSettings[0] = 128;
   view.passes[1].renderSettings[1] = 0;
+  // The cockpit too: the second pass descends only through nodes of its layer.
   rig.root()->addFlags(RIG_LAYER, false);
+  rig.cockpit()->addFlags(RIG_LAYER, false);
   for (int i = 0; i < rig.cockpit()->childCount(); i++) rig.cockpit()->getChild(i)->addFlags(RIG_LAYER, true);
 
   const int controller = vrGameInput().controllerClass();

@@ -11,6 +11,7 @@
 #include "desktop/windows/vr/gui3d_root.h"
 #include "desktop/windows/vr/gui_controls_app_vr_mode_listener.h"
 #include "desktop/windows/vr/vr_help.h"
+#include "desktop/windows/vr/vr_cockpit.h"
 #include "desktop/windows/vr/vr_laser.h"
 
 #include "desktop/app/app_lifecycle.h"
@@ -117,6 +118,14 @@ class VRInApp : public ::testing::Test {
     return app;
   }
   uint32_t background() const { return appScreen()->background->color; }
+  // A probe control on the application's root (held by the root).
+  Probe* addProbe() {
+    auto* probe = new Probe;
+    appScreen()->appRoot->addChild(probe);
+    probe->decref();
+    probe->setRect(40, 30, 60, 40);
+    return probe;
+  }
 
   LogCapture log;
   TempDir dir;
@@ -182,6 +191,12 @@ TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
     EXPECT_FLOAT_EQ(rig.panel()->getPosition().z, -3);
     EXPECT_FLOAT_EQ(rig.panel()->getPosition().x, -28 * 0.17f / 2);
     EXPECT_TRUE(rig.panel()->flags & 4);
+    // The second pass (the panel and the laser) descends only through nodes of its layer.
+    const VRView::Pass& near = view.passes[1];
+    for (INode3D* node : {rig.root(), static_cast<INode3D*>(rig.cockpit()), static_cast<INode3D*>(rig.panel()),
+                          static_cast<INode3D*>(rig.laser())})
+      EXPECT_TRUE((node->flags & near.renderSettings[0]) && !(node->flags & near.renderSettings[1])) << node->name;
+    EXPECT_TRUE(rig.panel()->flags & view.passes[0].renderSettings[1]) << "the first pass leaves the panel out";
     EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_VR);
   };
   entered("first");
@@ -270,10 +285,7 @@ TEST_F(VRInApp, TheApplicationsControlsGoOntoThePanelAndBackWhereTheyWere) {
 }
 
 TEST_F(VRInApp, TheLaserOnThePanelReachesAMovedApplicationControl) {
-  auto* probe = new Probe;
-  appScreen()->appRoot->addChild(probe);
-  probe->decref();
-  probe->setRect(40, 30, 60, 40);
+  Probe* probe = addProbe();
   VRAppGUI* app = enterVR();
   ASSERT_NE(app, nullptr);
   VRRig& rig = app->vrRig();
@@ -295,10 +307,7 @@ TEST_F(VRInApp, TheLaserOnThePanelReachesAMovedApplicationControl) {
 }
 
 TEST_F(VRInApp, KeysGoToThePanelsFocusedControlWhileTheViewShows) {
-  auto* probe = new Probe;
-  appScreen()->appRoot->addChild(probe);
-  probe->decref();
-  probe->setRect(40, 30, 60, 40);
+  Probe* probe = addProbe();
   VRAppGUI* app = enterVR();
   ASSERT_NE(app, nullptr);
   GUIControlsAppVRModeListener& controls = *vrControlsListener();
@@ -461,3 +470,4 @@ TEST_F(LaserInApp, TheSecondButtonGrabsTheCreatureUntilReleasedOrVRModeEnds) {
 }
 
 }  // namespace
+
