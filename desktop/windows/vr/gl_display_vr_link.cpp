@@ -24,6 +24,7 @@
 #include "desktop/windows/vr/vr_help.h"
 #include "desktop/windows/vr/vr_laser.h"
 #include "desktop/windows/vr/vr_mode_switch.h"
+#include "desktop/windows/vr/vr_motion.h"
 #include "desktop/windows/vr/vr_view.h"
 #include "desktop/windows/vr/zylos_laser_handler.h"
 #include "shell/manipulator.h"
@@ -207,6 +208,12 @@ bool GLDisplayVRLink::key(int key, int modifiers) {
   return controls && controls->key(key, modifiers);
 }
 
+void GLDisplayVRLink::idle() {
+  VRAppGUI* app = vrAppGUI();
+  if (!entered || !app || !app->view()->visible) return;
+  updateVRMotion(float(display.getFrameTime()), vrGameInput(), app->vrRig().laser()->aim, app->head());
+}
+
 namespace {
 
 void (*applicationInit)() = nullptr;
@@ -216,6 +223,13 @@ void initWithVRLink() {
   if (applicationInit) applicationInit();
   AppScreen* screen = appScreen();
   if (GLDisplay* display = screen ? screen->displayObject() : nullptr) vrLink = std::make_unique<GLDisplayVRLink>(*display);
+}
+
+void (*applicationIdle)() = nullptr;
+
+void idleWithVRLink() {
+  if (applicationIdle) applicationIdle();
+  if (vrLink) vrLink->idle();
 }
 
 void (*applicationShutdown)() = nullptr;
@@ -243,6 +257,10 @@ void installVRMode() {
   if (s.appInit != initWithVRLink) {
     applicationInit = s.appInit;
     s.appInit = initWithVRLink;
+  }
+  if (s.appIdle != idleWithVRLink) {
+    applicationIdle = s.appIdle;
+    s.appIdle = idleWithVRLink;
   }
   if (s.appKey != keyWithVRLink) {
     applicationKey = s.appKey;

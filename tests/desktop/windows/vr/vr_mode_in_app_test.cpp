@@ -40,7 +40,9 @@
 #include "tests/desktop/gui/tap_control.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <ostream>
 #include <typeinfo>
 #include <gtest/gtest.h>
@@ -328,6 +330,36 @@ TEST_F(VRInApp, KeysGoToThePanelsFocusedControlWhileTheViewShows) {
   EXPECT_FALSE(controls.sendsKeysToPanel());
 }
 
+// The game input moves the head in the application's idle step, not as the view draws.
+TEST_F(VRInApp, TheIdleStepTurnsTheHeadWhileTheViewShows) {
+  GLUTGameInput keyboard(gameInputChain());
+  keyboard.key('\\', true);
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  const auto facing = [&] {
+    Vec3f forward{0, 0, -1};
+    app->head().orientation.rotateVector(forward);
+    return forward;
+  };
+  const Vec3f start = facing();
+  keyboard.key('a', true);  // the movement stick to the left
+  frames(3);
+  EXPECT_EQ(facing().x, start.x) << "drawing moves nothing";
+  guiIdle();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  guiIdle();
+  const Vec3f turned = facing();
+  EXPECT_LT(turned.x, start.x - 1e-4f) << "turned left";
+  EXPECT_NEAR(turned.z, 0, 1e-5) << "about the world's vertical";
+
+  app->view()->setVisible(false);
+  guiIdle();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  guiIdle();
+  EXPECT_EQ(facing().x, turned.x) << "the welcome up: the head stays";
+  EXPECT_EQ(facing().y, turned.y);
+}
+
 TEST_F(VRInApp, EscapeClosesTheControllerHelpBeforeAnythingElse) {
   GLUTGameInput keyboard(gameInputChain());
   keyboard.key('\\', true);  // the keyboard source: controller class 3, so the help shows
@@ -337,9 +369,7 @@ TEST_F(VRInApp, EscapeClosesTheControllerHelpBeforeAnythingElse) {
   for (GUIControl* c : app->vrRig().panel()->gui().getChildren())
     if (auto* h = dynamic_cast<VRHelp*>(c)) help = h;
   ASSERT_NE(help, nullptr);
-  auto* probe = new Probe;
-  appScreen()->appRoot->addChild(probe);
-  probe->decref();
+  Probe* probe = addProbe();
   app->vrRig().panel()->gui().setFocus(probe);
   ASSERT_TRUE(help->visible);
   EXPECT_TRUE(guiKey(27, 0));
