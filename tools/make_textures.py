@@ -50,13 +50,18 @@ def coverage(inside, x, y, n=4):
     return hits / (n * n)
 
 
-def circle(x, y):
-    return white(cover(math.hypot(x - 32, y - 32) - 31))
+def stroke(d, inset, half):
+    """Alpha of a line half wide on each side, its middle inset inside a shape's edge of distance d."""
+    return cover(abs(d + inset) - half)
+
+
+def disc(size):
+    """A white disc filling a size x size picture."""
+    return lambda x, y: white(cover(math.hypot(x - size / 2, y - size / 2) - (size / 2 - 1)))
 
 
 def rounded_outline(x, y):
-    d = rounded_box(x, y, 32, 32, 31, 31, 16)
-    return white(cover(abs(d + 1.5) - 1.5))
+    return white(stroke(rounded_box(x, y, 32, 32, 31, 31, 16), 1.5, 1.5))
 
 
 def rounded_outline_fill(x, y):
@@ -71,8 +76,7 @@ def goggles_shape(x, y, w, h):
 
 
 def vr_outline(x, y):
-    d = goggles_shape(x, y, 128, 64)
-    return white(cover(abs(d + 2) - 2))
+    return white(stroke(goggles_shape(x, y, 128, 64), 2, 2))
 
 
 def vr_goggles(x, y):
@@ -140,14 +144,9 @@ def placeholder(x, y):
     return (255, 255, 255, 0)
 
 
-def dot(x, y):
-    return white(cover(math.hypot(x - 8, y - 8) - 7))
-
-
 def focus_ring(x, y):
     # The control's edge lies a quarter in from the picture's edge; the ring hugs it from outside.
-    d = rounded_box(x, y, 32, 32, 28, 28, 18)
-    return white(cover(abs(d + 4) - 3))
+    return white(stroke(rounded_box(x, y, 32, 32, 28, 28, 18), 4, 3))
 
 
 def nav_bar(x, y):
@@ -175,7 +174,7 @@ def glass_bar(x, y):
 
 def button_border(x, y):
     d = rounded_box(x, y, 32, 32, 31, 31, 20)
-    edge = cover(abs(d + 1.5) - 1.5)
+    edge = stroke(d, 1.5, 1.5)
     grey = 255 - 120 * edge
     return (grey, grey, grey, 255 * cover(d))
 
@@ -196,19 +195,17 @@ def check_shape(px, py):
 
 
 def check_box(x, y):
-    d = rounded_box(x, y, 32, 32, 28, 28, 10)
-    return white(cover(abs(d + 2) - 2))
+    return white(stroke(rounded_box(x, y, 32, 32, 28, 28, 10), 2, 2))
 
 
 def check_in_box(x, y):
-    d = rounded_box(x, y, 32, 32, 28, 28, 10)
-    return white(max(cover(abs(d + 2) - 2), cover(check_shape(x, y))))
+    return white(max(check_box(x, y)[3] / 255, cover(check_shape(x, y))))
 
 
 def scroll_bar(x, y):
     # Dark with a light rim: seen over light and dark content alike.
     d = rounded_box(x, y, 4, 16, 4, 16, 4)
-    rim = cover(abs(d + 0.75) - 0.75)
+    rim = stroke(d, 0.75, 0.75)
     grey = 255 * rim
     return (grey, grey, grey, 255 * cover(d) * (0.5 + 0.3 * rim))
 
@@ -225,11 +222,7 @@ def across(pixel):
 def slider_track(x, y):
     # A filled track with a firmer rim, so the fill line over it reads as separate.
     d = math.hypot(x - 16, y - 16) - 15
-    return white(cover(d) * (0.7 + 0.3 * cover(abs(d + 1) - 1)))
-
-
-def slider_line(x, y):
-    return white(cover(math.hypot(x - 16, y - 16) - 15))
+    return white(cover(d) * (0.7 + 0.3 * stroke(d, 1, 1)))
 
 
 def heart(x, y):
@@ -262,7 +255,7 @@ def square_shadow(x, y):
 
 
 def main():
-    png("circle.png", 64, 64, circle)
+    png("circle.png", 64, 64, disc(64))
     png("rounded-outline.png", 64, 64, rounded_outline)
     png("rounded-outline-fill.png", 64, 64, rounded_outline_fill)
     png("vr-outline.png", 128, 64, vr_outline)
@@ -272,8 +265,8 @@ def main():
     png("ipad-keyboard.png", 256, 108, ipad_keyboard)
     png("crosshair.png", 64, 64, crosshair)
     png("faketex.png", 8, 8, placeholder)
-    png("rounded.png", 64, 64, circle)
-    png("dot.png", 16, 16, dot)
+    png("rounded.png", 64, 64, disc(64))
+    png("dot.png", 16, 16, disc(16))
     png("focusring.png", 64, 64, focus_ring)
     png("navbar.png", 32, 32, nav_bar)
     png("backbutton.png", 64, 64, back_button)
@@ -287,7 +280,7 @@ def main():
     png("horizscroll.png", 32, 8, across(scroll_bar))
     png("horizscroll-bright.png", 32, 8, across(scroll_bar_bright))
     png("slider-bg-2.png", 32, 32, slider_track)
-    png("slider-bg-line.png", 32, 32, slider_line)
+    png("slider-bg-line.png", 32, 32, disc(32))
     png("balloonheart.png", 64, 64, heart)
     png("bubbleczubek.png", 80, 64, bubble_beak)
     png("bubblemask.png", 64, 64, bubble_mask)
