@@ -254,37 +254,44 @@ def square_shadow(x, y):
     return (0, 0, 0, 90 * math.exp(-(d / 5) ** 2))
 
 
+# Each picture: file, width, height, the drawing.
+PICTURES = [
+    ("circle.png", 64, 64, disc(64)),
+    ("rounded-outline.png", 64, 64, rounded_outline),
+    ("rounded-outline-fill.png", 64, 64, rounded_outline_fill),
+    ("vr-outline.png", 128, 64, vr_outline),
+    ("vr-goggles.png", 64, 64, vr_goggles),
+    ("danger-icon.png", 64, 64, danger_icon),
+    ("gamepad.png", 256, 160, gamepad),
+    ("ipad-keyboard.png", 256, 108, ipad_keyboard),
+    ("crosshair.png", 64, 64, crosshair),
+    ("faketex.png", 8, 8, placeholder),
+    ("rounded.png", 64, 64, disc(64)),
+    ("dot.png", 16, 16, disc(16)),
+    ("focusring.png", 64, 64, focus_ring),
+    ("navbar.png", 32, 32, nav_bar),
+    ("backbutton.png", 64, 64, back_button),
+    ("horiz-glass-bar.png", 16, 64, glass_bar),
+    ("gray-button-border.png", 64, 64, button_border),
+    ("submenu-indicator.png", 32, 64, chevron),
+    ("checkmarkbox.png", 64, 64, check_box),
+    ("checkmarkinbox.png", 64, 64, check_in_box),
+    ("vertscroll.png", 8, 32, scroll_bar),
+    ("vertscroll-bright.png", 8, 32, scroll_bar_bright),
+    ("horizscroll.png", 32, 8, across(scroll_bar)),
+    ("horizscroll-bright.png", 32, 8, across(scroll_bar_bright)),
+    ("slider-bg-2.png", 32, 32, slider_track),
+    ("slider-bg-line.png", 32, 32, disc(32)),
+    ("balloonheart.png", 64, 64, heart),
+    ("bubbleczubek.png", 80, 64, bubble_beak),
+    ("bubblemask.png", 64, 64, bubble_mask),
+    ("whitesquareshadow.png", 64, 64, square_shadow),
+]
+
+
 def main():
-    png("circle.png", 64, 64, disc(64))
-    png("rounded-outline.png", 64, 64, rounded_outline)
-    png("rounded-outline-fill.png", 64, 64, rounded_outline_fill)
-    png("vr-outline.png", 128, 64, vr_outline)
-    png("vr-goggles.png", 64, 64, vr_goggles)
-    png("danger-icon.png", 64, 64, danger_icon)
-    png("gamepad.png", 256, 160, gamepad)
-    png("ipad-keyboard.png", 256, 108, ipad_keyboard)
-    png("crosshair.png", 64, 64, crosshair)
-    png("faketex.png", 8, 8, placeholder)
-    png("rounded.png", 64, 64, disc(64))
-    png("dot.png", 16, 16, disc(16))
-    png("focusring.png", 64, 64, focus_ring)
-    png("navbar.png", 32, 32, nav_bar)
-    png("backbutton.png", 64, 64, back_button)
-    png("horiz-glass-bar.png", 16, 64, glass_bar)
-    png("gray-button-border.png", 64, 64, button_border)
-    png("submenu-indicator.png", 32, 64, chevron)
-    png("checkmarkbox.png", 64, 64, check_box)
-    png("checkmarkinbox.png", 64, 64, check_in_box)
-    png("vertscroll.png", 8, 32, scroll_bar)
-    png("vertscroll-bright.png", 8, 32, scroll_bar_bright)
-    png("horizscroll.png", 32, 8, across(scroll_bar))
-    png("horizscroll-bright.png", 32, 8, across(scroll_bar_bright))
-    png("slider-bg-2.png", 32, 32, slider_track)
-    png("slider-bg-line.png", 32, 32, disc(32))
-    png("balloonheart.png", 64, 64, heart)
-    png("bubbleczubek.png", 80, 64, bubble_beak)
-    png("bubblemask.png", 64, 64, bubble_mask)
-    png("whitesquareshadow.png", 64, 64, square_shadow)
+    for name, w, h, pixel in PICTURES:
+        png(name, w, h, pixel)
 
 
 if __name__ == "__main__":
