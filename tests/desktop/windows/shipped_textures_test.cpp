@@ -15,6 +15,8 @@
 #include "sim/simulator/simulator.h"
 #include "tests/desktop/app/running_app.h"
 #include "tests/desktop/windows/shipped_resources.h"
+#include "foundation/files/stdio_file_system.h"
+#include "foundation/files/virt_file.h"
 #include "foundation/log/logger_base.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
@@ -91,6 +93,9 @@ TEST_F(ShippedTextures, StartMenuFocusAndVRModeFindEveryPicture) {
 // bubble, a check box or a slider: each name the GUI asks for loads as an image.
 TEST(ShippedTextureFiles, EveryPictureTheGuiNamesLoads) {
   const std::string kept = textureDirectory();
+  VirtFileSystem* keptFiles = VirtFILE::vfs;
+  StdioFileSystem disk;
+  VirtFILE::selectFileSystem(&disk);
   textureDirectory() = std::string(ZYLO_DATA_DIR) + "/desktop/textures/";
   for (const char* name :
        {"faketex", "focusring", "navbar", "backbutton", "rounded", "rounded-outline", "roundwithoutline", "dot",
@@ -102,6 +107,7 @@ TEST(ShippedTextureFiles, EveryPictureTheGuiNamesLoads) {
     EXPECT_NE(image.pixels, nullptr) << name;
   }
   textureDirectory() = kept;
+  VirtFILE::selectFileSystem(keptFiles);
 }
 
 }  // namespace
