@@ -194,12 +194,16 @@ def check_shape(px, py):
     return min(near(18, 33, 28, 44), near(28, 44, 47, 21)) - 4
 
 
+def box_edge(x, y):
+    return stroke(rounded_box(x, y, 32, 32, 28, 28, 10), 2, 2)
+
+
 def check_box(x, y):
-    return white(stroke(rounded_box(x, y, 32, 32, 28, 28, 10), 2, 2))
+    return white(box_edge(x, y))
 
 
 def check_in_box(x, y):
-    return white(max(check_box(x, y)[3] / 255, cover(check_shape(x, y))))
+    return white(max(box_edge(x, y), cover(check_shape(x, y))))
 
 
 def scroll_bar(x, y):
