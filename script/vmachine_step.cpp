@@ -145,61 +145,64 @@ namespace {
 
 // A named member's cache words: a direct read and the row. The row is the
 // index, with, when the object's rows keep a layout stamp, the stamp above
-// INDEX_BITS: a stamp stands for every id, row and the fields' storage, so a
-// hit needs nothing but the stamp compared, and the first word then says how
-// the field reads in place (directRead). Without a stamp the first word is the
-// key (the object's table, else the object) and the id is compared.
+// INDEX_BITS: a stamp stands for every id and row, and the place of each
+// field in the target, so a hit needs nothing but the stamp compared, and the
+// first word then says how the field reads (directRead). Without a stamp the
+// first word is the key (the object's table, else the object) and the id is
+// compared.
 constexpr int INDEX_BITS = 20;
 constexpr VMWord INDEX_MASK = (VMWord(1) << INDEX_BITS) - 1;
-constexpr uint64_t STAMP_LIMIT = uint64_t(1) << (8 * sizeof(VMWord) - 1 - INDEX_BITS);
+// A bound object's row is kept with its class description's stamp and this
+// mark, so that it never stands for the class description read as an object.
+constexpr uint64_t BOUND_STAMP = uint64_t(1) << (8 * sizeof(VMWord) - 2 - INDEX_BITS);
 
-// The low bits of a direct read: how the field reads (in place, as an int or
-// a float, or through the getter of the row kept above the bits), and whether
-// the place is in a bound object's target (else in the object's own, fieldTarget).
+// The low bits of a direct read: how the field reads, in place in the target
+// as an int or a float, or through the getter of the row kept above the bits.
 constexpr VMWord DIRECT_INT = 1;
 constexpr VMWord DIRECT_FLOAT = 2;
 constexpr VMWord DIRECT_GETTER = 3;
 constexpr VMWord DIRECT_KIND = 3;
-constexpr VMWord DIRECT_BOUND = 4;
-constexpr int DIRECT_BITS = 3;
+constexpr int DIRECT_BITS = 2;
 
 VMWord cacheKey(ParamInterface* object, const ParamEntry* table) {
   return table ? reinterpret_cast<VMWord>(table) : reinterpret_cast<VMWord>(object);
 }
 
-// -1: not cached.
-VMWord cachedRow(uint64_t stamp, int index) {
+// -1: not cached. mark: BOUND_STAMP for a bound object, else 0.
+VMWord cachedRow(uint64_t stamp, uint64_t mark, int index) {
   if (index > INDEX_MASK) return -1;
-  if (stamp == 0 || stamp >= STAMP_LIMIT) return index;
-  return static_cast<VMWord>(stamp << INDEX_BITS) | index;
+  if (stamp == 0 || stamp >= BOUND_STAMP) return index;
+  return static_cast<VMWord>((stamp | mark) << INDEX_BITS) | index;
 }
 
 // How field index of object (bound: object is this Param) reads: its place
 // in the target or its getter row, shifted above the DIRECT_ bits; 0 when a
 // get of it runs anything else.
 VMWord directRead(ParamInterface* object, Param* bound, int index) {
-  VMWord kind = bound ? DIRECT_BOUND : 0;
   if (const ParamEntry* row = bound ? bound->Param::getGetterRow(index) : object->getGetterRow(index))
-    return (reinterpret_cast<VMWord>(row) << DIRECT_BITS) | kind | DIRECT_GETTER;
+    return (reinterpret_cast<VMWord>(row) << DIRECT_BITS) | DIRECT_GETTER;
   char letter = 0;
   const void* storage = bound ? bound->Param::getPlainField(index, letter) : object->getPlainField(index, letter);
   if (!storage) return 0;
   VMWord place = reinterpret_cast<VMWord>(storage) - reinterpret_cast<VMWord>(object->fieldTarget());
-  return (place << DIRECT_BITS) | kind | (letter == 'd' ? DIRECT_INT : DIRECT_FLOAT);
+  return (place << DIRECT_BITS) | (letter == 'd' ? DIRECT_INT : DIRECT_FLOAT);
 }
 
 // The rows of a named member's cache stand for describer's layout: the
-// object's own, or for a bound object its class description's.
-[[gnu::always_inline]] inline bool stampHit(const ParamInterface* describer, VMWord row) {
-  return row > INDEX_MASK && describer->keptLayoutStamp() == static_cast<uint64_t>(row >> INDEX_BITS);
+// object's own, or for a bound object (mark BOUND_STAMP) its class description's.
+[[gnu::always_inline]] inline bool stampHit(const ParamInterface* describer, uint64_t mark, VMWord row) {
+  // A stamp not kept (0) matches no row: a kept row's stamp is never 0.
+  return row > INDEX_MASK && (describer->keptLayoutStamp() | mark) == static_cast<uint64_t>(row >> INDEX_BITS);
 }
+
+uint64_t boundMark(const Param* bound) { return bound ? BOUND_STAMP : 0; }
 
 // The row kept in a named member's cache words for object (bound: object is
 // this Param), or -1 when it is not known to be right any more.
 [[gnu::always_inline]] inline int cachedMember(ParamInterface* object, Param* bound, const ParamInterface* describer,
                                                const ExtValue* member, VMWord* cache) {
   VMWord row = cache[1];
-  if (row > INDEX_MASK) return stampHit(describer, row) ? (int)(row & INDEX_MASK) : -1;
+  if (row > INDEX_MASK) return stampHit(describer, boundMark(bound), row) ? (int)(row & INDEX_MASK) : -1;
   // A bound object is reached through a Param, whose table and ids are read without dispatch.
   const ParamEntry* table = bound ? bound->Param::getParamTable() : object->getParamTable();
   if (row < 0 || cache[0] != cacheKey(object, table)) return -1;
@@ -250,7 +253,7 @@ int VMachine::findNamedMember(ParamInterface* object, Param* bound, ParamInterfa
     logPrintf("VMachine", "getObject", LOG_ERROR, "unknown member '%s.%s'", nameOf(object), memberName);
     return -1;
   }
-  VMWord row = cachedRow(describer->getLayoutStamp(), index);
+  VMWord row = cachedRow(describer->getLayoutStamp(), boundMark(bound), index);
   cache[0] = row > INDEX_MASK ? directRead(object, bound, index) : cacheKey(object, object->getParamTable());
   cache[1] = row;
   warnIfDeprecated(object, index);
@@ -1079,7 +1082,7 @@ template <int A, int B>
 VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMCode&, std::atomic<uint64_t>& entry) {
   const ParamInterface* describer;
   const void* target;
-  VMWord bound = 0;
+  uint64_t mark = 0;
   if constexpr (A == MODE_MEMBER_NAME) {
     describer = reinterpret_cast<const ParamInterface*>(pc[0]);
     target = describer ? describer->fieldTarget() : nullptr;
@@ -1091,13 +1094,13 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMCode&, std:
     describer = holder.getParam();
     if (holder.getFlags() & ExtObject::FlagBoundObject) {
       target = holder.getObject();
-      bound = DIRECT_BOUND;
+      mark = BOUND_STAMP;
     } else {
       target = describer ? describer->fieldTarget() : nullptr;
     }
     pc += 1;
   }
-  if (!describer || !stampHit(describer, pc[2])) return nullptr;
+  if (!describer || !stampHit(describer, mark, pc[2])) return nullptr;
   VMWord direct = pc[1];
   if (!direct || (direct & DIRECT_KIND) == DIRECT_GETTER) {
     // The objects at a site are mostly of one class: one whose cached field
@@ -1108,7 +1111,7 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMCode&, std:
                   std::memory_order_relaxed);
     return nullptr;
   }
-  if ((direct & DIRECT_BOUND) != bound || !target) return nullptr;
+  if (!target) return nullptr;
   const void* storage = static_cast<const char*>(target) + (direct >> DIRECT_BITS);
   pc += 3;
   RegisterMoves moves;

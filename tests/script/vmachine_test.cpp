@@ -702,6 +702,50 @@ TEST_F(Machine, RegisterMemberSitesFollowTheObjectTheyAreGiven) {
   }
 }
 
+// One site given, in turn, objects that share a class description in every
+// way it can be shared (the description read as an object itself, bound to
+// other targets, a run-time table as an object and as the class of a bound
+// one): each read gives what a fresh site gives, messages included.
+TEST_F(Machine, ARegisterSiteReadsAsAFreshSiteDoes) {
+  Thing first;
+  first.x = 4;
+  target.x = 3;
+  MutableParam fields("R");
+  fields.addProperty(nullptr, "x", "f");
+  fields.setDoubleById("x", 1.5);
+  const ExtObject objects[] = {
+      ExtObject(0, nullptr, &thing),
+      ExtObject(ExtObject::FlagBoundObject, &first, &thing),
+      ExtObject(0, nullptr, &thing),
+      ExtObject(0, nullptr, &fields),
+      ExtObject(ExtObject::FlagBoundObject, &first, &fields),
+      ExtObject(0, nullptr, &fields),
+      ExtObject(ExtObject::FlagBoundObject, &first, &thing),
+  };
+  const char* text = "move [m3].x,m1\nmove \"t\",m2\nmove [m3].x,m2\nreturn";
+  code.setSource(SString(text));
+  for (const ExtObject& object : objects) {
+    VMCode fresh(nullptr, SString(text));
+    fresh.compiler = &compiler;
+    cell(3) = ExtValue(object);
+    std::string expectedLog;
+    ExtValue expected[2];
+    {
+      LogCapture log;
+      ASSERT_TRUE(vm.execute(&fresh));
+      expectedLog = log.text();
+      expected[0] = cell(1);
+      expected[1] = cell(2);
+    }
+    std::string note = std::string(object.getClassName()) + (object.getFlags() & ExtObject::FlagBoundObject ? " bound" : "");
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&code)) << note;
+    EXPECT_EQ(cell(1), expected[0]) << note;
+    EXPECT_EQ(cell(2), expected[1]) << note;
+    EXPECT_EQ(log.text(), expectedLog) << note;
+  }
+}
+
 // A getter read through a native object's handle: the target is checked on
 // every read, so once it is gone the read gives null and says why.
 TEST_F(Machine, AHandlesGetterIsReadOnlyWhileItsTargetLives) {
