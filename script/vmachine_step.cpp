@@ -331,7 +331,8 @@ auto VMachine::withMember(int mode, Use use) {
 
 template <int M>
 [[gnu::always_inline]] inline void VMachine::readMember(ExtValue& out) {
-  withMember<M>([this, &out](ParamInterface* object, int index, bool readOnly) {
+  // Inlined: every member read that step makes runs it.
+  withMember<M>([this, &out](ParamInterface* object, int index, bool readOnly) __attribute__((always_inline)) {
     if (index < 0) {
       out.setInvalid();
       return;
