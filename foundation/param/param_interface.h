@@ -42,15 +42,13 @@ class ParamInterface {
   // A stamp no table had before.
   static uint64_t newLayoutStamp();
   // The stamp getLayoutStamp gave while it still stands, else 0 (none taken
-  // since the last change, or the class keeps none). A class that keeps one
-  // also renews it when the storage of its fields moves, so a reader that
-  // keeps a field's storage with the stamp may read it while they match. No
-  // dispatch: the machine's member caches check it on every read.
+  // since the last change, or the class keeps none). While it stands, a
+  // field that getPlainField reads in place lies at the same place from
+  // fieldTarget(), and getGetterRow gives the same row, so a reader may keep
+  // them with the stamp. No dispatch: member caches check it on every read.
   uint64_t keptLayoutStamp() const { return keptStamp.value.load(std::memory_order_relaxed); }
   // The object whose fields are read (SimpleAbstractParam's target; null for
-  // classes without one). A field that getPlainField reads in place keeps
-  // its place from here while the stamp is kept: the storage follows a new
-  // target. No dispatch, as keptLayoutStamp.
+  // classes without one). No dispatch, as keptLayoutStamp.
   void* fieldTarget() const { return object; }
   // Where a get of field i reads a plain int ('d') or float ('f') in place
   // and runs nothing else: its storage, with letter set; null otherwise, and
@@ -197,7 +195,7 @@ class ParamInterface {
     uint64_t stamp = keptLayoutStamp();
     return stamp ? stamp : takeLayoutStamp();
   }
-  // After a change of ids, rows or the fields' storage: the next ask takes a new stamp.
+  // After a change of ids or rows, or of where the fields lie: the next ask takes a new stamp.
   void renewLayoutStamp() { keptStamp.value.store(0, std::memory_order_relaxed); }
 
   // The first letter of field i's type string ('\0' when missing).
