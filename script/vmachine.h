@@ -253,11 +253,13 @@ class VMachine {
   template <typename Use>
   auto withMember(int mode, Use use);
   template <int M>
-  int memberIndex(ParamInterface* object, Param* bound);
+  int memberIndex(ParamInterface* object, Param* bound, ParamInterface* describer);
   // A member by name, its row kept in the two cache words after the name;
-  // bound: object is this Param (a bound object), null otherwise.
-  int namedMember(ParamInterface* object, Param* bound);
-  int findNamedMember(ParamInterface* object, Param* bound, const ExtValue* member, VMWord* cache);
+  // bound: object is this Param (a bound object), null otherwise; describer:
+  // whose layout stamp the cache keeps (the object, or a bound object's class).
+  int namedMember(ParamInterface* object, Param* bound, ParamInterface* describer);
+  int findNamedMember(ParamInterface* object, Param* bound, ParamInterface* describer, const ExtValue* member,
+                      VMWord* cache);
   template <int M>
   void readMember(ExtValue& out);
   template <int M>

@@ -149,42 +149,70 @@ void VMachine::warnIfDeprecated(ParamInterface* object, int index) {
 
 namespace {
 
-// A named member's cache words: the key (the object's table, else the object)
-// and the row. The row is the index alone, or, for an object that keeps a
-// layout stamp, the stamp above INDEX_BITS, so that a hit needs no id compared.
+// A named member's cache words: a direct read and the row. The row is the
+// index, with, when the object's rows keep a layout stamp, the stamp above
+// INDEX_BITS: a stamp stands for every id and row, and the place of each
+// field in the target, so a hit needs nothing but the stamp compared, and the
+// first word then says how the field reads (directRead). Without a stamp the
+// first word is the key (the object's table, else the object) and the id is
+// compared.
 constexpr int INDEX_BITS = 20;
 constexpr VMWord INDEX_MASK = (VMWord(1) << INDEX_BITS) - 1;
-constexpr uint64_t STAMP_LIMIT = uint64_t(1) << (8 * sizeof(VMWord) - 1 - INDEX_BITS);
+// A bound object's row is kept with its class description's stamp and this
+// mark, so that it never stands for the class description read as an object.
+constexpr uint64_t BOUND_STAMP = uint64_t(1) << (8 * sizeof(VMWord) - 2 - INDEX_BITS);
+
+// The low bits of a direct read: how the field reads, in place in the target
+// as an int or a float, or through the getter of the row kept above the bits.
+constexpr VMWord DIRECT_INT = 1;
+constexpr VMWord DIRECT_FLOAT = 2;
+constexpr VMWord DIRECT_GETTER = 3;
+constexpr VMWord DIRECT_KIND = 3;
+constexpr int DIRECT_BITS = 2;
 
 VMWord cacheKey(ParamInterface* object, const ParamEntry* table) {
   return table ? reinterpret_cast<VMWord>(table) : reinterpret_cast<VMWord>(object);
 }
 
-// -1: not cached.
-VMWord cachedRow(uint64_t stamp, int index) {
+// -1: not cached. mark: BOUND_STAMP for a bound object, else 0.
+VMWord cachedRow(uint64_t stamp, uint64_t mark, int index) {
   if (index > INDEX_MASK) return -1;
-  if (stamp == 0 || stamp >= STAMP_LIMIT) return index;
-  return static_cast<VMWord>(stamp << INDEX_BITS) | index;
+  if (stamp == 0 || stamp >= BOUND_STAMP) return index;
+  return static_cast<VMWord>((stamp | mark) << INDEX_BITS) | index;
 }
+
+// How field index of object (bound: object is this Param) reads: its place
+// in the target or its getter row, shifted above the DIRECT_ bits; 0 when a
+// get of it runs anything else.
+VMWord directRead(ParamInterface* object, Param* bound, int index) {
+  if (const ParamEntry* row = bound ? bound->Param::getGetterRow(index) : object->getGetterRow(index))
+    return (reinterpret_cast<VMWord>(row) << DIRECT_BITS) | DIRECT_GETTER;
+  char letter = 0;
+  const void* storage = bound ? bound->Param::getPlainField(index, letter) : object->getPlainField(index, letter);
+  if (!storage) return 0;
+  VMWord place = reinterpret_cast<VMWord>(storage) - reinterpret_cast<VMWord>(object->fieldTarget());
+  return (place << DIRECT_BITS) | (letter == 'd' ? DIRECT_INT : DIRECT_FLOAT);
+}
+
+// The rows of a named member's cache stand for describer's layout: the
+// object's own, or for a bound object (mark BOUND_STAMP) its class description's.
+[[gnu::always_inline]] inline bool stampHit(const ParamInterface* describer, uint64_t mark, VMWord row) {
+  // A stamp not kept (0) matches no row: a kept row's stamp is never 0.
+  return row > INDEX_MASK && (describer->keptLayoutStamp() | mark) == static_cast<uint64_t>(row >> INDEX_BITS);
+}
+
+uint64_t boundMark(const Param* bound) { return bound ? BOUND_STAMP : 0; }
 
 // The row kept in a named member's cache words for object (bound: object is
 // this Param), or -1 when it is not known to be right any more.
-[[gnu::always_inline]] inline int cachedMember(ParamInterface* object, Param* bound, const ExtValue* member,
-                                               VMWord* cache) {
+[[gnu::always_inline]] inline int cachedMember(ParamInterface* object, Param* bound, const ParamInterface* describer,
+                                               const ExtValue* member, VMWord* cache) {
+  VMWord row = cache[1];
+  if (row > INDEX_MASK) return stampHit(describer, boundMark(bound), row) ? (int)(row & INDEX_MASK) : -1;
   // A bound object is reached through a Param, whose table and ids are read without dispatch.
   const ParamEntry* table = bound ? bound->Param::getParamTable() : object->getParamTable();
-  VMWord row = cache[1];
-  if (cache[0] != cacheKey(object, table) || row < 0) return -1;
-  int cached = (int)(row & INDEX_MASK);
-  uint64_t stamp = 0;
-  if (row > INDEX_MASK) {
-    if (bound) return -1;
-    stamp = object->getLayoutStamp();
-    if (static_cast<uint64_t>(row >> INDEX_BITS) == stamp) return cached;
-    // Run-time rows changed. Another stamp on the same table is another
-    // Param over it, or the table rebuilt: its ids decide.
-    if (!table) return -1;
-  }
+  if (row < 0 || cache[0] != cacheKey(object, table)) return -1;
+  int cached = (int)row;
   // A table without a stamp may be built at run time and change under the same key: the id must still match.
   // An object's table rows are its fields (param_entry.h): read there, without dispatch.
   const char* id = nullptr;
@@ -201,24 +229,25 @@ VMWord cachedRow(uint64_t stamp, int index) {
   const char* text = name->c_str();
   for (int i = 0, length = name->len(); i <= length; i++)
     if (id[i] != text[i]) return -1;
-  if (stamp) cache[1] = cachedRow(stamp, cached);
   return cached;
 }
 
 }  // namespace
 
-[[gnu::always_inline]] inline int VMachine::namedMember(ParamInterface* object, Param* bound) {
+[[gnu::always_inline]] inline int VMachine::namedMember(ParamInterface* object, Param* bound,
+                                                        ParamInterface* describer) {
   const ExtValue* member = reinterpret_cast<const ExtValue*>(*position.pc++);
   VMWord* cache = position.pc;
   position.pc += 2;
   if (object) [[likely]] {
-    int cached = cachedMember(object, bound, member, cache);
+    int cached = cachedMember(object, bound, describer, member, cache);
     if (cached >= 0) return cached;
   }
-  return findNamedMember(object, bound, member, cache);
+  return findNamedMember(object, bound, describer, member, cache);
 }
 
-int VMachine::findNamedMember(ParamInterface* object, Param* bound, const ExtValue* member, VMWord* cache) {
+int VMachine::findNamedMember(ParamInterface* object, Param* bound, ParamInterface* describer, const ExtValue* member,
+                              VMWord* cache) {
   const SString* name = member->getStringPtr();
   const char* memberName = name ? name->c_str() : "";
   if (!object) {
@@ -230,19 +259,21 @@ int VMachine::findNamedMember(ParamInterface* object, Param* bound, const ExtVal
     logPrintf("VMachine", "getObject", LOG_ERROR, "unknown member '%s.%s'", nameOf(object), memberName);
     return -1;
   }
-  cache[0] = cacheKey(object, object->getParamTable());
-  cache[1] = cachedRow(bound ? 0 : object->getLayoutStamp(), index);
+  VMWord row = cachedRow(describer->getLayoutStamp(), boundMark(bound), index);
+  cache[0] = row > INDEX_MASK ? directRead(object, bound, index) : cacheKey(object, object->getParamTable());
+  cache[1] = row;
   warnIfDeprecated(object, index);
   return index;
 }
 
 template <int M>
-[[gnu::always_inline]] inline int VMachine::memberIndex(ParamInterface* object, Param* bound) {
+[[gnu::always_inline]] inline int VMachine::memberIndex(ParamInterface* object, Param* bound,
+                                                        ParamInterface* describer) {
   if constexpr (M - (M & 1) == MODE_MEMBER_INDEX) {
     VMWord index = *position.pc++;
     return object ? checkedIndex(object, index) : -1;
   } else if constexpr (M - (M & 1) == MODE_MEMBER_NAME) {
-    return namedMember(object, bound);
+    return namedMember(object, bound, describer);
   } else {
     ExtValue* selector = stackCell(*position.pc++);
     if (!object) return -1;
@@ -272,11 +303,11 @@ template <int M, typename Use>
       readOnly = holder.isReadOnly();
     }
     Param* bound = access && object == &*access ? &*access : nullptr;
-    return use(object, memberIndex<M>(object, bound), readOnly);
+    return use(object, memberIndex<M>(object, bound, bound ? holder.getParam() : object), readOnly);
   } else {
     auto* object = reinterpret_cast<ParamInterface*>(*position.pc++);
     bool readOnly = *position.pc++ != 0;
-    return use(object, memberIndex<M>(object, nullptr), readOnly);
+    return use(object, memberIndex<M>(object, nullptr, object), readOnly);
   }
 }
 
@@ -306,13 +337,26 @@ auto VMachine::withMember(int mode, Use use) {
 
 template <int M>
 [[gnu::always_inline]] inline void VMachine::readMember(ExtValue& out) {
-  withMember<M>([&out](ParamInterface* object, int index, bool readOnly) {
+  // Inlined: every member read that step makes runs it.
+  withMember<M>([this, &out](ParamInterface* object, int index, bool readOnly) __attribute__((always_inline)) {
     if (index < 0) {
       out.setInvalid();
       return;
     }
     if (!out.isNull()) out.setNull();
-    if (!object->getThroughGetter(index, out)) object->get(index, out);
+    // A named member's cache words end the operand: a row kept with a stamp
+    // has the getter of a getter field at hand.
+    const ParamEntry* getterRow = nullptr;
+    if constexpr (M - (M & 1) == MODE_MEMBER_NAME) {
+      VMWord direct = position.pc[-2];
+      if (position.pc[-1] > INDEX_MASK && (direct & DIRECT_KIND) == DIRECT_GETTER)
+        getterRow = reinterpret_cast<const ParamEntry*>(direct >> DIRECT_BITS);
+    }
+    void* target = object->fieldTarget();
+    if (getterRow && target)
+      ParamInterface::readGetterRow(getterRow, target, out);
+    else if (!object->getThroughGetter(index, out))
+      object->get(index, out);
     if (readOnly && out.getType() == TypeObject) {
       ExtObject value = out.asObject();
       value.setReadOnly(true);
@@ -1039,53 +1083,50 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code,
 }
 
 // A plain number field read by name into a cell, when the site's cached row
-// is still right: of a fixed object (A MODE_MEMBER_NAME; the operand words:
-// object, read-only, name, cache key, cache row) or of the object in a cell
-// (A MODE_MEMBER_NAME + 1; the words: cell, name, cache key, cache row).
-// Nothing runs, so an object in a cell needs no holding.
+// still stands: of a fixed object (A MODE_MEMBER_NAME; the operand words:
+// object, read-only, name, direct read, cache row) or of the object in a cell
+// (A MODE_MEMBER_NAME + 1; the words: cell, name, direct read, cache row).
+// Nothing runs, so an object in a cell needs no holding, and a bound one no Param.
 template <int A, int B>
 VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMCode&, std::atomic<uint64_t>& entry) {
-  ParamInterface* object;
-  std::optional<Param> access;
-  Param* bound = nullptr;
+  const ParamInterface* describer;
+  const void* target;
+  uint64_t mark = 0;
   if constexpr (A == MODE_MEMBER_NAME) {
-    object = reinterpret_cast<ParamInterface*>(pc[0]);
+    describer = reinterpret_cast<const ParamInterface*>(pc[0]);
+    target = describer ? describer->fieldTarget() : nullptr;
     pc += 2;
   } else {
     const ExtValue* cell = vm.stackCell(pc[0]);
     if (cell->getType() != TypeObject) return nullptr;
     const ExtObject& holder = cell->asObject();
+    describer = holder.getParam();
     if (holder.getFlags() & ExtObject::FlagBoundObject) {
-      object = holder.getParamInterface(access.emplace());
-      if (object == &*access) bound = &*access;
+      target = holder.getObject();
+      mark = BOUND_STAMP;
     } else {
-      object = holder.getParam();
+      target = describer ? describer->fieldTarget() : nullptr;
     }
     pc += 1;
   }
-  if (!object || pc[2] < 0) return nullptr;
-  // The field of the cached row is asked first, so an object that reads
-  // nothing in place (a handle checking its target) leaves at once; the row
-  // is then checked to be still right.
-  int index = (int)(pc[2] & INDEX_MASK);
-  char letter = 0;
-  // The temporary Param of a bound object is read without dispatch.
-  const void* storage = bound ? bound->Param::getPlainField(index, letter) : object->getPlainField(index, letter);
-  if (!storage || cachedMember(object, bound, reinterpret_cast<const ExtValue*>(pc[0]), pc + 1) != index) {
+  if (!describer || !stampHit(describer, mark, pc[2])) return nullptr;
+  VMWord direct = pc[1];
+  if (!direct || (direct & DIRECT_KIND) == DIRECT_GETTER) {
     // The objects at a site are mostly of one class: one whose cached field
     // reads nothing in place (a getter, a handle) is read by step from now on.
     if constexpr (A == MODE_MEMBER_NAME + 1)
-      if (!storage && cachedMember(object, bound, reinterpret_cast<const ExtValue*>(pc[0]), pc + 1) == index)
-        entry.store(DecodedInstruction::make(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)),
-                                             H_HELD_NAMED_READ + B - MODE_REGISTER),
-                    std::memory_order_relaxed);
+      entry.store(DecodedInstruction::make(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)),
+                                           H_HELD_NAMED_READ + B - MODE_REGISTER),
+                  std::memory_order_relaxed);
     return nullptr;
   }
+  if (!target) return nullptr;
+  const void* storage = static_cast<const char*>(target) + (direct >> DIRECT_BITS);
   pc += 3;
   RegisterMoves moves;
   ExtValue* b = pureCell<B>(vm, pc, moves);
   if (!b || !holdsNothing(*b)) return moves.handOver();
-  if (letter == 'd')
+  if ((direct & DIRECT_KIND) == DIRECT_INT)
     b->setInt(*static_cast<const int32_t*>(storage));
   else
     b->setDouble(*static_cast<const double*>(storage));

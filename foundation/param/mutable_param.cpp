@@ -266,7 +266,7 @@ int MutableParam::addPropertyEntry(ParamEntry* row, int position) {
   }
   // The index reported is where the row really is, also for a position past the end.
   int i = FIXED_ROWS + k;
-  layoutStamp = newLayoutStamp();
+  renewLayoutStamp();
   onPropAdd.action(i);
   return i;
 }
@@ -292,7 +292,7 @@ ParamEntry* MutableParam::removeProperty(int i) {
     row->flags &= ~PARAM_OWNEDSTORAGE;
   }
   entries.remove(i - FIXED_ROWS);
-  layoutStamp = newLayoutStamp();
+  renewLayoutStamp();
   bool owned = (row->flags & PARAM_OWNEDTEXTS) != 0;
   if (owned) freeRow(row);
   onPropRemove.action(i);
@@ -342,7 +342,7 @@ bool MutableParam::changeProperty(int i, const char* id, const char* type, const
   replaceText(row->name, name);
   replaceText(row->type, type);
   replaceText(row->help, help);
-  layoutStamp = newLayoutStamp();
+  renewLayoutStamp();
   onPropChange.action(i);
   return true;
 }

@@ -71,7 +71,10 @@ class MutableParam : public SimpleAbstractParam, public MutableParamInterface {
   void notifySetOrCall(int i);
   int getChangedIndex() const { return changedIndex; }
 
-  uint64_t getLayoutStamp() override { return layoutStamp; }
+  // Renewed by every change of the run-time rows.
+  uint64_t getLayoutStamp() override { return keepLayoutStamp(); }
+  // The target is this table itself: caches keep the places of fields from it.
+  void select(void*) = delete;
   const void* getPlainField(int i, char& letter) override;
   int getGroupCount() override { return groups.size(); }
   int getPropCount() override { return FIXED_ROWS + entries.size(); }
@@ -116,5 +119,4 @@ class MutableParam : public SimpleAbstractParam, public MutableParamInterface {
   PtrListTempl<ParamEntry*> entries;  // the run-time rows, in property order
   PtrListTempl<SString*> groups;      // owned group names
   int32_t changedIndex = 0;
-  uint64_t layoutStamp = newLayoutStamp();  // renewed by every change of the run-time rows
 };

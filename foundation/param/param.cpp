@@ -6,12 +6,6 @@
 Param::Param(const ParamEntry* table, void* object, const char* name)
     : SimpleAbstractParam(object, name ? name : tableClassName(table)), table(table) {}
 
-uint64_t Param::takeLayoutStamp() {
-  uint64_t none = 0, stamp = newLayoutStamp();
-  // Another thread may have taken one first: all then keep that one.
-  return layoutStamp.compare_exchange_strong(none, stamp, std::memory_order_relaxed) ? stamp : none;
-}
-
 int Param::getGroupCount() { return table ? table[0].group : 0; }
 
 const char* Param::getLongName() {
@@ -41,29 +35,16 @@ const void* Param::getPlainField(int i, char& letter) {
   return letter == 'd' || letter == 'f' ? static_cast<const char*>(object) + entry->offset : nullptr;
 }
 
-bool Param::getThroughGetter(int i, ExtValue& out) {
+const ParamEntry* Param::getGetterRow(int i) {
   const ParamEntry* entry = getEntry(i);
-  if (!entry || !object || !entry->function.getter || !entry->type) return false;
-  // As get: the getter's value converted by the typed read of the field's letter.
+  if (!entry || !object || !entry->function.getter || !entry->type) return nullptr;
   switch (entry->type[0]) {
     case 'd':
-      entry->function.getter(object, &out);
-      if (out.getType() != TypeInt) out.setInt(out.getInt());
-      return true;
     case 'f':
-      entry->function.getter(object, &out);
-      if (out.getType() != TypeFloat) out.setDouble(out.getDouble());
-      return true;
     case 's':
-      entry->function.getter(object, &out);
-      if (out.getType() != TypeString) out.setString(out.getString());
-      return true;
     case 'o':
-      entry->function.getter(object, &out);
-      if (out.getType() != TypeObject) out.setObject(out.getObject());
-      return true;
-    case 'x': entry->function.getter(object, &out); return true;
-    default: return false;
+    case 'x': return entry;
+    default: return nullptr;
   }
 }
 

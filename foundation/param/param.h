@@ -7,7 +7,6 @@
 #pragma once
 
 #include "foundation/param/simple_abstract_param.h"
-#include <atomic>
 #include <cstdint>
 
 class Param : public SimpleAbstractParam {
@@ -15,7 +14,7 @@ class Param : public SimpleAbstractParam {
   // A null name takes the table's class name.
   explicit Param(const ParamEntry* table = nullptr, void* object = nullptr, const char* name = nullptr);
   // A copy takes a layout stamp of its own.
-  Param(const Param& other) : SimpleAbstractParam(other), table(other.table) {}
+  Param(const Param& other) : ParamInterface(other), SimpleAbstractParam(other), table(other.table) {}
   Param& operator=(const Param& other) {
     SimpleAbstractParam::operator=(other);
     setParamTable(other.table);
@@ -25,14 +24,14 @@ class Param : public SimpleAbstractParam {
   // Rebinds to another table and target; a null name takes the table's class name.
   // Inline: every member access of a script object rebinds a temporary Param.
   void setup(const ParamEntry* newTable, void* target, const char* newName = nullptr) {
-    if (newTable != table) layoutStamp.store(0, std::memory_order_relaxed);
+    if (newTable != table) renewLayoutStamp();
     table = newTable;
     object = target;
     name = newName ? newName : tableClassName(newTable);
   }
   // Also what code that changed the rows of its table in place calls: the layout stamp is renewed.
   void setParamTable(const ParamEntry* newTable) {
-    layoutStamp.store(0, std::memory_order_relaxed);
+    renewLayoutStamp();
     table = newTable;
   }
 
@@ -45,10 +44,7 @@ class Param : public SimpleAbstractParam {
   // Stands for the table since the last setup with another table or
   // setParamTable; taken when first asked, so a temporary Param pays nothing.
   // Two Params over one table have different stamps.
-  uint64_t getLayoutStamp() final {
-    uint64_t stamp = layoutStamp.load(std::memory_order_relaxed);
-    return stamp ? stamp : takeLayoutStamp();
-  }
+  uint64_t getLayoutStamp() final { return keepLayoutStamp(); }
   // Final: callers holding a Param (script references) read ids without dispatch.
   const char* getId(int i) final {
     const ParamEntry* entry = getEntry(i);
@@ -65,7 +61,8 @@ class Param : public SimpleAbstractParam {
   int findIdN(const char* text, int n) override;
   // A row with a target, an offset and no getter, of type 'd' or 'f'.
   const void* getPlainField(int i, char& letter) override;
-  bool getThroughGetter(int i, ExtValue& out) override;
+  // A row with a target, a getter and a value type.
+  const ParamEntry* getGetterRow(int i) override;
 
  protected:
   // The row read in place (get and set read it on every access).
@@ -73,9 +70,6 @@ class Param : public SimpleAbstractParam {
 
  private:
   static const char* tableClassName(const ParamEntry* table) { return table ? table[0].name : nullptr; }
-  uint64_t takeLayoutStamp();
 
   const ParamEntry* table;
-  // 0: none taken yet. Atomic: a static Param serves the machines of several threads.
-  std::atomic<uint64_t> layoutStamp{0};
 };

@@ -199,6 +199,31 @@ uint64_t ParamInterface::newLayoutStamp() {
   return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+uint64_t ParamInterface::takeLayoutStamp() {
+  uint64_t none = 0, stamp = newLayoutStamp();
+  return keptStamp.value.compare_exchange_strong(none, stamp, std::memory_order_relaxed) ? stamp : none;
+}
+
+void ParamInterface::readGetterRow(const ParamEntry* row, void* target, ExtValue& out) {
+  row->function.getter(target, &out);
+  // As get: the getter's value converted by the typed read of the field's letter.
+  switch (row->type[0]) {
+    case 'd':
+      if (out.getType() != TypeInt) out.setInt(out.getInt());
+      break;
+    case 'f':
+      if (out.getType() != TypeFloat) out.setDouble(out.getDouble());
+      break;
+    case 's':
+      if (out.getType() != TypeString) out.setString(out.getString());
+      break;
+    case 'o':
+      if (out.getType() != TypeObject) out.setObject(out.getObject());
+      break;
+    default: break;  // 'x': any value
+  }
+}
+
 // --- Typed access ---
 
 char ParamInterface::typeLetter(int i) { return orEmpty(getType(i))[0]; }

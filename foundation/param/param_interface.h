@@ -19,6 +19,7 @@
 #include "foundation/param/load_options.h"
 #include "foundation/param/param_entry.h"
 #include "foundation/text/sstring.h"
+#include <atomic>
 #include <cstdint>
 
 class VirtFILE;
@@ -40,17 +41,36 @@ class ParamInterface {
   virtual uint64_t getLayoutStamp() { return 0; }
   // A stamp no table had before.
   static uint64_t newLayoutStamp();
+  // The stamp getLayoutStamp gave while it still stands, else 0 (none taken
+  // since the last change, or the class keeps none). While it stands, a
+  // field that getPlainField reads in place lies at the same place from
+  // fieldTarget(), and getGetterRow gives the same row, so a reader may keep
+  // them with the stamp. No dispatch: member caches check it on every read.
+  uint64_t keptLayoutStamp() const { return keptStamp.value.load(std::memory_order_relaxed); }
+  // The object whose fields are read (SimpleAbstractParam's target; null for
+  // classes without one). No dispatch, as keptLayoutStamp.
+  void* fieldTarget() const { return object; }
   // Where a get of field i reads a plain int ('d') or float ('f') in place
   // and runs nothing else: its storage, with letter set; null otherwise, and
   // for an i out of range. Good for one read: the storage may move after it. A class that
   // changes how its fields read keeps the null of this default.
   virtual const void* getPlainField(int /*i*/, char& /*letter*/) { return nullptr; }
-  // A get of field i, in range, whose value comes from its getter alone:
-  // the getter run straight into out (null on entry), with get's conversion
-  // to the field's type, and true. False, out untouched, for every other
-  // field; a class that changes how its fields read keeps the false of this
-  // default.
-  virtual bool getThroughGetter(int /*i*/, ExtValue& /*out*/) { return false; }
+  // The row of field i, in range, when a get of it is the row's getter alone,
+  // run on fieldTarget() and converted to the field's type (readGetterRow);
+  // null for every other field. A class that changes how its fields read
+  // keeps the null of this default. Good while the layout stamp is kept.
+  virtual const ParamEntry* getGetterRow(int /*i*/) { return nullptr; }
+  // A get of such a field: the getter run straight into out (null on entry),
+  // converted, and true. False, out untouched, for every other field.
+  bool getThroughGetter(int i, ExtValue& out) {
+    const ParamEntry* row = getGetterRow(i);
+    if (!row) return false;
+    readGetterRow(row, fieldTarget(), out);
+    return true;
+  }
+  // Runs the getter of a row that getGetterRow gave on target into out, with
+  // the conversion of the typed read of the row's type letter.
+  static void readGetterRow(const ParamEntry* row, void* target, ExtValue& out);
 
   virtual const char* getId(int i) = 0;
   virtual const char* getFieldName(int i) = 0;
@@ -169,6 +189,15 @@ class ParamInterface {
   int loadFromString(int format, const SString& text, LoadOptions* options = nullptr);
 
  protected:
+  // For a class that keeps a layout stamp: the kept one, else a new one, kept
+  // from now on (when threads race, all keep the first).
+  uint64_t keepLayoutStamp() {
+    uint64_t stamp = keptLayoutStamp();
+    return stamp ? stamp : takeLayoutStamp();
+  }
+  // After a change of ids or rows, or of where the fields lie: the next ask takes a new stamp.
+  void renewLayoutStamp() { keptStamp.value.store(0, std::memory_order_relaxed); }
+
   // The first letter of field i's type string ('\0' when missing).
   char typeLetter(int i);
 
@@ -199,9 +228,28 @@ class ParamInterface {
   static bool idIsPrefix(const char* id, const char* text, int n);
 
  private:
+  uint64_t takeLayoutStamp();
   void reportBadIndex(int i, const char* className, const char* method);
   // False when nothing follows the type letter.
   static bool hasNumbers(const char* type) { return type && type[0] && type[1]; }
   static int readIntRange(const char* type, int32_t& min, int32_t& max, int32_t& def);
   static int readDoubleRange(const char* type, double& min, double& max, double& def);
+
+  // 0: none kept. Atomic: a static table's Param serves the machines of
+  // several threads. A copy, or an object assigned to, keeps none: it takes
+  // a stamp of its own.
+  struct KeptStamp {
+    std::atomic<uint64_t> value{0};
+    KeptStamp() = default;
+    KeptStamp(const KeptStamp&) {}
+    KeptStamp& operator=(const KeptStamp&) {
+      value.store(0, std::memory_order_relaxed);
+      return *this;
+    }
+  };
+  KeptStamp keptStamp;
+
+ protected:
+  // Here and not in SimpleAbstractParam, so that fieldTarget needs no dispatch.
+  void* object = nullptr;  // not owned
 };

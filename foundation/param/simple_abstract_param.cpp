@@ -73,7 +73,8 @@ void SimpleAbstractParam::call(int i, ExtValue* arguments, ExtValue* result) {
     return;
   }
   if (isProcedure && entry->function.procedure) {
-    if (checkObject(i, "call"))
+    // The object is checked inline: every native call of a script passes here.
+    if (object || checkObject(i, "call"))
       entry->function.procedure(object, arguments, result);
     else if (result)
       result->setNull();

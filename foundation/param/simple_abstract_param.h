@@ -14,8 +14,7 @@
 
 class SimpleAbstractParam : public virtual ParamInterface {
  public:
-  SimpleAbstractParam(void* object = nullptr, const char* name = nullptr)
-      : name(name), object(object) {}
+  SimpleAbstractParam(void* target = nullptr, const char* name = nullptr) : name(name) { object = target; }
 
   // Row of field i (0 <= i < getPropCount()).
   virtual const ParamEntry* getEntry(int i) = 0;
@@ -92,5 +91,4 @@ class SimpleAbstractParam : public virtual ParamInterface {
   const char* name;                // not owned
   const char* longName = nullptr;  // not owned
   bool settingDefaults = false;
-  void* object;                    // the target, not owned
 };

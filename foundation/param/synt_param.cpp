@@ -13,7 +13,7 @@ SyntParam::SyntParam(const ParamEntry* table, SString* text, bool handleDefaults
   if (text) loadFromString(1, *text);
 }
 
-SyntParam::SyntParam(const SyntParam& other) : Param(other), text(other.text) {
+SyntParam::SyntParam(const SyntParam& other) : ParamInterface(other), Param(other), text(other.text) {
   // The other's instances point into its table, so the copies are made over this one.
   privateTable = ParamObject::buildTable(*this, false, false, 0, -1, false, 0, 0, false, nullptr, false);
   setup(privateTable, nullptr);

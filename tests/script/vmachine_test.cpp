@@ -4,6 +4,7 @@
 #include "foundation/platform/clock.h"
 #include "foundation/value/error_object.h"
 #include "foundation/value/script_handle.h"
+#include "foundation/param/member_offset.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
 #include "script/asm_compiler.h"
@@ -720,6 +721,50 @@ TEST_F(Machine, RegisterMemberSitesFollowTheObjectTheyAreGiven) {
   }
 }
 
+// One site given, in turn, objects that share a class description in every
+// way it can be shared (the description read as an object itself, bound to
+// other targets, a run-time table as an object and as the class of a bound
+// one): each read gives what a fresh site gives, messages included.
+TEST_F(Machine, ARegisterSiteReadsAsAFreshSiteDoes) {
+  Thing first;
+  first.x = 4;
+  target.x = 3;
+  MutableParam fields("R");
+  fields.addProperty(nullptr, "x", "f");
+  fields.setDoubleById("x", 1.5);
+  const ExtObject objects[] = {
+      ExtObject(0, nullptr, &thing),
+      ExtObject(ExtObject::FlagBoundObject, &first, &thing),
+      ExtObject(0, nullptr, &thing),
+      ExtObject(0, nullptr, &fields),
+      ExtObject(ExtObject::FlagBoundObject, &first, &fields),
+      ExtObject(0, nullptr, &fields),
+      ExtObject(ExtObject::FlagBoundObject, &first, &thing),
+  };
+  const char* text = "move [m3].x,m1\nmove \"t\",m2\nmove [m3].x,m2\nreturn";
+  code.setSource(SString(text));
+  for (const ExtObject& object : objects) {
+    VMCode fresh(nullptr, SString(text));
+    fresh.compiler = &compiler;
+    cell(3) = ExtValue(object);
+    std::string expectedLog;
+    ExtValue expected[2];
+    {
+      LogCapture log;
+      ASSERT_TRUE(vm.execute(&fresh));
+      expectedLog = log.text();
+      expected[0] = cell(1);
+      expected[1] = cell(2);
+    }
+    std::string note = std::string(object.getClassName()) + (object.getFlags() & ExtObject::FlagBoundObject ? " bound" : "");
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&code)) << note;
+    EXPECT_EQ(cell(1), expected[0]) << note;
+    EXPECT_EQ(cell(2), expected[1]) << note;
+    EXPECT_EQ(log.text(), expectedLog) << note;
+  }
+}
+
 // A getter read through a native object's handle: the target is checked on
 // every read, so once it is gone the read gives null and says why.
 TEST_F(Machine, AHandlesGetterIsReadOnlyWhileItsTargetLives) {
@@ -782,6 +827,152 @@ TEST_F(Machine, ARegisterSiteReadsEveryKindOfFieldItMeets) {
     EXPECT_EQ(cell(4), c.x) << c.object.getClassName();
     EXPECT_EQ(log.text(), "");
   }
+}
+
+// A named read keeps where its field lies (its place in the target) or its
+// getter with the object's layout stamp. Each site here reads in the pure loop
+// and through step (a destination holding a text is left to step), and must
+// give what get gives now: after a fixed object is given another target or
+// none, a run-time field changed type (its storage moved), an object was freed
+// and another of another class made at its address.
+TEST_F(Machine, NamedReadsFollowTheStorageOfTheirObject) {
+  Thing second;
+  second.x = 11;
+  target.x = 3;
+  Pair pair;
+  pair.x = 6;
+  MutableParam fields("M");
+  int v = fields.addProperty(nullptr, "v", "d");
+  fields.setIntById("v", 4);
+  code.addObject(&fields);
+  std::optional<Param> held;
+  Thing heldThing;
+  heldThing.x = 8;
+  held.emplace(thingTable, &heldThing);
+  code.setSource(SString("move T.x,m1\nmove \"t\",m2\nmove T.x,m2\n"
+                         "move M.v,m3\nmove \"t\",m4\nmove M.v,m4\n"
+                         "move [m9].x,m5\nmove \"t\",m6\nmove [m9].x,m6\nreturn"));
+  struct Step {
+    const char* note;
+    std::function<void()> change;
+    bool noTarget;  // T.x reads as get does without an object: 0, with an error
+  };
+  const Step steps[] = {
+      {"first run", [] {}, false},
+      {"cached", [] {}, false},
+      {"another target", [&] { thing.select(&second); }, false},
+      {"no target", [&] { thing.select(nullptr); }, true},
+      {"the target back", [&] { thing.select(&target); }, false},
+      {"a field changed type",
+       [&] {
+         ASSERT_TRUE(fields.changeProperty(v, "v", "f", nullptr, nullptr, 0, 0));
+         fields.setDoubleById("v", 2.5);
+       },
+       false},
+      {"freed, another at its address",
+       [&] {
+         Param* before = &*held;
+         held.emplace(pairTable, &pair);
+         ASSERT_EQ(&*held, before);
+       },
+       false},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    cell(9) = ExtValue(ExtObject(0, nullptr, &*held));
+    ExtValue x = thing.get(thing.findId("x")), value = fields.get(v), heldX = held->get(held->findId("x"));
+    for (int run = 0; run < 2; run++) {
+      LogCapture log;
+      ASSERT_TRUE(vm.execute(&code)) << s.note;
+      for (int i : {1, 2}) EXPECT_EQ(cell(i), x) << s.note << " m" << i;
+      for (int i : {3, 4}) EXPECT_EQ(cell(i), value) << s.note << " m" << i;
+      for (int i : {5, 6}) EXPECT_EQ(cell(i), heldX) << s.note << " m" << i;
+      EXPECT_EQ(log.has("SimpleAbstractParam", "getInt", LOG_ERROR, "'T.x' needs an object"), s.noTarget)
+          << s.note << "\n" << log.text();
+      if (!s.noTarget) {
+        EXPECT_FALSE(log.has("", "", LOG_ERROR)) << s.note << "\n" << log.text();
+      }
+    }
+  }
+  code.removeObject(&fields);
+}
+
+// Fields of every type, in place and through a getter serving every kind of
+// value, read by name at a fixed site and at a register site (the object
+// itself, bound, bound read-only), in the pure loop and through step: each
+// read gives what get gives, with the same messages.
+ExtValue served;
+void get_served(void*, ExtValue* result) { *result = served; }
+struct Kinds {
+  int32_t d = 5;
+  double f = 1.5;
+  SString s = SString("text");
+  ExtObject o;
+  ExtValue x = ExtValue(7);
+};
+constexpr ParamEntry kindsTable[] = {
+    {"K", 1, 10, "K", nullptr, 0, nullptr, nullptr, nullptr},
+    {"d", 0, 0, "d", "d", MEMBER_OFFSET(Kinds, d), nullptr, nullptr, nullptr},
+    {"f", 0, 0, "f", "f", MEMBER_OFFSET(Kinds, f), nullptr, nullptr, nullptr},
+    {"s", 0, 0, "s", "s", MEMBER_OFFSET(Kinds, s), nullptr, nullptr, nullptr},
+    {"o", 0, 0, "o", "o", MEMBER_OFFSET(Kinds, o), nullptr, nullptr, nullptr},
+    {"x", 0, 0, "x", "x", MEMBER_OFFSET(Kinds, x), nullptr, nullptr, nullptr},
+    {"gd", 0, PARAM_READONLY, "gd", "d", 0, get_served, nullptr, nullptr},
+    {"gf", 0, PARAM_READONLY, "gf", "f", 0, get_served, nullptr, nullptr},
+    {"gs", 0, PARAM_READONLY, "gs", "s", 0, get_served, nullptr, nullptr},
+    {"go", 0, PARAM_READONLY, "go", "o", 0, get_served, nullptr, nullptr},
+    {"gx", 0, PARAM_READONLY, "gx", "x", 0, get_served, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(kindsTable));
+
+TEST_F(Machine, NamedReadsGiveWhatGetGivesForEveryField) {
+  Kinds kinds;
+  kinds.o = ExtObject(0, nullptr, &thing);
+  Param fixed(kindsTable, &kinds);
+  Param kindsClass(kindsTable);
+  code.addObject(&fixed);
+  const ExtValue values[] = {ExtValue(3), ExtValue(2.5), ExtValue(SString("7x")), ExtValue(),
+                             ExtValue(ExtObject(0, nullptr, &thing))};
+  const ExtObject holders[] = {ExtObject(0, nullptr, &fixed), ExtObject(ExtObject::FlagBoundObject, &kinds, &kindsClass),
+                               ExtObject(ExtObject::FlagBoundObject | ExtObject::FlagReadOnly, &kinds, &kindsClass)};
+  for (const char* id : {"d", "f", "s", "o", "x", "gd", "gf", "gs", "go", "gx"}) {
+    SString text;
+    text.sprintf("move K.%s,m1\nmove \"t\",m2\nmove K.%s,m2\nmove [m9].%s,m3\nmove \"t\",m4\nmove [m9].%s,m4\nreturn",
+                 id, id, id, id);
+    code.setSource(text);
+    for (const ExtValue& value : values) {
+      served = value;
+      ExtValue expected;
+      std::string expectedLog;
+      {
+        LogCapture log;
+        fixed.get(fixed.findId(id), expected);
+        expectedLog = log.text();
+      }
+      for (const ExtObject& holder : holders) {
+        cell(9) = ExtValue(holder);
+        std::string note = std::string(id) + " served " + value.getString().c_str() + " " +
+                           (holder.isReadOnly() ? "read-only " : "") + holder.getClassName();
+        for (int run = 0; run < 2; run++) {
+          LogCapture log;
+          ASSERT_TRUE(vm.execute(&code)) << note;
+          for (int i = 1; i <= 4; i++) {
+            EXPECT_EQ(cell(i).getType(), expected.getType()) << note << " m" << i;
+            EXPECT_STREQ(cell(i).getString().c_str(), expected.getString().c_str()) << note << " m" << i;
+            if (expected.getType() == TypeObject) {
+              EXPECT_EQ(cell(i).asObject().isReadOnly(), i > 2 && holder.isReadOnly()) << note << " m" << i;
+            }
+          }
+          std::string fourReads;
+          for (int i = 0; i < 4; i++) fourReads += expectedLog.empty() ? "" : (fourReads.empty() ? "" : "\n") + expectedLog;
+          EXPECT_EQ(log.text(), fourReads) << note;
+        }
+      }
+    }
+  }
+  served = ExtValue();
+  code.removeObject(&fixed);
 }
 
 // What N.record saw: its first 16 arguments as text ("" for null), per call in order.

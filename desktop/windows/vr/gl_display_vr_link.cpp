@@ -24,6 +24,7 @@
 #include "desktop/windows/vr/vr_help.h"
 #include "desktop/windows/vr/vr_laser.h"
 #include "desktop/windows/vr/vr_mode_switch.h"
+#include "desktop/windows/vr/vr_motion.h"
 #include "desktop/windows/vr/vr_view.h"
 #include "desktop/windows/vr/zylos_laser_handler.h"
 #include "shell/manipulator.h"
@@ -103,17 +104,14 @@ void GLDisplayVRLink::enter(VRAppGUI& app) {
   entered = true;
   VRRig& rig = app.vrRig();
   VRView& view = *app.view();
-  VRView::Pass& pass = view.passes[0];
   const float f = WORLD_SCALE / rig.getScale();
   if (f != 1) {  // the rig persists: a second session finds it scaled already
     rig.changeScale(f);  // the laser's lengths with it
-    pass.zNear *= f;
-    pass.zFar *= f;
     rig.laser()->setScale(0.5f);  // the pointer looks best at half the world's scale
   }
   view.stereoScale = WORLD_SCALE;
-  pass.zNear = VR_NEAR;
-  pass.zFar = VR_FAR;
+  view.passes[0].zNear = VR_NEAR;
+  view.passes[0].zFar = VR_FAR;
 
   // The whole scene the desktop shows (ground, creatures, particles, script
   // objects), so that the laser meets the creatures too.
@@ -158,7 +156,9 @@ void GLDisplayVRLink::enter(VRAppGUI& app) {
   view.passes[1].zFar = 10;
   view.passes[1].renderSettings[0] = 128;
   view.passes[1].renderSettings[1] = 0;
+  // The cockpit too: the second pass descends only through nodes of its layer.
   rig.root()->addFlags(RIG_LAYER, false);
+  rig.cockpit()->addFlags(RIG_LAYER, false);
   for (int i = 0; i < rig.cockpit()->childCount(); i++) rig.cockpit()->getChild(i)->addFlags(RIG_LAYER, true);
 
   const int controller = vrGameInput().controllerClass();
@@ -208,6 +208,12 @@ bool GLDisplayVRLink::key(int key, int modifiers) {
   return controls && controls->key(key, modifiers);
 }
 
+void GLDisplayVRLink::idle() {
+  VRAppGUI* app = vrAppGUI();
+  if (!entered || !app || !app->view()->visible) return;
+  updateVRMotion(float(display.getFrameTime()), vrGameInput(), app->vrRig().laser()->aim, app->head());
+}
+
 namespace {
 
 void (*applicationInit)() = nullptr;
@@ -217,6 +223,13 @@ void initWithVRLink() {
   if (applicationInit) applicationInit();
   AppScreen* screen = appScreen();
   if (GLDisplay* display = screen ? screen->displayObject() : nullptr) vrLink = std::make_unique<GLDisplayVRLink>(*display);
+}
+
+void (*applicationIdle)() = nullptr;
+
+void idleWithVRLink() {
+  if (applicationIdle) applicationIdle();
+  if (vrLink) vrLink->idle();
 }
 
 void (*applicationShutdown)() = nullptr;
@@ -244,6 +257,10 @@ void installVRMode() {
   if (s.appInit != initWithVRLink) {
     applicationInit = s.appInit;
     s.appInit = initWithVRLink;
+  }
+  if (s.appIdle != idleWithVRLink) {
+    applicationIdle = s.appIdle;
+    s.appIdle = idleWithVRLink;
   }
   if (s.appKey != keyWithVRLink) {
     applicationKey = s.appKey;

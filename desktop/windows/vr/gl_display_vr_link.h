@@ -47,6 +47,9 @@ class GLDisplayVRLink : public VRModeListener {
   // an open controller help, else the panel's GUI is offered the key. True
   // when taken.
   bool key(int key, int modifiers);
+  // The application's idle step, while the VR view shows: the game input
+  // aims the laser and moves the head over the display's last frame time.
+  void idle();
 
  private:
   void enter(VRAppGUI& app);
@@ -68,5 +71,5 @@ class GLDisplayVRLink : public VRModeListener {
 };
 
 // For Vivarion: the GUI reports VR available, and once the application
-// exists its display gets a link.
+// exists its display gets a link, which takes part in its keys and idle step.
 void installVRMode();

@@ -11,6 +11,5 @@ void moveBackToCamera(const DesktopCameraView& camera, float vrFov, VRHead& head
   const float psi = std::clamp(vrFov, 1.0f, 179.0f) * HALF_DEG;
   const Vec3f d = camera.direction;
   head.position = camera.target - d * (camera.distance * std::tan(phi) / std::tan(psi) * 1.6f);
-  // Level: only the heading of the direction is kept (straight down or up keeps none).
-  if (d.x * d.x + d.z * d.z > 1e-12f) head.orientation = Quaternion::fromAxisAngle(std::atan2(-d.x, -d.z), Vec3f{0, 1, 0});
+  head.faceLevel(d);
 }

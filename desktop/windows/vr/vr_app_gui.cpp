@@ -13,7 +13,6 @@
 #include "desktop/windows/vr/vr_config.h"
 #include "desktop/windows/vr/vr_game_input.h"
 #include "desktop/windows/vr/vr_laser.h"
-#include "desktop/windows/vr/vr_motion.h"
 #include "desktop/windows/vr/vr_view.h"
 #include "desktop/windows/vr/vr_welcome.h"
 #include "foundation/log/log.h"
@@ -45,7 +44,6 @@ VRAppGUI::VRAppGUI(VRGameInput& gameInput) : vr(gameInput) {
   stereoView->passes[0].zFar = 30000;
   stereoView->scene = rig.root();
   stereoView->beforeEyes = [this] {
-    updateVRMotion(stereoView->frameSeconds(), vr, rig.laser()->aim, rig.head);
     rig.update(stereoView->frameSeconds(), stereoView->time());
     rig.renderOffscreen();
   };

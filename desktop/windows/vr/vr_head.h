@@ -9,6 +9,9 @@ struct VRHead {
   Quaternion orientation;  // unit; looks along its -z
   bool lockLevel = false;  // true: stays upright (no pitch, no roll)
 
+  // Upright (its up on the world's +z) looking along the direction's
+  // horizontal part; nothing changes for a direction straight up or down.
+  void faceLevel(const Vec3f& direction);
   // Drops pitch and roll, keeping the heading.
   void level();
 };

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 VRLaser::VRLaser(const VRHead* head, INode3D* device, INode3D* ray, INode3D* hitPoint)
-    : head(head), rayNode(ray), hitNode(hitPoint) {
+    : head(head), device(device), rayNode(ray), hitNode(hitPoint) {
   name = "laser";
   if (device) {
     addChild(device);
@@ -42,6 +42,8 @@ void VRLaser::setHit(bool hit, float distance) {
 
 void VRLaser::setScale(float factor) {
   scale *= factor;
+  // In VR mode the scale is 0.0005: a device left at its model's size is tens of world units long and hides the world.
+  if (device) device->setScale({scale, scale, scale});
   setHit(hitNode && hitNode->visible, lastDistance * factor);
 }
 

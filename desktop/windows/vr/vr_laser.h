@@ -1,6 +1,7 @@
 // desktop/windows/vr/vr_laser.h - VRLaser, the laser pointer node of the cockpit: device, ray and hit point.
 //
-// Lengths are in cockpit units times the laser's scale. The device sits at
+// Lengths, the device model's size among them, are in cockpit units times
+// the laser's scale. The device sits at
 // its position shifted by the aim angles times the offset factor, turned
 // by the head's orientation and the aim; the ray goes along its -z.
 #pragma once
@@ -33,6 +34,7 @@ class VRLaser : public INode3D {
 
  private:
   const VRHead* head;
+  INode3D* device = nullptr;
   INode3D* button = nullptr;
   Vec3f buttonRest{0, 0, 0};
   INode3D* rayNode;

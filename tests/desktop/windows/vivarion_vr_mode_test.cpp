@@ -1,4 +1,4 @@
-// tests/desktop/windows/vivarion_vr_mode_test.cpp - Vivarion started in VR mode, seen through the pictures its share action writes.
+// tests/desktop/windows/vivarion_vr_mode_test.cpp - Vivarion started in VR mode, seen through the pictures its share action writes: the welcome, then two eye images of the world.
 //
 // A show takes a screenshot and shares it every few frames; the share action
 // writes it to "guishare_test_image.ppm" in the program's current folder. The
@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <map>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -191,17 +191,6 @@ double brightShare(const Picture& p, const Box& b, int threshold) {
   return double(bright) / (double(b.width) * b.height);
 }
 
-// The colour most of the half's pixels have (half 0 left, 1 right).
-uint32_t mainColour(const Picture& p, int half) {
-  std::map<uint32_t, int> counts;
-  for (int y = 0; y < p.height; y += 2)
-    for (int x = half * p.width / 2; x < (half + 1) * p.width / 2; x += 2) {
-      const uint8_t* c = p.at(x, y);
-      counts[uint32_t(c[0]) << 16 | uint32_t(c[1]) << 8 | c[2]]++;
-    }
-  return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-}
-
 // The welcome: mostly its dark panel, light text in the message above the
 // buttons, and the "Continue" button.
 bool welcomeShown(const Picture& p) {
@@ -212,10 +201,43 @@ bool welcomeShown(const Picture& p) {
 }
 
 // The VR screen without the welcome: its close button's light cross at the
-// top centre, and no message text below it.
+// top centre, and no "Continue" button.
 bool vrScreenShown(const Picture& p) {
-  const Box closeButton{p.width / 2 - 30, 0, 60, p.height / 10}, below{0, p.height / 8, p.width, p.height / 2};
-  return brightShare(p, closeButton, 200) > 0.01 && brightShare(p, below, 200) < 0.001;
+  const Box closeButton{p.width / 2 - 30, 0, 60, p.height / 10};
+  return brightShare(p, closeButton, 200) > 0.01 && !findContinueButton(p);
+}
+
+// What one eye's image shows of the standard world: the sky's blue and the
+// ground's green (their shares of the half, and where they lie on average).
+struct EyeImage {
+  double sky = 0, ground = 0, skyY = 0, groundY = 0;
+};
+
+EyeImage eyeImage(const Picture& p, int half) {
+  EyeImage e;
+  int count = 0;
+  for (int y = 0; y < p.height; y += 2)
+    for (int x = half * p.width / 2; x < (half + 1) * p.width / 2; x += 2, count++) {
+      const uint8_t* c = p.at(x, y);
+      if (c[2] > c[0] + 30 && c[2] > c[1]) e.sky++, e.skyY += y;
+      if (c[1] > c[0] + 20 && c[1] > c[2] + 20) e.ground++, e.groundY += y;
+    }
+  if (e.sky > 0) e.skyY /= e.sky;
+  if (e.ground > 0) e.groundY /= e.ground;
+  e.sky /= count;
+  e.ground /= count;
+  return e;
+}
+
+// Both halves show the world, sky over ground, and alike, but each from its own eye.
+bool twoEyeImages(const Picture& p) {
+  const EyeImage left = eyeImage(p, 0), right = eyeImage(p, 1);
+  int same = 0;
+  for (int y = 0; y < p.height; y++)
+    for (int x = 0; x < p.width / 2; x++) same += std::equal(p.at(x, y), p.at(x, y) + 3, p.at(x + p.width / 2, y));
+  const auto world = [](const EyeImage& e) { return e.sky > 0.2 && e.ground > 0.1 && e.skyY < e.groundY; };
+  return world(left) && world(right) && std::abs(left.sky - right.sky) < 0.15 &&
+         std::abs(left.ground - right.ground) < 0.15 && same < 0.9 * (p.width / 2) * p.height;
 }
 
 TEST(VivarionVRMode, TheWelcomeShowsAndContinueOpensTheVRScreen) {
@@ -249,9 +271,12 @@ TEST(VivarionVRMode, TheWelcomeShowsAndContinueOpensTheVRScreen) {
   ASSERT_TRUE(vr) << "the program ended or shared nothing\n" << readWholeFile(program.output());
   EXPECT_TRUE(vrScreenShown(*vr)) << "the welcome is gone and the close button is up";
   EXPECT_FALSE(findContinueButton(*vr));
-  // Both eye viewports are drawn alike over the VR screen's black.
-  EXPECT_EQ(mainColour(*vr, 0), mainColour(*vr, 1));
-  EXPECT_NE(mainColour(*vr, 0), 0u);
+  // The world's textures may come in over the first frames.
+  std::optional<Picture> eyes = program.pictureWhere(twoEyeImages, std::chrono::seconds(60));
+  ASSERT_TRUE(eyes) << readWholeFile(program.output());
+  const EyeImage left = eyeImage(*eyes, 0), right = eyeImage(*eyes, 1);
+  EXPECT_TRUE(twoEyeImages(*eyes)) << "sky " << left.sky << " / " << right.sky << ", ground " << left.ground << " / "
+                                   << right.ground;
 
   askToClose(display, window);
   EXPECT_EQ(program.waitForExit(std::chrono::seconds(120)), 0) << readWholeFile(program.output());

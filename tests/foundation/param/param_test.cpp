@@ -454,7 +454,10 @@ TEST(ParamLayoutStamp, IsRenewedWhenTheTableIsSetAgain) {
   param.select(&second);
   param.setup(sampleTable, &second);
   EXPECT_EQ(param.getLayoutStamp(), stamp) << "same table, another object";
+  EXPECT_EQ(param.fieldTarget(), &second) << "the fields' storage follows the target";
   Param copy(param);
+  EXPECT_EQ(copy.getSelected(), &second) << "a copy reads the same object";
+  EXPECT_EQ(copy.getInt(copy.findId("x")), param.getInt(param.findId("x")));
   Param other(sampleTable, &first);
   EXPECT_NE(copy.getLayoutStamp(), stamp);
   EXPECT_NE(other.getLayoutStamp(), stamp);

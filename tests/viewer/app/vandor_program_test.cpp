@@ -22,7 +22,7 @@ class Vandor : public ::testing::Test {
   std::string resources() const { return temp / "res"; }
   // The styles that come with the viewer, in the resources.
   void installStyles() {
-    std::filesystem::copy(std::string(VIEWER_DATA_DIR) + "/3dobj", resources() + "/3dobj",
+    std::filesystem::copy(std::string(ZYLO_DATA_DIR) + "/3dobj", resources() + "/3dobj",
                           std::filesystem::copy_options::recursive);
   }
 
@@ -73,6 +73,17 @@ TEST_F(Vandor, ShowModeRunsTheInitializationFileThenTheArgumentsInOrder) {
   EXPECT_LT(file, last);
   EXPECT_FALSE(contains(r.out, "after quit"));
   EXPECT_FALSE(contains(r.out, "Shell closed."));
+}
+
+// The shipped data as the resources: its initialization file sets up the
+// standard experiment and the standard style is found, without a warning.
+TEST_F(Vandor, TheShippedDataStartsTheStandardExperimentInTheStandardStyle) {
+  std::filesystem::copy(ZYLO_DATA_DIR, resources(), std::filesystem::copy_options::recursive);
+  ProgramOutput r = run({"CLI.println(Simulator.expdef + \" \" + VisualStyle.style);", "-q"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "standard standard\n")) << r.out;
+  EXPECT_FALSE(contains(r.out + r.err, "[WARN]")) << r.out << r.err;
+  EXPECT_FALSE(contains(r.out + r.err, "[ERROR]")) << r.out << r.err;
 }
 
 TEST_F(Vandor, QuitFirstSkipsTheFilesAndTheWindow) {

@@ -72,7 +72,7 @@ void BM_StereoFrameStandardExperiment(benchmark::State& state) {
     rig.panel()->setPosition({-2.4f, -1.8f, -3});
     rig.panel()->setPanelScale(0.012f);
     rig.panel()->addFlags(4 | 0x100, true);
-    rig.cockpit()->addFlags(4, false);
+    rig.cockpit()->addFlags(4 | 0x80, false);
     for (int i = 0; i < rig.cockpit()->childCount(); i++) rig.cockpit()->getChild(i)->addFlags(0x80, true);
     rig.root()->addFlags(0x80, false);
     auto* world = new WorldDisplay(&sim.getWorld(), &style);

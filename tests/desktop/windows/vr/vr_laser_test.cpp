@@ -4,6 +4,7 @@
 #include "desktop/scene/c_material.h"
 #include "desktop/windows/vr/laser_hitpoint.h"
 #include "desktop/windows/vr/laser_ray.h"
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +60,18 @@ TEST_F(Laser3D, HitShowsTheMarkerAtTheDistanceAndTheRayNeverShorterThanItsStart)
   EXPECT_FLOAT_EQ(marker->getPosition().z, -10);
   laser->update();
   EXPECT_FLOAT_EQ(laser->getPosition().z, -1);
+}
+
+// VR mode scales the laser by 0.001 and then 0.5: the device model with it,
+// or it stays tens of world units long around the head and hides the world.
+TEST_F(Laser3D, TheDeviceModelShrinksWithTheLaser) {
+  laser->setScale(0.001f);
+  laser->setScale(0.5f);
+  laser->update();
+  const Vec3f tip = device->worldMatrix().transformPoint({0, 0, -100});
+  const Vec3f base = device->worldMatrix().transformPoint({0, 0, 0});
+  EXPECT_NEAR(std::sqrt((tip - base).dot(tip - base)), 100 * 0.0005f, 1e-6);
+  EXPECT_NEAR(laser->getPosition().z, -1000 * 0.0005f, 1e-6) << "its place scaled as before";
 }
 
 // Both glow in their own colour whatever the light, and ask for no texture.

@@ -11,6 +11,7 @@
 #include "desktop/windows/vr/gui3d_root.h"
 #include "desktop/windows/vr/gui_controls_app_vr_mode_listener.h"
 #include "desktop/windows/vr/vr_help.h"
+#include "desktop/windows/vr/vr_cockpit.h"
 #include "desktop/windows/vr/vr_laser.h"
 
 #include "desktop/app/app_lifecycle.h"
@@ -39,7 +40,9 @@
 #include "tests/desktop/gui/tap_control.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <ostream>
 #include <typeinfo>
 #include <gtest/gtest.h>
@@ -117,6 +120,14 @@ class VRInApp : public ::testing::Test {
     return app;
   }
   uint32_t background() const { return appScreen()->background->color; }
+  // A probe control on the application's root (held by the root).
+  Probe* addProbe() {
+    auto* probe = new Probe;
+    appScreen()->appRoot->addChild(probe);
+    probe->decref();
+    probe->setRect(40, 30, 60, 40);
+    return probe;
+  }
 
   LogCapture log;
   TempDir dir;
@@ -182,6 +193,12 @@ TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
     EXPECT_FLOAT_EQ(rig.panel()->getPosition().z, -3);
     EXPECT_FLOAT_EQ(rig.panel()->getPosition().x, -28 * 0.17f / 2);
     EXPECT_TRUE(rig.panel()->flags & 4);
+    // The second pass (the panel and the laser) descends only through nodes of its layer.
+    const VRView::Pass& near = view.passes[1];
+    for (INode3D* node : {rig.root(), static_cast<INode3D*>(rig.cockpit()), static_cast<INode3D*>(rig.panel()),
+                          static_cast<INode3D*>(rig.laser())})
+      EXPECT_TRUE((node->flags & near.renderSettings[0]) && !(node->flags & near.renderSettings[1])) << node->name;
+    EXPECT_TRUE(rig.panel()->flags & view.passes[0].renderSettings[1]) << "the first pass leaves the panel out";
     EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_VR);
   };
   entered("first");
@@ -270,10 +287,7 @@ TEST_F(VRInApp, TheApplicationsControlsGoOntoThePanelAndBackWhereTheyWere) {
 }
 
 TEST_F(VRInApp, TheLaserOnThePanelReachesAMovedApplicationControl) {
-  auto* probe = new Probe;
-  appScreen()->appRoot->addChild(probe);
-  probe->decref();
-  probe->setRect(40, 30, 60, 40);
+  Probe* probe = addProbe();
   VRAppGUI* app = enterVR();
   ASSERT_NE(app, nullptr);
   VRRig& rig = app->vrRig();
@@ -295,10 +309,7 @@ TEST_F(VRInApp, TheLaserOnThePanelReachesAMovedApplicationControl) {
 }
 
 TEST_F(VRInApp, KeysGoToThePanelsFocusedControlWhileTheViewShows) {
-  auto* probe = new Probe;
-  appScreen()->appRoot->addChild(probe);
-  probe->decref();
-  probe->setRect(40, 30, 60, 40);
+  Probe* probe = addProbe();
   VRAppGUI* app = enterVR();
   ASSERT_NE(app, nullptr);
   GUIControlsAppVRModeListener& controls = *vrControlsListener();
@@ -319,6 +330,36 @@ TEST_F(VRInApp, KeysGoToThePanelsFocusedControlWhileTheViewShows) {
   EXPECT_FALSE(controls.sendsKeysToPanel());
 }
 
+// The game input moves the head in the application's idle step, not as the view draws.
+TEST_F(VRInApp, TheIdleStepTurnsTheHeadWhileTheViewShows) {
+  GLUTGameInput keyboard(gameInputChain());
+  keyboard.key('\\', true);
+  VRAppGUI* app = enterVR();
+  ASSERT_NE(app, nullptr);
+  const auto facing = [&] {
+    Vec3f forward{0, 0, -1};
+    app->head().orientation.rotateVector(forward);
+    return forward;
+  };
+  const Vec3f start = facing();
+  keyboard.key('a', true);  // the movement stick to the left
+  frames(3);
+  EXPECT_EQ(facing().x, start.x) << "drawing moves nothing";
+  guiIdle();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  guiIdle();
+  const Vec3f turned = facing();
+  EXPECT_LT(turned.x, start.x - 1e-4f) << "turned left";
+  EXPECT_NEAR(turned.z, 0, 1e-5) << "about the world's vertical";
+
+  app->view()->setVisible(false);
+  guiIdle();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  guiIdle();
+  EXPECT_EQ(facing().x, turned.x) << "the welcome up: the head stays";
+  EXPECT_EQ(facing().y, turned.y);
+}
+
 TEST_F(VRInApp, EscapeClosesTheControllerHelpBeforeAnythingElse) {
   GLUTGameInput keyboard(gameInputChain());
   keyboard.key('\\', true);  // the keyboard source: controller class 3, so the help shows
@@ -328,9 +369,7 @@ TEST_F(VRInApp, EscapeClosesTheControllerHelpBeforeAnythingElse) {
   for (GUIControl* c : app->vrRig().panel()->gui().getChildren())
     if (auto* h = dynamic_cast<VRHelp*>(c)) help = h;
   ASSERT_NE(help, nullptr);
-  auto* probe = new Probe;
-  appScreen()->appRoot->addChild(probe);
-  probe->decref();
+  Probe* probe = addProbe();
   app->vrRig().panel()->gui().setFocus(probe);
   ASSERT_TRUE(help->visible);
   EXPECT_TRUE(guiKey(27, 0));
@@ -461,3 +500,4 @@ TEST_F(LaserInApp, TheSecondButtonGrabsTheCreatureUntilReleasedOrVRModeEnds) {
 }
 
 }  // namespace
+

@@ -45,22 +45,48 @@ TEST_F(Motion, LaserButtons) {
   EXPECT_EQ(aim.buttons, LaserAim::Secondary);
 }
 
+// From VR mode's rest pose: upright in the world (whose vertical is +z), looking along +y.
 TEST_F(Motion, FliesForwardAndTurnsLevel) {
+  head.orientation = Quaternion::fromEuler(Vec3f{float(M_PI / 2), 0, 0});
+  const auto along = [&](Vec3f v) {
+    head.orientation.rotateVector(v);
+    return v;
+  };
   keyboard.key('w', true);
   updateVRMotion(1, vr, aim, head);
-  EXPECT_NEAR(head.position.z, -5, 1e-5);
+  EXPECT_NEAR(head.position.y, 5, 1e-5);
   keyboard.key('w', false);
   head.lockLevel = true;
   keyboard.specialKey(GLUT_KEY_SHIFT_L, true, 0);
   keyboard.key('w', true);
   updateVRMotion(0.5f, vr, aim, head);  // pitch is refused while level-locked
-  EXPECT_NEAR(head.orientation.w, 1, 1e-5);
+  EXPECT_NEAR(along({0, 0, -1}).y, 1, 1e-5);
   keyboard.key('w', false);
   keyboard.specialKey(GLUT_KEY_SHIFT_L, false, 0);
   keyboard.key('a', true);
-  updateVRMotion(0.25f, vr, aim, head);  // a quarter second of left turn: 0.5 rad about y
-  EXPECT_NEAR(head.orientation.angle(), 0.5, 1e-4);
-  EXPECT_NEAR(std::fabs(head.orientation.y), std::sin(0.25), 1e-4);
+  updateVRMotion(0.25f, vr, aim, head);  // a quarter second of left turn: 0.5 rad about the vertical
+  const Vec3f forward = along({0, 0, -1}), up = along({0, 1, 0});
+  EXPECT_NEAR(forward.x, -std::sin(0.5), 1e-4);
+  EXPECT_NEAR(forward.y, std::cos(0.5), 1e-4);
+  EXPECT_NEAR(forward.z, 0, 1e-4);
+  EXPECT_NEAR(up.z, 1, 1e-4) << "still upright";
+}
+
+// A head tipped out of level is set upright again at the next turn, keeping its heading.
+TEST_F(Motion, ALevelLockedHeadIsTurnedBackUpright) {
+  head.orientation = Quaternion::multiply(Quaternion::fromEuler(Vec3f{float(M_PI / 2), 0, 0}),
+                                          Quaternion::fromAxisAngle(0.4f, Vec3f{1, 1, 0}));
+  head.lockLevel = true;
+  Vec3f before{0, 0, -1};
+  head.orientation.rotateVector(before);
+  updateVRMotion(0.1f, vr, aim, head);
+  Vec3f forward{0, 0, -1}, up{0, 1, 0};
+  head.orientation.rotateVector(forward);
+  head.orientation.rotateVector(up);
+  const float flat = std::sqrt(before.x * before.x + before.y * before.y);
+  EXPECT_NEAR(forward.x, before.x / flat, 1e-4);
+  EXPECT_NEAR(forward.y, before.y / flat, 1e-4);
+  EXPECT_NEAR(up.z, 1, 1e-4);
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// tests/desktop/windows/shipped_textures_test.cpp - the whole application over the shipped data finds every GUI picture it asks for.
+#include "desktop/app/app_lifecycle.h"
+#include "desktop/app/app_screen.h"
+#include "desktop/app/gl_display.h"
+#include "desktop/app/menu_table_spec.h"
+#include "desktop/app/pmenu_model.h"
+#include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_key_codes.h"
+#include "desktop/gui/core/gui_root.h"
+#include "desktop/gui/navigation/gui_flip.h"
+#include "desktop/gui/navigation/gui_page_navigator.h"
+#include "desktop/render/texture/texture_image.h"
+#include "desktop/render/texture/texture_loader.h"
+#include "desktop/windows/vr/gl_display_vr_link.h"
+#include "sim/simulator/simulator.h"
+#include "tests/desktop/app/running_app.h"
+#include "tests/desktop/windows/shipped_resources.h"
+#include "foundation/files/stdio_file_system.h"
+#include "foundation/files/virt_file.h"
+#include "foundation/log/logger_base.h"
+#include "tests/foundation/temp_dir.h"
+#include "tests/test_support.h"
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+constexpr int kShowControls = 0x10000;  // user interaction bit: the menu's show row
+
+// The textures the log says were not found, one a line. A show's picture
+// ("menu_show_" + its name) comes with the show, and no show is shipped.
+std::string missingTextures(const LogCapture& log) {
+  const std::string error = "Error while loading texture: ";
+  std::string missing;
+  for (const LogCapture::Entry& e : log.entries())
+    if (e.text.find(error) != std::string::npos && e.text.find(error + "menu_show_") == std::string::npos)
+      missing += e.text + "\n";
+  return missing;
+}
+
+class ShippedTextures : public ::testing::Test {
+ protected:
+  void frames(int n) {
+    for (int i = 0; i < n; i++) {
+      guiIdle();
+      guiRender();
+    }
+  }
+
+  LogCapture log{LOGGER_ALWAYS_RECEIVE};  // the application's own logger above it keeps what it prints
+  TempDir dir;
+  RunningApp app;
+};
+
+TEST_F(ShippedTextures, StartMenuFocusAndVRModeFindEveryPicture) {
+  copyShippedResources(ZYLO_DATA_DIR, dir.path() + "/res");
+  // A show to choose: none is shipped.
+  std::ofstream(dir.path() + "/res/scripts/tour.show") << "show:\nname:Tour\n\n";
+  ASSERT_TRUE(app.start(dir.path(), 640, 480, installVRMode));
+  frames(3);
+  EXPECT_EQ(missingTextures(log), "") << "start-up";
+
+  auto* display = dynamic_cast<GLDisplay*>(appSimulator()->runningInterface);
+  ASSERT_NE(display, nullptr);
+  // The show row: a choice with its value outline and the indicator of its page.
+  display->setUserInteraction(display->getUserInteraction() | kShowControls);
+  display->setMenuVisible(1);
+  frames(20);
+  guiKey(kGuiKeyDown, 0);
+  frames(10);
+  EXPECT_NE(guiAppRoot()->getFocused(), nullptr) << "an arrow focuses a control";
+  EXPECT_EQ(missingTextures(log), "") << "menu and focus";
+
+  // The show chooser: a page with a back button that shows text.
+  GUIFlip* flip = appScreen()->navigator->getFlip();
+  ASSERT_TRUE(flip && !flip->pages.empty());
+  auto* menu = dynamic_cast<MenuTableSpec*>(flip->pages[0]);
+  ASSERT_NE(menu, nullptr);
+  const int row = menu->model->findItem(MenuTableSpec::SHOW_ID);
+  ASSERT_GE(row, 0);
+  menu->activateRow(row);
+  frames(10);
+  EXPECT_EQ(flip->pages.size(), 2u);
+  EXPECT_EQ(missingTextures(log), "") << "a page opened from the menu";
+
+  display->setMode(1);
+  frames(3);
+  EXPECT_EQ(missingTextures(log), "") << "VR mode";
+}
+
+// Pictures of controls the running application reaches only with a shop, a
+// bubble, a check box or a slider: each name the GUI asks for loads as an image.
+TEST(ShippedTextureFiles, EveryPictureTheGuiNamesLoads) {
+  const std::string kept = textureDirectory();
+  VirtFileSystem* keptFiles = VirtFILE::vfs;
+  StdioFileSystem disk;
+  VirtFILE::selectFileSystem(&disk);
+  textureDirectory() = std::string(ZYLO_DATA_DIR) + "/desktop/textures/";
+  for (const char* name :
+       {"faketex", "focusring", "navbar", "backbutton", "rounded", "rounded-outline", "roundwithoutline", "dot",
+        "horiz-glass-bar", "gray-button-border", "submenu-indicator", "checkmark", "checkmarkbox", "checkmarkinbox",
+        "slider-bg-2", "slider-bg-line", "vertscroll", "vertscroll-bright", "horizscroll", "horizscroll-bright",
+        "bubblemask", "bubbleczubek", "balloonheart", "whitesquareshadow", "glassborder", "close-icon"}) {
+    TextureImage image;
+    loadImage(name, image, true);
+    EXPECT_NE(image.pixels, nullptr) << name;
+  }
+  textureDirectory() = kept;
+  VirtFILE::selectFileSystem(keptFiles);
+}
+
+}  // namespace
