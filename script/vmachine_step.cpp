@@ -338,7 +338,7 @@ auto VMachine::withMember(int mode, Use use) {
 template <int M>
 [[gnu::always_inline]] inline void VMachine::readMember(ExtValue& out) {
   // Inlined: every member read that step makes runs it.
-  withMember<M>([this, &out](ParamInterface* object, int index, bool readOnly) __attribute__((always_inline)) {
+  withMember<M>([&](ParamInterface* object, int index, bool readOnly) __attribute__((always_inline)) {
     if (index < 0) {
       out.setInvalid();
       return;
