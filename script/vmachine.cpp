@@ -254,14 +254,6 @@ bool VMachine::callPause(double now) {
 
 void VMachine::applyLimitsToWindow() {
   window.limitsVersion = limitsVersion;
-  // Most runs have no limit: a fresh window is already right for them.
-  if (!window.nextPause && !limits.stepLimit && !limits.warnSteps && limits.timeoutSeconds <= 0 &&
-      limits.warnSeconds <= 0) {
-    window.counter = window.stepLimit = window.warnSteps = 0;
-    window.deadline = window.warnAt = 0;
-    window.nextClockCheck = 0;
-    return;
-  }
   window.stepLimit = limits.stepLimit;
   // A limit below the steps already made stops the run at its next step.
   if (window.stepLimit > 0 && window.stepLimit <= window.counter) window.stepLimit = window.counter + 1;

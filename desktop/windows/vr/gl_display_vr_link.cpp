@@ -249,25 +249,21 @@ void shutdownWithoutVRLink() {
   if (applicationShutdown) applicationShutdown();
 }
 
+// The application's hook kept in saved and ours put in its place; installing twice keeps the first.
+template <typename Hook>
+void wrapHook(Hook& slot, Hook& saved, Hook ours) {
+  if (slot == ours) return;
+  saved = slot;
+  slot = ours;
+}
+
 }  // namespace
 
 void installVRMode() {
   GUIServices& s = guiServices();
   s.vrAvailable = [] { return true; };
-  if (s.appInit != initWithVRLink) {
-    applicationInit = s.appInit;
-    s.appInit = initWithVRLink;
-  }
-  if (s.appIdle != idleWithVRLink) {
-    applicationIdle = s.appIdle;
-    s.appIdle = idleWithVRLink;
-  }
-  if (s.appKey != keyWithVRLink) {
-    applicationKey = s.appKey;
-    s.appKey = keyWithVRLink;
-  }
-  if (s.appShutdown != shutdownWithoutVRLink) {
-    applicationShutdown = s.appShutdown;
-    s.appShutdown = shutdownWithoutVRLink;
-  }
+  wrapHook(s.appInit, applicationInit, initWithVRLink);
+  wrapHook(s.appIdle, applicationIdle, idleWithVRLink);
+  wrapHook(s.appKey, applicationKey, keyWithVRLink);
+  wrapHook(s.appShutdown, applicationShutdown, shutdownWithoutVRLink);
 }
