@@ -281,6 +281,9 @@ class VMachine {
   bool execFromMember(VMWord word, VMWord* next);
   template <int Op, int A, int B>
   bool execToMember(VMWord word, VMWord* next);
+  // move of named member mode A, whose site's cached field has a getter, to cell mode B.
+  template <int A, int B>
+  bool execGetterRead(VMWord word, VMWord* next);
   // inc, dec and uniq of cell mode A.
   template <int Op, int A>
   bool execUnary(VMWord word, VMWord* next);

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -232,6 +233,25 @@ uint64_t boundMark(const Param* bound) { return bound ? BOUND_STAMP : 0; }
   return cached;
 }
 
+// Runs the getter kept in a named member's cache words (direct read, row) on
+// target when describer's stamp (with mark) still stands for the row; false,
+// out untouched, when it does not.
+bool readKeptGetter(const ParamInterface* describer, uint64_t mark, void* target, const VMWord* cache,
+                    ExtValue& out) {
+  VMWord direct = cache[0];
+  if ((direct & DIRECT_KIND) != DIRECT_GETTER || !target || !stampHit(describer, mark, cache[1])) return false;
+  ParamInterface::readGetterRow(reinterpret_cast<const ParamEntry*>(direct >> DIRECT_BITS), target, out);
+  return true;
+}
+
+// An object read from a read-only object, or returned by its function, is read-only too.
+void setReadOnly(ExtValue& value) {
+  if (value.getType() != TypeObject) return;
+  ExtObject object = value.asObject();
+  object.setReadOnly(true);
+  value.setObject(object);
+}
+
 }  // namespace
 
 [[gnu::always_inline]] inline int VMachine::namedMember(ParamInterface* object, Param* bound,
@@ -357,11 +377,7 @@ template <int M>
       ParamInterface::readGetterRow(getterRow, target, out);
     else if (!object->getThroughGetter(index, out))
       object->get(index, out);
-    if (readOnly && out.getType() == TypeObject) {
-      ExtObject value = out.asObject();
-      value.setReadOnly(true);
-      out.setObject(value);
-    }
+    if (readOnly) setReadOnly(out);
   });
   if (trace) printf("\t\t\t# o=%s\n", out.getString().c_str());
 }
@@ -495,11 +511,7 @@ void VMachine::callReadOnly(ParamInterface* object, int index, ExtValue* argumen
     return;
   }
   object->call(index, arguments, result);
-  if (result->getType() == TypeObject) {
-    ExtObject value = result->asObject();
-    value.setReadOnly(true);
-    result->setObject(value);
-  }
+  setReadOnly(*result);
 }
 
 // --- Instructions ---
@@ -681,7 +693,10 @@ enum HandlerGroup : int {
   // move of a named member of the object in a cell to cell B, at a site whose
   // object read no plain field: not tried inline again (decode never picks it).
   H_HELD_NAMED_READ = H_XMOVE_TO_MEMBER + TO_MEMBER_HANDLERS,
-  HANDLER_COUNT = H_HELD_NAMED_READ + CELL_MODES,
+  // move of a named member whose cached field has a getter, of a fixed object
+  // (+ B) or of the object in a cell (+ CELL_MODES + B), to cell B (execGetterRead).
+  H_HELD_GETTER_READ = H_HELD_NAMED_READ + CELL_MODES,
+  HANDLER_COUNT = H_HELD_GETTER_READ + 2 * CELL_MODES,
 };
 
 bool isSource(int mode) { return mode >= MODE_IMMEDIATE && mode <= MODE_POP; }
@@ -791,6 +806,11 @@ inline VMachine::Handler VMachine::handler(int index) {
       ((t[H_HELD_NAMED_READ + I] = &handle<&VMachine::execFromMember<MODE_MEMBER_NAME + 1, MODE_REGISTER + (int)I>>),
        ...);
     }(std::make_index_sequence<CELL_MODES>());
+    [&t]<size_t... I>(std::index_sequence<I...>) {
+      ((t[H_HELD_GETTER_READ + I] =
+            &handle<&VMachine::execGetterRead<MODE_MEMBER_NAME + (int)I / CELL_MODES, MODE_REGISTER + (int)I % CELL_MODES>>),
+       ...);
+    }(std::make_index_sequence<2 * CELL_MODES>());
     return t;
   }();
   return table[index];
@@ -835,6 +855,38 @@ template <int A, int B>
 bool VMachine::execFromMember(VMWord, VMWord* next) {
   ExtValue value;
   readMember<A>(value);
+  *addressCell(B) = std::move(value);
+  position.pc = next;
+  return true;
+}
+
+// A getter kept in the site's cache words is called at once while the stamp
+// stands for it; any other read is execFromMember's.
+template <int A, int B>
+bool VMachine::execGetterRead(VMWord word, VMWord* next) {
+  const VMWord* words = position.pc;
+  ExtValue value;
+  if constexpr (A == MODE_MEMBER_NAME) {
+    // The words: object, read-only, name, direct read, cache row.
+    auto* object = reinterpret_cast<ParamInterface*>(words[0]);
+    if (!object || !readKeptGetter(object, 0, object->fieldTarget(), words + 3, value))
+      return execFromMember<A, B>(word, next);
+    if (words[1]) setReadOnly(value);
+    position.pc += 5;
+  } else {
+    // The words: cell, name, direct read, cache row. The object is held while its getter runs.
+    const ExtValue* cell = stackCell(words[0]);
+    if (cell->getType() != TypeObject) return execFromMember<A, B>(word, next);
+    ExtObject holder = cell->asObject();
+    bool bound = holder.getFlags() & ExtObject::FlagBoundObject;
+    ParamInterface* describer = holder.getParam();
+    if (!describer || !readKeptGetter(describer, bound ? BOUND_STAMP : 0,
+                                      bound ? holder.getObject() : describer->fieldTarget(), words + 2, value))
+      return execFromMember<A, B>(word, next);
+    if (holder.isReadOnly()) setReadOnly(value);
+    position.pc += 4;
+  }
+  if (trace) printf("\t\t\t# o=%s\n", value.getString().c_str());
   *addressCell(B) = std::move(value);
   position.pc = next;
   return true;
@@ -1111,26 +1163,38 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMCode&, std:
   }
   if (!describer || !stampHit(describer, mark, pc[2])) return nullptr;
   VMWord direct = pc[1];
-  if (!direct || (direct & DIRECT_KIND) == DIRECT_GETTER) {
-    // The objects at a site are mostly of one class: one whose cached field
-    // reads nothing in place (a getter, a handle) is read by step from now on.
-    if constexpr (A == MODE_MEMBER_NAME + 1)
+  VMWord kind = direct & DIRECT_KIND;
+  // One test for both kinds read in place: DIRECT_INT and DIRECT_FLOAT are 1 and 2.
+  if (static_cast<uint64_t>(kind - DIRECT_INT) > DIRECT_FLOAT - DIRECT_INT) {
+    // The objects at a site are mostly of one class: a getter is called by
+    // the held getter read from now on, and the object in a cell whose cached
+    // field reads nothing in place (a handle) is read by step.
+    auto holdAs = [word, &entry](int index) {
       entry.store(DecodedInstruction::make(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)),
-                                           H_HELD_NAMED_READ + B - MODE_REGISTER),
+                                           index),
                   std::memory_order_relaxed);
+    };
+    if (kind == DIRECT_GETTER)
+      holdAs(H_HELD_GETTER_READ + (A - MODE_MEMBER_NAME) * CELL_MODES + B - MODE_REGISTER);
+    else if constexpr (A == MODE_MEMBER_NAME + 1)
+      holdAs(H_HELD_NAMED_READ + B - MODE_REGISTER);
     return nullptr;
   }
   if (!target) return nullptr;
   const void* storage = static_cast<const char*>(target) + (direct >> DIRECT_BITS);
   pc += 3;
   RegisterMoves moves;
-  ExtValue* b = pureCell<B>(vm, pc, moves);
-  if (!b || !holdsNothing(*b)) return moves.handOver();
-  if ((direct & DIRECT_KIND) == DIRECT_INT)
-    b->setInt(*static_cast<const int32_t*>(storage));
-  else
-    b->setDouble(*static_cast<const double*>(storage));
-  return pc;
+  auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
+    ExtValue* b = pureCell<B>(vm, pc, moves);
+    if (!b || !holdsNothing(*b)) return moves.handOver();
+    if constexpr (std::is_same_v<decltype(value), int32_t>)
+      b->setInt(value);
+    else
+      b->setDouble(value);
+    return pc;
+  };
+  // The field read first: the cell's type is then tested once.
+  return kind == DIRECT_INT ? write(*static_cast<const int32_t*>(storage)) : write(*static_cast<const double*>(storage));
 }
 
 VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code, std::atomic<uint64_t>&) {
