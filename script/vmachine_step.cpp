@@ -556,11 +556,15 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
         top->setInvalid();
       else
         callParamInterface(object, index, arguments, top, readOnly);
-      // Null again for the next call, and nothing held past this one. Unrolled:
-      // a test per cell, without the loop's own count.
+      // Null again for the next call, and nothing held past this one: the
+      // given arguments, then any cell the procedure wrote, mostly none, which
+      // one test of all the types finds (TypeNull is 0).
+      for (int i = 0; i < count; i++) arguments[i] = ExtValue();
+      int written = TypeNull;
 #pragma GCC unroll 16
-      for (int i = 0; i < INLINE_ARGUMENTS; i++)
-        if (!arguments[i].isNull()) arguments[i].setNull();
+      for (int i = 0; i < INLINE_ARGUMENTS; i++) written |= arguments[i].getType();
+      if (written != TypeNull) [[unlikely]]
+        for (int i = 0; i < INLINE_ARGUMENTS; i++) arguments[i].setNull();
       nativeCallDepth--;
     });
     position.pc = instructionEnd;

@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 LOOPS = 10000  # vmachine_bench.cpp's LOOPS
-CASES = ["TightLoop", "NativeCall", "ScriptCall", "MemberRead", "RunTimeMemberRead", "RegisterMemberRead",
+CASES = ["TightLoop", "NativeCall", "InlineArgumentCall", "ScriptCall", "MemberRead", "RunTimeMemberRead", "RegisterMemberRead",
          "GetterMemberRead"]
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"

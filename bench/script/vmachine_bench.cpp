@@ -48,6 +48,8 @@ struct Case {
 const Case cases[] = {
     {"TightLoop", "", 2},
     {"NativeCall", "push 0.5\ncall Math.sin\npop m2\n", 5},
+    // The argument inline, as Populations.get(0): the result replaces the stack's top cell.
+    {"InlineArgumentCall", "call Math.sin,0.5\n", 3},
     {"ScriptCall", "call :f\n", 4},
     // A field by name, as ExpProperties.MaxCreated: of a static table, of a run-time one.
     {"MemberRead", "move Counter.value,m2\n", 3},

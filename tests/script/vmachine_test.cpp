@@ -829,6 +829,111 @@ TEST_F(Machine, ARegisterSiteReadsEveryKindOfFieldItMeets) {
   }
 }
 
+// Getter sites, of a fixed object and of the object in a cell, call the
+// getter kept in their cache words. Each read, in the pure loop and under a
+// step limit, must give what a fresh site gives, messages included: after the
+// fixed object was given another target, none, or a table where the field is
+// plain or has another getter at another row, and with the cell given objects
+// of those classes, a read-only one, and one freed with another made at its address.
+void get_negatedX(void* object, ExtValue* result) { result->setInt(-static_cast<Pair*>(object)->x); }
+void get_pairObject(void*, ExtValue* result) { result->setObject(ErrorObject::makeDynamicObject(new ErrorObject())); }
+
+TEST_F(Machine, GetterSitesFollowTheirObject) {
+  constexpr ParamEntry twiceTable[] = {
+      {"V", 1, 3, "V", nullptr, 0, nullptr, nullptr, nullptr},
+      {"a", 0, 0, "A", "d", static_cast<intptr_t>(offsetof(Pair, a)), nullptr, nullptr, nullptr},
+      {"x", 0, PARAM_READONLY, "Twice x", "d", 0, get_twiceX, nullptr, nullptr},
+      {"o", 0, PARAM_READONLY, "O", "oError", 0, get_pairObject, nullptr, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+  };
+  constexpr ParamEntry negatedTable[] = {
+      {"W", 1, 3, "W", nullptr, 0, nullptr, nullptr, nullptr},
+      {"o", 0, PARAM_READONLY, "O", "oError", 0, get_pairObject, nullptr, nullptr},
+      {"x", 0, PARAM_READONLY, "Minus x", "d", 0, get_negatedX, nullptr, nullptr},
+      {"a", 0, 0, "A", "d", static_cast<intptr_t>(offsetof(Pair, a)), nullptr, nullptr, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+  };
+  Param twiceClass(twiceTable);
+  Param negatedClass(negatedTable);
+  Param plainClass(pairTable);
+  Pair first, second;
+  first.x = 6;
+  second.x = -5;
+  Param fixed(twiceTable, &first, "G");
+  code.addObject(&fixed);
+  std::optional<Param> held;
+  held.emplace(twiceTable, &first);
+  auto bound = [](Pair& pair, Param& describer, int flags = 0) {
+    return ExtObject(ExtObject::FlagBoundObject | flags, &pair, &describer);
+  };
+  struct Step {
+    const char* note;
+    std::function<void()> change;
+    std::function<ExtObject()> object;  // for the cell
+    std::optional<int32_t> fixedX, cellX;  // none: what get gives without a target
+  };
+  const Step steps[] = {
+      {"first run", [] {}, [&] { return bound(first, twiceClass); }, 12, 12},
+      {"cached", [] {}, [&] { return bound(first, twiceClass); }, 12, 12},
+      {"another target", [&] { fixed.select(&second); }, [&] { return bound(second, twiceClass); }, -10, -10},
+      {"another getter at another row", [&] { fixed.setParamTable(negatedTable); },
+       [&] { return bound(second, negatedClass); }, 5, 5},
+      {"a plain field", [&] { fixed.setParamTable(pairTable); }, [&] { return bound(second, plainClass); }, -5,
+       -5},
+      {"a getter again, read-only", [&] { fixed.setParamTable(twiceTable); },
+       [&] { return bound(first, twiceClass, ExtObject::FlagReadOnly); }, -10, 12},
+      {"no target", [&] { fixed.select(nullptr); }, [&] { return ExtObject(0, nullptr, &fixed); }, {}, {}},
+      {"a held object", [&] { fixed.select(&first); }, [&] { return ExtObject(0, nullptr, &*held); }, 12, 12},
+      {"freed, another at its address",
+       [&] {
+         Param* before = &*held;
+         held.emplace(negatedTable, &second);
+         ASSERT_EQ(&*held, before);
+       },
+       [&] { return ExtObject(0, nullptr, &*held); }, 12, 5},
+  };
+  const char* text = "move G.x,m1\nmove G.x,m[--m0]\npop m2\nmove [m3].x,m4\nmove [m3].x,m[--m0]\npop m5\n"
+                     "move G.o,m6\nmove [m3].o,m7\nreturn";
+  code.setSource(SString(text));
+  for (const Step& s : steps) {
+    s.change();
+    for (int limit : {0, 100000}) {
+      cell(3) = ExtValue(s.object());
+      std::string note = std::string(s.note) + (limit ? " limited" : "");
+      VMCode fresh(nullptr, SString(text));
+      fresh.compiler = &compiler;
+      fresh.addObject(&fixed);
+      std::string expectedLog;
+      std::vector<ExtValue> expected;
+      {
+        LogCapture log;
+        ASSERT_TRUE(vm.execute(&fresh)) << note;
+        expectedLog = log.text();
+        for (int i = 1; i <= 7; i++) expected.push_back(cell(i));
+      }
+      vm.limits.stepLimit = limit;
+      LogCapture log;
+      ASSERT_TRUE(vm.execute(&code)) << note;
+      vm.limits = VMachine::VMLimits();
+      for (int i : {1, 2, 4, 5}) EXPECT_EQ(cell(i), expected[i - 1]) << note << " m" << i;
+      for (int i : {6, 7}) {
+        EXPECT_EQ(cell(i).getType(), expected[i - 1].getType()) << note << " m" << i;
+        if (cell(i).getType() == TypeObject) {
+          EXPECT_EQ(cell(i).asObject().isReadOnly(), expected[i - 1].asObject().isReadOnly()) << note << " m" << i;
+        }
+      }
+      EXPECT_EQ(log.text(), expectedLog) << note;
+      if (s.fixedX) {
+        EXPECT_EQ(cell(1), ExtValue(*s.fixedX)) << note;
+      }
+      if (s.cellX) {
+        EXPECT_EQ(cell(4), ExtValue(*s.cellX)) << note;
+      }
+    }
+  }
+  code.removeObject(&fixed);
+}
+
 // A named read keeps where its field lies (its place in the target) or its
 // getter with the object's layout stamp. Each site here reads in the pure loop
 // and through step (a destination holding a text is left to step), and must
