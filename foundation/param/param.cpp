@@ -35,6 +35,13 @@ const void* Param::getPlainField(int i, char& letter) {
   return letter == 'd' || letter == 'f' ? static_cast<const char*>(object) + entry->offset : nullptr;
 }
 
+void Param::call(int i, ExtValue* arguments, ExtValue* result) {
+  if (const ParamEntry* entry = Param::getEntry(i))
+    callEntry(i, entry, arguments, result);
+  else
+    SimpleAbstractParam::call(i, arguments, result);  // which reports the index
+}
+
 const ParamEntry* Param::getGetterRow(int i) {
   const ParamEntry* entry = getEntry(i);
   if (!entry || !object || !entry->function.getter || !entry->type) return nullptr;

@@ -63,6 +63,8 @@ class Param : public SimpleAbstractParam {
   const void* getPlainField(int i, char& letter) override;
   // A row with a target, a getter and a value type.
   const ParamEntry* getGetterRow(int i) override;
+  // The row found without dispatch: every native call of a script passes here.
+  void call(int i, ExtValue* arguments, ExtValue* result) override;
 
  protected:
   // The row read in place (get and set read it on every access).

@@ -66,7 +66,10 @@ void SimpleAbstractParam::call(int i, ExtValue* arguments, ExtValue* result) {
     if (result) result->setInvalid();
     return;
   }
-  const ParamEntry* entry = getEntry(i);
+  callEntry(i, getEntry(i), arguments, result);
+}
+
+void SimpleAbstractParam::callEntry(int i, const ParamEntry* entry, ExtValue* arguments, ExtValue* result) {
   bool isProcedure = orEmpty(entry->type)[0] == 'p';
   if (isProcedure && entry->function.classProcedure) {
     entry->function.classProcedure(arguments, result);

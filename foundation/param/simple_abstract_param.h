@@ -62,6 +62,8 @@ class SimpleAbstractParam : public virtual ParamInterface {
   bool isEqual(int i, void* other);
 
  protected:
+  // call with row i found (i is in range).
+  void callEntry(int i, const ParamEntry* entry, ExtValue* arguments, ExtValue* result);
   const char* getTypeUnchecked(int i) override { return getEntry(i)->type; }
   SString getStringUnchecked(int i) override;
   int32_t getIntUnchecked(int i) override;
