@@ -98,11 +98,6 @@ const SString& ExtValue::asString() const {
   return stringValue;
 }
 
-const ExtObject& ExtValue::asObject() const {
-  assert(type == TypeObject);
-  return objectValue;
-}
-
 // --- Setters ---
 
 void ExtValue::setString(const SString& text) {

@@ -113,7 +113,11 @@ class ExtValue {
     return doubleValue;
   }
   const SString& asString() const;
-  const ExtObject& asObject() const;
+  // Inline: every member access through an object in a cell reads it.
+  const ExtObject& asObject() const {
+    assert(type == TypeObject);
+    return objectValue;
+  }
 
   void setInt(int32_t value) {
     if (holdsPayload()) releasePayload();
