@@ -6,6 +6,7 @@
 #include "script/classes/function_reference_object.h"
 #include "script/value_hooks.h"
 #include "script/vm_code.h"
+#include "script/vm_launch_code.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -61,8 +62,32 @@ bool VMachine::execute(VMCode* code, const SString* functionName) {
   return ok;
 }
 
-bool VMachine::runCode(VMCode* code, const SString* functionName) {
-  if (code->ensureCompiled() != VMCode::COMPILED) return false;
+bool VMachine::execute(VMLaunchCode* handler) {
+  if (!handler || handler->getStatus() == VMCode::INVALID) return false;
+  if (!enter()) return false;
+  bool ok = runCode(handler, nullptr, true);
+  leave();
+  return ok;
+}
+
+bool VMachine::runCode(VMCode* code, const SString* functionName, bool handler) {
+  if (code->getStatus() != VMCode::COMPILED && code->ensureCompiled() != VMCode::COMPILED) return false;
+  if (handler && !trace && !runCounts() && getStackPointer() > 9) {
+    // The launch code's call, as the run would make it first: where it fails
+    // (with a message), the run makes it itself.
+    auto* launcher = static_cast<VMLaunchCode*>(code);
+    VMWord* words = launcher->targetWords();
+    JumpTarget target(words);
+    if (words && VMCode::resolveJumpTarget(target, code) && target.getCode() &&
+        target.getCode()->contains(target.getAddress())) {
+      const Position launcherReturn{launcher->end() - 1, launcher, launcher->getGeneration()};
+      pushCallRecord();
+      jumpTo(target);
+      runFrom(&launcherReturn);
+      popCallRecord();
+      return true;
+    }
+  }
   VMCode* owner = code;
   VMWord* start = functionName ? code->findLabel(*functionName, &owner) : code->begin();
   if (!start && functionName) return false;
@@ -75,16 +100,18 @@ bool VMachine::runCode(VMCode* code, const SString* functionName) {
 
 bool VMachine::invoke(VMCode* code) { return invokeWithResultCell(code, nullptr); }
 
+bool VMachine::invoke(VMLaunchCode* handler) { return invokeWithResultCell(handler, nullptr, true); }
+
 bool VMachine::invokeFunction(VMCode* code, const SString& functionName) {
   return invokeWithResultCell(code, functionName.len() ? &functionName : nullptr);
 }
 
-bool VMachine::invokeWithResultCell(VMCode* code, const SString* functionName) {
+bool VMachine::invokeWithResultCell(VMCode* code, const SString* functionName, bool handler) {
   if (!enter()) return false;
   int32_t sp = getStackPointer() - 1;
   setStackPointer(sp);
   stackCell(sp)->setInvalid();
-  bool ok = code && code->getStatus() != VMCode::INVALID && runCode(code, functionName);
+  bool ok = code && code->getStatus() != VMCode::INVALID && runCode(code, functionName, handler);
   setStackPointer(getStackPointer() + 1);
   leave();
   return ok;
@@ -129,27 +156,36 @@ bool VMachine::callFunction(const JumpTargetObject& function, const ExtValue* co
   return ok;
 }
 
-void VMachine::run() {
-  Window saved = window;
+void VMachine::run() { runFrom(nullptr); }
+
+void VMachine::runFrom(const Position* launcherReturn) {
+  // A window is read only inside its run: a run nested in another saves the
+  // outer one, a run on its own need not.
+  const bool nested = runDepth > 0;
+  Window saved;
+  if (nested) saved = window;
   bool savedCallbackStopped = callbackStopped;
   stopped = false;
   callbackStopped = false;
   window = Window();
-  window.start = getWallTime();
+  window.limitsVersion = limitsVersion;
+  if (runCounts()) startCountedWindow();
   runDepth++;
-  if (pause.call && pause.runDepth == runDepth) pause.runStart = window.start;
-  if (pause.call && runDepth >= pause.runDepth) window.nextPause = window.start + PAUSE_INTERVAL;
-  applyLimitsToWindow();
   int32_t sp = getStackPointer();
   int depth = callDepth;
 
   VMLogger* previous = loggerDepth > 0 ? loggers[loggerDepth - 1].get() : nullptr;
   if (previous) previous->pause();
-  if (loggerDepth == (int)loggers.size()) loggers.push_back(std::make_unique<VMLogger>(this));
+  if (loggerDepth == (int)loggers.size()) [[unlikely]]
+    loggers.push_back(std::make_unique<VMLogger>(this));
   VMLogger* logger = loggers[loggerDepth++].get();
   logger->resume();
   logger->enable();
   runSteps();
+  if (launcherReturn && !position.pc && !stopped &&
+      (window.counter || trace || window.tooManyErrors || getStackPointer() <= 9 ||
+       launcherReturn->code->getGeneration() != launcherReturn->generation))
+    returnThroughLauncher(*launcherReturn);
   logger->disable();
   loggerDepth--;
   runDepth--;
@@ -159,9 +195,11 @@ void VMachine::run() {
     if (!stopped) logPrintf("VM", "run", LOG_ERROR, "Incorrect stack detected");
     setStackPointer(sp);
   }
-  window = saved;
-  // A limit set inside this run binds the runs it was nested in as well.
-  if (runDepth > 0 && window.limitsVersion != limitsVersion) applyLimitsToWindow();
+  if (nested) {
+    window = saved;
+    // A limit set inside this run binds the runs it was nested in as well.
+    if (window.limitsVersion != limitsVersion) applyLimitsToWindow();
+  }
   callbackStopped = savedCallbackStopped;
   if (pauseStopDepth > 0) {
     if (runDepth >= pauseStopDepth)
@@ -172,6 +210,15 @@ void VMachine::run() {
   if (stopped) stackCell(getStackPointer())->setInvalid();
   while (callDepth > 0 && callDepth >= depth) popCallRecord();
 }
+
+void VMachine::startCountedWindow() {
+  // Before runDepth counts this run.
+  window.start = getWallTime();
+  if (pause.call && pause.runDepth == runDepth + 1) pause.runStart = window.start;
+  if (pause.call && runDepth + 1 >= pause.runDepth) window.nextPause = window.start + PAUSE_INTERVAL;
+  applyLimitsToWindow();
+}
+
 
 namespace {
 constexpr int kStepsPerClockReading = 16;
@@ -209,6 +256,15 @@ constexpr int kStepsPerClockReading = 16;
   to = from;
 }
 }  // namespace
+
+void VMachine::returnThroughLauncher(const Position& launcherReturn) {
+  // The empty record that the launch code's call would have left below the
+  // function, with the launch code's name (none) above it.
+  pushRecord(nullptr);
+  position = launcherReturn;
+  copyName(positionName(), SString::empty());
+  runSteps();
+}
 
 bool VMachine::checkLimits() {
   window.counter++;
@@ -254,6 +310,8 @@ bool VMachine::callPause(double now) {
 
 void VMachine::applyLimitsToWindow() {
   window.limitsVersion = limitsVersion;
+  // A run that started without a time limit counts one set during it from now.
+  if (!window.start && (limits.timeoutSeconds > 0 || limits.warnSeconds > 0)) window.start = getWallTime();
   window.stepLimit = limits.stepLimit;
   // A limit below the steps already made stops the run at its next step.
   if (window.stepLimit > 0 && window.stepLimit <= window.counter) window.stepLimit = window.counter + 1;
