@@ -423,7 +423,8 @@ void VMachine::popCallRecord() {
 bool VMachine::jumpTo(JumpTarget target) {
   VMCode* code = target.getCode();
   VMWord* address = target.getAddress();
-  if (!code || target.isFailed() || !code->contains(address)) {
+  // A failed target has no address: only a resolved one has its code set with one.
+  if (!address || !code || !code->contains(address)) {
     logPrintf("VM", "step", LOG_ERROR, "Call target outside its code");
     stopped = true;
     return false;
