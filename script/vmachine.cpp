@@ -62,32 +62,40 @@ bool VMachine::execute(VMCode* code, const SString* functionName) {
   return ok;
 }
 
-bool VMachine::execute(VMLaunchCode* handler) {
-  if (!handler || handler->getStatus() == VMCode::INVALID) return false;
+bool VMachine::execute(VMLaunchCode* handler) { return runHandler(handler, false); }
+
+bool VMachine::invoke(VMLaunchCode* handler) { return runHandler(handler, true); }
+
+bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell) {
+  if (!resultCell && (!handler || handler->getStatus() == VMCode::INVALID)) return false;
   if (!enter()) return false;
-  bool ok = runCode(handler, nullptr, true);
+  if (resultCell) {
+    int32_t sp = getStackPointer() - 1;
+    setStackPointer(sp);
+    stackCell(sp)->setInvalid();
+  }
+  VMWord* words = handler ? handler->targetWords() : nullptr;
+  JumpTarget target(words);
+  bool ok = true;
+  // The launch code's call, as the run would make it first; where it could
+  // fail or be seen (with a message, a limit, a trace), the run makes it itself.
+  if (words && !trace && !runCounts() && getStackPointer() > 9 && VMCode::resolveJumpTarget(target, handler) &&
+      target.getCode() && target.getCode()->contains(target.getAddress())) {
+    const Position launcherReturn{handler->end() - 1, handler, handler->getGeneration()};
+    pushCallRecord();
+    jumpTo(target);
+    runFrom(&launcherReturn);
+    popCallRecord();
+  } else {
+    ok = handler && handler->getStatus() != VMCode::INVALID && runCode(handler, nullptr);
+  }
+  if (resultCell) setStackPointer(getStackPointer() + 1);
   leave();
   return ok;
 }
 
-bool VMachine::runCode(VMCode* code, const SString* functionName, bool handler) {
-  if (code->getStatus() != VMCode::COMPILED && code->ensureCompiled() != VMCode::COMPILED) return false;
-  if (handler && !trace && !runCounts() && getStackPointer() > 9) {
-    // The launch code's call, as the run would make it first: where it fails
-    // (with a message), the run makes it itself.
-    auto* launcher = static_cast<VMLaunchCode*>(code);
-    VMWord* words = launcher->targetWords();
-    JumpTarget target(words);
-    if (words && VMCode::resolveJumpTarget(target, code) && target.getCode() &&
-        target.getCode()->contains(target.getAddress())) {
-      const Position launcherReturn{launcher->end() - 1, launcher, launcher->getGeneration()};
-      pushCallRecord();
-      jumpTo(target);
-      runFrom(&launcherReturn);
-      popCallRecord();
-      return true;
-    }
-  }
+bool VMachine::runCode(VMCode* code, const SString* functionName) {
+  if (code->ensureCompiled() != VMCode::COMPILED) return false;
   VMCode* owner = code;
   VMWord* start = functionName ? code->findLabel(*functionName, &owner) : code->begin();
   if (!start && functionName) return false;
@@ -100,18 +108,17 @@ bool VMachine::runCode(VMCode* code, const SString* functionName, bool handler) 
 
 bool VMachine::invoke(VMCode* code) { return invokeWithResultCell(code, nullptr); }
 
-bool VMachine::invoke(VMLaunchCode* handler) { return invokeWithResultCell(handler, nullptr, true); }
 
 bool VMachine::invokeFunction(VMCode* code, const SString& functionName) {
   return invokeWithResultCell(code, functionName.len() ? &functionName : nullptr);
 }
 
-bool VMachine::invokeWithResultCell(VMCode* code, const SString* functionName, bool handler) {
+bool VMachine::invokeWithResultCell(VMCode* code, const SString* functionName) {
   if (!enter()) return false;
   int32_t sp = getStackPointer() - 1;
   setStackPointer(sp);
   stackCell(sp)->setInvalid();
-  bool ok = code && code->getStatus() != VMCode::INVALID && runCode(code, functionName, handler);
+  bool ok = code && code->getStatus() != VMCode::INVALID && runCode(code, functionName);
   setStackPointer(getStackPointer() + 1);
   leave();
   return ok;
@@ -182,9 +189,9 @@ void VMachine::runFrom(const Position* launcherReturn) {
   logger->resume();
   logger->enable();
   runSteps();
-  if (launcherReturn && !position.pc && !stopped &&
+  if (launcherReturn && !stopped && !position.pc &&
       (window.counter || trace || window.tooManyErrors || getStackPointer() <= 9 ||
-       launcherReturn->code->getGeneration() != launcherReturn->generation))
+       launcherReturn->code->getGeneration() != launcherReturn->generation)) [[unlikely]]
     returnThroughLauncher(*launcherReturn);
   logger->disable();
   loggerDepth--;

@@ -183,11 +183,12 @@ class VMachine {
   // Claims the machine for the calling thread (nesting on the same thread).
   bool enter();
   void leave();
-  // The run of execute, on a machine already entered, for a code not invalid;
-  // handler: code is a launch code whose call may be skipped.
-  bool runCode(VMCode* code, const SString* functionName, bool handler = false);
+  // The run of execute, on a machine already entered, for a code not invalid.
+  bool runCode(VMCode* code, const SString* functionName);
   // invoke and invokeFunction: an invalid result cell pushed for the run.
-  bool invokeWithResultCell(VMCode* code, const SString* functionName, bool handler = false);
+  bool invokeWithResultCell(VMCode* code, const SString* functionName);
+  // execute and invoke of a handler, which may skip its launch code's call.
+  bool runHandler(VMLaunchCode* handler, bool resultCell);
   // Whether a run starting now would count its steps: a limit, or a pause hook for its depth.
   bool runCounts() const {
     return limits.stepLimit || limits.warnSteps || limits.timeoutSeconds > 0 || limits.warnSeconds > 0 ||
