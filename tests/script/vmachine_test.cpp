@@ -1530,25 +1530,30 @@ TEST_F(Machine, AHandlerFollowsTheDefinitionsNewSources) {
   base.compiler = &compiler;
   code.setParent(&base);
   VMLaunchCode launch(&code, SString("onStep"));
-  code.setSource(SString("return"));
-  EXPECT_FALSE(launch.isDefined());
-  EXPECT_FALSE(launch.isDefined());  // the cached answer
-  code.setSource(SString("return\n:onStep\nmove 1,m1\nreturn"));
-  ASSERT_TRUE(launch.isDefined());
-  EXPECT_TRUE(vm.invoke(&launch));
-  EXPECT_EQ(cell(1), ExtValue(1));
-  code.setSource(SString("return\n:onStep\nmove 2,m1\nreturn"));
-  ASSERT_TRUE(launch.isDefined());
-  EXPECT_TRUE(vm.invoke(&launch));
-  EXPECT_EQ(cell(1), ExtValue(2));
-  code.setSource(SString("return"));
-  EXPECT_FALSE(launch.isDefined());
-  base.setSource(SString("return\n:onStep\nmove 3,m1\nreturn"));
-  ASSERT_TRUE(launch.isDefined());
-  EXPECT_TRUE(vm.invoke(&launch));
-  EXPECT_EQ(cell(1), ExtValue(3));
-  base.setSource(SString("return"));
-  EXPECT_FALSE(launch.isDefined());
+  struct Case {
+    VMCode* changed;
+    const char* source;
+    int result;  // in m1; 0: not defined
+  };
+  const char* none = "return";
+  const Case cases[] = {
+      {&code, none, 0},
+      {&code, "return\n:onStep\nmove 1,m1\nreturn", 1},
+      {&code, "return\n:onStep\nmove 2,m1\nreturn", 2},
+      {&code, none, 0},
+      {&base, "return\n:onStep\nmove 3,m1\nreturn", 3},
+      {&base, none, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    c.changed->setSource(SString(c.source));
+    // Asked twice: the second answer is the cached one.
+    for (int i = 0; i < 2; i++) EXPECT_EQ(launch.isDefined(), c.result != 0);
+    if (!c.result) continue;
+    cell(1).setNull();
+    EXPECT_TRUE(vm.invoke(&launch));
+    EXPECT_EQ(cell(1), ExtValue(c.result));
+  }
   LogCapture log;
   EXPECT_TRUE(vm.invoke(&launch));  // the general run reports the missing function
   EXPECT_TRUE(log.has("VMachine", "call", LOG_ERROR, "Unresolved function or label: 'onStep'"));
