@@ -168,9 +168,18 @@ void VMachine::run() { runFrom(nullptr); }
 void VMachine::runFrom(const Position* launcherReturn) {
   // A window is read only inside its run: a run nested in another saves the
   // outer one, a run on its own need not.
-  const bool nested = runDepth > 0;
-  Window saved;
-  if (nested) saved = window;
+  if (runDepth == 0) {
+    runInWindow(launcherReturn);
+    return;
+  }
+  Window saved = window;
+  runInWindow(launcherReturn);
+  window = saved;
+  // A limit set inside the nested run binds this one as well.
+  if (window.limitsVersion != limitsVersion) applyLimitsToWindow();
+}
+
+void VMachine::runInWindow(const Position* launcherReturn) {
   bool savedCallbackStopped = callbackStopped;
   stopped = false;
   callbackStopped = false;
@@ -201,11 +210,6 @@ void VMachine::runFrom(const Position* launcherReturn) {
   if (getStackPointer() != sp) {
     if (!stopped) logPrintf("VM", "run", LOG_ERROR, "Incorrect stack detected");
     setStackPointer(sp);
-  }
-  if (nested) {
-    window = saved;
-    // A limit set inside this run binds the runs it was nested in as well.
-    if (window.limitsVersion != limitsVersion) applyLimitsToWindow();
   }
   callbackStopped = savedCallbackStopped;
   if (pauseStopDepth > 0) {

@@ -74,7 +74,9 @@ TEST_F(SimulatorExpdef, AHandlerAddedOrRemovedByANewSourceIsSeenAtTheNextStep) {
     LogCapture run;
     EXPECT_EQ(sim.hasHandler(Simulator::ON_STEP), c.defined);
     EXPECT_EQ(sim.runHandler(Simulator::ON_STEP), c.defined);
-    if (c.printed) EXPECT_EQ(printed(run, c.printed), 1) << run.text();
+    if (c.printed) {
+      EXPECT_EQ(printed(run, c.printed), 1) << run.text();
+    }
     EXPECT_EQ(run.entries().size(), c.printed ? 1u : 0u) << run.text();
   }
 }
