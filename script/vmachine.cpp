@@ -108,7 +108,6 @@ bool VMachine::runCode(VMCode* code, const SString* functionName) {
 
 bool VMachine::invoke(VMCode* code) { return invokeWithResultCell(code, nullptr); }
 
-
 bool VMachine::invokeFunction(VMCode* code, const SString& functionName) {
   return invokeWithResultCell(code, functionName.len() ? &functionName : nullptr);
 }
@@ -229,7 +228,6 @@ void VMachine::startCountedWindow() {
   if (pause.call && runDepth + 1 >= pause.runDepth) window.nextPause = window.start + PAUSE_INTERVAL;
   applyLimitsToWindow();
 }
-
 
 namespace {
 constexpr int kStepsPerClockReading = 16;
