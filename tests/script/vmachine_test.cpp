@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -1448,6 +1449,115 @@ TEST_F(Machine, LaunchCodeRunsItsParentsHandler) {
   VMLaunchCode launch(&code, SString("onStep"));
   ASSERT_TRUE(vm.execute(&launch));
   EXPECT_EQ(cell(1), ExtValue(4));
+}
+
+// A handler's run skips the launch code's call and return while nothing
+// counts them: every case must run as the launch code's own run does, also
+// where a limit, a trace, errors or a change met during the run would stop it
+// at the launch code's return.
+TEST_F(Machine, AHandlerRunsAsItsLaunchCodeWould) {
+  struct Case {
+    const char* note;
+    const char* handler;  // the body of onStep
+    std::function<void(VMachine&, VMLaunchCode&)> during;  // what T.hook does
+    bool invoked;  // through invoke (a result cell) rather than execute
+  };
+  auto stepLimit = [](int steps) {
+    return [steps](VMachine& vm, VMLaunchCode&) {
+      vm.limits.stepLimit = steps;
+      vm.applyLimits();
+    };
+  };
+  std::string errors = "move 0,m3\n:_e\nmove [m5].x,m2\ninc m3\nif m3,<,1000,:_e\nreturn";
+  const Case cases[] = {
+      {"plain", "move 4,m1\nmove 5,s0\nreturn", nullptr, true},
+      {"executed", "move 4,m1\nreturn", nullptr, false},
+      {"unbalanced", "push 3\nreturn", nullptr, true},
+      {"unresolved call", "call :nosuch\nreturn", nullptr, true},
+      {"step limit 3 set during the run", "push 1\ncall T.hook\npop m1\nreturn", stepLimit(3), true},
+      {"step limit 4 set during the run", "push 1\ncall T.hook\npop m1\nreturn", stepLimit(4), true},
+      {"step limit 5 set during the run", "push 1\ncall T.hook\npop m1\nreturn", stepLimit(5), true},
+      {"warning set during the run", "push 1\ncall T.hook\npop m1\nreturn",
+       [](VMachine& vm, VMLaunchCode&) {
+         vm.limits.warnSteps = 4;
+         vm.applyLimits();
+       },
+       true},
+      {"trace set during the run", "push 1\ncall T.hook\npop m1\nreturn",
+       [](VMachine& vm, VMLaunchCode&) { vm.trace = 1; }, true},
+      {"launch code changed during the run", "push 1\ncall T.hook\npop m1\nmove 6,m2\nreturn",
+       [](VMachine&, VMLaunchCode& launch) { launch.setSource(SString("onStep")); }, true},
+      {"handler nested in the handler", "push 1\ncall T.hook\npop m1\nreturn",
+       [](VMachine& vm, VMLaunchCode& launch) {
+         VMLaunchCode inner(launch.getParent(), SString("other"));
+         EXPECT_TRUE(vm.invoke(&inner));
+       },
+       true},
+      {"too many errors", errors.c_str(), nullptr, true},
+  };
+  code.name = "test";
+  auto describe = [&](const Case& c, bool asLaunchCode) {
+    code.setSource(SString((std::string("return\n:other\nmove 9,m7\nreturn\n:onStep\n") + c.handler).c_str()));
+    VMLaunchCode launch(&code, SString("onStep"));
+    vm.reset();
+    cell(0).setInt(500);
+    hook = [&] {
+      if (c.during) c.during(vm, launch);
+    };
+    LogCapture log;
+    testing::internal::CaptureStdout();
+    VMCode* general = &launch;
+    bool ok = c.invoked ? (asLaunchCode ? vm.invoke(general) : vm.invoke(&launch))
+                        : (asLaunchCode ? vm.execute(general) : vm.execute(&launch));
+    // A trace shows the words' addresses, which differ from one run's code to the other's.
+    std::string printed = std::regex_replace(testing::internal::GetCapturedStdout(), std::regex("0x[0-9a-f]+"), "@");
+    vm.limits = VMachine::VMLimits();
+    vm.trace = 0;
+    std::string seen = std::to_string(ok) + " stopped=" + std::to_string(vm.isStopped()) + " " + log.text() +
+                       " printed:" + printed;
+    for (int i : {0, 1, 2, 7}) seen += std::string(" ") + cell(i).getString().c_str();
+    for (int i = 497; i < 500; i++) seen += std::string(" ") + cell(i).getString().c_str();
+    return seen;
+  };
+  for (const Case& c : cases) EXPECT_EQ(describe(c, false), describe(c, true)) << c.note;
+  hook = nullptr;
+}
+
+// The answer of isDefined and the run's target follow new sources of the
+// definition and of its parent: a handler added, removed, moved to the parent.
+TEST_F(Machine, AHandlerFollowsTheDefinitionsNewSources) {
+  VMCode base(nullptr, SString("return"));
+  base.compiler = &compiler;
+  code.setParent(&base);
+  VMLaunchCode launch(&code, SString("onStep"));
+  struct Case {
+    VMCode* changed;
+    const char* source;
+    int result;  // in m1; 0: not defined
+  };
+  const char* none = "return";
+  const Case cases[] = {
+      {&code, none, 0},
+      {&code, "return\n:onStep\nmove 1,m1\nreturn", 1},
+      {&code, "return\n:onStep\nmove 2,m1\nreturn", 2},
+      {&code, none, 0},
+      {&base, "return\n:onStep\nmove 3,m1\nreturn", 3},
+      {&base, none, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    c.changed->setSource(SString(c.source));
+    // Asked twice: the second answer is the cached one.
+    for (int i = 0; i < 2; i++) EXPECT_EQ(launch.isDefined(), c.result != 0);
+    if (!c.result) continue;
+    cell(1).setNull();
+    EXPECT_TRUE(vm.invoke(&launch));
+    EXPECT_EQ(cell(1), ExtValue(c.result));
+  }
+  LogCapture log;
+  EXPECT_TRUE(vm.invoke(&launch));  // the general run reports the missing function
+  EXPECT_TRUE(log.has("VMachine", "call", LOG_ERROR, "Unresolved function or label: 'onStep'"));
+  code.setParent(nullptr);
 }
 
 TEST_F(Machine, CallTraceNamesFunctionsAndPositions) {
