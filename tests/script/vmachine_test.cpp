@@ -1276,6 +1276,14 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
     texts.push_back(std::string("if ==,") + a + ",:_skip\nmove 1,m9\n:_skip");
     texts.push_back(std::string("setif >,") + a + ",m9");
   }
+  // Every condition, each kind having handlers of its own.
+  for (const char* condition : vmConditionTexts) {
+    texts.push_back(std::string("if m3,") + condition + ",m[m0+1],:_skip\nmove 1,m9\n:_skip");
+    texts.push_back(std::string("if m[m0+1],") + condition + ",2,:_skip\nmove 1,m9\n:_skip");
+    texts.push_back(std::string("setif m[m0+1],") + condition + ",2.5,m[m0+2]");
+    texts.push_back(std::string("if ") + condition + ",m[m0++],:_skip\nmove 1,m9\n:_skip");
+    texts.push_back(std::string("setif ") + condition + ",m[m0+1],m9");
+  }
   // Moves between a cell and a member of T, by name, index and selector, through
   // the object itself or a register holding it; the field is read back into m9.
   for (const char* a : sources)
