@@ -1004,28 +1004,30 @@ struct PureSource {
 };
 
 // The value of source mode M; not found as in pureCell, and for an invalid
-// cell unless quiet (it is reported).
+// cell unless anyValue (it is reported): xmove reads it without the message,
+// and the handlers that take numbers alone refuse it with the other types.
 template <int M>
-[[gnu::always_inline]] inline PureSource pureSource(VMachine& vm, VMWord*& pc, RegisterMoves& moves, bool quiet) {
+[[gnu::always_inline]] inline PureSource pureSource(VMachine& vm, VMWord*& pc, RegisterMoves& moves, bool anyValue) {
   if constexpr (M == MODE_IMMEDIATE) {
     return {nullptr, (int32_t)*pc++, true};
   } else if constexpr (M == MODE_CONSTANT) {
     return {reinterpret_cast<const ExtValue*>(*pc++), 0, false};
   } else {
     const ExtValue* cell = pureCell<M>(vm, pc, moves);
-    return {cell && (quiet || !cell->isInvalid()) ? cell : nullptr, 0, false};
+    return {cell && (anyValue || !cell->isInvalid()) ? cell : nullptr, 0, false};
   }
 }
 
 // The destination of a read-modify-write, changed in place by the handlers
 // (modifyCell's fixed cell): a register, or a cell reached through one that is
-// not that register itself. Null for invalid values and the other cases.
+// not that register itself; null for the other cases. The handlers change
+// numbers alone, so an invalid value needs no check of its own.
 template <int M>
 [[gnu::always_inline]] inline ExtValue* pureTarget(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
   static_assert(M == MODE_REGISTER || M == MODE_INDIRECT || M == MODE_OFFSET);
   VMWord* at = pc;
   ExtValue* cell = pureCell<M>(vm, pc, moves);
-  if (!cell || cell->isInvalid()) return nullptr;
+  if (!cell) return nullptr;
   if (M != MODE_REGISTER && cell == vm.stackCell(*at)) return nullptr;
   return cell;
 }
@@ -1033,7 +1035,7 @@ template <int M>
 template <int Op, int A, int B>
 VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& code, std::atomic<uint64_t>&) {
   RegisterMoves moves;
-  const PureSource a = pureSource<A>(vm, pc, moves, Op == OP_XMOVE);
+  const PureSource a = pureSource<A>(vm, pc, moves, Op != OP_MOVE);
   if (!a.found()) return moves.handOver();
   if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
     const VMWord* destination = pc;
@@ -1078,11 +1080,11 @@ template <int Op, int Left, int Right, int Kind>
 VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMachine::CodeRange& code,
                       std::atomic<uint64_t>&) {
   RegisterMoves moves;
-  const PureSource left = pureSource<Left>(vm, pc, moves, false);
+  const PureSource left = pureSource<Left>(vm, pc, moves, true);
   if (!left.found()) return moves.handOver();
   PureSource right{nullptr, 0, true};  // against 0
   if constexpr (Right != MODE_NONE) {
-    right = pureSource<Right>(vm, pc, moves, false);
+    right = pureSource<Right>(vm, pc, moves, true);
     if (!right.found()) return moves.handOver();
   }
   int result;
