@@ -1222,7 +1222,7 @@ constexpr std::array<uint16_t, HANDLER_COUNT> inlineCases = [] {
 #undef PURE_NUMBER
   return t;
 }();
-constexpr int INLINE_CASES = *std::max_element(inlineCases.begin(), inlineCases.end());
+static_assert(*std::max_element(inlineCases.begin(), inlineCases.end()) < DecodedInstruction::LAST_INLINE_CASE);
 
 uint64_t decodedEntry(VMWord word, int operandWords, int handler) {
   return DecodedInstruction::make(word, operandWords, handler, inlineCases[handler]);
@@ -1324,6 +1324,9 @@ template <bool Counted>
         PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE
         case 0: break;
+        // Never made: it makes the case table span every number, so the
+        // switch needs no range check.
+        case DecodedInstruction::LAST_INLINE_CASE: goto stop;
         default: __builtin_unreachable();
       }
       break;
