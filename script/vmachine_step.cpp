@@ -1228,6 +1228,75 @@ uint64_t decodedEntry(VMWord word, int operandWords, int handler) {
   return DecodedInstruction::make(word, operandWords, handler, inlineCases[handler]);
 }
 
+// The handler index and the word of "if left,condition,right,label" and of "if condition,left,label".
+constexpr int conditionHandler(int group, int left, int right, int condition) {
+  return group + ((left - MODE_IMMEDIATE) * SOURCE_MODES + right - MODE_IMMEDIATE) * CONDITION_KINDS +
+         conditionKind(MODE_CONDITION + condition);
+}
+constexpr VMWord conditionWord(int left, int condition, int right) {
+  return makeInstruction(OP_IF, left, MODE_CONDITION + condition, right, MODE_LOCAL_LABEL);
+}
+constexpr int zeroConditionHandler(int left, int condition) {
+  return H_IF_ZERO + (left - MODE_IMMEDIATE) * CONDITION_KINDS + conditionKind(MODE_CONDITION + condition);
+}
+constexpr VMWord zeroConditionWord(int condition, int left) {
+  return makeInstruction(OP_IF, MODE_CONDITION + condition, left, MODE_LOCAL_LABEL, MODE_NONE);
+}
+
+// Pairs that loops run at every turn, as P(first handler index, its pure
+// handler, second instruction word, its handler index, its pure handler): a
+// first instruction followed by that word is run with it as one case. The
+// second keeps its own entry, for a jump to it and a stop between the two.
+#define PURE_PAIRS(P)                                                                                                 \
+  /* inc mN; if mN,<,limit,:loop */                                                                                   \
+  P((int)H_INC, (pureUnary<OP_INC, MODE_REGISTER>), conditionWord(MODE_REGISTER, OperatorLess, MODE_CONSTANT),       \
+    conditionHandler(H_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess),                                               \
+    (pureCondition<OP_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess>))                                               \
+  /* a compiled loop's test: setif m[m0+0],<,limit,m[m0+0]; if m[m0++],==,0,:end */                                  \
+  P(conditionHandler(H_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess),                                              \
+    (pureCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>),                                              \
+    conditionWord(MODE_POP, OperatorEqual, MODE_CONSTANT),                                                            \
+    conditionHandler(H_IF, MODE_POP, MODE_CONSTANT, OperatorEqual),                                                   \
+    (pureCondition<OP_IF, MODE_POP, MODE_CONSTANT, OperatorEqual>))                                                   \
+  /* a compiled if's test: setif m[m0+0],<,value,m[m0+0]; if ~=,m[m0++],:else */                                     \
+  P(conditionHandler(H_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess),                                              \
+    (pureCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>),                                              \
+    zeroConditionWord(OperatorLooseEqual, MODE_POP), zeroConditionHandler(MODE_POP, OperatorLooseEqual),             \
+    (pureCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>)) /* ~= compares numbers as == */
+
+struct PurePair {
+  int first;
+  VMWord second;
+  int secondHandler;
+};
+constexpr PurePair purePairs[] = {
+#define PAIR_ENTRY(first, firstHandler, second, secondHandler, secondPure) {first, second, secondHandler},
+    PURE_PAIRS(PAIR_ENTRY)
+#undef PAIR_ENTRY
+};
+constexpr int FIRST_PAIR_CASE = *std::max_element(inlineCases.begin(), inlineCases.end()) + 1;
+static_assert(FIRST_PAIR_CASE + (int)std::size(purePairs) <= DecodedInstruction::LAST_INLINE_CASE);
+
+constexpr int pairCase(int first, VMWord second) {
+  for (int i = 0; i < (int)std::size(purePairs); i++)
+    if (purePairs[i].first == first && purePairs[i].second == second) return FIRST_PAIR_CASE + i;
+  return 0;
+}
+
+// Words after the instruction word; -1 for a mode that does not exist, put in badMode.
+int operandWordsOf(VMWord word, int* badMode = nullptr) {
+  int words = 0;
+  for (int n = 0; n < 4; n++) {
+    int count = operandWordCount(instructionMode(word, n));
+    if (count < 0) {
+      if (badMode) *badMode = instructionMode(word, n);
+      return -1;
+    }
+    words += count;
+  }
+  return words;
+}
+
 }  // namespace
 
 // As execCall's resolveJumpTarget, pushRecord and jumpTo, for a target in the
@@ -1293,19 +1362,23 @@ template <bool Counted>
   // away, one load from pc.
   static_assert(sizeof(VMWord) == sizeof(std::atomic<uint64_t>));
   uintptr_t toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(code->begin());
+  // The stack pointer is any cell's write away.
+  auto stackPointerFails = [this] { return cells[0].getType() != TypeInt || cells[0].asInt() <= 9; };
+  auto slotAt = [&toEntry](VMWord* at) -> std::atomic<uint64_t>& {
+    return *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(at) + toEntry);
+  };
   for (;;) {
     // The pure instructions in a loop of their own, which calls nothing, so
     // that what it uses stays in registers.
     uint64_t entry;
     for (;;) {
-      // The stack pointer is any cell's write away.
-      if (cells[0].getType() != TypeInt || cells[0].asInt() <= 9) goto stop;
+      if (stackPointerFails()) goto stop;
     checked:
       if constexpr (Counted)
         if (budget <= 0) goto stop;
       // The entry past the last word is 0, as the end of the code (pc lies in
       // it or just past it: a jump is checked, an instruction's words are).
-      auto& slot = *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(pc) + toEntry);
+      auto& slot = slotAt(pc);
       entry = slot.load(std::memory_order_relaxed);
       const VMWord word = static_cast<int32_t>(entry);
       VMWord* next;
@@ -1323,6 +1396,27 @@ template <bool Counted>
     continue;
         PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE
+// The second runs as a dispatch would run it: after the same checks, and
+// only while its word is the pair's (else it is dispatched as any word).
+#define PURE_PAIR_CASE(first, firstHandler, second, secondIndex, secondHandler) \
+  case pairCase(first, second):                                                 \
+    if (*pc != word) break;                                                     \
+    next = firstHandler(*this, pc + 1, word, range, slot);                      \
+    if (!next) break;                                                           \
+    pc = next;                                                                  \
+    if constexpr (Counted) budget--;                                            \
+    if (!writesNoCell(first) && stackPointerFails()) goto stop;                 \
+    if constexpr (Counted)                                                      \
+      if (budget <= 0) goto stop;                                               \
+    if (*pc != (second)) continue;                                              \
+    next = secondHandler(*this, pc + 1, (second), range, slotAt(pc));           \
+    if (!next) continue;                                                        \
+    pc = next;                                                                  \
+    if constexpr (Counted) budget--;                                            \
+    if constexpr (writesNoCell(secondIndex)) goto checked;                      \
+    continue;
+        PURE_PAIRS(PURE_PAIR_CASE)
+#undef PURE_PAIR_CASE
         case 0: break;
         // Never made: it makes the case table span every number, so the
         // switch needs no range check.
@@ -1371,22 +1465,26 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
     logPrintf("VM", "step", LOG_ERROR, "Unknown opcode!");
     return 0;
   }
-  int words = 0;
-  for (int n = 0; n < 4; n++) {
-    int count = operandWordCount(instructionMode(word, n));
-    if (count < 0) {
-      logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", instructionMode(word, n));
-      stop = true;
-      return 0;
-    }
-    words += count;
+  int badMode = 0;
+  const int words = operandWordsOf(word, &badMode);
+  if (words < 0) {
+    logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", badMode);
+    stop = true;
+    return 0;
   }
   if (words > code->end() - operands) {
     logPrintf("VM", "step", LOG_ERROR, "Instruction runs past the end of the code");
     stop = true;
     return 0;
   }
-  return decodedEntry(word, words, handlerIndex(word));
+  const int index = handlerIndex(word);
+  // The first of a pair, followed by the second whole inside the code.
+  const VMWord* after = operands + words;
+  for (const PurePair& pair : purePairs)
+    if (pair.first == index && after < code->end() && *after == pair.second &&
+        operandWordsOf(pair.second) < code->end() - after && handlerIndex(pair.second) == pair.secondHandler)
+      return DecodedInstruction::make(word, words, index, pairCase(index, pair.second));
+  return decodedEntry(word, words, index);
 }
 
 [[gnu::noinline]] bool VMachine::step() {
