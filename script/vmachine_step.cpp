@@ -1385,14 +1385,17 @@ template <bool Counted>
       // Entries are made by decode alone: no range check. An entry from
       // another word, or none, is left to step.
       switch (DecodedInstruction::inlineCase(entry)) {
-#define PURE_CASE(index, handler)                     \
-  case inlineCases[index]:                            \
-    if (*pc != word) break;                           \
-    next = handler(*this, pc + 1, word, range, slot); \
-    if (!next) break;                                 \
-    pc = next;                                        \
-    if constexpr (Counted) budget--;                  \
-    if constexpr (writesNoCell(index)) goto checked;  \
+// Runs a pure handler of the word at pc, or hands it over: `handOver;`.
+#define PURE_RUN(handler, word, slot, handOver)     \
+  next = handler(*this, pc + 1, word, range, slot); \
+  if (!next) handOver;                              \
+  pc = next;                                        \
+  if constexpr (Counted) budget--;
+#define PURE_CASE(index, handler)                    \
+  case inlineCases[index]:                           \
+    if (*pc != word) break;                          \
+    PURE_RUN(handler, word, slot, break)             \
+    if constexpr (writesNoCell(index)) goto checked; \
     continue;
         PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE
@@ -1401,22 +1404,17 @@ template <bool Counted>
 #define PURE_PAIR_CASE(first, firstHandler, second, secondIndex, secondHandler) \
   case pairCase(first, second):                                                 \
     if (*pc != word) break;                                                     \
-    next = firstHandler(*this, pc + 1, word, range, slot);                      \
-    if (!next) break;                                                           \
-    pc = next;                                                                  \
-    if constexpr (Counted) budget--;                                            \
+    PURE_RUN(firstHandler, word, slot, break)                                   \
     if (!writesNoCell(first) && stackPointerFails()) goto stop;                 \
     if constexpr (Counted)                                                      \
       if (budget <= 0) goto stop;                                               \
     if (*pc != (second)) continue;                                              \
-    next = secondHandler(*this, pc + 1, (second), range, slotAt(pc));           \
-    if (!next) continue;                                                        \
-    pc = next;                                                                  \
-    if constexpr (Counted) budget--;                                            \
+    PURE_RUN(secondHandler, (second), slotAt(pc), continue)                     \
     if constexpr (writesNoCell(secondIndex)) goto checked;                      \
     continue;
         PURE_PAIRS(PURE_PAIR_CASE)
 #undef PURE_PAIR_CASE
+#undef PURE_RUN
         case 0: break;
         // Never made: it makes the case table span every number, so the
         // switch needs no range check.
