@@ -222,6 +222,20 @@ class VMachine {
   // handlers, as long as the run stays in code untraced; otherwise the first
   // other instruction is left to step, unrun. False: the run ended.
   bool runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded);
+ public:
+  // The words of a code, as the pure instructions check addresses: kept in
+  // registers by runPureLoop, where a VMCode's would be read anew after every
+  // store to a cell.
+  struct CodeRange {
+    explicit CodeRange(const VMCode& code);
+    bool contains(const VMWord* address) const {
+      return reinterpret_cast<uintptr_t>(address) - begin < size;
+    }
+    uintptr_t begin;
+    uintptr_t size;  // in bytes
+  };
+
+ private:
   template <bool Counted>
   bool pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded);
   // A call by name of a function of the running code, and a return into the
@@ -230,10 +244,10 @@ class VMachine {
   // popped as step would; null, nothing changed, hands the instruction to step
   // (a target elsewhere or unresolved, a record to be grown, the depth limit,
   // the run's end).
-  static VMWord* pureCallByName(VMachine& vm, VMWord* operands, VMWord, const VMCode& code,
+  static VMWord* pureCallByName(VMachine& vm, VMWord* operands, VMWord, const CodeRange& code,
                                 std::atomic<uint64_t>& entry);
-  static VMWord* pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, std::atomic<uint64_t>&);
-  bool returnsInline(const VMCode& code) const;
+  static VMWord* pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange& code, std::atomic<uint64_t>&);
+  bool returnsInline(const CodeRange& code) const;
   // The decoded form of an instruction word whose operand words start at
   // operands; 0 (logged) when it is bad, stop telling whether the run ends.
   uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);

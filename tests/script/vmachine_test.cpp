@@ -1036,6 +1036,70 @@ TEST_F(Machine, CallsStoppedAtAnyStepMatchTheGeneralStep) {
     EXPECT_EQ(runAndDescribe(code, limit, false), runAndDescribe(code, limit, true)) << "limit " << limit;
 }
 
+// Loops run their most frequent pairs of instructions as one: a jump to the
+// second of a pair, a stop between the two (a step limit, the stack pointer
+// the first moved) and a changed second word find what the general step finds.
+TEST_F(Machine, PairsOfInstructionsMatchTheGeneralStepAtAnyStop) {
+  struct Case {
+    const char* note;
+    const char* text;
+    VMWord second;   // the second word of the pair it runs
+    int result;      // in m7, of the run without limits
+    VMWord changed;  // the second word with another condition
+    int changedResult;
+  };
+  auto test = [](int left, int condition, int right) {
+    return makeInstruction(OP_IF, left, MODE_CONDITION + condition, right, MODE_LOCAL_LABEL);
+  };
+  auto zeroTest = [](int condition, int left) {
+    return makeInstruction(OP_IF, MODE_CONDITION + condition, left, MODE_LOCAL_LABEL, MODE_NONE);
+  };
+  const VMWord incTest = test(MODE_REGISTER, OperatorLess, MODE_CONSTANT);
+  const VMWord incTestChanged = test(MODE_REGISTER, OperatorLessEq, MODE_CONSTANT);
+  const Case cases[] = {
+      {"inc and if", "move 0,m7\nmove 0,m1\n:_l\nadd 2,m7\ninc m1\nif m1,<,6,:_l\nreturn", incTest, 12,
+       incTestChanged, 14},
+      {"a jump to the if", "move 0,m7\nmove 0,m1\njump :_t\n:_l\nadd 2,m7\ninc m1\n:_t\nif m1,<,6,:_l\nreturn",
+       incTest, 12, incTestChanged, 14},
+      {"a float counter", "move 0,m7\nmove 0.5,m1\n:_l\nadd 1,m7\ninc m1\nif m1,<,4,:_l\nreturn", incTest, 4,
+       incTestChanged, 4},
+      {"the stack pointer wrapped by the inc",
+       "move 7,m7\nmove 2147483647,m0\ninc m0\nif m0,<,5,:_x\nmove 1,m7\n:_x\nreturn", incTest, 7, incTestChanged,
+       7},
+      {"a compiled loop's test",
+       "move 0,m7\nmove 0,m1\n:_l\nmove m1,m[--m0]\nsetif m[m0+0],<,5,m[m0+0]\nif m[m0++],==,0,:_e\n"
+       "add m1,m7\ninc m1\njump :_l\n:_e\nreturn",
+       test(MODE_POP, OperatorEqual, MODE_CONSTANT), 10, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 0},
+      {"the stack pointer set by the setif (s-500 is m0)",
+       "move 7,m7\nmove 400,m1\nmove 3,m[m1]\nsetif s-500,<,5,s-500\nif m[m1++],==,0,:_x\nmove 1,m7\n:_x\nreturn",
+       test(MODE_POP, OperatorEqual, MODE_CONSTANT), 7, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 7},
+      {"a compiled if's test",
+       "move 0,m7\nmove 0,m1\n:_l\nmove m1,m[--m0]\nsetif m[m0+0],<,3,m[m0+0]\nif ~=,m[m0++],:_n\n"
+       "add 10,m7\n:_n\nadd 1,m7\ninc m1\nif m1,<,5,:_l\nreturn",
+       zeroTest(OperatorLooseEqual, MODE_POP), 35, zeroTest(OperatorLooseNotEq, MODE_POP), 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    code.setSource(SString(c.text));
+    ASSERT_EQ(code.ensureCompiled(), VMCode::COMPILED);
+    VMWord* second = std::find(code.begin(), code.end(), c.second);
+    ASSERT_NE(second, code.end());
+    const std::string plain = runAndDescribe(code, 0, false);
+    EXPECT_EQ(plain, runAndDescribe(code, 0, true));
+    EXPECT_EQ(cell(7), ExtValue(c.result)) << plain;
+    for (int limit = 1; limit <= 60; limit++)
+      EXPECT_EQ(runAndDescribe(code, limit, false), runAndDescribe(code, limit, true)) << "limit " << limit;
+    // The second word changed under the decoded pair, then put back.
+    for (VMWord word : {c.changed, c.second}) {
+      *second = word;
+      const std::string changed = runAndDescribe(code, 0, false);
+      EXPECT_EQ(cell(7), ExtValue(word == c.changed ? c.changedResult : c.result)) << changed;
+      EXPECT_EQ(changed, runAndDescribe(code, 0, true));
+      EXPECT_EQ(runAndDescribe(code, 20, false), runAndDescribe(code, 20, true));
+    }
+  }
+}
+
 // Native calls, member reads and calls into another code run inside the fast
 // loop of a run without limits: traced (the general step), plain and stopped
 // after any number of steps, each program leaves the same cells and messages.
@@ -1276,6 +1340,14 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
     }
     texts.push_back(std::string("if ==,") + a + ",:_skip\nmove 1,m9\n:_skip");
     texts.push_back(std::string("setif >,") + a + ",m9");
+  }
+  // Every condition, each kind having handlers of its own.
+  for (const char* condition : vmConditionTexts) {
+    texts.push_back(std::string("if m3,") + condition + ",m[m0+1],:_skip\nmove 1,m9\n:_skip");
+    texts.push_back(std::string("if m[m0+1],") + condition + ",2,:_skip\nmove 1,m9\n:_skip");
+    texts.push_back(std::string("setif m[m0+1],") + condition + ",2.5,m[m0+2]");
+    texts.push_back(std::string("if ") + condition + ",m[m0++],:_skip\nmove 1,m9\n:_skip");
+    texts.push_back(std::string("setif ") + condition + ",m[m0+1],m9");
   }
   // Moves between a cell and a member of T, by name, index and selector, through
   // the object itself or a register holding it; the field is read back into m9.
