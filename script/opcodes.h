@@ -86,7 +86,7 @@ inline int operandWordCount(int mode) {
   return mode >= 0 && mode < MODE_COUNT ? words[mode] : -1;
 }
 
-inline VMWord makeInstruction(int opcode, int mode1, int mode2, int mode3, int mode4) {
+constexpr VMWord makeInstruction(int opcode, int mode1, int mode2, int mode3, int mode4) {
   return static_cast<int32_t>((opcode << 24) | (mode1 << 18) | (mode2 << 12) | (mode3 << 6) | mode4);
 }
 inline int instructionOpcode(VMWord word) { return static_cast<int32_t>(word) >> 24; }

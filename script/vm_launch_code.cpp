@@ -8,8 +8,8 @@ VMLaunchCode::VMLaunchCode(VMCode* parent, const SString& functionName) : VMCode
   hidePosition = true;
 }
 
-bool VMLaunchCode::isDefined() {
+bool VMLaunchCode::lookUpDefined() {
   if (getStatus() == NOT_COMPILED) ensureCompiled();
-  if (getStatus() != COMPILED || size() < 4) return false;
-  return resolveJumpTarget(JumpTarget(begin() + 1), getParent());
+  VMWord* words = targetWords();
+  return words && resolveJumpTarget(JumpTarget(words), getParent());
 }

@@ -6,6 +6,7 @@
 #include "script/classes/function_reference_object.h"
 #include "script/value_hooks.h"
 #include "script/vm_code.h"
+#include "script/vm_launch_code.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -57,6 +58,38 @@ bool VMachine::execute(VMCode* code, const SString* functionName) {
   if (!code || code->getStatus() == VMCode::INVALID) return false;
   if (!enter()) return false;
   bool ok = runCode(code, functionName);
+  leave();
+  return ok;
+}
+
+bool VMachine::execute(VMLaunchCode* handler) { return runHandler(handler, false); }
+
+bool VMachine::invoke(VMLaunchCode* handler) { return runHandler(handler, true); }
+
+bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell) {
+  if (!resultCell && (!handler || handler->getStatus() == VMCode::INVALID)) return false;
+  if (!enter()) return false;
+  if (resultCell) {
+    int32_t sp = getStackPointer() - 1;
+    setStackPointer(sp);
+    stackCell(sp)->setInvalid();
+  }
+  VMWord* words = handler ? handler->targetWords() : nullptr;
+  JumpTarget target(words);
+  bool ok = true;
+  // The launch code's call, as the run would make it first; where it could
+  // fail or be seen (with a message, a limit, a trace), the run makes it itself.
+  if (words && !trace && !runCounts() && getStackPointer() > 9 && VMCode::resolveJumpTarget(target, handler) &&
+      target.getCode() && target.getCode()->contains(target.getAddress())) {
+    const Position launcherReturn{handler->end() - 1, handler, handler->getGeneration()};
+    pushCallRecord();
+    jumpTo(target);
+    runFrom(&launcherReturn);
+    popCallRecord();
+  } else {
+    ok = handler && handler->getStatus() != VMCode::INVALID && runCode(handler, nullptr);
+  }
+  if (resultCell) setStackPointer(getStackPointer() + 1);
   leave();
   return ok;
 }
@@ -129,27 +162,45 @@ bool VMachine::callFunction(const JumpTargetObject& function, const ExtValue* co
   return ok;
 }
 
-void VMachine::run() {
+void VMachine::run() { runFrom(nullptr); }
+
+void VMachine::runFrom(const Position* launcherReturn) {
+  // A window is read only inside its run: a run nested in another saves the
+  // outer one, a run on its own need not.
+  if (runDepth == 0) {
+    runInWindow(launcherReturn);
+    return;
+  }
   Window saved = window;
+  runInWindow(launcherReturn);
+  window = saved;
+  // A limit set inside the nested run binds this one as well.
+  if (window.limitsVersion != limitsVersion) applyLimitsToWindow();
+}
+
+void VMachine::runInWindow(const Position* launcherReturn) {
   bool savedCallbackStopped = callbackStopped;
   stopped = false;
   callbackStopped = false;
   window = Window();
-  window.start = getWallTime();
+  window.limitsVersion = limitsVersion;
+  if (runCounts()) startCountedWindow();
   runDepth++;
-  if (pause.call && pause.runDepth == runDepth) pause.runStart = window.start;
-  if (pause.call && runDepth >= pause.runDepth) window.nextPause = window.start + PAUSE_INTERVAL;
-  applyLimitsToWindow();
   int32_t sp = getStackPointer();
   int depth = callDepth;
 
   VMLogger* previous = loggerDepth > 0 ? loggers[loggerDepth - 1].get() : nullptr;
   if (previous) previous->pause();
-  if (loggerDepth == (int)loggers.size()) loggers.push_back(std::make_unique<VMLogger>(this));
+  if (loggerDepth == (int)loggers.size()) [[unlikely]]
+    loggers.push_back(std::make_unique<VMLogger>(this));
   VMLogger* logger = loggers[loggerDepth++].get();
   logger->resume();
   logger->enable();
   runSteps();
+  if (launcherReturn && !stopped && !position.pc &&
+      (window.counter || trace || window.tooManyErrors || getStackPointer() <= 9 ||
+       launcherReturn->code->getGeneration() != launcherReturn->generation)) [[unlikely]]
+    returnThroughLauncher(*launcherReturn);
   logger->disable();
   loggerDepth--;
   runDepth--;
@@ -159,9 +210,6 @@ void VMachine::run() {
     if (!stopped) logPrintf("VM", "run", LOG_ERROR, "Incorrect stack detected");
     setStackPointer(sp);
   }
-  window = saved;
-  // A limit set inside this run binds the runs it was nested in as well.
-  if (runDepth > 0 && window.limitsVersion != limitsVersion) applyLimitsToWindow();
   callbackStopped = savedCallbackStopped;
   if (pauseStopDepth > 0) {
     if (runDepth >= pauseStopDepth)
@@ -171,6 +219,14 @@ void VMachine::run() {
   }
   if (stopped) stackCell(getStackPointer())->setInvalid();
   while (callDepth > 0 && callDepth >= depth) popCallRecord();
+}
+
+void VMachine::startCountedWindow() {
+  // Before runDepth counts this run.
+  window.start = getWallTime();
+  if (pause.call && pause.runDepth == runDepth + 1) pause.runStart = window.start;
+  if (pause.call && runDepth + 1 >= pause.runDepth) window.nextPause = window.start + PAUSE_INTERVAL;
+  applyLimitsToWindow();
 }
 
 namespace {
@@ -209,6 +265,15 @@ constexpr int kStepsPerClockReading = 16;
   to = from;
 }
 }  // namespace
+
+void VMachine::returnThroughLauncher(const Position& launcherReturn) {
+  // The empty record that the launch code's call would have left below the
+  // function, with the launch code's name (none) above it.
+  pushRecord(nullptr);
+  position = launcherReturn;
+  copyName(positionName(), SString::empty());
+  runSteps();
+}
 
 bool VMachine::checkLimits() {
   window.counter++;
@@ -254,6 +319,8 @@ bool VMachine::callPause(double now) {
 
 void VMachine::applyLimitsToWindow() {
   window.limitsVersion = limitsVersion;
+  // A run that started without a time limit counts one set during it from now.
+  if (!window.start && (limits.timeoutSeconds > 0 || limits.warnSeconds > 0)) window.start = getWallTime();
   window.stepLimit = limits.stepLimit;
   // A limit below the steps already made stops the run at its next step.
   if (window.stepLimit > 0 && window.stepLimit <= window.counter) window.stepLimit = window.counter + 1;
@@ -365,7 +432,8 @@ void VMachine::popCallRecord() {
 bool VMachine::jumpTo(JumpTarget target) {
   VMCode* code = target.getCode();
   VMWord* address = target.getAddress();
-  if (!code || target.isFailed() || !code->contains(address)) {
+  // A failed target has no address: only a resolved one has its code set with one.
+  if (!address || !code || !code->contains(address)) {
     logPrintf("VM", "step", LOG_ERROR, "Call target outside its code");
     stopped = true;
     return false;

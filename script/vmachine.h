@@ -39,6 +39,7 @@
 class Param;
 class ParamInterface;
 class VMCode;
+class VMLaunchCode;
 
 class VMachine {
  public:
@@ -104,6 +105,11 @@ class VMachine {
   // Push an invalid result cell, execute, pop it.
   bool invoke(VMCode* code);
   bool invokeFunction(VMCode* code, const SString& functionName);
+  // The same for an event handler. While no limit counts the run's steps and
+  // no trace is on, the run starts in the handler's function, without the
+  // launch code's own call and return, which nothing could tell apart then.
+  bool execute(VMLaunchCode* handler);
+  bool invoke(VMLaunchCode* handler);
 
   // Steps until the run ends; restores the stack pointer and unwinds a stopped run.
   void run();
@@ -157,7 +163,7 @@ class VMachine {
     int64_t counter = 0;  // 0: no limit active
     int64_t stepLimit = 0;
     int64_t warnSteps = 0;
-    double start = 0;
+    double start = 0;  // 0: not read, as no time limit or pause needed it
     double deadline = 0;
     double warnAt = 0;
     double nextPause = 0;  // 0: not hooked
@@ -168,6 +174,14 @@ class VMachine {
     bool tooManyErrors = false;  // the run stops at its next step
   };
 
+  // The run of run(); launcherReturn: the return of the launch code whose call this run skipped, or null.
+  void runFrom(const Position* launcherReturn);
+  // runFrom in a fresh window.
+  void runInWindow(const Position* launcherReturn);
+  // The skipped launch code's return, run where a check could fail there or a
+  // trace would show it (a limit or trace set during the run, too many errors,
+  // a changed launch code): the run ends there as it would have.
+  [[gnu::cold]] void returnThroughLauncher(const Position& launcherReturn);
   // Claims the machine for the calling thread (nesting on the same thread).
   bool enter();
   void leave();
@@ -175,6 +189,15 @@ class VMachine {
   bool runCode(VMCode* code, const SString* functionName);
   // invoke and invokeFunction: an invalid result cell pushed for the run.
   bool invokeWithResultCell(VMCode* code, const SString* functionName);
+  // execute and invoke of a handler, which may skip its launch code's call.
+  bool runHandler(VMLaunchCode* handler, bool resultCell);
+  // Whether a run starting now would count its steps: a limit, or a pause hook for its depth.
+  bool runCounts() const {
+    return limits.stepLimit || limits.warnSteps || limits.timeoutSeconds > 0 || limits.warnSeconds > 0 ||
+           (pause.call && runDepth + 1 >= pause.runDepth);
+  }
+  // The window's clock, pause and limits, for a run that counts its steps.
+  void startCountedWindow();
 
   // Runs one instruction with pc just past its instruction word; next is the
   // address after its operand words. False ends the run.
@@ -199,6 +222,20 @@ class VMachine {
   // handlers, as long as the run stays in code untraced; otherwise the first
   // other instruction is left to step, unrun. False: the run ended.
   bool runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded);
+ public:
+  // The words of a code, as the pure instructions check addresses: kept in
+  // registers by runPureLoop, where a VMCode's would be read anew after every
+  // store to a cell.
+  struct CodeRange {
+    explicit CodeRange(const VMCode& code);
+    bool contains(const VMWord* address) const {
+      return reinterpret_cast<uintptr_t>(address) - begin < size;
+    }
+    uintptr_t begin;
+    uintptr_t size;  // in bytes
+  };
+
+ private:
   template <bool Counted>
   bool pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded);
   // A call by name of a function of the running code, and a return into the
@@ -207,10 +244,10 @@ class VMachine {
   // popped as step would; null, nothing changed, hands the instruction to step
   // (a target elsewhere or unresolved, a record to be grown, the depth limit,
   // the run's end).
-  static VMWord* pureCallByName(VMachine& vm, VMWord* operands, VMWord, const VMCode& code,
+  static VMWord* pureCallByName(VMachine& vm, VMWord* operands, VMWord, const CodeRange& code,
                                 std::atomic<uint64_t>& entry);
-  static VMWord* pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, std::atomic<uint64_t>&);
-  bool returnsInline(const VMCode& code) const;
+  static VMWord* pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange& code, std::atomic<uint64_t>&);
+  bool returnsInline(const CodeRange& code) const;
   // The decoded form of an instruction word whose operand words start at
   // operands; 0 (logged) when it is bad, stop telling whether the run ends.
   uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);

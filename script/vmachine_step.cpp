@@ -44,7 +44,8 @@ bool isCondition(int mode) { return mode >= MODE_CONDITION && mode < MODE_CONDIT
 // next, is "inc m0" inside the code: an expression statement dropping its
 // value. The text is not copied into the cell, which is left null: copying it
 // there made appending to a text in a loop quadratic.
-bool dropsPushedText(const ExtValue& value, const VMWord* pc, const VMWord* next, const VMCode& code) {
+template <typename Code>
+bool dropsPushedText(const ExtValue& value, const VMWord* pc, const VMWord* next, const Code& code) {
   return value.getType() == TypeString && *pc == 0 && code.contains(next + 1) &&
          next[0] == makeInstruction(OP_INC, MODE_REGISTER, MODE_NONE, MODE_NONE, MODE_NONE) && next[1] == 0;
 }
@@ -668,6 +669,10 @@ constexpr int BINARY_HANDLERS = SOURCE_MODES * CELL_MODES;
 constexpr int MEMBER_MODES = MODE_MEMBER_DYNAMIC + 1 - MODE_MEMBER_INDEX + 1;
 constexpr int FROM_MEMBER_HANDLERS = MEMBER_MODES * CELL_MODES;
 constexpr int TO_MEMBER_HANDLERS = SOURCE_MODES * MEMBER_MODES;
+// if and setif get a handler per condition too, the loose ones sharing the
+// strict ones' (numbers compare alike): no condition is looked up at run time.
+constexpr int CONDITION_KINDS = OperatorLooseEqual;
+constexpr int conditionKind(int mode) { return (mode - MODE_CONDITION) % CONDITION_KINDS; }
 
 enum HandlerGroup : int {
   H_GENERAL = 0,
@@ -687,11 +692,12 @@ enum HandlerGroup : int {
   H_INC = H_SHIFT + BINARY_HANDLERS,
   H_DEC = H_INC + CELL_MODES,
   H_UNIQ = H_DEC + CELL_MODES,
-  H_IF = H_UNIQ + CELL_MODES,                      // if A cond B label: + A * SOURCE_MODES + B
-  H_IF_ZERO = H_IF + SOURCE_MODES * SOURCE_MODES,  // if cond A label: + A
-  H_SETIF = H_IF_ZERO + SOURCE_MODES,              // the same, storing into a cell
-  H_SETIF_ZERO = H_SETIF + SOURCE_MODES * SOURCE_MODES,
-  H_FROM_MEMBER = H_SETIF_ZERO + SOURCE_MODES,  // move or xmove member A to cell B
+  // if A cond B label: + (A * SOURCE_MODES + B) * CONDITION_KINDS + the kind of cond
+  H_IF = H_UNIQ + CELL_MODES,
+  H_IF_ZERO = H_IF + SOURCE_MODES * SOURCE_MODES * CONDITION_KINDS,  // if cond A label: + A * CONDITION_KINDS + kind
+  H_SETIF = H_IF_ZERO + SOURCE_MODES * CONDITION_KINDS,              // the same, storing into a cell
+  H_SETIF_ZERO = H_SETIF + SOURCE_MODES * SOURCE_MODES * CONDITION_KINDS,
+  H_FROM_MEMBER = H_SETIF_ZERO + SOURCE_MODES * CONDITION_KINDS,  // move or xmove member A to cell B
   H_TO_MEMBER = H_FROM_MEMBER + FROM_MEMBER_HANDLERS,  // move source A to member B
   H_XMOVE_TO_MEMBER = H_TO_MEMBER + TO_MEMBER_HANDLERS,
   // move of a named member of the object in a cell to cell B, at a site whose
@@ -727,10 +733,11 @@ int VMachine::handlerIndex(VMWord word) {
     if (mode(3) != MODE_NONE) {
       if (!isSource(mode(0)) || !isCondition(mode(1)) || !isSource(mode(2)) || !lastFits(mode(3)))
         return (int)H_GENERAL;
-      return group + (mode(0) - MODE_IMMEDIATE) * SOURCE_MODES + mode(2) - MODE_IMMEDIATE;
+      return group + ((mode(0) - MODE_IMMEDIATE) * SOURCE_MODES + mode(2) - MODE_IMMEDIATE) * CONDITION_KINDS +
+             conditionKind(mode(1));
     }
     if (!isCondition(mode(0)) || !isSource(mode(1)) || !lastFits(mode(2))) return (int)H_GENERAL;
-    return zeroGroup + mode(1) - MODE_IMMEDIATE;
+    return zeroGroup + (mode(1) - MODE_IMMEDIATE) * CONDITION_KINDS + conditionKind(mode(0));
   };
   switch (instructionOpcode(word)) {
     case OP_JUMP: return mode(0) == MODE_LOCAL_LABEL ? H_JUMP : H_GENERAL;
@@ -783,17 +790,20 @@ inline VMachine::Handler VMachine::handler(int index) {
     unary.template operator()<OP_DEC>(H_DEC, std::make_index_sequence<CELL_MODES>());
     unary.template operator()<OP_UNIQ>(H_UNIQ, std::make_index_sequence<CELL_MODES>());
     auto compare = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
-      ((t[group + I] = &handle<&VMachine::execCondition<Op, MODE_IMMEDIATE + (int)I / SOURCE_MODES,
-                                                        MODE_IMMEDIATE + (int)I % SOURCE_MODES>>),
+      ((t[group + I] =
+            &handle<&VMachine::execCondition<Op, MODE_IMMEDIATE + (int)I / CONDITION_KINDS / SOURCE_MODES,
+                                             MODE_IMMEDIATE + (int)I / CONDITION_KINDS % SOURCE_MODES>>),
        ...);
     };
-    compare.template operator()<OP_IF>(H_IF, std::make_index_sequence<SOURCE_MODES * SOURCE_MODES>());
-    compare.template operator()<OP_SETIF>(H_SETIF, std::make_index_sequence<SOURCE_MODES * SOURCE_MODES>());
+    constexpr int COMPARE_HANDLERS = SOURCE_MODES * SOURCE_MODES * CONDITION_KINDS;
+    compare.template operator()<OP_IF>(H_IF, std::make_index_sequence<COMPARE_HANDLERS>());
+    compare.template operator()<OP_SETIF>(H_SETIF, std::make_index_sequence<COMPARE_HANDLERS>());
     auto test = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
-      ((t[group + I] = &handle<&VMachine::execCondition<Op, MODE_IMMEDIATE + (int)I, MODE_NONE>>), ...);
+      ((t[group + I] = &handle<&VMachine::execCondition<Op, MODE_IMMEDIATE + (int)I / CONDITION_KINDS, MODE_NONE>>),
+       ...);
     };
-    test.template operator()<OP_IF>(H_IF_ZERO, std::make_index_sequence<SOURCE_MODES>());
-    test.template operator()<OP_SETIF>(H_SETIF_ZERO, std::make_index_sequence<SOURCE_MODES>());
+    test.template operator()<OP_IF>(H_IF_ZERO, std::make_index_sequence<SOURCE_MODES * CONDITION_KINDS>());
+    test.template operator()<OP_SETIF>(H_SETIF_ZERO, std::make_index_sequence<SOURCE_MODES * CONDITION_KINDS>());
     [&t]<size_t... I>(std::index_sequence<I...>) {
       ((t[H_FROM_MEMBER + I] =
             &handle<&VMachine::execFromMember<MODE_MEMBER_INDEX + (int)I / CELL_MODES, MODE_REGISTER + (int)I % CELL_MODES>>),
@@ -957,6 +967,9 @@ bool VMachine::execReturn(VMWord, VMWord*) {
 }
 
 // --- Pure instructions ---
+
+inline VMachine::CodeRange::CodeRange(const VMCode& code)
+    : begin(reinterpret_cast<uintptr_t>(code.begin())), size(reinterpret_cast<uintptr_t>(code.end()) - begin) {}
 // The common instructions on numbers (and reads of plain number fields), and
 // calls and returns inside one code, run inside runPureLoop with the
 // position in a register. Each one either runs whole, changing nothing but
@@ -987,9 +1000,12 @@ class RegisterMoves {
     ExtValue* reg;
     int32_t before;
   };
-  Move moved[3];
+  Move moved[3] = {};
   int count = 0;
 };
+
+// The decoded entry of a handler, with its pure loop case.
+uint64_t decodedEntry(VMWord word, int operandWords, int handler);
 
 bool holdsNothing(const ExtValue& value) { return value.getType() != TypeString && value.getType() != TypeObject; }
 
@@ -1044,36 +1060,38 @@ struct PureSource {
 };
 
 // The value of source mode M; not found as in pureCell, and for an invalid
-// cell unless quiet (it is reported).
+// cell unless anyValue (it is reported): xmove reads it without the message,
+// and the handlers that take numbers alone refuse it with the other types.
 template <int M>
-[[gnu::always_inline]] inline PureSource pureSource(VMachine& vm, VMWord*& pc, RegisterMoves& moves, bool quiet) {
+[[gnu::always_inline]] inline PureSource pureSource(VMachine& vm, VMWord*& pc, RegisterMoves& moves, bool anyValue) {
   if constexpr (M == MODE_IMMEDIATE) {
     return {nullptr, (int32_t)*pc++, true};
   } else if constexpr (M == MODE_CONSTANT) {
     return {reinterpret_cast<const ExtValue*>(*pc++), 0, false};
   } else {
     const ExtValue* cell = pureCell<M>(vm, pc, moves);
-    return {cell && (quiet || !cell->isInvalid()) ? cell : nullptr, 0, false};
+    return {cell && (anyValue || !cell->isInvalid()) ? cell : nullptr, 0, false};
   }
 }
 
 // The destination of a read-modify-write, changed in place by the handlers
 // (modifyCell's fixed cell): a register, or a cell reached through one that is
-// not that register itself. Null for invalid values and the other cases.
+// not that register itself; null for the other cases. The handlers change
+// numbers alone, so an invalid value needs no check of its own.
 template <int M>
 [[gnu::always_inline]] inline ExtValue* pureTarget(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
   static_assert(M == MODE_REGISTER || M == MODE_INDIRECT || M == MODE_OFFSET);
   VMWord* at = pc;
   ExtValue* cell = pureCell<M>(vm, pc, moves);
-  if (!cell || cell->isInvalid()) return nullptr;
+  if (!cell) return nullptr;
   if (M != MODE_REGISTER && cell == vm.stackCell(*at)) return nullptr;
   return cell;
 }
 
 template <int Op, int A, int B>
-VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode& code, std::atomic<uint64_t>&) {
+VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& code, std::atomic<uint64_t>&) {
   RegisterMoves moves;
-  const PureSource a = pureSource<A>(vm, pc, moves, Op == OP_XMOVE);
+  const PureSource a = pureSource<A>(vm, pc, moves, Op != OP_MOVE);
   if (!a.found()) return moves.handOver();
   if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
     const VMWord* destination = pc;
@@ -1099,7 +1117,7 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMCode& code, std::at
 }
 
 template <int Op, int A>
-VMWord* pureUnary(VMachine& vm, VMWord* pc, VMWord, const VMCode&, std::atomic<uint64_t>&) {
+VMWord* pureUnary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange&, std::atomic<uint64_t>&) {
   RegisterMoves moves;
   if constexpr (Op == OP_UNIQ) {
     // Only an object can be shared: anything else stays as it is.
@@ -1113,19 +1131,20 @@ VMWord* pureUnary(VMachine& vm, VMWord* pc, VMWord, const VMCode&, std::atomic<u
   return pc;
 }
 
-template <int Op, int Left, int Right>
-VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code, std::atomic<uint64_t>&) {
+// Kind: the condition's kind (conditionKind).
+template <int Op, int Left, int Right, int Kind>
+VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMachine::CodeRange& code,
+                      std::atomic<uint64_t>&) {
   RegisterMoves moves;
-  const PureSource left = pureSource<Left>(vm, pc, moves, false);
+  const PureSource left = pureSource<Left>(vm, pc, moves, true);
   if (!left.found()) return moves.handOver();
   PureSource right{nullptr, 0, true};  // against 0
   if constexpr (Right != MODE_NONE) {
-    right = pureSource<Right>(vm, pc, moves, false);
+    right = pureSource<Right>(vm, pc, moves, true);
     if (!right.found()) return moves.handOver();
   }
   int result;
-  if (!numbersCompared(instructionMode(word, Right != MODE_NONE ? 1 : 0) - MODE_CONDITION, left, right, result))
-    return moves.handOver();
+  if (!numbersCompared(Kind, left, right, result)) return moves.handOver();
   if constexpr (Op == OP_SETIF) {
     ExtValue* last = pureCell(instructionMode(word, Right != MODE_NONE ? 3 : 2), vm, pc, moves);
     if (!last || !holdsNothing(*last)) return moves.handOver();
@@ -1144,7 +1163,8 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMCode& code,
 // (A MODE_MEMBER_NAME + 1; the words: cell, name, direct read, cache row).
 // Nothing runs, so an object in a cell needs no holding, and a bound one no Param.
 template <int A, int B>
-VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMCode&, std::atomic<uint64_t>& entry) {
+VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::CodeRange&,
+                      std::atomic<uint64_t>& entry) {
   const ParamInterface* describer;
   const void* target;
   uint64_t mark = 0;
@@ -1174,8 +1194,7 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMCode&, std:
     // the held getter read from now on, and the object in a cell whose cached
     // field reads nothing in place (a handle) is read by step.
     auto holdAs = [word, &entry](int index) {
-      entry.store(DecodedInstruction::make(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)),
-                                           index),
+      entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)), index),
                   std::memory_order_relaxed);
     };
     if (kind == DIRECT_GETTER)
@@ -1201,7 +1220,7 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMCode&, std:
   return kind == DIRECT_INT ? write(*static_cast<const int32_t*>(storage)) : write(*static_cast<const double*>(storage));
 }
 
-VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code, std::atomic<uint64_t>&) {
+VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMachine::CodeRange& code, std::atomic<uint64_t>&) {
   auto* target = reinterpret_cast<VMWord*>(*pc);
   return code.contains(target) ? target : nullptr;
 }
@@ -1216,12 +1235,18 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code, std::atomic<
 #define PURE_FROM_CELLS(X, group, op, b)                                                                              \
   PURE_BINARY(X, group, op, MODE_REGISTER, b) PURE_BINARY(X, group, op, MODE_OFFSET, b)
 #define PURE_FROM_ANY(X, group, op, b) PURE_FROM_NUMBERS(X, group, op, b) PURE_FROM_CELLS(X, group, op, b)
+#define PURE_KINDS(X, first, op, left, right)                                                                         \
+  X((first), (pureCondition<op, left, right, 0>)) X((first) + 1, (pureCondition<op, left, right, 1>))                 \
+  X((first) + 2, (pureCondition<op, left, right, 2>)) X((first) + 3, (pureCondition<op, left, right, 3>))             \
+  X((first) + 4, (pureCondition<op, left, right, 4>)) X((first) + 5, (pureCondition<op, left, right, 5>))
+static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
 #define PURE_CONDITION(X, group, op, left, right)                                                                     \
-  X(group + (left - MODE_IMMEDIATE) * SOURCE_MODES + right - MODE_IMMEDIATE, (pureCondition<op, left, right>))
+  PURE_KINDS(X, group + ((left - MODE_IMMEDIATE) * SOURCE_MODES + right - MODE_IMMEDIATE) * CONDITION_KINDS, op,      \
+             left, right)
 #define PURE_CONDITIONS(X, group, zeroGroup, op, left)                                                                \
   PURE_CONDITION(X, group, op, left, MODE_IMMEDIATE) PURE_CONDITION(X, group, op, left, MODE_CONSTANT)                \
   PURE_CONDITION(X, group, op, left, MODE_OFFSET)                                                                     \
-  X((int)zeroGroup + left - MODE_IMMEDIATE, (pureCondition<op, left, MODE_NONE>))
+  PURE_KINDS(X, (int)zeroGroup + (left - MODE_IMMEDIATE) * CONDITION_KINDS, op, left, MODE_NONE)
 #define PURE_NAMED_READ(X, a, b)                                                                                     \
   X(H_FROM_MEMBER + (a - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER, (pureNamedRead<a, b>))
 #define PURE_NAMED_READS(X, a) PURE_NAMED_READ(X, a, MODE_REGISTER) PURE_NAMED_READ(X, a, MODE_OFFSET) PURE_NAMED_READ(X, a, MODE_PUSH)
@@ -1252,19 +1277,98 @@ VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMCode& code, std::atomic<
   X(H_CALL_NAME, pureCallByName)                                                                                      \
   X(H_RETURN, pureReturn)
 
-constexpr std::array<bool, HANDLER_COUNT> pureHandlers = [] {
-  std::array<bool, HANDLER_COUNT> t{};
-#define PURE_FLAG(index, handler) t[index] = true;
-  PURE_INLINE_HANDLERS(PURE_FLAG)
-#undef PURE_FLAG
+static_assert(HANDLER_COUNT <= (int)DecodedInstruction::HANDLER_MASK + 1);
+
+// The pure handlers numbered from 1 in list order (0: not pure): the pure
+// loop's switch is on this number, dense, so it needs no range check.
+constexpr std::array<uint16_t, HANDLER_COUNT> inlineCases = [] {
+  std::array<uint16_t, HANDLER_COUNT> t{};
+  uint16_t count = 0;
+#define PURE_NUMBER(index, handler) t[index] = ++count;
+  PURE_INLINE_HANDLERS(PURE_NUMBER)
+#undef PURE_NUMBER
   return t;
 }();
+static_assert(*std::max_element(inlineCases.begin(), inlineCases.end()) < DecodedInstruction::LAST_INLINE_CASE);
+
+uint64_t decodedEntry(VMWord word, int operandWords, int handler) {
+  return DecodedInstruction::make(word, operandWords, handler, inlineCases[handler]);
+}
+
+// The handler index and the word of "if left,condition,right,label" and of "if condition,left,label".
+constexpr int conditionHandler(int group, int left, int right, int condition) {
+  return group + ((left - MODE_IMMEDIATE) * SOURCE_MODES + right - MODE_IMMEDIATE) * CONDITION_KINDS +
+         conditionKind(MODE_CONDITION + condition);
+}
+constexpr VMWord conditionWord(int left, int condition, int right) {
+  return makeInstruction(OP_IF, left, MODE_CONDITION + condition, right, MODE_LOCAL_LABEL);
+}
+constexpr int zeroConditionHandler(int left, int condition) {
+  return H_IF_ZERO + (left - MODE_IMMEDIATE) * CONDITION_KINDS + conditionKind(MODE_CONDITION + condition);
+}
+constexpr VMWord zeroConditionWord(int condition, int left) {
+  return makeInstruction(OP_IF, MODE_CONDITION + condition, left, MODE_LOCAL_LABEL, MODE_NONE);
+}
+
+// Pairs that loops run at every turn, as P(first handler index, its pure
+// handler, second instruction word, its handler index, its pure handler): a
+// first instruction followed by that word is run with it as one case. The
+// second keeps its own entry, for a jump to it and a stop between the two.
+#define PURE_PAIRS(P)                                                                                                 \
+  /* inc mN; if mN,<,limit,:loop */                                                                                   \
+  P((int)H_INC, (pureUnary<OP_INC, MODE_REGISTER>), conditionWord(MODE_REGISTER, OperatorLess, MODE_CONSTANT),       \
+    conditionHandler(H_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess),                                               \
+    (pureCondition<OP_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess>))                                               \
+  /* a compiled loop's test: setif m[m0+0],<,limit,m[m0+0]; if m[m0++],==,0,:end */                                  \
+  P(conditionHandler(H_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess),                                              \
+    (pureCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>),                                              \
+    conditionWord(MODE_POP, OperatorEqual, MODE_CONSTANT),                                                            \
+    conditionHandler(H_IF, MODE_POP, MODE_CONSTANT, OperatorEqual),                                                   \
+    (pureCondition<OP_IF, MODE_POP, MODE_CONSTANT, OperatorEqual>))                                                   \
+  /* a compiled if's test: setif m[m0+0],<,value,m[m0+0]; if ~=,m[m0++],:else */                                     \
+  P(conditionHandler(H_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess),                                              \
+    (pureCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>),                                              \
+    zeroConditionWord(OperatorLooseEqual, MODE_POP), zeroConditionHandler(MODE_POP, OperatorLooseEqual),             \
+    (pureCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>)) /* ~= compares numbers as == */
+
+struct PurePair {
+  int first;
+  VMWord second;
+  int secondHandler;
+};
+constexpr PurePair purePairs[] = {
+#define PAIR_ENTRY(first, firstHandler, second, secondHandler, secondPure) {first, second, secondHandler},
+    PURE_PAIRS(PAIR_ENTRY)
+#undef PAIR_ENTRY
+};
+constexpr int FIRST_PAIR_CASE = *std::max_element(inlineCases.begin(), inlineCases.end()) + 1;
+static_assert(FIRST_PAIR_CASE + (int)std::size(purePairs) <= DecodedInstruction::LAST_INLINE_CASE);
+
+constexpr int pairCase(int first, VMWord second) {
+  for (int i = 0; i < (int)std::size(purePairs); i++)
+    if (purePairs[i].first == first && purePairs[i].second == second) return FIRST_PAIR_CASE + i;
+  return 0;
+}
+
+// Words after the instruction word; -1 for a mode that does not exist, put in badMode.
+int operandWordsOf(VMWord word, int* badMode = nullptr) {
+  int words = 0;
+  for (int n = 0; n < 4; n++) {
+    int count = operandWordCount(instructionMode(word, n));
+    if (count < 0) {
+      if (badMode) *badMode = instructionMode(word, n);
+      return -1;
+    }
+    words += count;
+  }
+  return words;
+}
 
 }  // namespace
 
 // As execCall's resolveJumpTarget, pushRecord and jumpTo, for a target in the
 // running code and a record that needs no growing.
-VMWord* VMachine::pureCallByName(VMachine& vm, VMWord* operands, VMWord word, const VMCode& code,
+VMWord* VMachine::pureCallByName(VMachine& vm, VMWord* operands, VMWord word, const CodeRange& code,
                                  std::atomic<uint64_t>& entry) {
   // Only a target already resolved: a lookup may compile the codes it searches.
   JumpTarget target(operands);
@@ -1272,8 +1376,7 @@ VMWord* VMachine::pureCallByName(VMachine& vm, VMWord* operands, VMWord word, co
   if (!address) return nullptr;
   if (target.getCode() != vm.position.code || vm.position.code->getImports().size() != 0) {
     // Its next calls would be looked up or go elsewhere too: step makes them from now on.
-    entry.store(DecodedInstruction::make(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)),
-                                         H_CALL),
+    entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)), H_CALL),
                 std::memory_order_relaxed);
     return nullptr;
   }
@@ -1290,14 +1393,14 @@ VMWord* VMachine::pureCallByName(VMachine& vm, VMWord* operands, VMWord word, co
   return address;
 }
 
-[[gnu::always_inline]] inline bool VMachine::returnsInline(const VMCode& code) const {
+[[gnu::always_inline]] inline bool VMachine::returnsInline(const CodeRange& code) const {
   if (callDepth == 0) return false;
   const Position& record = callStack[callDepth - 1];
   return record.code == position.code && record.generation == position.generation && code.contains(record.pc);
 }
 
 // As popCallRecord, when the next step would find the position right.
-VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const VMCode& code, std::atomic<uint64_t>&) {
+VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange& code, std::atomic<uint64_t>&) {
   if (!vm.returnsInline(code)) return nullptr;
   return vm.callStack[--vm.callDepth].pc;
 }
@@ -1309,7 +1412,7 @@ constexpr bool writesNoCell(int index) {
 
 template <bool Counted>
 [[gnu::always_inline]] inline bool VMachine::pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
-  const VMWord* end = code->end();
+  CodeRange range(*code);
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
   const int64_t counter = window.counter;
@@ -1326,55 +1429,90 @@ template <bool Counted>
   // away, one load from pc.
   static_assert(sizeof(VMWord) == sizeof(std::atomic<uint64_t>));
   uintptr_t toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(code->begin());
+  // The stack pointer is any cell's write away.
+  auto stackPointerFails = [this] { return cells[0].getType() != TypeInt || cells[0].asInt() <= 9; };
+  auto slotAt = [&toEntry](VMWord* at) -> std::atomic<uint64_t>& {
+    return *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(at) + toEntry);
+  };
   for (;;) {
-    // The stack pointer is any cell's write away, and the end of the code one word.
-    if (cells[0].getType() != TypeInt || cells[0].asInt() <= 9) break;
-  checked:
-    if constexpr (Counted)
-      if (budget <= 0) break;
-    if (pc >= end) break;
-    VMWord word = *pc;
-    auto& slot = *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(pc) + toEntry);
-    uint64_t entry = slot.load(std::memory_order_relaxed);
-    // An entry from another word, or none (0: the general handler), is left to step.
-    if (static_cast<int32_t>(entry) != word) break;
-    const int index = DecodedInstruction::handler(entry);
-    // Entries are made by decode alone: no range check.
-    if (index >= HANDLER_COUNT) __builtin_unreachable();
-    VMWord* next;
-    switch (index) {
-#define PURE_CASE(index, handler)                     \
-  case index:                                         \
-    next = handler(*this, pc + 1, word, *code, slot); \
-    if (!next) break;                                 \
-    pc = next;                                        \
-    if constexpr (Counted) budget--;                  \
-    if constexpr (writesNoCell(index)) goto checked;  \
+    // The pure instructions in a loop of their own, which calls nothing, so
+    // that what it uses stays in registers.
+    uint64_t entry;
+    for (;;) {
+      if (stackPointerFails()) goto stop;
+    checked:
+      if constexpr (Counted)
+        if (budget <= 0) goto stop;
+      // The entry past the last word is 0, as the end of the code (pc lies in
+      // it or just past it: a jump is checked, an instruction's words are).
+      auto& slot = slotAt(pc);
+      entry = slot.load(std::memory_order_relaxed);
+      const VMWord word = static_cast<int32_t>(entry);
+      VMWord* next;
+      // Entries are made by decode alone: no range check. An entry from
+      // another word, or none, is left to step.
+      switch (DecodedInstruction::inlineCase(entry)) {
+// Runs a pure handler of the word at pc, or hands it over: `handOver;`.
+#define PURE_RUN(handler, word, slot, handOver)     \
+  next = handler(*this, pc + 1, word, range, slot); \
+  if (!next) handOver;                              \
+  pc = next;                                        \
+  if constexpr (Counted) budget--;
+#define PURE_CASE(index, handler)                    \
+  case inlineCases[index]:                           \
+    if (*pc != word) break;                          \
+    PURE_RUN(handler, word, slot, break)             \
+    if constexpr (writesNoCell(index)) goto checked; \
     continue;
-      PURE_INLINE_HANDLERS(PURE_CASE)
+        PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE
-      default: break;
+// The second runs as a dispatch would run it: after the same checks, and
+// only while its word is the pair's (else it is dispatched as any word).
+#define PURE_PAIR_CASE(first, firstHandler, second, secondIndex, secondHandler) \
+  case pairCase(first, second):                                                 \
+    if (*pc != word) break;                                                     \
+    PURE_RUN(firstHandler, word, slot, break)                                   \
+    if (!writesNoCell(first) && stackPointerFails()) goto stop;                 \
+    if constexpr (Counted)                                                      \
+      if (budget <= 0) goto stop;                                               \
+    if (*pc != (second)) continue;                                              \
+    PURE_RUN(secondHandler, (second), slotAt(pc), continue)                     \
+    if constexpr (writesNoCell(secondIndex)) goto checked;                      \
+    continue;
+        PURE_PAIRS(PURE_PAIR_CASE)
+#undef PURE_PAIR_CASE
+#undef PURE_RUN
+        case 0: break;
+        // Never made: it makes the case table span every number, so the
+        // switch needs no range check.
+        case DecodedInstruction::LAST_INLINE_CASE: goto stop;
+        default: __builtin_unreachable();
+      }
+      break;
     }
     if constexpr (Counted) {
       break;
     } else {
       // As runSteps would run it, with what runSteps checks after it: a native
       // call, or a call into another code and the return, stays in the loop.
-      if (!(entry >> DecodedInstruction::WORDS_SHIFT)) break;  // not decoded yet
+      const VMWord word = static_cast<int32_t>(entry);
+      if (!(entry >> DecodedInstruction::WORDS_SHIFT) || *pc != word) break;  // not decoded yet, or the end
       position.pc = pc + 1;
-      if (!handler(index)(*this, word, pc + 1 + DecodedInstruction::operandWords(entry))) return false;
+      if (!handler(DecodedInstruction::handler(entry))(*this, word, pc + 1 + DecodedInstruction::operandWords(entry)))
+        return false;
       pc = position.pc;
       if (trace || window.tooManyErrors || window.counter) return true;
       if (position.code != code) {
         code = position.code;
         decoded = code ? code->decodedInstruction(code->begin()) : nullptr;
         if (!decoded) return true;
-        end = code->end();
+        range = CodeRange(*code);
         toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(code->begin());
       }
       if (code->getGeneration() != position.generation || !code->contains(pc)) return true;
     }
   }
+stop:
   position.pc = pc;
   if constexpr (Counted) window.counter = counter + (start - budget);
   return true;
@@ -1392,22 +1530,26 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
     logPrintf("VM", "step", LOG_ERROR, "Unknown opcode!");
     return 0;
   }
-  int words = 0;
-  for (int n = 0; n < 4; n++) {
-    int count = operandWordCount(instructionMode(word, n));
-    if (count < 0) {
-      logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", instructionMode(word, n));
-      stop = true;
-      return 0;
-    }
-    words += count;
+  int badMode = 0;
+  const int words = operandWordsOf(word, &badMode);
+  if (words < 0) {
+    logPrintf("VM", "step", LOG_ERROR, "Unknown operand mode %d", badMode);
+    stop = true;
+    return 0;
   }
   if (words > code->end() - operands) {
     logPrintf("VM", "step", LOG_ERROR, "Instruction runs past the end of the code");
     stop = true;
     return 0;
   }
-  return DecodedInstruction::make(word, words, handlerIndex(word));
+  const int index = handlerIndex(word);
+  // The first of a pair, followed by the second whole inside the code.
+  const VMWord* after = operands + words;
+  for (const PurePair& pair : purePairs)
+    if (pair.first == index && after < code->end() && *after == pair.second &&
+        operandWordsOf(pair.second) < code->end() - after && handlerIndex(pair.second) == pair.secondHandler)
+      return DecodedInstruction::make(word, words, index, pairCase(index, pair.second));
+  return decodedEntry(word, words, index);
 }
 
 [[gnu::noinline]] bool VMachine::step() {
@@ -1599,7 +1741,7 @@ void VMachine::runSteps() {
       if (DecodedInstruction::matches(entry, *pc)) [[likely]] {
         int index = DecodedInstruction::handler(entry);
         // A return mostly ends the run, returning to its end.
-        bool staysInCode = index != H_RETURN || returnsInline(*code);
+        bool staysInCode = index != H_RETURN || returnsInline(CodeRange(*code));
         // Without limits the loop runs every decoded instruction; one it
         // stopped at unrun, where it began, is step's.
         if (!window.counter && staysInCode) {
@@ -1607,7 +1749,7 @@ void VMachine::runSteps() {
           if (position.pc == pc && !step()) return;
           continue;
         }
-        if (pureHandlers[index] && pc != handedOn && staysInCode) {
+        if (DecodedInstruction::inlineCase(entry) && pc != handedOn && staysInCode) {
           if (!runPureLoop(pc, code, decoded)) return;
           handedOn = position.pc;
           continue;

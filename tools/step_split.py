@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 STEPS = 2000  # BM_StandardExperimentFixedSteps's steps
-PARTS = (("script", "VMachine::run()"), ("physics", "KinetrelEngine::step()"))
+PARTS = (("script", "VMachine::runFrom(VMachine::Position const*)"), ("physics", "KinetrelEngine::step()"))
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
 binary = os.path.join(build, "bench", "sim", "sim_bench")

@@ -1,12 +1,13 @@
 // bench/script/vmachine_bench.cpp - instructions per second of the virtual machine, allocations per native call,
-// and member reads: of a static and a run-time property table, through a register, by a getter (count their
-// instructions with callgrind: tools/vm_loop_cost.py gives them per loop turn).
+// member reads: of a static and a run-time property table, through a register, by a getter, and handler invocations
+// (count their instructions with callgrind: tools/vm_loop_cost.py gives them per loop turn and per invocation).
 #include "bench/allocation_counter.h"
 #include "foundation/param/member_offset.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
 #include "script/asm_compiler.h"
 #include "script/vm_code.h"
+#include "script/vm_launch_code.h"
 #include "script/vmachine.h"
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -98,8 +99,37 @@ void BM_EmptyRun(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyRun);
 
+struct HandlerCase {
+  const char* name;
+  const char* body;  // the handler's instructions, its return included
+};
+
+const HandlerCase handlerCases[] = {
+    {"EmptyHandler", "return\n"},
+    {"ShortHandler", "move 1,m1\nadd 2,m1\nif m1,>,2,:_done\ninc m1\n:_done\nreturn\n"},
+};
+
+// One invocation, as the simulator runs an event handler: its presence asked, then the run of its launch code.
+[[gnu::noinline]] void invokeHandler(VMachine& vm, VMLaunchCode& handler) {
+  if (handler.isDefined()) vm.invoke(&handler);
+}
+
+void runHandlerCase(benchmark::State& state, const HandlerCase& c) {
+  AsmCompiler compiler;
+  VMCode definition;
+  definition.compiler = &compiler;
+  SString text("return\n:onStep\n");
+  text += c.body;
+  definition.setSource(text);
+  VMLaunchCode handler(&definition, SString("onStep"));
+  VMachine vm;
+  if (!handler.isDefined() || !vm.invoke(&handler)) state.SkipWithError("the handler does not run");
+  for (auto _ : state) invokeHandler(vm, handler);
+}
+
 [[maybe_unused]] const bool registered = [] {
   for (const Case& c : cases) benchmark::RegisterBenchmark(c.name, runCase, c);
+  for (const HandlerCase& c : handlerCases) benchmark::RegisterBenchmark(c.name, runHandlerCase, c);
   return true;
 }();
 

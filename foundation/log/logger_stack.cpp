@@ -9,25 +9,30 @@ LoggerStack::~LoggerStack() { detachAll(); }
 
 int LoggerStack::add(LoggerBase* logger) {
   if (logger->stack) logger->stack->remove(logger);
+  push(logger);
+  return size() - 1;
+}
+
+void LoggerStack::push(LoggerBase* logger) {
   logger->stack = this;
   loggers.push_back(logger);
-  return size() - 1;
 }
 
 void LoggerStack::remove(LoggerBase* logger) {
   // A logger is on a stack once, and mostly leaves from the top (a run's logger as the run ends).
   if (!loggers.empty() && loggers.back() == logger) {
-    removeAt(size() - 1);
+    logger->stack = nullptr;
+    loggers.pop_back();
     return;
   }
   int index = find(logger);
   if (index >= 0) removeAt(index);
 }
 
-// Here, beside add and remove, which they inline: every script run enables a
-// logger and disables it again.
+// Here, beside push and remove, which they inline: every script run enables
+// a logger and disables it again.
 void LoggerBase::enable() {
-  if (!stack) ThreadSingleton::get()->add(this);
+  if (!stack) ThreadSingleton::get()->push(this);
 }
 
 void LoggerBase::disable() {

@@ -16,6 +16,8 @@ class LoggerStack {
 
   // Puts the logger on top (taking it off any stack it was on) and returns its index.
   int add(LoggerBase* logger);
+  // Puts a logger that is on no stack on top.
+  void push(LoggerBase* logger);
   // Removes the logger (add keeps each on a stack once); nothing when absent.
   void remove(LoggerBase* logger);
   // Detaches the logger at index; the loggers above move down one place.

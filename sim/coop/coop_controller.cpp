@@ -47,16 +47,18 @@ CoopController::~CoopController() {
 void CoopController::eventReceived(const SString& text, void* sender) {
   std::lock_guard<std::mutex> lock(queueMutex);
   queue.push_back(Message{text, static_cast<Simulator*>(sender)});
+  queued.store(queue.size(), std::memory_order_release);
 }
 
 void CoopController::processMessages() {
-  for (;;) {
+  while (queued.load(std::memory_order_acquire) != 0) {
     Message message;
     {
       std::lock_guard<std::mutex> lock(queueMutex);
       if (queue.empty()) return;
       message = std::move(queue.front());
       queue.pop_front();
+      queued.store(queue.size(), std::memory_order_release);
     }
     processMessage(message);
   }
@@ -94,10 +96,11 @@ void CoopController::cancelEvents(Simulator* sender) {
   std::lock_guard<std::mutex> lock(queueMutex);
   if (!sender) {
     queue.clear();
-    return;
+  } else {
+    for (auto it = queue.begin(); it != queue.end();)
+      it = it->sender == sender ? queue.erase(it) : std::next(it);
   }
-  for (auto it = queue.begin(); it != queue.end();)
-    it = it->sender == sender ? queue.erase(it) : std::next(it);
+  queued.store(queue.size(), std::memory_order_release);
 }
 
 int CoopController::getQueuedMessageCount() {

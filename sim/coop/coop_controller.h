@@ -114,6 +114,9 @@ class CoopController : public EventReceiver {
   Simulator* master;
   std::mutex queueMutex;
   std::deque<Message> queue;
+  // The queue's length, written under the mutex: the master's step reads it
+  // without taking the lock, as most steps find nothing queued.
+  std::atomic<size_t> queued{0};
   std::vector<Slave> slaves;
   Param slavesParam;
   Param stopEventParam;

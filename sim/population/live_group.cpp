@@ -42,18 +42,22 @@ SString LiveGroup::handlerPrefix() const {
 
 bool LiveGroup::bindHandler(Event event) {
   VMLaunchCode& code = *handlers[event];
-  if (!code.getParent()) {
-    LiveLibrary* lib = getLibrary();
-    if (!lib || !lib->getSimulator()) return false;
-    code.setParent(&lib->getSimulator()->getExpdefCode());
-    SString function = "on";
-    function += handlerPrefix();
-    function += eventNames[event];
-    code.setSource(function);
-    handlerNames[event] = function;
-    code.name = handlerNames[event].c_str();
-  }
+  if (!code.getParent() && !bindFirst(event)) return false;
   return code.isDefined();
+}
+
+bool LiveGroup::bindFirst(Event event) {
+  VMLaunchCode& code = *handlers[event];
+  LiveLibrary* lib = getLibrary();
+  if (!lib || !lib->getSimulator()) return false;
+  code.setParent(&lib->getSimulator()->getExpdefCode());
+  SString function = "on";
+  function += handlerPrefix();
+  function += eventNames[event];
+  code.setSource(function);
+  handlerNames[event] = function;
+  code.name = handlerNames[event].c_str();
+  return true;
 }
 
 void LiveGroup::callHandler(Creature* creature, Event event) {

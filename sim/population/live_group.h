@@ -89,6 +89,9 @@ class LiveGroup : public TheGroup {
   uint8_t warnKillHandler = 1;
 
  private:
+  // bindHandler's binding on first use, kept out of the check that every step makes.
+  [[gnu::noinline]] bool bindFirst(Event event);
+
   std::unique_ptr<VMLaunchCode> handlers[EVENT_COUNT];
   SString handlerNames[EVENT_COUNT];  // the bound functions' names, for messages
   ScriptAnchor scriptAnchor;

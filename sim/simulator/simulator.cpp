@@ -322,11 +322,11 @@ bool Simulator::runHandler(Handler handler, const ExtValue& argument) {
   return callWithArgument(handlers[handler].get(), argument);
 }
 
-bool Simulator::callWithArgument(VMCode* code, const ExtValue& argument) {
+bool Simulator::callWithArgument(VMLaunchCode* handler, const ExtValue& argument) {
   int32_t sp = vm.getStackPointer() - 1;
   vm.setStackPointer(sp);
   *vm.stackCell(sp) = argument;
-  bool ok = vm.execute(code);
+  bool ok = vm.execute(handler);
   vm.setStackPointer(vm.getStackPointer() + 1);
   return ok;
 }

@@ -242,8 +242,8 @@ class Simulator {
   bool runHandler(Handler handler);
   // The same with one argument (a creature for onBorn, onDied, onUpdate).
   bool runHandler(Handler handler, const ExtValue& argument);
-  // Runs code on the VM with argument pushed as its one argument; true when it ran.
-  bool callWithArgument(VMCode* code, const ExtValue& argument);
+  // Runs a handler on the VM with argument pushed as its one argument; true when it ran.
+  bool callWithArgument(VMLaunchCode* handler, const ExtValue& argument);
   bool hasHandler(Handler handler);
 
   // Sets the stop level: 0 takes the error handler off the logger stack,

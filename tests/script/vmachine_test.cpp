@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -1140,6 +1141,70 @@ TEST_F(Machine, CallsStoppedAtAnyStepMatchTheGeneralStep) {
     EXPECT_EQ(runAndDescribe(code, limit, false), runAndDescribe(code, limit, true)) << "limit " << limit;
 }
 
+// Loops run their most frequent pairs of instructions as one: a jump to the
+// second of a pair, a stop between the two (a step limit, the stack pointer
+// the first moved) and a changed second word find what the general step finds.
+TEST_F(Machine, PairsOfInstructionsMatchTheGeneralStepAtAnyStop) {
+  struct Case {
+    const char* note;
+    const char* text;
+    VMWord second;   // the second word of the pair it runs
+    int result;      // in m7, of the run without limits
+    VMWord changed;  // the second word with another condition
+    int changedResult;
+  };
+  auto test = [](int left, int condition, int right) {
+    return makeInstruction(OP_IF, left, MODE_CONDITION + condition, right, MODE_LOCAL_LABEL);
+  };
+  auto zeroTest = [](int condition, int left) {
+    return makeInstruction(OP_IF, MODE_CONDITION + condition, left, MODE_LOCAL_LABEL, MODE_NONE);
+  };
+  const VMWord incTest = test(MODE_REGISTER, OperatorLess, MODE_CONSTANT);
+  const VMWord incTestChanged = test(MODE_REGISTER, OperatorLessEq, MODE_CONSTANT);
+  const Case cases[] = {
+      {"inc and if", "move 0,m7\nmove 0,m1\n:_l\nadd 2,m7\ninc m1\nif m1,<,6,:_l\nreturn", incTest, 12,
+       incTestChanged, 14},
+      {"a jump to the if", "move 0,m7\nmove 0,m1\njump :_t\n:_l\nadd 2,m7\ninc m1\n:_t\nif m1,<,6,:_l\nreturn",
+       incTest, 12, incTestChanged, 14},
+      {"a float counter", "move 0,m7\nmove 0.5,m1\n:_l\nadd 1,m7\ninc m1\nif m1,<,4,:_l\nreturn", incTest, 4,
+       incTestChanged, 4},
+      {"the stack pointer wrapped by the inc",
+       "move 7,m7\nmove 2147483647,m0\ninc m0\nif m0,<,5,:_x\nmove 1,m7\n:_x\nreturn", incTest, 7, incTestChanged,
+       7},
+      {"a compiled loop's test",
+       "move 0,m7\nmove 0,m1\n:_l\nmove m1,m[--m0]\nsetif m[m0+0],<,5,m[m0+0]\nif m[m0++],==,0,:_e\n"
+       "add m1,m7\ninc m1\njump :_l\n:_e\nreturn",
+       test(MODE_POP, OperatorEqual, MODE_CONSTANT), 10, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 0},
+      {"the stack pointer set by the setif (s-500 is m0)",
+       "move 7,m7\nmove 400,m1\nmove 3,m[m1]\nsetif s-500,<,5,s-500\nif m[m1++],==,0,:_x\nmove 1,m7\n:_x\nreturn",
+       test(MODE_POP, OperatorEqual, MODE_CONSTANT), 7, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 7},
+      {"a compiled if's test",
+       "move 0,m7\nmove 0,m1\n:_l\nmove m1,m[--m0]\nsetif m[m0+0],<,3,m[m0+0]\nif ~=,m[m0++],:_n\n"
+       "add 10,m7\n:_n\nadd 1,m7\ninc m1\nif m1,<,5,:_l\nreturn",
+       zeroTest(OperatorLooseEqual, MODE_POP), 35, zeroTest(OperatorLooseNotEq, MODE_POP), 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    code.setSource(SString(c.text));
+    ASSERT_EQ(code.ensureCompiled(), VMCode::COMPILED);
+    VMWord* second = std::find(code.begin(), code.end(), c.second);
+    ASSERT_NE(second, code.end());
+    const std::string plain = runAndDescribe(code, 0, false);
+    EXPECT_EQ(plain, runAndDescribe(code, 0, true));
+    EXPECT_EQ(cell(7), ExtValue(c.result)) << plain;
+    for (int limit = 1; limit <= 60; limit++)
+      EXPECT_EQ(runAndDescribe(code, limit, false), runAndDescribe(code, limit, true)) << "limit " << limit;
+    // The second word changed under the decoded pair, then put back.
+    for (VMWord word : {c.changed, c.second}) {
+      *second = word;
+      const std::string changed = runAndDescribe(code, 0, false);
+      EXPECT_EQ(cell(7), ExtValue(word == c.changed ? c.changedResult : c.result)) << changed;
+      EXPECT_EQ(changed, runAndDescribe(code, 0, true));
+      EXPECT_EQ(runAndDescribe(code, 20, false), runAndDescribe(code, 20, true));
+    }
+  }
+}
+
 // Native calls, member reads and calls into another code run inside the fast
 // loop of a run without limits: traced (the general step), plain and stopped
 // after any number of steps, each program leaves the same cells and messages.
@@ -1381,6 +1446,14 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
     texts.push_back(std::string("if ==,") + a + ",:_skip\nmove 1,m9\n:_skip");
     texts.push_back(std::string("setif >,") + a + ",m9");
   }
+  // Every condition, each kind having handlers of its own.
+  for (const char* condition : vmConditionTexts) {
+    texts.push_back(std::string("if m3,") + condition + ",m[m0+1],:_skip\nmove 1,m9\n:_skip");
+    texts.push_back(std::string("if m[m0+1],") + condition + ",2,:_skip\nmove 1,m9\n:_skip");
+    texts.push_back(std::string("setif m[m0+1],") + condition + ",2.5,m[m0+2]");
+    texts.push_back(std::string("if ") + condition + ",m[m0++],:_skip\nmove 1,m9\n:_skip");
+    texts.push_back(std::string("setif ") + condition + ",m[m0+1],m9");
+  }
   // Moves between a cell and a member of T, by name, index and selector, through
   // the object itself or a register holding it; the field is read back into m9.
   for (const char* a : sources)
@@ -1553,6 +1626,115 @@ TEST_F(Machine, LaunchCodeRunsItsParentsHandler) {
   VMLaunchCode launch(&code, SString("onStep"));
   ASSERT_TRUE(vm.execute(&launch));
   EXPECT_EQ(cell(1), ExtValue(4));
+}
+
+// A handler's run skips the launch code's call and return while nothing
+// counts them: every case must run as the launch code's own run does, also
+// where a limit, a trace, errors or a change met during the run would stop it
+// at the launch code's return.
+TEST_F(Machine, AHandlerRunsAsItsLaunchCodeWould) {
+  struct Case {
+    const char* note;
+    const char* handler;  // the body of onStep
+    std::function<void(VMachine&, VMLaunchCode&)> during;  // what T.hook does
+    bool invoked;  // through invoke (a result cell) rather than execute
+  };
+  auto stepLimit = [](int steps) {
+    return [steps](VMachine& vm, VMLaunchCode&) {
+      vm.limits.stepLimit = steps;
+      vm.applyLimits();
+    };
+  };
+  std::string errors = "move 0,m3\n:_e\nmove [m5].x,m2\ninc m3\nif m3,<,1000,:_e\nreturn";
+  const Case cases[] = {
+      {"plain", "move 4,m1\nmove 5,s0\nreturn", nullptr, true},
+      {"executed", "move 4,m1\nreturn", nullptr, false},
+      {"unbalanced", "push 3\nreturn", nullptr, true},
+      {"unresolved call", "call :nosuch\nreturn", nullptr, true},
+      {"step limit 3 set during the run", "push 1\ncall T.hook\npop m1\nreturn", stepLimit(3), true},
+      {"step limit 4 set during the run", "push 1\ncall T.hook\npop m1\nreturn", stepLimit(4), true},
+      {"step limit 5 set during the run", "push 1\ncall T.hook\npop m1\nreturn", stepLimit(5), true},
+      {"warning set during the run", "push 1\ncall T.hook\npop m1\nreturn",
+       [](VMachine& vm, VMLaunchCode&) {
+         vm.limits.warnSteps = 4;
+         vm.applyLimits();
+       },
+       true},
+      {"trace set during the run", "push 1\ncall T.hook\npop m1\nreturn",
+       [](VMachine& vm, VMLaunchCode&) { vm.trace = 1; }, true},
+      {"launch code changed during the run", "push 1\ncall T.hook\npop m1\nmove 6,m2\nreturn",
+       [](VMachine&, VMLaunchCode& launch) { launch.setSource(SString("onStep")); }, true},
+      {"handler nested in the handler", "push 1\ncall T.hook\npop m1\nreturn",
+       [](VMachine& vm, VMLaunchCode& launch) {
+         VMLaunchCode inner(launch.getParent(), SString("other"));
+         EXPECT_TRUE(vm.invoke(&inner));
+       },
+       true},
+      {"too many errors", errors.c_str(), nullptr, true},
+  };
+  code.name = "test";
+  auto describe = [&](const Case& c, bool asLaunchCode) {
+    code.setSource(SString((std::string("return\n:other\nmove 9,m7\nreturn\n:onStep\n") + c.handler).c_str()));
+    VMLaunchCode launch(&code, SString("onStep"));
+    vm.reset();
+    cell(0).setInt(500);
+    hook = [&] {
+      if (c.during) c.during(vm, launch);
+    };
+    LogCapture log;
+    testing::internal::CaptureStdout();
+    VMCode* general = &launch;
+    bool ok = c.invoked ? (asLaunchCode ? vm.invoke(general) : vm.invoke(&launch))
+                        : (asLaunchCode ? vm.execute(general) : vm.execute(&launch));
+    // A trace shows the words' addresses, which differ from one run's code to the other's.
+    std::string printed = std::regex_replace(testing::internal::GetCapturedStdout(), std::regex("0x[0-9a-f]+"), "@");
+    vm.limits = VMachine::VMLimits();
+    vm.trace = 0;
+    std::string seen = std::to_string(ok) + " stopped=" + std::to_string(vm.isStopped()) + " " + log.text() +
+                       " printed:" + printed;
+    for (int i : {0, 1, 2, 7}) seen += std::string(" ") + cell(i).getString().c_str();
+    for (int i = 497; i < 500; i++) seen += std::string(" ") + cell(i).getString().c_str();
+    return seen;
+  };
+  for (const Case& c : cases) EXPECT_EQ(describe(c, false), describe(c, true)) << c.note;
+  hook = nullptr;
+}
+
+// The answer of isDefined and the run's target follow new sources of the
+// definition and of its parent: a handler added, removed, moved to the parent.
+TEST_F(Machine, AHandlerFollowsTheDefinitionsNewSources) {
+  VMCode base(nullptr, SString("return"));
+  base.compiler = &compiler;
+  code.setParent(&base);
+  VMLaunchCode launch(&code, SString("onStep"));
+  struct Case {
+    VMCode* changed;
+    const char* source;
+    int result;  // in m1; 0: not defined
+  };
+  const char* none = "return";
+  const Case cases[] = {
+      {&code, none, 0},
+      {&code, "return\n:onStep\nmove 1,m1\nreturn", 1},
+      {&code, "return\n:onStep\nmove 2,m1\nreturn", 2},
+      {&code, none, 0},
+      {&base, "return\n:onStep\nmove 3,m1\nreturn", 3},
+      {&base, none, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    c.changed->setSource(SString(c.source));
+    // Asked twice: the second answer is the cached one.
+    for (int i = 0; i < 2; i++) EXPECT_EQ(launch.isDefined(), c.result != 0);
+    if (!c.result) continue;
+    cell(1).setNull();
+    EXPECT_TRUE(vm.invoke(&launch));
+    EXPECT_EQ(cell(1), ExtValue(c.result));
+  }
+  LogCapture log;
+  EXPECT_TRUE(vm.invoke(&launch));  // the general run reports the missing function
+  EXPECT_TRUE(log.has("VMachine", "call", LOG_ERROR, "Unresolved function or label: 'onStep'"));
+  code.setParent(nullptr);
 }
 
 TEST_F(Machine, CallTraceNamesFunctionsAndPositions) {

@@ -43,6 +43,44 @@ TEST_F(SimulatorExpdef, UserCodeOverridesAHandlerAndCallsTheDefinitionsOne) {
   EXPECT_EQ(sim.getUserCode().getSource(), SString());
 }
 
+// The handlers keep where their functions were found until a source changes:
+// a step after a reload or a new user code runs what is defined now.
+TEST_F(SimulatorExpdef, AHandlerAddedOrRemovedByANewSourceIsSeenAtTheNextStep) {
+  writeExpdef("t", "function onStep() { Simulator.print(\"first\"); }");
+  Simulator& sim = makeSimulator();
+  eval("Simulator.expdef = \"t\";");
+  struct Case {
+    const char* note;
+    const char* expdef;    // null: the file as it is
+    const char* usercode;  // null: unchanged
+    bool defined;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"defined", nullptr, nullptr, true, "first"},
+      {"redefined", "function onStep() { Simulator.print(\"second\"); }", nullptr, true, "second"},
+      {"removed", "function onStart() {}", nullptr, false, nullptr},
+      {"added by the user code", nullptr, "function onStep() { Simulator.print(\\\"user\\\"); }", true, "user"},
+      {"user code removed", nullptr, "", false, nullptr},
+      {"added again", "function onStep() { Simulator.print(\"third\"); }", nullptr, true, "third"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    if (c.expdef) {
+      writeExpdef("t", c.expdef);
+      eval("Simulator.loadexpdef();");
+    }
+    if (c.usercode) eval((std::string("Simulator.usercode = \"") + c.usercode + "\";").c_str());
+    LogCapture run;
+    EXPECT_EQ(sim.hasHandler(Simulator::ON_STEP), c.defined);
+    EXPECT_EQ(sim.runHandler(Simulator::ON_STEP), c.defined);
+    if (c.printed) {
+      EXPECT_EQ(printed(run, c.printed), 1) << run.text();
+    }
+    EXPECT_EQ(run.entries().size(), c.printed ? 1u : 0u) << run.text();
+  }
+}
+
 TEST_F(SimulatorExpdef, PropertiesAndStateComeFromTheFileAndResetToTheirDefaults) {
   writeExpdef("p",
               "function onExpDefLoad() { Simulator.print(\"loaded \" + ExpProperties.speed); }\n"
