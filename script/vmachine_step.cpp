@@ -789,11 +789,12 @@ inline VMachine::Handler VMachine::handler(int index) {
     unary.template operator()<OP_INC>(H_INC, std::make_index_sequence<CELL_MODES>());
     unary.template operator()<OP_DEC>(H_DEC, std::make_index_sequence<CELL_MODES>());
     unary.template operator()<OP_UNIQ>(H_UNIQ, std::make_index_sequence<CELL_MODES>());
+    // An array rather than a fold: a fold over this many handlers passes clang's nesting limit.
     auto compare = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
-      ((t[group + I] =
-            &handle<&VMachine::execCondition<Op, MODE_IMMEDIATE + (int)I / CONDITION_KINDS / SOURCE_MODES,
-                                             MODE_IMMEDIATE + (int)I / CONDITION_KINDS % SOURCE_MODES>>),
-       ...);
+      const Handler handlers[] = {
+          &handle<&VMachine::execCondition<Op, MODE_IMMEDIATE + (int)I / CONDITION_KINDS / SOURCE_MODES,
+                                           MODE_IMMEDIATE + (int)I / CONDITION_KINDS % SOURCE_MODES>>...};
+      for (size_t i = 0; i < sizeof...(I); i++) t[group + i] = handlers[i];
     };
     constexpr int COMPARE_HANDLERS = SOURCE_MODES * SOURCE_MODES * CONDITION_KINDS;
     compare.template operator()<OP_IF>(H_IF, std::make_index_sequence<COMPARE_HANDLERS>());
