@@ -261,7 +261,8 @@ class VMachine {
   void countError();
   bool checkPosition();
   [[gnu::cold]] void reportPosition();
-  void setPosition(VMWord* pc, VMCode* code, const SString& functionName);
+  // In vm_position_internal.h, inline in the calls that set it.
+  inline void setPosition(VMWord* pc, VMCode* code, const SString& functionName);
   bool pushRecord(VMWord* returnAddress);
   // Room for pushCallRecord's two records and their names; the first runs only.
   [[gnu::cold, gnu::noinline]] void growCallRecords();
