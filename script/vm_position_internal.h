@@ -1,4 +1,4 @@
-// script/vm_position_internal.h - VMachine::setPosition, inline where calls and runs set the position.
+// script/vm_position_internal.h - VMachine's position and call records, inline where calls and runs set them.
 //
 // A depth mostly runs the same function again (a loop, a recursion): its name
 // is copied only when it differs. Names are short: compared in place, without
@@ -50,4 +50,34 @@ inline void VMachine::setPosition(VMWord* pc, VMCode* code, const SString& funct
   position.code = code;
   position.generation = code ? code->getGeneration() : 0;
   vm_position::copyName(positionName(), functionName);
+}
+
+inline void VMachine::pushCallRecord() {
+  // The position, then an empty record for the run's return: room for both at once.
+  if (callDepth + 2 > (int)callStack.size() || callDepth + 3 > (int)functionNames.size()) [[unlikely]]
+    growCallRecords();
+  callStack[callDepth++] = position;
+  if (positionName().len()) positionName() = SString::empty();
+  callStack[callDepth++] = Position();
+}
+
+inline void VMachine::popCallRecord() {
+  if (callDepth == 0) [[unlikely]] {
+    clearPosition();
+    return;
+  }
+  position = callStack[--callDepth];
+}
+
+inline bool VMachine::jumpTo(JumpTarget target) {
+  VMCode* code = target.getCode();
+  VMWord* address = target.getAddress();
+  // A failed target has no address: only a resolved one has its code set with one.
+  if (!address || !code || !code->contains(address)) [[unlikely]] {
+    reportOutsideTarget();
+    return false;
+  }
+  const SString* targetName = target.getNameConstant()->getStringPtr();
+  setPosition(address, code, targetName ? *targetName : SString::empty());
+  return true;
 }

@@ -374,35 +374,11 @@ void VMachine::growCallRecords() {
   while (callDepth + 3 > (int)functionNames.size()) functionNames.emplace_back();
 }
 
-void VMachine::pushCallRecord() {
-  // The position, then an empty record for the run's return: room for both at once.
-  if (callDepth + 2 > (int)callStack.size() || callDepth + 3 > (int)functionNames.size()) [[unlikely]]
-    growCallRecords();
-  callStack[callDepth++] = position;
-  if (positionName().len()) positionName() = SString::empty();
-  callStack[callDepth++] = Position();
-}
+void VMachine::clearPosition() { setPosition(nullptr, nullptr, SString::empty()); }
 
-void VMachine::popCallRecord() {
-  if (callDepth == 0) {
-    setPosition(nullptr, nullptr, SString::empty());
-    return;
-  }
-  position = callStack[--callDepth];
-}
-
-bool VMachine::jumpTo(JumpTarget target) {
-  VMCode* code = target.getCode();
-  VMWord* address = target.getAddress();
-  // A failed target has no address: only a resolved one has its code set with one.
-  if (!address || !code || !code->contains(address)) {
-    logPrintf("VM", "step", LOG_ERROR, "Call target outside its code");
-    stopped = true;
-    return false;
-  }
-  const SString* targetName = target.getNameConstant()->getStringPtr();
-  setPosition(address, code, targetName ? *targetName : SString::empty());
-  return true;
+void VMachine::reportOutsideTarget() {
+  logPrintf("VM", "step", LOG_ERROR, "Call target outside its code");
+  stopped = true;
 }
 
 // --- Call trace ---
