@@ -45,14 +45,14 @@ namespace vm_position {
 
 }  // namespace vm_position
 
-inline void VMachine::setPosition(VMWord* pc, VMCode* code, const SString& functionName) {
+[[gnu::always_inline]] inline void VMachine::setPosition(VMWord* pc, VMCode* code, const SString& functionName) {
   position.pc = pc;
   position.code = code;
   position.generation = code ? code->getGeneration() : 0;
   vm_position::copyName(positionName(), functionName);
 }
 
-inline void VMachine::pushCallRecord() {
+[[gnu::always_inline]] inline void VMachine::pushCallRecord() {
   // The position, then an empty record for the run's return: room for both at once.
   if (callDepth + 2 > (int)callStack.size() || callDepth + 3 > (int)functionNames.size()) [[unlikely]]
     growCallRecords();
@@ -61,7 +61,7 @@ inline void VMachine::pushCallRecord() {
   callStack[callDepth++] = Position();
 }
 
-inline void VMachine::popCallRecord() {
+[[gnu::always_inline]] inline void VMachine::popCallRecord() {
   if (callDepth == 0) [[unlikely]] {
     clearPosition();
     return;
@@ -69,7 +69,7 @@ inline void VMachine::popCallRecord() {
   position = callStack[--callDepth];
 }
 
-inline bool VMachine::jumpTo(JumpTarget target) {
+[[gnu::always_inline]] inline bool VMachine::jumpTo(JumpTarget target) {
   VMCode* code = target.getCode();
   VMWord* address = target.getAddress();
   // A failed target has no address: only a resolved one has its code set with one.
