@@ -7,6 +7,7 @@
 #include "script/value_hooks.h"
 #include "script/vm_code.h"
 #include "script/vm_launch_code.h"
+#include "script/vm_position_internal.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -232,38 +233,6 @@ void VMachine::startCountedWindow() {
 namespace {
 constexpr int kStepsPerClockReading = 16;
 
-// Whether the length bytes at a and b are equal, in at most a few loads of
-// eight or four bytes (overlapping at the end) instead of a byte loop.
-[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, int length) {
-  auto load8 = [](const char* p) {
-    uint64_t v;
-    memcpy(&v, p, 8);
-    return v;
-  };
-  auto load4 = [](const char* p) {
-    uint32_t v;
-    memcpy(&v, p, 4);
-    return v;
-  };
-  if (length >= 8) {
-    for (int i = 0; i + 8 < length; i += 8)
-      if (load8(a + i) != load8(b + i)) return false;
-    return load8(a + length - 8) == load8(b + length - 8);
-  }
-  if (length >= 4) return load4(a) == load4(b) && load4(a + length - 4) == load4(b + length - 4);
-  for (int i = 0; i < length; i++)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
-// A depth mostly runs the same function again (a loop, a recursion): the text
-// is copied only when it differs. Names are short: compared in place, without
-// a library call.
-[[gnu::always_inline]] inline void copyName(SString& to, const SString& from) {
-  int length = from.len();
-  if (to.len() == length && sameBytes(to.c_str(), from.c_str(), length)) return;
-  to = from;
-}
 }  // namespace
 
 void VMachine::returnThroughLauncher(const Position& launcherReturn) {
@@ -271,7 +240,7 @@ void VMachine::returnThroughLauncher(const Position& launcherReturn) {
   // function, with the launch code's name (none) above it.
   pushRecord(nullptr);
   position = launcherReturn;
-  copyName(positionName(), SString::empty());
+  vm_position::copyName(positionName(), SString::empty());
   runSteps();
 }
 
@@ -385,13 +354,6 @@ void VMachine::countError() {
 
 // --- Call records ---
 
-void VMachine::setPosition(VMWord* pc, VMCode* code, const SString& functionName) {
-  position.pc = pc;
-  position.code = code;
-  position.generation = code ? code->getGeneration() : 0;
-  copyName(positionName(), functionName);
-}
-
 bool VMachine::pushRecord(VMWord* returnAddress) {
   if (callDepth >= MAX_CALL_DEPTH) {
     logPrintf("VM", "step", LOG_ERROR, "Too many nested calls (%d)", callDepth);
@@ -412,35 +374,11 @@ void VMachine::growCallRecords() {
   while (callDepth + 3 > (int)functionNames.size()) functionNames.emplace_back();
 }
 
-void VMachine::pushCallRecord() {
-  // The position, then an empty record for the run's return: room for both at once.
-  if (callDepth + 2 > (int)callStack.size() || callDepth + 3 > (int)functionNames.size()) [[unlikely]]
-    growCallRecords();
-  callStack[callDepth++] = position;
-  if (positionName().len()) positionName() = SString::empty();
-  callStack[callDepth++] = Position();
-}
+void VMachine::clearPosition() { setPosition(nullptr, nullptr, SString::empty()); }
 
-void VMachine::popCallRecord() {
-  if (callDepth == 0) {
-    setPosition(nullptr, nullptr, SString::empty());
-    return;
-  }
-  position = callStack[--callDepth];
-}
-
-bool VMachine::jumpTo(JumpTarget target) {
-  VMCode* code = target.getCode();
-  VMWord* address = target.getAddress();
-  // A failed target has no address: only a resolved one has its code set with one.
-  if (!address || !code || !code->contains(address)) {
-    logPrintf("VM", "step", LOG_ERROR, "Call target outside its code");
-    stopped = true;
-    return false;
-  }
-  const SString* targetName = target.getNameConstant()->getStringPtr();
-  setPosition(address, code, targetName ? *targetName : SString::empty());
-  return true;
+void VMachine::reportOutsideTarget() {
+  logPrintf("VM", "step", LOG_ERROR, "Call target outside its code");
+  stopped = true;
 }
 
 // --- Call trace ---

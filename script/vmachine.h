@@ -114,11 +114,6 @@ class VMachine {
   // Steps until the run ends; restores the stack pointer and unwinds a stopped run.
   void run();
 
-  void pushCallRecord();
-  void popCallRecord();
-  // Continues at a resolved target; false (logged) when its address is not in its code.
-  bool jumpTo(JumpTarget target);
-
   // The cell at index clamped to 0..511.
   ExtValue* stackCell(int64_t index) {
     if (static_cast<uint64_t>(index) >= STACK_SIZE) [[unlikely]]
@@ -261,7 +256,16 @@ class VMachine {
   void countError();
   bool checkPosition();
   [[gnu::cold]] void reportPosition();
-  void setPosition(VMWord* pc, VMCode* code, const SString& functionName);
+  // These four in vm_position_internal.h, inline in the runs and calls.
+  inline void pushCallRecord();
+  inline void popCallRecord();
+  // Continues at a resolved target; false (logged) when its address is not in its code.
+  inline bool jumpTo(JumpTarget target);
+  inline void setPosition(VMWord* pc, VMCode* code, const SString& functionName);
+  // The position of no run: popCallRecord's, off its inline path.
+  [[gnu::cold, gnu::noinline]] void clearPosition();
+  // jumpTo's message for a target outside its code; the run stops.
+  [[gnu::cold, gnu::noinline]] void reportOutsideTarget();
   bool pushRecord(VMWord* returnAddress);
   // Room for pushCallRecord's two records and their names; the first runs only.
   [[gnu::cold, gnu::noinline]] void growCallRecords();

@@ -12,6 +12,7 @@
 #include "script/classes/ref_object.h"
 #include "script/vm_code.h"
 #include "script/vm_decoded_instruction_internal.h"
+#include "script/vm_position_internal.h"
 #include <algorithm>
 #include <array>
 #include <cstdio>

@@ -1,0 +1,83 @@
+// script/vm_position_internal.h - VMachine's position and call records, inline where calls and runs set them.
+//
+// A depth mostly runs the same function again (a loop, a recursion): its name
+// is copied only when it differs. Names are short: compared in place, without
+// a library call.
+#pragma once
+
+#include "foundation/text/sstring.h"
+#include "script/vm_code.h"
+#include "script/vmachine.h"
+#include <cstdint>
+#include <cstring>
+
+namespace vm_position {
+
+// Whether the length bytes at a and b are equal, in at most a few loads of
+// eight or four bytes (overlapping at the end) instead of a byte loop.
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, int length) {
+  auto load8 = [](const char* p) {
+    uint64_t v;
+    memcpy(&v, p, 8);
+    return v;
+  };
+  auto load4 = [](const char* p) {
+    uint32_t v;
+    memcpy(&v, p, 4);
+    return v;
+  };
+  if (length >= 8) {
+    for (int i = 0; i + 8 < length; i += 8)
+      if (load8(a + i) != load8(b + i)) return false;
+    return load8(a + length - 8) == load8(b + length - 8);
+  }
+  if (length >= 4) return load4(a) == load4(b) && load4(a + length - 4) == load4(b + length - 4);
+  for (int i = 0; i < length; i++)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+[[gnu::always_inline]] inline void copyName(SString& to, const SString& from) {
+  int length = from.len();
+  if (to.len() == length && sameBytes(to.c_str(), from.c_str(), length)) return;
+  to = from;
+}
+
+}  // namespace vm_position
+
+[[gnu::always_inline]] inline void VMachine::setPosition(VMWord* pc, VMCode* code, const SString& functionName) {
+  position.pc = pc;
+  position.code = code;
+  position.generation = code ? code->getGeneration() : 0;
+  vm_position::copyName(positionName(), functionName);
+}
+
+[[gnu::always_inline]] inline void VMachine::pushCallRecord() {
+  // The position, then an empty record for the run's return: room for both at once.
+  if (callDepth + 2 > (int)callStack.size() || callDepth + 3 > (int)functionNames.size()) [[unlikely]]
+    growCallRecords();
+  callStack[callDepth++] = position;
+  if (positionName().len()) positionName() = SString::empty();
+  callStack[callDepth++] = Position();
+}
+
+[[gnu::always_inline]] inline void VMachine::popCallRecord() {
+  if (callDepth == 0) [[unlikely]] {
+    clearPosition();
+    return;
+  }
+  position = callStack[--callDepth];
+}
+
+[[gnu::always_inline]] inline bool VMachine::jumpTo(JumpTarget target) {
+  VMCode* code = target.getCode();
+  VMWord* address = target.getAddress();
+  // A failed target has no address: only a resolved one has its code set with one.
+  if (!address || !code || !code->contains(address)) [[unlikely]] {
+    reportOutsideTarget();
+    return false;
+  }
+  const SString* targetName = target.getNameConstant()->getStringPtr();
+  setPosition(address, code, targetName ? *targetName : SString::empty());
+  return true;
+}
