@@ -92,6 +92,8 @@ void VMCode::setParent(VMCode* newParent) {
   }
   parent = newParent;
   if (parent) parent->children.push(this);
+  // Names found through the old parent, here and in the children, are looked up anew.
+  resetCaches();
 }
 
 bool VMCode::importsReach(const VMCode* target) const {

@@ -1737,6 +1737,22 @@ TEST_F(Machine, AHandlerFollowsTheDefinitionsNewSources) {
   code.setParent(nullptr);
 }
 
+// A code moved under another parent looks its calls up there: nothing cached
+// from the old parent's words is called again.
+TEST_F(Machine, ACodeMovedToAnotherParentCallsIntoTheNewOne) {
+  VMCode first(nullptr, SString("return\n:onStep\nmove 1,m1\nreturn"));
+  VMCode second(nullptr, SString("return\n:onStep\nmove 2,m1\nreturn"));
+  first.compiler = second.compiler = &compiler;
+  VMLaunchCode launch(&code, SString("onStep"));
+  for (VMCode* parent : {&first, &second, &first}) {
+    code.setParent(parent);
+    cell(1).setNull();
+    EXPECT_TRUE(vm.invoke(&launch));
+    EXPECT_EQ(cell(1), ExtValue(parent == &first ? 1 : 2));
+  }
+  code.setParent(nullptr);
+}
+
 TEST_F(Machine, CallTraceNamesFunctionsAndPositions) {
   code.name = "test";
   LogCapture log;
