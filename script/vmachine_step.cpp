@@ -206,6 +206,25 @@ VMWord directRead(ParamInterface* object, Param* bound, int index) {
 
 uint64_t boundMark(const Param* bound) { return bound ? BOUND_STAMP : 0; }
 
+// What a named member's cache is checked against for the object in a cell:
+// the class description, the target whose fields it reads and the stamp mark
+// (a bound object's fields are its own, described by its class).
+struct CellObject {
+  ParamInterface* describer;
+  void* target;
+  uint64_t mark;
+};
+[[gnu::always_inline]] inline CellObject cellObject(const ExtObject& holder) {
+  CellObject site{holder.getParam(), nullptr, 0};
+  if (holder.getFlags() & ExtObject::FlagBoundObject) {
+    site.target = holder.getObject();
+    site.mark = BOUND_STAMP;
+  } else {
+    site.target = site.describer ? site.describer->fieldTarget() : nullptr;
+  }
+  return site;
+}
+
 // The row kept in a named member's cache words for object (bound: object is
 // this Param), or -1 when it is not known to be right any more.
 [[gnu::always_inline]] inline int cachedMember(ParamInterface* object, Param* bound, const ParamInterface* describer,
@@ -894,10 +913,8 @@ bool VMachine::execGetterRead(VMWord word, VMWord* next) {
     const ExtValue* cell = stackCell(words[0]);
     if (cell->getType() != TypeObject) return execFromMember<A, B>(word, next);
     ExtObject holder = cell->asObject();
-    bool bound = holder.getFlags() & ExtObject::FlagBoundObject;
-    ParamInterface* describer = holder.getParam();
-    if (!describer || !readKeptGetter(describer, bound ? BOUND_STAMP : 0,
-                                      bound ? holder.getObject() : describer->fieldTarget(), words + 2, value))
+    const CellObject site = cellObject(holder);
+    if (!site.describer || !readKeptGetter(site.describer, site.mark, site.target, words + 2, value))
       return execFromMember<A, B>(word, next);
     if (holder.isReadOnly()) setReadOnly(value);
     position.pc += 4;
@@ -1177,14 +1194,10 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   } else {
     const ExtValue* cell = vm.stackCell(pc[0]);
     if (cell->getType() != TypeObject) return nullptr;
-    const ExtObject& holder = cell->asObject();
-    describer = holder.getParam();
-    if (holder.getFlags() & ExtObject::FlagBoundObject) {
-      target = holder.getObject();
-      mark = BOUND_STAMP;
-    } else {
-      target = describer ? describer->fieldTarget() : nullptr;
-    }
+    const CellObject site = cellObject(cell->asObject());
+    describer = site.describer;
+    target = site.target;
+    mark = site.mark;
     pc += 1;
   }
   if (!describer || !stampHit(describer, mark, pc[2])) return nullptr;
