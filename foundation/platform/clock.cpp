@@ -45,8 +45,12 @@ void setTimeSource(TimeSource source) {
   installedSource.store(source, std::memory_order_release);
 }
 
+// From the same clock as the wall time: time() reads a coarser clock that can
+// still show the last second when gettimeofday already shows the next.
 long getUnixTime() {
-  return long(time(nullptr));
+  struct timeval now;
+  gettimeofday(&now, nullptr);
+  return long(now.tv_sec);
 }
 
 void getLocalTimeParts(uint32_t time, LocalTimeParts& parts) {
