@@ -3,6 +3,8 @@
 
 #include "foundation/platform/clock.h"
 #include "foundation/log/log.h"
+#include "foundation/log/logger_stack.h"
+#include "foundation/platform/thread_singleton.h"
 #include "script/classes/function_reference_object.h"
 #include "script/value_hooks.h"
 #include "script/vm_code.h"
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 
 VMachine::VMachine() {
   installValueHooks();
@@ -33,13 +36,20 @@ void VMachine::reset() {
 
 // --- Thread guard ---
 
+namespace {
+// One per thread: its address is the thread's token while the thread lives.
+constinit thread_local const char threadToken = 0;
+}  // namespace
+
+const void* VMachine::callingThread() { return &threadToken; }
+
 bool VMachine::enter() {
-  std::thread::id me = std::this_thread::get_id();
+  const void* me = callingThread();
   if (owner.load(std::memory_order_acquire) == me) {
     ownerDepth++;
     return true;
   }
-  std::thread::id none;
+  const void* none = nullptr;
   if (owner.compare_exchange_strong(none, me, std::memory_order_acq_rel)) {
     ownerDepth = 1;
     return true;
@@ -50,7 +60,7 @@ bool VMachine::enter() {
 }
 
 void VMachine::leave() {
-  if (--ownerDepth == 0) owner.store(std::thread::id(), std::memory_order_release);
+  if (--ownerDepth == 0) owner.store(nullptr, std::memory_order_release);
 }
 
 // --- Runs ---
@@ -62,10 +72,6 @@ bool VMachine::execute(VMCode* code, const SString* functionName) {
   leave();
   return ok;
 }
-
-bool VMachine::execute(VMLaunchCode* handler) { return runHandler(handler, false); }
-
-bool VMachine::invoke(VMLaunchCode* handler) { return runHandler(handler, true); }
 
 bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell) {
   if (!resultCell && (!handler || handler->getStatus() == VMCode::INVALID)) return false;
@@ -165,27 +171,15 @@ bool VMachine::callFunction(const JumpTargetObject& function, const ExtValue* co
 
 void VMachine::run() { runFrom(nullptr); }
 
-void VMachine::runFrom(const Position* launcherReturn) {
-  // A window is read only inside its run: a run nested in another saves the
-  // outer one, a run on its own need not.
-  if (runDepth == 0) {
-    runInWindow(launcherReturn);
-    return;
-  }
-  Window saved = window;
-  runInWindow(launcherReturn);
-  window = saved;
-  // A limit set inside the nested run binds this one as well.
-  if (window.limitsVersion != limitsVersion) applyLimitsToWindow();
-}
-
-void VMachine::runInWindow(const Position* launcherReturn) {
+// Inline in runFrom, its only caller: a handler's run passes through both.
+[[gnu::always_inline]] inline void VMachine::runInWindow(const Position* launcherReturn) {
   bool savedCallbackStopped = callbackStopped;
   stopped = false;
   callbackStopped = false;
   window = Window();
   window.limitsVersion = limitsVersion;
-  if (runCounts()) startCountedWindow();
+  // A run skipping its launch code's call starts only where nothing counts.
+  if (!launcherReturn && runCounts()) startCountedWindow();
   runDepth++;
   int32_t sp = getStackPointer();
   int depth = callDepth;
@@ -196,13 +190,14 @@ void VMachine::runInWindow(const Position* launcherReturn) {
     loggers.push_back(std::make_unique<VMLogger>(this));
   VMLogger* logger = loggers[loggerDepth++].get();
   logger->resume();
-  logger->enable();
+  // As enable and disable, inline: every run makes both.
+  if (!logger->isEnabled()) ThreadSingleton::get()->push(logger);
   runSteps();
   if (launcherReturn && !stopped && !position.pc &&
       (window.counter || trace || window.tooManyErrors || getStackPointer() <= 9 ||
        launcherReturn->code->getGeneration() != launcherReturn->generation)) [[unlikely]]
     returnThroughLauncher(*launcherReturn);
-  logger->disable();
+  if (LoggerStack* stack = logger->getStack()) stack->remove(logger);
   loggerDepth--;
   runDepth--;
   if (previous) previous->resume();
@@ -220,6 +215,20 @@ void VMachine::runInWindow(const Position* launcherReturn) {
   }
   if (stopped) stackCell(getStackPointer())->setInvalid();
   while (callDepth > 0 && callDepth >= depth) popCallRecord();
+}
+
+void VMachine::runFrom(const Position* launcherReturn) {
+  // A window is read only inside its run: a run nested in another saves the
+  // outer one, a run on its own need not.
+  if (runDepth == 0) {
+    runInWindow(launcherReturn);
+    return;
+  }
+  Window saved = window;
+  runInWindow(launcherReturn);
+  window = saved;
+  // A limit set inside the nested run binds this one as well.
+  if (window.limitsVersion != limitsVersion) applyLimitsToWindow();
 }
 
 void VMachine::startCountedWindow() {
@@ -307,13 +316,13 @@ void VMachine::applyLimitsToWindow() {
 
 void VMachine::applyLimits() {
   limitsVersion++;
-  if (runDepth > 0 && owner.load() == std::this_thread::get_id()) applyLimitsToWindow();
+  if (runDepth > 0 && owner.load() == callingThread()) applyLimitsToWindow();
 }
 
 bool VMachine::wait(double seconds) {
   double now = getWallTime();
   const double end = now + seconds;
-  const bool inRun = runDepth > 0 && owner.load() == std::this_thread::get_id();
+  const bool inRun = runDepth > 0 && owner.load() == callingThread();
   for (;;) {
     double slice = end - now;
     if (inRun) {

@@ -33,7 +33,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <thread>
 #include <vector>
 
 class Param;
@@ -108,8 +107,8 @@ class VMachine {
   // The same for an event handler. While no limit counts the run's steps and
   // no trace is on, the run starts in the handler's function, without the
   // launch code's own call and return, which nothing could tell apart then.
-  bool execute(VMLaunchCode* handler);
-  bool invoke(VMLaunchCode* handler);
+  bool execute(VMLaunchCode* handler) { return runHandler(handler, false); }
+  bool invoke(VMLaunchCode* handler) { return runHandler(handler, true); }
 
   // Steps until the run ends; restores the stack pointer and unwinds a stopped run.
   void run();
@@ -170,7 +169,8 @@ class VMachine {
   };
 
   // The run of run(); launcherReturn: the return of the launch code whose call this run skipped, or null.
-  void runFrom(const Position* launcherReturn);
+  // Out of line: the cost of the runs is measured there.
+  [[gnu::noinline]] void runFrom(const Position* launcherReturn);
   // runFrom in a fresh window.
   void runInWindow(const Position* launcherReturn);
   // The skipped launch code's return, run where a check could fail there or a
@@ -178,8 +178,9 @@ class VMachine {
   // a changed launch code): the run ends there as it would have.
   [[gnu::cold]] void returnThroughLauncher(const Position& launcherReturn);
   // Claims the machine for the calling thread (nesting on the same thread).
-  bool enter();
-  void leave();
+  inline bool enter();
+  inline void leave();
+  static const void* callingThread();
   // The run of execute, on a machine already entered, for a code not invalid.
   bool runCode(VMCode* code, const SString* functionName);
   // invoke and invokeFunction: an invalid result cell pushed for the run.
@@ -361,7 +362,9 @@ class VMachine {
   bool stopped = false;
   // A function called from native code inside this run was stopped.
   bool callbackStopped = false;
-  std::atomic<std::thread::id> owner{};
+  // The owner thread's token (threadToken's address there), null when free:
+  // one load tells it from the calling thread's, where get_id calls the C library.
+  std::atomic<const void*> owner{nullptr};
   int ownerDepth = 0;  // nested entries of the owner thread
   std::vector<std::unique_ptr<VMLogger>> loggers;  // one per nesting level, reused
   int loggerDepth = 0;

@@ -50,8 +50,7 @@ void CallbackList::removeMatching(CallbackNode* pattern) {
   remove(pattern);
 }
 
-void CallbackList::action(intptr_t argument) {
-  if (nodes.size() == 0) return;
+void CallbackList::runPass(intptr_t argument) {
   PtrListTempl<CallbackNode*> pass(nodes);
   Pass running{innermost, false, {}};
   innermost = &running;

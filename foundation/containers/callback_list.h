@@ -26,12 +26,16 @@ class CallbackList {
   void remove(CallbackNode* node);
   // Removes and deletes the first node that pattern equals, then deletes pattern.
   void removeMatching(CallbackNode* pattern);
-  void action(intptr_t argument);
+  // Inline: most lists are empty, and some are asked every simulation step.
+  void action(intptr_t argument) {
+    if (nodes.size()) runPass(argument);
+  }
 
   int size() const { return nodes.size(); }
   CallbackNode* get(int index) const { return nodes.get(index); }
 
  private:
+  void runPass(intptr_t argument);
   bool removedDuringPass(CallbackNode* node) const { return removed.find(node) >= 0; }
 
   // One running action, on its caller's stack.

@@ -13,24 +13,11 @@ int LoggerStack::add(LoggerBase* logger) {
   return size() - 1;
 }
 
-void LoggerStack::push(LoggerBase* logger) {
-  logger->stack = this;
-  loggers.push_back(logger);
-}
-
-void LoggerStack::remove(LoggerBase* logger) {
-  // A logger is on a stack once, and mostly leaves from the top (a run's logger as the run ends).
-  if (!loggers.empty() && loggers.back() == logger) {
-    logger->stack = nullptr;
-    loggers.pop_back();
-    return;
-  }
+void LoggerStack::removeBelowTop(LoggerBase* logger) {
   int index = find(logger);
   if (index >= 0) removeAt(index);
 }
 
-// Here, beside push and remove, which they inline: every script run enables
-// a logger and disables it again.
 void LoggerBase::enable() {
   if (!stack) ThreadSingleton::get()->push(this);
 }

@@ -1,9 +1,8 @@
 // foundation/log/logger_stack.h - LoggerStack, the ordered loggers of one thread.
 #pragma once
 
+#include "foundation/log/logger_base.h"
 #include <vector>
-
-class LoggerBase;
 
 // Index 0 is the bottom. The stack does not own its loggers; each attached
 // logger points back to it. Destroying the stack detaches them all.
@@ -16,10 +15,22 @@ class LoggerStack {
 
   // Puts the logger on top (taking it off any stack it was on) and returns its index.
   int add(LoggerBase* logger);
-  // Puts a logger that is on no stack on top.
-  void push(LoggerBase* logger);
+  // Puts a logger that is on no stack on top. Inline, as remove's first
+  // case: every script run enables a logger and disables it again.
+  void push(LoggerBase* logger) {
+    logger->stack = this;
+    loggers.push_back(logger);
+  }
   // Removes the logger (add keeps each on a stack once); nothing when absent.
-  void remove(LoggerBase* logger);
+  // It mostly leaves from the top (a run's logger as the run ends).
+  void remove(LoggerBase* logger) {
+    if (!loggers.empty() && loggers.back() == logger) {
+      logger->stack = nullptr;
+      loggers.pop_back();
+      return;
+    }
+    removeBelowTop(logger);
+  }
   // Detaches the logger at index; the loggers above move down one place.
   void removeAt(int index);
   // Removes every logger, from the top down.
@@ -38,5 +49,7 @@ class LoggerStack {
   void flush();
 
  private:
+  void removeBelowTop(LoggerBase* logger);
+
   std::vector<LoggerBase*> loggers;
 };

@@ -3,32 +3,24 @@
 
 #include "foundation/log/logger_stack.h"
 
-namespace {
+constinit thread_local LoggerStack* ThreadSingleton::installedStack = nullptr;
+constinit thread_local LoggerStack* ThreadSingleton::ownStack = nullptr;
 
-// Plain pointers stay usable after the thread's clean-up has run, so a log call
-// made later (from a static destructor at exit, say) just starts a new stack.
-thread_local LoggerStack* installedStack = nullptr;
-thread_local LoggerStack* ownStack = nullptr;
-
-// Frees the thread's own stack when the thread ends (for the main thread: at exit).
-struct OwnStackReaper {
-  bool armed = false;
+struct ThreadSingleton::OwnStackReaper {
+  bool armed = false;  // set on first use, which registers the destructor for this thread
+  // For the main thread: at exit.
   ~OwnStackReaper() {
     LoggerStack* stack = ownStack;
     ownStack = nullptr;
     delete stack;
   }
 };
-thread_local OwnStackReaper reaper;
 
-}  // namespace
+thread_local ThreadSingleton::OwnStackReaper ThreadSingleton::reaper;
 
-LoggerStack* ThreadSingleton::get() {
-  if (installedStack) return installedStack;
-  if (!ownStack) {
-    ownStack = new LoggerStack;
-    reaper.armed = true;
-  }
+LoggerStack* ThreadSingleton::createOwnStack() {
+  ownStack = new LoggerStack;
+  reaper.armed = true;
   return ownStack;
 }
 

@@ -124,11 +124,6 @@ void ExtValue::setObject(const ExtObject& object) {
 
 void ExtValue::setNull() { releasePayload(); }
 
-void ExtValue::setInvalid() {
-  releasePayload();
-  type = TypeInvalid;
-}
-
 void ExtValue::setError(const SString& message) { setObject(ErrorObject::makeDynamicObject(new ErrorObject(message))); }
 
 // --- Conversions ---
@@ -194,8 +189,6 @@ SString ExtValue::getString() const {
 }
 
 ExtObject ExtValue::getObject() const { return type == TypeObject ? objectValue : ExtObject(); }
-
-const SString* ExtValue::getStringPtr() const { return type == TypeString ? &stringValue : nullptr; }
 
 void* ExtValue::getObjectTarget(const char* className, bool warn) const {
   if (type == TypeObject) return objectValue.getTarget(className, true, warn);

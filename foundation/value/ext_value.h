@@ -132,7 +132,11 @@ class ExtValue {
   void setString(const SString& text);
   void setObject(const ExtObject& object);  // takes the new reference before releasing the old
   void setNull();
-  void setInvalid();
+  // Inline: every handler run pushes an invalid result cell.
+  void setInvalid() {
+    if (holdsPayload()) releasePayload();
+    type = TypeInvalid;
+  }
   // A new Error object carrying the message.
   void setError(const SString& message);
 
@@ -146,7 +150,8 @@ class ExtValue {
   SString getString() const;
   ExtObject getObject() const;  // a new reference; empty unless TypeObject
   // The held SString, or null unless TypeString.
-  const SString* getStringPtr() const;
+  // Inline: every call by name reads its target's name through it.
+  const SString* getStringPtr() const { return type == TypeString ? &stringValue : nullptr; }
   // The native object when this refers to an object of the class (through wrappers).
   void* getObjectTarget(const char* className, bool warn) const;
 

@@ -2,6 +2,8 @@
 #include "script/vmachine.h"
 
 #include "foundation/platform/clock.h"
+#include "foundation/platform/thread_singleton.h"
+#include "foundation/log/logger_stack.h"
 #include "foundation/value/error_object.h"
 #include "foundation/value/script_handle.h"
 #include "foundation/param/member_offset.h"
@@ -1619,6 +1621,37 @@ TEST_F(Machine, ASecondThreadIsRefused) {
   EXPECT_TRUE(loggedAfterInner);
   bool unused = false;
   EXPECT_TRUE(executeOnAnotherThread(vm, inner, unused));  // free once the outer run is over
+}
+
+// A run's logger goes on the stack that is current for the thread running it
+// (another thread later, or a stack installed between runs): a message logged
+// in the run gets the call trace there, one logged after it does not, and the
+// stack is left as it was.
+TEST_F(Machine, ARunLogsThroughTheCurrentStackOfItsThread) {
+  code.name = "test";
+  code.setSource(SString(":onStep\ncall :nosuch\nreturn"));
+  VMLaunchCode launch(&code, SString("onStep"));
+  auto runAndCheck = [&](const char* where) {
+    LogCapture log;
+    LoggerStack* stack = ThreadSingleton::get();
+    const int before = stack->size();
+    EXPECT_TRUE(vm.invoke(&launch)) << where;
+    EXPECT_EQ(stack->size(), before) << where;
+    logPrintf("T", "after", LOG_ERROR, "outside");
+    ASSERT_EQ(log.entries().size(), 2u) << where;
+    EXPECT_EQ(log.entries()[0].text.rfind("Unresolved function or label: 'nosuch'\n called from ", 0), 0u)
+        << where << ": " << log.entries()[0].text;
+    EXPECT_EQ(log.entries()[1].text, "outside") << where;
+  };
+  runAndCheck("first thread");
+  std::thread other([&] { runAndCheck("second thread"); });
+  other.join();
+  LoggerStack installed;
+  ThreadSingleton::set(&installed);
+  runAndCheck("installed stack");
+  ThreadSingleton::set(nullptr);
+  EXPECT_EQ(installed.size(), 0);
+  runAndCheck("first thread again");
 }
 
 TEST_F(Machine, LaunchCodeRunsItsParentsHandler) {
