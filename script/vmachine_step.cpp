@@ -262,8 +262,8 @@ struct CellObject {
 // Runs the getter kept in a named member's cache words (direct read, row) on
 // target when describer's stamp (with mark) still stands for the row; false,
 // out untouched, when it does not.
-bool readKeptGetter(const ParamInterface* describer, uint64_t mark, void* target, const VMWord* cache,
-                    ExtValue& out) {
+[[gnu::always_inline]] inline bool readKeptGetter(const ParamInterface* describer, uint64_t mark, void* target,
+                                                  const VMWord* cache, ExtValue& out) {
   VMWord direct = cache[0];
   if ((direct & DIRECT_KIND) != DIRECT_GETTER || !target || !stampHit(describer, mark, cache[1])) return false;
   ParamInterface::readGetterRow(reinterpret_cast<const ParamEntry*>(direct >> DIRECT_BITS), target, out);
@@ -463,18 +463,16 @@ template <int M>
   }
   VMWord direct = cache[0];
   if (!(direct & DIRECT_WRITE) || !target || !describer || !stampHit(describer, mark, cache[1])) return false;
-  // As set converts a number for the field's type.
-  auto asInt = [&value, type] { return type == TypeInt ? value.asInt() : value.getInt(); };
-  auto asDouble = [&value, type] { return type == TypeFloat ? value.asDouble() : value.getDouble(); };
+  // Converted for the field's type as set converts a number.
   VMWord kind = direct & DIRECT_KIND;
   char* place = static_cast<char*>(target) + (direct >> DIRECT_BITS);
   if (kind == DIRECT_INT) {
-    *reinterpret_cast<int32_t*>(place) = asInt();
+    *reinterpret_cast<int32_t*>(place) = value.getInt();
   } else if (kind == DIRECT_FLOAT) {
-    *reinterpret_cast<double*>(place) = asDouble();
+    *reinterpret_cast<double*>(place) = value.getDouble();
   } else {
     const ParamEntry* row = reinterpret_cast<const ParamEntry*>(direct >> DIRECT_BITS);
-    ExtValue argument = row->type[0] == 'd' ? ExtValue(asInt()) : ExtValue(asDouble());
+    ExtValue argument = row->type[0] == 'd' ? ExtValue(value.getInt()) : ExtValue(value.getDouble());
     int index = (int)(cache[1] & INDEX_MASK);
     // The setter may run anything: the object is held, and the operand words passed, as in writeMember.
     std::optional<ExtObject> held;
