@@ -1916,9 +1916,7 @@ static_assert(paramFieldCountMatches(swappedTable));
 TEST_F(Machine, NamedWritesFollowTheirObjectAndKeepWhatSetDoes) {
   Param storeClass(storeTable);
   Param swappedClass(swappedTable);
-  Store first, second;
-  first.incref();  // never freed here: the counted ones are made by the steps
-  second.incref();
+  Store first, second;  // not counted: the counted ones are made by the steps
   Param fixed(storeTable, &first, "F");
   code.addObject(&fixed);
   auto bound = [](Store* store, Param& describer, int flags = 0) {
