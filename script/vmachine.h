@@ -306,6 +306,15 @@ class VMachine {
   void readMember(ExtValue& out);
   template <int M>
   void writeMember(const ExtValue& value);
+  // The set of named member mode M with a number when its site keeps a
+  // direct write that still stands (the store, or the row's setter with the
+  // object held); false, nothing done and the operand words not passed, for
+  // any other set, which writeMember makes.
+  template <int M>
+  bool writeKeptField(const ExtValue& value);
+  // A kept write's messages for what its setter returned, as writeMember's and set's.
+  [[gnu::cold, gnu::noinline]] void reportKeptWrite(const ExtObject* held, ParamInterface* describer, int index,
+                                                    int result, const ExtValue& requested);
   int checkedIndex(ParamInterface* object, int64_t index);
   void warnIfDeprecated(ParamInterface* object, int index);
   void callParamInterface(ParamInterface* object, int index, ExtValue* arguments, ExtValue* result, bool readOnly);

@@ -166,12 +166,15 @@ constexpr VMWord INDEX_MASK = (VMWord(1) << INDEX_BITS) - 1;
 constexpr uint64_t BOUND_STAMP = uint64_t(1) << (8 * sizeof(VMWord) - 2 - INDEX_BITS);
 
 // The low bits of a direct read: how the field reads, in place in the target
-// as an int or a float, or through the getter of the row kept above the bits.
+// as an int or a float, or through the getter of the row kept above the bits;
+// with DIRECT_WRITE, a set of it with a number of its type is a store there
+// or a call of the row's setter (setsDirectly).
 constexpr VMWord DIRECT_INT = 1;
 constexpr VMWord DIRECT_FLOAT = 2;
 constexpr VMWord DIRECT_GETTER = 3;
 constexpr VMWord DIRECT_KIND = 3;
-constexpr int DIRECT_BITS = 2;
+constexpr VMWord DIRECT_WRITE = 4;
+constexpr int DIRECT_BITS = 3;
 
 VMWord cacheKey(ParamInterface* object, const ParamEntry* table) {
   return table ? reinterpret_cast<VMWord>(table) : reinterpret_cast<VMWord>(object);
@@ -185,16 +188,18 @@ VMWord cachedRow(uint64_t stamp, uint64_t mark, int index) {
 }
 
 // How field index of object (bound: object is this Param) reads: its place
-// in the target or its getter row, shifted above the DIRECT_ bits; 0 when a
-// get of it runs anything else.
+// in the target or its getter row, shifted above the DIRECT_ bits, with
+// DIRECT_WRITE when a set of it is as direct; 0 when a get of it runs
+// anything else.
 VMWord directRead(ParamInterface* object, Param* bound, int index) {
+  VMWord write = (bound ? bound->Param::setsDirectly(index) : object->setsDirectly(index)) ? DIRECT_WRITE : 0;
   if (const ParamEntry* row = bound ? bound->Param::getGetterRow(index) : object->getGetterRow(index))
-    return (reinterpret_cast<VMWord>(row) << DIRECT_BITS) | DIRECT_GETTER;
+    return (reinterpret_cast<VMWord>(row) << DIRECT_BITS) | DIRECT_GETTER | write;
   char letter = 0;
   const void* storage = bound ? bound->Param::getPlainField(index, letter) : object->getPlainField(index, letter);
   if (!storage) return 0;
   VMWord place = reinterpret_cast<VMWord>(storage) - reinterpret_cast<VMWord>(object->fieldTarget());
-  return (place << DIRECT_BITS) | (letter == 'd' ? DIRECT_INT : DIRECT_FLOAT);
+  return (place << DIRECT_BITS) | (letter == 'd' ? DIRECT_INT : DIRECT_FLOAT) | write;
 }
 
 // The rows of a named member's cache stand for describer's layout: the
@@ -257,12 +262,22 @@ struct CellObject {
 // Runs the getter kept in a named member's cache words (direct read, row) on
 // target when describer's stamp (with mark) still stands for the row; false,
 // out untouched, when it does not.
-bool readKeptGetter(const ParamInterface* describer, uint64_t mark, void* target, const VMWord* cache,
-                    ExtValue& out) {
+[[gnu::always_inline]] inline bool readKeptGetter(const ParamInterface* describer, uint64_t mark, void* target,
+                                                  const VMWord* cache, ExtValue& out) {
   VMWord direct = cache[0];
   if ((direct & DIRECT_KIND) != DIRECT_GETTER || !target || !stampHit(describer, mark, cache[1])) return false;
   ParamInterface::readGetterRow(reinterpret_cast<const ParamEntry*>(direct >> DIRECT_BITS), target, out);
   return true;
+}
+
+// A read value moved into its cell; a number is set there at once, as most reads give.
+[[gnu::always_inline]] inline void moveInto(ExtValue& cell, ExtValue& value) {
+  if (value.getType() == TypeFloat)
+    cell.setDouble(value.asDouble());
+  else if (value.getType() == TypeInt)
+    cell.setInt(value.asInt());
+  else
+    cell = std::move(value);
 }
 
 // An object read from a read-only object, or returned by its function, is read-only too.
@@ -416,6 +431,70 @@ template <int M>
       logPrintf("VMachine", "setOperand", LOG_WARN, "Attempt to set a read-only field '%s.%s'", nameOf(object),
                 idOf(object, index));
   });
+}
+
+template <int M>
+[[gnu::always_inline]] inline bool VMachine::writeKeptField(const ExtValue& value) {
+  static_assert(M - (M & 1) == MODE_MEMBER_NAME);
+  ExtValueType type = value.getType();
+  if (type != TypeInt && type != TypeFloat) return false;
+  const VMWord* cache;
+  ParamInterface* describer;
+  void* target;
+  uint64_t mark = 0;
+  const ExtObject* holder = nullptr;
+  if constexpr (M == MODE_MEMBER_NAME) {
+    // The words: object, read-only, name, direct read, cache row.
+    describer = reinterpret_cast<ParamInterface*>(position.pc[0]);
+    if (!describer || position.pc[1]) return false;
+    target = describer->fieldTarget();
+    cache = position.pc + 3;
+  } else {
+    // The words: cell, name, direct read, cache row.
+    const ExtValue* cell = stackCell(position.pc[0]);
+    if (cell->getType() != TypeObject) return false;
+    holder = &cell->asObject();
+    if (holder->isReadOnly()) return false;
+    const CellObject site = cellObject(*holder);
+    describer = site.describer;
+    target = site.target;
+    mark = site.mark;
+    cache = position.pc + 2;
+  }
+  VMWord direct = cache[0];
+  if (!(direct & DIRECT_WRITE) || !target || !describer || !stampHit(describer, mark, cache[1])) return false;
+  // Converted for the field's type as set converts a number.
+  VMWord kind = direct & DIRECT_KIND;
+  char* place = static_cast<char*>(target) + (direct >> DIRECT_BITS);
+  if (kind == DIRECT_INT) {
+    *reinterpret_cast<int32_t*>(place) = value.getInt();
+  } else if (kind == DIRECT_FLOAT) {
+    *reinterpret_cast<double*>(place) = value.getDouble();
+  } else {
+    const ParamEntry* row = reinterpret_cast<const ParamEntry*>(direct >> DIRECT_BITS);
+    ExtValue argument = row->type[0] == 'd' ? ExtValue(value.getInt()) : ExtValue(value.getDouble());
+    int index = (int)(cache[1] & INDEX_MASK);
+    // The setter may run anything: the object is held, and the operand words passed, as in writeMember.
+    std::optional<ExtObject> held;
+    if (holder) held.emplace(*holder);
+    position.pc = const_cast<VMWord*>(cache) + 2;
+    int result = row->setter(target, &argument);
+    if (result & (PSET_RAISED | PSET_LOWERED | PSET_READONLY)) [[unlikely]]
+      reportKeptWrite(held ? &*held : nullptr, describer, index, result, argument);
+    return true;
+  }
+  position.pc = const_cast<VMWord*>(cache) + 2;
+  return true;
+}
+
+void VMachine::reportKeptWrite(const ExtObject* held, ParamInterface* describer, int index, int result,
+                               const ExtValue& requested) {
+  Param access;
+  ParamInterface* object = held ? held->getParamInterface(access) : describer;
+  if (result & (PSET_RAISED | PSET_LOWERED)) object->reportOutOfRange(index, result, requested);
+  if (result & PSET_READONLY)
+    logPrintf("VMachine", "setOperand", LOG_WARN, "Attempt to set a read-only field '%s.%s'", nameOf(object),
+              idOf(object, index));
 }
 
 // Cells, numbers and constants, most operands, are read inline; the others in readOtherOperand.
@@ -890,7 +969,7 @@ template <int A, int B>
 bool VMachine::execFromMember(VMWord, VMWord* next) {
   ExtValue value;
   readMember<A>(value);
-  *addressCell(B) = std::move(value);
+  moveInto(*addressCell(B), value);
   position.pc = next;
   return true;
 }
@@ -920,14 +999,18 @@ bool VMachine::execGetterRead(VMWord word, VMWord* next) {
     position.pc += 4;
   }
   if (trace) printf("\t\t\t# o=%s\n", value.getString().c_str());
-  *addressCell(B) = std::move(value);
+  moveInto(*addressCell(B), value);
   position.pc = next;
   return true;
 }
 
 template <int Op, int A, int B>
 bool VMachine::execToMember(VMWord, VMWord* next) {
-  withOperand<A>(Op == OP_XMOVE, [this](const ExtValue& a) { writeMember<B>(a); });
+  withOperand<A>(Op == OP_XMOVE, [this](const ExtValue& a) {
+    if constexpr (B - (B & 1) == MODE_MEMBER_NAME)
+      if (writeKeptField<B>(a)) return;
+    writeMember<B>(a);
+  });
   position.pc = next;
   return true;
 }

@@ -55,6 +55,15 @@ const ParamEntry* Param::getGetterRow(int i) {
   }
 }
 
+bool Param::setsDirectly(int i) {
+  const ParamEntry* entry = getEntry(i);
+  if (!entry || !object || (entry->flags & PARAM_READONLY) || !entry->type) return false;
+  // A bare letter: nothing to clamp to.
+  if ((entry->type[0] != 'd' && entry->type[0] != 'f') || entry->type[1]) return false;
+  // A setter is called through the getter row, which only a getter makes.
+  return (entry->setter != nullptr) == (entry->function.getter != nullptr);
+}
+
 int Param::findIdN(const char* text, int n) {
   if (!table || !text || n <= 0) return ParamInterface::findIdN(text, n);
   const ParamEntry* rows = &table[table[0].group];

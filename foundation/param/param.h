@@ -63,6 +63,9 @@ class Param : public SimpleAbstractParam {
   const void* getPlainField(int i, char& letter) override;
   // A row with a target, a getter and a value type.
   const ParamEntry* getGetterRow(int i) override;
+  // A row with a target, of type 'd' or 'f' without a range, not read-only,
+  // with a setter and a getter, or with neither.
+  bool setsDirectly(int i) override;
   // The row found without dispatch: every native call of a script passes here.
   void call(int i, ExtValue* arguments, ExtValue* result) override;
 

@@ -204,10 +204,9 @@ uint64_t ParamInterface::takeLayoutStamp() {
   return keptStamp.value.compare_exchange_strong(none, stamp, std::memory_order_relaxed) ? stamp : none;
 }
 
-void ParamInterface::readGetterRow(const ParamEntry* row, void* target, ExtValue& out) {
-  row->function.getter(target, &out);
+void ParamInterface::convertGetterResult(char letter, ExtValue& out) {
   // As get: the getter's value converted by the typed read of the field's letter.
-  switch (row->type[0]) {
+  switch (letter) {
     case 'd':
       if (out.getType() != TypeInt) out.setInt(out.getInt());
       break;
@@ -222,6 +221,17 @@ void ParamInterface::readGetterRow(const ParamEntry* row, void* target, ExtValue
       break;
     default: break;  // 'x': any value
   }
+}
+
+void ParamInterface::reportOutOfRange(int i, int result, const ExtValue& requested) {
+  bool isText = requested.getType() == TypeString;
+  bool stringField = orEmpty(getType(i))[0] == 's';
+  SString quote(isText ? "\"" : "'");
+  SString wanted = SString::quoteForMessage(requested.getString(), 30, isText, quote, quote);
+  SString now = SString::quoteForMessage(getText(i), 30, isText, quote, quote);
+  const char* too = (result & PSET_LOWERED) ? (stringField ? "long" : "big") : "small";
+  logPrintf("Param", "set", LOG_WARN, "Setting %s = %s exceeded allowed range (too %s). %s to %s.",
+            describeProperty(i).c_str(), wanted.c_str(), too, stringField ? "Truncated" : "Adjusted", now.c_str());
 }
 
 // --- Typed access ---

@@ -69,8 +69,25 @@ class ParamInterface {
     return true;
   }
   // Runs the getter of a row that getGetterRow gave on target into out, with
-  // the conversion of the typed read of the row's type letter.
-  static void readGetterRow(const ParamEntry* row, void* target, ExtValue& out);
+  // the conversion of the typed read of the row's type letter. Inline: a
+  // getter mostly gives a value of its row's type, which needs none.
+  static void readGetterRow(const ParamEntry* row, void* target, ExtValue& out) {
+    row->function.getter(target, &out);
+    char letter = row->type[0];
+    ExtValueType type = out.getType();
+    if ((letter == 'f' && type == TypeFloat) || (letter == 'd' && type == TypeInt)) return;
+    convertGetterResult(letter, out);
+  }
+  // True when a set of field i, in range, with a number of its type (an int
+  // for 'd', a float for 'f') does nothing but store it where getPlainField
+  // reads it, or call the setter of the row getGetterRow gives with it: not
+  // read-only, no range to clamp to, nothing else run. False for every other
+  // field; a class that changes how its fields are set keeps the false of
+  // this default. Good while the layout stamp is kept.
+  virtual bool setsDirectly(int /*i*/) { return false; }
+  // Logs "Setting %s = %s exceeded allowed range (too %s). %s to %s." as
+  // Param.set for a set of field i whose result has PSET_RAISED or PSET_LOWERED.
+  void reportOutOfRange(int i, int result, const ExtValue& requested);
 
   virtual const char* getId(int i) = 0;
   virtual const char* getFieldName(int i) = 0;
@@ -229,6 +246,8 @@ class ParamInterface {
 
  private:
   uint64_t takeLayoutStamp();
+  // readGetterRow's conversion for a field of type letter.
+  static void convertGetterResult(char letter, ExtValue& out);
   void reportBadIndex(int i, const char* className, const char* method);
   // False when nothing follows the type letter.
   static bool hasNumbers(const char* type) { return type && type[0] && type[1]; }

@@ -308,17 +308,6 @@ int SimpleAbstractParam::setExtValueUnchecked(int i, const ExtValue& value) {
   return PSET_CHANGED;
 }
 
-void SimpleAbstractParam::reportOutOfRange(int i, int result, const ExtValue& requested) {
-  bool isText = requested.getType() == TypeString;
-  bool stringField = orEmpty(getType(i))[0] == 's';
-  SString quote(isText ? "\"" : "'");
-  SString wanted = SString::quoteForMessage(requested.getString(), 30, isText, quote, quote);
-  SString now = SString::quoteForMessage(getText(i), 30, isText, quote, quote);
-  const char* too = (result & PSET_LOWERED) ? (stringField ? "long" : "big") : "small";
-  logPrintf("Param", "set", LOG_WARN, "Setting %s = %s exceeded allowed range (too %s). %s to %s.",
-            describeProperty(i).c_str(), wanted.c_str(), too, stringField ? "Truncated" : "Adjusted", now.c_str());
-}
-
 // --- Defaults and comparison ---
 
 void SimpleAbstractParam::setDefaults() {

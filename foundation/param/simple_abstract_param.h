@@ -76,8 +76,6 @@ class SimpleAbstractParam : public virtual ParamInterface {
   int setObjectUnchecked(int i, const ExtObject& value) override;
   int setExtValueUnchecked(int i, const ExtValue& value) override;
 
-  // Logs "Setting %s = %s exceeded allowed range (too %s). %s to %s."
-  void reportOutOfRange(int i, int result, const ExtValue& requested);
   // setInt and setDouble: clamping to the type string's range, then the setter or the storage.
   template <typename T>
   int setNumber(int i, T value, char letter, const char* method);

@@ -78,10 +78,6 @@ SString ExtObject::toString() const {
   return text;
 }
 
-bool ExtObject::isExpired() const {
-  return (paramAndFlags & FlagRefCounted) && object && static_cast<const DestrBase*>(object)->isExpired();
-}
-
 void* ExtObject::getTarget(const char* className, bool throughWrappers, bool warn) const {
   const ExtObject* handle = this;
   while (true) {

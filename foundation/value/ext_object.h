@@ -61,7 +61,10 @@ class ExtObject {
   bool isEmpty() const { return paramAndFlags <= kFlagBits; }
   bool isReadOnly() const { return (paramAndFlags & FlagReadOnly) != 0; }
   // A counted object that reports its native target gone (DestrBase::isExpired).
-  bool isExpired() const;
+  // Inline: views check their owner on every access.
+  bool isExpired() const {
+    return (paramAndFlags & FlagRefCounted) && object && static_cast<const DestrBase*>(object)->isExpired();
+  }
   void setReadOnly(bool readOnly);
   // Releases the reference and empties this one.
   void reset();

@@ -16,7 +16,7 @@ class ExtValue;
 class Param;
 struct ParamEntry;
 
-class Pt3D_Ext : public DestrBase {
+class Pt3D_Ext final : public DestrBase {
  public:
   Pt3D_Ext() : point(own) {}
   explicit Pt3D_Ext(const Pt3D& p) : own(p), point(own) {}

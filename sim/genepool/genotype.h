@@ -116,6 +116,8 @@ class Genotype : public DestrBase, public GroupMember {
 class GenParam : public Param {
  public:
   using Param::Param;
+  // Every set is reported to the pool.
+  bool setsDirectly(int) override { return false; }
 
  protected:
   int setIntUnchecked(int i, int32_t value) override { return notify(i, Param::setIntUnchecked(i, value)); }

@@ -1897,3 +1897,147 @@ TEST(NativeCallsAfterTheirCode, AReferenceOutlivingTheCodeThatMadeItIsNotCalled)
 
 
 }  // namespace
+
+// A counted object with a plain int, a float with a getter and setter, a
+// clamped float and a read-only int; the setter's result and what it runs
+// come from the test.
+struct Store : DestrBase {
+  int32_t n = 0;
+  double v = 0;
+  double r = 0;
+  int32_t ro = 0;
+  static inline int deletions = 0;
+  static inline bool inSetter = false;
+  static inline bool deletedInSetter = false;
+  ~Store() override {
+    deletions++;
+    deletedInSetter = deletedInSetter || inSetter;
+  }
+};
+std::function<int(Store*)> whileSetting;
+void get_storeV(void* object, ExtValue* result) { result->setDouble(static_cast<Store*>(object)->v); }
+int set_storeV(void* object, const ExtValue* value) {
+  static_cast<Store*>(object)->v = value->getDouble();
+  Store::inSetter = true;
+  int result = whileSetting ? whileSetting(static_cast<Store*>(object)) : PSET_CHANGED;
+  Store::inSetter = false;
+  return result;
+}
+constexpr ParamEntry storeTable[] = {
+    {"S", 1, 4, "S", nullptr, 0, nullptr, nullptr, nullptr},
+    {"n", 0, 0, "N", "d", MEMBER_OFFSET(Store, n), nullptr, nullptr, nullptr},
+    {"v", 0, 0, "V", "f", 0, get_storeV, set_storeV, nullptr},
+    {"r", 0, 0, "R", "f 0 10", MEMBER_OFFSET(Store, r), nullptr, nullptr, nullptr},
+    {"ro", 0, PARAM_READONLY, "Ro", "d", MEMBER_OFFSET(Store, ro), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(storeTable));
+// The same ids at other places: n has the setter, v is plain.
+constexpr ParamEntry swappedTable[] = {
+    {"Z", 1, 4, "Z", nullptr, 0, nullptr, nullptr, nullptr},
+    {"ro", 0, 0, "Ro", "d", MEMBER_OFFSET(Store, ro), nullptr, nullptr, nullptr},
+    {"v", 0, 0, "V", "f", MEMBER_OFFSET(Store, r), nullptr, nullptr, nullptr},
+    {"n", 0, 0, "N", "f", 0, get_storeV, set_storeV, nullptr},
+    {"r", 0, PARAM_READONLY, "R", "f", MEMBER_OFFSET(Store, v), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(swappedTable));
+
+// One site of each write, of a fixed object and of the object in a cell,
+// given in turn other objects, classes, values and setters: every run,
+// cached, must store and log what a fresh site does.
+TEST_F(Machine, NamedWritesFollowTheirObjectAndKeepWhatSetDoes) {
+  Param storeClass(storeTable);
+  Param swappedClass(swappedTable);
+  Store first, second;  // not counted: the counted ones are made by the steps
+  Param fixed(storeTable, &first, "F");
+  code.addObject(&fixed);
+  auto bound = [](Store* store, Param& describer, int flags = 0) {
+    return ExtObject(ExtObject::FlagBoundObject | flags, store, &describer);
+  };
+  Store* made = nullptr;  // the counted object of the last step that makes one
+  auto counted = [&](Param& describer) {
+    made = new Store();
+    return ExtObject::refCounted(made, &describer);
+  };
+  struct Step {
+    const char* note;
+    std::function<void()> change;
+    std::function<ExtObject()> object;  // for the cell
+    ExtValue value;
+    std::function<int(Store*)> setter;  // given the object set; null: the setter reports a change
+    const char* logged = "";      // a message the run must give
+  };
+  const Step steps[] = {
+      {"first run", [] {}, [&] { return bound(&first, storeClass); }, ExtValue(7), nullptr},
+      {"cached, a float", [] {}, [&] { return bound(&first, storeClass); }, ExtValue(2.75), nullptr},
+      {"another object", [] {}, [&] { return bound(&second, storeClass); }, ExtValue(-3), nullptr},
+      {"clamped above", [] {}, [&] { return bound(&second, storeClass); }, ExtValue(20.5), nullptr,
+       "Setting 'R': S.r = '20.5' exceeded allowed range (too big). Adjusted to '10.0'."},
+      {"clamped below", [] {}, [&] { return bound(&second, storeClass); }, ExtValue(-1), nullptr},
+      {"a text", [] {}, [&] { return bound(&first, storeClass); }, ExtValue(SString("5")), nullptr},
+      {"null", [] {}, [&] { return bound(&first, storeClass); }, ExtValue(), nullptr},
+      {"another class at the site", [&] { fixed.setParamTable(swappedTable); },
+       [&] { return bound(&first, swappedClass); }, ExtValue(4.5), nullptr},
+      {"the class again", [&] { fixed.setParamTable(storeTable); }, [&] { return bound(&first, storeClass); },
+       ExtValue(6), nullptr},
+      {"a read-only object", [] {}, [&] { return bound(&first, storeClass, ExtObject::FlagReadOnly); },
+       ExtValue(8), nullptr},
+      {"the class read as an object", [] {}, [&] { return ExtObject(0, nullptr, &fixed); }, ExtValue(9), nullptr},
+      {"setter says read-only", [] {}, [&] { return bound(&second, storeClass); }, ExtValue(1.5),
+       [](Store*) { return PSET_READONLY; }, "Attempt to set a read-only field 'S.v'"},
+      {"setter says raised", [] {}, [&] { return bound(&second, storeClass); }, ExtValue(1.5),
+       [](Store*) { return PSET_CHANGED | PSET_RAISED; }, "exceeded allowed range (too small)"},
+      {"a counted object", [] {}, [&] { return counted(storeClass); }, ExtValue(3), nullptr},
+      {"setter drops the object", [] {}, [&] { return counted(storeClass); }, ExtValue(3),
+       [&](Store* store) {
+         if (store == made) cell(3).setNull();
+         return PSET_CHANGED;
+       }},
+      {"no target", [&] { fixed.select(nullptr); }, [&] { return bound(&first, storeClass); }, ExtValue(2), nullptr},
+  };
+  // Each field of the fixed object and of the object in m3 set from m2.
+  const char* text = "move m2,F.n\nmove m2,F.v\nmove m2,F.r\nmove m2,F.ro\n"
+                     "move m2,[m3].n\nmove m2,[m3].v\nmove m2,[m3].r\nmove m2,[m3].ro\nreturn";
+  code.setSource(SString(text));
+  for (const Step& s : steps) {
+    s.change();
+    // What a run leaves: its messages and the fields of every store it may write.
+    auto describe = [&](VMCode& c, int limit) {
+      for (Store* store : {&first, &second}) store->n = store->ro = 0, store->v = store->r = 0;
+      cell(2) = s.value;
+      cell(3) = ExtValue(s.object());
+      whileSetting = s.setter;
+      Store::deletions = 0;
+      vm.limits.stepLimit = limit;
+      LogCapture log;
+      EXPECT_TRUE(vm.execute(&c)) << s.note;
+      vm.limits = VMachine::VMLimits();
+      whileSetting = nullptr;
+      std::string seen = log.text();
+      auto fields = [&seen](const Store* store) {
+        seen += " " + std::to_string(store->n) + "," + std::to_string(store->v) + "," + std::to_string(store->r) +
+                "," + std::to_string(store->ro);
+      };
+      fields(&first);
+      fields(&second);
+      if (made && cell(3).getType() == TypeObject) fields(made);
+      cell(3).setNull();  // frees a counted object
+      seen += " deleted " + std::to_string(Store::deletions);
+      made = nullptr;
+      return seen;
+    };
+    for (int limit : {0, 100000}) {
+      std::string note = std::string(s.note) + (limit ? " limited" : "");
+      VMCode fresh(nullptr, SString(text));
+      fresh.compiler = &compiler;
+      fresh.addObject(&fixed);
+      std::string expected = describe(fresh, limit);
+      std::string seen = describe(code, limit);
+      EXPECT_EQ(seen, expected) << note;
+      EXPECT_NE(seen.find(s.logged), std::string::npos) << note << ": " << seen;
+    }
+  }
+  EXPECT_FALSE(Store::deletedInSetter);
+  code.removeObject(&fixed);
+}
