@@ -1546,8 +1546,10 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange& cod
   return vm.callStack[--vm.callDepth].pc;
 }
 
+// Each variant is a function of its own, with everything it calls inline: in
+// one function the two loops' cases would crowd each other out of registers.
 template <bool Counted>
-[[gnu::always_inline]] inline bool VMachine::pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
+[[gnu::flatten, gnu::noinline]] bool VMachine::pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
   CodeRange range(*code);
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
@@ -1654,7 +1656,7 @@ stop:
   return true;
 }
 
-[[gnu::flatten, gnu::noinline]] bool VMachine::runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
+bool VMachine::runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
   return window.counter ? pureLoop<true>(pc, code, decoded) : pureLoop<false>(pc, code, decoded);
 }
 
