@@ -1408,44 +1408,170 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
   return makeInstruction(OP_IF, MODE_CONDITION + condition, left, MODE_LOCAL_LABEL, MODE_NONE);
 }
 
-// Pairs that loops run at every turn, as P(first handler index, its pure
-// handler, second instruction word, its handler index, its pure handler): a
-// first instruction followed by that word is run with it as one case. The
-// second keeps its own entry, for a jump to it and a stop between the two.
-#define PURE_PAIRS(P)                                                                                                 \
+// The parts of the runs of instructions that loops and functions make at
+// every turn, as Q(handler index, instruction word, pure handler).
+#define PURE_PART(Q, group, op, a, b)                                                                                 \
+  Q(group + (a - MODE_IMMEDIATE) * CELL_MODES + b - MODE_REGISTER, makeInstruction(op, a, b, MODE_NONE, MODE_NONE),   \
+    (pureBinary<op, a, b>))
+#define PURE_UNARY_PART(Q, group, op, a)                                                                              \
+  Q((int)group + a - MODE_REGISTER, makeInstruction(op, a, MODE_NONE, MODE_NONE, MODE_NONE), (pureUnary<op, a>))
+#define PUSH_CELL(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_PUSH)     /* push s0 */
+#define MOVE_CELL(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_OFFSET)   /* move s0,s1 */
+#define ADD_CELL(Q) PURE_PART(Q, H_ADD, OP_ADD, MODE_OFFSET, MODE_OFFSET)      /* add s0,s1 */
+#define DROP_CELLS(Q) PURE_PART(Q, H_ADD, OP_ADD, MODE_CONSTANT, MODE_REGISTER) /* add 1,m0 */
+#define DROP_CELL(Q) PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_REGISTER)          /* inc m0 */
+#define SET_IF_LESS(Q) /* setif s0,<,value,s0 */                                                                      \
+  Q(conditionHandler(H_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess),                                              \
+    makeInstruction(OP_SETIF, MODE_OFFSET, (int)MODE_CONDITION + OperatorLess, MODE_CONSTANT, MODE_OFFSET),           \
+    (pureCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>))
+#define IF_POPPED_IS(Q) /* if m[m0++],==,0,:end */                                                                    \
+  Q(conditionHandler(H_IF, MODE_POP, MODE_CONSTANT, OperatorEqual), conditionWord(MODE_POP, OperatorEqual, MODE_CONSTANT), \
+    (pureCondition<OP_IF, MODE_POP, MODE_CONSTANT, OperatorEqual>))
+#define IF_POPPED_FALSE(Q) /* if ~=,m[m0++],:else (~= compares numbers as ==) */                                     \
+  Q(zeroConditionHandler(MODE_POP, OperatorLooseEqual), zeroConditionWord(OperatorLooseEqual, MODE_POP),              \
+    (pureCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>))
+#define RETURN_PART(Q) Q(H_RETURN, makeInstruction(OP_RETURN, MODE_NONE, MODE_NONE, MODE_NONE, MODE_NONE), pureReturn)
+
+// Runs of instructions as S(parts...), a longer one before its start: a first
+// instruction followed by the words of the other parts is run with them as
+// one case. Each part keeps its own entry, for a jump to it and a stop
+// between two. Only the last part may jump.
+#define PURE_SEQUENCES(S, Q)                                                                                          \
   /* inc mN; if mN,<,limit,:loop */                                                                                   \
-  P((int)H_INC, (pureUnary<OP_INC, MODE_REGISTER>), conditionWord(MODE_REGISTER, OperatorLess, MODE_CONSTANT),       \
-    conditionHandler(H_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess),                                               \
-    (pureCondition<OP_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess>))                                               \
-  /* a compiled loop's test: setif m[m0+0],<,limit,m[m0+0]; if m[m0++],==,0,:end */                                  \
-  P(conditionHandler(H_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess),                                              \
-    (pureCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>),                                              \
-    conditionWord(MODE_POP, OperatorEqual, MODE_CONSTANT),                                                            \
-    conditionHandler(H_IF, MODE_POP, MODE_CONSTANT, OperatorEqual),                                                   \
-    (pureCondition<OP_IF, MODE_POP, MODE_CONSTANT, OperatorEqual>))                                                   \
-  /* a compiled if's test: setif m[m0+0],<,value,m[m0+0]; if ~=,m[m0++],:else */                                     \
-  P(conditionHandler(H_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess),                                              \
-    (pureCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>),                                              \
-    zeroConditionWord(OperatorLooseEqual, MODE_POP), zeroConditionHandler(MODE_POP, OperatorLooseEqual),             \
-    (pureCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>)) /* ~= compares numbers as == */
+  S(PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_REGISTER),                                                                 \
+    Q(conditionHandler(H_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess),                                             \
+      conditionWord(MODE_REGISTER, OperatorLess, MODE_CONSTANT),                                                      \
+      (pureCondition<OP_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess>)))                                            \
+  /* a compiled loop's test and a compiled if's test, of a variable and of a value */                                 \
+  S(PUSH_CELL(Q), SET_IF_LESS(Q), IF_POPPED_IS(Q))                                                                    \
+  S(PUSH_CELL(Q), SET_IF_LESS(Q), IF_POPPED_FALSE(Q))                                                                 \
+  S(SET_IF_LESS(Q), IF_POPPED_IS(Q))                                                                                  \
+  S(SET_IF_LESS(Q), IF_POPPED_FALSE(Q))                                                                               \
+  /* i++ as a statement and a loop's jump back: push s0; inc s1; inc m0; jump :top */                                 \
+  S(PUSH_CELL(Q), PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET), DROP_CELL(Q),                                       \
+    Q(H_JUMP, makeInstruction(OP_JUMP, MODE_LOCAL_LABEL, MODE_NONE, MODE_NONE, MODE_NONE), pureJump))                 \
+  /* s += i & mask: push s0; and mask,s0; add s0,s2; move s2,s0; inc m0 */                                           \
+  S(PUSH_CELL(Q), PURE_PART(Q, H_AND, OP_AND, MODE_CONSTANT, MODE_OFFSET), ADD_CELL(Q), MOVE_CELL(Q), DROP_CELL(Q))  \
+  /* s += expression: add s0,s2; move s2,s0; inc m0 */                                                                \
+  S(ADD_CELL(Q), MOVE_CELL(Q), DROP_CELL(Q))                                                                          \
+  /* an argument: push s0; sub 1,s0; call :f */                                                                       \
+  S(PUSH_CELL(Q), PURE_PART(Q, H_SUB, OP_SUB, MODE_CONSTANT, MODE_OFFSET),                                            \
+    Q(H_CALL_NAME, makeInstruction(OP_CALL, MODE_FUNCTION, MODE_NONE, MODE_NONE, MODE_NONE), pureCallByName))        \
+  /* return of a sum of calls: uniq s1; add s0,s1; inc m0; move s0,s1; add 1,m0; return */                           \
+  S(PURE_UNARY_PART(Q, H_UNIQ, OP_UNIQ, MODE_OFFSET), ADD_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), DROP_CELLS(Q),         \
+    RETURN_PART(Q))                                                                                                   \
+  /* return of an argument, of a result: push s0; move s0,s1; add 1,m0; return */                                     \
+  S(PUSH_CELL(Q), MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))                                                        \
+  S(MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))
 
-struct PurePair {
-  int first;
-  VMWord second;
-  int secondHandler;
+struct SequencePart {
+  int handler;
+  VMWord word;
 };
-constexpr PurePair purePairs[] = {
-#define PAIR_ENTRY(first, firstHandler, second, secondHandler, secondPure) {first, second, secondHandler},
-    PURE_PAIRS(PAIR_ENTRY)
-#undef PAIR_ENTRY
+constexpr int MAX_SEQUENCE = 6;
+struct PureSequence {
+  SequencePart parts[MAX_SEQUENCE];
+  constexpr int length() const {
+    int n = 0;
+    while (n < MAX_SEQUENCE && parts[n].word) n++;
+    return n;
+  }
 };
-constexpr int FIRST_PAIR_CASE = *std::max_element(inlineCases.begin(), inlineCases.end()) + 1;
-static_assert(FIRST_PAIR_CASE + (int)std::size(purePairs) <= DecodedInstruction::LAST_INLINE_CASE);
+constexpr PureSequence pureSequences[] = {
+#define SEQUENCE_ENTRY(...) {{__VA_ARGS__}},
+#define PART_ENTRY(index, word, pure) SequencePart{index, word}
+    PURE_SEQUENCES(SEQUENCE_ENTRY, PART_ENTRY)
+#undef PART_ENTRY
+#undef SEQUENCE_ENTRY
+};
+constexpr int FIRST_SEQUENCE_CASE = *std::max_element(inlineCases.begin(), inlineCases.end()) + 1;
+static_assert(FIRST_SEQUENCE_CASE + (int)std::size(pureSequences) <= DecodedInstruction::LAST_INLINE_CASE);
 
-constexpr int pairCase(int first, VMWord second) {
-  for (int i = 0; i < (int)std::size(purePairs); i++)
-    if (purePairs[i].first == first && purePairs[i].second == second) return FIRST_PAIR_CASE + i;
+// A part as a type, for the pure loop to run it with the handler inline.
+template <int Handler, VMWord Word, auto Run>
+struct PurePart {
+  static constexpr int handler = Handler;
+  static constexpr VMWord word = Word;
+  static constexpr auto run = Run;
+};
+
+// The case of the sequence of these parts.
+template <typename... Parts>
+constexpr int sequenceCase() {
+  for (int i = 0; i < (int)std::size(pureSequences); i++) {
+    const SequencePart parts[] = {{Parts::handler, Parts::word}...};
+    bool same = pureSequences[i].length() == (int)sizeof...(Parts);
+    for (int n = 0; same && n < (int)sizeof...(Parts); n++)
+      same = pureSequences[i].parts[n].handler == parts[n].handler && pureSequences[i].parts[n].word == parts[n].word;
+    if (same) return FIRST_SEQUENCE_CASE + i;
+  }
   return 0;
+}
+
+// The pure instructions that write no cell: after them the stack pointer is as checked.
+constexpr bool writesNoCell(int index) {
+  return (index >= H_IF && index < H_SETIF) || index == H_JUMP || index == H_CALL_NAME || index == H_RETURN;
+}
+
+// The stack pointer is any cell's write away.
+[[gnu::always_inline]] inline bool stackPointerFails(VMachine& vm) {
+  const ExtValue* pointer = vm.stackCell(0);
+  return pointer->getType() != TypeInt || pointer->asInt() <= 9;
+}
+
+// How a sequence ended: its first part handed over (as a single instruction
+// would), or the loop goes on from pc (after a limit or stack pointer check:
+// stop; with the stack pointer as checked; with the next dispatch).
+enum class SequenceEnd { handOver, stop, checked, next };
+
+// Runs the parts of a sequence after a part of handler Previous, each while
+// the one before ran; false: one did not run (end tells what follows).
+template <bool Counted, int Previous, typename Part, typename... Rest>
+[[gnu::always_inline]] inline bool runSequenceParts(VMachine& vm, VMWord*& pc, int64_t& budget,
+                                                    const VMachine::CodeRange& range, uintptr_t toEntry,
+                                                    SequenceEnd& end) {
+  if (!writesNoCell(Previous) && stackPointerFails(vm)) {
+    end = SequenceEnd::stop;
+    return false;
+  }
+  if constexpr (Counted) {
+    if (budget <= 0) {
+      end = SequenceEnd::stop;
+      return false;
+    }
+  }
+  if (*pc != Part::word) return false;
+  auto& slot = *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(pc) + toEntry);
+  VMWord* next = Part::run(vm, pc + 1, Part::word, range, slot);
+  if (!next) return false;
+  pc = next;
+  if constexpr (Counted) budget--;
+  if constexpr (sizeof...(Rest) > 0)
+    return runSequenceParts<Counted, Part::handler, Rest...>(vm, pc, budget, range, toEntry, end);
+  else
+    return true;
+}
+
+template <typename... Parts>
+constexpr int lastHandler = [] {
+  const int handlers[] = {Parts::handler...};
+  return handlers[sizeof...(Parts) - 1];
+}();
+
+// Runs the first part (its word checked by the caller), then the others while they run.
+template <bool Counted, typename First, typename... Rest>
+[[gnu::always_inline]] inline SequenceEnd runSequence(VMachine& vm, VMWord*& pc, int64_t& budget, VMWord word,
+                                                      const VMachine::CodeRange& range,
+                                                      std::atomic<uint64_t>& slot, uintptr_t toEntry) {
+  VMWord* next = First::run(vm, pc + 1, word, range, slot);
+  if (!next) return SequenceEnd::handOver;
+  pc = next;
+  if constexpr (Counted) budget--;
+  SequenceEnd end = SequenceEnd::next;
+  if (runSequenceParts<Counted, First::handler, Rest...>(vm, pc, budget, range, toEntry, end) &&
+      writesNoCell(lastHandler<First, Rest...>))
+    return SequenceEnd::checked;
+  return end;
 }
 
 // Words after the instruction word; -1 for a mode that does not exist, put in badMode.
@@ -1503,13 +1629,10 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange& cod
   return vm.callStack[--vm.callDepth].pc;
 }
 
-// The pure instructions that write no cell: after them the stack pointer is as checked.
-constexpr bool writesNoCell(int index) {
-  return (index >= H_IF && index < H_SETIF) || index == H_JUMP || index == H_CALL_NAME || index == H_RETURN;
-}
-
+// Each variant is a function of its own, with everything it calls inline: in
+// one function the two loops' cases would crowd each other out of registers.
 template <bool Counted>
-[[gnu::always_inline]] inline bool VMachine::pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
+[[gnu::flatten, gnu::noinline]] bool VMachine::pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
   CodeRange range(*code);
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
@@ -1527,8 +1650,6 @@ template <bool Counted>
   // away, one load from pc.
   static_assert(sizeof(VMWord) == sizeof(std::atomic<uint64_t>));
   uintptr_t toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(code->begin());
-  // The stack pointer is any cell's write away.
-  auto stackPointerFails = [this] { return cells[0].getType() != TypeInt || cells[0].asInt() <= 9; };
   auto slotAt = [&toEntry](VMWord* at) -> std::atomic<uint64_t>& {
     return *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(at) + toEntry);
   };
@@ -1537,7 +1658,7 @@ template <bool Counted>
     // that what it uses stays in registers.
     uint64_t entry;
     for (;;) {
-      if (stackPointerFails()) goto stop;
+      if (stackPointerFails(*this)) goto stop;
     checked:
       if constexpr (Counted)
         if (budget <= 0) goto stop;
@@ -1564,21 +1685,23 @@ template <bool Counted>
     continue;
         PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE
-// The second runs as a dispatch would run it: after the same checks, and
-// only while its word is the pair's (else it is dispatched as any word).
-#define PURE_PAIR_CASE(first, firstHandler, second, secondIndex, secondHandler) \
-  case pairCase(first, second):                                                 \
-    if (*pc != word) break;                                                     \
-    PURE_RUN(firstHandler, word, slot, break)                                   \
-    if (!writesNoCell(first) && stackPointerFails()) goto stop;                 \
-    if constexpr (Counted)                                                      \
-      if (budget <= 0) goto stop;                                               \
-    if (*pc != (second)) continue;                                              \
-    PURE_RUN(secondHandler, (second), slotAt(pc), continue)                     \
-    if constexpr (writesNoCell(secondIndex)) goto checked;                      \
-    continue;
-        PURE_PAIRS(PURE_PAIR_CASE)
-#undef PURE_PAIR_CASE
+// The parts after the first run as a dispatch would run them: after the
+// same checks, and only while their words are the sequence's (else the next
+// is dispatched as any word).
+#define PURE_SEQUENCE_CASE(...)                                                                     \
+  case sequenceCase<__VA_ARGS__>():                                                                 \
+    if (*pc != word) break;                                                                         \
+    switch (runSequence<Counted, __VA_ARGS__>(*this, pc, budget, word, range, slot, toEntry)) {                  \
+      case SequenceEnd::handOver: break;                                                            \
+      case SequenceEnd::stop: goto stop;                                                            \
+      case SequenceEnd::checked: goto checked;                                                      \
+      case SequenceEnd::next: continue;                                                             \
+    }                                                                                               \
+    break;
+#define PURE_SEQUENCE_PART(index, word, pure) PurePart<index, word, pure>
+        PURE_SEQUENCES(PURE_SEQUENCE_CASE, PURE_SEQUENCE_PART)
+#undef PURE_SEQUENCE_PART
+#undef PURE_SEQUENCE_CASE
 #undef PURE_RUN
         case 0: break;
         // Never made: it makes the case table span every number, so the
@@ -1616,7 +1739,7 @@ stop:
   return true;
 }
 
-[[gnu::flatten, gnu::noinline]] bool VMachine::runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
+bool VMachine::runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
   return window.counter ? pureLoop<true>(pc, code, decoded) : pureLoop<false>(pc, code, decoded);
 }
 
@@ -1641,12 +1764,21 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
     return 0;
   }
   const int index = handlerIndex(word);
-  // The first of a pair, followed by the second whole inside the code.
-  const VMWord* after = operands + words;
-  for (const PurePair& pair : purePairs)
-    if (pair.first == index && after < code->end() && *after == pair.second &&
-        operandWordsOf(pair.second) < code->end() - after && handlerIndex(pair.second) == pair.secondHandler)
-      return DecodedInstruction::make(word, words, index, pairCase(index, pair.second));
+  // The first of a sequence, followed by the others each whole inside the code.
+  for (int i = 0; i < (int)std::size(pureSequences); i++) {
+    const PureSequence& sequence = pureSequences[i];
+    if (sequence.parts[0].handler != index) continue;
+    const VMWord* after = operands + words;
+    int n = 1;
+    for (; n < sequence.length(); n++) {
+      const SequencePart& part = sequence.parts[n];
+      if (after >= code->end() || *after != part.word || operandWordsOf(part.word) >= code->end() - after ||
+          handlerIndex(part.word) != part.handler)
+        break;
+      after += 1 + operandWordsOf(part.word);
+    }
+    if (n == sequence.length()) return DecodedInstruction::make(word, words, index, FIRST_SEQUENCE_CASE + i);
+  }
   return decodedEntry(word, words, index);
 }
 

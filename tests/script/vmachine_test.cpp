@@ -1143,18 +1143,36 @@ TEST_F(Machine, CallsStoppedAtAnyStepMatchTheGeneralStep) {
     EXPECT_EQ(runAndDescribe(code, limit, false), runAndDescribe(code, limit, true)) << "limit " << limit;
 }
 
-// Loops run their most frequent pairs of instructions as one: a jump to the
-// second of a pair, a stop between the two (a step limit, the stack pointer
-// the first moved) and a changed second word find what the general step finds.
-TEST_F(Machine, PairsOfInstructionsMatchTheGeneralStepAtAnyStop) {
+// Loops and functions run their most frequent runs of instructions as one: a
+// jump to a later part of a run, a stop between two parts (a step limit, the
+// stack pointer a part moved) and a changed later word find what the general
+// step finds.
+TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   struct Case {
     const char* note;
     const char* text;
-    VMWord second;   // the second word of the pair it runs
+    VMWord second;   // a later word of a run it makes
     int result;      // in m7, of the run without limits
-    VMWord changed;  // the second word with another condition
+    VMWord changed;  // that word with another operation or condition
     int changedResult;
   };
+  auto plain = [](int op, int a, int b) { return makeInstruction(op, a, b, MODE_NONE, MODE_NONE); };
+  // A compiled loop over s0 = 0..4 counting its turns in m7, and at most 10 of them.
+  const char* const countedLoop =
+      "move 0,m7\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\nadd 1,m7\nif m7,>=,10,:_e\n"
+      "push s0\ninc s1\ninc m0\njump :_l\n:_e\ninc m0\nreturn";
+  // s += i & 3 (or * 2), for i = 0..9, the sum left in m7.
+  const char* const maskedSum =
+      "push 0\npush 0\n:_l\npush s0\nsetif s0,<,10,s0\nif m[m0++],==,0,:_e\npush s0\nand 3,s0\nadd s0,s2\n"
+      "move s2,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\nmove s1,m7\nadd 2,m0\nreturn";
+  const char* const doubledSum =
+      "push 0\npush 0\n:_l\npush s0\nsetif s0,<,10,s0\nif m[m0++],==,0,:_e\npush s0\nmul 2,s0\nadd s0,s2\n"
+      "move s2,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\nmove s1,m7\nadd 2,m0\nreturn";
+  // fib(4) as compiled, into m7.
+  const char* const fib =
+      "push 4\ncall :fib\nmove s0,m7\ninc m0\nreturn\n:fib\npush s0\nsetif s0,<,2,s0\nif ~=,m[m0++],:_else\n"
+      "push s0\nmove s0,s1\nadd 1,m0\nreturn\n:_else\npush s0\nsub 1,s0\ncall :fib\npush s1\nsub 2,s0\n"
+      "call :fib\nuniq s1\nadd s0,s1\ninc m0\nmove s0,s1\nadd 1,m0\nreturn";
   auto test = [](int left, int condition, int right) {
     return makeInstruction(OP_IF, left, MODE_CONDITION + condition, right, MODE_LOCAL_LABEL);
   };
@@ -1184,6 +1202,26 @@ TEST_F(Machine, PairsOfInstructionsMatchTheGeneralStepAtAnyStop) {
        "move 0,m7\nmove 0,m1\n:_l\nmove m1,m[--m0]\nsetif m[m0+0],<,3,m[m0+0]\nif ~=,m[m0++],:_n\n"
        "add 10,m7\n:_n\nadd 1,m7\ninc m1\nif m1,<,5,:_l\nreturn",
        zeroTest(OperatorLooseEqual, MODE_POP), 35, zeroTest(OperatorLooseNotEq, MODE_POP), 25},
+      {"a compiled loop's test with its push", countedLoop, test(MODE_POP, OperatorEqual, MODE_CONSTANT), 5,
+       test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 0},
+      {"i++ and the jump back", countedLoop, plain(OP_INC, MODE_OFFSET, MODE_NONE), 5,
+       plain(OP_DEC, MODE_OFFSET, MODE_NONE), 10},
+      {"s += i & mask", maskedSum, plain(OP_AND, MODE_CONSTANT, MODE_OFFSET), 13, plain(OP_OR, MODE_CONSTANT, MODE_OFFSET),
+       62},
+      {"s += expression", doubledSum, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 90, plain(OP_SUB, MODE_OFFSET, MODE_OFFSET),
+       -90},
+      {"a jump into a sum's run",
+       "push 0\npush 0\npush 5\njump :_m\n:_l\npush s0\nsetif s0,<,10,s0\nif m[m0++],==,0,:_e\npush s0\n"
+       "and 3,s0\n:_m\nadd s0,s2\nmove s2,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\nmove s1,m7\n"
+       "add 2,m0\nreturn",
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 18, plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), -18},
+      {"a function's test", fib, zeroTest(OperatorLooseEqual, MODE_POP), 3, zeroTest(OperatorLooseNotEq, MODE_POP), 4},
+      {"an argument and the call", fib, plain(OP_SUB, MODE_CONSTANT, MODE_OFFSET), 3,
+       plain(OP_AND, MODE_CONSTANT, MODE_OFFSET), 0},
+      {"the return of a sum", fib, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 3, plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), -1},
+      {"the stack pointer moved below its least by a push",
+       "move 7,m7\nmove 10,m0\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_x\nmove 1,m7\n:_x\nreturn",
+       test(MODE_POP, OperatorEqual, MODE_CONSTANT), 7, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -1194,9 +1232,9 @@ TEST_F(Machine, PairsOfInstructionsMatchTheGeneralStepAtAnyStop) {
     const std::string plain = runAndDescribe(code, 0, false);
     EXPECT_EQ(plain, runAndDescribe(code, 0, true));
     EXPECT_EQ(cell(7), ExtValue(c.result)) << plain;
-    for (int limit = 1; limit <= 60; limit++)
+    for (int limit = 1; limit <= 120; limit++)
       EXPECT_EQ(runAndDescribe(code, limit, false), runAndDescribe(code, limit, true)) << "limit " << limit;
-    // The second word changed under the decoded pair, then put back.
+    // The later word changed under the decoded run, then put back.
     for (VMWord word : {c.changed, c.second}) {
       *second = word;
       const std::string changed = runAndDescribe(code, 0, false);
