@@ -334,6 +334,17 @@ class VMachine {
   bool execJump(VMWord word, VMWord* next);
   bool execReturn(VMWord word, VMWord* next);
   bool execCall(VMWord word, VMWord* instructionEnd);
+  // call of a procedure of member mode M (execCall's member operands).
+  template <int M>
+  bool execNativeCall(VMWord word, VMWord* instructionEnd);
+  // The call at a named site whose kept procedure row stands, past the
+  // callee operand; false, nothing read, for any other.
+  template <int M>
+  bool callKeptProcedure(VMWord word);
+  // Reads the arguments of the call word's operands B..D into a block (none:
+  // the stack's top cell is both) and runs invoke(arguments, result cell).
+  template <typename Invoke>
+  void callWithArguments(VMWord word, Invoke invoke);
   bool branch(VMWord* target);
 
   // The inline arguments of the native calls in progress, a block of null

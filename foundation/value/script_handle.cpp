@@ -147,6 +147,11 @@ void ScriptHandle::GuardedParam::call(int i, ExtValue* arguments, ExtValue* resu
     result->setNull();
 }
 
+const ParamEntry* ScriptHandle::GuardedParam::getProcedureRow(int i) {
+  const ParamEntry* row = Param::getProcedureRow(i);
+  return row && !row->function.classProcedure ? row : nullptr;
+}
+
 SString ScriptHandle::GuardedParam::getStringUnchecked(int i) {
   return alive(i) ? Param::getStringUnchecked(i) : SString();
 }

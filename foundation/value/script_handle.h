@@ -54,6 +54,9 @@ class ScriptHandle : public DestrBase {
    public:
     using Param::Param;
     void call(int i, ExtValue* arguments, ExtValue* result) override;
+    // Only the target's procedures, which run on the selection (null once
+    // expired): a class procedure kept by a caller would run past the check.
+    const ParamEntry* getProcedureRow(int i) override;
 
    protected:
     // Once expired, every value field reads as untyped, so typed reads give null too.
