@@ -369,6 +369,12 @@ auto forMemberMode(int mode, F f) {
 
 bool isMember(int mode) { return mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBER_DYNAMIC + 1; }
 
+// The inline arguments of a call word (operands B..D), 0 to 3.
+constexpr int NATIVE_CALL_COUNTS = 4;
+int argumentCount(VMWord word) {
+  return instructionMode(word, 1) == MODE_NONE ? 0 : instructionMode(word, 3) ? 3 : instructionMode(word, 2) ? 2 : 1;
+}
+
 }  // namespace
 
 template <typename Use>
@@ -566,37 +572,36 @@ void runProcedure(const ParamEntry* row, void* target, ExtValue* arguments, ExtV
 
 }  // namespace
 
-template <typename Invoke>
+template <int Count, typename Invoke>
 [[gnu::always_inline]] inline void VMachine::callWithArguments(VMWord word, Invoke invoke) {
-  if (instructionMode(word, 1) == MODE_NONE) {
+  if constexpr (Count == 0) {
     ExtValue* top = stackCell(getStackPointer());
     invoke(top, top);
-    return;
-  }
-  // Claimed before the operands are read: a getter among them may run a
-  // script that makes native calls of its own.
-  if (nativeCallDepth == (int)argumentBlocks.size())
-    argumentBlocks.push_back(std::make_unique<ExtValue[]>(INLINE_ARGUMENTS));
-  ExtValue* arguments = argumentBlocks[nativeCallDepth++].get();
-  int count = instructionMode(word, 3) ? 3 : instructionMode(word, 2) ? 2 : 1;
-  for (int i = 0; i < count; i++) {
-    ExtValue temp;
-    arguments[count - 1 - i] = *getOperand(instructionMode(word, 1 + i), false, temp);
-  }
-  invoke(arguments, stackCell(getStackPointer()));
-  // Null again for the next call, and nothing held past this one: the
-  // given arguments, then any cell the procedure wrote, mostly none, which
-  // one test of all the types finds (TypeNull is 0).
-  for (int i = 0; i < count; i++) arguments[i] = ExtValue();
-  int written = TypeNull;
+  } else {
+    // Claimed before the operands are read: a getter among them may run a
+    // script that makes native calls of its own.
+    if (nativeCallDepth == (int)argumentBlocks.size())
+      argumentBlocks.push_back(std::make_unique<ExtValue[]>(INLINE_ARGUMENTS));
+    ExtValue* arguments = argumentBlocks[nativeCallDepth++].get();
+    for (int i = 0; i < Count; i++) {
+      ExtValue temp;
+      arguments[Count - 1 - i] = *getOperand(instructionMode(word, 1 + i), false, temp);
+    }
+    invoke(arguments, stackCell(getStackPointer()));
+    // Null again for the next call, and nothing held past this one: the
+    // given arguments, then any other cell the procedure wrote, mostly none,
+    // which one test of all the types finds (TypeNull is 0).
+    for (int i = 0; i < Count; i++) arguments[i] = ExtValue();
+    int written = TypeNull;
 #pragma GCC unroll 16
-  for (int i = 0; i < INLINE_ARGUMENTS; i++) written |= arguments[i].getType();
-  if (written != TypeNull) [[unlikely]]
-    for (int i = 0; i < INLINE_ARGUMENTS; i++) arguments[i].setNull();
-  nativeCallDepth--;
+    for (int i = Count; i < INLINE_ARGUMENTS; i++) written |= arguments[i].getType();
+    if (written != TypeNull) [[unlikely]]
+      for (int i = Count; i < INLINE_ARGUMENTS; i++) arguments[i].setNull();
+    nativeCallDepth--;
+  }
 }
 
-template <int M>
+template <int M, int Count>
 [[gnu::always_inline]] inline bool VMachine::callKeptProcedure(VMWord word) {
   VMWord* pc = position.pc;
   const ExtValue* cell = nullptr;
@@ -622,7 +627,7 @@ template <int M>
   ExtObject holder;
   if constexpr (M != MODE_MEMBER_NAME) holder = cell->asObject();
   position.pc = const_cast<VMWord*>(cache) + 2;
-  callWithArguments(word, [&](ExtValue* arguments, ExtValue* result) __attribute__((always_inline)) {
+  callWithArguments<Count>(word, [&](ExtValue* arguments, ExtValue* result) __attribute__((always_inline)) {
     // A getter among the arguments may have run a script that changed the
     // rows or dropped the target: the row is used only while it stands.
     void* target = site.mark ? holder.getObject() : site.describer->fieldTarget();
@@ -637,27 +642,29 @@ template <int M>
   return true;
 }
 
-template <int M>
-bool VMachine::execNativeCall(VMWord word, VMWord* instructionEnd) {
-  constexpr bool named = M - (M & 1) == MODE_MEMBER_NAME;
-  bool kept = false;
-  if constexpr (named) kept = callKeptProcedure<M>(word);
-  if (!kept) {
-    withMember<M>([this, word](ParamInterface* object, int index, bool readOnly) __attribute__((always_inline)) {
-      if constexpr (named) {
-        // The row is kept once the index is kept with a stamp (the cache words end the operand).
-        VMWord* cache = position.pc - 2;
-        if (index >= 0 && cache[1] > INDEX_MASK && cache[0] == 0)
-          cache[0] = reinterpret_cast<VMWord>(object->getProcedureRow(index));
-      }
-      callWithArguments(word, [&](ExtValue* arguments, ExtValue* result) {
-        if (index < 0)
-          result->setInvalid();
-        else
-          callParamInterface(object, index, arguments, result, readOnly);
-      });
+template <int M, int Count>
+void VMachine::callFoundProcedure(VMWord word) {
+  withMember<M>([this, word](ParamInterface* object, int index, bool readOnly) __attribute__((always_inline)) {
+    if constexpr (M - (M & 1) == MODE_MEMBER_NAME) {
+      // The row is kept once the index is kept with a stamp (the cache words end the operand).
+      VMWord* cache = position.pc - 2;
+      if (index >= 0 && cache[1] > INDEX_MASK && cache[0] == 0)
+        cache[0] = reinterpret_cast<VMWord>(object->getProcedureRow(index));
+    }
+    callWithArguments<Count>(word, [&](ExtValue* arguments, ExtValue* result) {
+      if (index < 0)
+        result->setInvalid();
+      else
+        callParamInterface(object, index, arguments, result, readOnly);
     });
-  }
+  });
+}
+
+template <int M, int Count>
+bool VMachine::execNativeCall(VMWord word, VMWord* instructionEnd) {
+  bool kept = false;
+  if constexpr (M - (M & 1) == MODE_MEMBER_NAME) kept = callKeptProcedure<M, Count>(word);
+  if (!kept) callFoundProcedure<M, Count>(word);
   position.pc = instructionEnd;
   if (callbackStopped) {
     // Going on would call the stopped function again (a sort's next
@@ -672,7 +679,15 @@ bool VMachine::execNativeCall(VMWord word, VMWord* instructionEnd) {
 bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
   int mode = instructionMode(word, 0);
   if (isMember(mode))
-    return forMemberMode(mode, [&](auto m) { return execNativeCall<decltype(m)::value>(word, instructionEnd); });
+    return forMemberMode(mode, [&](auto m) {
+      constexpr int M = decltype(m)::value;
+      switch (argumentCount(word)) {
+        case 0: return execNativeCall<M, 0>(word, instructionEnd);
+        case 1: return execNativeCall<M, 1>(word, instructionEnd);
+        case 2: return execNativeCall<M, 2>(word, instructionEnd);
+        default: return execNativeCall<M, 3>(word, instructionEnd);
+      }
+    });
   if (mode == MODE_LOCAL_LABEL) {
     VMWord* target = reinterpret_cast<VMWord*>(*position.pc);
     return pushRecord(instructionEnd) && branch(target);
@@ -801,9 +816,9 @@ enum HandlerGroup : int {
   // move of a named member whose cached field has a getter, of a fixed object
   // (+ B) or of the object in a cell (+ CELL_MODES + B), to cell B (execGetterRead).
   H_HELD_GETTER_READ = H_HELD_NAMED_READ + CELL_MODES,
-  // call of a native procedure: + A - MODE_MEMBER_INDEX
+  // call of a native procedure: + (A - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + its argument count
   H_NATIVE_CALL = H_HELD_GETTER_READ + 2 * CELL_MODES,
-  HANDLER_COUNT = H_NATIVE_CALL + MEMBER_MODES,
+  HANDLER_COUNT = H_NATIVE_CALL + MEMBER_MODES * NATIVE_CALL_COUNTS,
 };
 
 bool isSource(int mode) { return mode >= MODE_IMMEDIATE && mode <= MODE_POP; }
@@ -839,7 +854,7 @@ int VMachine::handlerIndex(VMWord word) {
   switch (instructionOpcode(word)) {
     case OP_JUMP: return mode(0) == MODE_LOCAL_LABEL ? H_JUMP : H_GENERAL;
     case OP_CALL:
-      if (isMember(mode(0))) return H_NATIVE_CALL + mode(0) - MODE_MEMBER_INDEX;
+      if (isMember(mode(0))) return H_NATIVE_CALL + (mode(0) - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + argumentCount(word);
       return mode(0) == MODE_FUNCTION ? H_CALL_NAME : H_CALL;
     case OP_RETURN: return H_RETURN;
     case OP_MOVE: return move(H_MOVE, H_TO_MEMBER);
@@ -926,8 +941,10 @@ inline VMachine::Handler VMachine::handler(int index) {
        ...);
     }(std::make_index_sequence<2 * CELL_MODES>());
     [&t]<size_t... I>(std::index_sequence<I...>) {
-      ((t[H_NATIVE_CALL + I] = &handle<&VMachine::execNativeCall<MODE_MEMBER_INDEX + (int)I>>), ...);
-    }(std::make_index_sequence<MEMBER_MODES>());
+      ((t[H_NATIVE_CALL + I] = &handle<&VMachine::execNativeCall<MODE_MEMBER_INDEX + (int)I / NATIVE_CALL_COUNTS,
+                                                                 (int)I % NATIVE_CALL_COUNTS>>),
+       ...);
+    }(std::make_index_sequence<MEMBER_MODES * NATIVE_CALL_COUNTS>());
     return t;
   }();
   return table[index];
