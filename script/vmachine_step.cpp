@@ -630,8 +630,9 @@ template <int M, int Count>
   callWithArguments<Count>(word, [&](ExtValue* arguments, ExtValue* result) __attribute__((always_inline)) {
     // A getter among the arguments may have run a script that changed the
     // rows or dropped the target: the row is used only while it stands.
-    void* target = site.mark ? holder.getObject() : site.describer->fieldTarget();
-    if (stampHit(site.describer, site.mark, keptRow) && (target || row->function.classProcedure)) [[likely]] {
+    void* target = Count == 0 ? site.target : site.mark ? holder.getObject() : site.describer->fieldTarget();
+    if (Count == 0 || (stampHit(site.describer, site.mark, keptRow) && (target || row->function.classProcedure)))
+        [[likely]] {
       runProcedure(row, target, arguments, result);
       return;
     }
@@ -854,7 +855,8 @@ int VMachine::handlerIndex(VMWord word) {
   switch (instructionOpcode(word)) {
     case OP_JUMP: return mode(0) == MODE_LOCAL_LABEL ? H_JUMP : H_GENERAL;
     case OP_CALL:
-      if (isMember(mode(0))) return H_NATIVE_CALL + (mode(0) - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + argumentCount(word);
+      if (isMember(mode(0)))
+        return H_NATIVE_CALL + (mode(0) - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + argumentCount(word);
       return mode(0) == MODE_FUNCTION ? H_CALL_NAME : H_CALL;
     case OP_RETURN: return H_RETURN;
     case OP_MOVE: return move(H_MOVE, H_TO_MEMBER);

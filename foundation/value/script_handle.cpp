@@ -179,16 +179,6 @@ int ScriptHandle::GuardedParam::setExtValueUnchecked(int i, const ExtValue& valu
   return alive(i) ? Param::setExtValueUnchecked(i, value) : 0;
 }
 
-ExtObject ScriptAnchor::get(void* target, Param& classParam) {
-  if (handle.isEmpty() || handle.isExpired()) return keep(new ScriptHandle(target, classParam));
-  return handle;
-}
-
-ExtObject ScriptAnchor::get(ParamInterface& target) {
-  if (handle.isEmpty() || handle.isExpired()) return keep(new ScriptHandle(target));
-  return handle;
-}
-
 ExtObject ScriptAnchor::keep(ScriptHandle* made) {
   handle = ExtObject(ExtObject::FlagRefCounted, static_cast<DestrBase*>(made), made->getAccess());
   return handle;
