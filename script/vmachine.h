@@ -344,6 +344,20 @@ class VMachine {
   bool execJump(VMWord word, VMWord* next);
   bool execReturn(VMWord word, VMWord* next);
   bool execCall(VMWord word, VMWord* instructionEnd);
+  // call of a procedure of member mode M with Count inline arguments (execCall's member operands).
+  template <int M, int Count>
+  bool execNativeCall(VMWord word, VMWord* instructionEnd);
+  // The call at a named site whose kept procedure row stands, past the
+  // callee operand; false, nothing read, for any other.
+  template <int M, int Count>
+  bool callKeptProcedure(VMWord word);
+  // The call with its callee looked up (and its row kept where it can be).
+  template <int M, int Count>
+  [[gnu::noinline]] void callFoundProcedure(VMWord word);
+  // Reads the Count arguments of the call word's operands B..D into a block
+  // (none: the stack's top cell is both) and runs invoke(arguments, result cell).
+  template <int Count, typename Invoke>
+  void callWithArguments(VMWord word, Invoke invoke);
   bool branch(VMWord* target);
 
   // The inline arguments of the native calls in progress, a block of null

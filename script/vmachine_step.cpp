@@ -384,6 +384,12 @@ auto forMemberMode(int mode, F f) {
 
 bool isMember(int mode) { return mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBER_DYNAMIC + 1; }
 
+// The inline arguments of a call word (operands B..D), 0 to 3.
+constexpr int NATIVE_CALL_COUNTS = 4;
+int argumentCount(VMWord word) {
+  return instructionMode(word, 1) == MODE_NONE ? 0 : instructionMode(word, 3) ? 3 : instructionMode(word, 2) ? 2 : 1;
+}
+
 }  // namespace
 
 template <typename Use>
@@ -626,57 +632,142 @@ bool VMachine::branch(VMWord* target) {
   return true;
 }
 
-bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
-  int modes[4];
-  for (int n = 0; n < 4; n++) modes[n] = instructionMode(word, n);
-  int mode = modes[0];
-  if (isMember(mode)) {
-    // Inline in each member mode's copy: the call is most of what a native call costs the machine.
-    withMember(mode, [this, &modes](ParamInterface* object, int index, bool readOnly) __attribute__((always_inline)) {
-      if (modes[1] == MODE_NONE) {
-        ExtValue* top = stackCell(getStackPointer());
-        if (index < 0)
-          top->setInvalid();
-        else
-          callParamInterface(object, index, top, top, readOnly);
-        return;
-      }
-      // Claimed before the operands are read: a getter among them may run a
-      // script that makes native calls of its own.
-      if (nativeCallDepth == (int)argumentBlocks.size())
-        argumentBlocks.push_back(std::make_unique<ExtValue[]>(INLINE_ARGUMENTS));
-      ExtValue* arguments = argumentBlocks[nativeCallDepth++].get();
-      int count = modes[3] ? 3 : modes[2] ? 2 : 1;
-      for (int i = 0; i < count; i++) {
-        ExtValue temp;
-        arguments[count - 1 - i] = *getOperand(modes[1 + i], false, temp);
-      }
-      ExtValue* top = stackCell(getStackPointer());
-      if (index < 0)
-        top->setInvalid();
-      else
-        callParamInterface(object, index, arguments, top, readOnly);
-      // Null again for the next call, and nothing held past this one: the
-      // given arguments, then any cell the procedure wrote, mostly none, which
-      // one test of all the types finds (TypeNull is 0).
-      for (int i = 0; i < count; i++) arguments[i] = ExtValue();
-      int written = TypeNull;
-#pragma GCC unroll 16
-      for (int i = 0; i < INLINE_ARGUMENTS; i++) written |= arguments[i].getType();
-      if (written != TypeNull) [[unlikely]]
-        for (int i = 0; i < INLINE_ARGUMENTS; i++) arguments[i].setNull();
-      nativeCallDepth--;
-    });
-    position.pc = instructionEnd;
-    if (callbackStopped) {
-      // Going on would call the stopped function again (a sort's next
-      // comparison), each call getting a fresh limit window.
-      callbackStopped = false;
-      stopped = true;
-      return false;
+namespace {
+
+// A named call site keeps its callee's procedure row (getProcedureRow) in the
+// direct-read word, beside the row index kept with the stamp: a row is
+// aligned, so its DIRECT_ bits are 0 and no member read takes it for a field.
+const ParamEntry* keptProcedure(const ParamInterface* describer, uint64_t mark, const VMWord* cache) {
+  if ((cache[0] & DIRECT_KIND) != 0 || !stampHit(describer, mark, cache[1])) return nullptr;
+  return reinterpret_cast<const ParamEntry*>(cache[0]);
+}
+
+void runProcedure(const ParamEntry* row, void* target, ExtValue* arguments, ExtValue* result) {
+  if (row->function.classProcedure)
+    row->function.classProcedure(arguments, result);
+  else
+    row->function.procedure(target, arguments, result);
+}
+
+}  // namespace
+
+template <int Count, typename Invoke>
+[[gnu::always_inline]] inline void VMachine::callWithArguments(VMWord word, Invoke invoke) {
+  if constexpr (Count == 0) {
+    ExtValue* top = stackCell(getStackPointer());
+    invoke(top, top);
+  } else {
+    // Claimed before the operands are read: a getter among them may run a
+    // script that makes native calls of its own.
+    if (nativeCallDepth == (int)argumentBlocks.size())
+      argumentBlocks.push_back(std::make_unique<ExtValue[]>(INLINE_ARGUMENTS));
+    ExtValue* arguments = argumentBlocks[nativeCallDepth++].get();
+    for (int i = 0; i < Count; i++) {
+      ExtValue temp;
+      arguments[Count - 1 - i] = *getOperand(instructionMode(word, 1 + i), false, temp);
     }
-    return true;
+    invoke(arguments, stackCell(getStackPointer()));
+    // Null again for the next call, and nothing held past this one: the
+    // given arguments, then any other cell the procedure wrote, mostly none,
+    // which one test of all the types finds (TypeNull is 0).
+    for (int i = 0; i < Count; i++) arguments[i] = ExtValue();
+    int written = TypeNull;
+#pragma GCC unroll 16
+    for (int i = Count; i < INLINE_ARGUMENTS; i++) written |= arguments[i].getType();
+    if (written != TypeNull) [[unlikely]]
+      for (int i = Count; i < INLINE_ARGUMENTS; i++) arguments[i].setNull();
+    nativeCallDepth--;
   }
+}
+
+template <int M, int Count>
+[[gnu::always_inline]] inline bool VMachine::callKeptProcedure(VMWord word) {
+  VMWord* pc = position.pc;
+  const ExtValue* cell = nullptr;
+  CellObject site;
+  const VMWord* cache;
+  if constexpr (M == MODE_MEMBER_NAME) {
+    // A read-only object takes callReadOnly's checks.
+    site = {reinterpret_cast<ParamInterface*>(pc[0]), nullptr, 0};
+    if (!site.describer || pc[1] != 0) return false;
+    site.target = site.describer->fieldTarget();
+    cache = pc + 3;
+  } else {
+    cell = stackCell(pc[0]);
+    if (cell->getType() != TypeObject || cell->asObject().isReadOnly()) return false;
+    site = cellObject(cell->asObject());
+    if (!site.describer) return false;
+    cache = pc + 2;
+  }
+  const ParamEntry* row = keptProcedure(site.describer, site.mark, cache);
+  if (!row || (!row->function.classProcedure && !site.target)) return false;
+  const VMWord keptRow = cache[1];
+  // The object in a cell is held while its procedure runs, which may drop it.
+  ExtObject holder;
+  if constexpr (M != MODE_MEMBER_NAME) holder = cell->asObject();
+  position.pc = const_cast<VMWord*>(cache) + 2;
+  callWithArguments<Count>(word, [&](ExtValue* arguments, ExtValue* result) __attribute__((always_inline)) {
+    // A getter among the arguments may have run a script that changed the
+    // rows or dropped the target: the row is used only while it stands.
+    void* target = Count == 0 ? site.target : site.mark ? holder.getObject() : site.describer->fieldTarget();
+    if (Count == 0 || (stampHit(site.describer, site.mark, keptRow) && (target || row->function.classProcedure)))
+        [[likely]] {
+      runProcedure(row, target, arguments, result);
+      return;
+    }
+    Param access;
+    ParamInterface* object = M == MODE_MEMBER_NAME ? site.describer : holder.getParamInterface(access);
+    object->call((int)(keptRow & INDEX_MASK), arguments, result);
+  });
+  return true;
+}
+
+template <int M, int Count>
+void VMachine::callFoundProcedure(VMWord word) {
+  withMember<M>([this, word](ParamInterface* object, int index, bool readOnly) __attribute__((always_inline)) {
+    if constexpr (M - (M & 1) == MODE_MEMBER_NAME) {
+      // The row is kept once the index is kept with a stamp (the cache words end the operand).
+      VMWord* cache = position.pc - 2;
+      if (index >= 0 && cache[1] > INDEX_MASK && cache[0] == 0)
+        cache[0] = reinterpret_cast<VMWord>(object->getProcedureRow(index));
+    }
+    callWithArguments<Count>(word, [&](ExtValue* arguments, ExtValue* result) {
+      if (index < 0)
+        result->setInvalid();
+      else
+        callParamInterface(object, index, arguments, result, readOnly);
+    });
+  });
+}
+
+template <int M, int Count>
+bool VMachine::execNativeCall(VMWord word, VMWord* instructionEnd) {
+  bool kept = false;
+  if constexpr (M - (M & 1) == MODE_MEMBER_NAME) kept = callKeptProcedure<M, Count>(word);
+  if (!kept) callFoundProcedure<M, Count>(word);
+  position.pc = instructionEnd;
+  if (callbackStopped) {
+    // Going on would call the stopped function again (a sort's next
+    // comparison), each call getting a fresh limit window.
+    callbackStopped = false;
+    stopped = true;
+    return false;
+  }
+  return true;
+}
+
+bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
+  int mode = instructionMode(word, 0);
+  if (isMember(mode))
+    return forMemberMode(mode, [&](auto m) {
+      constexpr int M = decltype(m)::value;
+      switch (argumentCount(word)) {
+        case 0: return execNativeCall<M, 0>(word, instructionEnd);
+        case 1: return execNativeCall<M, 1>(word, instructionEnd);
+        case 2: return execNativeCall<M, 2>(word, instructionEnd);
+        default: return execNativeCall<M, 3>(word, instructionEnd);
+      }
+    });
   if (mode == MODE_LOCAL_LABEL) {
     VMWord* target = reinterpret_cast<VMWord*>(*position.pc);
     return pushRecord(instructionEnd) && branch(target);
@@ -805,7 +896,9 @@ enum HandlerGroup : int {
   // move of a named member whose cached field has a getter, of a fixed object
   // (+ B) or of the object in a cell (+ CELL_MODES + B), to cell B (execGetterRead).
   H_HELD_GETTER_READ = H_HELD_NAMED_READ + CELL_MODES,
-  HANDLER_COUNT = H_HELD_GETTER_READ + 2 * CELL_MODES,
+  // call of a native procedure: + (A - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + its argument count
+  H_NATIVE_CALL = H_HELD_GETTER_READ + 2 * CELL_MODES,
+  HANDLER_COUNT = H_NATIVE_CALL + MEMBER_MODES * NATIVE_CALL_COUNTS,
 };
 
 bool isSource(int mode) { return mode >= MODE_IMMEDIATE && mode <= MODE_POP; }
@@ -840,7 +933,10 @@ int VMachine::handlerIndex(VMWord word) {
   };
   switch (instructionOpcode(word)) {
     case OP_JUMP: return mode(0) == MODE_LOCAL_LABEL ? H_JUMP : H_GENERAL;
-    case OP_CALL: return mode(0) == MODE_FUNCTION ? H_CALL_NAME : H_CALL;
+    case OP_CALL:
+      if (isMember(mode(0)))
+        return H_NATIVE_CALL + (mode(0) - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + argumentCount(word);
+      return mode(0) == MODE_FUNCTION ? H_CALL_NAME : H_CALL;
     case OP_RETURN: return H_RETURN;
     case OP_MOVE: return move(H_MOVE, H_TO_MEMBER);
     case OP_XMOVE: return move(H_XMOVE, H_XMOVE_TO_MEMBER);
@@ -925,6 +1021,11 @@ inline VMachine::Handler VMachine::handler(int index) {
             &handle<&VMachine::execGetterRead<MODE_MEMBER_NAME + (int)I / CELL_MODES, MODE_REGISTER + (int)I % CELL_MODES>>),
        ...);
     }(std::make_index_sequence<2 * CELL_MODES>());
+    [&t]<size_t... I>(std::index_sequence<I...>) {
+      ((t[H_NATIVE_CALL + I] = &handle<&VMachine::execNativeCall<MODE_MEMBER_INDEX + (int)I / NATIVE_CALL_COUNTS,
+                                                                 (int)I % NATIVE_CALL_COUNTS>>),
+       ...);
+    }(std::make_index_sequence<MEMBER_MODES * NATIVE_CALL_COUNTS>());
     return t;
   }();
   return table[index];

@@ -42,6 +42,12 @@ void Param::call(int i, ExtValue* arguments, ExtValue* result) {
     SimpleAbstractParam::call(i, arguments, result);  // which reports the index
 }
 
+const ParamEntry* Param::getProcedureRow(int i) {
+  const ParamEntry* entry = getEntry(i);
+  if (!entry || !entry->type || entry->type[0] != 'p') return nullptr;
+  return entry->function.classProcedure || entry->function.procedure ? entry : nullptr;
+}
+
 const ParamEntry* Param::getGetterRow(int i) {
   const ParamEntry* entry = getEntry(i);
   if (!entry || !object || !entry->function.getter || !entry->type) return nullptr;

@@ -68,6 +68,8 @@ class Param : public SimpleAbstractParam {
   bool setsDirectly(int i) override;
   // The row found without dispatch: every native call of a script passes here.
   void call(int i, ExtValue* arguments, ExtValue* result) override;
+  // A "p" row with a procedure or a class procedure.
+  const ParamEntry* getProcedureRow(int i) override;
 
  protected:
   // The row read in place (get and set read it on every access).

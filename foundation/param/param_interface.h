@@ -101,6 +101,12 @@ class ParamInterface {
 
   // arguments: the last argument first.
   virtual void call(int i, ExtValue* arguments, ExtValue* result) = 0;
+  // The row of procedure i, in range, when a call of it runs nothing but the
+  // row's class procedure, or its procedure on fieldTarget() while that is
+  // not null (a call with no target is left to call, which reports it); null
+  // for every other row. A class that changes how its procedures run keeps
+  // the null of this default. Good while the layout stamp is kept.
+  virtual const ParamEntry* getProcedureRow(int /*i*/) { return nullptr; }
 
   virtual SString getString(int i) = 0;
   virtual int32_t getInt(int i) = 0;

@@ -122,6 +122,16 @@ void ExtValue::setObject(const ExtObject& object) {
   type = TypeObject;
 }
 
+void ExtValue::setObject(ExtObject&& object) {
+  if (type == TypeObject) {
+    objectValue = std::move(object);
+    return;
+  }
+  releasePayload();  // a text or nothing: object cannot lie in it
+  new (&objectValue) ExtObject(std::move(object));
+  type = TypeObject;
+}
+
 void ExtValue::setNull() { releasePayload(); }
 
 void ExtValue::setError(const SString& message) { setObject(ErrorObject::makeDynamicObject(new ErrorObject(message))); }

@@ -131,6 +131,7 @@ class ExtValue {
   }
   void setString(const SString& text);
   void setObject(const ExtObject& object);  // takes the new reference before releasing the old
+  void setObject(ExtObject&& object);       // takes over object's reference: none is taken and dropped
   void setNull();
   // Inline: every handler run pushes an invalid result cell.
   void setInvalid() {

@@ -147,6 +147,11 @@ void ScriptHandle::GuardedParam::call(int i, ExtValue* arguments, ExtValue* resu
     result->setNull();
 }
 
+const ParamEntry* ScriptHandle::GuardedParam::getProcedureRow(int i) {
+  const ParamEntry* row = Param::getProcedureRow(i);
+  return row && !row->function.classProcedure ? row : nullptr;
+}
+
 SString ScriptHandle::GuardedParam::getStringUnchecked(int i) {
   return alive(i) ? Param::getStringUnchecked(i) : SString();
 }
@@ -172,16 +177,6 @@ int ScriptHandle::GuardedParam::setObjectUnchecked(int i, const ExtObject& value
 }
 int ScriptHandle::GuardedParam::setExtValueUnchecked(int i, const ExtValue& value) {
   return alive(i) ? Param::setExtValueUnchecked(i, value) : 0;
-}
-
-ExtObject ScriptAnchor::get(void* target, Param& classParam) {
-  if (handle.isEmpty() || handle.isExpired()) return keep(new ScriptHandle(target, classParam));
-  return handle;
-}
-
-ExtObject ScriptAnchor::get(ParamInterface& target) {
-  if (handle.isEmpty() || handle.isExpired()) return keep(new ScriptHandle(target));
-  return handle;
 }
 
 ExtObject ScriptAnchor::keep(ScriptHandle* made) {

@@ -54,6 +54,9 @@ class ScriptHandle : public DestrBase {
    public:
     using Param::Param;
     void call(int i, ExtValue* arguments, ExtValue* result) override;
+    // Only the target's procedures, which run on the selection (null once
+    // expired): a class procedure kept by a caller would run past the check.
+    const ParamEntry* getProcedureRow(int i) override;
 
    protected:
     // Once expired, every value field reads as untyped, so typed reads give null too.
@@ -91,15 +94,23 @@ class ScriptAnchor {
   ScriptAnchor& operator=(const ScriptAnchor&) = delete;
   ~ScriptAnchor() { expire(); }
 
-  // A counted reference to target's handle (made on first use).
-  ExtObject get(void* target, Param& classParam);
+  // A counted reference to target's handle (made on first use). Inline, the
+  // handle read without dispatch: a script reaches a native object through here.
+  ExtObject get(void* target, Param& classParam) {
+    return isLive() ? handle : keep(new ScriptHandle(target, classParam));
+  }
   // The same for a target that is its own interface.
-  ExtObject get(ParamInterface& target);
+  ExtObject get(ParamInterface& target) { return isLive() ? handle : keep(new ScriptHandle(target)); }
   // Cuts every script value off the target; a later get makes a new handle.
   void expire();
 
  private:
   ExtObject keep(ScriptHandle* made);
+  // A handle is kept and not expired.
+  bool isLive() const {
+    return !handle.isEmpty() &&
+           static_cast<const ScriptHandle*>(static_cast<DestrBase*>(handle.getObject()))->getTarget() != nullptr;
+  }
 
   ExtObject handle;
 };

@@ -70,12 +70,25 @@ void splitInto(ExtValue* a, ExtValue* result, bool mergeSeparators) {
 void p_split(void*, ExtValue* a, ExtValue* result) { splitInto(a, result, false); }
 void p_split2(void*, ExtValue* a, ExtValue* result) { splitInto(a, result, true); }
 
+// The text of argument k: a string's own, read in place (a copy allocates), else converted into temp.
+const SString& textArg(const ExtValue* arguments, int count, int k, SString& temp) {
+  const ExtValue& value = arg(arguments, count, k);
+  if (const SString* text = value.getStringPtr()) return *text;
+  temp = value.getString();
+  return temp;
+}
+
 void p_indexOf(void*, ExtValue* a, ExtValue* result) {
-  result->setInt(arg(a, 2, 0).getString().indexOf(arg(a, 2, 1).getString()));
+  SString text, search;
+  const SString& in = textArg(a, 2, 0, text);
+  result->setInt(in.indexOf(textArg(a, 2, 1, search)));
 }
 
 void p_indexOfStart(void*, ExtValue* a, ExtValue* result) {
-  result->setInt(arg(a, 3, 0).getString().indexOf(arg(a, 3, 1).getString(), arg(a, 3, 2).getInt()));
+  SString text, search;
+  const SString& in = textArg(a, 3, 0, text);
+  const SString& sought = textArg(a, 3, 1, search);
+  result->setInt(in.indexOf(sought, arg(a, 3, 2).getInt()));
 }
 
 void p_substrToEnd(void*, ExtValue* a, ExtValue* result) {

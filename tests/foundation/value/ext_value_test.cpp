@@ -245,6 +245,27 @@ TEST(ExtValueObjects, ReferenceCounting) {
   EXPECT_EQ(Holder::deleted, 1);
 }
 
+// A reference handed over (as a procedure returns a made one): over every
+// kind of value, the same object and another, each cell ends up with one unit.
+TEST(ExtValueObjects, SettingAnObjectHandedOverTakesItsReference) {
+  Holder::deleted = 0;
+  {
+    Holder* h = new Holder;
+    ExtObject object = ExtObject::refCounted(h, &holderParam);
+    ExtValue cells[] = {ExtValue(7),      ExtValue(),
+                        ExtValue(2.5),    ExtValue("text"),
+                        ExtValue(object), ExtValue(ExtObject::refCounted(new Holder, &holderParam))};
+    EXPECT_EQ(h->getRefCount(), 2);
+    for (ExtValue& cell : cells) cell.setObject(ExtObject(object));
+    EXPECT_EQ(h->getRefCount(), 7);
+    EXPECT_EQ(Holder::deleted, 1);  // the other object, released once
+    for (ExtValue& cell : cells) EXPECT_EQ(cell, ExtValue(object));
+    for (ExtValue& cell : cells) cell.setNull();
+    EXPECT_EQ(h->getRefCount(), 1);
+  }
+  EXPECT_EQ(Holder::deleted, 2);
+}
+
 TEST(ExtValueObjects, AssigningAValueHeldByTheReleasedObject) {
   // The new value lives inside the object the assignment releases.
   struct Box : DestrBase {

@@ -1,0 +1,190 @@
+// tests/script/vmachine_native_call_test.cpp - tests of VMachine's calls of native procedures at sites that keep their callee.
+#include "script/vmachine.h"
+
+#include "foundation/param/member_offset.h"
+#include "foundation/param/mutable_param.h"
+#include "foundation/param/param.h"
+#include "foundation/value/destr_base.h"
+#include "foundation/value/script_handle.h"
+#include "script/asm_compiler.h"
+#include "script/vm_code.h"
+#include "tests/test_support.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct Box : DestrBase {
+  explicit Box(int32_t v = 0, bool* gone = nullptr) : v(v), gone(gone) {}
+  ~Box() override {
+    if (gone) *gone = true;
+  }
+  int32_t v;
+  bool* gone;
+};
+Box* box(void* object) { return static_cast<Box*>(object); }
+
+// What "hooked" runs before it reads its object; set by a test.
+std::function<void()> duringCall;
+
+void p_scaled(void* object, ExtValue* arguments, ExtValue* result) { result->setInt(box(object)->v * arguments[0].getInt()); }
+void p_plus(void* object, ExtValue* arguments, ExtValue* result) { result->setInt(box(object)->v + arguments[0].getInt()); }
+void p_hooked(void* object, ExtValue*, ExtValue* result) {
+  if (duringCall) duringCall();
+  result->setInt(box(object)->v);
+}
+void p_tag(ExtValue*, ExtValue* result) { result->setInt(-1); }
+void get_hooked(void* object, ExtValue* result) {
+  if (duringCall) duringCall();
+  result->setInt(box(object)->v);
+}
+
+// f is another procedure in each table, at another index; so is "tag".
+constexpr ParamEntry scaleTable[] = {
+    {"S", 1, 5, "S", nullptr, 0, nullptr, nullptr, nullptr},
+    {"v", 0, 0, "V", "d", MEMBER_OFFSET(Box, v), nullptr, nullptr, nullptr},
+    {"f", 0, 0, "Scaled", "p d(d)", 0, p_scaled, nullptr, nullptr},
+    {"hooked", 0, 0, "Hooked", "p d()", 0, p_hooked, nullptr, nullptr},
+    {"h", 0, PARAM_READONLY, "Hooked getter", "d", 0, get_hooked, nullptr, nullptr},
+    {"tag", 0, PARAM_READONLY, "Tag", "p d()", 0, p_tag, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+constexpr ParamEntry plusTable[] = {
+    {"P", 1, 3, "P", nullptr, 0, nullptr, nullptr, nullptr},
+    {"v", 0, 0, "V", "d", MEMBER_OFFSET(Box, v), nullptr, nullptr, nullptr},
+    {"tag", 0, 0, "Tag", "p d()", 0, p_tag, nullptr, nullptr},
+    {"f", 0, 0, "Plus", "p d(d)", 0, p_plus, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(scaleTable) && paramFieldCountMatches(plusTable));
+
+class NativeCallSites : public ::testing::Test {
+ protected:
+  NativeCallSites() { code.compiler = &compiler; }
+  ~NativeCallSites() override { duringCall = nullptr; }
+
+  // Runs c with the object in m3: what it logged and left in m1 and m2.
+  std::string run(VMCode& c, const ExtValue& object) {
+    *vm.stackCell(3) = object;
+    LogCapture log;
+    bool ran = vm.execute(&c);
+    *vm.stackCell(3) = ExtValue();
+    return log.text() + (ran ? "" : " failed") + " m1=" + vm.stackCell(1)->getString().c_str() +
+           " m2=" + vm.stackCell(2)->getString().c_str();
+  }
+
+  AsmCompiler compiler;
+  VMCode code;
+  VMachine vm;
+};
+
+// One site given, in turn, objects of other classes, without targets, read
+// only, freed or behind an expired handle: each call does what a fresh
+// site's does, messages included.
+TEST_F(NativeCallSites, ASiteCallsWhatAFreshSiteCalls) {
+  const char* text = "push 0\ncall [m3].f,7\npop m1\npush 0\ncall [m3].tag\npop m2\nreturn";
+  code.setSource(SString(text));
+  Param scaleClass(scaleTable), plusClass(plusTable);
+  Box first(2), second(3);
+  Param scaleObject(scaleTable, &second);
+  MutableParam properties("R");
+  properties.addProperty(nullptr, "f", "d");
+  ScriptAnchor anchor, expiring;
+  ExtObject handle = anchor.get(&first, scaleClass);
+  ExtObject expired = expiring.get(&second, plusClass);
+  expiring.expire();
+  const ExtValue objects[] = {
+      ExtValue(ExtObject(ExtObject::FlagBoundObject, &first, &scaleClass)),
+      ExtValue(ExtObject(ExtObject::FlagBoundObject, &second, &scaleClass)),
+      ExtValue(ExtObject(ExtObject::FlagBoundObject, &first, &plusClass)),
+      ExtValue(ExtObject(0, nullptr, &scaleObject)),
+      ExtValue(ExtObject(ExtObject::FlagBoundObject | ExtObject::FlagReadOnly, &first, &scaleClass)),
+      ExtValue(ExtObject(0, nullptr, &scaleClass)),  // the class description: no target
+      ExtValue(handle),
+      ExtValue(expired),
+      ExtValue(ExtObject(ExtObject::FlagBoundObject, &second, &plusClass)),
+      ExtValue(ExtObject(0, nullptr, &properties)),
+      ExtValue(),
+      ExtValue(ExtObject(ExtObject::FlagBoundObject, &second, &scaleClass)),
+  };
+  for (const ExtValue& object : objects) {
+    VMCode site(nullptr, SString(text));
+    site.compiler = &compiler;
+    std::string expected = run(site, object);
+    EXPECT_EQ(run(code, object), expected) << object.getString().c_str();
+    EXPECT_EQ(run(code, object), expected) << object.getString().c_str() << ", kept";
+  }
+}
+
+// A fixed object's site follows its table rebuilt in place, and one rebuilt
+// by a getter among the call's arguments, after the callee was found: the
+// row then called is the new table's at the index found (plus's tag).
+TEST_F(NativeCallSites, AFixedSiteFollowsItsRebuiltTable) {
+  Box target(5);
+  Param object(scaleTable, &target, "Q");
+  code.addObject(&object);
+  code.setSource(SString("push 0\ncall Q.f,3\npop m1\nreturn"));
+  VMCode rebuilding(&code, SString("push 0\ncall Q.f,Q.h\npop m1\nreturn"));
+  rebuilding.compiler = &compiler;
+  struct Case {
+    VMCode* code;
+    const ParamEntry* table;
+    const ParamEntry* duringArguments;  // null: none
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {&code, scaleTable, nullptr, 15},  {&code, scaleTable, nullptr, 15}, {&code, plusTable, nullptr, 8},
+      {&code, plusTable, nullptr, 8},    {&code, scaleTable, nullptr, 15}, {&rebuilding, scaleTable, nullptr, 25},
+      {&rebuilding, scaleTable, plusTable, -1},
+  };
+  for (const Case& c : cases) {
+    // Set only when it differs: setting a table takes a new stamp.
+    if (object.getParamTable() != c.table) object.setParamTable(c.table);
+    duringCall = [&] {
+      if (c.duringArguments) object.setParamTable(c.duringArguments);
+    };
+    std::string seen = run(*c.code, ExtValue());
+    EXPECT_EQ(seen, " m1=" + std::to_string(c.expected) + " m2=null") << c.table[0].id;
+  }
+  code.removeObject(&object);
+}
+
+// The object in the cell is the call's only reference, and its procedure
+// drops it: it lives until the call is over.
+TEST_F(NativeCallSites, AnObjectDroppedByItsOwnProcedureOutlivesTheCall) {
+  Param scaleClass(scaleTable);
+  code.setSource(SString("push 0\ncall [m3].hooked\npop m1\nreturn"));
+  for (int round = 0; round < 3; round++) {
+    bool gone = false;
+    *vm.stackCell(3) = ExtValue(ExtObject::refCounted(new Box(4 + round, &gone), &scaleClass));
+    duringCall = [&] {
+      *vm.stackCell(3) = ExtValue();
+      EXPECT_FALSE(gone) << round;
+    };
+    ASSERT_TRUE(vm.execute(&code));
+    EXPECT_TRUE(gone) << round;
+    EXPECT_EQ(*vm.stackCell(1), ExtValue(4 + round));
+  }
+}
+
+// A handle freed and another made, mostly at the same address, for another
+// target of another class: the site calls the new one's procedure.
+TEST_F(NativeCallSites, AHandleMadeWhereAFreedOneWasIsCalledAnew) {
+  code.setSource(SString("push 0\ncall [m3].f,10\npop m1\nreturn"));
+  Param scaleClass(scaleTable), plusClass(plusTable);
+  Box first(2), second(3);
+  struct Case {
+    Box* target;
+    Param* classParam;
+    const char* expected;
+  };
+  const Case cases[] = {{&first, &scaleClass, " m1=20 m2=null"}, {&second, &plusClass, " m1=13 m2=null"},
+                        {&first, &plusClass, " m1=12 m2=null"}, {&second, &scaleClass, " m1=30 m2=null"}};
+  for (const Case& c : cases) {
+    ScriptAnchor anchor;
+    EXPECT_EQ(run(code, ExtValue(anchor.get(c.target, *c.classParam))), c.expected);
+  }
+}
+
+}  // namespace
