@@ -51,12 +51,14 @@ bool dropsPushedText(const ExtValue& value, const VMWord* pc, const VMWord* next
          next[0] == makeInstruction(OP_INC, MODE_REGISTER, MODE_NONE, MODE_NONE, MODE_NONE) && next[1] == 0;
 }
 
-// w op= a for two ints or two floats, as the value operators do it; false
-// leaves every other pair (and division, with its zero checks) to them.
-// a is an ExtValue or anything read like one.
+// w op= a for two numbers, as the value operators do it: two ints wrap, a
+// float with either gives the float computed on both as doubles. False leaves
+// every other pair (and division, with its zero checks) to them. a is an
+// ExtValue or anything read like one.
 template <typename Number>
 inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
-  if (w.getType() == TypeInt && a.getType() == TypeInt) {
+  const ExtValueType wType = w.getType(), aType = a.getType();
+  if (wType == TypeInt && aType == TypeInt) {
     int32_t x = w.asInt(), y = a.asInt();
     switch (op) {
       case OP_ADD: w.setInt(wrapAdd(x, y)); return true;
@@ -65,8 +67,11 @@ inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
       default: return false;
     }
   }
-  if (w.getType() == TypeFloat && a.getType() == TypeFloat) {
-    double x = w.asDouble(), y = a.asDouble();
+  // Each an int or a float (TypeInt 1, TypeFloat 2).
+  static_assert(TypeFloat == TypeInt + 1);
+  if (static_cast<unsigned>(wType - TypeInt) <= 1 && static_cast<unsigned>(aType - TypeInt) <= 1) {
+    double x = wType == TypeInt ? w.asInt() : w.asDouble();
+    double y = aType == TypeInt ? a.asInt() : a.asDouble();
     switch (op) {
       case OP_ADD: w.setDouble(x + y); return true;
       case OP_SUB: w.setDouble(x - y); return true;
@@ -992,9 +997,10 @@ inline VMachine::CodeRange::CodeRange(const VMCode& code)
 // The common instructions on numbers (and reads of plain number fields), and
 // calls and returns inside one code, run inside runPureLoop with the
 // position in a register. Each one either runs whole, changing nothing but
-// stack cells that hold no text or object and the call records (so no code
-// runs and nothing is logged), or returns null as if it had not started (any register a push or
-// pop operand moved is put back) and step runs it with its handler.
+// stack cells (never dropping an object's last reference) and the call
+// records (so no code runs and nothing is logged), or returns null as if it
+// had not started (any register a push or pop operand moved is put back) and
+// step runs it with its handler.
 
 namespace {
 
@@ -1025,8 +1031,6 @@ class RegisterMoves {
 
 // The decoded entry of a handler, with its pure loop case.
 uint64_t decodedEntry(VMWord word, int operandWords, int handler);
-
-bool holdsNothing(const ExtValue& value) { return value.getType() != TypeString && value.getType() != TypeObject; }
 
 // The cell of mode M, as addressCell finds it; null when a register it reads
 // holds no int (converting one may warn).
@@ -1115,13 +1119,18 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& 
   if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
     const VMWord* destination = pc;
     ExtValue* b = pureCell<B>(vm, pc, moves);
-    if (!b || !holdsNothing(*b)) return moves.handOver();
-    if constexpr (A == MODE_IMMEDIATE)
+    if (!b) return moves.handOver();
+    if constexpr (A == MODE_IMMEDIATE) {
+      if (!b->releaseUnlessLast()) return moves.handOver();
       b->setInt(a.immediate);
-    else if (B == MODE_PUSH && dropsPushedText(*a.value, destination, pc, code))
-      b->setNull();
-    else
-      *b = *a.value;
+    } else if (B == MODE_PUSH && dropsPushedText(*a.value, destination, pc, code)) {
+      if (b != a.value) {
+        if (!b->releaseUnlessLast()) return moves.handOver();
+        b->setNull();
+      }
+    } else if (!b->assignUnlessLast(*a.value)) {
+      return moves.handOver();
+    }
   } else {
     ExtValue* b = pureTarget<B>(vm, pc, moves);
     if (!b) return moves.handOver();
@@ -1166,7 +1175,7 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   if (!numbersCompared(Kind, left, right, result)) return moves.handOver();
   if constexpr (Op == OP_SETIF) {
     ExtValue* last = pureCell(instructionMode(word, Right != MODE_NONE ? 3 : 2), vm, pc, moves);
-    if (!last || !holdsNothing(*last)) return moves.handOver();
+    if (!last || !last->releaseUnlessLast()) return moves.handOver();
     last->setInt(result);
     return pc;
   } else {
@@ -1224,7 +1233,7 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   RegisterMoves moves;
   auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
     ExtValue* b = pureCell<B>(vm, pc, moves);
-    if (!b || !holdsNothing(*b)) return moves.handOver();
+    if (!b || !b->releaseUnlessLast()) return moves.handOver();
     if constexpr (std::is_same_v<decltype(value), int32_t>)
       b->setInt(value);
     else
