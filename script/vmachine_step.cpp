@@ -51,10 +51,20 @@ bool dropsPushedText(const ExtValue& value, const VMWord* pc, const VMWord* next
          next[0] == makeInstruction(OP_INC, MODE_REGISTER, MODE_NONE, MODE_NONE, MODE_NONE) && next[1] == 0;
 }
 
-// w op= a for two numbers, as the value operators do it: two ints wrap, a
-// float with either gives the float computed on both as doubles. False leaves
-// every other pair (and division, with its zero checks) to them. a is an
-// ExtValue or anything read like one.
+// w = x op y for add, sub and mul: a float with either number gives the
+// float computed on both as doubles, as the value operators do it.
+inline bool floatsCombined(int op, ExtValue& w, double x, double y) {
+  switch (op) {
+    case OP_ADD: w.setDouble(x + y); return true;
+    case OP_SUB: w.setDouble(x - y); return true;
+    case OP_MUL: w.setDouble(x * y); return true;
+    default: return false;
+  }
+}
+
+// w op= a for two ints or two floats, as the value operators do it; false
+// leaves every other pair (and division, with its zero checks) to them.
+// a is an ExtValue or anything read like one.
 template <typename Number>
 inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
   const ExtValueType wType = w.getType(), aType = a.getType();
@@ -67,18 +77,16 @@ inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
       default: return false;
     }
   }
-  // Each an int or a float (TypeInt 1, TypeFloat 2).
-  static_assert(TypeFloat == TypeInt + 1);
-  if (static_cast<unsigned>(wType - TypeInt) <= 1 && static_cast<unsigned>(aType - TypeInt) <= 1) {
-    double x = wType == TypeInt ? w.asInt() : w.asDouble();
-    double y = aType == TypeInt ? a.asInt() : a.asDouble();
-    switch (op) {
-      case OP_ADD: w.setDouble(x + y); return true;
-      case OP_SUB: w.setDouble(x - y); return true;
-      case OP_MUL: w.setDouble(x * y); return true;
-      default: return false;
-    }
-  }
+  if (wType == TypeFloat && aType == TypeFloat) return floatsCombined(op, w, w.asDouble(), a.asDouble());
+  return false;
+}
+
+// numberFastPath for an int with a float, in either order. Left to the
+// decoded handlers: in the pure loop it cost the common cases their registers.
+inline bool mixedNumbers(int op, ExtValue& w, const ExtValue& a) {
+  const ExtValueType wType = w.getType(), aType = a.getType();
+  if (wType == TypeInt && aType == TypeFloat) return floatsCombined(op, w, w.asInt(), a.asDouble());
+  if (wType == TypeFloat && aType == TypeInt) return floatsCombined(op, w, w.asDouble(), a.asInt());
   return false;
 }
 
@@ -656,7 +664,7 @@ namespace {
 
 // w op= a for add, sub, mul, div and mod.
 [[gnu::always_inline]] inline void arithmetic(int op, ExtValue& w, const ExtValue& a) {
-  if (numberFastPath(op, w, a)) return;
+  if (numberFastPath(op, w, a) || mixedNumbers(op, w, a)) return;
   switch (op) {
     case OP_ADD: w.add(a); break;
     case OP_SUB: w.subtract(a); break;
@@ -1032,6 +1040,8 @@ class RegisterMoves {
 // The decoded entry of a handler, with its pure loop case.
 uint64_t decodedEntry(VMWord word, int operandWords, int handler);
 
+bool holdsNothing(const ExtValue& value) { return value.getType() != TypeString && value.getType() != TypeObject; }
+
 // The cell of mode M, as addressCell finds it; null when a register it reads
 // holds no int (converting one may warn).
 template <int M>
@@ -1175,7 +1185,7 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   if (!numbersCompared(Kind, left, right, result)) return moves.handOver();
   if constexpr (Op == OP_SETIF) {
     ExtValue* last = pureCell(instructionMode(word, Right != MODE_NONE ? 3 : 2), vm, pc, moves);
-    if (!last || !last->releaseUnlessLast()) return moves.handOver();
+    if (!last || !holdsNothing(*last)) return moves.handOver();
     last->setInt(result);
     return pc;
   } else {
@@ -1233,7 +1243,7 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   RegisterMoves moves;
   auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
     ExtValue* b = pureCell<B>(vm, pc, moves);
-    if (!b || !b->releaseUnlessLast()) return moves.handOver();
+    if (!b || !holdsNothing(*b)) return moves.handOver();
     if constexpr (std::is_same_v<decltype(value), int32_t>)
       b->setInt(value);
     else
