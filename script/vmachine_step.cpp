@@ -51,12 +51,24 @@ bool dropsPushedText(const ExtValue& value, const VMWord* pc, const VMWord* next
          next[0] == makeInstruction(OP_INC, MODE_REGISTER, MODE_NONE, MODE_NONE, MODE_NONE) && next[1] == 0;
 }
 
+// w = x op y for add, sub and mul: a float with either number gives the
+// float computed on both as doubles, as the value operators do it.
+inline bool floatsCombined(int op, ExtValue& w, double x, double y) {
+  switch (op) {
+    case OP_ADD: w.setDouble(x + y); return true;
+    case OP_SUB: w.setDouble(x - y); return true;
+    case OP_MUL: w.setDouble(x * y); return true;
+    default: return false;
+  }
+}
+
 // w op= a for two ints or two floats, as the value operators do it; false
 // leaves every other pair (and division, with its zero checks) to them.
 // a is an ExtValue or anything read like one.
 template <typename Number>
 inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
-  if (w.getType() == TypeInt && a.getType() == TypeInt) {
+  const ExtValueType wType = w.getType(), aType = a.getType();
+  if (wType == TypeInt && aType == TypeInt) {
     int32_t x = w.asInt(), y = a.asInt();
     switch (op) {
       case OP_ADD: w.setInt(wrapAdd(x, y)); return true;
@@ -65,15 +77,16 @@ inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
       default: return false;
     }
   }
-  if (w.getType() == TypeFloat && a.getType() == TypeFloat) {
-    double x = w.asDouble(), y = a.asDouble();
-    switch (op) {
-      case OP_ADD: w.setDouble(x + y); return true;
-      case OP_SUB: w.setDouble(x - y); return true;
-      case OP_MUL: w.setDouble(x * y); return true;
-      default: return false;
-    }
-  }
+  if (wType == TypeFloat && aType == TypeFloat) return floatsCombined(op, w, w.asDouble(), a.asDouble());
+  return false;
+}
+
+// numberFastPath for an int with a float, in either order. Left to the
+// decoded handlers: in the pure loop it cost the common cases their registers.
+inline bool mixedNumbers(int op, ExtValue& w, const ExtValue& a) {
+  const ExtValueType wType = w.getType(), aType = a.getType();
+  if (wType == TypeInt && aType == TypeFloat) return floatsCombined(op, w, w.asInt(), a.asDouble());
+  if (wType == TypeFloat && aType == TypeInt) return floatsCombined(op, w, w.asDouble(), a.asInt());
   return false;
 }
 
@@ -821,7 +834,7 @@ namespace {
 
 // w op= a for add, sub, mul, div and mod.
 [[gnu::always_inline]] inline void arithmetic(int op, ExtValue& w, const ExtValue& a) {
-  if (numberFastPath(op, w, a)) return;
+  if (numberFastPath(op, w, a) || mixedNumbers(op, w, a)) return;
   switch (op) {
     case OP_ADD: w.add(a); break;
     case OP_SUB: w.subtract(a); break;
@@ -1176,9 +1189,10 @@ inline VMachine::CodeRange::CodeRange(const VMCode& code)
 // The common instructions on numbers (and reads of plain number fields), and
 // calls and returns inside one code, run inside runPureLoop with the
 // position in a register. Each one either runs whole, changing nothing but
-// stack cells that hold no text or object and the call records (so no code
-// runs and nothing is logged), or returns null as if it had not started (any register a push or
-// pop operand moved is put back) and step runs it with its handler.
+// stack cells (never dropping an object's last reference) and the call
+// records (so no code runs and nothing is logged), or returns null as if it
+// had not started (any register a push or pop operand moved is put back) and
+// step runs it with its handler.
 
 namespace {
 
@@ -1299,13 +1313,18 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& 
   if constexpr (Op == OP_MOVE || Op == OP_XMOVE) {
     const VMWord* destination = pc;
     ExtValue* b = pureCell<B>(vm, pc, moves);
-    if (!b || !holdsNothing(*b)) return moves.handOver();
-    if constexpr (A == MODE_IMMEDIATE)
+    if (!b) return moves.handOver();
+    if constexpr (A == MODE_IMMEDIATE) {
+      if (!b->releaseUnlessLast()) return moves.handOver();
       b->setInt(a.immediate);
-    else if (B == MODE_PUSH && dropsPushedText(*a.value, destination, pc, code))
-      b->setNull();
-    else
-      *b = *a.value;
+    } else if (B == MODE_PUSH && dropsPushedText(*a.value, destination, pc, code)) {
+      if (b != a.value) {
+        if (!b->releaseUnlessLast()) return moves.handOver();
+        b->setNull();
+      }
+    } else if (!b->assignUnlessLast(*a.value)) {
+      return moves.handOver();
+    }
   } else {
     ExtValue* b = pureTarget<B>(vm, pc, moves);
     if (!b) return moves.handOver();

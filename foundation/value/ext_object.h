@@ -37,7 +37,7 @@ class ExtObject {
       : object(std::exchange(other.object, nullptr)), paramAndFlags(std::exchange(other.paramAndFlags, 0)) {}
   ExtObject& operator=(const ExtObject& other) {
     // The same counted object again: its count would go up and down by one.
-    if (object == other.object && ((paramAndFlags ^ other.paramAndFlags) & FlagRefCounted) == 0) {
+    if (sharesCount(other)) {
       paramAndFlags = other.paramAndFlags;
       return *this;
     }
@@ -80,6 +80,24 @@ class ExtObject {
     }
   }
 
+  // Releases and empties the reference unless it is the last unit of a
+  // counted object's count: deleting the object may run code (a script
+  // destructor) that a caller running none must leave to others. False, this
+  // unchanged, when it is.
+  bool releaseUnlessLast() {
+    if ((paramAndFlags & FlagRefCounted) && object && !static_cast<DestrBase*>(object)->decrefUnlessLast())
+      return false;
+    object = nullptr;
+    paramAndFlags = 0;
+    return true;
+  }
+  // operator= under the same rule for the reference it replaces.
+  bool assignUnlessLast(const ExtObject& other) {
+    if (!sharesCount(other) && !releaseUnlessLast()) return false;
+    *this = other;
+    return true;
+  }
+
   // Same object pointer and same class name ("Empty" standing for no param).
   bool operator==(const ExtObject& other) const;
   bool operator!=(const ExtObject& other) const { return !(*this == other); }
@@ -103,6 +121,11 @@ class ExtObject {
   bool callDelegate(const char* id, ExtValue* arguments, ExtValue* result) const;
 
  private:
+  // The same object, counted alike: the references stand for the same units.
+  bool sharesCount(const ExtObject& other) const {
+    return object == other.object && ((paramAndFlags ^ other.paramAndFlags) & FlagRefCounted) == 0;
+  }
+
   static constexpr uintptr_t kFlagBits = FlagRefCounted | FlagBoundObject | FlagReadOnly;
 
   void* object = nullptr;

@@ -56,6 +56,26 @@ ExtValue& ExtValue::movePayloadFrom(ExtValue& other) {
   return *this;
 }
 
+bool ExtValue::assignPayloadUnlessLast(const ExtValue& other) {
+  if (type == TypeObject) {
+    if (other.type == TypeObject) return objectValue.assignUnlessLast(other.objectValue);
+    if (!objectValue.releaseUnlessLast()) return false;
+    type = TypeNull;  // the emptied reference needs no destruction
+  }
+  *this = other;
+  return true;
+}
+
+bool ExtValue::releasePayloadUnlessLast() {
+  if (type != TypeObject) {
+    releasePayload();
+    return true;
+  }
+  if (!objectValue.releaseUnlessLast()) return false;
+  type = TypeNull;
+  return true;
+}
+
 ExtValue ExtValue::invalid() {
   ExtValue value;
   value.type = TypeInvalid;

@@ -141,6 +141,17 @@ class ExtValue {
   // A new Error object carrying the message.
   void setError(const SString& message);
 
+  // Assignment and setNull for code that must run no other code: they leave
+  // the last reference to an object alone (its deletion may run a script
+  // destructor) and return false, this unchanged.
+  // Numbers stay inline: the machine's loops copy them most.
+  bool assignUnlessLast(const ExtValue& other) {
+    if (holdsPayload() || other.holdsPayload()) return assignPayloadUnlessLast(other);
+    *this = other;
+    return true;
+  }
+  bool releaseUnlessLast() { return !holdsPayload() || releasePayloadUnlessLast(); }
+
   // Conversions with the exact warnings of the system.
   // Numbers of the asked kind are returned inline; the rest is converted out of line.
   int32_t getInt() const { return type == TypeInt ? intValue : convertToInt(); }
@@ -219,6 +230,8 @@ class ExtValue {
   void copyPayload(const ExtValue& other);
   void movePayload(ExtValue& other);
   ExtValue& movePayloadFrom(ExtValue& other);
+  bool assignPayloadUnlessLast(const ExtValue& other);
+  bool releasePayloadUnlessLast();
   // Takes other's number, null or invalid (this holds no payload) and leaves other null.
   void takeNumber(ExtValue& other) {
     ExtValueType taken = other.type;

@@ -17,6 +17,7 @@
 #include "tests/test_support.h"
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -454,6 +455,156 @@ TEST_F(Machine, ADroppedTextIsNotCopied) {
   vm.reset();
   ASSERT_TRUE(run("move \"abc\",m1\npush m1\ninc m0\nadd \"d\",m1"));
   EXPECT_EQ(cell(1), ExtValue("abcd"));
+}
+
+// A counted object that notes, when deleted, its name and the machine's m5
+// at that moment (the loops below count their turns in m5), and may turn
+// tracing on there, as code run by a destructor may: the machine must heed it
+// at once.
+class Probe : public DestrBase {
+ public:
+  Probe(VMachine& vm, std::vector<std::string>& deaths, std::string name, bool traces = false)
+      : vm(vm), deaths(deaths), name(name), traces(traces) {}
+  ~Probe() override {
+    deaths.push_back(name + "@" + vm.stackCell(5)->getString().c_str());
+    if (traces) vm.trace = 1;
+  }
+
+ private:
+  VMachine& vm;
+  std::vector<std::string>& deaths;
+  std::string name;
+  bool traces;
+};
+
+// The move that drops an object's last reference deletes it at that
+// instruction, whatever runs the move; a move that drops a reference to a
+// shared object leaves it, one reference fewer.
+TEST_F(Machine, AMoveOverAnObjectsLastReferenceDeletesItThere) {
+  struct Case {
+    const char* loop;  // run with m5 counting 496..499 down the cells holding the probes
+    bool sharedSource;  // the loop copies m10's object over them
+  };
+  const Case cases[] = {
+      {"move 1,m[--m0]", false},
+      {"move m9,m[--m0]", false},
+      {"move m10,m[--m0]", true},
+      {"move m[m0-20],m[--m0]", true},  // m[m0-20] is a cell holding m10's object too
+      {"move m10,m[m0-1]\ndec m0", true},
+      {"xmove m10,m[m0-1]\ndec m0", true},
+      {"move 2.5,m[m0-1]\ndec m0", false},
+  };
+  std::vector<std::string> deaths;
+  for (const Case& c : cases) {
+    for (int pass = 0; pass < 3; pass++) {
+      vm.reset();
+      deaths.clear();
+      cell(0).setInt(500);
+      cell(9).setInt(0);
+      ExtObject shared = ExtObject::refCounted(new Probe(vm, deaths, "shared"), &thing);
+      cell(10) = ExtValue(shared);
+      for (int i = 496; i < 500; i++)
+        cell(i) = ExtValue(ExtObject::refCounted(new Probe(vm, deaths, std::to_string(i), pass == 0 && i == 497), &thing));
+      for (int i = 476; i <= 480; i++) cell(i) = cell(10);
+      std::string text = std::string("move 499,m5\n:_loop\n") + c.loop + "\ndec m5\nif m5,>=,496,:_loop";
+      vm.trace = pass == 1;
+      vm.limits.stepLimit = pass == 2 ? 1000 : 0;
+      testing::internal::CaptureStdout();
+      bool ran = run(text.c_str());
+      std::string printed = testing::internal::GetCapturedStdout();
+      ASSERT_TRUE(ran) << text;
+      // The third turn's probe turns tracing on: the loop's decoded instructions run by then.
+      if (pass == 0) {
+        EXPECT_NE(printed.find("dec"), std::string::npos) << text << " printed " << printed;
+      }
+      vm.trace = 0;
+      vm.limits = VMachine::VMLimits();
+      EXPECT_EQ(deaths, (std::vector<std::string>{"499@499", "498@498", "497@497", "496@496"}))
+          << text << " pass " << pass;
+      auto* probe = static_cast<DestrBase*>(shared.getObject());
+      EXPECT_EQ(probe->getRefCount(), 1 + 1 + 5 + (c.sharedSource ? 4 : 0)) << text << " pass " << pass;
+      shared.reset();
+      vm.reset();
+      ASSERT_EQ(deaths.size(), 5u) << text << " pass " << pass;
+      EXPECT_EQ(deaths.back().rfind("shared@", 0), 0u) << text << " pass " << pass;
+    }
+  }
+}
+
+// Moves between two cells holding the same object keep its count; it goes
+// when the last of them is overwritten, at that instruction.
+TEST_F(Machine, MovesOfAnObjectOverItselfKeepItsCount) {
+  std::vector<std::string> deaths;
+  for (int pass = 0; pass < 3; pass++) {
+    vm.reset();
+    deaths.clear();
+    cell(0).setInt(500);
+    cell(3) = ExtValue(ExtObject::refCounted(new Probe(vm, deaths, "p"), &thing));
+    cell(20) = cell(3);
+    cell(499) = cell(3);
+    vm.trace = pass == 1;
+    vm.limits.stepLimit = pass == 2 ? 1000 : 0;
+    testing::internal::CaptureStdout();
+    bool ran = run("move 0,m5\n:_loop\nmove m3,m20\nxmove m20,m3\nmove m[m0-1],m[m0-1]\nmove m20,m[m0-1]\n"
+                   "inc m5\nif m5,<,100,:_loop");
+    int count = static_cast<DestrBase*>(cell(3).asObject().getObject())->getRefCount();
+    ran = run("move 7,m5\nmove 0,m3\nmove 0,m499\nmove 8,m5\nmove 0,m20\nmove 9,m5") && ran;
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(count, 3) << pass;
+    vm.trace = 0;
+    vm.limits = VMachine::VMLimits();
+    EXPECT_EQ(deaths, std::vector<std::string>{"p@8"}) << "pass " << pass;
+  }
+}
+
+// Arithmetic on an int and a float, in either order, gives what ExtValue's
+// own operators give: the type, the rounding, int wrapping and the sign of a zero.
+TEST_F(Machine, MixedNumberArithmeticMatchesTheValueOperators) {
+  const ExtValue numbers[] = {ExtValue(0),    ExtValue(1),     ExtValue(-7),      ExtValue(INT32_MAX),
+                              ExtValue(INT32_MIN), ExtValue(0.0), ExtValue(-0.0),  ExtValue(0.1),
+                              ExtValue(-2.5), ExtValue(1e308), ExtValue(4294967296.5)};
+  auto same = [](const ExtValue& x, const ExtValue& y) {
+    if (x.getType() != y.getType()) return false;
+    if (x.getType() != TypeFloat) return x == y;
+    double a = x.asDouble(), b = y.asDouble();
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  };
+  for (const char* op : {"add", "sub", "mul"}) {
+    for (const char* source : {"m20", "m[m0+2]"}) {
+      for (const char* destination : {"m3", "m[m0+1]"}) {
+        std::string text = std::string(op) + " " + source + "," + destination;
+        int left = destination[1] == '3' ? 3 : 501;
+        int right = source[1] == '2' ? 20 : 502;
+        for (const ExtValue& w : numbers) {
+          for (const ExtValue& a : numbers) {
+            ExtValue expected = w;
+            if (op[0] == 'a')
+              expected.add(a);
+            else if (op[0] == 's')
+              expected.subtract(a);
+            else
+              expected.multiply(a);
+            for (bool traced : {false, true}) {
+              vm.reset();
+              cell(0).setInt(500);
+              cell(left) = w;
+              cell(right) = a;
+              vm.trace = traced;
+              testing::internal::CaptureStdout();
+              bool ran = run(text.c_str());
+              testing::internal::GetCapturedStdout();
+              ASSERT_TRUE(ran) << text;
+              EXPECT_TRUE(same(cell(left), expected))
+                  << text << " with " << w.typeDescription().c_str() << " and " << a.typeDescription().c_str()
+                  << " gave " << cell(left).typeDescription().c_str() << " traced " << traced;
+            }
+          }
+        }
+      }
+    }
+  }
+  vm.trace = 0;
 }
 
 TEST_F(Machine, UnbalancedPushIsReportedAndRepaired) {
