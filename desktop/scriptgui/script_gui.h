@@ -211,7 +211,8 @@ class ScriptGUI : public GUIDocImageProvider {
   std::vector<CountedRef<GUIControl>> held;  // see holdUntilNextFrame
   GUICallbackRef releaseCallback;
   ScreenSizes screenSizes;
-  // Read through the table as plain read-only fields.
-  int32_t KEY_BACK = KEY_BACK_CODE, KEY_MENU = KEY_MENU_CODE, KEY_SEARCH = KEY_SEARCH_CODE,
-          KEY_LEFT = KEY_LEFT_CODE, KEY_RIGHT = KEY_RIGHT_CODE;
+  // Read through the table as plain read-only fields, which clang does not
+  // count as a use.
+  [[maybe_unused]] int32_t KEY_BACK = KEY_BACK_CODE, KEY_MENU = KEY_MENU_CODE, KEY_SEARCH = KEY_SEARCH_CODE,
+                           KEY_LEFT = KEY_LEFT_CODE, KEY_RIGHT = KEY_RIGHT_CODE;
 };

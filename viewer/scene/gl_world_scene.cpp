@@ -11,8 +11,7 @@ GLWorldScene::GLWorldScene(GeomBuilder& builder, Simulator& simulator, SSGView* 
     : SimpleCamRotator(view ? view->getCamera() : nullptr, view),
       world(new SSGZyloWorld(simulator.getWorld(), builder, this)),
       creatures(new SSGZyloCreatures(simulator.getMechWorld(), builder)),
-      particles(new SSGParticles(simulator, builder, this)),
-      builder(builder) {
+      particles(new SSGParticles(simulator, builder, this)) {
   branch.ref();  // a member: never deleted through the graph
   branch.setName("zylocreatures.scene");
   branch.addKid(world);

@@ -35,5 +35,4 @@ class GLWorldScene : public SSGViewScene, public SimpleCamRotator {
   SSGZyloCreatures* creatures;
   SSGParticles* particles;
   ssgBranch branch;
-  GeomBuilder& builder;
 };
