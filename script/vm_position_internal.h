@@ -77,7 +77,11 @@ namespace vm_position {
     reportOutsideTarget();
     return false;
   }
-  const SString* targetName = target.getNameConstant()->getStringPtr();
-  setPosition(address, code, targetName ? *targetName : SString::empty());
+  setTargetPosition(target);
   return true;
+}
+
+[[gnu::always_inline]] inline void VMachine::setTargetPosition(JumpTarget target) {
+  const SString* targetName = target.getNameConstant()->getStringPtr();
+  setPosition(target.getAddress(), target.getCode(), targetName ? *targetName : SString::empty());
 }

@@ -4,7 +4,6 @@
 #include "foundation/platform/clock.h"
 #include "foundation/log/log.h"
 #include "foundation/log/logger_stack.h"
-#include "foundation/platform/thread_singleton.h"
 #include "script/classes/function_reference_object.h"
 #include "script/value_hooks.h"
 #include "script/vm_code.h"
@@ -76,9 +75,10 @@ bool VMachine::execute(VMCode* code, const SString* functionName) {
 bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell) {
   if (!resultCell && (!handler || handler->getStatus() == VMCode::INVALID)) return false;
   if (!enter()) return false;
+  // A run leaves the stack pointer as it found it.
+  int32_t sp = getStackPointer();
   if (resultCell) {
-    int32_t sp = getStackPointer() - 1;
-    setStackPointer(sp);
+    setStackPointer(--sp);
     stackCell(sp)->setInvalid();
   }
   VMWord* words = handler ? handler->targetWords() : nullptr;
@@ -86,17 +86,18 @@ bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell) {
   bool ok = true;
   // The launch code's call, as the run would make it first; where it could
   // fail or be seen (with a message, a limit, a trace), the run makes it itself.
-  if (words && !trace && !runCounts() && getStackPointer() > 9 && VMCode::resolveJumpTarget(target, handler) &&
-      target.getCode() && target.getCode()->contains(target.getAddress())) {
+  VMCode* code;
+  if (words && !trace && !runCounts() && sp > 9 && VMCode::resolveJumpTarget(target, handler) &&
+      (code = target.getCode()) && code->contains(target.getAddress())) {
     const Position launcherReturn{handler->end() - 1, handler, handler->getGeneration()};
     pushCallRecord();
-    jumpTo(target);
+    setTargetPosition(target);
     runFrom(&launcherReturn);
     popCallRecord();
   } else {
     ok = handler && handler->getStatus() != VMCode::INVALID && runCode(handler, nullptr);
   }
-  if (resultCell) setStackPointer(getStackPointer() + 1);
+  if (resultCell) setStackPointer(sp + 1);
   leave();
   return ok;
 }
@@ -190,14 +191,13 @@ void VMachine::run() { runFrom(nullptr); }
     loggers.push_back(std::make_unique<VMLogger>(this));
   VMLogger* logger = loggers[loggerDepth++].get();
   logger->resume();
-  // As enable and disable, inline: every run makes both.
-  if (!logger->isEnabled()) ThreadSingleton::get()->push(logger);
+  logger->enable();
   runSteps();
   if (launcherReturn && !stopped && !position.pc &&
       (window.counter || trace || window.tooManyErrors || getStackPointer() <= 9 ||
        launcherReturn->code->getGeneration() != launcherReturn->generation)) [[unlikely]]
     returnThroughLauncher(*launcherReturn);
-  if (LoggerStack* stack = logger->getStack()) stack->remove(logger);
+  logger->disable();
   loggerDepth--;
   runDepth--;
   if (previous) previous->resume();

@@ -178,8 +178,8 @@ class VMachine {
   // a changed launch code): the run ends there as it would have.
   [[gnu::cold]] void returnThroughLauncher(const Position& launcherReturn);
   // Claims the machine for the calling thread (nesting on the same thread).
-  inline bool enter();
-  inline void leave();
+  bool enter();
+  void leave();
   static const void* callingThread();
   // The run of execute, on a machine already entered, for a code not invalid.
   bool runCode(VMCode* code, const SString* functionName);
@@ -257,11 +257,13 @@ class VMachine {
   void countError();
   bool checkPosition();
   [[gnu::cold]] void reportPosition();
-  // These four in vm_position_internal.h, inline in the runs and calls.
+  // These five in vm_position_internal.h, inline in the runs and calls.
   inline void pushCallRecord();
   inline void popCallRecord();
   // Continues at a resolved target; false (logged) when its address is not in its code.
   inline bool jumpTo(JumpTarget target);
+  // jumpTo's position change, for a target whose address is known to lie in its code.
+  inline void setTargetPosition(JumpTarget target);
   inline void setPosition(VMWord* pc, VMCode* code, const SString& functionName);
   // The position of no run: popCallRecord's, off its inline path.
   [[gnu::cold, gnu::noinline]] void clearPosition();

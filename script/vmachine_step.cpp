@@ -2092,9 +2092,14 @@ void VMachine::runSteps() {
         int index = DecodedInstruction::handler(entry);
         // A return mostly ends the run, returning to its end.
         bool staysInCode = index != H_RETURN || returnsInline(CodeRange(*code));
-        // Without limits the loop runs every decoded instruction; one it
-        // stopped at unrun, where it began, is step's.
-        if (!window.counter && staysInCode) {
+        if (!window.counter) {
+          // The run's return, as execReturn makes it, without a call to it.
+          if (!staysInCode) {
+            popCallRecord();
+            continue;
+          }
+          // Without limits the loop runs every decoded instruction; one it
+          // stopped at unrun, where it began, is step's.
           if (!runPureLoop(pc, code, decoded)) return;
           if (position.pc == pc && !step()) return;
           continue;
@@ -2102,11 +2107,6 @@ void VMachine::runSteps() {
         if (DecodedInstruction::inlineCase(entry) && pc != handedOn && staysInCode) {
           if (!runPureLoop(pc, code, decoded)) return;
           handedOn = position.pc;
-          continue;
-        }
-        if (!window.counter) {
-          position.pc = pc + 1;
-          if (!handler(index)(*this, *pc, pc + 1 + DecodedInstruction::operandWords(entry))) return;
           continue;
         }
       }

@@ -34,9 +34,10 @@ class LoggerBase {
   virtual void flush() {}
 
   // Puts the logger on top of the calling thread's stack; nothing when already enabled.
-  void enable();
+  // Inline (in logger_stack.h, included below): every script run enables a logger and disables it again.
+  inline void enable();
   // Takes the logger off the stack that holds it; nothing when not enabled.
-  void disable();
+  inline void disable();
   bool isEnabled() const { return stack != nullptr; }
   void pause() { options |= LOGGER_PAUSED; }
   void resume() { options &= ~LOGGER_PAUSED; }
@@ -55,3 +56,6 @@ class LoggerBase {
   friend class LoggerStack;
   LoggerStack* stack = nullptr;  // the stack holding the logger, null when disabled
 };
+
+// enable and disable, which need the stack's class.
+#include "foundation/log/logger_stack.h"

@@ -2,7 +2,6 @@
 #include "foundation/log/logger_stack.h"
 
 #include "foundation/log/logger_base.h"
-#include "foundation/platform/thread_singleton.h"
 #include <algorithm>
 
 LoggerStack::~LoggerStack() { detachAll(); }
@@ -16,14 +15,6 @@ int LoggerStack::add(LoggerBase* logger) {
 void LoggerStack::removeBelowTop(LoggerBase* logger) {
   int index = find(logger);
   if (index >= 0) removeAt(index);
-}
-
-void LoggerBase::enable() {
-  if (!stack) ThreadSingleton::get()->push(this);
-}
-
-void LoggerBase::disable() {
-  if (stack) stack->remove(this);
 }
 
 void LoggerStack::removeAt(int index) {

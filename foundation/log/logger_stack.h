@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/log/logger_base.h"
+#include "foundation/platform/thread_singleton.h"
 #include <vector>
 
 // Index 0 is the bottom. The stack does not own its loggers; each attached
@@ -53,3 +54,11 @@ class LoggerStack {
 
   std::vector<LoggerBase*> loggers;
 };
+
+inline void LoggerBase::enable() {
+  if (!stack) ThreadSingleton::get()->push(this);
+}
+
+inline void LoggerBase::disable() {
+  if (stack) stack->remove(this);
+}

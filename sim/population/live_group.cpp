@@ -40,12 +40,6 @@ SString LiveGroup::handlerPrefix() const {
   return prefix.len() ? prefix : SString("Group");
 }
 
-bool LiveGroup::bindHandler(Event event) {
-  VMLaunchCode& code = *handlers[event];
-  if (!code.getParent() && !bindFirst(event)) return false;
-  return code.isDefined();
-}
-
 bool LiveGroup::bindFirst(Event event) {
   VMLaunchCode& code = *handlers[event];
   LiveLibrary* lib = getLibrary();

@@ -32,8 +32,12 @@ class LiveGroup : public TheGroup {
   bool setName(const SString& newName) override;
   // The name without anything but ASCII letters and digits; "Group" when nothing is left.
   SString handlerPrefix() const;
-  // Binds on first use; true when the definition has the handler.
-  bool bindHandler(Event event);
+  // Binds on first use; true when the definition has the handler. Inline:
+  // asked for every population in every step.
+  bool bindHandler(Event event) {
+    VMLaunchCode& code = *handlers[event];
+    return (code.getParent() || bindFirst(event)) && code.isDefined();
+  }
   // Runs the handler with the creature as its one argument.
   void callHandler(Creature* creature, Event event);
   bool hasCollisionHandler() { return bindHandler(EVENT_COLLISION); }
