@@ -14,6 +14,7 @@
 #include "script/vm_decoded_instruction_internal.h"
 #include "script/vm_position_internal.h"
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -1200,8 +1201,8 @@ namespace {
 // their values before, to put back when it hands the instruction on.
 class RegisterMoves {
  public:
-  void set(ExtValue* reg, int32_t value) {
-    moved[count++] = {reg, reg->asInt()};
+  void set(ExtValue* reg, int32_t before, int32_t value) {
+    moved[count++] = {reg, before};
     reg->setInt(value);
   }
   VMWord* handOver() {
@@ -1227,14 +1228,26 @@ uint64_t decodedEntry(VMWord word, int operandWords, int handler);
 bool holdsNothing(const ExtValue& value) { return value.getType() != TypeString && value.getType() != TypeObject; }
 
 // The cell of mode M, as addressCell finds it; null when a register it reads
-// holds no int (converting one may warn).
+// holds no int (converting one may warn). The register it read is put in
+// *used. A pure handler starts with an int in the stack pointer (the loop
+// checks it after every cell write) and its operands change it only as an
+// int, so m0 needs neither a bounds check nor a type test.
 template <int M>
-[[gnu::always_inline]] inline ExtValue* pureCell(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
-  ExtValue* reg = vm.stackCell(*pc++);
+[[gnu::always_inline]] inline ExtValue* pureCell(VMachine& vm, VMWord*& pc, RegisterMoves& moves,
+                                                 ExtValue** used = nullptr) {
+  const VMWord number = *pc++;
   if constexpr (M == MODE_REGISTER) {
-    return reg;
+    return vm.stackCell(number);
   } else {
-    if (reg->getType() != TypeInt) return nullptr;
+    ExtValue* reg;
+    if (number == 0) [[likely]] {
+      reg = vm.stackCell(0);
+      assert(reg->getType() == TypeInt);
+    } else {
+      reg = vm.stackCell(number);
+      if (reg->getType() != TypeInt) return nullptr;
+    }
+    if (used) *used = reg;
     int32_t index = reg->asInt();
     if constexpr (M == MODE_INDIRECT) {
       return vm.stackCell(index);
@@ -1242,10 +1255,11 @@ template <int M>
       int64_t offset = *pc++;
       return vm.stackCell(index + offset);
     } else if constexpr (M == MODE_PUSH) {
-      moves.set(reg, wrapDecrement(index));
-      return vm.stackCell(reg->asInt());
+      const int32_t top = wrapDecrement(index);
+      moves.set(reg, index, top);
+      return vm.stackCell(top);
     } else {
-      moves.set(reg, wrapIncrement(index));
+      moves.set(reg, index, wrapIncrement(index));
       return vm.stackCell(index);
     }
   }
@@ -1298,10 +1312,10 @@ template <int M>
 template <int M>
 [[gnu::always_inline]] inline ExtValue* pureTarget(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
   static_assert(M == MODE_REGISTER || M == MODE_INDIRECT || M == MODE_OFFSET);
-  VMWord* at = pc;
-  ExtValue* cell = pureCell<M>(vm, pc, moves);
+  ExtValue* reg = nullptr;
+  ExtValue* cell = pureCell<M>(vm, pc, moves, &reg);
   if (!cell) return nullptr;
-  if (M != MODE_REGISTER && cell == vm.stackCell(*at)) return nullptr;
+  if (M != MODE_REGISTER && cell == reg) return nullptr;
   return cell;
 }
 
