@@ -1199,10 +1199,18 @@ namespace {
 
 // The registers a pure instruction moved (at most one per operand), with
 // their values before, to put back when it hands the instruction on.
+// Tells the compiler what the loop has made sure of: the cell holds an int.
+[[gnu::always_inline]] inline void holdsIntAsChecked(const ExtValue& cell) {
+  assert(cell.getType() == TypeInt);
+  if (cell.getType() != TypeInt) __builtin_unreachable();
+}
+
 class RegisterMoves {
  public:
+  // reg holds the int before, so there is nothing to release.
   void set(ExtValue* reg, int32_t before, int32_t value) {
     moved[count++] = {reg, before};
+    holdsIntAsChecked(*reg);
     reg->setInt(value);
   }
   VMWord* handOver() {
