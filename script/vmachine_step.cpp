@@ -1344,6 +1344,8 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& 
         if (!b->releaseUnlessLast()) return moves.handOver();
         b->setNull();
       }
+    } else if (a.value->getType() == TypeInt && holdsNothing(*b)) {
+      b->setInt(a.value->asInt());  // the common case, with one type test of each
     } else if (!b->assignUnlessLast(*a.value)) {
       return moves.handOver();
     }
