@@ -14,8 +14,8 @@
 #include "script/vm_decoded_instruction_internal.h"
 #include "script/vm_position_internal.h"
 #include <algorithm>
-#include <cassert>
 #include <array>
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -1197,14 +1197,14 @@ inline VMachine::CodeRange::CodeRange(const VMCode& code)
 
 namespace {
 
-// The registers a pure instruction moved (at most one per operand), with
-// their values before, to put back when it hands the instruction on.
 // Tells the compiler what the loop has made sure of: the cell holds an int.
 [[gnu::always_inline]] inline void holdsIntAsChecked(const ExtValue& cell) {
   assert(cell.getType() == TypeInt);
   if (cell.getType() != TypeInt) __builtin_unreachable();
 }
 
+// The registers a pure instruction moved (at most one per operand), with
+// their values before, to put back when it hands the instruction on.
 class RegisterMoves {
  public:
   // reg holds the int before, so there is nothing to release.
