@@ -15,6 +15,7 @@
 #include "script/vm_position_internal.h"
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -1196,12 +1197,20 @@ inline VMachine::CodeRange::CodeRange(const VMCode& code)
 
 namespace {
 
+// Tells the compiler what the loop has made sure of: the cell holds an int.
+[[gnu::always_inline]] inline void holdsIntAsChecked(const ExtValue& cell) {
+  assert(cell.getType() == TypeInt);
+  if (cell.getType() != TypeInt) __builtin_unreachable();
+}
+
 // The registers a pure instruction moved (at most one per operand), with
 // their values before, to put back when it hands the instruction on.
 class RegisterMoves {
  public:
-  void set(ExtValue* reg, int32_t value) {
-    moved[count++] = {reg, reg->asInt()};
+  // reg holds the int before, so there is nothing to release.
+  void set(ExtValue* reg, int32_t before, int32_t value) {
+    moved[count++] = {reg, before};
+    holdsIntAsChecked(*reg);
     reg->setInt(value);
   }
   VMWord* handOver() {
@@ -1227,14 +1236,26 @@ uint64_t decodedEntry(VMWord word, int operandWords, int handler);
 bool holdsNothing(const ExtValue& value) { return value.getType() != TypeString && value.getType() != TypeObject; }
 
 // The cell of mode M, as addressCell finds it; null when a register it reads
-// holds no int (converting one may warn).
+// holds no int (converting one may warn). The register it read is put in
+// *used. A pure handler starts with an int in the stack pointer (the loop
+// checks it after every cell write) and its operands change it only as an
+// int, so m0 needs neither a bounds check nor a type test.
 template <int M>
-[[gnu::always_inline]] inline ExtValue* pureCell(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
-  ExtValue* reg = vm.stackCell(*pc++);
+[[gnu::always_inline]] inline ExtValue* pureCell(VMachine& vm, VMWord*& pc, RegisterMoves& moves,
+                                                 ExtValue** used = nullptr) {
+  const VMWord number = *pc++;
   if constexpr (M == MODE_REGISTER) {
-    return reg;
+    return vm.stackCell(number);
   } else {
-    if (reg->getType() != TypeInt) return nullptr;
+    ExtValue* reg;
+    if (number == 0) [[likely]] {
+      reg = vm.stackCell(0);
+      assert(reg->getType() == TypeInt);
+    } else {
+      reg = vm.stackCell(number);
+      if (reg->getType() != TypeInt) return nullptr;
+    }
+    if (used) *used = reg;
     int32_t index = reg->asInt();
     if constexpr (M == MODE_INDIRECT) {
       return vm.stackCell(index);
@@ -1242,10 +1263,11 @@ template <int M>
       int64_t offset = *pc++;
       return vm.stackCell(index + offset);
     } else if constexpr (M == MODE_PUSH) {
-      moves.set(reg, wrapDecrement(index));
-      return vm.stackCell(reg->asInt());
+      const int32_t top = wrapDecrement(index);
+      moves.set(reg, index, top);
+      return vm.stackCell(top);
     } else {
-      moves.set(reg, wrapIncrement(index));
+      moves.set(reg, index, wrapIncrement(index));
       return vm.stackCell(index);
     }
   }
@@ -1298,10 +1320,10 @@ template <int M>
 template <int M>
 [[gnu::always_inline]] inline ExtValue* pureTarget(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
   static_assert(M == MODE_REGISTER || M == MODE_INDIRECT || M == MODE_OFFSET);
-  VMWord* at = pc;
-  ExtValue* cell = pureCell<M>(vm, pc, moves);
+  ExtValue* reg = nullptr;
+  ExtValue* cell = pureCell<M>(vm, pc, moves, &reg);
   if (!cell) return nullptr;
-  if (M != MODE_REGISTER && cell == vm.stackCell(*at)) return nullptr;
+  if (M != MODE_REGISTER && cell == reg) return nullptr;
   return cell;
 }
 
@@ -1322,6 +1344,8 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& 
         if (!b->releaseUnlessLast()) return moves.handOver();
         b->setNull();
       }
+    } else if (a.value->getType() == TypeInt && holdsNothing(*b)) {
+      b->setInt(a.value->asInt());  // the common case, with one type test of each
     } else if (!b->assignUnlessLast(*a.value)) {
       return moves.handOver();
     }

@@ -1370,6 +1370,13 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       {"an argument and the call", fib, plain(OP_SUB, MODE_CONSTANT, MODE_OFFSET), 3,
        plain(OP_AND, MODE_CONSTANT, MODE_OFFSET), 0},
       {"the return of a sum", fib, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 3, plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), -1},
+      {"the stack pointer made a float by a part's clamped write (s-600 is m0)",
+       "move 7,m7\npush 2.5\npush 0\nadd s0,s1\nmove s1,s-600\ninc m0\nmove 1,m7\nreturn",
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 1},
+      {"parts through a register other than the stack pointer, holding a float",
+       "move 400.5,m1\nmove 3,m[m1+1]\nmove 0,m[m1+2]\npush 0\nadd m[m1+1],m[m1+2]\nmove m[m1+2],m[m1+3]\ninc m0\n"
+       "move m[m1+3],m7\nreturn",
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 3, plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), -3},
       {"the stack pointer moved below its least by a push",
        "move 7,m7\nmove 10,m0\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_x\nmove 1,m7\n:_x\nreturn",
        test(MODE_POP, OperatorEqual, MODE_CONSTANT), 7, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 7},
@@ -1616,8 +1623,8 @@ TEST_F(Machine, MalformedCodeIsRefusedWithoutACrash) {
 // the handler decoded for its operand modes. Both must leave the same cells
 // and messages, for numbers (the fast paths), texts and invalid values.
 TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
-  const char* const sources[] = {"5", "2.5", "m3", "m[m4]", "m[m0+1]", "m[--m0]", "m[m0++]"};
-  const char* const destinations[] = {"m3", "m[m4]", "m[m0+1]", "m[--m0]", "m[m0++]"};
+  const char* const sources[] = {"5", "2.5", "m3", "m[m4]", "m[m0+1]", "m[m4+1]", "m[--m0]", "m[m0++]"};
+  const char* const destinations[] = {"m3", "m[m4]", "m[m0+1]", "m[m4+1]", "m[--m0]", "m[m0++]"};
   std::vector<std::string> texts;
   for (const char* op : {"move", "xmove", "add", "sub", "mul", "and", "or", "xor", "shift"})
     for (const char* a : sources)
