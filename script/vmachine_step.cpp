@@ -892,7 +892,8 @@ enum HandlerGroup : int {
   H_OR = H_AND + BINARY_HANDLERS,
   H_XOR = H_OR + BINARY_HANDLERS,
   H_SHIFT = H_XOR + BINARY_HANDLERS,
-  H_INC = H_SHIFT + BINARY_HANDLERS,
+  H_MOD = H_SHIFT + BINARY_HANDLERS,
+  H_INC = H_MOD + BINARY_HANDLERS,
   H_DEC = H_INC + CELL_MODES,
   H_UNIQ = H_DEC + CELL_MODES,
   // if A cond B label: + (A * SOURCE_MODES + B) * CONDITION_KINDS + the kind of cond
@@ -960,6 +961,7 @@ int VMachine::handlerIndex(VMWord word) {
     case OP_OR: return binary(H_OR);
     case OP_XOR: return binary(H_XOR);
     case OP_SHIFT: return binary(H_SHIFT);
+    case OP_MOD: return binary(H_MOD);
     case OP_INC: return isCell(mode(0)) ? H_INC + mode(0) - MODE_REGISTER : H_GENERAL;
     case OP_DEC: return isCell(mode(0)) ? H_DEC + mode(0) - MODE_REGISTER : H_GENERAL;
     case OP_UNIQ: return isCell(mode(0)) ? H_UNIQ + mode(0) - MODE_REGISTER : H_GENERAL;
@@ -991,6 +993,7 @@ inline VMachine::Handler VMachine::handler(int index) {
     binary.template operator()<OP_OR>(H_OR, std::make_index_sequence<BINARY_HANDLERS>());
     binary.template operator()<OP_XOR>(H_XOR, std::make_index_sequence<BINARY_HANDLERS>());
     binary.template operator()<OP_SHIFT>(H_SHIFT, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_MOD>(H_MOD, std::make_index_sequence<BINARY_HANDLERS>());
     auto unary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
       ((t[group + I] = &handle<&VMachine::execUnary<Op, MODE_REGISTER + (int)I>>), ...);
     };
@@ -1060,7 +1063,7 @@ bool VMachine::execBinary(VMWord, VMWord* next) {
           }
         }
         *addressCell(B) = a;
-      } else if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
+      } else if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL || Op == OP_MOD) {
         modifyCell(B, [&a](ExtValue& w) {
           arithmetic(Op, w, a);
           return true;
@@ -1330,6 +1333,10 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& 
     if (!b) return moves.handOver();
     if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
       if (!numberFastPath(Op, *b, a)) return moves.handOver();
+    } else if constexpr (Op == OP_MOD) {
+      // By zero, or with any other type, step gives the value's message and result.
+      if (a.getType() != TypeInt || b->getType() != TypeInt || a.asInt() == 0) return moves.handOver();
+      b->setInt(wrapRemainder(b->asInt(), a.asInt()));
     } else {
       if (a.getType() != TypeInt || b->getType() != TypeInt) return moves.handOver();
       b->setInt(bitwise(Op, b->asInt(), a.asInt()));
@@ -1480,6 +1487,7 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
   PURE_FROM_ANY(X, H_SUB, OP_SUB, MODE_OFFSET)                                                                        \
   PURE_FROM_ANY(X, H_MUL, OP_MUL, MODE_OFFSET)                                                                        \
   PURE_FROM_NUMBERS(X, H_AND, OP_AND, MODE_OFFSET)                                                                    \
+  PURE_FROM_NUMBERS(X, H_MOD, OP_MOD, MODE_OFFSET)                                                                    \
   X((int)H_INC, (pureUnary<OP_INC, MODE_REGISTER>))                                                                   \
   X((int)H_INC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_INC, MODE_OFFSET>))                                       \
   X((int)H_DEC, (pureUnary<OP_DEC, MODE_REGISTER>))                                                                   \
