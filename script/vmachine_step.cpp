@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -675,15 +676,19 @@ template <int Count, typename Invoke>
     if (nativeCallDepth == (int)argumentBlocks.size())
       argumentBlocks.push_back(std::make_unique<ExtValue[]>(INLINE_ARGUMENTS));
     ExtValue* arguments = argumentBlocks[nativeCallDepth++].get();
+    // The block's cells are null between calls: copied into, not assigned to.
     for (int i = 0; i < Count; i++) {
       ExtValue temp;
-      arguments[Count - 1 - i] = *getOperand(instructionMode(word, 1 + i), false, temp);
+      std::construct_at(&arguments[Count - 1 - i], *getOperand(instructionMode(word, 1 + i), false, temp));
     }
     invoke(arguments, stackCell(getStackPointer()));
     // Null again for the next call, and nothing held past this one: the
     // given arguments, then any other cell the procedure wrote, mostly none,
     // which one test of all the types finds (TypeNull is 0).
-    for (int i = 0; i < Count; i++) arguments[i] = ExtValue();
+    for (int i = 0; i < Count; i++) {
+      std::destroy_at(&arguments[i]);
+      std::construct_at(&arguments[i]);
+    }
     int written = TypeNull;
 #pragma GCC unroll 16
     for (int i = Count; i < INLINE_ARGUMENTS; i++) written |= arguments[i].getType();
@@ -722,8 +727,11 @@ template <int M, int Count>
   callWithArguments<Count>(word, [&](ExtValue* arguments, ExtValue* result) __attribute__((always_inline)) {
     // A getter among the arguments may have run a script that changed the
     // rows or dropped the target: the row is used only while it stands.
-    void* target = Count == 0 ? site.target : site.mark ? holder.getObject() : site.describer->fieldTarget();
-    if (Count == 0 || (stampHit(site.describer, site.mark, keptRow) && (target || row->function.classProcedure)))
+    // Cells, numbers and constants run no code.
+    bool readMember = false;
+    for (int i = 1; i <= Count; i++) readMember |= isMember(instructionMode(word, i));
+    void* target = !readMember ? site.target : site.mark ? holder.getObject() : site.describer->fieldTarget();
+    if (!readMember || (stampHit(site.describer, site.mark, keptRow) && (target || row->function.classProcedure)))
         [[likely]] {
       runProcedure(row, target, arguments, result);
       return;
