@@ -347,7 +347,7 @@ void SString::vsprintf(const char* format, va_list args) {
   }
   // The text is replaced only once it is known to fit, so a failure leaves it as it was.
   reserve(n < 30 ? 30 : n);
-  if (n >= allocated) return;  // reserve failed and logged
+  if (n >= allocated || isShared()) return;  // reserve failed and logged
   if (n < (int)sizeof first) {
     memcpy(buffer, first, n + 1);
   } else {
