@@ -18,6 +18,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -676,15 +677,19 @@ template <int Count, typename Invoke>
     if (nativeCallDepth == (int)argumentBlocks.size())
       argumentBlocks.push_back(std::make_unique<ExtValue[]>(INLINE_ARGUMENTS));
     ExtValue* arguments = argumentBlocks[nativeCallDepth++].get();
+    // The block's cells are null between calls: copied into, not assigned to.
     for (int i = 0; i < Count; i++) {
       ExtValue temp;
-      arguments[Count - 1 - i] = *getOperand(instructionMode(word, 1 + i), false, temp);
+      std::construct_at(&arguments[Count - 1 - i], *getOperand(instructionMode(word, 1 + i), false, temp));
     }
     invoke(arguments, stackCell(getStackPointer()));
     // Null again for the next call, and nothing held past this one: the
     // given arguments, then any other cell the procedure wrote, mostly none,
     // which one test of all the types finds (TypeNull is 0).
-    for (int i = 0; i < Count; i++) arguments[i] = ExtValue();
+    for (int i = 0; i < Count; i++) {
+      std::destroy_at(&arguments[i]);
+      std::construct_at(&arguments[i]);
+    }
     int written = TypeNull;
 #pragma GCC unroll 16
     for (int i = Count; i < INLINE_ARGUMENTS; i++) written |= arguments[i].getType();
@@ -723,8 +728,11 @@ template <int M, int Count>
   callWithArguments<Count>(word, [&](ExtValue* arguments, ExtValue* result) __attribute__((always_inline)) {
     // A getter among the arguments may have run a script that changed the
     // rows or dropped the target: the row is used only while it stands.
-    void* target = Count == 0 ? site.target : site.mark ? holder.getObject() : site.describer->fieldTarget();
-    if (Count == 0 || (stampHit(site.describer, site.mark, keptRow) && (target || row->function.classProcedure)))
+    // Cells, numbers and constants run no code.
+    bool readMember = false;
+    for (int i = 1; i <= Count; i++) readMember |= isMember(instructionMode(word, i));
+    void* target = !readMember ? site.target : site.mark ? holder.getObject() : site.describer->fieldTarget();
+    if (!readMember || (stampHit(site.describer, site.mark, keptRow) && (target || row->function.classProcedure)))
         [[likely]] {
       runProcedure(row, target, arguments, result);
       return;
@@ -893,7 +901,8 @@ enum HandlerGroup : int {
   H_OR = H_AND + BINARY_HANDLERS,
   H_XOR = H_OR + BINARY_HANDLERS,
   H_SHIFT = H_XOR + BINARY_HANDLERS,
-  H_INC = H_SHIFT + BINARY_HANDLERS,
+  H_MOD = H_SHIFT + BINARY_HANDLERS,
+  H_INC = H_MOD + BINARY_HANDLERS,
   H_DEC = H_INC + CELL_MODES,
   H_UNIQ = H_DEC + CELL_MODES,
   // if A cond B label: + (A * SOURCE_MODES + B) * CONDITION_KINDS + the kind of cond
@@ -961,6 +970,7 @@ int VMachine::handlerIndex(VMWord word) {
     case OP_OR: return binary(H_OR);
     case OP_XOR: return binary(H_XOR);
     case OP_SHIFT: return binary(H_SHIFT);
+    case OP_MOD: return binary(H_MOD);
     case OP_INC: return isCell(mode(0)) ? H_INC + mode(0) - MODE_REGISTER : H_GENERAL;
     case OP_DEC: return isCell(mode(0)) ? H_DEC + mode(0) - MODE_REGISTER : H_GENERAL;
     case OP_UNIQ: return isCell(mode(0)) ? H_UNIQ + mode(0) - MODE_REGISTER : H_GENERAL;
@@ -992,6 +1002,7 @@ inline VMachine::Handler VMachine::handler(int index) {
     binary.template operator()<OP_OR>(H_OR, std::make_index_sequence<BINARY_HANDLERS>());
     binary.template operator()<OP_XOR>(H_XOR, std::make_index_sequence<BINARY_HANDLERS>());
     binary.template operator()<OP_SHIFT>(H_SHIFT, std::make_index_sequence<BINARY_HANDLERS>());
+    binary.template operator()<OP_MOD>(H_MOD, std::make_index_sequence<BINARY_HANDLERS>());
     auto unary = [&t]<int Op, size_t... I>(int group, std::index_sequence<I...>) {
       ((t[group + I] = &handle<&VMachine::execUnary<Op, MODE_REGISTER + (int)I>>), ...);
     };
@@ -1061,7 +1072,7 @@ bool VMachine::execBinary(VMWord, VMWord* next) {
           }
         }
         *addressCell(B) = a;
-      } else if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
+      } else if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL || Op == OP_MOD) {
         modifyCell(B, [&a](ExtValue& w) {
           arithmetic(Op, w, a);
           return true;
@@ -1354,6 +1365,10 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& 
     if (!b) return moves.handOver();
     if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
       if (!numberFastPath(Op, *b, a)) return moves.handOver();
+    } else if constexpr (Op == OP_MOD) {
+      // By zero, or with any other type, step gives the value's message and result.
+      if (a.getType() != TypeInt || b->getType() != TypeInt || a.asInt() == 0) return moves.handOver();
+      b->setInt(wrapRemainder(b->asInt(), a.asInt()));
     } else {
       if (a.getType() != TypeInt || b->getType() != TypeInt) return moves.handOver();
       b->setInt(bitwise(Op, b->asInt(), a.asInt()));
@@ -1504,6 +1519,7 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
   PURE_FROM_ANY(X, H_SUB, OP_SUB, MODE_OFFSET)                                                                        \
   PURE_FROM_ANY(X, H_MUL, OP_MUL, MODE_OFFSET)                                                                        \
   PURE_FROM_NUMBERS(X, H_AND, OP_AND, MODE_OFFSET)                                                                    \
+  PURE_FROM_NUMBERS(X, H_MOD, OP_MOD, MODE_OFFSET)                                                                    \
   X((int)H_INC, (pureUnary<OP_INC, MODE_REGISTER>))                                                                   \
   X((int)H_INC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_INC, MODE_OFFSET>))                                       \
   X((int)H_DEC, (pureUnary<OP_DEC, MODE_REGISTER>))                                                                   \

@@ -4,19 +4,47 @@
 #include "foundation/log/log.h"
 #include "foundation/text/number_format.h"
 
+#include <atomic>
 #include <charconv>
 #include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
 // Largest size a 32-bit allocation may have; beyond it growth is refused.
 constexpr int64_t kMaxAllocated = INT32_MAX;
 
+// Each buffer is preceded by the count of the texts holding it.
+constexpr size_t kHeader = 8;
+static_assert(sizeof(std::atomic<int32_t>) <= kHeader);
+
+void* blockOf(char* buffer) { return buffer - kHeader; }
+std::atomic<int32_t>& holdersOf(char* buffer) { return *static_cast<std::atomic<int32_t>*>(blockOf(buffer)); }
+
 }  // namespace
+
+bool SString::isShared() const {
+  return allocated != 0 && holdersOf(buffer).load(std::memory_order_acquire) != 1;
+}
+
+void SString::release() {
+  if (allocated == 0) return;
+  // The last holder frees; a holder that sees itself alone needs no atomic write.
+  std::atomic<int32_t>& holders = holdersOf(buffer);
+  if (holders.load(std::memory_order_acquire) == 1 || holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    free(blockOf(buffer));
+}
+
+void SString::share(const SString& other) {
+  holdersOf(other.buffer).fetch_add(1, std::memory_order_relaxed);
+  buffer = other.buffer;
+  allocated = other.allocated;
+  length = other.length;
+}
 
 SString::SString(const char* text, int n) {
   if (text == nullptr) return;
@@ -29,7 +57,9 @@ SString::SString(const char* text, int n) {
   length = n;
 }
 
-SString::SString(const SString& other) : SString(other.buffer ? other.buffer : nullptr, other.length) {}
+SString::SString(const SString& other) {
+  if (other.length > 0) share(other);
+}
 
 SString::SString(SString&& other) noexcept
     : buffer(other.buffer), allocated(other.allocated), length(other.length) {
@@ -45,30 +75,44 @@ SString::SString(char c) {
   length = 1;
 }
 
-SString::~SString() {
-  if (allocated != 0) free(buffer);
-}
+SString::~SString() { release(); }
 
 void SString::reserve(int n) {
-  if (n < allocated) return;
-  int64_t size = (allocated <= 0) ? (int64_t)n + 1 : (int64_t)n + n / 2 + 1;
+  const bool shared = isShared();
+  if (n < allocated && !shared) return;
+  // A shared buffer is copied before any write, at its own size when that is room enough.
+  int64_t size = n < allocated ? allocated : (allocated <= 0) ? (int64_t)n + 1 : (int64_t)n + n / 2 + 1;
   if (n < 0 || size > kMaxAllocated) {
     logPrintf("SString", "reserve", LOG_ERROR, "Impossible size %lld", (long long)size);
     return;
   }
-  char* grown = (char*)realloc(buffer, (size_t)size);
-  if (grown == nullptr) {
+  void* block = shared ? malloc(kHeader + (size_t)size)
+                       : realloc(buffer ? blockOf(buffer) : nullptr, kHeader + (size_t)size);
+  if (block == nullptr) {
     logPrintf("SString", "reserve", LOG_ERROR, "Out of memory for %lld bytes", (long long)size);
     return;
   }
+  char* grown = static_cast<char*>(block) + kHeader;
+  if (shared) {
+    memcpy(grown, buffer, (size_t)length + 1);
+    release();
+  }
+  if (shared || buffer == nullptr) new (block) std::atomic<int32_t>(1);
   if (buffer == nullptr) grown[0] = 0;
   buffer = grown;
   allocated = (int32_t)size;
 }
 
+void SString::unshare() {
+  if (isShared()) reserve(allocated - 1);
+}
+
 char* SString::beginWrite(int n) {
-  if (n >= 0) reserve(n);
-  return buffer;
+  if (n >= 0)
+    reserve(n);
+  else
+    unshare();
+  return isShared() ? nullptr : buffer;
 }
 
 void SString::endWrite(int newLength) {
@@ -76,6 +120,8 @@ void SString::endWrite(int newLength) {
     length = buffer ? (int)strlen(buffer) : 0;
     return;
   }
+  unshare();
+  if (isShared()) return;  // out of memory, logged
   if (newLength >= allocated) {
     logPrintf("SString", "endWrite", LOG_CRITICAL, "newlength >= allocated");
     if (buffer == nullptr) return;
@@ -91,7 +137,7 @@ char* SString::beginAppend(int n) {
     return nullptr;
   }
   reserve(length + n);
-  return buffer ? buffer + length : nullptr;
+  return buffer && !isShared() && length + n < allocated ? buffer + length : nullptr;
 }
 
 void SString::endAppend(int n) {
@@ -112,7 +158,7 @@ void SString::append(const void* data, int n) {
   bool own = buffer != nullptr && from >= buffer && from < buffer + allocated;
   ptrdiff_t offset = own ? from - buffer : 0;
   reserve(length + n);
-  if (length + n >= allocated) return;  // reserve failed and logged
+  if (length + n >= allocated || isShared()) return;  // reserve failed and logged
   memmove(buffer + length, own ? buffer + offset : from, n);
   length += n;
   buffer[length] = 0;
@@ -136,14 +182,15 @@ SString& SString::operator+=(char c) {
 void SString::copyFrom(const char* text, int n) {
   if (text == nullptr) n = 0;
   else if (n < 0) n = (int)strlen(text);
+  if (n > 0 && text >= buffer && text < buffer + allocated) {  // copying a piece of ourselves
+    SString copy(text, n);
+    copyFrom(copy.c_str(), n);
+    return;
+  }
+  if (isShared()) *this = SString();  // the old text is not copied only to be replaced
   if (n == 0) {
     if (buffer) buffer[0] = 0;
     length = 0;
-    return;
-  }
-  if (text >= buffer && text < buffer + allocated) {  // copying a piece of ourselves
-    SString copy(text, n);
-    copyFrom(copy.c_str(), n);
     return;
   }
   reserve(n);
@@ -159,13 +206,20 @@ SString& SString::operator=(const char* text) {
 }
 
 SString& SString::operator=(const SString& other) {
-  if (&other != this) copyFrom(other.c_str(), other.length);
+  if (&other == this || (other.buffer == buffer && other.length == length)) return *this;
+  if (other.length == 0) {
+    copyFrom(nullptr, 0);
+    return *this;
+  }
+  // Taken before the old buffer is let go: other may be a piece of what that buffer's holder owns.
+  SString held(other);
+  *this = std::move(held);
   return *this;
 }
 
 SString& SString::operator=(SString&& other) noexcept {
   if (&other != this) {
-    if (allocated != 0) free(buffer);
+    release();
     buffer = other.buffer;
     allocated = other.allocated;
     length = other.length;
@@ -293,7 +347,7 @@ void SString::vsprintf(const char* format, va_list args) {
   }
   // The text is replaced only once it is known to fit, so a failure leaves it as it was.
   reserve(n < 30 ? 30 : n);
-  if (n >= allocated) return;  // reserve failed and logged
+  if (n >= allocated || isShared()) return;  // reserve failed and logged
   if (n < (int)sizeof first) {
     memcpy(buffer, first, n + 1);
   } else {

@@ -1,7 +1,9 @@
 // foundation/text/sstring.h - SString, the growable text of the whole system.
 //
-// Owns a zero-terminated buffer and keeps its length. Copies always allocate
-// (no sharing); appends grow the buffer by half. A missing buffer reads as "".
+// Holds a zero-terminated buffer and keeps its length. A copy shares the
+// buffer (its count of holders is atomic, so texts may be copied on any
+// thread); the first write to a shared buffer copies it. Appends grow the
+// buffer by half. A missing buffer reads as "".
 // The direct-write pairs (beginWrite/endWrite, beginAppend/endAppend) let
 // formatting and file reading write straight into the final buffer.
 #pragma once
@@ -107,6 +109,13 @@ class SString {
   bool matchesWildcardList(const SString& patterns) const;
 
  private:
+  bool isShared() const;
+  // Lets go of the buffer, freeing it when this text held it alone.
+  void release();
+  // Holds other's buffer too; other has one.
+  void share(const SString& other);
+  // Gives this text a buffer of its own before a write in place.
+  void unshare();
   // Formats with a bounded vsnprintf into the buffer; shared by sprintf.
   void vsprintf(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
 

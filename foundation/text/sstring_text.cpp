@@ -203,6 +203,8 @@ bool SString::unquoteTilde() {
 
 bool SString::removeCR() {
   if (buffer == nullptr || memchr(buffer, '\r', length) == nullptr) return false;
+  unshare();
+  if (isShared()) return false;  // out of memory, logged
   // Over all length bytes, so a file text with zero bytes keeps its tail.
   int kept = 0;
   for (int i = 0; i < length; i++)

@@ -23,7 +23,14 @@ VectorObject* self(void* object) { return static_cast<VectorObject*>(static_cast
 void p_clear(void* object, ExtValue*, ExtValue*) { self(object)->clear(); }
 void get_size(void* object, ExtValue* result) { result->setInt(self(object)->size()); }
 void p_remove(void* object, ExtValue* arguments, ExtValue*) { self(object)->remove(arguments[0]); }
-void p_get(void* object, ExtValue* arguments, ExtValue* result) { *result = self(object)->get(arguments[0]); }
+void p_get(void* object, ExtValue* arguments, ExtValue* result) {
+  // An int index of a slot holding a value, as loops give: copied straight into the result.
+  const ExtValue* value = arguments[0].getType() == TypeInt ? self(object)->element(arguments[0].asInt()) : nullptr;
+  if (value)
+    *result = *value;
+  else
+    *result = self(object)->get(arguments[0]);
+}
 void p_set(void* object, ExtValue* arguments, ExtValue*) {
   self(object)->setOrInsert(arguments[1].getInt(), arguments[0], false);
 }
@@ -250,6 +257,12 @@ void VectorObject::setOrInsert(int position, const ExtValue& value, bool insert)
 }
 
 int VectorObject::add(const ExtValue& value) {
+  // Room already made, and one slot is within every limit: value cannot move.
+  static_assert(kGrowthBytesPerSlot <= kMaxGrowthBytes);
+  if (values.size() < values.capacity() && size() < kMaxSize) {
+    values.push_back(value);
+    return size() - 1;
+  }
   if (!canGrowBy(1, "add")) return -1;
   ExtValue copy(value);
   if (!reserveOneMore("add")) return -1;

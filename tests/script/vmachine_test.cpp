@@ -1626,9 +1626,11 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
   const char* const sources[] = {"5", "2.5", "m3", "m[m4]", "m[m0+1]", "m[m4+1]", "m[--m0]", "m[m0++]"};
   const char* const destinations[] = {"m3", "m[m4]", "m[m0+1]", "m[m4+1]", "m[--m0]", "m[m0++]"};
   std::vector<std::string> texts;
-  for (const char* op : {"move", "xmove", "add", "sub", "mul", "and", "or", "xor", "shift"})
+  for (const char* op : {"move", "xmove", "add", "sub", "mul", "mod", "and", "or", "xor", "shift"})
     for (const char* a : sources)
       for (const char* b : destinations) texts.push_back(std::string(op) + " " + a + "," + b);
+  // By zero: the value's message, never a division.
+  for (const char* b : destinations) texts.push_back(std::string("mod 0,") + b);
   for (const char* op : {"inc", "dec", "uniq"})
     for (const char* b : destinations) texts.push_back(std::string(op) + " " + b);
   // A push whose value the next instruction drops, as an expression statement's.

@@ -4,12 +4,15 @@
 #include "foundation/log/log.h"
 #include "tests/test_support.h"
 
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 TEST(SStringTest, EmptyFormsHaveNoBuffer) {
   EXPECT_FALSE(SString("").hasBuffer());
@@ -31,7 +34,89 @@ TEST(SStringTest, GrowthIsExactThenByHalf) {
   EXPECT_EQ(s.getAllocated(), 7);
   EXPECT_STREQ(s.c_str(), "abcd");
   SString copy(s);
-  EXPECT_EQ(copy.getAllocated(), 5);  // copies are exact
+  EXPECT_EQ(copy.c_str(), s.c_str());  // a copy shares the buffer
+  copy += "e";
+  EXPECT_EQ(copy.getAllocated(), 7);  // written, it takes a buffer of the same size
+  EXPECT_STREQ(s.c_str(), "abcd");
+}
+
+// Every way of writing to a text that shares its buffer leaves the other holder's text alone.
+TEST(SStringTest, AWriteToASharedTextChangesOnlyTheWriter) {
+  struct Case {
+    const char* name;
+    void (*write)(SString&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"append", [](SString& s) { s += "!"; }, "a\rbc!"},
+      {"append of itself", [](SString& s) { s.append(s.c_str() + 1, 2); }, "a\rbc\rb"},
+      {"copyFrom", [](SString& s) { s.copyFrom("xy"); }, "xy"},
+      {"copyFrom of itself", [](SString& s) { s.copyFrom(s.c_str() + 2, 2); }, "bc"},
+      {"copyFrom empty", [](SString& s) { s.copyFrom(nullptr); }, ""},
+      {"assign", [](SString& s) { s = "q"; }, "q"},
+      {"beginWrite", [](SString& s) { s.beginWrite()[0] = 'z'; }, "z\rbc"},
+      {"endWrite", [](SString& s) { s.endWrite(1); }, "a"},
+      {"beginAppend", [](SString& s) { memcpy(s.beginAppend(2), "yz", 2); s.endAppend(2); }, "a\rbcyz"},
+      {"sprintf", [](SString& s) { s.sprintf("%d", 42); }, "42"},
+      {"removeCR", [](SString& s) { s.removeCR(); }, "abc"},
+      {"escapeC", [](SString& s) { s.escapeC(); }, "a\\rbc"},
+      {"setKeyValue", [](SString& s) { s.setKeyValue(SString("k"), SString("v")); }, "a\rbc,k=v"},
+  };
+  for (const Case& c : cases) {
+    SString original("a\rbc");
+    SString copy(original);
+    SString third = original;
+    c.write(copy);
+    EXPECT_STREQ(copy.c_str(), c.expected) << c.name;
+    EXPECT_STREQ(original.c_str(), "a\rbc") << c.name;
+    EXPECT_STREQ(third.c_str(), "a\rbc") << c.name;
+    EXPECT_EQ(original.c_str(), third.c_str()) << c.name << ": the others still share";
+    c.write(original);  // now with one other holder, then alone
+    EXPECT_STREQ(original.c_str(), c.expected) << c.name;
+    EXPECT_STREQ(third.c_str(), "a\rbc") << c.name;
+    c.write(third);
+    EXPECT_STREQ(third.c_str(), c.expected) << c.name;
+  }
+}
+
+// The holders of one buffer, copied and dropped on several threads at once
+// (each thread its own copies), leave it intact and free it once (ASan sees a
+// double free or a leak).
+TEST(SStringTest, SharedTextsAreCopiedAcrossThreads) {
+  SString text("shared between threads");
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < 4; t++)
+    threads.emplace_back([&text, &wrong, t] {
+      SString mine(text);  // copied here, on this thread
+      for (int i = 0; i < 20000; i++) {
+        SString copy(mine);
+        SString other;
+        other = copy;
+        if (i % 100 == t) other += "x";
+        if (copy != "shared between threads") wrong++;
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_STREQ(text.c_str(), "shared between threads");
+}
+
+// Appending to one of two holders copies the text once; the appends after it
+// grow that copy by half as usual.
+TEST(SStringTest, AppendsAfterACopyStayLinear) {
+  SString s("ab");
+  SString kept(s);
+  int reallocations = 0;
+  const char* last = s.c_str();
+  for (int i = 0; i < 10000; i++) {
+    s += "x";
+    if (s.c_str() != last) reallocations++;
+    last = s.c_str();
+  }
+  EXPECT_EQ(s.len(), 10002);
+  EXPECT_STREQ(kept.c_str(), "ab");
+  EXPECT_LT(reallocations, 30);
 }
 
 TEST(SStringTest, AppendKeepsZeroBytes) {

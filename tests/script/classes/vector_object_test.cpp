@@ -516,3 +516,26 @@ TEST_F(VectorObjectTest, NewMakesAnEmptyVector) {
 }
 
 }  // namespace
+
+// Texts read from and added to a vector share their buffers: a change made
+// through one holder leaves the others as they were, and a get by any index
+// form gives what the slot holds.
+TEST(VectorScriptTest, TextsInAVectorChangeOnlyWhereTheyAreChanged) {
+  struct Case {
+    const char* src;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"var v = [\"ab\"]; var t = v[0]; t += \"c\"; return v[0] + \"/\" + t;", "ab/abc"},
+      {"var t = \"ab\"; var v = []; v.add(t); v.add(t); t += \"!\"; v[1] += \"?\"; return v[0] + v[1] + t;",
+       "abab?ab!"},
+      {"var v = [1, 2, 3]; return \"\" + v.get(2) + v[\"1\"] + v[0.0] + v.get(1.9);", "3212"},
+      {"var v = [7]; v[3] = 1; return \"\" + v[1] + v.get(3);", "null1"},
+      {"var v = []; for (var k = 0; k < 100; k++) v.add(\"x\" + k); return v[99] + v.size + v.add(v[0]);",
+       "x99100100"},
+  };
+  for (const Case& c : cases) {
+    CompiledScript script{{}};
+    EXPECT_EQ(script.run(c.src).getString(), c.expected) << c.src;
+  }
+}
