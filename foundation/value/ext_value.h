@@ -12,6 +12,7 @@
 #include "foundation/text/sstring.h"
 #include <cassert>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 class ParamInterface;
@@ -144,10 +145,29 @@ class ExtValue {
   // Assignment and setNull for code that must run no other code: they leave
   // the last reference to an object alone (its deletion may run a script
   // destructor) and return false, this unchanged.
-  // Numbers stay inline: the machine's loops copy them most.
+  // Numbers and objects stay inline: the machine's loops move them most
+  // (an object between cells and over numbers); texts go out of line.
   bool assignUnlessLast(const ExtValue& other) {
-    if (holdsPayload() || other.holdsPayload()) return assignPayloadUnlessLast(other);
-    *this = other;
+    if (type == TypeObject) {
+      if (other.type == TypeObject) return objectValue.assignUnlessLast(other.objectValue);
+      if (other.type == TypeString) return assignPayloadUnlessLast(other);
+      // Not the last reference, so nothing is deleted and other stays alive.
+      if (!objectValue.releaseUnlessLast()) return false;
+      type = TypeNull;  // the emptied reference needs no destruction
+    } else if (type == TypeString) {
+      return assignPayloadUnlessLast(other);
+    }
+    if (other.type == TypeObject) {
+      new (&objectValue) ExtObject(other.objectValue);
+      type = TypeObject;
+      return true;
+    }
+    if (other.type == TypeString) return assignPayloadUnlessLast(other);
+    type = other.type;
+    if (type == TypeFloat)
+      doubleValue = other.doubleValue;
+    else
+      intValue = other.intValue;
     return true;
   }
   bool releaseUnlessLast() { return !holdsPayload() || releasePayloadUnlessLast(); }
