@@ -78,11 +78,7 @@ class ExtValue {
   }
   ExtValue& operator=(const ExtValue& other) {
     if (!holdsPayload() && !other.holdsPayload()) {
-      type = other.type;
-      if (type == TypeFloat)
-        doubleValue = other.doubleValue;
-      else
-        intValue = other.intValue;
+      copyNumber(other);
       return *this;
     }
     return assignPayload(other);
@@ -148,27 +144,24 @@ class ExtValue {
   // Numbers and objects stay inline: the machine's loops move them most
   // (an object between cells and over numbers); texts go out of line.
   bool assignUnlessLast(const ExtValue& other) {
-    if (type == TypeObject) {
-      if (other.type == TypeObject) return objectValue.assignUnlessLast(other.objectValue);
-      if (other.type == TypeString) return assignPayloadUnlessLast(other);
-      // Not the last reference, so nothing is deleted and other stays alive.
-      if (!objectValue.releaseUnlessLast()) return false;
-      type = TypeNull;  // the emptied reference needs no destruction
-    } else if (type == TypeString) {
-      return assignPayloadUnlessLast(other);
-    }
-    if (other.type == TypeObject) {
-      new (&objectValue) ExtObject(other.objectValue);
-      type = TypeObject;
+    if (!holdsPayload() && !other.holdsPayload()) {
+      copyNumber(other);
       return true;
     }
-    if (other.type == TypeString) return assignPayloadUnlessLast(other);
-    type = other.type;
-    if (type == TypeFloat)
-      doubleValue = other.doubleValue;
-    else
-      intValue = other.intValue;
-    return true;
+    if (other.type == TypeObject) {
+      if (type == TypeObject) return objectValue.assignUnlessLast(other.objectValue);
+      if (type != TypeString) {
+        new (&objectValue) ExtObject(other.objectValue);
+        type = TypeObject;
+        return true;
+      }
+    } else if (type == TypeObject && other.type != TypeString) {
+      // Not the last reference, so nothing is deleted and other stays alive.
+      if (!objectValue.releaseUnlessLast()) return false;
+      copyNumber(other);  // the emptied reference needs no destruction
+      return true;
+    }
+    return assignPayloadUnlessLast(other);
   }
   bool releaseUnlessLast() { return !holdsPayload() || releasePayloadUnlessLast(); }
 
@@ -252,6 +245,14 @@ class ExtValue {
   ExtValue& movePayloadFrom(ExtValue& other);
   bool assignPayloadUnlessLast(const ExtValue& other);
   bool releasePayloadUnlessLast();
+  // Copies other's number, null or invalid over this, which holds no payload.
+  void copyNumber(const ExtValue& other) {
+    type = other.type;
+    if (type == TypeFloat)
+      doubleValue = other.doubleValue;
+    else
+      intValue = other.intValue;
+  }
   // Takes other's number, null or invalid (this holds no payload) and leaves other null.
   void takeNumber(ExtValue& other) {
     ExtValueType taken = other.type;
