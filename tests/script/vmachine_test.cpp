@@ -558,6 +558,38 @@ TEST_F(Machine, MovesOfAnObjectOverItselfKeepItsCount) {
   }
 }
 
+// An object moved over texts, numbers and itself, and they over it, in one
+// cell and through a cell reached by a register: each copy holds one unit, the
+// text stays whole, and the object goes at the move over its last copy.
+TEST_F(Machine, MovesBetweenObjectsTextsAndNumbersKeepTheCount) {
+  std::vector<std::string> deaths;
+  for (int pass = 0; pass < 3; pass++) {
+    vm.reset();
+    deaths.clear();
+    cell(0).setInt(500);
+    cell(3) = ExtValue(ExtObject::refCounted(new Probe(vm, deaths, "p"), &thing));
+    cell(4) = ExtValue("text");
+    cell(6) = ExtValue(2.5);
+    vm.trace = pass == 1;
+    vm.limits.stepLimit = pass == 2 ? 10000 : 0;
+    testing::internal::CaptureStdout();
+    bool ran = run("move 0,m5\n:_loop\nmove m4,m10\nmove m3,m10\nmove m4,m10\nmove m6,m[m0-1]\n"
+                   "move m3,m[m0-1]\nmove m[m0-1],m10\nmove m4,m[m0-1]\nmove m3,m[m0-1]\nmove m6,m11\n"
+                   "move m3,m11\nmove m11,m[m0-1]\nmove m3,m3\ninc m5\nif m5,<,100,:_loop");
+    int count = static_cast<DestrBase*>(cell(3).asObject().getObject())->getRefCount();
+    ran = run("move 7,m5\nmove m4,m3\nmove m6,m10\nmove 8,m5\nmove m4,m499\nmove 9,m5\nmove m4,m11\nmove 10,m5") &&
+          ran;
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(count, 4) << pass;  // m3, m10, m11 and m499
+    EXPECT_EQ(cell(3), ExtValue("text")) << pass;
+    EXPECT_EQ(cell(10), ExtValue(2.5)) << pass;
+    vm.trace = 0;
+    vm.limits = VMachine::VMLimits();
+    EXPECT_EQ(deaths, std::vector<std::string>{"p@9"}) << "pass " << pass;
+  }
+}
+
 // Arithmetic on an int and a float, in either order, gives what ExtValue's
 // own operators give: the type, the rounding, int wrapping and the sign of a zero.
 TEST_F(Machine, MixedNumberArithmeticMatchesTheValueOperators) {
