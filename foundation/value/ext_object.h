@@ -93,8 +93,13 @@ class ExtObject {
   }
   // operator= under the same rule for the reference it replaces.
   bool assignUnlessLast(const ExtObject& other) {
-    if (!sharesCount(other) && !releaseUnlessLast()) return false;
-    *this = other;
+    if (!sharesCount(other)) {
+      // Nothing is deleted here, so other (even one held by this object) stays alive.
+      if (!releaseUnlessLast()) return false;
+      other.incref();
+      object = other.object;
+    }
+    paramAndFlags = other.paramAndFlags;
     return true;
   }
 

@@ -12,6 +12,7 @@
 #include "foundation/text/sstring.h"
 #include <cassert>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 class ParamInterface;
@@ -77,11 +78,7 @@ class ExtValue {
   }
   ExtValue& operator=(const ExtValue& other) {
     if (!holdsPayload() && !other.holdsPayload()) {
-      type = other.type;
-      if (type == TypeFloat)
-        doubleValue = other.doubleValue;
-      else
-        intValue = other.intValue;
+      copyNumber(other);
       return *this;
     }
     return assignPayload(other);
@@ -144,11 +141,27 @@ class ExtValue {
   // Assignment and setNull for code that must run no other code: they leave
   // the last reference to an object alone (its deletion may run a script
   // destructor) and return false, this unchanged.
-  // Numbers stay inline: the machine's loops copy them most.
+  // Numbers and objects stay inline: the machine's loops move them most
+  // (an object between cells and over numbers); texts go out of line.
   bool assignUnlessLast(const ExtValue& other) {
-    if (holdsPayload() || other.holdsPayload()) return assignPayloadUnlessLast(other);
-    *this = other;
-    return true;
+    if (!holdsPayload() && !other.holdsPayload()) {
+      copyNumber(other);
+      return true;
+    }
+    if (other.type == TypeObject) {
+      if (type == TypeObject) return objectValue.assignUnlessLast(other.objectValue);
+      if (type != TypeString) {
+        new (&objectValue) ExtObject(other.objectValue);
+        type = TypeObject;
+        return true;
+      }
+    } else if (type == TypeObject && other.type != TypeString) {
+      // Not the last reference, so nothing is deleted and other stays alive.
+      if (!objectValue.releaseUnlessLast()) return false;
+      copyNumber(other);  // the emptied reference needs no destruction
+      return true;
+    }
+    return assignPayloadUnlessLast(other);
   }
   bool releaseUnlessLast() { return !holdsPayload() || releasePayloadUnlessLast(); }
 
@@ -232,6 +245,14 @@ class ExtValue {
   ExtValue& movePayloadFrom(ExtValue& other);
   bool assignPayloadUnlessLast(const ExtValue& other);
   bool releasePayloadUnlessLast();
+  // Copies other's number, null or invalid over this, which holds no payload.
+  void copyNumber(const ExtValue& other) {
+    type = other.type;
+    if (type == TypeFloat)
+      doubleValue = other.doubleValue;
+    else
+      intValue = other.intValue;
+  }
   // Takes other's number, null or invalid (this holds no payload) and leaves other null.
   void takeNumber(ExtValue& other) {
     ExtValueType taken = other.type;

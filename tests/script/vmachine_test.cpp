@@ -75,6 +75,11 @@ class Machine : public ::testing::Test {
     return vm.execute(&code);
   }
   ExtValue& cell(int i) { return *vm.stackCell(i); }
+  // Runs loop, then finish, with m0 at 500 and a probe "p" in m3 (prepare
+  // puts the rest): plainly, traced and under the step limit, each way the
+  // machine runs decoded code. check(pass) sees p's count after loop.
+  void runWithProbe(std::vector<std::string>& deaths, int limit, const std::function<void()>& prepare,
+                    const char* loop, const char* finish, const std::function<void(int pass, int count)>& check);
   // A run of c from a fresh machine, under a step limit (0: none), traced or
   // not: what it logged and left in the cells it uses and in T.
   std::string runAndDescribe(VMCode& c, int limit, bool traced) {
@@ -533,29 +538,65 @@ TEST_F(Machine, AMoveOverAnObjectsLastReferenceDeletesItThere) {
 
 // Moves between two cells holding the same object keep its count; it goes
 // when the last of them is overwritten, at that instruction.
-TEST_F(Machine, MovesOfAnObjectOverItselfKeepItsCount) {
-  std::vector<std::string> deaths;
+void Machine::runWithProbe(std::vector<std::string>& deaths, int limit, const std::function<void()>& prepare,
+                           const char* loop, const char* finish, const std::function<void(int, int)>& check) {
   for (int pass = 0; pass < 3; pass++) {
     vm.reset();
     deaths.clear();
     cell(0).setInt(500);
     cell(3) = ExtValue(ExtObject::refCounted(new Probe(vm, deaths, "p"), &thing));
-    cell(20) = cell(3);
-    cell(499) = cell(3);
+    prepare();
     vm.trace = pass == 1;
-    vm.limits.stepLimit = pass == 2 ? 1000 : 0;
+    vm.limits.stepLimit = pass == 2 ? limit : 0;
     testing::internal::CaptureStdout();
-    bool ran = run("move 0,m5\n:_loop\nmove m3,m20\nxmove m20,m3\nmove m[m0-1],m[m0-1]\nmove m20,m[m0-1]\n"
-                   "inc m5\nif m5,<,100,:_loop");
+    bool ran = run(loop);
     int count = static_cast<DestrBase*>(cell(3).asObject().getObject())->getRefCount();
-    ran = run("move 7,m5\nmove 0,m3\nmove 0,m499\nmove 8,m5\nmove 0,m20\nmove 9,m5") && ran;
+    ran = run(finish) && ran;
     testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(count, 3) << pass;
     vm.trace = 0;
     vm.limits = VMachine::VMLimits();
-    EXPECT_EQ(deaths, std::vector<std::string>{"p@8"}) << "pass " << pass;
+    ASSERT_TRUE(ran) << loop;
+    check(pass, count);
   }
+}
+
+TEST_F(Machine, MovesOfAnObjectOverItselfKeepItsCount) {
+  std::vector<std::string> deaths;
+  runWithProbe(
+      deaths, 1000,
+      [&] {
+        cell(20) = cell(3);
+        cell(499) = cell(3);
+      },
+      "move 0,m5\n:_loop\nmove m3,m20\nxmove m20,m3\nmove m[m0-1],m[m0-1]\nmove m20,m[m0-1]\n"
+      "inc m5\nif m5,<,100,:_loop",
+      "move 7,m5\nmove 0,m3\nmove 0,m499\nmove 8,m5\nmove 0,m20\nmove 9,m5", [&](int pass, int count) {
+        EXPECT_EQ(count, 3) << pass;
+        EXPECT_EQ(deaths, std::vector<std::string>{"p@8"}) << "pass " << pass;
+      });
+}
+
+// An object moved over texts, numbers and itself, and they over it, in one
+// cell and through a cell reached by a register: each copy holds one unit, the
+// text stays whole, and the object goes at the move over its last copy.
+TEST_F(Machine, MovesBetweenObjectsTextsAndNumbersKeepTheCount) {
+  std::vector<std::string> deaths;
+  runWithProbe(
+      deaths, 10000,
+      [&] {
+        cell(4) = ExtValue("text");
+        cell(6) = ExtValue(2.5);
+      },
+      "move 0,m5\n:_loop\nmove m4,m10\nmove m3,m10\nmove m4,m10\nmove m6,m[m0-1]\n"
+      "move m3,m[m0-1]\nmove m[m0-1],m10\nmove m4,m[m0-1]\nmove m3,m[m0-1]\nmove m6,m11\n"
+      "move m3,m11\nmove m11,m[m0-1]\nmove m3,m3\ninc m5\nif m5,<,100,:_loop",
+      "move 7,m5\nmove m4,m3\nmove m6,m10\nmove 8,m5\nmove m4,m499\nmove 9,m5\nmove m4,m11\nmove 10,m5",
+      [&](int pass, int count) {
+        EXPECT_EQ(count, 4) << pass;  // m3, m10, m11 and m499
+        EXPECT_EQ(cell(3), ExtValue("text")) << pass;
+        EXPECT_EQ(cell(10), ExtValue(2.5)) << pass;
+        EXPECT_EQ(deaths, std::vector<std::string>{"p@9"}) << "pass " << pass;
+      });
 }
 
 // Arithmetic on an int and a float, in either order, gives what ExtValue's

@@ -277,6 +277,60 @@ TEST(ExtValueObjects, AssigningAValueHeldByTheReleasedObject) {
   EXPECT_EQ(v.getString(), "kept text");
 }
 
+// Assignment that may not delete: refused, the destination unchanged, only
+// where it holds a counted object's last reference that the source does not
+// share; every other pair of kinds ends with the source's value and each
+// object counting exactly the cells that hold it.
+TEST(ExtValueObjects, AssignUnlessLastRefusesOnlyALastReference) {
+  enum Kind { Null, Int, Float, Text, Shared, Last, Uncounted, KINDS };
+  Holder::deleted = 0;
+  Holder* shared = new Holder;
+  ExtValue keeper(ExtObject::refCounted(shared, &holderParam));
+  Holder plain;  // not counted by its references
+  auto make = [&](int kind) {
+    switch (kind) {
+      case Int: return ExtValue(7);
+      case Float: return ExtValue(2.5);
+      case Text: return ExtValue("text");
+      case Shared: return keeper;
+      case Last: return ExtValue(ExtObject::refCounted(new Holder, &holderParam));
+      case Uncounted: return ExtValue(ExtObject::uncounted(&plain, &holderParam));
+      default: return ExtValue();
+    }
+  };
+  for (int to = 0; to < KINDS; to++) {
+    for (int from = 0; from < KINDS; from++) {
+      int deletedBefore = Holder::deleted;
+      {
+        ExtValue destination = make(to);
+        ExtValue source = make(from);
+        bool refused = to == Last;
+        // A last reference is known by its object: a copy would share it.
+        void* last = refused ? destination.asObject().getObject() : nullptr;
+        EXPECT_EQ(destination.assignUnlessLast(source), !refused) << to << " " << from;
+        if (refused) {
+          ASSERT_EQ(destination.getType(), TypeObject);
+          EXPECT_EQ(destination.asObject().getObject(), last);
+          EXPECT_EQ(static_cast<DestrBase*>(last)->getRefCount(), 1);
+        } else {
+          EXPECT_EQ(destination, source) << to << " " << from;
+        }
+        EXPECT_EQ(shared->getRefCount(), 1 + (from == Shared) + (from == Shared && !refused)) << to << " " << from;
+        if (from == Last) {
+          EXPECT_EQ(static_cast<DestrBase*>(source.asObject().getObject())->getRefCount(), refused ? 1 : 2);
+        }
+        EXPECT_EQ(Holder::deleted, deletedBefore) << to << " " << from;
+        // Onto itself: always done, nothing counted twice.
+        const ExtValue copy = source;
+        EXPECT_TRUE(source.assignUnlessLast(source)) << from;
+        EXPECT_EQ(source, copy) << from;
+      }
+      EXPECT_EQ(Holder::deleted, deletedBefore + (to == Last) + (from == Last)) << to << " " << from;
+      EXPECT_EQ(shared->getRefCount(), 1);
+    }
+  }
+}
+
 TEST(ExtValueObjects, TargetByClass) {
   LogCapture log;
   Holder* h = new Holder;
