@@ -42,8 +42,6 @@ LiveLibrary::~LiveLibrary() {
   destroyDeferred();
 }
 
-LiveGroup* LiveLibrary::getPopulation(int i) const { return static_cast<LiveGroup*>(getGroup(i)); }
-
 void* LiveLibrary::memberTarget(GroupMember* member) { return static_cast<Creature*>(member); }
 
 Creature* LiveLibrary::getSelectedCreature() const { return selectedCreature; }

@@ -22,13 +22,13 @@
 #include "foundation/containers/slist.h"
 #include "foundation/math/pt3d.h"
 #include "foundation/param/param.h"
+#include "sim/population/live_group.h"
 #include "sim/population/the_library.h"
 #include <cstdint>
 #include <memory>
 
 class Creature;
 class Geno;
-class LiveGroup;
 class Simulator;
 struct MechPart;
 
@@ -85,7 +85,8 @@ class LiveLibrary : public TheLibrary {
   }
   void markMasksChanged() { masksChanged = 1; }
 
-  LiveGroup* getPopulation(int i) const;
+  // Null outside the list. Inline, as getGroup.
+  LiveGroup* getPopulation(int i) const { return static_cast<LiveGroup*>(getGroup(i)); }
   // Over all populations in order, the creature hit first by the line; null for none.
   Creature* findCreatureAt(const Pt3D& start, const Pt3D& direction);
 

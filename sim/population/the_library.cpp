@@ -17,10 +17,6 @@ void TheLibrary::removeGroupEntry(int position) {
   for (int i = 0; i < size(); i++) getGroup(i)->index = i;
 }
 
-TheGroup* TheLibrary::getGroup(int i) const {
-  return i >= 0 && i < size() ? static_cast<TheGroup*>(get(i)) : nullptr;
-}
-
 ParamInterface* TheLibrary::getGroupParam(int index) {
   TheGroup* group = getGroup(index);
   return group ? &group->getParam() : nullptr;

@@ -3,10 +3,10 @@
 
 #include "foundation/param/group_library.h"
 #include "foundation/param/param.h"
+#include "sim/population/the_group.h"
 
 class LibStats;
 class Simulator;
-class TheGroup;
 struct GroupMember;
 
 class TheLibrary : public GroupLibrary {
@@ -19,7 +19,8 @@ class TheLibrary : public GroupLibrary {
   // Takes the group out (its callbacks around the removal) and renumbers the rest; the caller deletes it.
   void removeGroupEntry(int position);
   int getGroupCount() const { return size(); }
-  TheGroup* getGroup(int i) const;
+  // Null outside the list. Inline: a script's Populations[i] reads it in every step.
+  TheGroup* getGroup(int i) const { return i >= 0 && i < size() ? static_cast<TheGroup*>(get(i)) : nullptr; }
   ParamInterface* getGroupParam(int index) override;
 
   // The view over the members' table; select a target before reading it.

@@ -230,4 +230,20 @@ TEST_F(PopulationScript, DeleteAndKillActInTheCreaturesOwnPopulation) {
   EXPECT_TRUE(log.has("Population", "delete", LOG_ERROR, "Invalid index 3 (this list is empty)")) << log.text();
 }
 
+// One code site reads the size of whichever population it is handed, through
+// a kept handle too: births, deaths and a removed population show at once.
+TEST_F(PopulationScript, ASizeReadAtOneSiteFollowsBirthsDeathsAndRemoval) {
+  const char* loop =
+      "var p=Populations.addGroup(\"Food\"); var out=[];"
+      "for (var i=0; i<5; i++) {"
+      "  out.add([Populations[Populations.size-1].size, p.size]);"
+      "  if (i<2) p.add(\"//0\\np:\\n\");"
+      "  if (i==2) Populations[0].kill(p[0]);"
+      "  if (i==3) Populations.deleteGroup(1);"
+      "}"
+      "return out;";
+  EXPECT_EQ(text(loop), "[[0,0],[1,1],[2,2],[1,1],[0,null]]") << log.text();
+  EXPECT_TRUE(log.has("Population", "size", LOG_ERROR, "object was deleted")) << log.text();
+}
+
 }  // namespace
