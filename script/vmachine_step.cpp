@@ -1438,6 +1438,50 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   return kind == DIRECT_INT ? write(*static_cast<const int32_t*>(storage)) : write(*static_cast<const double*>(storage));
 }
 
+// A number stored by name into a plain number field that the site's cached
+// row sets in place (DIRECT_WRITE), of a fixed object (B MODE_MEMBER_NAME) or
+// of the object in a cell (B MODE_MEMBER_NAME + 1), words as in
+// pureNamedRead after the source's. A float for an int field, a read-only
+// object and a setter are left to step (execToMember): they convert, warn or
+// run code. A number stored frees nothing, so the object needs no holding.
+template <int A, int B>
+VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange&, std::atomic<uint64_t>&) {
+  RegisterMoves moves;
+  const PureSource a = pureSource<A>(vm, pc, moves, false);
+  if (!a.found()) return moves.handOver();
+  const ParamInterface* describer;
+  void* target;
+  uint64_t mark = 0;
+  if constexpr (B == MODE_MEMBER_NAME) {
+    describer = reinterpret_cast<const ParamInterface*>(pc[0]);
+    if (!describer || pc[1]) return moves.handOver();
+    target = describer->fieldTarget();
+    pc += 2;
+  } else {
+    const ExtValue* cell = vm.stackCell(pc[0]);
+    if (cell->getType() != TypeObject || cell->asObject().isReadOnly()) return moves.handOver();
+    const CellObject site = cellObject(cell->asObject());
+    describer = site.describer;
+    target = site.target;
+    mark = site.mark;
+    pc += 1;
+  }
+  VMWord direct = pc[1];
+  if (!(direct & DIRECT_WRITE) || !target || !describer || !stampHit(describer, mark, pc[2])) return moves.handOver();
+  char* place = static_cast<char*>(target) + (direct >> DIRECT_BITS);
+  const ExtValueType type = a.getType();
+  VMWord kind = direct & DIRECT_KIND;
+  if (kind == DIRECT_FLOAT && type == TypeFloat)
+    *reinterpret_cast<double*>(place) = a.asDouble();
+  else if (kind == DIRECT_FLOAT && type == TypeInt)
+    *reinterpret_cast<double*>(place) = a.asInt();
+  else if (kind == DIRECT_INT && type == TypeInt)
+    *reinterpret_cast<int32_t*>(place) = a.asInt();
+  else
+    return moves.handOver();
+  return pc + 3;
+}
+
 VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMachine::CodeRange& code, std::atomic<uint64_t>&) {
   auto* target = reinterpret_cast<VMWord*>(*pc);
   return code.contains(target) ? target : nullptr;
@@ -1468,6 +1512,11 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
 #define PURE_NAMED_READ(X, a, b)                                                                                     \
   X(H_FROM_MEMBER + (a - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER, (pureNamedRead<a, b>))
 #define PURE_NAMED_READS(X, a) PURE_NAMED_READ(X, a, MODE_REGISTER) PURE_NAMED_READ(X, a, MODE_OFFSET) PURE_NAMED_READ(X, a, MODE_PUSH)
+#define PURE_NAMED_WRITE(X, a, b)                                                                                    \
+  X(H_TO_MEMBER + (a - MODE_IMMEDIATE) * MEMBER_MODES + b - MODE_MEMBER_INDEX, (pureNamedWrite<a, b>))
+#define PURE_NAMED_WRITES(X, b)                                                                                      \
+  PURE_NAMED_WRITE(X, MODE_IMMEDIATE, b) PURE_NAMED_WRITE(X, MODE_CONSTANT, b) PURE_NAMED_WRITE(X, MODE_REGISTER, b) \
+  PURE_NAMED_WRITE(X, MODE_OFFSET, b)
 #define PURE_INLINE_HANDLERS(X)                                                                                       \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_REGISTER)                                                                    \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_OFFSET)                                                                      \
@@ -1491,6 +1540,7 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
   PURE_NAMED_READS(X, MODE_MEMBER_NAME) PURE_NAMED_READS(X, MODE_MEMBER_NAME + 1)                                    \
+  PURE_NAMED_WRITES(X, MODE_MEMBER_NAME) PURE_NAMED_WRITES(X, MODE_MEMBER_NAME + 1)                                  \
   X(H_JUMP, pureJump)                                                                                                 \
   X(H_CALL_NAME, pureCallByName)                                                                                      \
   X(H_RETURN, pureReturn)
