@@ -181,13 +181,19 @@ constexpr uint64_t BOUND_STAMP = uint64_t(1) << (8 * sizeof(VMWord) - 2 - INDEX_
 // The low bits of a direct read: how the field reads, in place in the target
 // as an int or a float, or through the getter of the row kept above the bits;
 // with DIRECT_WRITE, a set of it with a number of its type is a store there
-// or a call of the row's setter (setsDirectly).
+// or a call of the row's setter (setsDirectly). With DIRECT_POINTER the int
+// or float lies where a pointer in the target points (getFieldThroughPointer):
+// the place above the bits holds the pointer's place in its low
+// POINTER_PLACE_BITS and the field's from the pointer above them.
 constexpr VMWord DIRECT_INT = 1;
 constexpr VMWord DIRECT_FLOAT = 2;
 constexpr VMWord DIRECT_GETTER = 3;
 constexpr VMWord DIRECT_KIND = 3;
 constexpr VMWord DIRECT_WRITE = 4;
-constexpr int DIRECT_BITS = 3;
+constexpr VMWord DIRECT_POINTER = 8;
+constexpr int DIRECT_BITS = 4;
+constexpr int POINTER_PLACE_BITS = 16;
+constexpr VMWord POINTER_PLACE_MASK = (VMWord(1) << POINTER_PLACE_BITS) - 1;
 
 VMWord cacheKey(ParamInterface* object, const ParamEntry* table) {
   return table ? reinterpret_cast<VMWord>(table) : reinterpret_cast<VMWord>(object);
@@ -200,12 +206,18 @@ VMWord cachedRow(uint64_t stamp, uint64_t mark, int index) {
   return static_cast<VMWord>((stamp | mark) << INDEX_BITS) | index;
 }
 
-// How field index of object (bound: object is this Param) reads: its place
-// in the target or its getter row, shifted above the DIRECT_ bits, with
-// DIRECT_WRITE when a set of it is as direct; 0 when a get of it runs
-// anything else.
-VMWord directRead(ParamInterface* object, Param* bound, int index) {
+// How field index of object (bound: object is this Param, described by
+// describer) reads: its place in the target or its getter row, shifted above
+// the DIRECT_ bits, with DIRECT_WRITE when a set of it is as direct; 0 when a
+// get of it runs anything else.
+VMWord directRead(ParamInterface* object, Param* bound, ParamInterface* describer, int index) {
   VMWord write = (bound ? bound->Param::setsDirectly(index) : object->setsDirectly(index)) ? DIRECT_WRITE : 0;
+  char pointed = 0;
+  intptr_t pointerPlace = 0, fieldPlace = 0;
+  if (describer->getFieldThroughPointer(index, pointed, pointerPlace, fieldPlace) && pointerPlace >= 0 &&
+      pointerPlace <= (intptr_t)POINTER_PLACE_MASK && fieldPlace >= 0 && fieldPlace <= (intptr_t)POINTER_PLACE_MASK)
+    return (((VMWord)fieldPlace << POINTER_PLACE_BITS | pointerPlace) << DIRECT_BITS) | DIRECT_POINTER |
+           (pointed == 'd' ? DIRECT_INT : DIRECT_FLOAT) | write;
   if (const ParamEntry* row = bound ? bound->Param::getGetterRow(index) : object->getGetterRow(index))
     return (reinterpret_cast<VMWord>(row) << DIRECT_BITS) | DIRECT_GETTER | write;
   char letter = 0;
@@ -213,6 +225,17 @@ VMWord directRead(ParamInterface* object, Param* bound, int index) {
   if (!storage) return 0;
   VMWord place = reinterpret_cast<VMWord>(storage) - reinterpret_cast<VMWord>(object->fieldTarget());
   return (place << DIRECT_BITS) | (letter == 'd' ? DIRECT_INT : DIRECT_FLOAT) | write;
+}
+
+// Where a field that direct (DIRECT_INT or DIRECT_FLOAT) reads in place lies
+// in target; null when it lies where a null pointer points (the get and set
+// are then the row's).
+[[gnu::always_inline]] inline char* directPlace(const void* target, VMWord direct) {
+  char* base = static_cast<char*>(const_cast<void*>(target));
+  VMWord place = direct >> DIRECT_BITS;
+  if (!(direct & DIRECT_POINTER)) return base + place;
+  char* pointer = *reinterpret_cast<char* const*>(base + (place & POINTER_PLACE_MASK));
+  return pointer ? pointer + (place >> POINTER_PLACE_BITS) : nullptr;
 }
 
 // The rows of a named member's cache stand for describer's layout: the
@@ -329,7 +352,7 @@ int VMachine::findNamedMember(ParamInterface* object, Param* bound, ParamInterfa
     return -1;
   }
   VMWord row = cachedRow(describer->getLayoutStamp(), boundMark(bound), index);
-  cache[0] = row > INDEX_MASK ? directRead(object, bound, index) : cacheKey(object, object->getParamTable());
+  cache[0] = row > INDEX_MASK ? directRead(object, bound, describer, index) : cacheKey(object, object->getParamTable());
   cache[1] = row;
   warnIfDeprecated(object, index);
   return index;
@@ -484,7 +507,8 @@ template <int M>
   if (!(direct & DIRECT_WRITE) || !target || !describer || !stampHit(describer, mark, cache[1])) return false;
   // Converted for the field's type as set converts a number.
   VMWord kind = direct & DIRECT_KIND;
-  char* place = static_cast<char*>(target) + (direct >> DIRECT_BITS);
+  char* place = kind == DIRECT_GETTER ? nullptr : directPlace(target, direct);
+  if (kind != DIRECT_GETTER && !place) return false;
   if (kind == DIRECT_INT) {
     *reinterpret_cast<int32_t*>(place) = value.getInt();
   } else if (kind == DIRECT_FLOAT) {
@@ -1421,13 +1445,14 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
       holdAs(H_HELD_NAMED_READ + B - MODE_REGISTER);
     return nullptr;
   }
-  if (!target) return nullptr;
-  const void* storage = static_cast<const char*>(target) + (direct >> DIRECT_BITS);
+  const void* storage = target ? directPlace(target, direct) : nullptr;
+  if (!storage) return nullptr;
   pc += 3;
   RegisterMoves moves;
   auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
+    // The cell mostly holds the object read, pushed for the read: its reference goes unless it is the last.
     ExtValue* b = pureCell<B>(vm, pc, moves);
-    if (!b || !holdsNothing(*b)) return moves.handOver();
+    if (!b || !b->releaseUnlessLast()) return moves.handOver();
     if constexpr (std::is_same_v<decltype(value), int32_t>)
       b->setInt(value);
     else
@@ -1468,9 +1493,10 @@ VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
   }
   VMWord direct = pc[1];
   if (!(direct & DIRECT_WRITE) || !target || !describer || !stampHit(describer, mark, pc[2])) return moves.handOver();
-  char* place = static_cast<char*>(target) + (direct >> DIRECT_BITS);
-  const ExtValueType type = a.getType();
   VMWord kind = direct & DIRECT_KIND;
+  char* place = kind == DIRECT_GETTER ? nullptr : directPlace(target, direct);
+  if (!place) return moves.handOver();
+  const ExtValueType type = a.getType();
   if (kind == DIRECT_FLOAT && type == TypeFloat)
     *reinterpret_cast<double*>(place) = a.asDouble();
   else if (kind == DIRECT_FLOAT && type == TypeInt)
