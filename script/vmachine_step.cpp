@@ -1445,8 +1445,12 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
       holdAs(H_HELD_NAMED_READ + B - MODE_REGISTER);
     return nullptr;
   }
-  const void* storage = target ? directPlace(target, direct) : nullptr;
-  if (!storage) return nullptr;
+  if (!target) return nullptr;
+  const void* storage = static_cast<const char*>(target) + (direct >> DIRECT_BITS);
+  if (direct & DIRECT_POINTER) {
+    storage = directPlace(target, direct);
+    if (!storage) return nullptr;
+  }
   pc += 3;
   RegisterMoves moves;
   auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
