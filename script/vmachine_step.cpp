@@ -1454,9 +1454,16 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   pc += 3;
   RegisterMoves moves;
   auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
-    // The cell mostly holds the object read, pushed for the read: its reference goes unless it is the last.
+    // A stack cell mostly holds the object read, pushed for the read: its
+    // reference goes unless it is the last. Other cells are left to step
+    // with anything but a number (releasing there cost every read).
     ExtValue* b = pureCell<B>(vm, pc, moves);
-    if (!b || !b->releaseUnlessLast()) return moves.handOver();
+    if (!b) return moves.handOver();
+    if constexpr (B == MODE_OFFSET) {
+      if (!b->releaseUnlessLast()) return moves.handOver();
+    } else if (!holdsNothing(*b)) {
+      return moves.handOver();
+    }
     if constexpr (std::is_same_v<decltype(value), int32_t>)
       b->setInt(value);
     else
