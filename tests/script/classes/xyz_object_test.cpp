@@ -199,7 +199,9 @@ TEST_F(XYZTest, CoordinateSitesFollowEachKindOfPoint) {
   };
   AsmCompiler compiler;
   VMachine vm;
-  const char* text = "move [m3].x,m1\nmove [m3].y,m[--m0]\npop m2\nmove m4,[m3].z\nmove 7,[m3].y\nreturn";
+  // The last read goes into a stack cell holding the point, as compiled scripts read.
+  const char* text = "move [m3].x,m1\nmove [m3].y,m[--m0]\npop m2\nmove m4,[m3].z\nmove 7,[m3].y\n"
+                     "move m3,m[--m0]\nmove s0,m6\nmove [m6].y,s0\npop m5\nreturn";
   VMCode cached(nullptr, SString(text));
   cached.compiler = &compiler;
   for (const Step& s : steps) {
@@ -218,7 +220,7 @@ TEST_F(XYZTest, CoordinateSitesFollowEachKindOfPoint) {
         Pt3D p = point && !point->isExpired() ? point->point : Pt3D(-1, -1, -1);
         *vm.stackCell(3) = ExtValue();
         return log.text() + " " + vm.stackCell(1)->getString().c_str() + " " + vm.stackCell(2)->getString().c_str() +
-               " (" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
+               " " + vm.stackCell(5)->getString().c_str() + " (" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
       };
       VMCode fresh(nullptr, SString(text));
       fresh.compiler = &compiler;
@@ -227,7 +229,7 @@ TEST_F(XYZTest, CoordinateSitesFollowEachKindOfPoint) {
       EXPECT_EQ(seen, expected) << note;
       EXPECT_NE(seen.find(s.logged), std::string::npos) << note << ": " << seen;
       if (!*s.logged) {
-        EXPECT_NE(seen.find(" 1.0 2.0 (1.0"), std::string::npos) << note << ": " << seen;
+        EXPECT_NE(seen.find(" 1.0 2.0 7.0 (1.0"), std::string::npos) << note << ": " << seen;
       }
     }
   }
