@@ -183,13 +183,19 @@ constexpr uint64_t BOUND_STAMP = uint64_t(1) << (8 * sizeof(VMWord) - 2 - INDEX_
 // The low bits of a direct read: how the field reads, in place in the target
 // as an int or a float, or through the getter of the row kept above the bits;
 // with DIRECT_WRITE, a set of it with a number of its type is a store there
-// or a call of the row's setter (setsDirectly).
+// or a call of the row's setter (setsDirectly). With DIRECT_POINTER the int
+// or float lies where a pointer in the target points (getFieldThroughPointer):
+// the place above the bits holds the pointer's place in its low
+// POINTER_PLACE_BITS and the field's from the pointer above them.
 constexpr VMWord DIRECT_INT = 1;
 constexpr VMWord DIRECT_FLOAT = 2;
 constexpr VMWord DIRECT_GETTER = 3;
 constexpr VMWord DIRECT_KIND = 3;
 constexpr VMWord DIRECT_WRITE = 4;
-constexpr int DIRECT_BITS = 3;
+constexpr VMWord DIRECT_POINTER = 8;
+constexpr int DIRECT_BITS = 4;
+constexpr int POINTER_PLACE_BITS = 16;
+constexpr VMWord POINTER_PLACE_MASK = (VMWord(1) << POINTER_PLACE_BITS) - 1;
 
 VMWord cacheKey(ParamInterface* object, const ParamEntry* table) {
   return table ? reinterpret_cast<VMWord>(table) : reinterpret_cast<VMWord>(object);
@@ -202,12 +208,18 @@ VMWord cachedRow(uint64_t stamp, uint64_t mark, int index) {
   return static_cast<VMWord>((stamp | mark) << INDEX_BITS) | index;
 }
 
-// How field index of object (bound: object is this Param) reads: its place
-// in the target or its getter row, shifted above the DIRECT_ bits, with
-// DIRECT_WRITE when a set of it is as direct; 0 when a get of it runs
-// anything else.
-VMWord directRead(ParamInterface* object, Param* bound, int index) {
+// How field index of object (bound: object is this Param, described by
+// describer) reads: its place in the target or its getter row, shifted above
+// the DIRECT_ bits, with DIRECT_WRITE when a set of it is as direct; 0 when a
+// get of it runs anything else.
+VMWord directRead(ParamInterface* object, Param* bound, ParamInterface* describer, int index) {
   VMWord write = (bound ? bound->Param::setsDirectly(index) : object->setsDirectly(index)) ? DIRECT_WRITE : 0;
+  char pointed = 0;
+  intptr_t pointerPlace = 0, fieldPlace = 0;
+  if (describer->getFieldThroughPointer(index, pointed, pointerPlace, fieldPlace) && pointerPlace >= 0 &&
+      pointerPlace <= (intptr_t)POINTER_PLACE_MASK && fieldPlace >= 0 && fieldPlace <= (intptr_t)POINTER_PLACE_MASK)
+    return (((VMWord)fieldPlace << POINTER_PLACE_BITS | pointerPlace) << DIRECT_BITS) | DIRECT_POINTER |
+           (pointed == 'd' ? DIRECT_INT : DIRECT_FLOAT) | write;
   if (const ParamEntry* row = bound ? bound->Param::getGetterRow(index) : object->getGetterRow(index))
     return (reinterpret_cast<VMWord>(row) << DIRECT_BITS) | DIRECT_GETTER | write;
   char letter = 0;
@@ -215,6 +227,17 @@ VMWord directRead(ParamInterface* object, Param* bound, int index) {
   if (!storage) return 0;
   VMWord place = reinterpret_cast<VMWord>(storage) - reinterpret_cast<VMWord>(object->fieldTarget());
   return (place << DIRECT_BITS) | (letter == 'd' ? DIRECT_INT : DIRECT_FLOAT) | write;
+}
+
+// Where a field that direct (DIRECT_INT or DIRECT_FLOAT) reads in place lies
+// in target; null when it lies where a null pointer points (the get and set
+// are then the row's).
+[[gnu::always_inline]] inline char* directPlace(const void* target, VMWord direct) {
+  char* base = static_cast<char*>(const_cast<void*>(target));
+  VMWord place = direct >> DIRECT_BITS;
+  if (!(direct & DIRECT_POINTER)) return base + place;
+  char* pointer = *reinterpret_cast<char* const*>(base + (place & POINTER_PLACE_MASK));
+  return pointer ? pointer + (place >> POINTER_PLACE_BITS) : nullptr;
 }
 
 // The rows of a named member's cache stand for describer's layout: the
@@ -331,7 +354,7 @@ int VMachine::findNamedMember(ParamInterface* object, Param* bound, ParamInterfa
     return -1;
   }
   VMWord row = cachedRow(describer->getLayoutStamp(), boundMark(bound), index);
-  cache[0] = row > INDEX_MASK ? directRead(object, bound, index) : cacheKey(object, object->getParamTable());
+  cache[0] = row > INDEX_MASK ? directRead(object, bound, describer, index) : cacheKey(object, object->getParamTable());
   cache[1] = row;
   warnIfDeprecated(object, index);
   return index;
@@ -486,7 +509,8 @@ template <int M>
   if (!(direct & DIRECT_WRITE) || !target || !describer || !stampHit(describer, mark, cache[1])) return false;
   // Converted for the field's type as set converts a number.
   VMWord kind = direct & DIRECT_KIND;
-  char* place = static_cast<char*>(target) + (direct >> DIRECT_BITS);
+  char* place = kind == DIRECT_GETTER ? nullptr : directPlace(target, direct);
+  if (kind != DIRECT_GETTER && !place) return false;
   if (kind == DIRECT_INT) {
     *reinterpret_cast<int32_t*>(place) = value.getInt();
   } else if (kind == DIRECT_FLOAT) {
@@ -1462,11 +1486,23 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   }
   if (!target) return nullptr;
   const void* storage = static_cast<const char*>(target) + (direct >> DIRECT_BITS);
+  if (direct & DIRECT_POINTER) {
+    storage = directPlace(target, direct);
+    if (!storage) return nullptr;
+  }
   pc += 3;
   RegisterMoves moves;
   auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
+    // A stack cell mostly holds the object read, pushed for the read: its
+    // reference goes unless it is the last. Other cells are left to step
+    // with anything but a number (releasing there cost every read).
     ExtValue* b = pureCell<B>(vm, pc, moves);
-    if (!b || !holdsNothing(*b)) return moves.handOver();
+    if (!b) return moves.handOver();
+    if constexpr (B == MODE_OFFSET) {
+      if (!b->releaseUnlessLast()) return moves.handOver();
+    } else if (!holdsNothing(*b)) {
+      return moves.handOver();
+    }
     if constexpr (std::is_same_v<decltype(value), int32_t>)
       b->setInt(value);
     else
@@ -1475,6 +1511,51 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   };
   // The field read first: the cell's type is then tested once.
   return kind == DIRECT_INT ? write(*static_cast<const int32_t*>(storage)) : write(*static_cast<const double*>(storage));
+}
+
+// A number stored by name into a plain number field that the site's cached
+// row sets in place (DIRECT_WRITE), of a fixed object (B MODE_MEMBER_NAME) or
+// of the object in a cell (B MODE_MEMBER_NAME + 1), words as in
+// pureNamedRead after the source's. A float for an int field, a read-only
+// object and a setter are left to step (execToMember): they convert, warn or
+// run code. A number stored frees nothing, so the object needs no holding.
+template <int A, int B>
+VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange&, std::atomic<uint64_t>&) {
+  RegisterMoves moves;
+  const PureSource a = pureSource<A>(vm, pc, moves, false);
+  if (!a.found()) return moves.handOver();
+  const ParamInterface* describer;
+  void* target;
+  uint64_t mark = 0;
+  if constexpr (B == MODE_MEMBER_NAME) {
+    describer = reinterpret_cast<const ParamInterface*>(pc[0]);
+    if (!describer || pc[1]) return moves.handOver();
+    target = describer->fieldTarget();
+    pc += 2;
+  } else {
+    const ExtValue* cell = vm.stackCell(pc[0]);
+    if (cell->getType() != TypeObject || cell->asObject().isReadOnly()) return moves.handOver();
+    const CellObject site = cellObject(cell->asObject());
+    describer = site.describer;
+    target = site.target;
+    mark = site.mark;
+    pc += 1;
+  }
+  VMWord direct = pc[1];
+  if (!(direct & DIRECT_WRITE) || !target || !describer || !stampHit(describer, mark, pc[2])) return moves.handOver();
+  VMWord kind = direct & DIRECT_KIND;
+  char* place = kind == DIRECT_GETTER ? nullptr : directPlace(target, direct);
+  if (!place) return moves.handOver();
+  const ExtValueType type = a.getType();
+  if (kind == DIRECT_FLOAT && type == TypeFloat)
+    *reinterpret_cast<double*>(place) = a.asDouble();
+  else if (kind == DIRECT_FLOAT && type == TypeInt)
+    *reinterpret_cast<double*>(place) = a.asInt();
+  else if (kind == DIRECT_INT && type == TypeInt)
+    *reinterpret_cast<int32_t*>(place) = a.asInt();
+  else
+    return moves.handOver();
+  return pc + 3;
 }
 
 VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMachine::CodeRange& code, std::atomic<uint64_t>&) {
@@ -1507,6 +1588,11 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
 #define PURE_NAMED_READ(X, a, b)                                                                                     \
   X(H_FROM_MEMBER + (a - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER, (pureNamedRead<a, b>))
 #define PURE_NAMED_READS(X, a) PURE_NAMED_READ(X, a, MODE_REGISTER) PURE_NAMED_READ(X, a, MODE_OFFSET) PURE_NAMED_READ(X, a, MODE_PUSH)
+#define PURE_NAMED_WRITE(X, a, b)                                                                                    \
+  X(H_TO_MEMBER + (a - MODE_IMMEDIATE) * MEMBER_MODES + b - MODE_MEMBER_INDEX, (pureNamedWrite<a, b>))
+#define PURE_NAMED_WRITES(X, b)                                                                                      \
+  PURE_NAMED_WRITE(X, MODE_IMMEDIATE, b) PURE_NAMED_WRITE(X, MODE_CONSTANT, b) PURE_NAMED_WRITE(X, MODE_REGISTER, b) \
+  PURE_NAMED_WRITE(X, MODE_OFFSET, b)
 #define PURE_INLINE_HANDLERS(X)                                                                                       \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_REGISTER)                                                                    \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_OFFSET)                                                                      \
@@ -1531,6 +1617,7 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
   PURE_NAMED_READS(X, MODE_MEMBER_NAME) PURE_NAMED_READS(X, MODE_MEMBER_NAME + 1)                                    \
+  PURE_NAMED_WRITES(X, MODE_MEMBER_NAME) PURE_NAMED_WRITES(X, MODE_MEMBER_NAME + 1)                                  \
   X(H_JUMP, pureJump)                                                                                                 \
   X(H_CALL_NAME, pureCallByName)                                                                                      \
   X(H_RETURN, pureReturn)

@@ -55,6 +55,17 @@ class ParamInterface {
   // for an i out of range. Good for one read: the storage may move after it. A class that
   // changes how its fields read keeps the null of this default.
   virtual const void* getPlainField(int /*i*/, char& /*letter*/) { return nullptr; }
+  // For a class description whose objects hold a pointer to where field i
+  // lies: true with letter ('d' or 'f'), the pointer's place from the
+  // object's target and the field's from where the pointer points. While the
+  // pointer is not null a get of the field reads a plain number there and
+  // runs nothing else (and a set as setsDirectly says stores there); while it
+  // is null, the get and set are the row's getter and setter. False for every
+  // other field. Good while the layout stamp is kept.
+  virtual bool getFieldThroughPointer(int /*i*/, char& /*letter*/, intptr_t& /*pointerPlace*/,
+                                      intptr_t& /*fieldPlace*/) {
+    return false;
+  }
   // The row of field i, in range, when a get of it is the row's getter alone,
   // run on fieldTarget() and converted to the field's type (readGetterRow);
   // null for every other field. A class that changes how its fields read

@@ -3,6 +3,7 @@
 
 #include "foundation/log/log.h"
 #include "foundation/value/ext_value.h"
+#include "foundation/param/member_offset.h"
 #include "foundation/param/param.h"
 #include "script/classes/orient_object.h"
 #include "script/classes/vector_object.h"
@@ -168,14 +169,30 @@ static_assert(paramFieldCountMatches(xyzTable));
 [[maybe_unused]] const bool registered =
     (ExtValue::getSerializableClasses().push_back(&Pt3D_Ext::getStaticParam()), true);
 
+// The class description: a coordinate lies where inPlace points, unless it is null.
+class XyzParam final : public Param {
+ public:
+  XyzParam() : Param(xyzTable) {}
+  bool getFieldThroughPointer(int i, char& letter, intptr_t& pointerPlace, intptr_t& fieldPlace) override {
+    static constexpr intptr_t coordinates[] = {MEMBER_OFFSET(Pt3D, x), MEMBER_OFFSET(Pt3D, y), MEMBER_OFFSET(Pt3D, z)};
+    if (getParamTable() != xyzTable || i < 0 || i > 2) return false;
+    letter = 'f';
+    pointerPlace = Pt3D_Ext::inPlaceOffset();
+    fieldPlace = coordinates[i];
+    return true;
+  }
+};
+
 }  // namespace
 
 const ParamEntry* Pt3D_Ext::getParamTable() { return xyzTable; }
 
 Param& Pt3D_Ext::getStaticParam() {
-  static Param param(xyzTable);
+  static XyzParam param;
   return param;
 }
+
+intptr_t Pt3D_Ext::inPlaceOffset() { return MEMBER_OFFSET(Pt3D_Ext, inPlace); }
 
 Pt3D_Ext* Pt3D_Ext::fromObject(const ExtValue& value, bool warn) {
   Pt3D_Ext* found = static_cast<Pt3D_Ext*>(static_cast<DestrBase*>(value.getObjectTarget("XYZ", warn)));

@@ -11,6 +11,7 @@
 #include "foundation/value/destr_base.h"
 #include "foundation/value/ext_object.h"
 #include "foundation/math/pt3d.h"
+#include <cstdint>
 
 class ExtValue;
 class Param;
@@ -18,10 +19,11 @@ struct ParamEntry;
 
 class Pt3D_Ext final : public DestrBase {
  public:
-  Pt3D_Ext() : point(own) {}
-  explicit Pt3D_Ext(const Pt3D& p) : own(p), point(own) {}
+  Pt3D_Ext() : point(own), inPlace(&own) {}
+  explicit Pt3D_Ext(const Pt3D& p) : own(p), point(own), inPlace(&own) {}
   // A view onto storage; owner (may be empty) is kept referenced while the view lives.
-  Pt3D_Ext(Pt3D* storage, const ExtObject& owner) : point(*storage), owner(owner) {}
+  Pt3D_Ext(Pt3D* storage, const ExtObject& owner)
+      : point(*storage), owner(owner), inPlace(owner.isEmpty() ? storage : nullptr) {}
 
   // A view whose owner lost its native target points into freed storage.
   bool isExpired() const override { return owner.isExpired(); }
@@ -34,8 +36,14 @@ class Pt3D_Ext final : public DestrBase {
 
  private:
   ExtObject owner;
+  // &point when a coordinate is always read and set there (an own point, a
+  // view with no owner to outlive); null for a view whose owner may expire,
+  // which only the coordinates' getters and setters check.
+  Pt3D* const inPlace;
 
  public:
+  // Where inPlace lies in the object.
+  static intptr_t inPlaceOffset();
   static const ParamEntry* getParamTable();
   // The process-wide class description, made on first use.
   static Param& getStaticParam();

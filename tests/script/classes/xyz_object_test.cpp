@@ -2,6 +2,10 @@
 #include "script/classes/xyz_object.h"
 
 #include "foundation/param/param.h"
+#include "foundation/value/script_handle.h"
+#include "script/asm_compiler.h"
+#include "script/vm_code.h"
+#include "script/vmachine.h"
 #include "script/classes/orient_object.h"
 #include "script/value_deserializer.h"
 #include "script/value_serializer.h"
@@ -10,6 +14,8 @@
 #include "tests/script/script_values.h"
 #include "tests/test_support.h"
 #include <cmath>
+#include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +152,88 @@ TEST_F(XYZTest, Scripts) {
   LogCapture log;
   EXPECT_EQ(script.run("var v=(0,0,0); v.normalize(); return v;").getString(), "(1.0,0.0,0.0)");
   EXPECT_TRUE(log.has("Pt3D", "normalize()", LOG_WARN, "vector[0,0,0] too small")) << log.text();
+}
+
+// One machine site reading x and y and setting z and y of the object in m3,
+// given in turn an own point, views onto native storage with and without a
+// living owner, a view whose owner is gone and read-only points: every run,
+// cached, reads, stores and logs what a fresh site does.
+TEST_F(XYZTest, CoordinateSitesFollowEachKindOfPoint) {
+  static constexpr ParamEntry ownerTable[] = {
+      {"Owner", 1, 0, "Owner", nullptr, 0, nullptr, nullptr, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+  };
+  Param ownerClass(ownerTable);
+  Pt3D native(0, 0, 0), owned(0, 0, 0);
+  ScriptAnchor liveOwner, goneOwner;
+  struct Step {
+    const char* note;
+    std::function<ExtObject()> object;  // given (1, 2, 3) where it points
+    ExtValue z;
+    const char* logged = "";  // none: the reads give 1 and 2
+  };
+  auto own = [] { return Pt3D_Ext::newObject(Pt3D(1, 2, 3)); };
+  auto readOnly = [&own] {
+    ExtObject point = own();
+    point.setReadOnly(true);
+    return point;
+  };
+  const Step steps[] = {
+      {"own point", own, ExtValue(4.5)},
+      {"cached, an int", own, ExtValue(5)},
+      {"view onto native storage", [&] { return Pt3D_Ext::wrapPoint(&(native = Pt3D(1, 2, 3))); }, ExtValue(6.5)},
+      {"view of a living owner",
+       [&] { return Pt3D_Ext::wrapPointOf(&(owned = Pt3D(1, 2, 3)), liveOwner.get(&owned, ownerClass)); },
+       ExtValue(7)},
+      {"own point again", own, ExtValue(8.5)},
+      {"view of an owner gone",
+       [&] {
+         ExtObject view = Pt3D_Ext::wrapPointOf(&(owned = Pt3D(1, 2, 3)), goneOwner.get(&owned, ownerClass));
+         goneOwner.expire();
+         return view;
+       },
+       ExtValue(9), "The object this XYZ belongs to was deleted"},
+      {"read-only point", readOnly, ExtValue(10.5), "Attempt to set a field in a read-only object 'XYZ.z'"},
+      {"a text", own, ExtValue(SString("11"))},
+      {"own point, last", own, ExtValue(12.5)},
+  };
+  AsmCompiler compiler;
+  VMachine vm;
+  // The last read goes into a stack cell holding the point, as compiled scripts read.
+  const char* text = "move [m3].x,m1\nmove [m3].y,m[--m0]\npop m2\nmove m4,[m3].z\nmove 7,[m3].y\n"
+                     "move m3,m[--m0]\nmove s0,m6\nmove [m6].y,s0\npop m5\nreturn";
+  VMCode cached(nullptr, SString(text));
+  cached.compiler = &compiler;
+  for (const Step& s : steps) {
+    for (int limit : {0, 100000}) {
+      std::string note = std::string(s.note) + (limit ? " limited" : "");
+      // What a run leaves: its messages, the values read and where the point points.
+      auto describe = [&](VMCode& c) {
+        ExtValue value(s.object());
+        *vm.stackCell(3) = value;
+        *vm.stackCell(4) = s.z;
+        vm.limits.stepLimit = limit;
+        LogCapture log;
+        EXPECT_TRUE(vm.execute(&c)) << note;
+        vm.limits = VMachine::VMLimits();
+        Pt3D_Ext* point = Pt3D_Ext::fromObject(value, false);
+        Pt3D p = point && !point->isExpired() ? point->point : Pt3D(-1, -1, -1);
+        *vm.stackCell(3) = ExtValue();
+        return log.text() + " " + vm.stackCell(1)->getString().c_str() + " " + vm.stackCell(2)->getString().c_str() +
+               " " + vm.stackCell(5)->getString().c_str() + " (" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
+      };
+      VMCode fresh(nullptr, SString(text));
+      fresh.compiler = &compiler;
+      std::string expected = describe(fresh);
+      std::string seen = describe(cached);
+      EXPECT_EQ(seen, expected) << note;
+      EXPECT_NE(seen.find(s.logged), std::string::npos) << note << ": " << seen;
+      if (!*s.logged) {
+        EXPECT_NE(seen.find(" 1.0 2.0 7.0 (1.0"), std::string::npos) << note << ": " << seen;
+      }
+    }
+  }
+  EXPECT_EQ(native, Pt3D(1, 7, 6.5));
 }
 
 }  // namespace
