@@ -39,7 +39,8 @@ namespace vm_position {
 
 [[gnu::always_inline]] inline void copyName(SString& to, const SString& from) {
   int length = from.len();
-  if (to.len() == length && sameBytes(to.c_str(), from.c_str(), length)) return;
+  // A copied name shares its text: the same buffer is the same name.
+  if (to.len() == length && (to.c_str() == from.c_str() || sameBytes(to.c_str(), from.c_str(), length))) return;
   to = from;
 }
 

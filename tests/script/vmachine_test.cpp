@@ -498,6 +498,7 @@ TEST_F(Machine, AMoveOverAnObjectsLastReferenceDeletesItThere) {
       {"move m10,m[m0-1]\ndec m0", true},
       {"xmove m10,m[m0-1]\ndec m0", true},
       {"move 2.5,m[m0-1]\ndec m0", false},
+      {"move [m10].x,m[m0-1]\ndec m0", false},  // a field read into the cell holding the last reference
   };
   std::vector<std::string> deaths;
   for (const Case& c : cases) {
