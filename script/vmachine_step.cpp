@@ -268,6 +268,31 @@ struct CellObject {
   return site;
 }
 
+// The object a named member operand of mode M changes or calls (a write or
+// a procedure call), when it may: of a fixed object (M MODE_MEMBER_NAME; the
+// words: object, read-only, name, direct read, cache row) or the object in a
+// cell (M MODE_MEMBER_NAME + 1; the words: cell, name, direct read, cache
+// row, and *cell is set). Null, when the object is missing, not an object or
+// read-only (the general path warns), or the operand's cache words.
+template <int M>
+[[gnu::always_inline]] inline const VMWord* writableSite(VMachine& vm, const VMWord* pc, CellObject& site,
+                                                         const ExtValue** cell = nullptr) {
+  static_assert(M - (M & 1) == MODE_MEMBER_NAME);
+  if constexpr (M == MODE_MEMBER_NAME) {
+    auto* describer = reinterpret_cast<ParamInterface*>(pc[0]);
+    if (!describer || pc[1]) return nullptr;
+    site = {describer, describer->fieldTarget(), 0};
+    return pc + 3;
+  } else {
+    const ExtValue* object = vm.stackCell(pc[0]);
+    if (object->getType() != TypeObject || object->asObject().isReadOnly()) return nullptr;
+    site = cellObject(object->asObject());
+    if (!site.describer) return nullptr;
+    if (cell) *cell = object;
+    return pc + 2;
+  }
+}
+
 // The row kept in a named member's cache words for object (bound: object is
 // this Param), or -1 when it is not known to be right any more.
 [[gnu::always_inline]] inline int cachedMember(ParamInterface* object, Param* bound, const ParamInterface* describer,
@@ -482,31 +507,15 @@ template <int M>
   static_assert(M - (M & 1) == MODE_MEMBER_NAME);
   ExtValueType type = value.getType();
   if (type != TypeInt && type != TypeFloat) return false;
-  const VMWord* cache;
-  ParamInterface* describer;
-  void* target;
-  uint64_t mark = 0;
-  const ExtObject* holder = nullptr;
-  if constexpr (M == MODE_MEMBER_NAME) {
-    // The words: object, read-only, name, direct read, cache row.
-    describer = reinterpret_cast<ParamInterface*>(position.pc[0]);
-    if (!describer || position.pc[1]) return false;
-    target = describer->fieldTarget();
-    cache = position.pc + 3;
-  } else {
-    // The words: cell, name, direct read, cache row.
-    const ExtValue* cell = stackCell(position.pc[0]);
-    if (cell->getType() != TypeObject) return false;
-    holder = &cell->asObject();
-    if (holder->isReadOnly()) return false;
-    const CellObject site = cellObject(*holder);
-    describer = site.describer;
-    target = site.target;
-    mark = site.mark;
-    cache = position.pc + 2;
-  }
+  CellObject site;
+  const ExtValue* cell = nullptr;
+  const VMWord* cache = writableSite<M>(*this, position.pc, site, &cell);
+  if (!cache) return false;
+  ParamInterface* describer = site.describer;
+  void* target = site.target;
+  const ExtObject* holder = cell ? &cell->asObject() : nullptr;
   VMWord direct = cache[0];
-  if (!(direct & DIRECT_WRITE) || !target || !describer || !stampHit(describer, mark, cache[1])) return false;
+  if (!(direct & DIRECT_WRITE) || !target || !stampHit(describer, site.mark, cache[1])) return false;
   // Converted for the field's type as set converts a number.
   VMWord kind = direct & DIRECT_KIND;
   char* place = kind == DIRECT_GETTER ? nullptr : directPlace(target, direct);
@@ -725,23 +734,11 @@ template <int Count, typename Invoke>
 
 template <int M, int Count>
 [[gnu::always_inline]] inline bool VMachine::callKeptProcedure(VMWord word) {
-  VMWord* pc = position.pc;
   const ExtValue* cell = nullptr;
   CellObject site;
-  const VMWord* cache;
-  if constexpr (M == MODE_MEMBER_NAME) {
-    // A read-only object takes callReadOnly's checks.
-    site = {reinterpret_cast<ParamInterface*>(pc[0]), nullptr, 0};
-    if (!site.describer || pc[1] != 0) return false;
-    site.target = site.describer->fieldTarget();
-    cache = pc + 3;
-  } else {
-    cell = stackCell(pc[0]);
-    if (cell->getType() != TypeObject || cell->asObject().isReadOnly()) return false;
-    site = cellObject(cell->asObject());
-    if (!site.describer) return false;
-    cache = pc + 2;
-  }
+  // A read-only object takes callReadOnly's checks.
+  const VMWord* cache = writableSite<M>(*this, position.pc, site, &cell);
+  if (!cache) return false;
   const ParamEntry* row = keptProcedure(site.describer, site.mark, cache);
   if (!row || (!row->function.classProcedure && !site.target)) return false;
   const VMWord keptRow = cache[1];
@@ -1524,27 +1521,14 @@ VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
   RegisterMoves moves;
   const PureSource a = pureSource<A>(vm, pc, moves, false);
   if (!a.found()) return moves.handOver();
-  const ParamInterface* describer;
-  void* target;
-  uint64_t mark = 0;
-  if constexpr (B == MODE_MEMBER_NAME) {
-    describer = reinterpret_cast<const ParamInterface*>(pc[0]);
-    if (!describer || pc[1]) return moves.handOver();
-    target = describer->fieldTarget();
-    pc += 2;
-  } else {
-    const ExtValue* cell = vm.stackCell(pc[0]);
-    if (cell->getType() != TypeObject || cell->asObject().isReadOnly()) return moves.handOver();
-    const CellObject site = cellObject(cell->asObject());
-    describer = site.describer;
-    target = site.target;
-    mark = site.mark;
-    pc += 1;
-  }
-  VMWord direct = pc[1];
-  if (!(direct & DIRECT_WRITE) || !target || !describer || !stampHit(describer, mark, pc[2])) return moves.handOver();
+  CellObject site;
+  const VMWord* cache = writableSite<B>(vm, pc, site);
+  if (!cache) return moves.handOver();
+  VMWord direct = cache[0];
+  if (!(direct & DIRECT_WRITE) || !site.target || !stampHit(site.describer, site.mark, cache[1]))
+    return moves.handOver();
   VMWord kind = direct & DIRECT_KIND;
-  char* place = kind == DIRECT_GETTER ? nullptr : directPlace(target, direct);
+  char* place = kind == DIRECT_GETTER ? nullptr : directPlace(site.target, direct);
   if (!place) return moves.handOver();
   const ExtValueType type = a.getType();
   if (kind == DIRECT_FLOAT && type == TypeFloat)
@@ -1555,7 +1539,7 @@ VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
     *reinterpret_cast<int32_t*>(place) = a.asInt();
   else
     return moves.handOver();
-  return pc + 3;
+  return const_cast<VMWord*>(cache) + 2;
 }
 
 VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMachine::CodeRange& code, std::atomic<uint64_t>&) {
