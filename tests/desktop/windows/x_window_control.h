@@ -6,11 +6,15 @@
 // Xlib defines None: include this after gtest.
 #include <X11/Xlib.h>
 
-// The top-level window of that title, or 0.
+// The top-level window of that title, or 0. Other programs' windows on the
+// same server may close between the listing and a name's fetch: the error
+// that gives is ignored here (Xlib's default handler would end the test).
 inline Window findWindow(Display* display, const char* title) {
   Window root = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
   if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  XSync(display, False);
+  auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   Window found = 0;
   for (unsigned i = 0; i < count && !found; i++) {
     char* name = nullptr;
@@ -19,6 +23,8 @@ inline Window findWindow(Display* display, const char* title) {
       XFree(name);
     }
   }
+  XSync(display, False);
+  XSetErrorHandler(previous);
   if (children) XFree(children);
   return found;
 }
