@@ -130,7 +130,8 @@ TEST(SStringTest, SelfAppendAndSelfAssignment) {
   SString s("ab");
   s += s;
   EXPECT_STREQ(s.c_str(), "abab");
-  s = s;
+  const SString& same = s;  // through a reference, as code meets it (the compiler warns on `s = s`)
+  s = same;
   EXPECT_STREQ(s.c_str(), "abab");
   s.copyFrom(s.c_str() + 1, 2);
   EXPECT_STREQ(s.c_str(), "ba");
