@@ -192,7 +192,7 @@ void VMachine::run() { runFrom(nullptr); }
   VMLogger* logger = loggers[loggerDepth++].get();
   logger->resume();
   logger->enable();
-  runSteps();
+  runSteps(launcherReturn != nullptr);
   if (launcherReturn && !stopped && !position.pc &&
       (window.counter || trace || window.tooManyErrors || getStackPointer() <= 9 ||
        launcherReturn->code->getGeneration() != launcherReturn->generation)) [[unlikely]]

@@ -247,7 +247,9 @@ class VMachine {
   // The decoded form of an instruction word whose operand words start at
   // operands; 0 (logged) when it is bad, stop telling whether the run ends.
   uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);
-  void runSteps();
+  // started: the run starts at a handler's function, whose position runHandler
+  // found untraced and inside its code, in a fresh window.
+  void runSteps(bool started = false);
   bool checkLimits();
   // The window's limits from `limits`, keeping its start and step count.
   void applyLimitsToWindow();

@@ -2188,15 +2188,16 @@ bool VMachine::execGeneral(VMWord word, VMWord* next) {
 // What step checks before each instruction, made here once for a run of pure
 // instructions and once for each other decoded one; a limit, a trace, an error
 // or an undecoded word is left to step.
-void VMachine::runSteps() {
+void VMachine::runSteps(bool started) {
   // Where the pure loop last stopped: a pure instruction there is one it handed on.
   const VMWord* handedOn = nullptr;
-  for (;;) {
+  for (;; started = false) {
     VMWord* pc = position.pc;
     VMCode* code = position.code;
     if (!pc) return;  // the run's last return was made
-    if (!trace && !window.tooManyErrors && cells[0].getType() == TypeInt && cells[0].asInt() > 9 && code &&
-        code->getGeneration() == position.generation && code->contains(pc)) [[likely]] {
+    if ((started || (!trace && !window.tooManyErrors && code && code->getGeneration() == position.generation &&
+                     code->contains(pc))) &&
+        cells[0].getType() == TypeInt && cells[0].asInt() > 9) [[likely]] {
       std::atomic<uint64_t>* decoded = code->decodedInstruction(code->begin());
       uint64_t entry = decoded ? decoded[pc - code->begin()].load(std::memory_order_relaxed) : 0;
       if (DecodedInstruction::matches(entry, *pc)) [[likely]] {

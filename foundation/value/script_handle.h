@@ -99,6 +99,11 @@ class ScriptAnchor {
   ExtObject get(void* target, Param& classParam) {
     return isLive() ? handle : keep(new ScriptHandle(target, classParam));
   }
+  // The same with the class description asked for only when the handle is
+  // made: a function-local static's guard is not passed on every read.
+  ExtObject get(void* target, Param& (*classParam)()) {
+    return isLive() ? handle : keep(new ScriptHandle(target, classParam()));
+  }
   // The same for a target that is its own interface.
   ExtObject get(ParamInterface& target) { return isLive() ? handle : keep(new ScriptHandle(target)); }
   // Cuts every script value off the target; a later get makes a new handle.

@@ -57,7 +57,7 @@ class GenGroup : public TheGroup {
   // The class description "GenePool" (process-wide).
   static Param& getStaticParam();
   static Param& getIteratorParam();
-  ExtObject wrap() { return scriptAnchor.get(this, getStaticParam()); }
+  ExtObject wrap() { return scriptAnchor.get(this, getStaticParam); }
   static GenGroup* fromObject(const ExtValue& value, bool warn = true);
 
   VMCode fitness;

@@ -29,7 +29,7 @@ struct MechJoint {
   // The class description "MechJoint" without a target, made on first use.
   static Param& getStaticParam();
   // The script value of this record (expires with it).
-  ExtObject wrap() { return scriptAnchor.get(this, getStaticParam()); }
+  ExtObject wrap() { return scriptAnchor.get(this, getStaticParam); }
   static MechJoint* fromObject(const ExtValue& value, bool warn = true);
 
   MechPart* part1 = nullptr;

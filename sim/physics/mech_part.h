@@ -47,7 +47,7 @@ struct MechPart {
   // The class description "MechPart" without a target, made on first use.
   static Param& getStaticParam();
   // The script value of this record (expires with it).
-  ExtObject wrap() { return scriptAnchor.get(this, getStaticParam()); }
+  ExtObject wrap() { return scriptAnchor.get(this, getStaticParam); }
   static MechPart* fromObject(const ExtValue& value, bool warn = true);
 
   int32_t flags = INITIAL_FLAGS;

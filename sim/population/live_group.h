@@ -67,7 +67,7 @@ class LiveGroup : public TheGroup {
   static Param& getStaticParam();
   // The class description "PopulationIterator".
   static Param& getIteratorParam();
-  ExtObject wrap() { return scriptAnchor.get(this, getStaticParam()); }
+  ExtObject wrap() { return scriptAnchor.get(this, getStaticParam); }
   static LiveGroup* fromObject(const ExtValue& value, bool warn = true);
 
   double em_stat = 0;

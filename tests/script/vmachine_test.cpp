@@ -1130,6 +1130,54 @@ TEST_F(Machine, GetterSitesFollowTheirObject) {
   code.removeObject(&fixed);
 }
 
+// A getter whose hook runs a script that drops the cell's reference to the
+// object being read, its last: the object lives on until the read is done,
+// then goes once, in the pure loop and under a step limit alike.
+struct Dropped : DestrBase {
+  int32_t x = 21;
+  int* deletions = nullptr;
+  bool alive = true;
+  ~Dropped() override {
+    alive = false;
+    ++*deletions;
+  }
+};
+void get_afterHook(void* object, ExtValue* result) {
+  if (hook) hook();
+  auto* dropped = static_cast<Dropped*>(static_cast<DestrBase*>(object));
+  result->setInt(dropped->alive ? dropped->x * 2 : -1);
+}
+
+TEST_F(Machine, AGetterFreeingItsObjectReadsItFirst) {
+  constexpr ParamEntry droppedTable[] = {
+      {"D", 1, 1, "D", nullptr, 0, nullptr, nullptr, nullptr},
+      {"x", 0, PARAM_READONLY, "Twice x", "d", 0, get_afterHook, nullptr, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+  };
+  Param droppedClass(droppedTable);
+  VMCode drop(nullptr, SString("move null,m3\nreturn"));
+  drop.compiler = &compiler;
+  hook = [&] { EXPECT_TRUE(vm.execute(&drop)); };
+  code.setSource(SString("move [m3].x,m1\nmove [m3].x,m[--m0]\npop m2\nreturn"));
+  int deletions = 0;
+  int expected = 0;
+  for (int limit : {0, 0, 100000}) {
+    vm.limits.stepLimit = limit;
+    auto* dropped = new Dropped;
+    dropped->deletions = &deletions;
+    cell(3) = ExtValue(ExtObject::refCounted(dropped, &droppedClass));
+    cell(1).setNull();
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&code)) << limit;
+    expected++;
+    EXPECT_EQ(cell(1), ExtValue(42)) << limit;
+    // The second read finds the cell emptied by the first read's hook (and says so).
+    EXPECT_TRUE(cell(2).isInvalid()) << limit;
+    EXPECT_TRUE(cell(3).isNull()) << limit;
+    EXPECT_EQ(deletions, expected) << limit;
+  }
+}
+
 // A named read keeps where its field lies (its place in the target) or its
 // getter with the object's layout stamp. Each site here reads in the pure loop
 // and through step (a destination holding a text is left to step), and must
