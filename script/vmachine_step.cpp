@@ -1534,13 +1534,16 @@ VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
   VMWord kind = direct & DIRECT_KIND;
   char* place = kind == DIRECT_GETTER ? nullptr : directPlace(site.target, direct);
   if (!place) return moves.handOver();
+  // Of the two kinds left, DIRECT_INT alone has the low bit.
+  static_assert((DIRECT_INT & 1) && !(DIRECT_FLOAT & 1));
+  const bool intField = direct & 1;
   const ExtValueType type = a.getType();
-  if (kind == DIRECT_FLOAT && type == TypeFloat)
+  if (type == TypeFloat && !intField)
     *reinterpret_cast<double*>(place) = a.asDouble();
-  else if (kind == DIRECT_FLOAT && type == TypeInt)
-    *reinterpret_cast<double*>(place) = a.asInt();
-  else if (kind == DIRECT_INT && type == TypeInt)
+  else if (type == TypeInt && intField)
     *reinterpret_cast<int32_t*>(place) = a.asInt();
+  else if (type == TypeInt)
+    *reinterpret_cast<double*>(place) = a.asInt();
   else
     return moves.handOver();
   return const_cast<VMWord*>(cache) + 2;
