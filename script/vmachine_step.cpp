@@ -53,21 +53,11 @@ bool dropsPushedText(const ExtValue& value, const VMWord* pc, const VMWord* next
          next[0] == makeInstruction(OP_INC, MODE_REGISTER, MODE_NONE, MODE_NONE, MODE_NONE) && next[1] == 0;
 }
 
-// w = x op y for add, sub and mul: a float with either number gives the
-// float computed on both as doubles, as the value operators do it.
-inline bool floatsCombined(int op, ExtValue& w, double x, double y) {
-  switch (op) {
-    case OP_ADD: w.setDouble(x + y); return true;
-    case OP_SUB: w.setDouble(x - y); return true;
-    case OP_MUL: w.setDouble(x * y); return true;
-    default: return false;
-  }
-}
-
-// w op= a for two ints or two floats, as the value operators do it; false
-// leaves every other pair (and division, with its zero checks) to them.
-// a is an ExtValue or anything read like one.
-template <typename Number>
+// w op= a for two ints or two floats, as the value operators do it, and
+// with Mixed for an int with a float too (the double of both); false leaves
+// every other pair (and division, with its zero checks) to them. a is an
+// ExtValue or anything read like one.
+template <bool Mixed, typename Number>
 inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
   const ExtValueType wType = w.getType(), aType = a.getType();
   if (wType == TypeInt && aType == TypeInt) {
@@ -79,17 +69,25 @@ inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
       default: return false;
     }
   }
-  if (wType == TypeFloat && aType == TypeFloat) return floatsCombined(op, w, w.asDouble(), a.asDouble());
-  return false;
-}
-
-// numberFastPath for an int with a float, in either order. Left to the
-// decoded handlers: in the pure loop it cost the common cases their registers.
-inline bool mixedNumbers(int op, ExtValue& w, const ExtValue& a) {
-  const ExtValueType wType = w.getType(), aType = a.getType();
-  if (wType == TypeInt && aType == TypeFloat) return floatsCombined(op, w, w.asInt(), a.asDouble());
-  if (wType == TypeFloat && aType == TypeInt) return floatsCombined(op, w, w.asDouble(), a.asInt());
-  return false;
+  double x, y;
+  if (wType == TypeFloat && aType == TypeFloat) {
+    x = w.asDouble();
+    y = a.asDouble();
+  } else if (Mixed && wType == TypeFloat && aType == TypeInt) {
+    x = w.asDouble();
+    y = a.asInt();
+  } else if (Mixed && wType == TypeInt && aType == TypeFloat) {
+    x = w.asInt();
+    y = a.asDouble();
+  } else {
+    return false;
+  }
+  switch (op) {
+    case OP_ADD: w.setDouble(x + y); return true;
+    case OP_SUB: w.setDouble(x - y); return true;
+    case OP_MUL: w.setDouble(x * y); return true;
+    default: return false;
+  }
 }
 
 // x condition y.
@@ -864,7 +862,7 @@ namespace {
 
 // w op= a for add, sub, mul, div and mod.
 [[gnu::always_inline]] inline void arithmetic(int op, ExtValue& w, const ExtValue& a) {
-  if (numberFastPath(op, w, a) || mixedNumbers(op, w, a)) return;
+  if (numberFastPath<true>(op, w, a)) return;
   switch (op) {
     case OP_ADD: w.add(a); break;
     case OP_SUB: w.subtract(a); break;
@@ -1385,7 +1383,9 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& 
     ExtValue* b = pureTarget<B>(vm, pc, moves);
     if (!b) return moves.handOver();
     if constexpr (Op == OP_ADD || Op == OP_SUB || Op == OP_MUL) {
-      if (!numberFastPath(Op, *b, a)) return moves.handOver();
+      // An int meets a float mostly as a number written in the script and a
+      // float variable (x + 1); with two cells it cost the int cases their registers.
+      if (!numberFastPath<A == MODE_IMMEDIATE || A == MODE_CONSTANT>(Op, *b, a)) return moves.handOver();
     } else if constexpr (Op == OP_MOD) {
       // By zero, or with any other type, step gives the value's message and result.
       if (a.getType() != TypeInt || b->getType() != TypeInt || a.asInt() == 0) return moves.handOver();
@@ -1465,28 +1465,30 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   }
   if (!describer || !stampHit(describer, mark, pc[2])) return nullptr;
   VMWord direct = pc[1];
-  VMWord kind = direct & DIRECT_KIND;
-  // One test for both kinds read in place: DIRECT_INT and DIRECT_FLOAT are 1 and 2.
-  if (static_cast<uint64_t>(kind - DIRECT_INT) > DIRECT_FLOAT - DIRECT_INT) {
-    // The objects at a site are mostly of one class: a getter is called by
-    // the held getter read from now on, and the object in a cell whose cached
-    // field reads nothing in place (a handle) is read by step.
-    auto holdAs = [word, &entry](int index) {
-      entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)), index),
-                  std::memory_order_relaxed);
-    };
-    if (kind == DIRECT_GETTER)
-      holdAs(H_HELD_GETTER_READ + (A - MODE_MEMBER_NAME) * CELL_MODES + B - MODE_REGISTER);
-    else if constexpr (A == MODE_MEMBER_NAME + 1)
-      holdAs(H_HELD_NAMED_READ + B - MODE_REGISTER);
-    return nullptr;
+  // One test for both kinds read in place in the target, DIRECT_INT and
+  // DIRECT_FLOAT (1 and 2): the kinds read through a pointer take the other branch.
+  const void* storage;
+  if (static_cast<uint64_t>((direct & (DIRECT_KIND | DIRECT_POINTER)) - DIRECT_INT) > DIRECT_FLOAT - DIRECT_INT)
+      [[unlikely]] {
+    if (!(direct & DIRECT_POINTER)) {
+      // The objects at a site are mostly of one class: a getter is called by
+      // the held getter read from now on, and the object in a cell whose cached
+      // field reads nothing in place (a handle) is read by step.
+      auto holdAs = [word, &entry](int index) {
+        entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)), index),
+                    std::memory_order_relaxed);
+      };
+      if ((direct & DIRECT_KIND) == DIRECT_GETTER)
+        holdAs(H_HELD_GETTER_READ + (A - MODE_MEMBER_NAME) * CELL_MODES + B - MODE_REGISTER);
+      else if constexpr (A == MODE_MEMBER_NAME + 1)
+        holdAs(H_HELD_NAMED_READ + B - MODE_REGISTER);
+      return nullptr;
+    }
+    storage = target ? directPlace(target, direct) : nullptr;
+  } else {
+    storage = target ? static_cast<const char*>(target) + (direct >> DIRECT_BITS) : nullptr;
   }
-  if (!target) return nullptr;
-  const void* storage = static_cast<const char*>(target) + (direct >> DIRECT_BITS);
-  if (direct & DIRECT_POINTER) {
-    storage = directPlace(target, direct);
-    if (!storage) return nullptr;
-  }
+  if (!storage) return nullptr;
   pc += 3;
   RegisterMoves moves;
   auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
@@ -1506,8 +1508,10 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
       b->setDouble(value);
     return pc;
   };
-  // The field read first: the cell's type is then tested once.
-  return kind == DIRECT_INT ? write(*static_cast<const int32_t*>(storage)) : write(*static_cast<const double*>(storage));
+  // The field read first: the cell's type is then tested once. Of the two
+  // kinds read here, DIRECT_INT alone has the low bit.
+  static_assert((DIRECT_INT & 1) && !(DIRECT_FLOAT & 1));
+  return direct & 1 ? write(*static_cast<const int32_t*>(storage)) : write(*static_cast<const double*>(storage));
 }
 
 // A number stored by name into a plain number field that the site's cached
@@ -1530,13 +1534,16 @@ VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
   VMWord kind = direct & DIRECT_KIND;
   char* place = kind == DIRECT_GETTER ? nullptr : directPlace(site.target, direct);
   if (!place) return moves.handOver();
+  // Of the two kinds left, DIRECT_INT alone has the low bit.
+  static_assert((DIRECT_INT & 1) && !(DIRECT_FLOAT & 1));
+  const bool intField = direct & 1;
   const ExtValueType type = a.getType();
-  if (kind == DIRECT_FLOAT && type == TypeFloat)
+  if (type == TypeFloat && !intField)
     *reinterpret_cast<double*>(place) = a.asDouble();
-  else if (kind == DIRECT_FLOAT && type == TypeInt)
-    *reinterpret_cast<double*>(place) = a.asInt();
-  else if (kind == DIRECT_INT && type == TypeInt)
+  else if (type == TypeInt && intField)
     *reinterpret_cast<int32_t*>(place) = a.asInt();
+  else if (type == TypeInt)
+    *reinterpret_cast<double*>(place) = a.asInt();
   else
     return moves.handOver();
   return const_cast<VMWord*>(cache) + 2;

@@ -163,7 +163,15 @@ class ExtValue {
     }
     return assignPayloadUnlessLast(other);
   }
-  bool releaseUnlessLast() { return !holdsPayload() || releasePayloadUnlessLast(); }
+  // An object, mostly pushed for a member read into its cell, is released inline.
+  bool releaseUnlessLast() {
+    if (type == TypeObject) {
+      if (!objectValue.releaseUnlessLast()) return false;
+      type = TypeNull;
+      return true;
+    }
+    return type != TypeString || releasePayloadUnlessLast();
+  }
 
   // Conversions with the exact warnings of the system.
   // Numbers of the asked kind are returned inline; the rest is converted out of line.

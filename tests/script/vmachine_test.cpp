@@ -612,35 +612,48 @@ TEST_F(Machine, MixedNumberArithmeticMatchesTheValueOperators) {
     double a = x.asDouble(), b = y.asDouble();
     return std::memcmp(&a, &b, sizeof a) == 0;
   };
+  // The source in a cell, or written in the code: an immediate int or a constant.
+  struct Source {
+    std::string text;
+    int cell;  // -1: written in the code
+    ExtValue value;
+  };
+  std::vector<Source> sources;
+  for (const ExtValue& a : numbers) {
+    sources.push_back({"m20", 20, a});
+    sources.push_back({"m[m0+2]", 502, a});
+  }
+  for (const Source& written : {Source{"1", -1, ExtValue(1)}, Source{"-7", -1, ExtValue(-7)},
+                                Source{"2147483647", -1, ExtValue(INT32_MAX)}, Source{"0.5", -1, ExtValue(0.5)},
+                                Source{"-2.5", -1, ExtValue(-2.5)}, Source{"0.1", -1, ExtValue(0.1)}})
+    sources.push_back(written);
   for (const char* op : {"add", "sub", "mul"}) {
-    for (const char* source : {"m20", "m[m0+2]"}) {
+    for (const Source& source : sources) {
       for (const char* destination : {"m3", "m[m0+1]"}) {
-        std::string text = std::string(op) + " " + source + "," + destination;
+        std::string text = std::string(op) + " " + source.text + "," + destination;
         int left = destination[1] == '3' ? 3 : 501;
-        int right = source[1] == '2' ? 20 : 502;
+        const ExtValue& a = source.value;
         for (const ExtValue& w : numbers) {
-          for (const ExtValue& a : numbers) {
-            ExtValue expected = w;
-            if (op[0] == 'a')
-              expected.add(a);
-            else if (op[0] == 's')
-              expected.subtract(a);
-            else
-              expected.multiply(a);
-            for (bool traced : {false, true}) {
-              vm.reset();
-              cell(0).setInt(500);
-              cell(left) = w;
-              cell(right) = a;
-              vm.trace = traced;
-              testing::internal::CaptureStdout();
-              bool ran = run(text.c_str());
-              testing::internal::GetCapturedStdout();
-              ASSERT_TRUE(ran) << text;
-              EXPECT_TRUE(same(cell(left), expected))
-                  << text << " with " << w.typeDescription().c_str() << " and " << a.typeDescription().c_str()
-                  << " gave " << cell(left).typeDescription().c_str() << " traced " << traced;
-            }
+          ExtValue expected = w;
+          if (op[0] == 'a')
+            expected.add(a);
+          else if (op[0] == 's')
+            expected.subtract(a);
+          else
+            expected.multiply(a);
+          for (bool traced : {false, true}) {
+            vm.reset();
+            cell(0).setInt(500);
+            cell(left) = w;
+            if (source.cell >= 0) cell(source.cell) = a;
+            vm.trace = traced;
+            testing::internal::CaptureStdout();
+            bool ran = run(text.c_str());
+            testing::internal::GetCapturedStdout();
+            ASSERT_TRUE(ran) << text;
+            EXPECT_TRUE(same(cell(left), expected))
+                << text << " with " << w.typeDescription().c_str() << " and " << a.typeDescription().c_str()
+                << " gave " << cell(left).typeDescription().c_str() << " traced " << traced;
           }
         }
       }

@@ -331,6 +331,41 @@ TEST(ExtValueObjects, AssignUnlessLastRefusesOnlyALastReference) {
   }
 }
 
+// A release that may not delete: refused, the value unchanged, only for a
+// counted object's last reference; a text or any other object ends null (a
+// shared object counting one reference less, nothing deleted), a number stays.
+TEST(ExtValueObjects, ReleaseUnlessLastRefusesOnlyALastReference) {
+  enum Kind { Null, Int, Text, Shared, Last, Uncounted, KINDS };
+  Holder::deleted = 0;
+  Holder* shared = new Holder;
+  ExtValue keeper(ExtObject::refCounted(shared, &holderParam));
+  Holder plain;
+  for (int kind = 0; kind < KINDS; kind++) {
+    ExtValue value;
+    if (kind == Int) value.setInt(7);
+    if (kind == Text) value = ExtValue("text");
+    if (kind == Shared) value = keeper;
+    if (kind == Last) value = ExtValue(ExtObject::refCounted(new Holder, &holderParam));
+    if (kind == Uncounted) value = ExtValue(ExtObject::uncounted(&plain, &holderParam));
+    // A copy would share the last reference: that one is known by its object.
+    const ExtValue before = kind == Last ? ExtValue() : value;
+    void* last = kind == Last ? value.asObject().getObject() : nullptr;
+    EXPECT_EQ(value.releaseUnlessLast(), kind != Last) << kind;
+    if (kind == Last) {
+      ASSERT_EQ(value.getType(), TypeObject);
+      EXPECT_EQ(value.asObject().getObject(), last);
+      EXPECT_EQ(static_cast<DestrBase*>(last)->getRefCount(), 1);
+    } else if (kind == Int) {
+      EXPECT_EQ(value, ExtValue(7));
+    } else {
+      EXPECT_TRUE(value.isNull()) << kind;
+    }
+    EXPECT_EQ(shared->getRefCount(), 1 + (kind == Shared)) << kind;  // keeper, and before
+    EXPECT_EQ(Holder::deleted, kind > Last ? 1 : 0) << kind;
+  }
+  EXPECT_EQ(Holder::deleted, 1);  // the last reference's object, once, when its cell went
+}
+
 TEST(ExtValueObjects, TargetByClass) {
   LogCapture log;
   Holder* h = new Holder;
