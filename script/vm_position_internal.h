@@ -14,7 +14,8 @@
 namespace vm_position {
 
 // Whether the length bytes at a and b are equal, in at most a few loads of
-// eight or four bytes (overlapping at the end) instead of a byte loop.
+// eight or four bytes (overlapping at the end), or of three single bytes,
+// instead of a byte loop.
 [[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, int length) {
   auto load8 = [](const char* p) {
     uint64_t v;
@@ -32,9 +33,9 @@ namespace vm_position {
     return load8(a + length - 8) == load8(b + length - 8);
   }
   if (length >= 4) return load4(a) == load4(b) && load4(a + length - 4) == load4(b + length - 4);
-  for (int i = 0; i < length; i++)
-    if (a[i] != b[i]) return false;
-  return true;
+  // The first, middle and last byte cover all of at most three.
+  const int middle = length >> 1;
+  return length == 0 || (a[0] == b[0] && a[middle] == b[middle] && a[length - 1] == b[length - 1]);
 }
 
 [[gnu::always_inline]] inline void copyName(SString& to, const SString& from) {
@@ -55,11 +56,11 @@ namespace vm_position {
 
 [[gnu::always_inline]] inline void VMachine::pushCallRecord() {
   // The position, then an empty record for the run's return: room for both at once.
-  if (callDepth + 2 > (int)callStack.size() || callDepth + 3 > (int)functionNames.size()) [[unlikely]]
-    growCallRecords();
-  callStack[callDepth++] = position;
+  if (callDepth + 3 > (int)callStack.size()) [[unlikely]]
+    growCallRecords(callDepth + 3);
+  callStack[callDepth++].position = position;
   if (positionName().len()) positionName() = SString::empty();
-  callStack[callDepth++] = Position();
+  callStack[callDepth++].position = Position();
 }
 
 [[gnu::always_inline]] inline void VMachine::popCallRecord() {
@@ -67,7 +68,7 @@ namespace vm_position {
     clearPosition();
     return;
   }
-  position = callStack[--callDepth];
+  position = callStack[--callDepth].position;
 }
 
 [[gnu::always_inline]] inline bool VMachine::jumpTo(JumpTarget target) {

@@ -369,18 +369,17 @@ bool VMachine::pushRecord(VMWord* returnAddress) {
     stopped = true;
     return false;
   }
-  if (callDepth == (int)callStack.size()) callStack.emplace_back();
-  growNames();
-  Position& record = callStack[callDepth++];
+  if (callDepth + 2 > (int)callStack.size()) growCallRecords(callDepth + 2);
+  Position& record = callStack[callDepth++].position;
   record.pc = returnAddress;
   record.code = position.code;
   record.generation = position.generation;
   return true;
 }
 
-void VMachine::growCallRecords() {
-  if (callDepth + 2 > (int)callStack.size()) callStack.resize(callDepth + 2);
-  while (callDepth + 3 > (int)functionNames.size()) functionNames.emplace_back();
+void VMachine::growCallRecords(int count) {
+  if (count > (int)callStack.size()) callStack.resize(count);
+  callRoom = std::min((int)callStack.size() - 1, (int)MAX_CALL_DEPTH);
 }
 
 void VMachine::clearPosition() { setPosition(nullptr, nullptr, SString::empty()); }
@@ -428,8 +427,8 @@ SString VMachine::getCallTrace() {
     described++;
   }
   for (int i = callDepth - 1; i >= 0 && described < 4; i--) {
-    const Position& record = callStack[i];
-    d = describe(functionNames[i], record.code, record.generation, record.pc);
+    const Position& record = callStack[i].position;
+    d = describe(callStack[i].functionName, record.code, record.generation, record.pc);
     if (!d.len()) continue;
     if (described) joined += separator;
     joined += d;
