@@ -1,8 +1,8 @@
 // script/vm_position_internal.h - VMachine's position and call records, inline where calls and runs set them.
 //
 // A depth mostly runs the same function again (a loop, a recursion): its name
-// is copied only when it differs. Names are short: compared in place, without
-// a library call.
+// is copied only when it differs. Names are mostly short: compared in place,
+// without a library call.
 #pragma once
 
 #include "foundation/text/sstring.h"
@@ -13,25 +13,19 @@
 
 namespace vm_position {
 
-// Whether the length bytes at a and b are equal, in at most a few loads of
-// eight or four bytes (overlapping at the end), or of three single bytes,
-// instead of a byte loop.
+// Whether the length bytes at a and b are equal, for a length of 8 or more;
+// out of line, as most names are shorter.
+[[gnu::noinline]] bool sameLongBytes(const char* a, const char* b, int length);
+
+// Whether the length bytes at a and b are equal: in two loads of four bytes
+// (overlapping at the end) or three single bytes, instead of a byte loop.
 [[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, int length) {
-  auto load8 = [](const char* p) {
-    uint64_t v;
-    memcpy(&v, p, 8);
-    return v;
-  };
+  if (length >= 8) return sameLongBytes(a, b, length);
   auto load4 = [](const char* p) {
     uint32_t v;
     memcpy(&v, p, 4);
     return v;
   };
-  if (length >= 8) {
-    for (int i = 0; i + 8 < length; i += 8)
-      if (load8(a + i) != load8(b + i)) return false;
-    return load8(a + length - 8) == load8(b + length - 8);
-  }
   if (length >= 4) return load4(a) == load4(b) && load4(a + length - 4) == load4(b + length - 4);
   // The first, middle and last byte cover all of at most three.
   const int middle = length >> 1;

@@ -363,6 +363,17 @@ void VMachine::countError() {
 
 // --- Call records ---
 
+bool vm_position::sameLongBytes(const char* a, const char* b, int length) {
+  auto load8 = [](const char* p) {
+    uint64_t v;
+    memcpy(&v, p, 8);
+    return v;
+  };
+  for (int i = 0; i + 8 < length; i += 8)
+    if (load8(a + i) != load8(b + i)) return false;
+  return load8(a + length - 8) == load8(b + length - 8);
+}
+
 bool VMachine::pushRecord(VMWord* returnAddress) {
   if (callDepth >= MAX_CALL_DEPTH) {
     logPrintf("VM", "step", LOG_ERROR, "Too many nested calls (%d)", callDepth);
