@@ -1811,6 +1811,13 @@ template <bool Counted, typename First, typename... Rest>
   return end;
 }
 
+// A call by name whose next calls would be looked up or go elsewhere too:
+// step makes them from now on. Out of the pure loop's many inline calls.
+[[gnu::cold, gnu::noinline]] void leaveCallsToStep(VMWord word, std::atomic<uint64_t>& entry) {
+  entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)), H_CALL),
+              std::memory_order_relaxed);
+}
+
 // Words after the instruction word; -1 for a mode that does not exist, put in badMode.
 int operandWordsOf(VMWord word, int* badMode = nullptr) {
   int words = 0;
@@ -1838,9 +1845,7 @@ VMWord* VMachine::pureCallByName(VMachine& vm, VMWord* operands, VMWord word, co
   if (!address) return nullptr;
   VMCode* running = vm.position.code;
   if (target.getCode() != running || running->getImports().size() != 0) {
-    // Its next calls would be looked up or go elsewhere too: step makes them from now on.
-    entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)), H_CALL),
-                std::memory_order_relaxed);
+    leaveCallsToStep(word, entry);
     return nullptr;
   }
   const int depth = vm.callDepth;
