@@ -1,8 +1,8 @@
 // script/vm_position_internal.h - VMachine's position and call records, inline where calls and runs set them.
 //
 // A depth mostly runs the same function again (a loop, a recursion): its name
-// is copied only when it differs. Names are short: compared in place, without
-// a library call.
+// is copied only when it differs. Names are mostly short: compared in place,
+// without a library call.
 #pragma once
 
 #include "foundation/text/sstring.h"
@@ -13,28 +13,23 @@
 
 namespace vm_position {
 
-// Whether the length bytes at a and b are equal, in at most a few loads of
-// eight or four bytes (overlapping at the end) instead of a byte loop.
+// Whether the length bytes at a and b are equal, for a length of 8 or more;
+// out of line, as most names are shorter.
+[[gnu::noinline]] bool sameLongBytes(const char* a, const char* b, int length);
+
+// Whether the length bytes at a and b are equal: in two loads of four bytes
+// (overlapping at the end) or three single bytes, instead of a byte loop.
 [[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, int length) {
-  auto load8 = [](const char* p) {
-    uint64_t v;
-    memcpy(&v, p, 8);
-    return v;
-  };
+  if (length >= 8) return sameLongBytes(a, b, length);
   auto load4 = [](const char* p) {
     uint32_t v;
     memcpy(&v, p, 4);
     return v;
   };
-  if (length >= 8) {
-    for (int i = 0; i + 8 < length; i += 8)
-      if (load8(a + i) != load8(b + i)) return false;
-    return load8(a + length - 8) == load8(b + length - 8);
-  }
   if (length >= 4) return load4(a) == load4(b) && load4(a + length - 4) == load4(b + length - 4);
-  for (int i = 0; i < length; i++)
-    if (a[i] != b[i]) return false;
-  return true;
+  // The first, middle and last byte cover all of at most three.
+  const int middle = length >> 1;
+  return length == 0 || (a[0] == b[0] && a[middle] == b[middle] && a[length - 1] == b[length - 1]);
 }
 
 [[gnu::always_inline]] inline void copyName(SString& to, const SString& from) {
@@ -55,11 +50,11 @@ namespace vm_position {
 
 [[gnu::always_inline]] inline void VMachine::pushCallRecord() {
   // The position, then an empty record for the run's return: room for both at once.
-  if (callDepth + 2 > (int)callStack.size() || callDepth + 3 > (int)functionNames.size()) [[unlikely]]
-    growCallRecords();
-  callStack[callDepth++] = position;
+  if (callDepth + 3 > (int)callStack.size()) [[unlikely]]
+    growCallRecords(callDepth + 3);
+  callStack[callDepth++].position = position;
   if (positionName().len()) positionName() = SString::empty();
-  callStack[callDepth++] = Position();
+  callStack[callDepth++].position = Position();
 }
 
 [[gnu::always_inline]] inline void VMachine::popCallRecord() {
@@ -67,7 +62,7 @@ namespace vm_position {
     clearPosition();
     return;
   }
-  position = callStack[--callDepth];
+  position = callStack[--callDepth].position;
 }
 
 [[gnu::always_inline]] inline bool VMachine::jumpTo(JumpTarget target) {

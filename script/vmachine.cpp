@@ -363,24 +363,34 @@ void VMachine::countError() {
 
 // --- Call records ---
 
+bool vm_position::sameLongBytes(const char* a, const char* b, int length) {
+  auto load8 = [](const char* p) {
+    uint64_t v;
+    memcpy(&v, p, 8);
+    return v;
+  };
+  for (int i = 0; i + 8 < length; i += 8)
+    if (load8(a + i) != load8(b + i)) return false;
+  return load8(a + length - 8) == load8(b + length - 8);
+}
+
 bool VMachine::pushRecord(VMWord* returnAddress) {
   if (callDepth >= MAX_CALL_DEPTH) {
     logPrintf("VM", "step", LOG_ERROR, "Too many nested calls (%d)", callDepth);
     stopped = true;
     return false;
   }
-  if (callDepth == (int)callStack.size()) callStack.emplace_back();
-  growNames();
-  Position& record = callStack[callDepth++];
+  if (callDepth + 2 > (int)callStack.size()) growCallRecords(callDepth + 2);
+  Position& record = callStack[callDepth++].position;
   record.pc = returnAddress;
   record.code = position.code;
   record.generation = position.generation;
   return true;
 }
 
-void VMachine::growCallRecords() {
-  if (callDepth + 2 > (int)callStack.size()) callStack.resize(callDepth + 2);
-  while (callDepth + 3 > (int)functionNames.size()) functionNames.emplace_back();
+void VMachine::growCallRecords(int count) {
+  if (count > (int)callStack.size()) callStack.resize(count);
+  callRoom = std::min((int)callStack.size() - 1, (int)MAX_CALL_DEPTH);
 }
 
 void VMachine::clearPosition() { setPosition(nullptr, nullptr, SString::empty()); }
@@ -428,8 +438,8 @@ SString VMachine::getCallTrace() {
     described++;
   }
   for (int i = callDepth - 1; i >= 0 && described < 4; i--) {
-    const Position& record = callStack[i];
-    d = describe(functionNames[i], record.code, record.generation, record.pc);
+    const Position& record = callStack[i].position;
+    d = describe(callStack[i].functionName, record.code, record.generation, record.pc);
     if (!d.len()) continue;
     if (described) joined += separator;
     joined += d;

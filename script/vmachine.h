@@ -242,8 +242,9 @@ class VMachine {
   // the run's end).
   static VMWord* pureCallByName(VMachine& vm, VMWord* operands, VMWord, const CodeRange& code,
                                 std::atomic<uint64_t>& entry);
-  static VMWord* pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange& code, std::atomic<uint64_t>&);
-  bool returnsInline(const CodeRange& code) const;
+  static VMWord* pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange&, std::atomic<uint64_t>&);
+  // Whether a return goes back into the running code, as it runs now.
+  bool returnsInline() const;
   // The decoded form of an instruction word whose operand words start at
   // operands; 0 (logged) when it is bad, stop telling whether the run ends.
   uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);
@@ -272,8 +273,8 @@ class VMachine {
   // jumpTo's message for a target outside its code; the run stops.
   [[gnu::cold, gnu::noinline]] void reportOutsideTarget();
   bool pushRecord(VMWord* returnAddress);
-  // Room for pushCallRecord's two records and their names; the first runs only.
-  [[gnu::cold, gnu::noinline]] void growCallRecords();
+  // Room for records 0..count-1; callRoom follows.
+  [[gnu::cold, gnu::noinline]] void growCallRecords(int count);
 
   ExtValue* getOperand(int mode, bool quiet, ExtValue& temp);
   ExtValue* cellOperand(int mode, bool quiet);
@@ -369,18 +370,20 @@ class VMachine {
   // cost more than the call's own work.
   std::vector<std::unique_ptr<ExtValue[]>> argumentBlocks;
   int nativeCallDepth = 0;
-  std::vector<Position> callStack;  // records 0..callDepth-1 in use
+  // A call record: the position a return goes back to, and the name of the
+  // function at that position. A call and its return copy no name (a depth
+  // keeps its text from the last call there): a call compares the target's
+  // name with it, and only a different one is copied.
+  struct CallRecord {
+    Position position;
+    SString functionName;
+  };
+  // Records 0..callDepth-1 in use; record callDepth's name is the position's.
+  std::vector<CallRecord> callStack = std::vector<CallRecord>(1);
   int callDepth = 0;
-  // The function names of records 0..callDepth-1, then of the position. A
-  // call and its return copy no name (a depth keeps its text from the last
-  // call there): a call compares the target's name with it, and only a
-  // different one is copied.
-  std::vector<SString> functionNames = std::vector<SString>(1);
-  SString& positionName() { return functionNames[callDepth]; }
-  // Makes room for the names of one more record.
-  void growNames() {
-    if (callDepth + 1 >= (int)functionNames.size()) functionNames.emplace_back();
-  }
+  // The depth below which a call finds room for its record and name, within MAX_CALL_DEPTH.
+  int callRoom = 0;
+  SString& positionName() { return callStack[callDepth].functionName; }
   // The stack cells, then guard cells that procedures reading past the top of
   // the stack may touch; no operand addresses them.
   ExtValue cells[STACK_SIZE + 64];

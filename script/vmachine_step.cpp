@@ -1669,6 +1669,9 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
   Q(zeroConditionHandler(MODE_POP, OperatorLooseEqual), zeroConditionWord(OperatorLooseEqual, MODE_POP),              \
     (pureCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>))
 #define RETURN_PART(Q) Q(H_RETURN, makeInstruction(OP_RETURN, MODE_NONE, MODE_NONE, MODE_NONE, MODE_NONE), pureReturn)
+#define CALL_PART(Q) /* call :f */                                                                                    \
+  Q(H_CALL_NAME, makeInstruction(OP_CALL, MODE_FUNCTION, MODE_NONE, MODE_NONE, MODE_NONE), pureCallByName)
+#define JUMP_PART(Q) Q(H_JUMP, makeInstruction(OP_JUMP, MODE_LOCAL_LABEL, MODE_NONE, MODE_NONE, MODE_NONE), pureJump)
 
 // Runs of instructions as S(parts...), a longer one before its start: a first
 // instruction followed by the words of the other parts is run with them as
@@ -1686,15 +1689,18 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
   S(SET_IF_LESS(Q), IF_POPPED_IS(Q))                                                                                  \
   S(SET_IF_LESS(Q), IF_POPPED_FALSE(Q))                                                                               \
   /* i++ as a statement and a loop's jump back: push s0; inc s1; inc m0; jump :top */                                 \
-  S(PUSH_CELL(Q), PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET), DROP_CELL(Q),                                       \
-    Q(H_JUMP, makeInstruction(OP_JUMP, MODE_LOCAL_LABEL, MODE_NONE, MODE_NONE, MODE_NONE), pureJump))                 \
+  S(PUSH_CELL(Q), PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET), DROP_CELL(Q), JUMP_PART(Q))                       \
+  /* the same after a call statement, whose result it drops first */                                                  \
+  S(DROP_CELL(Q), PUSH_CELL(Q), PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET), DROP_CELL(Q), JUMP_PART(Q))         \
   /* s += i & mask: push s0; and mask,s0; add s0,s2; move s2,s0; inc m0 */                                           \
   S(PUSH_CELL(Q), PURE_PART(Q, H_AND, OP_AND, MODE_CONSTANT, MODE_OFFSET), ADD_CELL(Q), MOVE_CELL(Q), DROP_CELL(Q))  \
   /* s += expression: add s0,s2; move s2,s0; inc m0 */                                                                \
   S(ADD_CELL(Q), MOVE_CELL(Q), DROP_CELL(Q))                                                                          \
   /* an argument: push s0; sub 1,s0; call :f */                                                                       \
-  S(PUSH_CELL(Q), PURE_PART(Q, H_SUB, OP_SUB, MODE_CONSTANT, MODE_OFFSET),                                            \
-    Q(H_CALL_NAME, makeInstruction(OP_CALL, MODE_FUNCTION, MODE_NONE, MODE_NONE, MODE_NONE), pureCallByName))        \
+  S(PUSH_CELL(Q), PURE_PART(Q, H_SUB, OP_SUB, MODE_CONSTANT, MODE_OFFSET), CALL_PART(Q))                             \
+  S(PUSH_CELL(Q), CALL_PART(Q))                                                                                       \
+  /* the end of a function without a value, after a statement: inc m0; move invalid,s0; return */                    \
+  S(DROP_CELL(Q), PURE_PART(Q, H_MOVE, OP_MOVE, MODE_CONSTANT, MODE_OFFSET), RETURN_PART(Q))                         \
   /* return of a sum of calls: uniq s1; add s0,s1; inc m0; move s0,s1; add 1,m0; return */                           \
   S(PURE_UNARY_PART(Q, H_UNIQ, OP_UNIQ, MODE_OFFSET), ADD_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), DROP_CELLS(Q),         \
     RETURN_PART(Q))                                                                                                   \
@@ -1812,6 +1818,13 @@ template <bool Counted, typename First, typename... Rest>
   return end;
 }
 
+// A call by name whose next calls would be looked up or go elsewhere too:
+// step makes them from now on. Out of the pure loop's many inline calls.
+[[gnu::cold, gnu::noinline]] void leaveCallsToStep(VMWord word, std::atomic<uint64_t>& entry) {
+  entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)), H_CALL),
+              std::memory_order_relaxed);
+}
+
 // Words after the instruction word; -1 for a mode that does not exist, put in badMode.
 int operandWordsOf(VMWord word, int* badMode = nullptr) {
   int words = 0;
@@ -1829,42 +1842,46 @@ int operandWordsOf(VMWord word, int* badMode = nullptr) {
 }  // namespace
 
 // As execCall's resolveJumpTarget, pushRecord and jumpTo, for a target in the
-// running code and a record that needs no growing.
+// running code and a record that needs no growing. The position's code and
+// generation stay, and the loop keeps its pc: only the record and the name change.
 VMWord* VMachine::pureCallByName(VMachine& vm, VMWord* operands, VMWord word, const CodeRange& code,
                                  std::atomic<uint64_t>& entry) {
   // Only a target already resolved: a lookup may compile the codes it searches.
   JumpTarget target(operands);
   VMWord* address = target.getAddress();
   if (!address) return nullptr;
-  if (target.getCode() != vm.position.code || vm.position.code->getImports().size() != 0) {
-    // Its next calls would be looked up or go elsewhere too: step makes them from now on.
-    entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)), H_CALL),
-                std::memory_order_relaxed);
+  VMCode* running = vm.position.code;
+  if (target.getCode() != running || running->getImports().size() != 0) {
+    leaveCallsToStep(word, entry);
     return nullptr;
   }
-  int depth = vm.callDepth;
-  if (!code.contains(address) || depth >= MAX_CALL_DEPTH || depth >= (int)vm.callStack.size() ||
-      depth + 1 >= (int)vm.functionNames.size())
-    return nullptr;
-  Position& record = vm.callStack[vm.callDepth++];
-  record.pc = operands + DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed));
-  record.code = vm.position.code;
-  record.generation = vm.position.generation;
+  const int depth = vm.callDepth;
+  if (!code.contains(address) || depth >= vm.callRoom) return nullptr;
+  // A call as compiled has no operands but the target's three words.
+  constexpr VMWord plainCall = makeInstruction(OP_CALL, MODE_FUNCTION, MODE_NONE, MODE_NONE, MODE_NONE);
+  const int words =
+      word == plainCall ? 3 : DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed));
+  CallRecord* record = &vm.callStack[depth];
+  record->position = {operands + words, running, vm.position.generation};
+  vm.callDepth = depth + 1;
   const SString* name = target.getNameConstant()->getStringPtr();
-  vm.setPosition(address, vm.position.code, name ? *name : SString::empty());
+  vm_position::copyName(record[1].functionName, name ? *name : SString::empty());
   return address;
 }
 
-[[gnu::always_inline]] inline bool VMachine::returnsInline(const CodeRange& code) const {
+// A record of the running code, in the generation running, was made by a
+// call there: its pc lies inside the code or just past it, where the loop
+// stops as at the end of the code.
+[[gnu::always_inline]] inline bool VMachine::returnsInline() const {
   if (callDepth == 0) return false;
-  const Position& record = callStack[callDepth - 1];
-  return record.code == position.code && record.generation == position.generation && code.contains(record.pc);
+  const Position& record = callStack[callDepth - 1].position;
+  return record.code == position.code && record.generation == position.generation;
 }
 
 // As popCallRecord, when the next step would find the position right.
-VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange& code, std::atomic<uint64_t>&) {
-  if (!vm.returnsInline(code)) return nullptr;
-  return vm.callStack[--vm.callDepth].pc;
+VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange&, std::atomic<uint64_t>&) {
+  if (!vm.returnsInline()) return nullptr;
+  return vm.callStack[--vm.callDepth].position.pc;
 }
 
 // Each variant is a function of its own, with everything it calls inline: in
@@ -2210,7 +2227,7 @@ void VMachine::runSteps(bool started) {
       if (DecodedInstruction::matches(entry, *pc)) [[likely]] {
         int index = DecodedInstruction::handler(entry);
         // A return mostly ends the run, returning to its end.
-        bool staysInCode = index != H_RETURN || returnsInline(CodeRange(*code));
+        bool staysInCode = index != H_RETURN || returnsInline();
         if (!window.counter) {
           // The run's return, as execReturn makes it, without a call to it.
           if (!staysInCode) {

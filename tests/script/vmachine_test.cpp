@@ -1427,6 +1427,11 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       "push 4\ncall :fib\nmove s0,m7\ninc m0\nreturn\n:fib\npush s0\nsetif s0,<,2,s0\nif ~=,m[m0++],:_else\n"
       "push s0\nmove s0,s1\nadd 1,m0\nreturn\n:_else\npush s0\nsub 1,s0\ncall :fib\npush s1\nsub 2,s0\n"
       "call :fib\nuniq s1\nadd s0,s1\ninc m0\nmove s0,s1\nadd 1,m0\nreturn";
+  // A compiled loop over s0 = 0..2 calling f(s0), which adds its argument to m7, at most 10 times.
+  const char* const callingLoop =
+      "move 0,m7\nmove 0,m8\npush 0\n:_l\npush s0\nsetif s0,<,3,s0\nif m[m0++],==,0,:_e\ninc m8\n"
+      "if m8,>,10,:_e\npush s0\ncall :f\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\ninc m0\nreturn\n"
+      ":f\npush s0\nadd s0,m7\ninc m0\nmove invalid,s0\nreturn";
   auto test = [](int left, int condition, int right) {
     return makeInstruction(OP_IF, left, MODE_CONDITION + condition, right, MODE_LOCAL_LABEL);
   };
@@ -1469,6 +1474,17 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        "and 3,s0\n:_m\nadd s0,s2\nmove s2,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\nmove s1,m7\n"
        "add 2,m0\nreturn",
        plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 18, plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), -18},
+      {"a call statement's dropped result and i++", callingLoop, plain(OP_INC, MODE_OFFSET, MODE_NONE), 3,
+       plain(OP_DEC, MODE_OFFSET, MODE_NONE), -45},
+      {"a function's end without a value", callingLoop, plain(OP_MOVE, MODE_CONSTANT, MODE_OFFSET), 3,
+       plain(OP_XMOVE, MODE_CONSTANT, MODE_OFFSET), 3},
+      {"a jump to the call after its argument",
+       "move 0,m7\npush 4\npush 4\njump :_c\n:_a\npush s0\n:_c\ncall :f\ninc m0\nif m7,<,10,:_a\ninc m0\n"
+       "return\n:f\npush s0\nadd s0,m7\ninc m0\nmove invalid,s0\nreturn",
+       plain(OP_MOVE, MODE_CONSTANT, MODE_OFFSET), 12, plain(OP_XMOVE, MODE_CONSTANT, MODE_OFFSET), 12},
+      {"the stack pointer moved below its least by the argument's push",
+       "move 7,m7\nmove 10,m0\npush s0\ncall :f\nmove 1,m7\nreturn\n:f\ninc m0\nmove invalid,s0\nreturn",
+       plain(OP_MOVE, MODE_CONSTANT, MODE_OFFSET), 7, plain(OP_XMOVE, MODE_CONSTANT, MODE_OFFSET), 7},
       {"a function's test", fib, zeroTest(OperatorLooseEqual, MODE_POP), 3, zeroTest(OperatorLooseNotEq, MODE_POP), 4},
       {"an argument and the call", fib, plain(OP_SUB, MODE_CONSTANT, MODE_OFFSET), 3,
        plain(OP_AND, MODE_CONSTANT, MODE_OFFSET), 0},
@@ -1672,6 +1688,29 @@ TEST_F(Machine, RefThatReachesItselfPrintsDots) {
   EXPECT_EQ(cell(1).getString(), SString("((...))"));
   cell(1).setNull();  // the Ref holds itself through its cell: break the cycle
   cell(2).setNull();
+}
+
+// A call as the code's last instruction, as no compiler ends a code, returns
+// just past its end: the run stops there as the general step stops it, at any limit.
+TEST_F(Machine, AReturnPastTheEndOfTheCodeStopsTheRun) {
+  const ExtValue name("f");
+  VMCode raw;
+  // jump :call / :f move 1,m7; return / :call call :f
+  for (VMWord w : {makeInstruction(OP_JUMP, MODE_LOCAL_LABEL, 0, 0, 0), VMWord(0),
+                   makeInstruction(OP_MOVE, MODE_IMMEDIATE, MODE_REGISTER, 0, 0), VMWord(1), VMWord(7),
+                   makeInstruction(OP_RETURN, 0, 0, 0, 0), makeInstruction(OP_CALL, MODE_FUNCTION, 0, 0, 0),
+                   VMWord(0), VMWord(0), VMWord(0)})
+    raw.push(w);
+  raw[1] = reinterpret_cast<VMWord>(raw.begin() + 6);
+  JumpTarget(raw.begin() + 7).set(raw.begin() + 2, &raw);
+  raw[9] = reinterpret_cast<VMWord>(&name);
+  raw.setStatus(VMCode::COMPILED);
+  const std::string plain = runAndDescribe(raw, 0, false);
+  EXPECT_NE(plain.find("Code address outside the code x="), std::string::npos) << plain;
+  EXPECT_EQ(cell(7), ExtValue(1));
+  EXPECT_EQ(plain, runAndDescribe(raw, 0, true));
+  for (int limit = 1; limit <= 8; limit++)
+    EXPECT_EQ(runAndDescribe(raw, limit, false), runAndDescribe(raw, limit, true)) << "limit " << limit;
 }
 
 TEST_F(Machine, DeepRecursionStopsTheRun) {
@@ -2119,6 +2158,13 @@ TEST_F(Machine, CallTraceNamesTheFunctionsRunningNow) {
        "\n called from f()  <test>\n called from <test>"},
       {"call :f\ncall :fg\nreturn\n:f\nreturn\n:fg\ncall :nosuch\nreturn",
        "\n called from fg()  <test>\n called from <test>"},
+      // Short names of one length, differing in the middle byte, in the last one.
+      {"call :abc\ncall :aXc\nreturn\n:abc\nreturn\n:aXc\ncall :nosuch\nreturn",
+       "\n called from aXc()  <test>\n called from <test>"},
+      {"call :abc\ncall :abX\nreturn\n:abc\nreturn\n:abX\ncall :nosuch\nreturn",
+       "\n called from abX()  <test>\n called from <test>"},
+      {"call :ab\ncall :aX\nreturn\n:ab\nreturn\n:aX\ncall :nosuch\nreturn",
+       "\n called from aX()  <test>\n called from <test>"},
       // Longer names of one length, differing in one byte: inside, at the end, past the first eight.
       {"call :abcde\ncall :abXde\nreturn\n:abcde\nreturn\n:abXde\ncall :nosuch\nreturn",
        "\n called from abXde()  <test>\n called from <test>"},
