@@ -1542,6 +1542,23 @@ VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
   return const_cast<VMWord*>(cache) + 2;
 }
 
+// A call by name of a procedure with a quick form, its arguments on the
+// stack, kept at the site for the class of the writable object it calls: the
+// quick form changes the object's own data and the result cell, the stack
+// top, alone. A top holding an object is left to step: its last reference
+// may go.
+template <int M>
+VMWord* pureNativeCall(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange&, std::atomic<uint64_t>&) {
+  CellObject site;
+  const VMWord* cache = writableSite<M>(vm, pc, site);
+  if (!cache || !site.target) return nullptr;
+  const ParamEntry* row = keptProcedure(site.describer, site.mark, cache);
+  if (!row || !row->function.quick) return nullptr;
+  ExtValue* top = vm.stackCell(vm.stackCell(0)->asInt());
+  if (top->getType() == TypeObject || !row->function.quick(site.target, top, top)) return nullptr;
+  return const_cast<VMWord*>(cache) + 2;
+}
+
 VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMachine::CodeRange& code, std::atomic<uint64_t>&) {
   auto* target = reinterpret_cast<VMWord*>(*pc);
   return code.contains(target) ? target : nullptr;
@@ -1603,6 +1620,8 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
   PURE_NAMED_READS(X, MODE_MEMBER_NAME) PURE_NAMED_READS(X, MODE_MEMBER_NAME + 1)                                    \
   PURE_NAMED_WRITES(X, MODE_MEMBER_NAME) PURE_NAMED_WRITES(X, MODE_MEMBER_NAME + 1)                                  \
   X(H_JUMP, pureJump)                                                                                                 \
+  X(H_NATIVE_CALL + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS, pureNativeCall<MODE_MEMBER_NAME>)      \
+  X(H_NATIVE_CALL + (MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS, pureNativeCall<MODE_MEMBER_NAME + 1>) \
   X(H_CALL_NAME, pureCallByName)                                                                                      \
   X(H_RETURN, pureReturn)
 
