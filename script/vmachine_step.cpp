@@ -942,7 +942,11 @@ enum HandlerGroup : int {
   H_HELD_GETTER_READ = H_HELD_NAMED_READ + CELL_MODES,
   // call of a native procedure: + (A - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + its argument count
   H_NATIVE_CALL = H_HELD_GETTER_READ + 2 * CELL_MODES,
-  HANDLER_COUNT = H_NATIVE_CALL + MEMBER_MODES * NATIVE_CALL_COUNTS,
+  // call by name of a fixed object's procedure (+ 0) or of the object in a
+  // cell's (+ 1), arguments on the stack, at a site whose callee has no quick
+  // form: not tried inline again (decode never picks it).
+  H_HELD_NATIVE_CALL = H_NATIVE_CALL + MEMBER_MODES * NATIVE_CALL_COUNTS,
+  HANDLER_COUNT = H_HELD_NATIVE_CALL + 2,
 };
 
 bool isSource(int mode) { return mode >= MODE_IMMEDIATE && mode <= MODE_POP; }
@@ -1072,6 +1076,8 @@ inline VMachine::Handler VMachine::handler(int index) {
                                                                  (int)I % NATIVE_CALL_COUNTS>>),
        ...);
     }(std::make_index_sequence<MEMBER_MODES * NATIVE_CALL_COUNTS>());
+    t[H_HELD_NATIVE_CALL] = &handle<&VMachine::execNativeCall<MODE_MEMBER_NAME, 0>>;
+    t[H_HELD_NATIVE_CALL + 1] = &handle<&VMachine::execNativeCall<MODE_MEMBER_NAME + 1, 0>>;
     return t;
   }();
   return table[index];
@@ -1548,12 +1554,21 @@ VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
 // top, alone. A top holding an object is left to step: its last reference
 // may go.
 template <int M>
-VMWord* pureNativeCall(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange&, std::atomic<uint64_t>&) {
+VMWord* pureNativeCall(VMachine& vm, VMWord* pc, VMWord word, const VMachine::CodeRange&,
+                       std::atomic<uint64_t>& entry) {
   CellObject site;
   const VMWord* cache = writableSite<M>(vm, pc, site);
-  if (!cache || !site.target) return nullptr;
+  if (!cache) return nullptr;
   const ParamEntry* row = keptProcedure(site.describer, site.mark, cache);
-  if (!row || !row->function.quick) return nullptr;
+  if (!row) return nullptr;
+  if (!row->function.quick) {
+    // The objects at a site are mostly of one class: step calls this one's procedure from now on.
+    entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)),
+                             H_HELD_NATIVE_CALL + M - MODE_MEMBER_NAME),
+                std::memory_order_relaxed);
+    return nullptr;
+  }
+  if (!site.target) return nullptr;
   ExtValue* top = vm.stackCell(vm.stackCell(0)->asInt());
   if (top->getType() == TypeObject || !row->function.quick(site.target, top, top)) return nullptr;
   return const_cast<VMWord*>(cache) + 2;
@@ -1681,6 +1696,9 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
   Q(zeroConditionHandler(MODE_POP, OperatorLooseEqual), zeroConditionWord(OperatorLooseEqual, MODE_POP),              \
     (pureCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>))
 #define RETURN_PART(Q) Q(H_RETURN, makeInstruction(OP_RETURN, MODE_NONE, MODE_NONE, MODE_NONE, MODE_NONE), pureReturn)
+#define NATIVE_CALL_PART(Q, a) /* call [m1].name, call Object.name */                                               \
+  Q(H_NATIVE_CALL + (a - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS,                                                     \
+    makeInstruction(OP_CALL, a, MODE_NONE, MODE_NONE, MODE_NONE), pureNativeCall<a>)
 
 // Runs of instructions as S(parts...), a longer one before its start: a first
 // instruction followed by the words of the other parts is run with them as
@@ -1712,7 +1730,15 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
     RETURN_PART(Q))                                                                                                   \
   /* return of an argument, of a result: push s0; move s0,s1; add 1,m0; return */                                     \
   S(PUSH_CELL(Q), MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))                                                        \
-  S(MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))
+  S(MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))                                                                      \
+  /* a method call on a variable, with its argument dropped, as a statement and as a value: */                       \
+  /* move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0; inc m0 and move s1,m1; call [m1].name; inc m0; move s-1,s0 */ \
+  S(PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_REGISTER), NATIVE_CALL_PART(Q, MODE_MEMBER_NAME + 1),             \
+    DROP_CELLS(Q), PURE_PART(Q, H_XMOVE, OP_XMOVE, MODE_OFFSET, MODE_OFFSET), DROP_CELL(Q))                           \
+  S(PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_REGISTER), NATIVE_CALL_PART(Q, MODE_MEMBER_NAME + 1),             \
+    DROP_CELL(Q), MOVE_CELL(Q))                                                                                       \
+  /* a library function of a variable: push s0; call Math.sin */                                                      \
+  S(PUSH_CELL(Q), NATIVE_CALL_PART(Q, MODE_MEMBER_NAME))
 
 struct SequencePart {
   int handler;
