@@ -1556,6 +1556,8 @@ VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
 template <int M>
 VMWord* pureNativeCall(VMachine& vm, VMWord* pc, VMWord word, const VMachine::CodeRange&,
                        std::atomic<uint64_t>& entry) {
+  // Held by an earlier call, and reached as a sequence's part.
+  if (!DecodedInstruction::inlineCase(entry.load(std::memory_order_relaxed))) return nullptr;
   CellObject site;
   const VMWord* cache = writableSite<M>(vm, pc, site);
   if (!cache) return nullptr;

@@ -267,14 +267,6 @@ void VectorObject::setOrInsert(int position, const ExtValue& value, bool insert)
   }
 }
 
-int VectorObject::addInRoom(const ExtValue& value) {
-  // Room already made, and one slot is within every limit: value cannot move.
-  static_assert(kGrowthBytesPerSlot <= kMaxGrowthBytes);
-  if (values.size() >= values.capacity() || size() >= kMaxSize) return -1;
-  values.push_back(value);
-  return size() - 1;
-}
-
 int VectorObject::add(const ExtValue& value) {
   int index = addInRoom(value);
   if (index >= 0) return index;
