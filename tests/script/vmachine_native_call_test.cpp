@@ -143,6 +143,30 @@ void NativeCallSites::expectFreshCalls(const char* text) {
   }
 }
 
+// Under a step limit a kept call of a quick form counts one step, as the
+// traced call (never a quick one) does: the loop stops at the same turn.
+TEST_F(NativeCallSites, AStepLimitStopsQuickCallsWhereItStopsTracedOnes) {
+  code.setSource(SString("move 0,m1\n:_loop\npush 3\ncall [m3].times\nadd s0,m1\ninc m0\njump :_loop"));
+  Param scaleClass(scaleTable);
+  Box target(2);
+  const ExtValue object(ExtObject(ExtObject::FlagBoundObject, &target, &scaleClass));
+  for (int limit = 40; limit < 46; limit++) {
+    std::string seen[2];
+    for (int traced = 1; traced >= 0; traced--) {
+      quickCalls = 0;
+      vm.limits.stepLimit = limit;
+      vm.trace = traced;
+      testing::internal::CaptureStdout();
+      seen[traced] = run(code, object);
+      testing::internal::GetCapturedStdout();
+      vm.limits = VMachine::VMLimits();
+      vm.trace = 0;
+    }
+    EXPECT_EQ(seen[0], seen[1]) << limit;
+    EXPECT_GT(quickCalls, 0) << limit;
+  }
+}
+
 // A fixed object's site follows its table rebuilt in place, and one rebuilt
 // by a getter among the call's arguments, after the callee was found: the
 // row then called is the new table's at the index found (plus's tag).
