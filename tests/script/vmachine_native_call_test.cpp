@@ -104,7 +104,9 @@ class NativeCallSites : public ::testing::Test {
 TEST_F(NativeCallSites, ASiteCallsWhatAFreshSiteCalls) {
   quickCalls = 0;
   for (const char* text : {"push 0\ncall [m3].f,7\npop m1\npush 0\ncall [m3].tag\npop m2\nreturn",
-                           "push 7\ncall [m3].times\npop m1\npush \"4\"\ncall [m3].times\npop m2\nreturn"})
+                           "push 7\ncall [m3].times\npop m1\npush \"4\"\ncall [m3].times\npop m2\nreturn",
+                           "push 0\ncall [m3].times,7\npop m1\npush 0\ncall [m3].times,\"4\"\npop m2\nreturn",
+                           "move 5,m1\npush 0\ncall [m3].times,m1\npop m2\npush 0\ncall [m3].times,m4\npop m1\nreturn"})
     expectFreshCalls(text);
   EXPECT_GT(quickCalls, 0);  // the kept sites called the quick form
 }
@@ -146,25 +148,26 @@ void NativeCallSites::expectFreshCalls(const char* text) {
 // Under a step limit a kept call of a quick form counts one step, as the
 // traced call (never a quick one) does: the loop stops at the same turn.
 TEST_F(NativeCallSites, AStepLimitStopsQuickCallsWhereItStopsTracedOnes) {
-  code.setSource(SString("move 0,m1\n:_loop\npush 3\ncall [m3].times\nadd s0,m1\ninc m0\njump :_loop"));
   Param scaleClass(scaleTable);
   Box target(2);
   const ExtValue object(ExtObject(ExtObject::FlagBoundObject, &target, &scaleClass));
-  for (int limit = 40; limit < 46; limit++) {
-    std::string seen[2];
-    for (int traced = 1; traced >= 0; traced--) {
-      quickCalls = 0;
-      vm.limits.stepLimit = limit;
-      vm.trace = traced;
-      testing::internal::CaptureStdout();
-      seen[traced] = run(code, object);
-      testing::internal::GetCapturedStdout();
-      vm.limits = VMachine::VMLimits();
-      vm.trace = 0;
+  for (const char* call : {"push 3\ncall [m3].times", "push 0\ncall [m3].times,3"})
+    for (int limit = 40; limit < 46; limit++) {
+      code.setSource(SString((std::string("move 0,m1\n:_loop\n") + call + "\nadd s0,m1\ninc m0\njump :_loop").c_str()));
+      std::string seen[2];
+      for (int traced = 1; traced >= 0; traced--) {
+        quickCalls = 0;
+        vm.limits.stepLimit = limit;
+        vm.trace = traced;
+        testing::internal::CaptureStdout();
+        seen[traced] = run(code, object);
+        testing::internal::GetCapturedStdout();
+        vm.limits = VMachine::VMLimits();
+        vm.trace = 0;
+      }
+      EXPECT_EQ(seen[0], seen[1]) << call << ", limit " << limit;
+      EXPECT_GT(quickCalls, 0) << call << ", limit " << limit;
     }
-    EXPECT_EQ(seen[0], seen[1]) << limit;
-    EXPECT_GT(quickCalls, 0) << limit;
-  }
 }
 
 // A fixed object's site follows its table rebuilt in place, and one rebuilt
