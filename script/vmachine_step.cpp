@@ -1582,8 +1582,6 @@ bool pureArgument(int mode, VMachine& vm, VMWord*& pc, RegisterMoves& moves, Ext
 template <int M, int Count>
 VMWord* VMachine::pureNativeCall(VMachine& vm, VMWord* pc, VMWord word, const CodeRange&,
                                  std::atomic<uint64_t>& entry) {
-  // Held by an earlier call, and reached as a sequence's part.
-  if (!DecodedInstruction::inlineCase(entry.load(std::memory_order_relaxed))) return nullptr;
   CellObject site;
   const VMWord* cache = writableSite<M>(vm, pc, site);
   if (!cache) return nullptr;
@@ -1748,9 +1746,6 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
   Q(zeroConditionHandler(MODE_POP, OperatorLooseEqual), zeroConditionWord(OperatorLooseEqual, MODE_POP),              \
     (pureCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>))
 #define RETURN_PART(Q) Q(H_RETURN, makeInstruction(OP_RETURN, MODE_NONE, MODE_NONE, MODE_NONE, MODE_NONE), pureReturn)
-#define NATIVE_CALL_PART(Q, a) /* call [m1].name, call Object.name */                                               \
-  Q(H_NATIVE_CALL + (a - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS,                                                     \
-    makeInstruction(OP_CALL, a, MODE_NONE, MODE_NONE, MODE_NONE), (VMachine::pureNativeCall<a, 0>))
 
 // Runs of instructions as S(parts...), a longer one before its start: a first
 // instruction followed by the words of the other parts is run with them as
@@ -1782,15 +1777,7 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
     RETURN_PART(Q))                                                                                                   \
   /* return of an argument, of a result: push s0; move s0,s1; add 1,m0; return */                                     \
   S(PUSH_CELL(Q), MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))                                                        \
-  S(MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))                                                                      \
-  /* a method call on a variable, with its argument dropped, as a statement and as a value: */                       \
-  /* move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0; inc m0 and move s1,m1; call [m1].name; inc m0; move s-1,s0 */ \
-  S(PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_REGISTER), NATIVE_CALL_PART(Q, MODE_MEMBER_NAME + 1),             \
-    DROP_CELLS(Q), PURE_PART(Q, H_XMOVE, OP_XMOVE, MODE_OFFSET, MODE_OFFSET), DROP_CELL(Q))                           \
-  S(PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_REGISTER), NATIVE_CALL_PART(Q, MODE_MEMBER_NAME + 1),             \
-    DROP_CELL(Q), MOVE_CELL(Q))                                                                                       \
-  /* a library function of a variable: push s0; call Math.sin */                                                      \
-  S(PUSH_CELL(Q), NATIVE_CALL_PART(Q, MODE_MEMBER_NAME))
+  S(MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))
 
 struct SequencePart {
   int handler;
