@@ -245,7 +245,8 @@ class VMachine {
   static VMWord* pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange& code, std::atomic<uint64_t>&);
   bool returnsInline(const CodeRange& code) const;
   // A kept call by name of a procedure's quick form, with Count inline
-  // arguments, in the same form; null, nothing changed, hands it to step.
+  // arguments, in the form of pureCallByName; null, nothing changed, hands it
+  // to step.
   template <int M, int Count>
   static VMWord* pureNativeCall(VMachine& vm, VMWord* pc, VMWord word, const CodeRange&, std::atomic<uint64_t>& entry);
   // The decoded form of an instruction word whose operand words start at

@@ -60,7 +60,7 @@ using ParamSetter = int (*)(void* object, const ExtValue* value);  // returns PS
 // A procedure's quick form, for callers that must run no other code: the
 // call as the procedure makes it when it changes nothing but the object's
 // own data and result, which holds no object on entry and may be the first
-// argument's cell; it logs nothing, runs no script and drops no reference.
+// argument's cell; it logs nothing, runs no script and drops no object.
 // Otherwise false, with nothing changed, and the procedure is called.
 using ParamQuickProcedure = bool (*)(void* object, ExtValue* arguments, ExtValue* result);
 
