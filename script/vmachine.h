@@ -245,6 +245,11 @@ class VMachine {
   static VMWord* pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange&, std::atomic<uint64_t>&);
   // Whether a return goes back into the running code, as it runs now.
   bool returnsInline() const;
+  // A kept call by name of a procedure's quick form, with Count inline
+  // arguments, in the form of pureCallByName; null, nothing changed, hands it
+  // to step.
+  template <int M, int Count>
+  static VMWord* pureNativeCall(VMachine& vm, VMWord* pc, VMWord word, const CodeRange&, std::atomic<uint64_t>& entry);
   // The decoded form of an instruction word whose operand words start at
   // operands; 0 (logged) when it is bad, stop telling whether the run ends.
   uint64_t decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop);

@@ -447,6 +447,8 @@ bool isMember(int mode) { return mode >= MODE_MEMBER_INDEX && mode <= MODE_MEMBE
 
 // The inline arguments of a call word (operands B..D), 0 to 3.
 constexpr int NATIVE_CALL_COUNTS = 4;
+// The counts whose calls by name run inline (pureNativeCall): 0 and 1.
+constexpr int HELD_CALL_COUNTS = 2;
 int argumentCount(VMWord word) {
   return instructionMode(word, 1) == MODE_NONE ? 0 : instructionMode(word, 3) ? 3 : instructionMode(word, 2) ? 2 : 1;
 }
@@ -940,7 +942,11 @@ enum HandlerGroup : int {
   H_HELD_GETTER_READ = H_HELD_NAMED_READ + CELL_MODES,
   // call of a native procedure: + (A - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + its argument count
   H_NATIVE_CALL = H_HELD_GETTER_READ + 2 * CELL_MODES,
-  HANDLER_COUNT = H_NATIVE_CALL + MEMBER_MODES * NATIVE_CALL_COUNTS,
+  // call by name of a fixed object's procedure (+ 0) or of the object in a
+  // cell's (+ HELD_CALL_COUNTS), + its inline argument count, at a site whose
+  // callee has no quick form: not tried inline again (decode never picks it).
+  H_HELD_NATIVE_CALL = H_NATIVE_CALL + MEMBER_MODES * NATIVE_CALL_COUNTS,
+  HANDLER_COUNT = H_HELD_NATIVE_CALL + 2 * HELD_CALL_COUNTS,
 };
 
 bool isSource(int mode) { return mode >= MODE_IMMEDIATE && mode <= MODE_POP; }
@@ -1070,6 +1076,11 @@ inline VMachine::Handler VMachine::handler(int index) {
                                                                  (int)I % NATIVE_CALL_COUNTS>>),
        ...);
     }(std::make_index_sequence<MEMBER_MODES * NATIVE_CALL_COUNTS>());
+    [&t]<size_t... I>(std::index_sequence<I...>) {
+      ((t[H_HELD_NATIVE_CALL + I] = &handle<&VMachine::execNativeCall<MODE_MEMBER_NAME + (int)I / HELD_CALL_COUNTS,
+                                                                      (int)I % HELD_CALL_COUNTS>>),
+       ...);
+    }(std::make_index_sequence<2 * HELD_CALL_COUNTS>());
     return t;
   }();
   return table[index];
@@ -1549,6 +1560,75 @@ VMWord* pureNamedWrite(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
   return const_cast<VMWord*>(cache) + 2;
 }
 
+// An inline argument of a call copied into its null cell of the argument
+// block: a number, a constant or a valid cell (as pureCell finds it); false
+// for the others, which step reads (an invalid one is reported).
+bool pureArgument(int mode, VMachine& vm, VMWord*& pc, RegisterMoves& moves, ExtValue& into) {
+  if (mode == MODE_IMMEDIATE) {
+    into.setInt((int32_t)*pc++);
+    return true;
+  }
+  if (mode == MODE_CONSTANT) {
+    into = *reinterpret_cast<const ExtValue*>(*pc++);
+    return true;
+  }
+  if (!isCell(mode)) return false;
+  const ExtValue* cell = pureCell(mode, vm, pc, moves);
+  if (!cell || cell->isInvalid()) return false;
+  into = *cell;
+  return true;
+}
+
+}  // namespace
+
+// A call by name of a procedure with a quick form, kept at the site for the
+// class of the writable object it calls, its arguments on the stack or
+// Count inline ones: the quick form changes the object's own data and the
+// result cell, the stack top, alone. A top holding an object is left to
+// step: its last reference may go.
+template <int M, int Count>
+VMWord* VMachine::pureNativeCall(VMachine& vm, VMWord* pc, VMWord word, const CodeRange&,
+                                 std::atomic<uint64_t>& entry) {
+  CellObject site;
+  const VMWord* cache = writableSite<M>(vm, pc, site);
+  if (!cache) return nullptr;
+  const ParamEntry* row = keptProcedure(site.describer, site.mark, cache);
+  if (!row) return nullptr;
+  if (!row->function.quick) {
+    // The objects at a site are mostly of one class: step calls this one's procedure from now on.
+    entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)),
+                             H_HELD_NATIVE_CALL + (M - MODE_MEMBER_NAME) * HELD_CALL_COUNTS + Count),
+                std::memory_order_relaxed);
+    return nullptr;
+  }
+  if (!site.target) return nullptr;
+  pc = const_cast<VMWord*>(cache) + 2;
+  if constexpr (Count == 0) {
+    ExtValue* top = vm.stackCell(vm.stackCell(0)->asInt());
+    if (top->getType() == TypeObject || !row->function.quick(site.target, top, top)) return nullptr;
+    return pc;
+  } else {
+    // As callWithArguments, in a block claimed by no call: its cells are
+    // null, and the quick form writes none of them.
+    if (vm.nativeCallDepth == (int)vm.argumentBlocks.size()) return nullptr;
+    ExtValue* arguments = vm.argumentBlocks[vm.nativeCallDepth].get();
+    RegisterMoves moves;
+    int given = 0;
+    while (given < Count && pureArgument(instructionMode(word, 1 + given), vm, pc, moves, arguments[Count - 1 - given]))
+      given++;
+    bool called = false;
+    if (given == Count) {
+      ExtValue* result = vm.stackCell(vm.stackCell(0)->asInt());
+      called = result->getType() != TypeObject && row->function.quick(site.target, arguments, result);
+    }
+    // Copies of values their cells still hold: no reference here is the last.
+    for (int i = 0; i < given; i++) arguments[Count - 1 - i].setNull();
+    return called ? pc : moves.handOver();
+  }
+}
+
+namespace {
+
 VMWord* pureJump(VMachine&, VMWord* pc, VMWord, const VMachine::CodeRange& code, std::atomic<uint64_t>&) {
   auto* target = reinterpret_cast<VMWord*>(*pc);
   return code.contains(target) ? target : nullptr;
@@ -1584,6 +1664,9 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
 #define PURE_NAMED_WRITES(X, b)                                                                                      \
   PURE_NAMED_WRITE(X, MODE_IMMEDIATE, b) PURE_NAMED_WRITE(X, MODE_CONSTANT, b) PURE_NAMED_WRITE(X, MODE_REGISTER, b) \
   PURE_NAMED_WRITE(X, MODE_OFFSET, b)
+#define PURE_NATIVE_CALL(X, a, count)                                                                                 \
+  X(H_NATIVE_CALL + (a - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + count, (VMachine::pureNativeCall<a, count>))
+#define PURE_NATIVE_CALLS(X, a) PURE_NATIVE_CALL(X, a, 0) PURE_NATIVE_CALL(X, a, 1)
 #define PURE_INLINE_HANDLERS(X)                                                                                       \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_REGISTER)                                                                    \
   PURE_FROM_ANY(X, H_MOVE, OP_MOVE, MODE_OFFSET)                                                                      \
@@ -1610,6 +1693,7 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
   PURE_NAMED_READS(X, MODE_MEMBER_NAME) PURE_NAMED_READS(X, MODE_MEMBER_NAME + 1)                                    \
   PURE_NAMED_WRITES(X, MODE_MEMBER_NAME) PURE_NAMED_WRITES(X, MODE_MEMBER_NAME + 1)                                  \
   X(H_JUMP, pureJump)                                                                                                 \
+  PURE_NATIVE_CALLS(X, MODE_MEMBER_NAME) PURE_NATIVE_CALLS(X, MODE_MEMBER_NAME + 1)                                    \
   X(H_CALL_NAME, pureCallByName)                                                                                      \
   X(H_RETURN, pureReturn)
 

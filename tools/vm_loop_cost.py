@@ -10,8 +10,8 @@ import sys
 import tempfile
 
 LOOPS = 10000  # vmachine_bench.cpp's LOOPS
-CASES = ["TightLoop", "NativeCall", "InlineArgumentCall", "ScriptCall", "MemberRead", "RunTimeMemberRead",
-         "RegisterMemberRead", "GetterMemberRead", "EmptyHandler", "ShortHandler"]
+CASES = ["TightLoop", "NativeCall", "InlineArgumentCall", "QuickNativeCall", "ScriptCall", "MemberRead",
+         "RunTimeMemberRead", "RegisterMemberRead", "GetterMemberRead", "EmptyHandler", "ShortHandler"]
 HANDLER_CASES = ("EmptyHandler", "ShortHandler")  # counted per invocation, not per loop turn
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"

@@ -24,6 +24,22 @@ const ParamEntry mathTable[] = {
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 
+// Math.sin as the script class has it: a procedure with a quick form.
+bool quick_sin(void*, ExtValue* arguments, ExtValue* result) {
+  if (arguments[0].getType() != TypeFloat) return false;
+  result->setDouble(std::sin(arguments[0].asDouble()));
+  return true;
+}
+void p_objectSin(void* object, ExtValue* arguments, ExtValue* result) {
+  if (!quick_sin(object, arguments, result)) result->setDouble(std::sin(arguments[0].getDouble()));
+}
+
+const ParamEntry quickMathTable[] = {
+    {"QuickMath", 1, 1, "QuickMath", nullptr, 0, nullptr, nullptr, nullptr},
+    {"sin", 0, PARAM_READONLY, "Sine", "p f(f)", 0, {p_objectSin, quick_sin}, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+
 struct Counter {
   int32_t value = 7;
 };
@@ -51,6 +67,7 @@ const Case cases[] = {
     {"NativeCall", "push 0.5\ncall Math.sin\npop m2\n", 5},
     // The argument inline, as Populations.get(0): the result replaces the stack's top cell.
     {"InlineArgumentCall", "call Math.sin,0.5\n", 3},
+    {"QuickNativeCall", "push 0.5\ncall QuickMath.sin\npop m2\n", 5},
     {"ScriptCall", "call :f\n", 4},
     // A field by name, as ExpProperties.MaxCreated: of a static table, of a run-time one.
     {"MemberRead", "move Counter.value,m2\n", 3},
@@ -64,6 +81,7 @@ void runCase(benchmark::State& state, const Case& c) {
   Param math(mathTable);
   Counter counter;
   Param counterParam(counterTable, &counter);
+  Param quickMath(quickMathTable, &counter);  // any target: the procedure reads none
   MutableParam properties("Properties");
   properties.addProperty(nullptr, "first", "d");
   properties.addProperty(nullptr, "value", "d");
@@ -72,6 +90,7 @@ void runCase(benchmark::State& state, const Case& c) {
   code.compiler = &compiler;
   code.addObject(&math);
   code.addObject(&counterParam);
+  code.addObject(&quickMath);
   code.addObject(&properties);
   SString text;
   text.sprintf("move 0,m1\nmove Counter.*,m3\n:_loop\n%sinc m1\nif m1,<,%d,:_loop\nreturn\n:f\nreturn", c.body, LOOPS);

@@ -57,6 +57,12 @@ using ParamGetter = void (*)(void* object, ExtValue* result);  // result starts 
 using ParamProcedure = void (*)(void* object, ExtValue* arguments, ExtValue* result);
 using ParamClassProcedure = void (*)(ExtValue* arguments, ExtValue* result);  // "new" and the like
 using ParamSetter = int (*)(void* object, const ExtValue* value);  // returns PSET_ bits
+// A procedure's quick form, for callers that must run no other code: the
+// call as the procedure makes it when it changes nothing but the object's
+// own data and result, which holds no object on entry and may be the first
+// argument's cell; it logs nothing, runs no script and drops no object.
+// Otherwise false, with nothing changed, and the procedure is called.
+using ParamQuickProcedure = bool (*)(void* object, ExtValue* arguments, ExtValue* result);
 
 // The row's function: a getter for fields, the procedure or the class
 // procedure for "p" rows. Kept as separate members so that reading the wrong
@@ -65,11 +71,13 @@ struct ParamFunction {
   ParamGetter getter = nullptr;
   ParamProcedure procedure = nullptr;
   ParamClassProcedure classProcedure = nullptr;
+  ParamQuickProcedure quick = nullptr;  // with procedure, or null
 
   constexpr ParamFunction() = default;
   constexpr ParamFunction(std::nullptr_t) {}
   constexpr ParamFunction(ParamGetter g) : getter(g) {}
   constexpr ParamFunction(ParamProcedure p) : procedure(p) {}
+  constexpr ParamFunction(ParamProcedure p, ParamQuickProcedure q) : procedure(p), quick(q) {}
   constexpr ParamFunction(ParamClassProcedure p) : classProcedure(p) {}
   constexpr bool isSet() const { return getter != nullptr || procedure != nullptr || classProcedure != nullptr; }
 };

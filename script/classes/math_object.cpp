@@ -77,10 +77,22 @@ void p_randomize(void* object, ExtValue*, ExtValue* result) {
 
 void get_time(void*, ExtValue* result) { result->setDouble(getWallTime()); }
 
+// A number argument needs no conversion, which may log.
 template <double (*function)(double)>
-void p_function(void*, ExtValue* a, ExtValue* result) {
-  result->setDouble(function(a[0].getDouble()));
+bool quick_function(void*, ExtValue* a, ExtValue* result) {
+  ExtValueType type = a[0].getType();
+  if (type != TypeInt && type != TypeFloat) return false;
+  result->setDouble(function(type == TypeInt ? a[0].asInt() : a[0].asDouble()));
+  return true;
 }
+
+template <double (*function)(double)>
+void p_function(void* object, ExtValue* a, ExtValue* result) {
+  if (!quick_function<function>(object, a, result)) result->setDouble(function(a[0].getDouble()));
+}
+
+template <double (*function)(double)>
+constexpr ParamFunction oneArgument{p_function<function>, quick_function<function>};
 
 template <double (*function)(double, double)>
 void p_function2(void*, ExtValue* a, ExtValue* result) {
@@ -173,19 +185,19 @@ constexpr ParamEntry mathTable[] = {
      "Set random seed for the random number generator."},
     {"time", 0, PARAM_READONLY, "current time", "f", 0, get_time, nullptr,
      "Number of seconds since the Epoch (00:00:00 UTC/GMT, January 1, 1970)"},
-    {"abs", 0, 0, "absolute value", "p f(f)", 0, p_function<absolute>, nullptr, nullptr},
+    {"abs", 0, 0, "absolute value", "p f(f)", 0, oneArgument<absolute>, nullptr, nullptr},
     {"sign", 0, 0, "sign (-1, 0 or 1)", "p d(f)", 0, p_sign, nullptr, nullptr},
-    {"sin", 0, 0, "sinus", "p f(f)", 0, p_function<sine>, nullptr, nullptr},
-    {"cos", 0, 0, "cosinus", "p f(f)", 0, p_function<cosine>, nullptr, nullptr},
-    {"tan", 0, 0, "tangent", "p f(f)", 0, p_function<tangent>, nullptr, nullptr},
-    {"asin", 0, 0, "arc sinus", "p f(f)", 0, p_function<arcSine>, nullptr, nullptr},
-    {"acos", 0, 0, "arc cosinus", "p f(f)", 0, p_function<arcCosine>, nullptr, nullptr},
-    {"atan", 0, 0, "arc tangent", "p f(f)", 0, p_function<arcTangent>, nullptr, nullptr},
+    {"sin", 0, 0, "sinus", "p f(f)", 0, oneArgument<sine>, nullptr, nullptr},
+    {"cos", 0, 0, "cosinus", "p f(f)", 0, oneArgument<cosine>, nullptr, nullptr},
+    {"tan", 0, 0, "tangent", "p f(f)", 0, oneArgument<tangent>, nullptr, nullptr},
+    {"asin", 0, 0, "arc sinus", "p f(f)", 0, oneArgument<arcSine>, nullptr, nullptr},
+    {"acos", 0, 0, "arc cosinus", "p f(f)", 0, oneArgument<arcCosine>, nullptr, nullptr},
+    {"atan", 0, 0, "arc tangent", "p f(f)", 0, oneArgument<arcTangent>, nullptr, nullptr},
     {"atan2", 0, 0, "arc tangent of y/x", "p f(f y,f x)", 0, p_function2<arcTangent2>, nullptr, nullptr},
     {"pow", 0, 0, "power, a^b", "p f(f a,f b)", 0, p_function2<power>, nullptr, nullptr},
-    {"exp", 0, 0, "exponent", "p f(f)", 0, p_function<exponent>, nullptr, nullptr},
-    {"log", 0, 0, "logarithm; base = e", "p f(f)", 0, p_function<logarithm>, nullptr, nullptr},
-    {"sqrt", 0, 0, "square root", "p f(f)", 0, p_function<squareRoot>, nullptr, nullptr},
+    {"exp", 0, 0, "exponent", "p f(f)", 0, oneArgument<exponent>, nullptr, nullptr},
+    {"log", 0, 0, "logarithm; base = e", "p f(f)", 0, oneArgument<logarithm>, nullptr, nullptr},
+    {"sqrt", 0, 0, "square root", "p f(f)", 0, oneArgument<squareRoot>, nullptr, nullptr},
     {"sigmoid", 0, 0, "sigmoid function = 2/(1+exp(-x))-1", "p f(f)", 0, p_sigmoid, nullptr, nullptr},
     {"min", 0, 0, "minimum", "p x(x,x)", 0, p_min, nullptr, nullptr},
     {"max", 0, 0, "maximum", "p x(x,x)", 0, p_max, nullptr, nullptr},

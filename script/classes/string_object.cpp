@@ -83,6 +83,14 @@ void p_indexOf(void*, ExtValue* a, ExtValue* result) {
   const SString& in = textArg(a, 2, 0, text);
   result->setInt(in.indexOf(textArg(a, 2, 1, search)));
 }
+// Two texts need no conversion.
+bool quick_indexOf(void*, ExtValue* a, ExtValue* result) {
+  const SString* in = arg(a, 2, 0).getStringPtr();
+  const SString* sought = arg(a, 2, 1).getStringPtr();
+  if (!in || !sought) return false;
+  result->setInt(in->indexOf(*sought));
+  return true;
+}
 
 void p_indexOfStart(void*, ExtValue* a, ExtValue* result) {
   SString text, search;
@@ -312,7 +320,7 @@ constexpr ParamEntry stringTable[] = {
      "return the vector of substrings, cut at separator positions.\n"
      "subsequent separators are treated as one:\n"
      "String.split2(\"word1---word2-word3\",\"-\") == [\"word1\",\"word2\",\"word3\"]"},
-    {"indexOf", 0, 0, "Search for substring", "p d(s,s substring)", 0, p_indexOf, nullptr,
+    {"indexOf", 0, 0, "Search for substring", "p d(s,s substring)", 0, {p_indexOf, quick_indexOf}, nullptr,
      "String.indexOf(\"abcdef\", \"cd\")==2\nString.indexOf(\"abcdef\", \"dc\")==-1"},
     {"indexOfStart", 0, 0, "Search for substring", "p d(s,s substring,d start index)", 0, p_indexOfStart, nullptr,
      "String.indexOfStart(\"abcdef\", \"cd\", 1)==2\nString.indexOfStart(\"abcdef\", \"cd\", 3)==-1"},

@@ -23,13 +23,15 @@ VectorObject* self(void* object) { return static_cast<VectorObject*>(static_cast
 void p_clear(void* object, ExtValue*, ExtValue*) { self(object)->clear(); }
 void get_size(void* object, ExtValue* result) { result->setInt(self(object)->size()); }
 void p_remove(void* object, ExtValue* arguments, ExtValue*) { self(object)->remove(arguments[0]); }
-void p_get(void* object, ExtValue* arguments, ExtValue* result) {
-  // An int index of a slot holding a value, as loops give: copied straight into the result.
+// An int index of a slot holding a value, as loops give: copied straight into the result.
+bool quick_get(void* object, ExtValue* arguments, ExtValue* result) {
   const ExtValue* value = arguments[0].getType() == TypeInt ? self(object)->element(arguments[0].asInt()) : nullptr;
-  if (value)
-    *result = *value;
-  else
-    *result = self(object)->get(arguments[0]);
+  if (!value) return false;
+  *result = *value;
+  return true;
+}
+void p_get(void* object, ExtValue* arguments, ExtValue* result) {
+  if (!quick_get(object, arguments, result)) *result = self(object)->get(arguments[0]);
 }
 void p_set(void* object, ExtValue* arguments, ExtValue*) {
   self(object)->setOrInsert(arguments[1].getInt(), arguments[0], false);
@@ -38,6 +40,13 @@ void p_insert(void* object, ExtValue* arguments, ExtValue*) {
   self(object)->setOrInsert(arguments[1].getInt(), arguments[0], true);
 }
 void p_add(void* object, ExtValue* arguments, ExtValue* result) { result->setInt(self(object)->add(arguments[0])); }
+// Growing may log: left to p_add.
+bool quick_add(void* object, ExtValue* arguments, ExtValue* result) {
+  int index = self(object)->addInRoom(arguments[0]);
+  if (index < 0) return false;
+  result->setInt(index);
+  return true;
+}
 void p_find(void* object, ExtValue* arguments, ExtValue* result) { result->setInt(self(object)->find(arguments[0])); }
 void get_avg(void* object, ExtValue* result) { *result = self(object)->average(); }
 void get_stdev(void* object, ExtValue* result) { *result = self(object)->standardDeviation(); }
@@ -71,13 +80,15 @@ constexpr ParamEntry vectorTable[] = {
     {"clear", 0, PARAM_INSTANCEMEMBER, "Clear data", "p()", 0, p_clear, nullptr, nullptr},
     {"size", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Element count", "d", 0, get_size, nullptr, nullptr},
     {"remove", 0, PARAM_INSTANCEMEMBER, "Remove at position", "p(d position)", 0, p_remove, nullptr, nullptr},
-    {"get", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Get value at position", "p x(d position)", 0, p_get, nullptr,
+    {"get", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Get value at position", "p x(d position)", 0, {p_get, quick_get},
+     nullptr,
      "object[position] can be always used instead of object.get(position)"},
     {"set", 0, PARAM_INSTANCEMEMBER, "Set value at position", "p(d position,x value)", 0, p_set, nullptr,
      "object[position]=value can be always used instead of object.set(position,value)"},
     {"insert", 0, PARAM_INSTANCEMEMBER, "Insert value at position", "p(d position,x value)", 0, p_insert, nullptr,
      nullptr},
-    {"add", 0, PARAM_INSTANCEMEMBER, "Append at the end", "p(x value)", 0, p_add, nullptr, nullptr},
+    {"add", 0, PARAM_INSTANCEMEMBER, "Append at the end", "p(x value)", 0, {p_add, quick_add}, nullptr,
+     nullptr},
     {"find", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Find", "p d(x value)", 0, p_find, nullptr,
      "returns the element index or -1 if not found"},
     {"avg", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Average", "x", 0, get_avg, nullptr, nullptr},
@@ -257,12 +268,8 @@ void VectorObject::setOrInsert(int position, const ExtValue& value, bool insert)
 }
 
 int VectorObject::add(const ExtValue& value) {
-  // Room already made, and one slot is within every limit: value cannot move.
-  static_assert(kGrowthBytesPerSlot <= kMaxGrowthBytes);
-  if (values.size() < values.capacity() && size() < kMaxSize) {
-    values.push_back(value);
-    return size() - 1;
-  }
+  int index = addInRoom(value);
+  if (index >= 0) return index;
   if (!canGrowBy(1, "add")) return -1;
   ExtValue copy(value);
   if (!reserveOneMore("add")) return -1;

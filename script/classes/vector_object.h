@@ -55,6 +55,15 @@ class VectorObject : public DestrBase {
   void setOrInsert(int position, const ExtValue& value, bool insert);
   // Appends a copy; the new index, -1 (logged) when the list cannot grow.
   int add(const ExtValue& value);
+  // As add when the list has room for the copy without growing; else -1 and
+  // nothing done (nothing logged).
+  int addInRoom(const ExtValue& value) {
+    // Room already made, and one slot is within every limit: value cannot move.
+    static_assert(kGrowthBytesPerSlot <= kMaxGrowthBytes);
+    if (values.size() >= values.capacity() || size() >= kMaxSize) return -1;
+    values.push_back(value);
+    return size() - 1;
+  }
   // True when the list may grow by extra slots holding textBytes of copied
   // texts; otherwise logs under method.
   bool canGrowBy(int64_t extra, const char* method, int64_t textBytes = 0) const;

@@ -86,7 +86,14 @@ void p_creatBBCollisions(void* o, ExtValue* a, ExtValue* r) {
   Creature* c = self(o)->getSelectedCreature();
   r->setInt(c && c != self(o)->getPlaceholder() ? c->boundingBoxCollisions(a[0].getInt(), false) : 0);
 }
+// An int index in range, as Populations[0]: no conversion, nothing logged.
+bool quick_get(void* o, ExtValue* a, ExtValue* r) {
+  if (a[0].getType() != TypeInt || a[0].asInt() < 0 || a[0].asInt() >= self(o)->getGroupCount()) return false;
+  r->setObject(self(o)->getPopulation(a[0].asInt())->wrap());
+  return true;
+}
 void p_get(void* o, ExtValue* a, ExtValue* r) {
+  if (quick_get(o, a, r)) return;
   int i = a[0].getInt();
   if (self(o)->checkIndex(i, "Populations", "get"))
     r->setObject(self(o)->getPopulation(i)->wrap());
@@ -126,7 +133,8 @@ constexpr ParamEntry populationsTable[] = {
     LL_PROC("clearGroup", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p(d index)", p_clearGroup),
     LL_PROC("creatBBCollisions", PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "", "p d (d mask)",
             p_creatBBCollisions),
-    LL_PROC("get", PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oPopulation(d index)", p_get),
+    {"get", 0, PARAM_UNLISTED | PARAM_NOTSAVED, "", "p oPopulation(d index)", 0, {p_get, quick_get}, nullptr,
+     nullptr},
     LL_PROC("findCreatureAt", PARAM_UNLISTED | PARAM_NOTSAVED, "Find creature",
             "p oCreature(oVector point,oVector vector)", p_findCreatureAt),
     {"iterator", 0, PARAM_INSTANCEMEMBER | PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "iterator", "o", 0,

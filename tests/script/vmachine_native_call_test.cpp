@@ -1,6 +1,7 @@
 // tests/script/vmachine_native_call_test.cpp - tests of VMachine's calls of native procedures at sites that keep their callee.
 #include "script/vmachine.h"
 
+#include "foundation/log/log.h"
 #include "foundation/param/member_offset.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
@@ -35,6 +36,19 @@ void p_hooked(void* object, ExtValue*, ExtValue* result) {
   result->setInt(box(object)->v);
 }
 void p_tag(ExtValue*, ExtValue* result) { result->setInt(-1); }
+// times, with a quick form for an int: anything else is converted, with a warning.
+int quickCalls = 0;
+bool quick_times(void* object, ExtValue* arguments, ExtValue* result) {
+  if (arguments[0].getType() != TypeInt) return false;
+  quickCalls++;
+  result->setInt(box(object)->v * arguments[0].asInt());
+  return true;
+}
+void p_times(void* object, ExtValue* arguments, ExtValue* result) {
+  if (quick_times(object, arguments, result)) return;
+  logPrintf("Box", "times", LOG_WARN, "converting %s", arguments[0].getString().c_str());
+  result->setInt(box(object)->v * arguments[0].getInt());
+}
 void get_hooked(void* object, ExtValue* result) {
   if (duringCall) duringCall();
   result->setInt(box(object)->v);
@@ -42,19 +56,21 @@ void get_hooked(void* object, ExtValue* result) {
 
 // f is another procedure in each table, at another index; so is "tag".
 constexpr ParamEntry scaleTable[] = {
-    {"S", 1, 5, "S", nullptr, 0, nullptr, nullptr, nullptr},
+    {"S", 1, 6, "S", nullptr, 0, nullptr, nullptr, nullptr},
     {"v", 0, 0, "V", "d", MEMBER_OFFSET(Box, v), nullptr, nullptr, nullptr},
     {"f", 0, 0, "Scaled", "p d(d)", 0, p_scaled, nullptr, nullptr},
     {"hooked", 0, 0, "Hooked", "p d()", 0, p_hooked, nullptr, nullptr},
     {"h", 0, PARAM_READONLY, "Hooked getter", "d", 0, get_hooked, nullptr, nullptr},
     {"tag", 0, PARAM_READONLY, "Tag", "p d()", 0, p_tag, nullptr, nullptr},
+    {"times", 0, 0, "Times", "p d(d)", 0, {p_times, quick_times}, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 constexpr ParamEntry plusTable[] = {
-    {"P", 1, 3, "P", nullptr, 0, nullptr, nullptr, nullptr},
+    {"P", 1, 4, "P", nullptr, 0, nullptr, nullptr, nullptr},
     {"v", 0, 0, "V", "d", MEMBER_OFFSET(Box, v), nullptr, nullptr, nullptr},
     {"tag", 0, 0, "Tag", "p d()", 0, p_tag, nullptr, nullptr},
     {"f", 0, 0, "Plus", "p d(d)", 0, p_plus, nullptr, nullptr},
+    {"times", 0, 0, "Plus", "p d(d)", 0, p_plus, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 static_assert(paramFieldCountMatches(scaleTable) && paramFieldCountMatches(plusTable));
@@ -74,6 +90,8 @@ class NativeCallSites : public ::testing::Test {
            " m2=" + vm.stackCell(2)->getString().c_str();
   }
 
+  void expectFreshCalls(const char* text);
+
   AsmCompiler compiler;
   VMCode code;
   VMachine vm;
@@ -81,9 +99,19 @@ class NativeCallSites : public ::testing::Test {
 
 // One site given, in turn, objects of other classes, without targets, read
 // only, freed or behind an expired handle: each call does what a fresh
-// site's does, messages included.
+// site's does, messages included. So does a call of a procedure with a quick
+// form (times), given an int or a text, which its quick form leaves to it.
 TEST_F(NativeCallSites, ASiteCallsWhatAFreshSiteCalls) {
-  const char* text = "push 0\ncall [m3].f,7\npop m1\npush 0\ncall [m3].tag\npop m2\nreturn";
+  quickCalls = 0;
+  for (const char* text : {"push 0\ncall [m3].f,7\npop m1\npush 0\ncall [m3].tag\npop m2\nreturn",
+                           "push 7\ncall [m3].times\npop m1\npush \"4\"\ncall [m3].times\npop m2\nreturn",
+                           "push 0\ncall [m3].times,7\npop m1\npush 0\ncall [m3].times,\"4\"\npop m2\nreturn",
+                           "move 5,m1\npush 0\ncall [m3].times,m1\npop m2\npush 0\ncall [m3].times,m4\npop m1\nreturn"})
+    expectFreshCalls(text);
+  EXPECT_GT(quickCalls, 0);  // the kept sites called the quick form
+}
+
+void NativeCallSites::expectFreshCalls(const char* text) {
   code.setSource(SString(text));
   Param scaleClass(scaleTable), plusClass(plusTable);
   Box first(2), second(3);
@@ -115,6 +143,31 @@ TEST_F(NativeCallSites, ASiteCallsWhatAFreshSiteCalls) {
     EXPECT_EQ(run(code, object), expected) << object.getString().c_str();
     EXPECT_EQ(run(code, object), expected) << object.getString().c_str() << ", kept";
   }
+}
+
+// Under a step limit a kept call of a quick form counts one step, as the
+// traced call (never a quick one) does: the loop stops at the same turn.
+TEST_F(NativeCallSites, AStepLimitStopsQuickCallsWhereItStopsTracedOnes) {
+  Param scaleClass(scaleTable);
+  Box target(2);
+  const ExtValue object(ExtObject(ExtObject::FlagBoundObject, &target, &scaleClass));
+  for (const char* call : {"push 3\ncall [m3].times", "push 0\ncall [m3].times,3"})
+    for (int limit = 40; limit < 46; limit++) {
+      code.setSource(SString((std::string("move 0,m1\n:_loop\n") + call + "\nadd s0,m1\ninc m0\njump :_loop").c_str()));
+      std::string seen[2];
+      for (int traced = 1; traced >= 0; traced--) {
+        quickCalls = 0;
+        vm.limits.stepLimit = limit;
+        vm.trace = traced;
+        testing::internal::CaptureStdout();
+        seen[traced] = run(code, object);
+        testing::internal::GetCapturedStdout();
+        vm.limits = VMachine::VMLimits();
+        vm.trace = 0;
+      }
+      EXPECT_EQ(seen[0], seen[1]) << call << ", limit " << limit;
+      EXPECT_GT(quickCalls, 0) << call << ", limit " << limit;
+    }
 }
 
 // A fixed object's site follows its table rebuilt in place, and one rebuilt

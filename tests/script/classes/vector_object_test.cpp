@@ -539,3 +539,32 @@ TEST(VectorScriptTest, TextsInAVectorChangeOnlyWhereTheyAreChanged) {
     EXPECT_EQ(script.run(c.src).getString(), c.expected) << c.src;
   }
 }
+
+// The calls at one site in a loop, kept after the first: given another
+// vector each turn, one freed after its call, a value that cannot be added in
+// place or an index out of range, each does what the first did.
+TEST(VectorScriptTest, KeptCallsFollowTheVectorOfEachTurn) {
+  struct Case {
+    const char* src;
+    const char* expected;
+    int errors;  // "Invalid index" logged
+  };
+  const Case cases[] = {
+      {"var a = [1, 2, 3], b = [10, 20]; var s = 0;"
+       "for (var k = 0; k < 6; k++) { var v = b; if (k % 2) v = a; s += v.get(k % 2); } return s;",
+       "36", 0},
+      {"var v = [0]; var s = 0; for (var k = 1; k < 5; k++) { s += v.get(0); v = [k]; } return s;", "6", 0},
+      {"var w = []; for (var k = 0; k < 20; k++) { if (k < 10) w.add(k); else w.add([k]); }"
+       "return \"\" + w.size + w[9] + w[10] + w.add(w);",
+       "209[10]20", 0},
+      {"var v = [5, 6]; var t = \"\"; for (var k = 0; k < 4; k++) t += v.get(k); return t;", "56nullnull", 2},
+  };
+  for (const Case& c : cases) {
+    CompiledScript script{{}};
+    LogCapture log;
+    EXPECT_EQ(script.run(c.src).getString(), c.expected) << c.src;
+    int errors = 0;
+    for (const auto& entry : log.entries()) errors += entry.text.find("Invalid index") != std::string::npos;
+    EXPECT_EQ(errors, c.errors) << c.src << ": " << log.text();
+  }
+}

@@ -34,6 +34,23 @@ TEST_F(PopulationScript, GetChecksIndexesAndFindsUids) {
   EXPECT_EQ(quiet.entries().size(), 0u) << quiet.text();
 }
 
+// Gets at sites kept in a loop, of a constant index and of a variable one,
+// in range and out of it, give and log what the same gets at fresh sites do.
+TEST_F(PopulationScript, KeptGetsDoWhatFreshOnesDo) {
+  const std::string turn = "s += Populations[0].name + Populations[1] + (Populations[k] == null);";
+  std::string unrolled = "var s = \"\"; var k;";
+  for (int k = 0; k < 3; k++) unrolled += " k = " + std::to_string(k) + "; " + turn;
+  std::string loop = "var s = \"\"; for (var k = 0; k < 3; k++) " + turn;
+  std::string texts[2];
+  for (int kept = 0; kept < 2; kept++) {
+    size_t before = log.entries().size();
+    texts[kept] = text((kept ? loop : unrolled) + " return s;");
+    for (size_t i = before; i < log.entries().size(); i++) texts[kept] += " / " + log.entries()[i].text;
+  }
+  EXPECT_EQ(texts[1], texts[0]);
+  EXPECT_NE(texts[0].find("Invalid index 2 (allowed range is 0..0)"), std::string::npos) << texts[0];
+}
+
 TEST_F(PopulationScript, AddTakesTextsAndGenosAndRefusesOtherValues) {
   expectTexts({
       {"return Populations[0].add(Geno.newFromString(\"//0\\np:\\np:1\\nj:0,1\\n\")).numjoints;", "1"},
