@@ -1266,7 +1266,11 @@ class RegisterMoves {
 // The decoded entry of a handler, with its pure loop case.
 uint64_t decodedEntry(VMWord word, int operandWords, int handler);
 
-bool holdsNothing(const ExtValue& value) { return value.getType() != TypeString && value.getType() != TypeObject; }
+// One test for both types.
+static_assert(TypeObject == TypeString + 1);
+bool holdsNothing(const ExtValue& value) {
+  return static_cast<uint32_t>(value.getType() - TypeString) > TypeObject - TypeString;
+}
 
 // The cell of mode M, as addressCell finds it; null when a register it reads
 // holds no int (converting one may warn), for a pop that would wrap its
@@ -1284,15 +1288,17 @@ template <int M, bool Written = true>
     return vm.stackCell(number);
   } else {
     ExtValue* reg;
+    int32_t index;  // read on each path: the stack pointer's needs no address made
     if (number == 0) [[likely]] {
       reg = vm.stackCell(0);
-      assert(reg->getType() == TypeInt);
+      holdsIntAsChecked(*reg);
+      index = reg->asInt();
     } else {
       reg = vm.stackCell(number);
       if (reg->getType() != TypeInt) return nullptr;
+      index = reg->asInt();
     }
     if (used) *used = reg;
-    int32_t index = reg->asInt();
     auto cellAt = [&vm](int64_t at, bool fromPointer) {
       return Written && !fromPointer ? vm.cellFromRegister(at) : vm.stackCell(at);
     };
