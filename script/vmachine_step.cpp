@@ -1386,13 +1386,13 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& 
     if constexpr (A == MODE_IMMEDIATE) {
       if (!b->releaseUnlessLast()) return moves.handOver();
       b->setInt(a.immediate);
+    } else if (a.value->getType() == TypeInt && holdsNothing(*b)) {
+      b->setInt(a.value->asInt());  // the common case, with one type test of each
     } else if (B == MODE_PUSH && dropsPushedText(*a.value, destination, pc, code)) {
       if (b != a.value) {
         if (!b->releaseUnlessLast()) return moves.handOver();
         b->setNull();
       }
-    } else if (a.value->getType() == TypeInt && holdsNothing(*b)) {
-      b->setInt(a.value->asInt());  // the common case, with one type test of each
     } else if (!b->assignUnlessLast(*a.value)) {
       return moves.handOver();
     }
