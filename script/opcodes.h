@@ -91,4 +91,4 @@ constexpr VMWord makeInstruction(int opcode, int mode1, int mode2, int mode3, in
 }
 inline int instructionOpcode(VMWord word) { return static_cast<int32_t>(word) >> 24; }
 // Mode of operand n (0..3).
-constexpr int instructionMode(VMWord word, int n) { return (static_cast<int32_t>(word) >> (18 - 6 * n)) & 63; }
+inline int instructionMode(VMWord word, int n) { return (static_cast<int32_t>(word) >> (18 - 6 * n)) & 63; }

@@ -120,14 +120,6 @@ class VMachine {
       return &cells[index];
     return &cells[index < 0 ? 0 : STACK_SIZE - 1];
   }
-  // The cell an index read from a register reaches in the pure loop: as
-  // stackCell, but null for the stack pointer's own cell (an index <= 0), so
-  // that only a register operand writes it there.
-  ExtValue* cellFromRegister(int64_t index) {
-    if (static_cast<uint64_t>(index - 1) < STACK_SIZE - 1) [[likely]]
-      return &cells[index];
-    return index > 0 ? &cells[STACK_SIZE - 1] : nullptr;
-  }
   int32_t getStackPointer() const { return cells[0].getType() == TypeInt ? cells[0].asInt() : cells[0].getInt(); }
   void setStackPointer(int32_t value) { cells[0].setInt(value); }
 

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -1273,14 +1272,11 @@ bool holdsNothing(const ExtValue& value) {
 }
 
 // The cell of mode M, as addressCell finds it; null when a register it reads
-// holds no int (converting one may warn), for a pop that would wrap its
-// register, and for a Written cell that a register reaches at the stack
-// pointer's own (so that only a register operand writes it). The register it
-// read is put in *used. A pure handler starts with an int in the stack pointer
-// above its least (the loop checks it after any part that may have changed
-// it) and its operands change it only as an int, so m0 needs neither a bounds
-// check nor a type test, and its push and pop never reach its own cell.
-template <int M, bool Written = true>
+// holds no int (converting one may warn). The register it read is put in
+// *used. A pure handler starts with an int in the stack pointer (the loop
+// checks it after every cell write) and its operands change it only as an
+// int, so m0 needs neither a bounds check nor a type test.
+template <int M>
 [[gnu::always_inline]] inline ExtValue* pureCell(VMachine& vm, VMWord*& pc, RegisterMoves& moves,
                                                  ExtValue** used = nullptr) {
   const VMWord number = *pc++;
@@ -1299,23 +1295,18 @@ template <int M, bool Written = true>
       index = reg->asInt();
     }
     if (used) *used = reg;
-    auto cellAt = [&vm](int64_t at, bool fromPointer) {
-      return Written && !fromPointer ? vm.cellFromRegister(at) : vm.stackCell(at);
-    };
     if constexpr (M == MODE_INDIRECT) {
-      return cellAt(index, false);
+      return vm.stackCell(index);
     } else if constexpr (M == MODE_OFFSET) {
       int64_t offset = *pc++;
-      return cellAt(index + offset, false);
+      return vm.stackCell(index + offset);
     } else if constexpr (M == MODE_PUSH) {
       const int32_t top = wrapDecrement(index);
       moves.set(reg, index, top);
-      return cellAt(top, number == 0);
+      return vm.stackCell(top);
     } else {
-      if (index == INT32_MAX) [[unlikely]]
-        return nullptr;  // a pop leaves the stack pointer above its least
       moves.set(reg, index, wrapIncrement(index));
-      return cellAt(index, number == 0);
+      return vm.stackCell(index);
     }
   }
 }
@@ -1355,7 +1346,7 @@ template <int M>
   } else if constexpr (M == MODE_CONSTANT) {
     return {reinterpret_cast<const ExtValue*>(*pc++), 0, false};
   } else {
-    const ExtValue* cell = pureCell<M, false>(vm, pc, moves);
+    const ExtValue* cell = pureCell<M>(vm, pc, moves);
     return {cell && (anyValue || !cell->isInvalid()) ? cell : nullptr, 0, false};
   }
 }
@@ -1765,52 +1756,18 @@ constexpr bool writesNoCell(int index) {
   return pointer->getType() != TypeInt || pointer->asInt() <= 9;
 }
 
-// What a part may have done to the stack pointer, for the check before the
-// next one: nothing, moved it as an int (a push), or anything. Cells reached
-// through a register are never the stack pointer's (pureCell), so only a
-// register operand of a binary, unary or setif can change it there; other
-// handlers are not known here.
-enum class PointerAfter { kept, moved, any };
-constexpr PointerAfter pointerAfter(int index, VMWord word) {
-  if (index == H_JUMP || index == H_CALL_NAME || index == H_RETURN) return PointerAfter::kept;
-  if (index < H_MOVE || index >= H_FROM_MEMBER) return PointerAfter::any;
-  const bool readsAlone = index >= H_IF && index < H_SETIF;
-  PointerAfter after = PointerAfter::kept;
-  for (int n = 0; n < 4; n++) {
-    const int mode = instructionMode(word, n);
-    if (mode == MODE_REGISTER && !readsAlone) return PointerAfter::any;
-    if (mode == MODE_PUSH) after = PointerAfter::moved;
-  }
-  return after;
-}
-
-// The check before the next part; true: the stack pointer fails it.
-template <typename Part>
-[[gnu::always_inline]] inline bool stackPointerFailsAfter(VMachine& vm) {
-  constexpr PointerAfter after = pointerAfter(Part::handler, Part::word);
-  if constexpr (after == PointerAfter::kept) {
-    return false;
-  } else if constexpr (after == PointerAfter::moved) {
-    const ExtValue* pointer = vm.stackCell(0);
-    holdsIntAsChecked(*pointer);
-    return pointer->asInt() <= 9;
-  } else {
-    return stackPointerFails(vm);
-  }
-}
-
 // How a sequence ended: its first part handed over (as a single instruction
 // would), or the loop goes on from pc (after a limit or stack pointer check:
 // stop; with the stack pointer as checked; with the next dispatch).
 enum class SequenceEnd { handOver, stop, checked, next };
 
-// Runs the parts of a sequence after the part Previous, each while the one
-// before ran; false: one did not run (end tells what follows).
-template <bool Counted, typename Previous, typename Part, typename... Rest>
+// Runs the parts of a sequence after a part of handler Previous, each while
+// the one before ran; false: one did not run (end tells what follows).
+template <bool Counted, int Previous, typename Part, typename... Rest>
 [[gnu::always_inline]] inline bool runSequenceParts(VMachine& vm, VMWord*& pc, int64_t& budget,
                                                     const VMachine::CodeRange& range, uintptr_t toEntry,
                                                     SequenceEnd& end) {
-  if (stackPointerFailsAfter<Previous>(vm)) {
+  if (!writesNoCell(Previous) && stackPointerFails(vm)) {
     end = SequenceEnd::stop;
     return false;
   }
@@ -1827,13 +1784,16 @@ template <bool Counted, typename Previous, typename Part, typename... Rest>
   pc = next;
   if constexpr (Counted) budget--;
   if constexpr (sizeof...(Rest) > 0)
-    return runSequenceParts<Counted, Part, Rest...>(vm, pc, budget, range, toEntry, end);
+    return runSequenceParts<Counted, Part::handler, Rest...>(vm, pc, budget, range, toEntry, end);
   else
     return true;
 }
 
 template <typename... Parts>
-using LastPart = std::tuple_element_t<sizeof...(Parts) - 1, std::tuple<Parts...>>;
+constexpr int lastHandler = [] {
+  const int handlers[] = {Parts::handler...};
+  return handlers[sizeof...(Parts) - 1];
+}();
 
 // Runs the first part (its word checked by the caller), then the others while they run.
 template <bool Counted, typename First, typename... Rest>
@@ -1845,12 +1805,10 @@ template <bool Counted, typename First, typename... Rest>
   pc = next;
   if constexpr (Counted) budget--;
   SequenceEnd end = SequenceEnd::next;
-  if (!runSequenceParts<Counted, First, Rest...>(vm, pc, budget, range, toEntry, end)) return end;
-  using Last = LastPart<First, Rest...>;
-  if constexpr (pointerAfter(Last::handler, Last::word) == PointerAfter::any)
-    return SequenceEnd::next;
-  else
-    return stackPointerFailsAfter<Last>(vm) ? SequenceEnd::stop : SequenceEnd::checked;
+  if (runSequenceParts<Counted, First::handler, Rest...>(vm, pc, budget, range, toEntry, end) &&
+      writesNoCell(lastHandler<First, Rest...>))
+    return SequenceEnd::checked;
+  return end;
 }
 
 // Words after the instruction word; -1 for a mode that does not exist, put in badMode.
