@@ -115,10 +115,9 @@ class VMachine {
 
   // The cell at index clamped to 0..511.
   ExtValue* stackCell(int64_t index) {
-    // The address made on each path: one index for both would be multiplied twice.
-    if (static_cast<uint64_t>(index) < STACK_SIZE) [[likely]]
-      return &cells[index];
-    return &cells[index < 0 ? 0 : STACK_SIZE - 1];
+    if (static_cast<uint64_t>(index) >= STACK_SIZE) [[unlikely]]
+      index = index < 0 ? 0 : STACK_SIZE - 1;
+    return &cells[index];
   }
   int32_t getStackPointer() const { return cells[0].getType() == TypeInt ? cells[0].asInt() : cells[0].getInt(); }
   void setStackPointer(int32_t value) { cells[0].setInt(value); }
