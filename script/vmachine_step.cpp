@@ -1274,7 +1274,11 @@ class RegisterMoves {
 // The decoded entry of a handler, with its pure loop case.
 uint64_t decodedEntry(VMWord word, int operandWords, int handler);
 
-bool holdsNothing(const ExtValue& value) { return value.getType() != TypeString && value.getType() != TypeObject; }
+// One test for both types.
+static_assert(TypeObject == TypeString + 1);
+bool holdsNothing(const ExtValue& value) {
+  return static_cast<uint32_t>(value.getType() - TypeString) > TypeObject - TypeString;
+}
 
 // The cell of mode M, as addressCell finds it; null when a register it reads
 // holds no int (converting one may warn). The register it read is put in
@@ -1289,15 +1293,17 @@ template <int M>
     return vm.stackCell(number);
   } else {
     ExtValue* reg;
+    int32_t index;  // read on each path: the stack pointer's needs no address made
     if (number == 0) [[likely]] {
       reg = vm.stackCell(0);
-      assert(reg->getType() == TypeInt);
+      holdsIntAsChecked(*reg);
+      index = reg->asInt();
     } else {
       reg = vm.stackCell(number);
       if (reg->getType() != TypeInt) return nullptr;
+      index = reg->asInt();
     }
     if (used) *used = reg;
-    int32_t index = reg->asInt();
     if constexpr (M == MODE_INDIRECT) {
       return vm.stackCell(index);
     } else if constexpr (M == MODE_OFFSET) {
@@ -1380,13 +1386,13 @@ VMWord* pureBinary(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange& 
     if constexpr (A == MODE_IMMEDIATE) {
       if (!b->releaseUnlessLast()) return moves.handOver();
       b->setInt(a.immediate);
+    } else if (a.value->getType() == TypeInt && holdsNothing(*b)) {
+      b->setInt(a.value->asInt());  // the common case, with one type test of each
     } else if (B == MODE_PUSH && dropsPushedText(*a.value, destination, pc, code)) {
       if (b != a.value) {
         if (!b->releaseUnlessLast()) return moves.handOver();
         b->setNull();
       }
-    } else if (a.value->getType() == TypeInt && holdsNothing(*b)) {
-      b->setInt(a.value->asInt());  // the common case, with one type test of each
     } else if (!b->assignUnlessLast(*a.value)) {
       return moves.handOver();
     }

@@ -1499,6 +1499,12 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       {"the stack pointer moved below its least by a push",
        "move 7,m7\nmove 10,m0\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_x\nmove 1,m7\n:_x\nreturn",
        test(MODE_POP, OperatorEqual, MODE_CONSTANT), 7, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 7},
+      {"the stack pointer wrapped by a pop",
+       "move 7,m7\nmove 5,m511\nmove 2147483647,m0\nif m[m0++],==,0,:_x\nmove 1,m7\n:_x\nreturn",
+       test(MODE_POP, OperatorEqual, MODE_CONSTANT), 7, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 7},
+      {"a pushed cell clamped to the stack pointer",
+       "move 7,m7\nmove 1,m1\npush 3\nmove s0,m[--m1]\nmove s0,s1\nadd 1,m0\nmove 1,m7\nreturn",
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
