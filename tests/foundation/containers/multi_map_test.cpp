@@ -151,7 +151,8 @@ TEST(MultiMapTest, CopyIsDeep) {
   EXPECT_EQ(entries(b), "{0,[1-2]} {1,[1]} {4,[]}");
   b = a;
   EXPECT_EQ(entries(b), entries(a));
-  b = b;
+  const auto& same = b;  // through a reference: the compiler warns on `b = b`
+  b = same;
   EXPECT_EQ(entries(b), entries(a));
 }
 

@@ -226,7 +226,8 @@ TEST(ExtValueObjects, ReferenceCounting) {
     EXPECT_EQ(h->getRefCount(), 1);
     ExtValue b(a);
     EXPECT_EQ(h->getRefCount(), 2);
-    a = a;  // self-assignment keeps the object
+    const ExtValue& same = a;  // through a reference: the compiler warns on `a = a`
+    a = same;  // self-assignment keeps the object
     b.setObject(b.asObject());
     EXPECT_EQ(h->getRefCount(), 2);
     a.setInt(3);
