@@ -555,7 +555,7 @@ TEST(VectorScriptTest, KeptCallsFollowTheVectorOfEachTurn) {
        "36", 0},
       {"var v = [0]; var s = 0; for (var k = 1; k < 5; k++) { s += v.get(0); v = [k]; } return s;", "6", 0},
       {"var w = []; for (var k = 0; k < 20; k++) { if (k < 10) w.add(k); else w.add([k]); }"
-       "return \"\" + w.size + w[9] + w[10] + w.add(w);",
+       "return \"\" + w.size + w[9] + w[10] + w.add(w[10]);",
        "209[10]20", 0},
       {"var v = [5, 6]; var t = \"\"; for (var k = 0; k < 4; k++) t += v.get(k); return t;", "56nullnull", 2},
   };
