@@ -1219,9 +1219,10 @@ bool VMachine::execCondition(VMWord word, VMWord* next) {
 
 bool VMachine::execJump(VMWord, VMWord*) { return branch(reinterpret_cast<VMWord*>(*position.pc)); }
 
+// The run's last return ends it here: the loops that ran it need not look at the position again.
 bool VMachine::execReturn(VMWord, VMWord*) {
   popCallRecord();
-  return true;
+  return position.pc != nullptr;
 }
 
 // --- Pure instructions ---
