@@ -2050,6 +2050,11 @@ TEST_F(Machine, AHandlerRunsAsItsLaunchCodeWould) {
        },
        true},
       {"too many errors", errors.c_str(), nullptr, true},
+      // The handler's last return made after other instructions' handlers, a call and a branch.
+      {"a native call doing nothing", "push 1\ncall T.hook\npop m1\nreturn", nullptr, true},
+      {"a function called first", "call :other\nmove 4,m1\nreturn", nullptr, true},
+      {"a return on each branch", "move 1,m1\nif m1,>,0,:_r\nmove 2,m2\nreturn\n:_r\nmove 3,m2\nreturn", nullptr,
+       true},
   };
   code.name = "test";
   auto describe = [&](const Case& c, bool asLaunchCode) {
@@ -2113,6 +2118,35 @@ TEST_F(Machine, AHandlerFollowsTheDefinitionsNewSources) {
   LogCapture log;
   EXPECT_TRUE(vm.invoke(&launch));  // the general run reports the missing function
   EXPECT_TRUE(log.has("VMachine", "call", LOG_ERROR, "Unresolved function or label: 'onStep'"));
+  code.setParent(nullptr);
+}
+
+// A return into another code goes on there; only the run's last one ends it:
+// plainly, traced and under a step limit, from a handler and from its launch code.
+TEST_F(Machine, AReturnIntoAnotherCodeGoesOnThere) {
+  VMCode base(nullptr, SString("return\n:f\nmove 7,m2\nreturn"));
+  base.compiler = &compiler;
+  code.setParent(&base);
+  code.setSource(SString("return\n:onStep\ncall :f\nmove 8,m3\nreturn"));
+  VMLaunchCode launch(&code, SString("onStep"));
+  for (int limit : {0, 1000})
+    for (int traced : {0, 1})
+      for (bool asLaunchCode : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "limit " << limit << " traced " << traced << " launch " << asLaunchCode);
+        cell(2).setNull();
+        cell(3).setNull();
+        vm.limits.stepLimit = limit;
+        vm.trace = traced;
+        testing::internal::CaptureStdout();
+        VMCode* general = &launch;
+        EXPECT_TRUE(asLaunchCode ? vm.invoke(general) : vm.invoke(&launch));
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(cell(2), ExtValue(7));
+        EXPECT_EQ(cell(3), ExtValue(8));
+        EXPECT_FALSE(vm.isRunning());
+      }
+  vm.limits = VMachine::VMLimits();
+  vm.trace = 0;
   code.setParent(nullptr);
 }
 
