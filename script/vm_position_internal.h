@@ -50,7 +50,7 @@ namespace vm_position {
 
 [[gnu::always_inline]] inline void VMachine::pushCallRecord() {
   // The position, then an empty record for the run's return: room for both at once.
-  if (callDepth + 3 > (int)callStack.size()) [[unlikely]]
+  if (callDepth + 2 > callRoom) [[unlikely]]
     growCallRecords(callDepth + 3);
   callStack[callDepth++].position = position;
   if (positionName().len()) positionName() = SString::empty();
