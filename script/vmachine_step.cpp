@@ -1932,13 +1932,15 @@ constexpr int FIELD_WRITE_CASE =
     return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
-  const int64_t top = pointer->asInt(), a = pc[2], b = pc[6];
-  if (top < 12 || top >= VMachine::STACK_SIZE || a < 0 || b < 0 || top + a >= VMachine::STACK_SIZE || top - 1 + b >= VMachine::STACK_SIZE)
-    return nullptr;
-  ExtValue* kept = vm.stackCell(top + a);
-  ExtValue* source = b == 0 ? kept : vm.stackCell(top - 1 + b);
-  ExtValue* first = vm.stackCell(top - 1);
-  ExtValue* second = vm.stackCell(top - 2);
+  // The cells from the stack top, in bounds: a stack top of 12..511, sA and s(B-1) at most s(511-top).
+  const int64_t top = pointer->asInt();
+  const uint64_t a = pc[2], b = pc[6], room = VMachine::STACK_SIZE - top;
+  if (static_cast<uint64_t>(top - 12) >= VMachine::STACK_SIZE - 12 || a >= room || b > room) return nullptr;
+  ExtValue* cells = pointer + top;
+  ExtValue* kept = cells + a;
+  ExtValue* source = b == 0 ? kept : cells + (b - 1);
+  ExtValue* first = cells - 1;
+  ExtValue* second = cells - 2;
   if (kept->getType() != TypeObject || source->getType() != TypeObject || !holdsNothing(*first) ||
       !holdsNothing(*second))
     return nullptr;
@@ -1967,11 +1969,14 @@ constexpr int FIELD_WRITE_CASE =
     return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
-  const int64_t top = pointer->asInt(), k = pc[2];
-  if (top < 10 || top + 2 >= VMachine::STACK_SIZE || k < 1 || top + k >= VMachine::STACK_SIZE) return nullptr;
-  const ExtValue* object = vm.stackCell(top + k);
-  const ExtValue* value = vm.stackCell(top);
-  ExtValue* popped = vm.stackCell(top + 1);
+  // In bounds: a stack top below 510 (the loop made it 10 or more), sK at most s(511-top).
+  const int64_t top = pointer->asInt();
+  const uint64_t k = pc[2];
+  if (top >= VMachine::STACK_SIZE - 2 || k - 1 >= static_cast<uint64_t>(VMachine::STACK_SIZE - 1 - top))
+    return nullptr;
+  ExtValue* value = pointer + top;
+  const ExtValue* object = value + k;
+  ExtValue* popped = value + 1;
   // The object sK itself, once in m1, is not released last from s1.
   if (object->getType() != TypeObject || object->asObject().isReadOnly() || (k != 1 && !holdsNothing(*popped)))
     return nullptr;
@@ -1984,12 +1989,10 @@ constexpr int FIELD_WRITE_CASE =
   const bool intField = direct & 1;
   if (!place || !(type == TypeInt || (type == TypeFloat && !intField))) return nullptr;
   if (!vm.stackCell(1)->assignUnlessLast(*object)) return nullptr;
-  popped->releaseUnlessLast();
+  popped->assignUnlessLast(*value);
   if (type == TypeFloat) {
-    popped->setDouble(value->asDouble());
     *reinterpret_cast<double*>(place) = value->asDouble();
   } else {
-    popped->setInt(value->asInt());
     if (intField)
       *reinterpret_cast<int32_t*>(place) = value->asInt();
     else
@@ -2014,7 +2017,7 @@ template <bool Counted, typename First, typename... Rest>
       if (next) {
         pc = next;
         if constexpr (Counted) budget -= parts;
-        return SequenceEnd::next;
+        return SequenceEnd::checked;  // the stack pointer left well inside the stack
       }
     }
   }
