@@ -1511,9 +1511,18 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
     // A stack cell mostly holds the object read, pushed for the read: its
     // reference goes unless it is the last. Other cells are left to step
-    // with anything but a number (releasing there cost every read).
-    ExtValue* b = pureCell<B>(vm, pc, moves);
-    if (!b) return moves.handOver();
+    // with anything but a number (releasing there cost every read). A
+    // register is not m0 (left to step, with one past the stack): the loop
+    // need not check the stack pointer after the read.
+    ExtValue* b;
+    if constexpr (B == MODE_REGISTER) {
+      const uint64_t number = *pc++;
+      if (number - 1 >= VMachine::STACK_SIZE - 1) return nullptr;
+      b = vm.stackCell(0) + number;
+    } else {
+      b = pureCell<B>(vm, pc, moves);
+      if (!b) return moves.handOver();
+    }
     if constexpr (B == MODE_OFFSET) {
       if (!b->releaseUnlessLast()) return moves.handOver();
     } else if (!holdsNothing(*b)) {
@@ -1865,6 +1874,13 @@ constexpr bool writesNoCell(int index) {
   return (index >= H_IF && index < H_SETIF) || index == H_JUMP || index == H_CALL_NAME || index == H_RETURN;
 }
 
+// The pure instructions after which the stack pointer is as checked: those
+// and the named reads into a register.
+constexpr bool leavesStackPointer(int index) {
+  constexpr int intoRegister = H_FROM_MEMBER + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * CELL_MODES;
+  return writesNoCell(index) || index == intoRegister || index == intoRegister + CELL_MODES;
+}
+
 // The stack pointer is any cell's write away.
 [[gnu::always_inline]] inline bool stackPointerFails(VMachine& vm) {
   const ExtValue* pointer = vm.stackCell(0);
@@ -2150,7 +2166,7 @@ template <bool Counted>
   case inlineCases[index]:                           \
     if (*pc != word) break;                          \
     PURE_RUN(handler, word, slot, break)             \
-    if constexpr (writesNoCell(index)) goto checked; \
+    if constexpr (leavesStackPointer(index)) goto checked; \
     continue;
         PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE
