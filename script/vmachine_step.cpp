@@ -1939,6 +1939,21 @@ constexpr int FIELD_WRITE_CASE =
 // that could be the last. They leave what the parts would and refuse (null,
 // nothing changed) wherever one part would not run; the parts then run one by one.
 
+// Where a plain number field of object lies that the cache words (direct
+// read, cache row) read in place or through a pointer, while the row stands;
+// null for the other cases.
+[[gnu::always_inline]] inline char* cachedNumberField(const ExtObject& object, const VMWord* cache) {
+  const ParamInterface* describer = object.getParam();
+  if (!describer) return nullptr;
+  const bool bound = object.getFlags() & ExtObject::FlagBoundObject;
+  const void* target = bound ? object.getObject() : describer->fieldTarget();
+  const VMWord direct = cache[0];
+  if (!target || !stampHit(describer, bound ? BOUND_STAMP : 0, cache[1]) ||
+      static_cast<uint64_t>((direct & DIRECT_KIND) - DIRECT_INT) > DIRECT_FLOAT - DIRECT_INT)
+    return nullptr;
+  return directPlace(target, direct);
+}
+
 // push sA; push sB; move s0,m1; move [m1].x,s0; uniq s0: the object sA
 // (kept for the assignment) and its field read from the object sB.
 [[gnu::always_inline]] inline VMWord* wholeFieldRead(VMachine& vm, VMWord* pc) {
@@ -1960,16 +1975,11 @@ constexpr int FIELD_WRITE_CASE =
   if (kept->getType() != TypeObject || source->getType() != TypeObject || !holdsNothing(*first) ||
       !holdsNothing(*second))
     return nullptr;
-  const CellObject site = cellObject(source->asObject());
-  const VMWord direct = pc[15];
-  if (!site.describer || !site.target || !stampHit(site.describer, site.mark, pc[16]) ||
-      static_cast<uint64_t>((direct & DIRECT_KIND) - DIRECT_INT) > DIRECT_FLOAT - DIRECT_INT)
-    return nullptr;
-  const char* storage = directPlace(site.target, direct);
+  const char* storage = cachedNumberField(source->asObject(), pc + 15);
   if (!storage || !vm.stackCell(1)->assignUnlessLast(*source)) return nullptr;
   first->assignUnlessLast(*kept);
   static_assert((DIRECT_INT & 1) && !(DIRECT_FLOAT & 1));
-  if (direct & 1)
+  if (pc[15] & 1)
     second->setInt(*reinterpret_cast<const int32_t*>(storage));
   else
     second->setDouble(*reinterpret_cast<const double*>(storage));
@@ -1996,11 +2006,8 @@ constexpr int FIELD_WRITE_CASE =
   // The object sK itself, once in m1, is not released last from s1.
   if (object->getType() != TypeObject || object->asObject().isReadOnly() || (k != 1 && !holdsNothing(*popped)))
     return nullptr;
-  const CellObject site = cellObject(object->asObject());
   const VMWord direct = pc[13];
-  if (!site.describer || !(direct & DIRECT_WRITE) || !site.target || !stampHit(site.describer, site.mark, pc[14]))
-    return nullptr;
-  char* place = (direct & DIRECT_KIND) == DIRECT_GETTER ? nullptr : directPlace(site.target, direct);
+  char* place = direct & DIRECT_WRITE ? cachedNumberField(object->asObject(), pc + 13) : nullptr;
   const ExtValueType type = value->getType();
   const bool intField = direct & 1;
   if (!place || !(type == TypeInt || (type == TypeFloat && !intField))) return nullptr;
