@@ -1573,6 +1573,8 @@ TEST_F(Machine, NativeAndForeignCallsMatchTheGeneralStepAtAnyStop) {
       {"a parent's function calling another", ":outer\npush s0\ncall :inner\npop s0\nreturn\n:inner\nmul 5,s0\nreturn",
        "push 3\ncall :outer\npop m7\nreturn", 15},
       {"an unresolved call", "", "push 1\ncall :nosuch\npop m7\nmove 4,m7\nreturn", 4},
+      // Fields read into registers: past the stack (clamped to m511), then into the stack pointer.
+      {"fields read into m600 and m0", "", "move T.*,m3\nmove [m3].f,m600\nmove m511,m7\nmove [m3].x,m0\nreturn", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
