@@ -1512,9 +1512,18 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
     // A stack cell mostly holds the object read, pushed for the read: its
     // reference goes unless it is the last. Other cells are left to step
-    // with anything but a number (releasing there cost every read).
-    ExtValue* b = pureCell<B>(vm, pc, moves);
-    if (!b) return moves.handOver();
+    // with anything but a number (releasing there cost every read). A
+    // register is not m0 (left to step, with one past the stack): the loop
+    // need not check the stack pointer after the read.
+    ExtValue* b;
+    if constexpr (B == MODE_REGISTER) {
+      const uint64_t number = *pc++;
+      if (number - 1 >= VMachine::STACK_SIZE - 1) return nullptr;
+      b = vm.stackCell(0) + number;
+    } else {
+      b = pureCell<B>(vm, pc, moves);
+      if (!b) return moves.handOver();
+    }
     if constexpr (B == MODE_OFFSET) {
       if (!b->releaseUnlessLast()) return moves.handOver();
     } else if (!holdsNothing(*b)) {
@@ -1763,6 +1772,17 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
 #define CALL_PART(Q) /* call :f */                                                                                    \
   Q(H_CALL_NAME, makeInstruction(OP_CALL, MODE_FUNCTION, MODE_NONE, MODE_NONE, MODE_NONE), pureCallByName)
 #define JUMP_PART(Q) Q(H_JUMP, makeInstruction(OP_JUMP, MODE_LOCAL_LABEL, MODE_NONE, MODE_NONE, MODE_NONE), pureJump)
+#define TO_REGISTER(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_REGISTER) /* move s1,m1 */
+#define POP_CELL(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_POP, MODE_OFFSET)         /* move m[m0++],s0 */
+#define UNIQ_CELL(Q) PURE_UNARY_PART(Q, H_UNIQ, OP_UNIQ, MODE_OFFSET)            /* uniq s0 */
+#define READ_FIELD(Q) /* move [m1].x,s0 */                                                                            \
+  Q(H_FROM_MEMBER + (MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX) * CELL_MODES + MODE_OFFSET - MODE_REGISTER,             \
+    makeInstruction(OP_MOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET, MODE_NONE, MODE_NONE),                               \
+    (pureNamedRead<MODE_MEMBER_NAME + 1, MODE_OFFSET>))
+#define WRITE_FIELD(Q) /* move s0,[m1].x */                                                                           \
+  Q(H_TO_MEMBER + (MODE_OFFSET - MODE_IMMEDIATE) * MEMBER_MODES + MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX,            \
+    makeInstruction(OP_MOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE),                               \
+    (pureNamedWrite<MODE_OFFSET, MODE_MEMBER_NAME + 1>))
 
 // Runs of instructions as S(parts...), a longer one before its start: a first
 // instruction followed by the words of the other parts is run with them as
@@ -1797,7 +1817,14 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
     RETURN_PART(Q))                                                                                                   \
   /* return of an argument, of a result: push s0; move s0,s1; add 1,m0; return */                                     \
   S(PUSH_CELL(Q), MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))                                                        \
-  S(MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))
+  S(MOVE_CELL(Q), DROP_CELLS(Q), RETURN_PART(Q))                                                                     \
+  /* a field of a variable read, for an assignment to a field of it, as the left of an operation:                   \
+     push s1; push s2; move s0,m1; move [m1].x,s0; uniq s0 */                                                         \
+  S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), READ_FIELD(Q), UNIQ_CELL(Q))                                          \
+  S(PUSH_CELL(Q), TO_REGISTER(Q), READ_FIELD(Q), UNIQ_CELL(Q))                                                        \
+  S(PUSH_CELL(Q), TO_REGISTER(Q), READ_FIELD(Q))                                                                      \
+  /* the assignment to the field of a variable: move s1,m1; move m[m0++],s0; move s0,[m1].x; inc m0 */               \
+  S(TO_REGISTER(Q), POP_CELL(Q), WRITE_FIELD(Q), DROP_CELL(Q))
 
 struct SequencePart {
   int handler;
@@ -1848,6 +1875,13 @@ constexpr bool writesNoCell(int index) {
   return (index >= H_IF && index < H_SETIF) || index == H_JUMP || index == H_CALL_NAME || index == H_RETURN;
 }
 
+// The pure instructions after which the stack pointer is as checked: those
+// and the named reads into a register.
+constexpr bool leavesStackPointer(int index) {
+  constexpr int intoRegister = H_FROM_MEMBER + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * CELL_MODES;
+  return writesNoCell(index) || index == intoRegister || index == intoRegister + CELL_MODES;
+}
+
 // The stack pointer is any cell's write away.
 [[gnu::always_inline]] inline bool stackPointerFails(VMachine& vm) {
   const ExtValue* pointer = vm.stackCell(0);
@@ -1893,11 +1927,124 @@ constexpr int lastHandler = [] {
   return handlers[sizeof...(Parts) - 1];
 }();
 
+#define PART_TYPE(index, word, pure) PurePart<index, word, pure>
+#define PART_WORD(index, word, pure) word
+constexpr int FIELD_READ_CASE = sequenceCase<PUSH_CELL(PART_TYPE), PUSH_CELL(PART_TYPE), TO_REGISTER(PART_TYPE),
+                                             READ_FIELD(PART_TYPE), UNIQ_CELL(PART_TYPE)>();
+constexpr int FIELD_WRITE_CASE =
+    sequenceCase<TO_REGISTER(PART_TYPE), POP_CELL(PART_TYPE), WRITE_FIELD(PART_TYPE), DROP_CELL(PART_TYPE)>();
+
+// The runs below computed as a whole, in the common case: the cells
+// through the stack pointer alone, the stack well inside its bounds, the
+// variables above the stack top and the cells written holding no reference
+// that could be the last. They leave what the parts would and refuse (null,
+// nothing changed) wherever one part would not run; the parts then run one by one.
+
+// Where a plain number field of object lies that the cache words (direct
+// read, cache row) read in place or through a pointer, while the row stands;
+// null for the other cases.
+[[gnu::always_inline]] inline char* cachedNumberField(const ExtObject& object, const VMWord* cache) {
+  const ParamInterface* describer = object.getParam();
+  if (!describer) return nullptr;
+  const bool bound = object.getFlags() & ExtObject::FlagBoundObject;
+  const void* target = bound ? object.getObject() : describer->fieldTarget();
+  const VMWord direct = cache[0];
+  if (!target || !stampHit(describer, bound ? BOUND_STAMP : 0, cache[1]) ||
+      static_cast<uint64_t>((direct & DIRECT_KIND) - DIRECT_INT) > DIRECT_FLOAT - DIRECT_INT)
+    return nullptr;
+  return directPlace(target, direct);
+}
+
+// push sA; push sB; move s0,m1; move [m1].x,s0; uniq s0: the object sA
+// (kept for the assignment) and its field read from the object sB.
+[[gnu::always_inline]] inline VMWord* wholeFieldRead(VMachine& vm, VMWord* pc) {
+  if (pc[4] != PUSH_CELL(PART_WORD) || pc[8] != TO_REGISTER(PART_WORD) || pc[12] != READ_FIELD(PART_WORD) ||
+      pc[19] != UNIQ_CELL(PART_WORD) || (pc[1] | pc[3] | pc[5] | pc[7] | pc[9] | pc[10] | pc[17] | pc[18] | pc[20] | pc[21]) ||
+      pc[11] != 1 || pc[13] != 1)
+    return nullptr;
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  // The cells from the stack top, in bounds: a stack top of 12..511, sA and s(B-1) at most s(511-top).
+  const int64_t top = pointer->asInt();
+  const uint64_t a = pc[2], b = pc[6], room = VMachine::STACK_SIZE - top;
+  if (static_cast<uint64_t>(top - 12) >= VMachine::STACK_SIZE - 12 || a >= room || b > room) return nullptr;
+  ExtValue* cells = pointer + top;
+  ExtValue* kept = cells + a;
+  ExtValue* source = b == 0 ? kept : cells + (b - 1);
+  ExtValue* first = cells - 1;
+  ExtValue* second = cells - 2;
+  if (kept->getType() != TypeObject || source->getType() != TypeObject || !holdsNothing(*first) ||
+      !holdsNothing(*second))
+    return nullptr;
+  const char* storage = cachedNumberField(source->asObject(), pc + 15);
+  if (!storage || !vm.stackCell(1)->assignUnlessLast(*source)) return nullptr;
+  first->assignUnlessLast(*kept);
+  static_assert((DIRECT_INT & 1) && !(DIRECT_FLOAT & 1));
+  if (pc[15] & 1)
+    second->setInt(*reinterpret_cast<const int32_t*>(storage));
+  else
+    second->setDouble(*reinterpret_cast<const double*>(storage));
+  pointer->setInt(static_cast<int32_t>(top - 2));
+  return pc + 22;
+}
+
+// move sK,m1; move m[m0++],s0; move s0,[m1].x; inc m0: the number on the
+// stack top stored in the field of the object sK, the object kept in m1.
+[[gnu::always_inline]] inline VMWord* wholeFieldWrite(VMachine& vm, VMWord* pc) {
+  if (pc[4] != POP_CELL(PART_WORD) || pc[8] != WRITE_FIELD(PART_WORD) || pc[15] != DROP_CELL(PART_WORD) ||
+      (pc[1] | pc[5] | pc[6] | pc[7] | pc[9] | pc[10] | pc[16]) || pc[3] != 1 || pc[11] != 1)
+    return nullptr;
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  // In bounds: a stack top below 510 (the loop made it 10 or more), sK at most s(511-top).
+  const int64_t top = pointer->asInt();
+  const uint64_t k = pc[2];
+  if (top >= VMachine::STACK_SIZE - 2 || k - 1 >= static_cast<uint64_t>(VMachine::STACK_SIZE - 1 - top))
+    return nullptr;
+  ExtValue* value = pointer + top;
+  const ExtValue* object = value + k;
+  ExtValue* popped = value + 1;
+  // The object sK itself, once in m1, is not released last from s1.
+  if (object->getType() != TypeObject || object->asObject().isReadOnly() || (k != 1 && !holdsNothing(*popped)))
+    return nullptr;
+  const VMWord direct = pc[13];
+  char* place = direct & DIRECT_WRITE ? cachedNumberField(object->asObject(), pc + 13) : nullptr;
+  const ExtValueType type = value->getType();
+  const bool intField = direct & 1;
+  if (!place || !(type == TypeInt || (type == TypeFloat && !intField))) return nullptr;
+  if (!vm.stackCell(1)->assignUnlessLast(*object)) return nullptr;
+  popped->assignUnlessLast(*value);
+  if (type == TypeFloat) {
+    *reinterpret_cast<double*>(place) = value->asDouble();
+  } else {
+    if (intField)
+      *reinterpret_cast<int32_t*>(place) = value->asInt();
+    else
+      *reinterpret_cast<double*>(place) = value->asInt();
+  }
+  pointer->setInt(static_cast<int32_t>(top + 2));
+  return pc + 17;
+}
+#undef PART_WORD
+#undef PART_TYPE
+
 // Runs the first part (its word checked by the caller), then the others while they run.
 template <bool Counted, typename First, typename... Rest>
 [[gnu::always_inline]] inline SequenceEnd runSequence(VMachine& vm, VMWord*& pc, int64_t& budget, VMWord word,
                                                       const VMachine::CodeRange& range,
                                                       std::atomic<uint64_t>& slot, uintptr_t toEntry) {
+  constexpr int thisCase = sequenceCase<First, Rest...>();
+  if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
+    constexpr int64_t parts = 1 + sizeof...(Rest);
+    if (!Counted || budget >= parts) {
+      VMWord* next = thisCase == FIELD_READ_CASE ? wholeFieldRead(vm, pc) : wholeFieldWrite(vm, pc);
+      if (next) {
+        pc = next;
+        if constexpr (Counted) budget -= parts;
+        return SequenceEnd::checked;  // the stack pointer left well inside the stack
+      }
+    }
+  }
   VMWord* next = First::run(vm, pc + 1, word, range, slot);
   if (!next) return SequenceEnd::handOver;
   pc = next;
@@ -2027,7 +2174,7 @@ template <bool Counted>
   case inlineCases[index]:                           \
     if (*pc != word) break;                          \
     PURE_RUN(handler, word, slot, break)             \
-    if constexpr (writesNoCell(index)) goto checked; \
+    if constexpr (leavesStackPointer(index)) goto checked; \
     continue;
         PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE

@@ -1432,6 +1432,19 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       "move 0,m7\nmove 0,m8\npush 0\n:_l\npush s0\nsetif s0,<,3,s0\nif m[m0++],==,0,:_e\ninc m8\n"
       "if m8,>,10,:_e\npush s0\ncall :f\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\ninc m0\nreturn\n"
       ":f\npush s0\nadd s0,m7\ninc m0\nmove invalid,s0\nreturn";
+  // t.x = t.x + step as compiled, in a loop over s0 = 0..4 with t = T in s1 (or a number), T.x left in m7;
+  // from a stack pointer of 500, or of 14 (the read's pushes reach m10) and 13 (they pass the stack's end).
+  auto fieldUpdate = [](const char* start, const char* t, const char* step) {
+    return std::string(start) + "move 0,m7\npush " + t + "\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\n" +
+           "if m[m0++],==,0,:_e\npush s1\npush s2\nmove s0,m1\nmove [m1].x,s0\nuniq s0\nadd " + step +
+           ",s0\nmove s1,m1\nmove m[m0++],s0\nmove s0,[m1].x\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n" +
+           ":_e\nmove T.x,m7\nadd 2,m0\nreturn";
+  };
+  const std::string fieldLoop = fieldUpdate("", "T.*", "3"), floatField = fieldUpdate("", "T.*", "0.75"),
+                    numberField = fieldUpdate("", "4", "3"), lowStack = fieldUpdate("move 14,m0\n", "T.*", "3"),
+                    pastStack = fieldUpdate("move 13,m0\n", "T.*", "3");
+  const VMWord fieldRead = plain(OP_MOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET);
+  const VMWord fieldWrite = plain(OP_MOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1);
   auto test = [](int left, int condition, int right) {
     return makeInstruction(OP_IF, left, MODE_CONDITION + condition, right, MODE_LOCAL_LABEL);
   };
@@ -1502,6 +1515,16 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       {"the stack pointer wrapped by a pop",
        "move 7,m7\nmove 5,m511\nmove 2147483647,m0\nif m[m0++],==,0,:_x\nmove 1,m7\n:_x\nreturn",
        test(MODE_POP, OperatorEqual, MODE_CONSTANT), 7, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 7},
+      {"a field read for its update", fieldLoop.c_str(), plain(OP_UNIQ, MODE_OFFSET, MODE_NONE), 15,
+       plain(OP_INC, MODE_OFFSET, MODE_NONE), 20},
+      {"a field update", fieldLoop.c_str(), fieldWrite, 15, plain(OP_XMOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1), 15},
+      {"a float stored in an int field", floatField.c_str(), fieldWrite, 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1), 0},
+      {"a field of a number", numberField.c_str(), fieldRead, 0, plain(OP_XMOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET), 0},
+      {"a field update at the stack's end", lowStack.c_str(), fieldRead, 15,
+       plain(OP_XMOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET), 15},
+      {"a field update past the stack's end", pastStack.c_str(), fieldRead, 0,
+       plain(OP_XMOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET), 0},
       {"a pushed cell clamped to the stack pointer",
        "move 7,m7\nmove 1,m1\npush 3\nmove s0,m[--m1]\nmove s0,s1\nadd 1,m0\nmove 1,m7\nreturn",
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 7},
@@ -1550,6 +1573,8 @@ TEST_F(Machine, NativeAndForeignCallsMatchTheGeneralStepAtAnyStop) {
       {"a parent's function calling another", ":outer\npush s0\ncall :inner\npop s0\nreturn\n:inner\nmul 5,s0\nreturn",
        "push 3\ncall :outer\npop m7\nreturn", 15},
       {"an unresolved call", "", "push 1\ncall :nosuch\npop m7\nmove 4,m7\nreturn", 4},
+      // Fields read into registers: past the stack (clamped to m511), then into the stack pointer.
+      {"fields read into m600 and m0", "", "move T.*,m3\nmove [m3].f,m600\nmove m511,m7\nmove [m3].x,m0\nreturn", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
