@@ -2092,6 +2092,7 @@ template <bool Counted, typename First, typename... Rest>
       holdsIntAsChecked(*pointer);
       int32_t sp = pointer->asInt();
       if (const int64_t ran = runLocally<false, First, Rest...>(vm, pc, sp, range)) {
+        holdsIntAsChecked(*pointer);  // no part wrote it
         pointer->setInt(sp);
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;
