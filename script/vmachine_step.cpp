@@ -1751,6 +1751,13 @@ constexpr int64_t REGISTER_CELLS = 10;
                                                                                                : nullptr;
 }
 
+// A cell an int is written to in place: null or a number, one compare (an
+// invalid one, rare in a loop, is left to the pure handlers).
+static_assert(TypeNull == 0 && TypeInt == 1 && TypeFloat == 2 && TypeString == 3);
+[[gnu::always_inline]] inline bool takesInt(const ExtValue& cell) {
+  return static_cast<uint32_t>(cell.getType()) < TypeString;
+}
+
 // The cell of mode M through m0, sp moved by a push or pop; null through
 // another register.
 template <int M>
@@ -1824,7 +1831,7 @@ template <int M>
 }
 
 // Writes an int to a target: m0 only while it stays above the registers, a
-// cell (one that holds no payload, for a move) in place.
+// cell in place.
 [[gnu::always_inline]] inline bool setLocal(ExtValue* cell, int32_t& sp, int32_t value) {
   if (!cell) {
     if (value < REGISTER_CELLS) return false;
@@ -1842,7 +1849,7 @@ VMWord* localBinary(VMachine& vm, VMWord* pc, VMWord, int32_t& sp, const VMachin
   if (!localInt<A>(vm, pc, top, a) || !localTarget<B>(vm, pc, top, b)) return nullptr;
   int32_t x = top, result;  // m0's value, or the cell's
   if (b) {
-    if (Op == OP_MOVE ? !holdsNothing(*b) : b->getType() != TypeInt) return nullptr;
+    if (Op == OP_MOVE ? !takesInt(*b) : b->getType() != TypeInt) return nullptr;
     if (Op != OP_MOVE) x = b->asInt();
   }
   if (!intOperation(Op, x, a, result) || !setLocal(b, top, result)) return nullptr;
@@ -1874,7 +1881,7 @@ VMWord* localCondition(VMachine& vm, VMWord* pc, VMWord word, int32_t& sp, const
   if constexpr (Op == OP_SETIF) {
     if (instructionMode(word, Right != MODE_NONE ? 3 : 2) != MODE_OFFSET) return nullptr;
     ExtValue* last = localCellOperand<MODE_OFFSET>(vm, pc, top);
-    if (!last || !holdsNothing(*last)) return nullptr;
+    if (!last || !takesInt(*last)) return nullptr;
     last->setInt(result);
   } else if (result) {
     auto* target = reinterpret_cast<VMWord*>(*pc);
