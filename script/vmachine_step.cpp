@@ -1741,7 +1741,8 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
 // written back after the last that ran. Each reads and writes cells above the
 // registers alone (no write reaches m0), keeps sp above them (no stack
 // pointer check can fail), and either runs whole as its pure handler would
-// or returns null having changed nothing: the loop runs it then.
+// or returns false having changed nothing: the loop runs it then. The
+// forms take pc at the operands and move it to the next instruction.
 
 constexpr int64_t REGISTER_CELLS = 10;
 
@@ -1751,11 +1752,12 @@ constexpr int64_t REGISTER_CELLS = 10;
                                                                                                : nullptr;
 }
 
-// A cell an int is written to in place: null or a number, one compare (an
-// invalid one, rare in a loop, is left to the pure handlers).
-static_assert(TypeNull == 0 && TypeInt == 1 && TypeFloat == 2 && TypeString == 3);
+// A cell an int is written to in place: one without a payload, as
+// holdsNothing, with null and the numbers found by one compare.
 [[gnu::always_inline]] inline bool takesInt(const ExtValue& cell) {
-  return static_cast<uint32_t>(cell.getType()) < TypeString;
+  static_assert(TypeNull == 0 && TypeInt == 1 && TypeFloat == 2 && TypeString == 3);
+  const auto type = static_cast<uint32_t>(cell.getType());
+  return type < TypeString || type == TypeInvalid;
 }
 
 // The cell of mode M through m0, sp moved by a push or pop; null through
@@ -1843,60 +1845,68 @@ template <int M>
 }
 
 template <int Op, int A, int B>
-VMWord* localBinary(VMachine& vm, VMWord* pc, VMWord, int32_t& sp, const VMachine::CodeRange&) {
+bool localBinary(VMachine& vm, VMWord*& next, VMWord, int32_t& sp, const VMachine::CodeRange&) {
+  VMWord* pc = next;
   int32_t top = sp, a;
   ExtValue* b;
-  if (!localInt<A>(vm, pc, top, a) || !localTarget<B>(vm, pc, top, b)) return nullptr;
+  if (!localInt<A>(vm, pc, top, a) || !localTarget<B>(vm, pc, top, b)) return false;
   int32_t x = top, result;  // m0's value, or the cell's
   if (b) {
-    if (Op == OP_MOVE ? !takesInt(*b) : b->getType() != TypeInt) return nullptr;
+    if (Op == OP_MOVE ? !takesInt(*b) : b->getType() != TypeInt) return false;
     if (Op != OP_MOVE) x = b->asInt();
   }
-  if (!intOperation(Op, x, a, result) || !setLocal(b, top, result)) return nullptr;
+  if (!intOperation(Op, x, a, result) || !setLocal(b, top, result)) return false;
   sp = top;
-  return pc;
+  next = pc;
+  return true;
 }
 
 template <int Op, int A>
-VMWord* localUnary(VMachine& vm, VMWord* pc, VMWord, int32_t& sp, const VMachine::CodeRange&) {
+bool localUnary(VMachine& vm, VMWord*& next, VMWord, int32_t& sp, const VMachine::CodeRange&) {
+  VMWord* pc = next;
   int32_t top = sp;
   ExtValue* v;
-  if (!localTarget<A>(vm, pc, top, v) || (v && v->getType() != TypeInt)) return nullptr;
+  if (!localTarget<A>(vm, pc, top, v) || (v && v->getType() != TypeInt)) return false;
   // uniq leaves an int as it is
   if constexpr (Op != OP_UNIQ) {
     const int32_t before = v ? v->asInt() : top;
-    if (!setLocal(v, top, Op == OP_INC ? wrapIncrement(before) : wrapDecrement(before))) return nullptr;
+    if (!setLocal(v, top, Op == OP_INC ? wrapIncrement(before) : wrapDecrement(before))) return false;
   }
   sp = top;
-  return pc;
+  next = pc;
+  return true;
 }
 
 template <int Op, int Left, int Right, int Kind>
-VMWord* localCondition(VMachine& vm, VMWord* pc, VMWord word, int32_t& sp, const VMachine::CodeRange& code) {
+bool localCondition(VMachine& vm, VMWord*& next, VMWord word, int32_t& sp, const VMachine::CodeRange& code) {
+  VMWord* pc = next;
   int32_t top = sp, left, right = 0;  // against 0
-  if (!localInt<Left>(vm, pc, top, left)) return nullptr;
+  if (!localInt<Left>(vm, pc, top, left)) return false;
   if constexpr (Right != MODE_NONE)
-    if (!localInt<Right>(vm, pc, top, right)) return nullptr;
+    if (!localInt<Right>(vm, pc, top, right)) return false;
   const bool result = holds(Kind, left, right);
   if constexpr (Op == OP_SETIF) {
-    if (instructionMode(word, Right != MODE_NONE ? 3 : 2) != MODE_OFFSET) return nullptr;
+    if (instructionMode(word, Right != MODE_NONE ? 3 : 2) != MODE_OFFSET) return false;
     ExtValue* last = localCellOperand<MODE_OFFSET>(vm, pc, top);
-    if (!last || !takesInt(*last)) return nullptr;
+    if (!last || !takesInt(*last)) return false;
     last->setInt(result);
   } else if (result) {
     auto* target = reinterpret_cast<VMWord*>(*pc);
-    if (!code.contains(target)) return nullptr;
+    if (!code.contains(target)) return false;
     pc = target;
   } else {
     pc++;
   }
   sp = top;
-  return pc;
+  next = pc;
+  return true;
 }
 
-VMWord* localJump(VMachine&, VMWord* pc, VMWord, int32_t&, const VMachine::CodeRange& code) {
-  auto* target = reinterpret_cast<VMWord*>(*pc);
-  return code.contains(target) ? target : nullptr;
+bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeRange& code) {
+  auto* target = reinterpret_cast<VMWord*>(*next);
+  if (!code.contains(target)) return false;
+  next = target;
+  return true;
 }
 
 // The parts of the runs of instructions that loops and functions make at
@@ -1999,8 +2009,8 @@ struct PurePart {
   // By type, and Local called here, not through a member: g++ 12 leaves a
   // form met only as a value uninstantiated.
   static constexpr bool runsLocally = !std::is_same_v<decltype(Local), std::nullptr_t>;
-  [[gnu::always_inline]] static VMWord* runLocal(VMachine& vm, VMWord* pc, int32_t& sp,
-                                                 const VMachine::CodeRange& range) {
+  [[gnu::always_inline]] static bool runLocal(VMachine& vm, VMWord*& pc, int32_t& sp,
+                                              const VMachine::CodeRange& range) {
     return Local(vm, pc, Word, sp, range);
   }
 };
@@ -2074,8 +2084,8 @@ template <bool CheckWord, typename Part, typename... Rest>
 [[gnu::always_inline]] inline int64_t runLocally(VMachine& vm, VMWord*& pc, int32_t& sp,
                                                  const VMachine::CodeRange& range) {
   if (CheckWord && *pc != Part::word) return 0;
-  VMWord* next = Part::runLocal(vm, pc + 1, sp, range);
-  if (!next) return 0;
+  VMWord* next = pc + 1;
+  if (!Part::runLocal(vm, next, sp, range)) return 0;
   pc = next;
   if constexpr (sizeof...(Rest) > 0)
     return 1 + runLocally<true, Rest...>(vm, pc, sp, range);
