@@ -1947,7 +1947,7 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
 // one case. Each part keeps its own entry, for a jump to it and a stop
 // between two. Only the last part may jump.
 #define PURE_SEQUENCES(S, Q)                                                                                          \
-  /* inc mN; if mN,<,limit,:loop */                                                                                   \
+  /* inc mN; if mN,<,limit,:loop (of a register, not m0: no local form) */                                            \
   S(PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_REGISTER),                                                                 \
     Q(conditionHandler(H_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess),                                             \
       conditionWord(MODE_REGISTER, OperatorLess, MODE_CONSTANT),                                                      \
@@ -2078,8 +2078,9 @@ constexpr int lastHandler = [] {
   return handlers[sizeof...(Parts) - 1];
 }();
 
-// Runs the parts from Part on in their local forms while each runs, from
-// its word on (the first's checked by the caller); the count of those run.
+// Runs Part and those after it in their local forms, each while the one
+// before ran and its word is the part's (the first's checked by the caller);
+// the count of those run.
 template <bool CheckWord, typename Part, typename... Rest>
 [[gnu::always_inline]] inline int64_t runLocally(VMachine& vm, VMWord*& pc, int32_t& sp,
                                                  const VMachine::CodeRange& range) {
