@@ -1746,13 +1746,188 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
   return makeInstruction(OP_IF, MODE_CONDITION + condition, left, MODE_LOCAL_LABEL, MODE_NONE);
 }
 
+// --- Parts run with the stack pointer in a local ---
+// A sequence's parts on ints, with m0's value held in sp across them and
+// written back after the last that ran. Each reads and writes cells above the
+// registers alone (no write reaches m0), keeps sp above them (no stack
+// pointer check can fail), and either runs whole as its pure handler would
+// or returns false having changed nothing: the loop runs it then. The
+// forms take pc at the operands and move it to the next instruction.
+
+constexpr int64_t REGISTER_CELLS = 10;
+
+// The cell at index when it lies above the registers.
+[[gnu::always_inline]] inline ExtValue* localCell(VMachine& vm, int64_t index) {
+  return static_cast<uint64_t>(index - REGISTER_CELLS) < VMachine::STACK_SIZE - REGISTER_CELLS ? vm.stackCell(index)
+                                                                                               : nullptr;
+}
+
+// A cell an int is written to in place: one without a payload, as
+// holdsNothing, with null and the numbers found by one compare.
+[[gnu::always_inline]] inline bool takesInt(const ExtValue& cell) {
+  static_assert(TypeNull == 0 && TypeInt == 1 && TypeFloat == 2 && TypeString == 3);
+  const auto type = static_cast<uint32_t>(cell.getType());
+  return type < TypeString || type == TypeInvalid;
+}
+
+// The cell of mode M through m0, sp moved by a push or pop; null through
+// another register.
+template <int M>
+[[gnu::always_inline]] inline ExtValue* localCellOperand(VMachine& vm, VMWord*& pc, int32_t& sp) {
+  static_assert(M == MODE_OFFSET || M == MODE_PUSH || M == MODE_POP);
+  if (*pc++ != 0) return nullptr;
+  ExtValue* cell;
+  if constexpr (M == MODE_OFFSET) {
+    const int64_t offset = *pc++;
+    return localCell(vm, sp + offset);
+  } else if constexpr (M == MODE_PUSH) {
+    if ((cell = localCell(vm, sp - 1))) sp--;
+  } else {
+    if ((cell = localCell(vm, sp))) sp++;
+  }
+  return cell;
+}
+
+// The int of source mode M; false for anything else.
+template <int M>
+[[gnu::always_inline]] inline bool localInt(VMachine& vm, VMWord*& pc, int32_t& sp, int32_t& value) {
+  const ExtValue* cell;
+  if constexpr (M == MODE_IMMEDIATE) {
+    value = (int32_t)*pc++;
+    return true;
+  } else if constexpr (M == MODE_REGISTER) {
+    value = sp;
+    return *pc++ == 0;
+  } else if constexpr (M == MODE_CONSTANT) {
+    cell = reinterpret_cast<const ExtValue*>(*pc++);
+  } else if constexpr (M == MODE_OFFSET || M == MODE_POP) {
+    if (!(cell = localCellOperand<M>(vm, pc, sp))) return false;
+  } else {
+    return false;
+  }
+  if (cell->getType() != TypeInt) return false;
+  value = cell->asInt();
+  return true;
+}
+
+// x op a on two ints, as the pure handlers give it; false for what they leave to others.
+[[gnu::always_inline]] inline bool intOperation(int op, int32_t x, int32_t a, int32_t& result) {
+  switch (op) {
+    case OP_MOVE: result = a; return true;
+    case OP_ADD: result = wrapAdd(x, a); return true;
+    case OP_SUB: result = wrapSubtract(x, a); return true;
+    case OP_MUL: result = wrapMultiply(x, a); return true;
+    case OP_MOD:
+      if (a == 0) return false;
+      result = wrapRemainder(x, a);
+      return true;
+    case OP_AND:
+    case OP_OR:
+    case OP_XOR:
+    case OP_SHIFT: result = bitwise(op, x, a); return true;
+    default: return false;
+  }
+}
+
+// The target of mode M: in *cell, or (null) m0 itself, held in sp.
+template <int M>
+[[gnu::always_inline]] inline bool localTarget(VMachine& vm, VMWord*& pc, int32_t& sp, ExtValue*& cell) {
+  if constexpr (M == MODE_REGISTER) {
+    cell = nullptr;
+    return *pc++ == 0;
+  } else if constexpr (M == MODE_OFFSET || M == MODE_PUSH || M == MODE_POP) {
+    return (cell = localCellOperand<M>(vm, pc, sp));
+  } else {
+    return false;
+  }
+}
+
+// Writes an int to a target: m0 only while it stays above the registers, a
+// cell in place.
+[[gnu::always_inline]] inline bool setLocal(ExtValue* cell, int32_t& sp, int32_t value) {
+  if (!cell) {
+    if (value < REGISTER_CELLS) return false;
+    sp = value;
+  } else {
+    cell->setInt(value);
+  }
+  return true;
+}
+
+template <int Op, int A, int B>
+bool localBinary(VMachine& vm, VMWord*& next, VMWord, int32_t& sp, const VMachine::CodeRange&) {
+  VMWord* pc = next;
+  int32_t top = sp, a;
+  ExtValue* b;
+  if (!localInt<A>(vm, pc, top, a) || !localTarget<B>(vm, pc, top, b)) return false;
+  int32_t x = top, result;  // m0's value, or the cell's
+  if (b) {
+    if (Op == OP_MOVE ? !takesInt(*b) : b->getType() != TypeInt) return false;
+    if (Op != OP_MOVE) x = b->asInt();
+  }
+  if (!intOperation(Op, x, a, result) || !setLocal(b, top, result)) return false;
+  sp = top;
+  next = pc;
+  return true;
+}
+
+template <int Op, int A>
+bool localUnary(VMachine& vm, VMWord*& next, VMWord, int32_t& sp, const VMachine::CodeRange&) {
+  VMWord* pc = next;
+  int32_t top = sp;
+  ExtValue* v;
+  if (!localTarget<A>(vm, pc, top, v) || (v && v->getType() != TypeInt)) return false;
+  // uniq leaves an int as it is
+  if constexpr (Op != OP_UNIQ) {
+    const int32_t before = v ? v->asInt() : top;
+    if (!setLocal(v, top, Op == OP_INC ? wrapIncrement(before) : wrapDecrement(before))) return false;
+  }
+  sp = top;
+  next = pc;
+  return true;
+}
+
+template <int Op, int Left, int Right, int Kind>
+bool localCondition(VMachine& vm, VMWord*& next, VMWord word, int32_t& sp, const VMachine::CodeRange& code) {
+  VMWord* pc = next;
+  int32_t top = sp, left, right = 0;  // against 0
+  if (!localInt<Left>(vm, pc, top, left)) return false;
+  if constexpr (Right != MODE_NONE)
+    if (!localInt<Right>(vm, pc, top, right)) return false;
+  const bool result = holds(Kind, left, right);
+  if constexpr (Op == OP_SETIF) {
+    if (instructionMode(word, Right != MODE_NONE ? 3 : 2) != MODE_OFFSET) return false;
+    ExtValue* last = localCellOperand<MODE_OFFSET>(vm, pc, top);
+    if (!last || !takesInt(*last)) return false;
+    last->setInt(result);
+  } else if (result) {
+    auto* target = reinterpret_cast<VMWord*>(*pc);
+    if (!code.contains(target)) return false;
+    pc = target;
+  } else {
+    pc++;
+  }
+  sp = top;
+  next = pc;
+  return true;
+}
+
+bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeRange& code) {
+  auto* target = reinterpret_cast<VMWord*>(*next);
+  if (!code.contains(target)) return false;
+  next = target;
+  return true;
+}
+
 // The parts of the runs of instructions that loops and functions make at
-// every turn, as Q(handler index, instruction word, pure handler).
+// every turn, as Q(handler index, instruction word, pure handler, its form
+// with the stack pointer in a local or nullptr).
 #define PURE_PART(Q, group, op, a, b)                                                                                 \
   Q(group + (a - MODE_IMMEDIATE) * CELL_MODES + b - MODE_REGISTER, makeInstruction(op, a, b, MODE_NONE, MODE_NONE),   \
-    (pureBinary<op, a, b>))
+    (pureBinary<op, a, b>), (localBinary<op, a, b>))
 #define PURE_UNARY_PART(Q, group, op, a)                                                                              \
-  Q((int)group + a - MODE_REGISTER, makeInstruction(op, a, MODE_NONE, MODE_NONE, MODE_NONE), (pureUnary<op, a>))
+  Q((int)group + a - MODE_REGISTER, makeInstruction(op, a, MODE_NONE, MODE_NONE, MODE_NONE), (pureUnary<op, a>),      \
+    (localUnary<op, a>))
 #define PUSH_CELL(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_PUSH)     /* push s0 */
 #define MOVE_CELL(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_OFFSET)   /* move s0,s1 */
 #define ADD_CELL(Q) PURE_PART(Q, H_ADD, OP_ADD, MODE_OFFSET, MODE_OFFSET)      /* add s0,s1 */
@@ -1761,39 +1936,43 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
 #define SET_IF_LESS(Q) /* setif s0,<,value,s0 */                                                                      \
   Q(conditionHandler(H_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess),                                              \
     makeInstruction(OP_SETIF, MODE_OFFSET, (int)MODE_CONDITION + OperatorLess, MODE_CONSTANT, MODE_OFFSET),           \
-    (pureCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>))
+    (pureCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>),                                           \
+    (localCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>))
 #define IF_POPPED_IS(Q) /* if m[m0++],==,0,:end */                                                                    \
   Q(conditionHandler(H_IF, MODE_POP, MODE_CONSTANT, OperatorEqual), conditionWord(MODE_POP, OperatorEqual, MODE_CONSTANT), \
-    (pureCondition<OP_IF, MODE_POP, MODE_CONSTANT, OperatorEqual>))
+    (pureCondition<OP_IF, MODE_POP, MODE_CONSTANT, OperatorEqual>),                                                \
+    (localCondition<OP_IF, MODE_POP, MODE_CONSTANT, OperatorEqual>))
 #define IF_POPPED_FALSE(Q) /* if ~=,m[m0++],:else (~= compares numbers as ==) */                                     \
   Q(zeroConditionHandler(MODE_POP, OperatorLooseEqual), zeroConditionWord(OperatorLooseEqual, MODE_POP),              \
-    (pureCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>))
-#define RETURN_PART(Q) Q(H_RETURN, makeInstruction(OP_RETURN, MODE_NONE, MODE_NONE, MODE_NONE, MODE_NONE), pureReturn)
+    (pureCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>), (localCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>))
+#define RETURN_PART(Q)                                                                                                \
+  Q(H_RETURN, makeInstruction(OP_RETURN, MODE_NONE, MODE_NONE, MODE_NONE, MODE_NONE), pureReturn, nullptr)
 #define CALL_PART(Q) /* call :f */                                                                                    \
-  Q(H_CALL_NAME, makeInstruction(OP_CALL, MODE_FUNCTION, MODE_NONE, MODE_NONE, MODE_NONE), pureCallByName)
-#define JUMP_PART(Q) Q(H_JUMP, makeInstruction(OP_JUMP, MODE_LOCAL_LABEL, MODE_NONE, MODE_NONE, MODE_NONE), pureJump)
+  Q(H_CALL_NAME, makeInstruction(OP_CALL, MODE_FUNCTION, MODE_NONE, MODE_NONE, MODE_NONE), pureCallByName, nullptr)
+#define JUMP_PART(Q)                                                                                                  \
+  Q(H_JUMP, makeInstruction(OP_JUMP, MODE_LOCAL_LABEL, MODE_NONE, MODE_NONE, MODE_NONE), pureJump, localJump)
 #define TO_REGISTER(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_REGISTER) /* move s1,m1 */
 #define POP_CELL(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_POP, MODE_OFFSET)         /* move m[m0++],s0 */
 #define UNIQ_CELL(Q) PURE_UNARY_PART(Q, H_UNIQ, OP_UNIQ, MODE_OFFSET)            /* uniq s0 */
 #define READ_FIELD(Q) /* move [m1].x,s0 */                                                                            \
   Q(H_FROM_MEMBER + (MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX) * CELL_MODES + MODE_OFFSET - MODE_REGISTER,             \
     makeInstruction(OP_MOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET, MODE_NONE, MODE_NONE),                               \
-    (pureNamedRead<MODE_MEMBER_NAME + 1, MODE_OFFSET>))
+    (pureNamedRead<MODE_MEMBER_NAME + 1, MODE_OFFSET>), nullptr)
 #define WRITE_FIELD(Q) /* move s0,[m1].x */                                                                           \
   Q(H_TO_MEMBER + (MODE_OFFSET - MODE_IMMEDIATE) * MEMBER_MODES + MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX,            \
     makeInstruction(OP_MOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE),                               \
-    (pureNamedWrite<MODE_OFFSET, MODE_MEMBER_NAME + 1>))
+    (pureNamedWrite<MODE_OFFSET, MODE_MEMBER_NAME + 1>), nullptr)
 
 // Runs of instructions as S(parts...), a longer one before its start: a first
 // instruction followed by the words of the other parts is run with them as
 // one case. Each part keeps its own entry, for a jump to it and a stop
 // between two. Only the last part may jump.
 #define PURE_SEQUENCES(S, Q)                                                                                          \
-  /* inc mN; if mN,<,limit,:loop */                                                                                   \
+  /* inc mN; if mN,<,limit,:loop (of a register, not m0: no local form) */                                            \
   S(PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_REGISTER),                                                                 \
     Q(conditionHandler(H_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess),                                             \
       conditionWord(MODE_REGISTER, OperatorLess, MODE_CONSTANT),                                                      \
-      (pureCondition<OP_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess>)))                                            \
+      (pureCondition<OP_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess>), nullptr))                                   \
   /* a compiled loop's test and a compiled if's test, of a variable and of a value */                                 \
   S(PUSH_CELL(Q), SET_IF_LESS(Q), IF_POPPED_IS(Q))                                                                    \
   S(PUSH_CELL(Q), SET_IF_LESS(Q), IF_POPPED_FALSE(Q))                                                                 \
@@ -1841,7 +2020,7 @@ struct PureSequence {
 };
 constexpr PureSequence pureSequences[] = {
 #define SEQUENCE_ENTRY(...) {{__VA_ARGS__}},
-#define PART_ENTRY(index, word, pure) SequencePart{index, word}
+#define PART_ENTRY(index, word, pure, local) SequencePart{index, word}
     PURE_SEQUENCES(SEQUENCE_ENTRY, PART_ENTRY)
 #undef PART_ENTRY
 #undef SEQUENCE_ENTRY
@@ -1850,11 +2029,18 @@ constexpr int FIRST_SEQUENCE_CASE = *std::max_element(inlineCases.begin(), inlin
 static_assert(FIRST_SEQUENCE_CASE + (int)std::size(pureSequences) <= DecodedInstruction::LAST_INLINE_CASE);
 
 // A part as a type, for the pure loop to run it with the handler inline.
-template <int Handler, VMWord Word, auto Run>
+template <int Handler, VMWord Word, auto Run, auto Local>
 struct PurePart {
   static constexpr int handler = Handler;
   static constexpr VMWord word = Word;
   static constexpr auto run = Run;
+  // By type, and Local called here, not through a member: g++ 12 leaves a
+  // form met only as a value uninstantiated.
+  static constexpr bool runsLocally = !std::is_same_v<decltype(Local), std::nullptr_t>;
+  [[gnu::always_inline]] static bool runLocal(VMachine& vm, VMWord*& pc, int32_t& sp,
+                                              const VMachine::CodeRange& range) {
+    return Local(vm, pc, Word, sp, range);
+  }
 };
 
 // The case of the sequence of these parts.
@@ -1927,8 +2113,8 @@ constexpr int lastHandler = [] {
   return handlers[sizeof...(Parts) - 1];
 }();
 
-#define PART_TYPE(index, word, pure) PurePart<index, word, pure>
-#define PART_WORD(index, word, pure) word
+#define PART_TYPE(index, word, pure, local) PurePart<index, word, pure, local>
+#define PART_WORD(index, word, pure, local) word
 constexpr int FIELD_READ_CASE = sequenceCase<PUSH_CELL(PART_TYPE), PUSH_CELL(PART_TYPE), TO_REGISTER(PART_TYPE),
                                              READ_FIELD(PART_TYPE), UNIQ_CELL(PART_TYPE)>();
 constexpr int FIELD_WRITE_CASE =
@@ -2028,7 +2214,29 @@ constexpr int FIELD_WRITE_CASE =
 #undef PART_WORD
 #undef PART_TYPE
 
-// Runs the first part (its word checked by the caller), then the others while they run.
+// Runs Part and those after it in their local forms, each while the one
+// before ran and its word is the part's (the first's checked by the caller);
+// the count of those run.
+template <bool CheckWord, typename Part, typename... Rest>
+[[gnu::always_inline]] inline int64_t runLocally(VMachine& vm, VMWord*& pc, int32_t& sp,
+                                                 const VMachine::CodeRange& range) {
+  if (CheckWord && *pc != Part::word) return 0;
+  VMWord* next = pc + 1;
+  if (!Part::runLocal(vm, next, sp, range)) return 0;
+  pc = next;
+  if constexpr (sizeof...(Rest) > 0)
+    return 1 + runLocally<true, Rest...>(vm, pc, sp, range);
+  else
+    return 1;
+}
+
+template <typename... Parts>
+constexpr bool runsLocally = (Parts::runsLocally && ...);
+
+// Runs the first part (its word checked by the caller), then the others while
+// they run: a field read or assignment as a whole where it can be computed
+// so, other runs in their local forms while the budget lasts for all (then no
+// part stops), the loop running the rest from the first refused.
 template <bool Counted, typename First, typename... Rest>
 [[gnu::always_inline]] inline SequenceEnd runSequence(VMachine& vm, VMWord*& pc, int64_t& budget, VMWord word,
                                                       const VMachine::CodeRange& range,
@@ -2042,6 +2250,18 @@ template <bool Counted, typename First, typename... Rest>
         pc = next;
         if constexpr (Counted) budget -= parts;
         return SequenceEnd::checked;  // the stack pointer left well inside the stack
+      }
+    }
+  } else if constexpr (runsLocally<First, Rest...>) {
+    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
+      ExtValue* pointer = vm.stackCell(0);
+      holdsIntAsChecked(*pointer);
+      int32_t sp = pointer->asInt();
+      if (const int64_t ran = runLocally<false, First, Rest...>(vm, pc, sp, range)) {
+        holdsIntAsChecked(*pointer);  // no part wrote it
+        pointer->setInt(sp);
+        if constexpr (Counted) budget -= ran;
+        return SequenceEnd::checked;
       }
     }
   }
@@ -2191,7 +2411,7 @@ template <bool Counted>
       case SequenceEnd::next: continue;                                                             \
     }                                                                                               \
     break;
-#define PURE_SEQUENCE_PART(index, word, pure) PurePart<index, word, pure>
+#define PURE_SEQUENCE_PART(index, word, pure, local) PurePart<index, word, pure, local>
         PURE_SEQUENCES(PURE_SEQUENCE_CASE, PURE_SEQUENCE_PART)
 #undef PURE_SEQUENCE_PART
 #undef PURE_SEQUENCE_CASE

@@ -1525,6 +1525,29 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET), 15},
       {"a field update past the stack's end", pastStack.c_str(), fieldRead, 0,
        plain(OP_XMOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET), 0},
+      // Runs with the stack pointer held across the parts, and the parts each refuses.
+      {"a loop's limit not an int: its test stops after the push",
+       "move 0,m7\npush 0\n:_l\npush s0\nsetif s0,<,4.5,s0\nif m[m0++],==,0,:_e\nadd 1,m7\npush s0\ninc s1\n"
+       "inc m0\njump :_l\n:_e\ninc m0\nreturn",
+       test(MODE_POP, OperatorEqual, MODE_CONSTANT), 5, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 0},
+      {"a text below the stack where the loop's test pushes",
+       "move 0,m7\npush 0\nmove \"x\",s-1\n:_l\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\nadd 1,m7\n"
+       "push s0\ninc s1\ninc m0\njump :_l\n:_e\ninc m0\nreturn",
+       test(MODE_POP, OperatorEqual, MODE_CONSTANT), 5, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 0},
+      {"a float sum: s += i & mask stops at the add",
+       "push 0.5\npush 0\n:_l\npush s0\nsetif s0,<,10,s0\nif m[m0++],==,0,:_e\npush s0\nand 3,s0\nadd s0,s2\n"
+       "move s2,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\nsetif s1,==,13.5,m7\nadd 2,m0\nreturn",
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 1, plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a sum's move to a register (s-3 is m7)",
+       "move 1,m7\nmove 12,m0\npush 4\npush 3\nadd s0,s1\nmove s1,s-3\ninc m0\nreturn",
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 8},
+      {"the stack pointer moved to its least by the loop's parts",
+       "move 0,m7\nmove 11,m0\nmove 0,s0\n:_l\npush s0\nsetif s0,<,3,s0\nif m[m0++],==,0,:_e\nadd 1,m7\n"
+       "push s0\ninc s1\ninc m0\njump :_l\n:_e\nreturn",
+       test(MODE_POP, OperatorEqual, MODE_CONSTANT), 3, test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 0},
+      {"the stack pointer wrapped by a dropped result's inc",
+       "move 7,m7\nmove 2147483647,m0\ninc m0\npush s0\ninc s1\ninc m0\njump :_x\n:_x\nmove 1,m7\nreturn",
+       plain(OP_INC, MODE_OFFSET, MODE_NONE), 7, plain(OP_DEC, MODE_OFFSET, MODE_NONE), 7},
       {"a pushed cell clamped to the stack pointer",
        "move 7,m7\nmove 1,m1\npush 3\nmove s0,m[--m1]\nmove s0,s1\nadd 1,m0\nmove 1,m7\nreturn",
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 7},
