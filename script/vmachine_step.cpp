@@ -1595,6 +1595,8 @@ bool pureArgument(int mode, VMachine& vm, VMWord*& pc, RegisterMoves& moves, Ext
 template <int M, int Count>
 VMWord* VMachine::pureNativeCall(VMachine& vm, VMWord* pc, VMWord word, const CodeRange&,
                                  std::atomic<uint64_t>& entry) {
+  // A site held for step still starts the sequences that hold the call.
+  if (DecodedInstruction::handler(entry.load(std::memory_order_relaxed)) >= H_HELD_NATIVE_CALL) return nullptr;
   CellObject site;
   const VMWord* cache = writableSite<M>(vm, pc, site);
   if (!cache) return nullptr;
@@ -1762,6 +1764,12 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
 #define CALL_PART(Q) /* call :f */                                                                                    \
   Q(H_CALL_NAME, makeInstruction(OP_CALL, MODE_FUNCTION, MODE_NONE, MODE_NONE, MODE_NONE), pureCallByName)
 #define JUMP_PART(Q) Q(H_JUMP, makeInstruction(OP_JUMP, MODE_LOCAL_LABEL, MODE_NONE, MODE_NONE, MODE_NONE), pureJump)
+#define MOVE_TO_REGISTER(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_REGISTER) /* move s1,m1 */
+#define XMOVE_CELL(Q) PURE_PART(Q, H_XMOVE, OP_XMOVE, MODE_OFFSET, MODE_OFFSET)        /* xmove s-1,s0 */
+#define CALL_ON_CELL(Q) /* call [m1].name, its arguments on the stack */                                              \
+  Q(H_NATIVE_CALL + (MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS,                                   \
+    makeInstruction(OP_CALL, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE, MODE_NONE),                                   \
+    (VMachine::pureNativeCall<MODE_MEMBER_NAME + 1, 0>))
 
 // Runs of instructions as S(parts...), a longer one before its start: a first
 // instruction followed by the words of the other parts is run with them as
@@ -1789,6 +1797,12 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
   /* an argument: push s0; sub 1,s0; call :f */                                                                       \
   S(PUSH_CELL(Q), PURE_PART(Q, H_SUB, OP_SUB, MODE_CONSTANT, MODE_OFFSET), CALL_PART(Q))                             \
   S(PUSH_CELL(Q), CALL_PART(Q))                                                                                       \
+  /* a call of a variable's procedure, its arguments pushed after it, in an expression and as a statement:   */      \
+  /* push s2; push s1; move s1,m1; call [m1].name; inc m0; move s-1,s0 and move s1,m1; ...; add 1,m0; xmove s-1,s0 */ \
+  S(PUSH_CELL(Q), PUSH_CELL(Q), MOVE_TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                     \
+  S(MOVE_TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                                 \
+  S(MOVE_TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELLS(Q), XMOVE_CELL(Q))                                               \
+  S(PUSH_CELL(Q), PUSH_CELL(Q))                                                                                       \
   /* the end of a function without a value, after a statement: inc m0; move invalid,s0; return */                    \
   S(DROP_CELL(Q), PURE_PART(Q, H_MOVE, OP_MOVE, MODE_CONSTANT, MODE_OFFSET), RETURN_PART(Q))                         \
   /* return of a sum of calls: uniq s1; add s0,s1; inc m0; move s0,s1; add 1,m0; return */                           \
