@@ -1595,8 +1595,6 @@ bool pureArgument(int mode, VMachine& vm, VMWord*& pc, RegisterMoves& moves, Ext
 template <int M, int Count>
 VMWord* VMachine::pureNativeCall(VMachine& vm, VMWord* pc, VMWord word, const CodeRange&,
                                  std::atomic<uint64_t>& entry) {
-  // A site held for step still starts the sequences that hold the call.
-  if (DecodedInstruction::handler(entry.load(std::memory_order_relaxed)) >= H_HELD_NATIVE_CALL) return nullptr;
   CellObject site;
   const VMWord* cache = writableSite<M>(vm, pc, site);
   if (!cache) return nullptr;
