@@ -1795,8 +1795,9 @@ constexpr VMWord zeroConditionWord(int condition, int left) {
   /* an argument: push s0; sub 1,s0; call :f */                                                                       \
   S(PUSH_CELL(Q), PURE_PART(Q, H_SUB, OP_SUB, MODE_CONSTANT, MODE_OFFSET), CALL_PART(Q))                             \
   S(PUSH_CELL(Q), CALL_PART(Q))                                                                                       \
-  /* a call of a variable's procedure, its arguments pushed after it, in an expression and as a statement:   */      \
-  /* push s2; push s1; move s1,m1; call [m1].name; inc m0; move s-1,s0 and move s1,m1; ...; add 1,m0; xmove s-1,s0 */ \
+  /* a call of a variable's procedure, the object pushed before its arguments: in an expression, */                   \
+  /* push s2; push s1; move s1,m1; call [m1].name; inc m0; move s-1,s0; as a statement, */                            \
+  /* move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0; and the two pushes before any argument */                    \
   S(PUSH_CELL(Q), PUSH_CELL(Q), MOVE_TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                     \
   S(MOVE_TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                                 \
   S(MOVE_TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELLS(Q), XMOVE_CELL(Q))                                               \
