@@ -1962,6 +1962,11 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
   Q(H_TO_MEMBER + (MODE_OFFSET - MODE_IMMEDIATE) * MEMBER_MODES + MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX,            \
     makeInstruction(OP_MOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE),                               \
     (pureNamedWrite<MODE_OFFSET, MODE_MEMBER_NAME + 1>), nullptr)
+#define XMOVE_CELL(Q) PURE_PART(Q, H_XMOVE, OP_XMOVE, MODE_OFFSET, MODE_OFFSET)        /* xmove s-1,s0 */
+#define CALL_ON_CELL(Q) /* call [m1].name, its arguments on the stack */                                              \
+  Q(H_NATIVE_CALL + (MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS,                                   \
+    makeInstruction(OP_CALL, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE, MODE_NONE),                                   \
+    (VMachine::pureNativeCall<MODE_MEMBER_NAME + 1, 0>), nullptr)
 
 // Runs of instructions as S(parts...), a longer one before its start: a first
 // instruction followed by the words of the other parts is run with them as
@@ -1989,6 +1994,12 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
   /* an argument: push s0; sub 1,s0; call :f */                                                                       \
   S(PUSH_CELL(Q), PURE_PART(Q, H_SUB, OP_SUB, MODE_CONSTANT, MODE_OFFSET), CALL_PART(Q))                             \
   S(PUSH_CELL(Q), CALL_PART(Q))                                                                                       \
+  /* a call of a variable's procedure, the object pushed before its arguments: in an expression, */                   \
+  /* push s2; push s1; move s1,m1; call [m1].name; inc m0; move s-1,s0; as a statement, */                            \
+  /* move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0 */                    \
+  S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                     \
+  S(TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                                 \
+  S(TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELLS(Q), XMOVE_CELL(Q))                                               \
   /* the end of a function without a value, after a statement: inc m0; move invalid,s0; return */                    \
   S(DROP_CELL(Q), PURE_PART(Q, H_MOVE, OP_MOVE, MODE_CONSTANT, MODE_OFFSET), RETURN_PART(Q))                         \
   /* return of a sum of calls: uniq s1; add s0,s1; inc m0; move s0,s1; add 1,m0; return */                           \
@@ -2003,7 +2014,9 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
   S(PUSH_CELL(Q), TO_REGISTER(Q), READ_FIELD(Q), UNIQ_CELL(Q))                                                        \
   S(PUSH_CELL(Q), TO_REGISTER(Q), READ_FIELD(Q))                                                                      \
   /* the assignment to the field of a variable: move s1,m1; move m[m0++],s0; move s0,[m1].x; inc m0 */               \
-  S(TO_REGISTER(Q), POP_CELL(Q), WRITE_FIELD(Q), DROP_CELL(Q))
+  S(TO_REGISTER(Q), POP_CELL(Q), WRITE_FIELD(Q), DROP_CELL(Q))                                                      \
+  /* the object and the first argument pushed before a computed argument: after the longer runs they start */        \
+  S(PUSH_CELL(Q), PUSH_CELL(Q))
 
 struct SequencePart {
   int handler;

@@ -42,7 +42,8 @@ class VectorObject : public DestrBase {
   int size() const { return static_cast<int>(values.size()); }
   // The value in slot i, or null for an empty slot or an index outside the list.
   const ExtValue* element(int i) const {
-    return (i >= 0 && i < size() && !emptySlots.contains(i)) ? &values[i] : nullptr;
+    // One unsigned test for both ends.
+    return (static_cast<size_t>(i) < values.size() && !emptySlots.contains(i)) ? &values[i] : nullptr;
   }
 
   // Deletes all values.
@@ -60,9 +61,10 @@ class VectorObject : public DestrBase {
   int addInRoom(const ExtValue& value) {
     // Room already made, and one slot is within every limit: value cannot move.
     static_assert(kGrowthBytesPerSlot <= kMaxGrowthBytes);
-    if (values.size() >= values.capacity() || size() >= kMaxSize) return -1;
+    const int index = size();
+    if (values.size() >= values.capacity() || index >= kMaxSize) return -1;
     values.push_back(value);
-    return size() - 1;
+    return index;
   }
   // True when the list may grow by extra slots holding textBytes of copied
   // texts; otherwise logs under method.

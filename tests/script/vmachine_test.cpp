@@ -41,6 +41,15 @@ void p_double(void*, ExtValue* arguments, ExtValue* result) { result->setInt(arg
 void p_sum(void*, ExtValue* arguments, ExtValue* result) {
   result->setInt(arguments[0].getInt() + arguments[1].getInt());
 }
+// With a quick form for an int, which the machine may call instead.
+bool quick_twice(void*, ExtValue* arguments, ExtValue* result) {
+  if (arguments[0].getType() != TypeInt) return false;
+  result->setInt(arguments[0].asInt() * 2);
+  return true;
+}
+void p_twice(void* object, ExtValue* arguments, ExtValue* result) {
+  if (!quick_twice(object, arguments, result)) p_double(object, arguments, result);
+}
 void p_hook(void*, ExtValue*, ExtValue* result) {
   if (hook) hook();
   result->setInt(1);
@@ -48,7 +57,7 @@ void p_hook(void*, ExtValue*, ExtValue* result) {
 void get_obj(void*, ExtValue* result) { result->setObject(ErrorObject::makeDynamicObject(new ErrorObject())); }
 
 const ParamEntry thingTable[] = {
-    {"T", 1, 8, "T", nullptr, 0, nullptr, nullptr, nullptr},
+    {"T", 1, 9, "T", nullptr, 0, nullptr, nullptr, nullptr},
     {"f", 0, PARAM_READONLY, "F", "d", static_cast<intptr_t>(offsetof(Thing, f)), nullptr, nullptr, nullptr},
     {"x", 0, 0, "X", "d", static_cast<intptr_t>(offsetof(Thing, x)), nullptr, nullptr, nullptr},
     {"old", 0, PARAM_DEPRECATED, "Old", "d", static_cast<intptr_t>(offsetof(Thing, old)), nullptr, nullptr, nullptr},
@@ -57,6 +66,7 @@ const ParamEntry thingTable[] = {
     {"hook", 0, PARAM_READONLY, "Hook", "p d()", 0, p_hook, nullptr, nullptr},
     {"obj", 0, PARAM_READONLY, "Obj", "oError", 0, get_obj, nullptr, nullptr},
     {"oldproc", 0, PARAM_DEPRECATED, "Old procedure", "p d(d)", 0, p_double, nullptr, nullptr},
+    {"twice", 0, 0, "Twice", "p d(d)", 0, {p_twice, quick_twice}, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 
@@ -729,7 +739,7 @@ TEST_F(Machine, MemberErrorsAreLoggedAndTheRunGoesOn) {
   EXPECT_EQ(cell(6), ExtValue(1));
   EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "unknown member 'T.nothing'"));
   EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "accessing 'x' in null object"));
-  EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "Member index 40 out of range for 'T' (0..7)"));
+  EXPECT_TRUE(log.has("VMachine", "getObject", LOG_ERROR, "Member index 40 out of range for 'T' (0..8)"));
 }
 
 TEST_F(Machine, MemberIndicesAreCheckedAgainstATableThatShrank) {
@@ -1445,6 +1455,19 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                     pastStack = fieldUpdate("move 13,m0\n", "T.*", "3");
   const VMWord fieldRead = plain(OP_MOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET);
   const VMWord fieldWrite = plain(OP_MOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1);
+  // A compiled loop over s0 = 0..4 calling a procedure of the object in s1,
+  // s += o.proc(i) and o.proc(i % 3) as a statement: the sum left in m7.
+  const std::string objectCalls =
+      "move 0,m7\nmove T.*,m[--m0]\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\n"
+      "push s1\npush s1\nmove s1,m1\ncall [m1].PROC\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n"
+      "push s1\npush s1\nmod 3,s0\nmove s1,m1\ncall [m1].PROC\nadd 1,m0\nxmove s-1,s0\nadd s0,m7\ninc m0\n"
+      "push s0\ninc s1\ninc m0\njump :_l\n:_e\nadd 2,m0\nreturn";
+  auto withProcedure = [&objectCalls](const char* procedure) {
+    std::string text = objectCalls;
+    for (size_t at; (at = text.find("PROC")) != std::string::npos;) text.replace(at, 4, procedure);
+    return text;
+  };
+  const std::string quickCalls = withProcedure("twice"), plainCalls = withProcedure("double");
   auto test = [](int left, int condition, int right) {
     return makeInstruction(OP_IF, left, MODE_CONDITION + condition, right, MODE_LOCAL_LABEL);
   };
@@ -1548,6 +1571,14 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       {"the stack pointer wrapped by a dropped result's inc",
        "move 7,m7\nmove 2147483647,m0\ninc m0\npush s0\ninc s1\ninc m0\njump :_x\n:_x\nmove 1,m7\nreturn",
        plain(OP_INC, MODE_OFFSET, MODE_NONE), 7, plain(OP_DEC, MODE_OFFSET, MODE_NONE), 7},
+      {"a variable's quick call and its result moved", quickCalls.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 28,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 28},
+      {"a variable's quick call as a statement", quickCalls.c_str(), plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 28,
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 28},
+      {"the object of a variable's quick call", quickCalls.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_REGISTER), 28,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_REGISTER), 28},
+      {"a variable's call without a quick form", plainCalls.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 28,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 28},
       {"a pushed cell clamped to the stack pointer",
        "move 7,m7\nmove 1,m1\npush 3\nmove s0,m[--m1]\nmove s0,s1\nadd 1,m0\nmove 1,m7\nreturn",
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 7},

@@ -558,6 +558,7 @@ TEST(VectorScriptTest, KeptCallsFollowTheVectorOfEachTurn) {
        "return \"\" + w.size + w[9] + w[10] + w.add(w[10]);",
        "209[10]20", 0},
       {"var v = [5, 6]; var t = \"\"; for (var k = 0; k < 4; k++) t += v.get(k); return t;", "56nullnull", 2},
+      {"var v = [5, 6]; var t = \"\"; for (var k = -2; k < 1; k++) t += v.get(k); return t;", "nullnull5", 2},
   };
   for (const Case& c : cases) {
     CompiledScript script{{}};
