@@ -1758,8 +1758,10 @@ constexpr int64_t REGISTER_CELLS = 10;
 
 // The cell at index when it lies above the registers.
 [[gnu::always_inline]] inline ExtValue* localCell(VMachine& vm, int64_t index) {
-  return static_cast<uint64_t>(index - REGISTER_CELLS) < VMachine::STACK_SIZE - REGISTER_CELLS ? vm.stackCell(index)
-                                                                                               : nullptr;
+  // In the stack, so the address needs no clamp.
+  return static_cast<uint64_t>(index - REGISTER_CELLS) < VMachine::STACK_SIZE - REGISTER_CELLS
+             ? vm.stackCell(0) + index
+             : nullptr;
 }
 
 // A cell an int is written to in place: one without a payload, as
