@@ -34,6 +34,6 @@ bool splitF0Line(const SString& text, int begin, int end, int& kind, SString& va
   kind = (k != F0_UNKNOWN && (int)strlen(kindNames[k - 1]) == nameLength) ? k : F0_UNKNOWN;
   int valueStart = colon + 1;
   while (valueStart < end && isBlank(t[valueStart])) valueStart++;
-  value = text.substr(valueStart, end - valueStart);
+  value.copyFrom(t + valueStart, end - valueStart);
   return true;
 }

@@ -63,13 +63,13 @@ void Model::buildFromGeno() {
     LoggerToMemory counter(LOGGER_ENABLE | LOGGER_PASSTHROUGH);
     int lineNumber = 0;
     int lineStart = 0;  // just after the last line that was not skipped
+    SString value;      // one buffer for every line's value
     for (int pos = 0; pos < genes.len();) {
       int end = genes.indexOf('\n', pos);
       bool terminated = end >= 0;
       if (!terminated) end = genes.len();
       lineNumber++;
       int kind = F0_UNKNOWN;
-      SString value;
       if (splitF0Line(genes, pos, end, kind, value)) {
         int warningsBefore = counter.getWarningCount();
         if (kind == F0_CHECKPOINT) {

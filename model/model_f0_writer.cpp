@@ -11,11 +11,14 @@ namespace {
 void writeLine(SString& text, const char* kindName, const ParamEntry* table, void* object, void* defaults,
                bool always = true) {
   Param param(table, object);
-  SString fields;
-  param.saveSingleLine(fields, defaults, false, defaults == nullptr);
-  if (!always && fields.len() == 0) return;
+  int start = text.len();
   text += kindName;
-  text += fields;
+  int fields = text.len();
+  param.saveSingleLine(text, defaults, false, defaults == nullptr);
+  if (!always && text.len() == fields) {
+    text.endWrite(start);
+    return;
+  }
   text += '\n';
 }
 

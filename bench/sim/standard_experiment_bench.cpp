@@ -1,8 +1,11 @@
 // bench/sim/standard_experiment_bench.cpp - the shipped standard experiment: creature evaluations per second
 // in one simulator and in a slave simulator per core; the gene pool's diversity over the default run; a fixed run
-// of steps to count instructions in.
+// of steps to count instructions in; a creature's birth.
 #include "foundation/files/app_filesystem.h"
+#include "model/geno.h"
 #include "sim/coop/coop_controller.h"
+#include "sim/population/live_group.h"
+#include "sim/population/live_library.h"
 #include "sim/simulator/simulator.h"
 #include "tests/foundation/files/app_options.h"
 #include "tests/foundation/temp_dir.h"
@@ -65,6 +68,42 @@ void BM_StandardExperimentFixedSteps(benchmark::State& state) {
   sim.stop();
 }
 BENCHMARK(BM_StandardExperimentFixedSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// f1 genotypes from the experiment's gene pool after 300000 steps, and from data/genotypes/examples.gen.
+const char* const BIRTH_GENOTYPES[] = {
+    "X[|]X",         "XcXCqX",         "QX[|,r:1]X",     "XX[N]",  "(fX(cX), CX)",          "(X[T](X), X)",
+    "QX[@][|,r:0.932]", "X(XX[G], LX)", "lXX[N,fo:0.04]", "X[|,1:1]cX[G]X", "X(X,X)", "XXX(X[|G:1],X[|G:-1])",
+};
+
+// The births callgrind counts: --toggle-collect='*measuredBirth*' on BM_StandardExperimentBirths/iterations:10,
+// Collected / births is the cost of one.
+[[gnu::noinline]] Creature* measuredBirth(LiveLibrary& populations, const Geno& geno) {
+  return populations.createFromGeno(geno, populations.getPopulation(0), 0);
+}
+
+// Each genotype once per iteration as the script's pop.add(geno) makes it: a fresh Geno (nothing converted
+// yet, as after a mutation), the onBorn handler run. Each creature is deleted after its birth, so every birth
+// meets the same empty world.
+void BM_StandardExperimentBirths(benchmark::State& state) {
+  FreshExperiment experiment;
+  LiveLibrary& populations = experiment.sim.getPopulations();
+  int64_t births = 0;
+  for (auto _ : state)
+    for (const char* text : BIRTH_GENOTYPES) {
+      Geno geno{SString(text)};
+      if (!measuredBirth(populations, geno)) {
+        state.SkipWithError("a creature cannot be built");
+        return;
+      }
+      populations.getPopulation(0)->deleteAllCreatures();
+      births++;
+    }
+  experiment.sim.stop();
+  state.SetItemsProcessed(births);
+  state.counters["births"] = double(births);
+}
+BENCHMARK(BM_StandardExperimentBirths);
+BENCHMARK(BM_StandardExperimentBirths)->Iterations(10);
 
 // One slave per argument, each running the experiment in its thread for a wall-clock slice per iteration.
 void BM_StandardExperimentSlaves(benchmark::State& state) {

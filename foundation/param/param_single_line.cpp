@@ -7,6 +7,8 @@
 
 #include "foundation/log/log.h"
 #include "foundation/param/simple_abstract_param.h"
+#include "foundation/text/number_format.h"
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -25,34 +27,42 @@ bool needsQuotes(const SString& value, bool named) {
 void ParamInterface::saveSingleLine(SString& out, void* defaults, bool newline, bool allNames) {
   // Defaults are compared through the storage layout, which only a SimpleAbstractParam has.
   SimpleAbstractParam* self = defaults ? dynamic_cast<SimpleAbstractParam*>(this) : nullptr;
-  SString text;
   int lastWritten = -1;
-  for (int i = 0; i < getPropCount() && getId(i); i++) {
+  int count = getPropCount();
+  for (int i = 0; i < count && getId(i); i++) {
     int flags = getFlags(i);
     const char* type = getTypeUnchecked(i);  // i is inside the table here
     if ((flags & PARAM_NOTSAVED) || (type && type[0] == 'p')) continue;
     if (self && self->isEqual(i, defaults)) continue;
-    if (lastWritten >= 0) text += ", ";
+    if (lastWritten >= 0) out += ", ";
     // An unnamed value goes to the field after the previous item, so any gap
     // (a default left out, an unsaved field or a procedure) needs the name.
     bool named = allNames || !(flags & PARAM_NAMEOPTIONAL) || i != lastWritten + 1;
     if (named) {
-      text += getId(i);
-      text += '=';
+      out += getId(i);
+      out += '=';
     }
-    SString value = getText(i);
-    if (needsQuotes(value, named)) {
-      value.escapeC();
-      text += '"';
-      text += value;
-      text += '"';
+    // Numbers, most of the values, never need quotes: written as getText writes them, without a temporary text.
+    char letter = type ? type[0] : 0;
+    if (letter == 'f' || letter == 'd') {
+      char number[32];
+      int length = letter == 'f' ? formatFloatValue(number, sizeof number, getDouble(i))
+                                 : (int)(std::to_chars(number, number + sizeof number, getInt(i)).ptr - number);
+      out.append(number, length);
     } else {
-      text += value;
+      SString value = getText(i);
+      if (needsQuotes(value, named)) {
+        value.escapeC();
+        out += '"';
+        out += value;
+        out += '"';
+      } else {
+        out += value;
+      }
     }
     lastWritten = i;
   }
-  if (newline) text += '\n';
-  out += text;
+  if (newline) out += '\n';
 }
 
 int ParamInterface::loadSingleLine(const SString& text, LoadOptions& options) {
@@ -72,6 +82,7 @@ int ParamInterface::loadSingleLine(const SString& text, LoadOptions& options) {
   int field = 0;  // receives the next unnamed value; negative after an unknown name
   int fieldsSet = 0;
   bool failed = false;
+  SString value;  // one buffer for the values of a line: most are numbers, read and forgotten
   while (p < end) {
     while (p < end && isItemBlank(*p)) p++;
     if (p >= end) break;
@@ -118,12 +129,11 @@ int ParamInterface::loadSingleLine(const SString& text, LoadOptions& options) {
         logPrintf("Param", "loadSingleLine", LOG_WARN, "Value after the last property of '%s'", getName());
     }
     if (field >= 0 && field < propCount) {
-      SString value;
       if (quote) {
-        value = SString(quote + 1, static_cast<int>(closing - quote - 1));
+        value.copyFrom(quote + 1, static_cast<int>(closing - quote - 1));
         value.unescapeC();
       } else {
-        value = SString(valueStart, static_cast<int>(valueEnd - valueStart));
+        value.copyFrom(valueStart, static_cast<int>(valueEnd - valueStart));
       }
       if (set(field, value, true) & PSET_PARSEFAILED) failed = true;
       fieldsSet++;

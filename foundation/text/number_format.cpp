@@ -35,6 +35,15 @@ int formatDouble(int digits, char* buffer, int size, double x) {
   return int(length);
 }
 
+int formatFloatValue(char* buffer, int size, double x) {
+  int n = formatDouble(-1, buffer, size < 30 ? size : 30, x);
+  if (!memchr(buffer, '.', (size_t)n) && !memchr(buffer, 'e', (size_t)n) && n + 2 < size) {
+    memcpy(buffer + n, ".0", 3);
+    n += 2;
+  }
+  return n;
+}
+
 int formatG(char* buffer, int size, double x) {
   // Infinities and NaNs keep the C library's spelling.
   if (!std::isfinite(x)) return snprintf(buffer, (size_t)size, "%g", x);

@@ -14,6 +14,10 @@ std::string doubleToString(int digits, double x);
 // length of the text written (cut to fit).
 int formatDouble(int digits, char* buffer, int size, double x);
 
+// formatDouble(-1, ...) with ".0" added to a text that would read as an integer: how a float value is written
+// (SString::valueOf(double), a float property's text). size must be at least 32.
+int formatFloatValue(char* buffer, int size, double x);
+
 // printf's "%g" text of x (six significant digits) without the C formatter, as
 // fast as needed where lines of numbers are written and read back; returns its
 // length. size must be at least 16.

@@ -86,8 +86,9 @@ void SString::reserve(int n) {
     logPrintf("SString", "reserve", LOG_ERROR, "Impossible size %lld", (long long)size);
     return;
   }
-  void* block = shared ? malloc(kHeader + (size_t)size)
-                       : realloc(buffer ? blockOf(buffer) : nullptr, kHeader + (size_t)size);
+  // A first buffer comes from malloc: realloc of nothing costs more for the same block.
+  void* block = shared || buffer == nullptr ? malloc(kHeader + (size_t)size)
+                                            : realloc(blockOf(buffer), kHeader + (size_t)size);
   if (block == nullptr) {
     logPrintf("SString", "reserve", LOG_ERROR, "Out of memory for %lld bytes", (long long)size);
     return;
@@ -304,12 +305,8 @@ SString SString::valueOf(int value) {
 }
 
 SString SString::valueOf(double value) {
-  SString result;
-  char* p = result.beginWrite(30);
-  int n = formatDouble(-1, p, 30, value);
-  result.endWrite(n);
-  if (result.indexOf('.') < 0 && result.indexOf('e') < 0) result += ".0";
-  return result;
+  char text[32];
+  return SString(text, formatFloatValue(text, sizeof text, value));
 }
 
 void SString::sprintf(const char* format, ...) {

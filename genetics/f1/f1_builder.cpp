@@ -8,8 +8,8 @@
 #include "model/f0_line.h"
 #include "model/neuro_class.h"
 #include <algorithm>
+#include <charconv>
 #include <cstring>
-#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -17,20 +17,33 @@ namespace {
 constexpr double kStickRotation = 0.7853;  // what R and r add: not quite pi/4
 constexpr double kPi = 3.141592653589793;
 
-struct NumberItem {
-  const char* prefix;  // ",id=" (the first without the comma)
-  double value;
-};
-
-// Appends the items as sprintf("%g") would write them: two such lines per stick
-// are a quarter of a conversion when the C formatter writes them.
-void appendNumbers(SString& line, std::initializer_list<NumberItem> items) {
-  char text[32];
-  for (const NumberItem& item : items) {
-    line += item.prefix;
-    line.append(text, formatG(text, sizeof text, item.value));
+// An f0 line of a Part or a Joint made in place and copied into an SString once: two such lines per stick are
+// a good part of a conversion, and growing an SString item by item reallocates it several times.
+class LineItems {
+ public:
+  LineItems& text(const char* piece) {
+    size_t n = std::min(std::strlen(piece), room());
+    std::memcpy(end, piece, n);
+    end += n;
+    return *this;
   }
-}
+  LineItems& integer(int value) {
+    end = std::to_chars(end, end + room(), value).ptr;
+    return *this;
+  }
+  // As sprintf("%g") writes it, without the C formatter.
+  LineItems& number(const char* prefix, double value) {
+    text(prefix);
+    end += formatG(end, (int)room() + 1, value);
+    return *this;
+  }
+  SString line() const { return SString(buffer, (int)(end - buffer)); }
+
+ private:
+  size_t room() const { return (size_t)(buffer + sizeof buffer - 1 - end); }
+  char buffer[256];  // a Joint's line, the longer, needs less than 200
+  char* end = buffer;
+};
 
 }  // namespace
 
@@ -142,16 +155,16 @@ void f1_Builder::grow(ChainStart start) {
 }
 
 int f1_Builder::buildPart(const ModifierProps& props, int position) {
-  SString line;
-  appendNumbers(line, {{"dn=", 1 / props.weight},
-                       {",fr=", props.friction},
-                       {",ing=", props.ingestion},
-                       {",as=", props.assimilation},
-                       {",vr=", props.red},
-                       {",vg=", props.green},
-                       {",vb=", props.blue}});
+  LineItems items;
+  items.number("dn=", 1 / props.weight)
+      .number(",fr=", props.friction)
+      .number(",ing=", props.ingestion)
+      .number(",as=", props.assimilation)
+      .number(",vr=", props.red)
+      .number(",vg=", props.green)
+      .number(",vb=", props.blue);
   MultiRange range(position, position);
-  int index = model.build(F0_PART, line, mapping ? &range : nullptr);
+  int index = model.build(F0_PART, items.line(), mapping ? &range : nullptr);
   if (index < 0) {
     error = true;
     return -1;
@@ -179,21 +192,21 @@ int f1_Builder::makeStick(int part, int position, const Pt3D& rotation, Modifier
   energySum += 0.9 * props.energy + 0.1;
   int end = buildPart(props, position);
   if (end < 0) return -1;
-  SString line;
-  line += "p1=";
-  line += SString::valueOf(part);
-  line += ",p2=";
-  line += SString::valueOf(end);
-  appendNumbers(line, {{",dx=", std::min(props.length, 2.0)},
-                       {",rx=", rotation.x},
-                       {",ry=", rotation.y},
-                       {",rz=", rotation.z},
-                       {",stam=", props.stamina},
-                       {",vr=", props.red},
-                       {",vg=", props.green},
-                       {",vb=", props.blue}});
+  LineItems items;
+  items.text("p1=")
+      .integer(part)
+      .text(",p2=")
+      .integer(end)
+      .number(",dx=", std::min(props.length, 2.0))
+      .number(",rx=", rotation.x)
+      .number(",ry=", rotation.y)
+      .number(",rz=", rotation.z)
+      .number(",stam=", props.stamina)
+      .number(",vr=", props.red)
+      .number(",vg=", props.green)
+      .number(",vb=", props.blue);
   MultiRange range(position, position);
-  if (model.build(F0_JOINT, line, mapping ? &range : nullptr) < 0) {
+  if (model.build(F0_JOINT, items.line(), mapping ? &range : nullptr) < 0) {
     error = true;
     return -1;
   }

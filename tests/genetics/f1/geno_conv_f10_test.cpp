@@ -92,6 +92,34 @@ TEST(GenoConvF10, StickCountsAndRotations) {
   }
 }
 
+// The whole text: the lines the converter writes for each stick are read back through the f0 tables, so the
+// numbers it writes (6 digits) decide the values the elements get.
+TEST(GenoConvF10, ExactF0Text) {
+  struct Case {
+    const char* f1;
+    const char* f0;
+  };
+  const Case cases[] = {
+      {"cX[G]iX",
+       "p:\np:1.0\np:1.946042343528387, -0.32404302839486837, ing=0.166667, as=0.277778\n"
+       "j:0, 1, dx=1.0, 0.0, 0.0\nj:1, 2, rz=-0.33, dx=1.0, 0.0, 0.0, stam=0.277778\nn:j=0, d=G\n"},
+      {"XrcqX[G]X",
+       "p:\np:1.0\np:2.0\np:2.946042343528387, -0.22915551414621446, 0.22911052919432046\n"
+       "j:0, 1, dx=1.0, 0.0, 0.0\nj:1, 2, rx=-0.7853, dx=1.0, 0.0, 0.0\n"
+       "j:2, 3, rx=-0.311018, rz=-0.33, dx=1.0, 0.0, 0.0\nn:j=1, d=G\n"},
+      {"(X[T](X), X)",
+       "p:\np:0.4999978792725457, -0.8660266281835431\np:0.9999957585450914, -1.7320532563670863\n"
+       "p:0.4999978792725457, 0.8660266281835431\nj:0, 1, rz=-1.0472, dx=1.0, 0.0, 0.0\n"
+       "j:1, 2, dx=1.0, 0.0, 0.0\nj:0, 3, rz=1.0472, dx=1.0, 0.0, 0.0\nn:p=1, d=T\n"},
+      {"fXcXCX[Gpart]",
+       "p:fr=0.32\np:1.0, fr=0.32\np:2.0, fr=0.336\np:2.946042343528387, -0.32404302839486837, fr=0.3488\n"
+       "j:0, 1, dx=1.0, 0.0, 0.0\nj:1, 2, dx=1.0, 0.0, 0.0\nj:2, 3, rz=-0.33, dx=1.0, 0.0, 0.0\nn:p=3, d=Gpart\n"},
+      {"lXX[N,fo:0.04]", "p:\np:0.799\np:1.6985000000000001\nj:0, 1, dx=0.799, 0.0, 0.0\n"
+                         "j:1, 2, dx=0.8995, 0.0, 0.0\nn:p=2\n"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(toF0(c.f1).c_str(), c.f0) << c.f1;
+}
+
 TEST(GenoConvF10, ModifiersReachTheElements) {
   auto m = modelOf("RLFX");
   ASSERT_TRUE(m->isValid());
