@@ -4,6 +4,7 @@
 #include "foundation/log/log.h"
 #include "foundation/log/logger_to_memory.h"
 #include "model/gen_conv_manager.h"
+#include <cstring>
 
 namespace {
 
@@ -31,6 +32,23 @@ SString cleanFormat(const SString& declared) {
   if (cleaned.len() == 0 || strContainsAnyOf(cleaned.c_str(), " \r\n\t")) return Geno::invalidFormat();
   return cleaned;
 }
+
+// Whether test(entry, length) holds for an entry of a list with commas, split as getNextToken splits it
+// (an entry ends at a comma before the first zero byte; nothing follows a trailing comma), without a copy of each.
+template <typename Test>
+bool someEntry(const SString& list, Test test) {
+  const char* end = list.c_str() + list.len();
+  for (const char* p = list.c_str(); p < end;) {
+    const char* comma = strchr(p, ',');
+    const char* stop = comma ? comma : end;
+    if (test(p, (int)(stop - p))) return true;
+    p = comma ? comma + 1 : end;
+  }
+  return false;
+}
+
+// SString's == on two pieces: equal lengths, then compared as C strings.
+bool sameText(const char* a, int n, const char* b, int m) { return n == m && strncmp(a, b, (size_t)n) == 0; }
 
 }  // namespace
 
@@ -245,22 +263,14 @@ int Geno::mapGenesToText(int position) const {
 
 bool Geno::formatIsOneOf(const SString& format, const SString& list) {
   if (list.indexOf(',') < 0) return format == list;
-  int pos = 0;
-  SString entry;
-  while (list.getNextToken(pos, entry, ',')) {
-    if (format == entry) return true;
-  }
-  return false;
+  return someEntry(list, [&](const char* entry, int n) { return sameText(entry, n, format.c_str(), format.len()); });
 }
 
 bool Geno::formatsAreF0Family(const SString& list) {
   if (list.indexOf(',') < 0) return formatIsOneOf(list, f0Family());
-  int pos = 0;
-  SString entry;
-  while (list.getNextToken(pos, entry, ',')) {
-    if (!formatIsOneOf(entry, f0Family())) return false;
-  }
-  return true;
+  return !someEntry(list, [](const char* entry, int n) {
+    return !someEntry(f0Family(), [&](const char* f0, int m) { return sameText(entry, n, f0, m); });
+  });
 }
 
 GenoValidatorList* Geno::setThreadValidators(GenoValidatorList* validators) {

@@ -3,6 +3,8 @@
 
 #include "foundation/param/param.h"
 #include "model/f0_tables.h"
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 // One line: the kind name, the fields through table (fields equal to those of
@@ -40,6 +42,8 @@ void Model::makeGeno(Geno& out, MultiMap* outMap, bool handleDefaults, bool canB
   auto defaults = [handleDefaults](void* d) { return handleDefaults ? d : nullptr; };
 
   SString text;
+  // About a line each, so that the text is not grown line by line (a hint: capped for huge Models).
+  text.reserve((int)std::min<int64_t>(48 * ((int64_t)getElementCount() + 1), 1 << 24));
   writeLine(text, "m:", f0ModelTable, this, defaults(&defaultModel), false);
   for (Part* p : parts) {
     int begin = text.len();

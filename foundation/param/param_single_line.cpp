@@ -83,6 +83,7 @@ int ParamInterface::loadSingleLine(const SString& text, LoadOptions& options) {
   int fieldsSet = 0;
   bool failed = false;
   SString value;  // one buffer for the values of a line: most are numbers, read and forgotten
+  value.reserve(lineEnd - start);
   while (p < end) {
     while (p < end && isItemBlank(*p)) p++;
     if (p >= end) break;

@@ -154,6 +154,7 @@ TEST(GenoFormats, FormatListsCompareWholeEntries) {
   const Case cases[] = {
       {"0", "0", true},   {"0", "0s", false}, {"0s", "0,0s", true}, {"0", "0,0s", true},
       {"s", "0,0s", false}, {"1", "4,1", true}, {"", "", true},     {"", "0,", false},
+      {"", ",0", true},     {"", "0,,1", true}, {"0", ",", false},  {"0s", "1,0,0s,", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Geno::formatIsOneOf(c.format, c.list), c.oneOf) << c.format << " in " << c.list;
@@ -162,7 +163,8 @@ TEST(GenoFormats, FormatListsCompareWholeEntries) {
     const char* list;
     bool f0;
   };
-  const Family families[] = {{"0", true}, {"0s", true}, {"0s,0", true}, {"0,1", false}, {"1", false}, {"", false}};
+  const Family families[] = {{"0", true},  {"0s", true}, {"0s,0", true}, {"0,1", false},
+                             {"1", false}, {"", false},  {"0,", true},   {",0", false}};
   for (const Family& f : families) EXPECT_EQ(Geno::formatsAreF0Family(f.list), f.f0) << f.list;
 }
 
