@@ -79,7 +79,7 @@ void Model::buildFromGeno() {
           checkpoints.push_back(next);
           current = next;
         } else {
-          MultiRange range(lineStart, terminated ? end : genes.len() - 1);
+          MultiRange range = buildmaps ? MultiRange(lineStart, terminated ? end : genes.len() - 1) : MultiRange();
           if (current->build(kind, value, lineNumber, buildmaps ? &range : nullptr) < 0) {
             buildstatus = STATE_INVALID;
             f0errorposition = lineStart;

@@ -163,7 +163,7 @@ int f1_Builder::buildPart(const ModifierProps& props, int position) {
       .number(",vr=", props.red)
       .number(",vg=", props.green)
       .number(",vb=", props.blue);
-  MultiRange range(position, position);
+  MultiRange range = mapping ? MultiRange(position, position) : MultiRange();  // a range allocates
   int index = model.build(F0_PART, items.line(), mapping ? &range : nullptr);
   if (index < 0) {
     error = true;
@@ -205,7 +205,7 @@ int f1_Builder::makeStick(int part, int position, const Pt3D& rotation, Modifier
       .number(",vr=", props.red)
       .number(",vg=", props.green)
       .number(",vb=", props.blue);
-  MultiRange range(position, position);
+  MultiRange range = mapping ? MultiRange(position, position) : MultiRange();
   if (model.build(F0_JOINT, items.line(), mapping ? &range : nullptr) < 0) {
     error = true;
     return -1;
