@@ -113,7 +113,10 @@ int ParamInterface::findId(const char* id) {
 }
 
 bool ParamInterface::idIsPrefix(const char* id, const char* text, int n) {
-  return strnlen(id, static_cast<size_t>(n) + 1) == static_cast<size_t>(n) && memcmp(id, text, n) == 0;
+  // Ids are a few characters: a loop costs less than the library calls.
+  for (int k = 0; k < n; k++)
+    if (id[k] != text[k] || id[k] == 0) return false;
+  return id[n] == 0;
 }
 
 int ParamInterface::findIdN(const char* text, int n) {
