@@ -1486,22 +1486,22 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
     // As cellObject, each kind of object tested against its own mark, a constant.
     const ExtObject& holder = cell->asObject();
     const ParamInterface* describer = holder.getParam();
-    if (!describer) return nullptr;
     if (!(holder.getFlags() & ExtObject::FlagBoundObject)) {
-      if (!stampHit(describer, OWN_STAMP, pc[2])) return nullptr;
+      if (!describer || !stampHit(describer, OWN_STAMP, pc[2])) return nullptr;
       target = describer->fieldTarget();
     } else {
-      if (!stampHit(describer, BOUND_STAMP, pc[2])) return nullptr;
+      if (!describer || !stampHit(describer, BOUND_STAMP, pc[2])) return nullptr;
       target = holder.getObject();
     }
   }
   VMWord direct = pc[1];
   // The kinds read in place in the target, DIRECT_INT and DIRECT_FLOAT, are
   // tested first; those read through a pointer take the other branch.
+  // With DIRECT_INT taken off, an int's kind bits are 0: tested without a copy.
   const void* storage;
   const VMWord kind = direct & (DIRECT_KIND | DIRECT_POINTER);
   bool isInt = true;
-  if (kind == DIRECT_INT) [[likely]] {
+  if (!((direct - DIRECT_INT) & (DIRECT_KIND | DIRECT_POINTER))) [[likely]] {
     storage = target ? static_cast<const char*>(target) + (direct >> DIRECT_BITS) : nullptr;
   } else if (kind == DIRECT_FLOAT) [[likely]] {
     storage = target ? static_cast<const char*>(target) + (direct >> DIRECT_BITS) : nullptr;
