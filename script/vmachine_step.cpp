@@ -174,9 +174,16 @@ namespace {
 // compared.
 constexpr int INDEX_BITS = 20;
 constexpr VMWord INDEX_MASK = (VMWord(1) << INDEX_BITS) - 1;
-// A bound object's row is kept with its class description's stamp and this
-// mark, so that it never stands for the class description read as an object.
-constexpr uint64_t BOUND_STAMP = uint64_t(1) << (8 * sizeof(VMWord) - 2 - INDEX_BITS);
+// A row is kept with its stamp and, in the two bits below it, one of two
+// marks: a bound object's with its class description's stamp and BOUND_STAMP,
+// so that it never stands for the class description read as an object, any
+// other with OWN_STAMP. With a mark always in it, what is compared is never 0
+// (no stamp kept), and no row without a stamp (an index, 0 when reset, or
+// -1) is ever a hit. A stamp from STAMP_LIMIT on is not kept.
+constexpr int MARK_BITS = 2;
+constexpr uint64_t OWN_STAMP = 1;
+constexpr uint64_t BOUND_STAMP = 2;
+constexpr uint64_t STAMP_LIMIT = uint64_t(1) << (8 * sizeof(VMWord) - 1 - INDEX_BITS - MARK_BITS);
 
 // The low bits of a direct read: how the field reads, in place in the target
 // as an int or a float, or through the getter of the row kept above the bits;
@@ -199,11 +206,11 @@ VMWord cacheKey(ParamInterface* object, const ParamEntry* table) {
   return table ? reinterpret_cast<VMWord>(table) : reinterpret_cast<VMWord>(object);
 }
 
-// -1: not cached. mark: BOUND_STAMP for a bound object, else 0.
+// -1: not cached. mark: BOUND_STAMP for a bound object, else OWN_STAMP.
 VMWord cachedRow(uint64_t stamp, uint64_t mark, int index) {
   if (index > INDEX_MASK) return -1;
-  if (stamp == 0 || stamp >= BOUND_STAMP) return index;
-  return static_cast<VMWord>((stamp | mark) << INDEX_BITS) | index;
+  if (stamp == 0 || stamp >= STAMP_LIMIT) return index;
+  return static_cast<VMWord>((stamp << MARK_BITS | mark) << INDEX_BITS) | index;
 }
 
 // How field index of object (bound: object is this Param, described by
@@ -239,13 +246,12 @@ VMWord directRead(ParamInterface* object, Param* bound, ParamInterface* describe
 }
 
 // The rows of a named member's cache stand for describer's layout: the
-// object's own, or for a bound object (mark BOUND_STAMP) its class description's.
+// object's own (mark OWN_STAMP), or for a bound object (BOUND_STAMP) its class description's.
 [[gnu::always_inline]] inline bool stampHit(const ParamInterface* describer, uint64_t mark, VMWord row) {
-  // A stamp not kept (0) matches no row: a kept row's stamp is never 0.
-  return row > INDEX_MASK && (describer->keptLayoutStamp() | mark) == static_cast<uint64_t>(row >> INDEX_BITS);
+  return (describer->keptLayoutStamp() << MARK_BITS) + mark == static_cast<uint64_t>(row >> INDEX_BITS);
 }
 
-uint64_t boundMark(const Param* bound) { return bound ? BOUND_STAMP : 0; }
+uint64_t boundMark(const Param* bound) { return bound ? BOUND_STAMP : OWN_STAMP; }
 
 // What a named member's cache is checked against for the object in a cell:
 // the class description, the target whose fields it reads and the stamp mark
@@ -256,7 +262,7 @@ struct CellObject {
   uint64_t mark;
 };
 [[gnu::always_inline]] inline CellObject cellObject(const ExtObject& holder) {
-  CellObject site{holder.getParam(), nullptr, 0};
+  CellObject site{holder.getParam(), nullptr, OWN_STAMP};
   if (holder.getFlags() & ExtObject::FlagBoundObject) {
     site.target = holder.getObject();
     site.mark = BOUND_STAMP;
@@ -279,7 +285,7 @@ template <int M>
   if constexpr (M == MODE_MEMBER_NAME) {
     auto* describer = reinterpret_cast<ParamInterface*>(pc[0]);
     if (!describer || pc[1]) return nullptr;
-    site = {describer, describer->fieldTarget(), 0};
+    site = {describer, describer->fieldTarget(), OWN_STAMP};
     return pc + 3;
   } else {
     const ExtValue* object = vm.stackCell(pc[0]);
@@ -752,7 +758,9 @@ template <int M, int Count>
     // Cells, numbers and constants run no code.
     bool readMember = false;
     for (int i = 1; i <= Count; i++) readMember |= isMember(instructionMode(word, i));
-    void* target = !readMember ? site.target : site.mark ? holder.getObject() : site.describer->fieldTarget();
+    void* target = !readMember                 ? site.target
+                   : site.mark == BOUND_STAMP ? holder.getObject()
+                                              : site.describer->fieldTarget();
     if (!readMember || (stampHit(site.describer, site.mark, keptRow) && (target || row->function.classProcedure)))
         [[likely]] {
       runProcedure(row, target, arguments, result);
@@ -1139,7 +1147,7 @@ bool VMachine::execGetterRead(VMWord word, VMWord* next) {
   if constexpr (A == MODE_MEMBER_NAME) {
     // The words: object, read-only, name, direct read, cache row.
     auto* object = reinterpret_cast<ParamInterface*>(words[0]);
-    if (!object || !readKeptGetter(object, 0, object->fieldTarget(), words + 3, value))
+    if (!object || !readKeptGetter(object, OWN_STAMP, object->fieldTarget(), words + 3, value))
       return execFromMember<A, B>(word, next);
     if (words[1]) setReadOnly(value);
     position.pc += 5;
@@ -1465,29 +1473,40 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
 template <int A, int B>
 VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::CodeRange&,
                       std::atomic<uint64_t>& entry) {
-  const ParamInterface* describer;
   const void* target;
-  uint64_t mark = 0;
   if constexpr (A == MODE_MEMBER_NAME) {
-    describer = reinterpret_cast<const ParamInterface*>(pc[0]);
-    target = describer ? describer->fieldTarget() : nullptr;
+    auto* describer = reinterpret_cast<const ParamInterface*>(pc[0]);
     pc += 2;
+    if (!describer || !stampHit(describer, OWN_STAMP, pc[2])) return nullptr;
+    target = describer->fieldTarget();
   } else {
     const ExtValue* cell = vm.stackCell(pc[0]);
     if (cell->getType() != TypeObject) return nullptr;
-    const CellObject site = cellObject(cell->asObject());
-    describer = site.describer;
-    target = site.target;
-    mark = site.mark;
     pc += 1;
+    // As cellObject, each kind of object tested against its own mark, a constant.
+    const ExtObject& holder = cell->asObject();
+    const ParamInterface* describer = holder.getParam();
+    if (!(holder.getFlags() & ExtObject::FlagBoundObject)) {
+      if (!describer || !stampHit(describer, OWN_STAMP, pc[2])) return nullptr;
+      target = describer->fieldTarget();
+    } else {
+      if (!describer || !stampHit(describer, BOUND_STAMP, pc[2])) return nullptr;
+      target = holder.getObject();
+    }
   }
-  if (!describer || !stampHit(describer, mark, pc[2])) return nullptr;
   VMWord direct = pc[1];
-  // One test for both kinds read in place in the target, DIRECT_INT and
-  // DIRECT_FLOAT (1 and 2): the kinds read through a pointer take the other branch.
+  // The kinds read in place in the target, DIRECT_INT and DIRECT_FLOAT, are
+  // tested first; those read through a pointer take the other branch.
+  // With DIRECT_INT taken off, an int's kind bits are 0: tested without a copy.
   const void* storage;
-  if (static_cast<uint64_t>((direct & (DIRECT_KIND | DIRECT_POINTER)) - DIRECT_INT) > DIRECT_FLOAT - DIRECT_INT)
-      [[unlikely]] {
+  const VMWord kind = direct & (DIRECT_KIND | DIRECT_POINTER);
+  bool isInt = true;
+  if (!((direct - DIRECT_INT) & (DIRECT_KIND | DIRECT_POINTER))) [[likely]] {
+    storage = target ? static_cast<const char*>(target) + (direct >> DIRECT_BITS) : nullptr;
+  } else if (kind == DIRECT_FLOAT) [[likely]] {
+    storage = target ? static_cast<const char*>(target) + (direct >> DIRECT_BITS) : nullptr;
+    isInt = false;
+  } else {
     if (!(direct & DIRECT_POINTER)) {
       // The objects at a site are mostly of one class: a getter is called by
       // the held getter read from now on, and the object in a cell whose cached
@@ -1503,8 +1522,7 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
       return nullptr;
     }
     storage = target ? directPlace(target, direct) : nullptr;
-  } else {
-    storage = target ? static_cast<const char*>(target) + (direct >> DIRECT_BITS) : nullptr;
+    isInt = direct & DIRECT_INT;
   }
   if (!storage) return nullptr;
   pc += 3;
@@ -1536,9 +1554,9 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
     return pc;
   };
   // The field read first: the cell's type is then tested once. Of the two
-  // kinds read here, DIRECT_INT alone has the low bit.
-  static_assert((DIRECT_INT & 1) && !(DIRECT_FLOAT & 1));
-  return direct & 1 ? write(*static_cast<const int32_t*>(storage)) : write(*static_cast<const double*>(storage));
+  // kinds read through a pointer, DIRECT_INT's alone has its bit.
+  static_assert(!(DIRECT_FLOAT & DIRECT_INT));
+  return isInt ? write(*static_cast<const int32_t*>(storage)) : write(*static_cast<const double*>(storage));
 }
 
 // A number stored by name into a plain number field that the site's cached
@@ -2150,7 +2168,7 @@ constexpr int FIELD_WRITE_CASE =
   const bool bound = object.getFlags() & ExtObject::FlagBoundObject;
   const void* target = bound ? object.getObject() : describer->fieldTarget();
   const VMWord direct = cache[0];
-  if (!target || !stampHit(describer, bound ? BOUND_STAMP : 0, cache[1]) ||
+  if (!target || !stampHit(describer, bound ? BOUND_STAMP : OWN_STAMP, cache[1]) ||
       static_cast<uint64_t>((direct & DIRECT_KIND) - DIRECT_INT) > DIRECT_FLOAT - DIRECT_INT)
     return nullptr;
   return directPlace(target, direct);

@@ -5,6 +5,7 @@
 #include "foundation/param/member_offset.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
+#include "foundation/param/param_list.h"
 #include "foundation/value/destr_base.h"
 #include "foundation/value/script_handle.h"
 #include "script/asm_compiler.h"
@@ -75,6 +76,20 @@ constexpr ParamEntry plusTable[] = {
 };
 static_assert(paramFieldCountMatches(scaleTable) && paramFieldCountMatches(plusTable));
 
+// Keeps no layout stamp, yet has a table and a target, as a class from
+// elsewhere may: a site keeps its rows with their key (the table) and id.
+class ListedObject : public ParamList {
+ public:
+  explicit ListedObject(Param& member) : ParamList("L"), table(member.getParamTable()) {
+    append(&member);
+    object = member.fieldTarget();
+  }
+  const ParamEntry* getParamTable() override { return table; }
+
+ private:
+  const ParamEntry* table;
+};
+
 class NativeCallSites : public ::testing::Test {
  protected:
   NativeCallSites() { code.compiler = &compiler; }
@@ -118,6 +133,7 @@ void NativeCallSites::expectFreshCalls(const char* text) {
   Param scaleObject(scaleTable, &second);
   MutableParam properties("R");
   properties.addProperty(nullptr, "f", "d");
+  ListedObject listed(scaleObject);
   ScriptAnchor anchor, expiring;
   ExtObject handle = anchor.get(&first, scaleClass);
   ExtObject expired = expiring.get(&second, plusClass);
@@ -127,6 +143,7 @@ void NativeCallSites::expectFreshCalls(const char* text) {
       ExtValue(ExtObject(ExtObject::FlagBoundObject, &second, &scaleClass)),
       ExtValue(ExtObject(ExtObject::FlagBoundObject, &first, &plusClass)),
       ExtValue(ExtObject(0, nullptr, &scaleObject)),
+      ExtValue(ExtObject(0, nullptr, &listed)),
       ExtValue(ExtObject(ExtObject::FlagBoundObject | ExtObject::FlagReadOnly, &first, &scaleClass)),
       ExtValue(ExtObject(0, nullptr, &scaleClass)),  // the class description: no target
       ExtValue(handle),

@@ -9,6 +9,7 @@
 #include "foundation/param/member_offset.h"
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param.h"
+#include "foundation/param/param_list.h"
 #include "script/asm_compiler.h"
 #include "script/opcodes.h"
 #include "script/classes/ref_object.h"
@@ -951,11 +952,15 @@ TEST_F(Machine, ARegisterSiteReadsAsAFreshSiteDoes) {
   MutableParam fields("R");
   fields.addProperty(nullptr, "x", "f");
   fields.setDoubleById("x", 1.5);
+  ParamList listed("L");  // keeps no layout stamp: its rows are kept with their key
+  listed.append(&fields);
   const ExtObject objects[] = {
       ExtObject(0, nullptr, &thing),
       ExtObject(ExtObject::FlagBoundObject, &first, &thing),
       ExtObject(0, nullptr, &thing),
       ExtObject(0, nullptr, &fields),
+      ExtObject(0, nullptr, &listed),
+      ExtObject(0, nullptr, &listed),
       ExtObject(ExtObject::FlagBoundObject, &first, &fields),
       ExtObject(0, nullptr, &fields),
       ExtObject(ExtObject::FlagBoundObject, &first, &thing),
