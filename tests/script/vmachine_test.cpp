@@ -1482,6 +1482,7 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   const std::string vectorLoop = vectorCalls("", "call Vector.new", "mod 3,s0", false),
                     outOfRange = vectorCalls("", "call Vector.new", "mod 3,s0", true),
                     invalidValues = vectorCalls("", "call Vector.new", "move invalid,s0", false),
+                    byZero = vectorCalls("", "call Vector.new", "mod 0,s0", false),
                     numberCalls = vectorCalls("", "move 4,s0", "mod 3,s0", false),
                     vectorAtEnd = vectorCalls("move 14,m0\n", "call Vector.new", "mod 3,s0", false),
                     vectorPastEnd = vectorCalls("move 13,m0\n", "call Vector.new", "mod 3,s0", false);
@@ -1605,6 +1606,10 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_ADD, MODE_CONSTANT, MODE_REGISTER), 4, plain(OP_SUB, MODE_CONSTANT, MODE_REGISTER), 4},
       {"a vector's get past its end", outOfRange.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a vector's add of a remainder changed", vectorLoop.c_str(), plain(OP_MOD, MODE_CONSTANT, MODE_OFFSET), 4,
+       plain(OP_AND, MODE_CONSTANT, MODE_OFFSET), 6},
+      {"a remainder by 0 added", byZero.c_str(), plain(OP_MOD, MODE_CONSTANT, MODE_OFFSET), 0,
+       plain(OP_AND, MODE_CONSTANT, MODE_OFFSET), 0},
       {"a vector's invalid values", invalidValues.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"a variable's calls on a number", numberCalls.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
