@@ -2389,6 +2389,9 @@ template <bool Counted, typename First, typename... Rest>
   if (!next) return SequenceEnd::handOver;
   pc = next;
   if constexpr (Counted) budget--;
+  // Rarely refused as a whole (a vector's growth): the others as dispatched,
+  // not inline in both loops, where seven parts would take long to compile.
+  if constexpr (thisCase == CALL_REMAINDER_CASE) return SequenceEnd::next;
   SequenceEnd end = SequenceEnd::next;
   if (runSequenceParts<Counted, First::handler, Rest...>(vm, pc, budget, range, toEntry, end) &&
       writesNoCell(lastHandler<First, Rest...>))
