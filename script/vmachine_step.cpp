@@ -2243,14 +2243,16 @@ constexpr int CALL_STATEMENT_CASE =
   pointer->setInt(static_cast<int32_t>(top + 2));
   return pc + 17;
 }
+
 // A variable's quick call, its result left on the stack top: with Pushes 2,
 // push sA; push sB; move s1,m1; call [m1].name; inc m0; move s-1,s0 (in an
 // expression; as a statement, with a Remainder the argument: push sA; push
 // sB; mod n,s0; move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0), else
-// from the move on, ending either way. The object stays in m1 (mostly already there: no count
-// changes) and its pushed copy is not made. The count of parts run (0: none,
-// nothing changed), pc past them: where the quick form refuses, or the move
-// is left a result it reports, the loop goes on from that part.
+// from the move on, ending either way. The object stays in m1 (mostly
+// already there: no count changes) and its pushed copy is not made. The
+// count of parts run (0: none, nothing changed), pc past them: where the
+// quick form refuses, or the move is left a result it reports, the loop
+// goes on from that part.
 template <int Pushes, bool Remainder, bool Statement>
 [[gnu::always_inline]] inline int wholeQuickCall(VMachine& vm, VMWord*& pc) {
   constexpr int before = Pushes + Remainder;  // the parts before the move into m1
