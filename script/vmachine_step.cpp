@@ -18,6 +18,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -1983,6 +1984,7 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
     makeInstruction(OP_MOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE),                               \
     (pureNamedWrite<MODE_OFFSET, MODE_MEMBER_NAME + 1>), nullptr)
 #define XMOVE_CELL(Q) PURE_PART(Q, H_XMOVE, OP_XMOVE, MODE_OFFSET, MODE_OFFSET)        /* xmove s-1,s0 */
+#define MOD_CELL(Q) PURE_PART(Q, H_MOD, OP_MOD, MODE_CONSTANT, MODE_OFFSET)             /* mod 1000,s0 */
 #define CALL_ON_CELL(Q) /* call [m1].name, its arguments on the stack */                                              \
   Q(H_NATIVE_CALL + (MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS,                                   \
     makeInstruction(OP_CALL, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE, MODE_NONE),                                   \
@@ -2016,8 +2018,9 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
   S(PUSH_CELL(Q), CALL_PART(Q))                                                                                       \
   /* a call of a variable's procedure, the object pushed before its arguments: in an expression, */                   \
   /* push s2; push s1; move s1,m1; call [m1].name; inc m0; move s-1,s0; as a statement, */                            \
-  /* move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0 */                    \
+  /* move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0, after the pushes and a remainder as the argument */      \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                     \
+  S(PUSH_CELL(Q), PUSH_CELL(Q), MOD_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELLS(Q), XMOVE_CELL(Q))       \
   S(TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                                 \
   S(TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELLS(Q), XMOVE_CELL(Q))                                               \
   /* the end of a function without a value, after a statement: inc m0; move invalid,s0; return */                    \
@@ -2042,7 +2045,7 @@ struct SequencePart {
   int handler;
   VMWord word;
 };
-constexpr int MAX_SEQUENCE = 6;
+constexpr int MAX_SEQUENCE = 7;
 struct PureSequence {
   SequencePart parts[MAX_SEQUENCE];
   constexpr int length() const {
@@ -2077,16 +2080,19 @@ struct PurePart {
 };
 
 // The case of the sequence of these parts.
-template <typename... Parts>
-constexpr int sequenceCase() {
+constexpr int partsCase(std::initializer_list<SequencePart> parts) {
   for (int i = 0; i < (int)std::size(pureSequences); i++) {
-    const SequencePart parts[] = {{Parts::handler, Parts::word}...};
-    bool same = pureSequences[i].length() == (int)sizeof...(Parts);
-    for (int n = 0; same && n < (int)sizeof...(Parts); n++)
-      same = pureSequences[i].parts[n].handler == parts[n].handler && pureSequences[i].parts[n].word == parts[n].word;
+    bool same = pureSequences[i].length() == (int)parts.size();
+    for (int n = 0; same && n < (int)parts.size(); n++)
+      same = pureSequences[i].parts[n].handler == parts.begin()[n].handler &&
+             pureSequences[i].parts[n].word == parts.begin()[n].word;
     if (same) return FIRST_SEQUENCE_CASE + i;
   }
   return 0;
+}
+template <typename... Parts>
+constexpr int sequenceCase() {
+  return partsCase({{Parts::handler, Parts::word}...});
 }
 
 // The pure instructions that write no cell: after them the stack pointer is as checked.
@@ -2152,6 +2158,17 @@ constexpr int FIELD_READ_CASE = sequenceCase<PUSH_CELL(PART_TYPE), PUSH_CELL(PAR
                                              READ_FIELD(PART_TYPE), UNIQ_CELL(PART_TYPE)>();
 constexpr int FIELD_WRITE_CASE =
     sequenceCase<TO_REGISTER(PART_TYPE), POP_CELL(PART_TYPE), WRITE_FIELD(PART_TYPE), DROP_CELL(PART_TYPE)>();
+#define PART_ITEM(index, word, pure, local) SequencePart{index, word}
+constexpr int CALL_RESULT_CASE = partsCase({PUSH_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), TO_REGISTER(PART_ITEM),
+                                            CALL_ON_CELL(PART_ITEM), DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM)});
+constexpr int CALL_REMAINDER_CASE =
+    partsCase({PUSH_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), MOD_CELL(PART_ITEM), TO_REGISTER(PART_ITEM),
+               CALL_ON_CELL(PART_ITEM), DROP_CELLS(PART_ITEM), XMOVE_CELL(PART_ITEM)});
+constexpr int CALL_MOVED_CASE =
+    partsCase({TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM), DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM)});
+constexpr int CALL_STATEMENT_CASE =
+    partsCase({TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM), DROP_CELLS(PART_ITEM), XMOVE_CELL(PART_ITEM)});
+#undef PART_ITEM
 
 // The runs below computed as a whole, in the common case: the cells
 // through the stack pointer alone, the stack well inside its bounds, the
@@ -2244,6 +2261,84 @@ constexpr int FIELD_WRITE_CASE =
   pointer->setInt(static_cast<int32_t>(top + 2));
   return pc + 17;
 }
+
+// A variable's quick call, its result left on the stack top: with Pushes 2,
+// push sA; push sB; move s1,m1; call [m1].name; inc m0; move s-1,s0 (in an
+// expression; as a statement, with a Remainder the argument: push sA; push
+// sB; mod n,s0; move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0), else
+// from the move on, ending either way. The object stays in m1 (mostly
+// already there: no count changes) and its pushed copy is not made. The
+// count of parts run (0: none, nothing changed), pc past them: where the
+// quick form refuses, or the move is left a result it reports, the loop
+// goes on from that part.
+template <int Pushes, bool Remainder, bool Statement>
+[[gnu::always_inline]] inline int wholeQuickCall(VMachine& vm, VMWord*& pc) {
+  constexpr int before = Pushes + Remainder;  // the parts before the move into m1
+  constexpr int at = 4 * before;              // its word
+  constexpr int end = at + (Statement ? 17 : 16);
+  if (Pushes && (pc[4] != PUSH_CELL(PART_WORD) || pc[at] != TO_REGISTER(PART_WORD) || (pc[1] | pc[3] | pc[5] | pc[7])))
+    return 0;
+  const ExtValue* divisor = reinterpret_cast<const ExtValue*>(pc[9]);
+  if (Remainder && (pc[8] != MOD_CELL(PART_WORD) || (pc[10] | pc[11]) || divisor->getType() != TypeInt ||
+                    divisor->asInt() == 0))
+    return 0;
+  if (pc[at + 4] != CALL_ON_CELL(PART_WORD) || pc[at + 1] || pc[at + 2] != 1 || pc[at + 3] != 1 || pc[at + 5] != 1 ||
+      pc[end - 4] || pc[end - 3] != static_cast<VMWord>(-1) || pc[end - 2] || pc[end - 1])
+    return 0;
+  if constexpr (Statement) {
+    const auto* one = reinterpret_cast<const ExtValue*>(pc[at + 10]);
+    if (pc[at + 9] != DROP_CELLS(PART_WORD) || pc[at + 11] || pc[at + 12] != XMOVE_CELL(PART_WORD) ||
+        one->getType() != TypeInt || one->asInt() != 1)
+      return 0;
+  } else if (pc[at + 9] != DROP_CELL(PART_WORD) || pc[at + 10] || pc[at + 11] != MOVE_CELL(PART_WORD)) {
+    return 0;
+  }
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  // In bounds: with pushes a stack top of 12..511, sA at most s(511-top) and
+  // s(B-1) at most s(511-top); else a top below 511, the object s1 in the stack.
+  const int64_t top = pointer->asInt();
+  const uint64_t room = VMachine::STACK_SIZE - top;
+  ExtValue* cells = pointer + top;
+  ExtValue *object, *argument, *result;
+  if constexpr (Pushes) {
+    const uint64_t a = pc[2], b = pc[6];
+    if (static_cast<uint64_t>(top - 12) >= VMachine::STACK_SIZE - 12 || a >= room || b > room) return 0;
+    object = cells + a;
+    argument = b == 0 ? object : cells + (b - 1);
+    result = cells - 2;
+    // The pushed cells hold nothing to release; a number or null is pushed as it is.
+    if (!holdsNothing(cells[-1]) || !holdsNothing(*result) || !holdsNothing(*argument) || argument->isInvalid() ||
+        (Remainder && argument->getType() != TypeInt))
+      return 0;
+  } else {
+    if (top >= VMachine::STACK_SIZE - 1) return 0;
+    object = cells + 1;
+    argument = result = cells;
+    if (argument->getType() == TypeObject) return 0;
+  }
+  if (object->getType() != TypeObject || object->asObject().isReadOnly()) return 0;
+  const CellObject site = cellObject(object->asObject());
+  const ParamEntry* row = site.describer ? keptProcedure(site.describer, site.mark, pc + at + 7) : nullptr;
+  // A procedure without a quick form is left to the call part, which holds it at the site.
+  if (!row || !row->function.quick || !site.target || !vm.stackCell(1)->assignUnlessLast(*object)) return 0;
+  if constexpr (Remainder)
+    result->setInt(wrapRemainder(argument->asInt(), divisor->asInt()));
+  else if constexpr (Pushes)
+    result->assignUnlessLast(*argument);
+  const bool called = row->function.quick(site.target, result, result);
+  // The move reads its source with the message: an invalid result is left to it.
+  if (called && (Statement || !result->isInvalid()) && result[1].assignUnlessLast(*result)) {
+    pointer->setInt(static_cast<int32_t>(Pushes ? top - 1 : top + 1));
+    pc += end;
+    return before + 4;
+  }
+  // As far as the parts ran: the object's copy pushed, the call and the stack pointer's inc.
+  if constexpr (Pushes) result[1].assignUnlessLast(*object);
+  pointer->setInt(static_cast<int32_t>(top - Pushes + called));
+  pc += called ? end - 5 : at + 4;
+  return before + (called ? 3 : 1);
+}
 #undef PART_WORD
 #undef PART_TYPE
 
@@ -2285,6 +2380,18 @@ template <bool Counted, typename First, typename... Rest>
         return SequenceEnd::checked;  // the stack pointer left well inside the stack
       }
     }
+  } else if constexpr (thisCase == CALL_RESULT_CASE || thisCase == CALL_REMAINDER_CASE || thisCase == CALL_MOVED_CASE ||
+                       thisCase == CALL_STATEMENT_CASE) {
+    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
+      const int ran = thisCase == CALL_RESULT_CASE      ? wholeQuickCall<2, false, false>(vm, pc)
+                      : thisCase == CALL_REMAINDER_CASE ? wholeQuickCall<2, true, true>(vm, pc)
+                      : thisCase == CALL_MOVED_CASE     ? wholeQuickCall<0, false, false>(vm, pc)
+                                                        : wholeQuickCall<0, false, true>(vm, pc);
+      if (ran) {
+        if constexpr (Counted) budget -= ran;
+        return SequenceEnd::checked;  // as for a field read
+      }
+    }
   } else if constexpr (runsLocally<First, Rest...>) {
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       ExtValue* pointer = vm.stackCell(0);
@@ -2302,6 +2409,9 @@ template <bool Counted, typename First, typename... Rest>
   if (!next) return SequenceEnd::handOver;
   pc = next;
   if constexpr (Counted) budget--;
+  // Rarely refused as a whole (a vector's growth): the others as dispatched,
+  // not inline in both loops, where seven parts would take long to compile.
+  if constexpr (thisCase == CALL_REMAINDER_CASE) return SequenceEnd::next;
   SequenceEnd end = SequenceEnd::next;
   if (runSequenceParts<Counted, First::handler, Rest...>(vm, pc, budget, range, toEntry, end) &&
       writesNoCell(lastHandler<First, Rest...>))

@@ -13,6 +13,7 @@
 #include "script/asm_compiler.h"
 #include "script/opcodes.h"
 #include "script/classes/ref_object.h"
+#include "script/classes/vector_object.h"
 #include "script/vm_code.h"
 #include "script/vm_launch_code.h"
 #include "tests/test_support.h"
@@ -1473,6 +1474,24 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
     return text;
   };
   const std::string quickCalls = withProcedure("twice"), plainCalls = withProcedure("double");
+  // A compiled loop over i = s0 = 0..4 with v = s1, v.add(argument) as a statement and m7 += v[i], the get
+  // first or after the add: v[i] = i % 3 is summed in m7.
+  auto vectorCalls = [](const char* start, const char* vector, const char* argument, bool getFirst) {
+    const std::string add = std::string("push s1\npush s1\n") + argument +
+                            "\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n";
+    const std::string get = "push s1\npush s1\nmove s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
+    return std::string(start) + "move 0,m7\npush invalid\n" + vector + "\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\n" +
+           "if m[m0++],==,0,:_e\n" + (getFirst ? get + add : add + get) + "push s0\ninc s1\ninc m0\njump :_l\n" +
+           ":_e\nadd 2,m0\nreturn";
+  };
+  const std::string vectorLoop = vectorCalls("", "call Vector.new", "mod 3,s0", false),
+                    outOfRange = vectorCalls("", "call Vector.new", "mod 3,s0", true),
+                    invalidValues = vectorCalls("", "call Vector.new", "move invalid,s0", false),
+                    byZero = vectorCalls("", "call Vector.new", "mod 0,s0", false),
+                    numberCalls = vectorCalls("", "move 4,s0", "mod 3,s0", false),
+                    vectorAtEnd = vectorCalls("move 14,m0\n", "call Vector.new", "mod 3,s0", false),
+                    vectorPastEnd = vectorCalls("move 13,m0\n", "call Vector.new", "mod 3,s0", false);
+  code.addObject(&VectorObject::getStaticParam());
   auto test = [](int left, int condition, int right) {
     return makeInstruction(OP_IF, left, MODE_CONDITION + condition, right, MODE_LOCAL_LABEL);
   };
@@ -1584,6 +1603,26 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_REGISTER), 28},
       {"a variable's call without a quick form", plainCalls.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 28,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 28},
+      {"a vector's get and its result moved", vectorLoop.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"a vector's add as a statement", vectorLoop.c_str(), plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"a vector's add with its result's drop changed", vectorLoop.c_str(),
+       plain(OP_ADD, MODE_CONSTANT, MODE_REGISTER), 4, plain(OP_SUB, MODE_CONSTANT, MODE_REGISTER), 4},
+      {"a vector's get past its end", outOfRange.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a vector's add of a remainder changed", vectorLoop.c_str(), plain(OP_MOD, MODE_CONSTANT, MODE_OFFSET), 4,
+       plain(OP_AND, MODE_CONSTANT, MODE_OFFSET), 6},
+      {"a remainder by 0 added", byZero.c_str(), plain(OP_MOD, MODE_CONSTANT, MODE_OFFSET), 0,
+       plain(OP_AND, MODE_CONSTANT, MODE_OFFSET), 0},
+      {"a vector's invalid values", invalidValues.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a variable's calls on a number", numberCalls.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a vector's calls at the stack's end", vectorAtEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"a vector's calls past the stack's end", vectorPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"a pushed cell clamped to the stack pointer",
        "move 7,m7\nmove 1,m1\npush 3\nmove s0,m[--m1]\nmove s0,s1\nadd 1,m0\nmove 1,m7\nreturn",
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 7},
