@@ -2384,7 +2384,6 @@ template <bool Counted>
   for (;;) {
     // The pure instructions in a loop of their own, which calls nothing, so
     // that what it uses stays in registers.
-    uint64_t entry;
     for (;;) {
       if (stackPointerFails(*this)) goto stop;
     checked:
@@ -2393,7 +2392,7 @@ template <bool Counted>
       // The entry past the last word is 0, as the end of the code (pc lies in
       // it or just past it: a jump is checked, an instruction's words are).
       auto& slot = slotAt(pc);
-      entry = slot.load(std::memory_order_relaxed);
+      const uint64_t entry = slot.load(std::memory_order_relaxed);
       const VMWord word = static_cast<int32_t>(entry);
       VMWord* next;
       // Entries are made by decode alone: no range check. An entry from
@@ -2444,6 +2443,7 @@ template <bool Counted>
     } else {
       // As runSteps would run it, with what runSteps checks after it: a native
       // call, or a call into another code and the return, stays in the loop.
+      const uint64_t entry = slotAt(pc).load(std::memory_order_relaxed);
       const VMWord word = static_cast<int32_t>(entry);
       if (!(entry >> DecodedInstruction::WORDS_SHIFT) || *pc != word) break;  // not decoded yet, or the end
       position.pc = pc + 1;
