@@ -2357,11 +2357,20 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange&, st
   return vm.callStack[--vm.callDepth].position.pc;
 }
 
+// Held in memory, not in a register: the pure loop's code range and entry
+// distance, read at a jump and a dispatch, leave the registers to the values
+// read everywhere (a run's registers spilled the dispatch's values).
+template <typename T>
+[[gnu::always_inline]] inline void keepInMemory(T& value) {
+  asm volatile("" : : "r"(&value));
+}
+
 // Each variant is a function of its own, with everything it calls inline: in
 // one function the two loops' cases would crowd each other out of registers.
 template <bool Counted>
 [[gnu::flatten, gnu::noinline]] bool VMachine::pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
   CodeRange range(*code);
+  keepInMemory(range);
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
   const int64_t counter = window.counter;
@@ -2378,6 +2387,7 @@ template <bool Counted>
   // away, one load from pc.
   static_assert(sizeof(VMWord) == sizeof(std::atomic<uint64_t>));
   uintptr_t toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(code->begin());
+  keepInMemory(toEntry);
   auto slotAt = [&toEntry](VMWord* at) -> std::atomic<uint64_t>& {
     return *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(at) + toEntry);
   };
