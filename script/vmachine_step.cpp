@@ -2357,9 +2357,10 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange&, st
   return vm.callStack[--vm.callDepth].position.pc;
 }
 
-// Held in memory, not in a register: the pure loop's code range and entry
-// distance, read at a jump and a dispatch, leave the registers to the values
-// read everywhere (a run's registers spilled the dispatch's values).
+// Held in memory, not in a register: the pure loop's code range, entry
+// distance and code, read at a jump, a dispatch and step's handler, leave the
+// registers to the values read everywhere (a run's registers spilled the
+// dispatch's values).
 template <typename T>
 [[gnu::always_inline]] inline void keepInMemory(T& value) {
   asm volatile("" : : "r"(&value));
@@ -2371,6 +2372,7 @@ template <bool Counted>
 [[gnu::flatten, gnu::noinline]] bool VMachine::pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
   CodeRange range(*code);
   keepInMemory(range);
+  keepInMemory(code);
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
   const int64_t counter = window.counter;
