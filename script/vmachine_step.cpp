@@ -2455,6 +2455,8 @@ template <bool Counted>
     } else {
       // As runSteps would run it, with what runSteps checks after it: a native
       // call, or a call into another code and the return, stays in the loop.
+      // The entry read again (held across the switch, it took a stack slot at
+      // every dispatch): as step finds it, after a pure handler that handed over.
       const uint64_t entry = slotAt(pc).load(std::memory_order_relaxed);
       const VMWord word = static_cast<int32_t>(entry);
       if (!(entry >> DecodedInstruction::WORDS_SHIFT) || *pc != word) break;  // not decoded yet, or the end
