@@ -2485,11 +2485,22 @@ VMWord* VMachine::pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange&, st
   return vm.callStack[--vm.callDepth].position.pc;
 }
 
+// Held in memory, not in a register: the pure loop's code range, entry
+// distance and code, read at a jump, a dispatch and step's handler, leave the
+// registers to the values read everywhere (a run's registers spilled the
+// dispatch's values).
+template <typename T>
+[[gnu::always_inline]] inline void keepInMemory(T& value) {
+  asm volatile("" : : "r"(&value));
+}
+
 // Each variant is a function of its own, with everything it calls inline: in
 // one function the two loops' cases would crowd each other out of registers.
 template <bool Counted>
 [[gnu::flatten, gnu::noinline]] bool VMachine::pureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
   CodeRange range(*code);
+  keepInMemory(range);
+  keepInMemory(code);
   // Under limits each instruction counts a step, as checkLimits does; the step
   // at which it would do more (a warning, the limit, a clock reading) is left to it.
   const int64_t counter = window.counter;
@@ -2506,13 +2517,13 @@ template <bool Counted>
   // away, one load from pc.
   static_assert(sizeof(VMWord) == sizeof(std::atomic<uint64_t>));
   uintptr_t toEntry = reinterpret_cast<uintptr_t>(decoded) - reinterpret_cast<uintptr_t>(code->begin());
+  keepInMemory(toEntry);
   auto slotAt = [&toEntry](VMWord* at) -> std::atomic<uint64_t>& {
     return *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(at) + toEntry);
   };
   for (;;) {
     // The pure instructions in a loop of their own, which calls nothing, so
     // that what it uses stays in registers.
-    uint64_t entry;
     for (;;) {
       if (stackPointerFails(*this)) goto stop;
     checked:
@@ -2521,7 +2532,7 @@ template <bool Counted>
       // The entry past the last word is 0, as the end of the code (pc lies in
       // it or just past it: a jump is checked, an instruction's words are).
       auto& slot = slotAt(pc);
-      entry = slot.load(std::memory_order_relaxed);
+      const uint64_t entry = slot.load(std::memory_order_relaxed);
       const VMWord word = static_cast<int32_t>(entry);
       VMWord* next;
       // Entries are made by decode alone: no range check. An entry from
@@ -2572,6 +2583,9 @@ template <bool Counted>
     } else {
       // As runSteps would run it, with what runSteps checks after it: a native
       // call, or a call into another code and the return, stays in the loop.
+      // The entry read again (held across the switch, it took a stack slot at
+      // every dispatch): as step finds it, after a pure handler that handed over.
+      const uint64_t entry = slotAt(pc).load(std::memory_order_relaxed);
       const VMWord word = static_cast<int32_t>(entry);
       if (!(entry >> DecodedInstruction::WORDS_SHIFT) || *pc != word) break;  // not decoded yet, or the end
       position.pc = pc + 1;
