@@ -181,15 +181,15 @@ void VMachine::run() { runFrom(nullptr); }
   window.limitsVersion = limitsVersion;
   // A run skipping its launch code's call starts only where nothing counts.
   if (!launcherReturn && runCounts()) startCountedWindow();
-  runDepth++;
   int32_t sp = getStackPointer();
   int depth = callDepth;
 
-  VMLogger* previous = loggerDepth > 0 ? loggers[loggerDepth - 1].get() : nullptr;
+  // runFrom tells a run on its own from a nested one: then there is no previous.
+  VMLogger* previous = runDepth > 0 ? loggers[runDepth - 1].get() : nullptr;
   if (previous) previous->pause();
-  if (loggerDepth == (int)loggers.size()) [[unlikely]]
+  if (runDepth == (int)loggers.size()) [[unlikely]]
     loggers.push_back(std::make_unique<VMLogger>(this));
-  VMLogger* logger = loggers[loggerDepth++].get();
+  VMLogger* logger = loggers[runDepth++].get();
   logger->resume();
   logger->enable();
   runSteps(launcherReturn != nullptr);
@@ -198,7 +198,6 @@ void VMachine::run() { runFrom(nullptr); }
        launcherReturn->code->getGeneration() != launcherReturn->generation)) [[unlikely]]
     returnThroughLauncher(*launcherReturn);
   logger->disable();
-  loggerDepth--;
   runDepth--;
   if (previous) previous->resume();
 

@@ -402,8 +402,7 @@ class VMachine {
   std::atomic<const void*> owner{nullptr};
   int ownerDepth = 0;  // nested entries of the owner thread
   std::vector<std::unique_ptr<VMLogger>> loggers;  // one per nesting level, reused
-  int loggerDepth = 0;
-  int runDepth = 0;  // runs in progress
+  int runDepth = 0;  // runs in progress: loggers[0..runDepth-1] are theirs
   PauseHook pause;
   int pauseStopDepth = 0;  // the hook stopped a nested run: the runs down to this depth stop too
   uint32_t limitsVersion = 0;  // counts applyLimits calls
