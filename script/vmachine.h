@@ -171,8 +171,8 @@ class VMachine {
   // The run of run(); launcherReturn: the return of the launch code whose call this run skipped, or null.
   // Out of line: the cost of the runs is measured there.
   [[gnu::noinline]] void runFrom(const Position* launcherReturn);
-  // runFrom in a fresh window.
-  void runInWindow(const Position* launcherReturn);
+  // runFrom in a fresh window; level: runDepth as the run starts.
+  void runInWindow(const Position* launcherReturn, int level);
   // The skipped launch code's return, run where a check could fail there or a
   // trace would show it (a limit or trace set during the run, too many errors,
   // a changed launch code): the run ends there as it would have.
