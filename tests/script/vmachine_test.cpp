@@ -2079,27 +2079,34 @@ TEST_F(Machine, ARunLogsThroughTheCurrentStackOfItsThread) {
   runAndCheck("first thread again");
 }
 
-// A handler run nested in another's native call logs through a logger of its
-// own depth: each message gets the trace of the run that logged it, the outer
-// run's logger takes messages again once the inner one is over, and the
+// Handler runs nested in each other's native calls log through a logger of
+// their own depth: each message gets the trace of the run that logged it, a
+// run's logger takes messages again once the run inside it is over, and the
 // thread's stack is left as it was. Twice, as the second time reuses the loggers.
 TEST_F(Machine, NestedHandlerRunsLogThroughTheirOwnLoggers) {
   code.name = "test";
-  code.setSource(SString(":onStep\ncall T.hook\ncall :nosuch\nreturn\n:onInner\ncall :missing\nreturn"));
+  code.setSource(SString(":onStep\ncall T.hook\ncall :nosuch\nreturn\n:onInner\ncall T.hook\ncall :missing\nreturn"));
   VMLaunchCode outer(&code, SString("onStep"));
   VMLaunchCode inner(&code, SString("onInner"));
-  hook = [&] { EXPECT_TRUE(vm.invoke(&inner)); };
+  int depth = 0;
+  hook = [&] {
+    if (depth == 2) return;
+    depth++;
+    EXPECT_TRUE(vm.invoke(&inner));
+    depth--;
+  };
   for (int turn = 0; turn < 2; turn++) {
     LogCapture log;
     LoggerStack* stack = ThreadSingleton::get();
     const int before = stack->size();
     EXPECT_TRUE(vm.invoke(&outer));
     EXPECT_EQ(stack->size(), before);
-    ASSERT_EQ(log.entries().size(), 2u);
-    const std::string& first = log.entries()[0].text;
-    const std::string& second = log.entries()[1].text;
-    EXPECT_EQ(first.rfind("Unresolved function or label: 'missing'\n called from onInner()", 0), 0u) << first;
-    EXPECT_EQ(second.rfind("Unresolved function or label: 'nosuch'\n called from onStep()", 0), 0u) << second;
+    ASSERT_EQ(log.entries().size(), 3u);
+    const char* expected[] = {"Unresolved function or label: 'missing'\n called from onInner()",
+                              "Unresolved function or label: 'missing'\n called from onInner()",
+                              "Unresolved function or label: 'nosuch'\n called from onStep()"};
+    for (int i = 0; i < 3; i++)
+      EXPECT_EQ(log.entries()[i].text.rfind(expected[i], 0), 0u) << i << ": " << log.entries()[i].text;
   }
 }
 
