@@ -152,7 +152,13 @@ void ExtValue::setObject(ExtObject&& object) {
   type = TypeObject;
 }
 
-void ExtValue::setNull() { releasePayload(); }
+// A number is set null without a call: a native call clears its argument copies after each call.
+void ExtValue::setNull() {
+  if (holdsPayload())
+    releasePayload();
+  else
+    type = TypeNull;
+}
 
 void ExtValue::setError(const SString& message) { setObject(ErrorObject::makeDynamicObject(new ErrorObject(message))); }
 
