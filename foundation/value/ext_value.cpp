@@ -142,12 +142,12 @@ void ExtValue::setObject(const ExtObject& object) {
   type = TypeObject;
 }
 
-void ExtValue::setObject(ExtObject&& object) {
+void ExtValue::replacePayload(ExtObject&& object) {
   if (type == TypeObject) {
     objectValue = std::move(object);
     return;
   }
-  releasePayload();  // a text or nothing: object cannot lie in it
+  releasePayload();  // a text: object cannot lie in it
   new (&objectValue) ExtObject(std::move(object));
   type = TypeObject;
 }
