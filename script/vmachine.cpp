@@ -173,7 +173,7 @@ bool VMachine::callFunction(const JumpTargetObject& function, const ExtValue* co
 void VMachine::run() { runFrom(nullptr); }
 
 // Inline in runFrom, its only caller: a handler's run passes through both.
-[[gnu::always_inline]] inline void VMachine::runInWindow(const Position* launcherReturn) {
+[[gnu::always_inline]] inline void VMachine::runInWindow(const Position* launcherReturn, int level) {
   bool savedCallbackStopped = callbackStopped;
   stopped = false;
   callbackStopped = false;
@@ -181,15 +181,15 @@ void VMachine::run() { runFrom(nullptr); }
   window.limitsVersion = limitsVersion;
   // A run skipping its launch code's call starts only where nothing counts.
   if (!launcherReturn && runCounts()) startCountedWindow();
-  runDepth++;
   int32_t sp = getStackPointer();
   int depth = callDepth;
 
-  VMLogger* previous = loggerDepth > 0 ? loggers[loggerDepth - 1].get() : nullptr;
+  VMLogger* previous = level > 0 ? loggers[level - 1].get() : nullptr;
   if (previous) previous->pause();
-  if (loggerDepth == (int)loggers.size()) [[unlikely]]
+  if (level == (int)loggers.size()) [[unlikely]]
     loggers.push_back(std::make_unique<VMLogger>(this));
-  VMLogger* logger = loggers[loggerDepth++].get();
+  VMLogger* logger = loggers[level].get();
+  runDepth = level + 1;
   logger->resume();
   logger->enable();
   runSteps(launcherReturn != nullptr);
@@ -198,7 +198,6 @@ void VMachine::run() { runFrom(nullptr); }
        launcherReturn->code->getGeneration() != launcherReturn->generation)) [[unlikely]]
     returnThroughLauncher(*launcherReturn);
   logger->disable();
-  loggerDepth--;
   runDepth--;
   if (previous) previous->resume();
 
@@ -220,12 +219,14 @@ void VMachine::run() { runFrom(nullptr); }
 void VMachine::runFrom(const Position* launcherReturn) {
   // A window is read only inside its run: a run nested in another saves the
   // outer one, a run on its own need not.
+  // The depth passed on is the one read here: a run on its own has no
+  // previous logger to pause, and its inline copy knows it.
   if (runDepth == 0) {
-    runInWindow(launcherReturn);
+    runInWindow(launcherReturn, 0);
     return;
   }
   Window saved = window;
-  runInWindow(launcherReturn);
+  runInWindow(launcherReturn, runDepth);
   window = saved;
   // A limit set inside the nested run binds this one as well.
   if (window.limitsVersion != limitsVersion) applyLimitsToWindow();

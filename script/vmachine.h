@@ -171,8 +171,8 @@ class VMachine {
   // The run of run(); launcherReturn: the return of the launch code whose call this run skipped, or null.
   // Out of line: the cost of the runs is measured there.
   [[gnu::noinline]] void runFrom(const Position* launcherReturn);
-  // runFrom in a fresh window.
-  void runInWindow(const Position* launcherReturn);
+  // runFrom in a fresh window; level: runDepth as the run starts.
+  void runInWindow(const Position* launcherReturn, int level);
   // The skipped launch code's return, run where a check could fail there or a
   // trace would show it (a limit or trace set during the run, too many errors,
   // a changed launch code): the run ends there as it would have.
@@ -402,8 +402,7 @@ class VMachine {
   std::atomic<const void*> owner{nullptr};
   int ownerDepth = 0;  // nested entries of the owner thread
   std::vector<std::unique_ptr<VMLogger>> loggers;  // one per nesting level, reused
-  int loggerDepth = 0;
-  int runDepth = 0;  // runs in progress
+  int runDepth = 0;  // runs in progress: loggers[0..runDepth-1] are theirs
   PauseHook pause;
   int pauseStopDepth = 0;  // the hook stopped a nested run: the runs down to this depth stop too
   uint32_t limitsVersion = 0;  // counts applyLimits calls

@@ -142,17 +142,23 @@ void ExtValue::setObject(const ExtObject& object) {
   type = TypeObject;
 }
 
-void ExtValue::setObject(ExtObject&& object) {
+void ExtValue::replacePayload(ExtObject&& object) {
   if (type == TypeObject) {
     objectValue = std::move(object);
     return;
   }
-  releasePayload();  // a text or nothing: object cannot lie in it
+  releasePayload();  // a text: object cannot lie in it
   new (&objectValue) ExtObject(std::move(object));
   type = TypeObject;
 }
 
-void ExtValue::setNull() { releasePayload(); }
+// A number is set null without a call: a native call clears its argument copies after each call.
+void ExtValue::setNull() {
+  if (holdsPayload())
+    releasePayload();
+  else
+    type = TypeNull;
+}
 
 void ExtValue::setError(const SString& message) { setObject(ErrorObject::makeDynamicObject(new ErrorObject(message))); }
 

@@ -128,7 +128,13 @@ class ExtValue {
   }
   void setString(const SString& text);
   void setObject(const ExtObject& object);  // takes the new reference before releasing the old
-  void setObject(ExtObject&& object);       // takes over object's reference: none is taken and dropped
+  // Takes over object's reference: none is taken and dropped. Inline over a
+  // number: a native call's result, as Populations[0], lands in a cell holding one.
+  void setObject(ExtObject&& object) {
+    if (holdsPayload()) return replacePayload(std::move(object));
+    new (&objectValue) ExtObject(std::move(object));
+    type = TypeObject;
+  }
   void setNull();
   // Inline: every handler run pushes an invalid result cell.
   void setInvalid() {
@@ -242,6 +248,8 @@ class ExtValue {
 
  private:
   void releasePayload();
+  // setObject over a text or an object.
+  void replacePayload(ExtObject&& object);
   bool holdsPayload() const { return type == TypeString || type == TypeObject; }
   // getInt and getDouble of the other kinds (with their messages).
   int32_t convertToInt() const;

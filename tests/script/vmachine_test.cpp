@@ -2123,6 +2123,37 @@ TEST_F(Machine, ARunLogsThroughTheCurrentStackOfItsThread) {
   runAndCheck("first thread again");
 }
 
+// Handler runs nested in each other's native calls log through a logger of
+// their own depth: each message gets the trace of the run that logged it, a
+// run's logger takes messages again once the run inside it is over, and the
+// thread's stack is left as it was. Twice, as the second time reuses the loggers.
+TEST_F(Machine, NestedHandlerRunsLogThroughTheirOwnLoggers) {
+  code.name = "test";
+  code.setSource(SString(":onStep\ncall T.hook\ncall :nosuch\nreturn\n:onInner\ncall T.hook\ncall :missing\nreturn"));
+  VMLaunchCode outer(&code, SString("onStep"));
+  VMLaunchCode inner(&code, SString("onInner"));
+  int depth = 0;
+  hook = [&] {
+    if (depth == 2) return;
+    depth++;
+    EXPECT_TRUE(vm.invoke(&inner));
+    depth--;
+  };
+  for (int turn = 0; turn < 2; turn++) {
+    LogCapture log;
+    LoggerStack* stack = ThreadSingleton::get();
+    const int before = stack->size();
+    EXPECT_TRUE(vm.invoke(&outer));
+    EXPECT_EQ(stack->size(), before);
+    ASSERT_EQ(log.entries().size(), 3u);
+    const char* expected[] = {"Unresolved function or label: 'missing'\n called from onInner()",
+                              "Unresolved function or label: 'missing'\n called from onInner()",
+                              "Unresolved function or label: 'nosuch'\n called from onStep()"};
+    for (int i = 0; i < 3; i++)
+      EXPECT_EQ(log.entries()[i].text.rfind(expected[i], 0), 0u) << i << ": " << log.entries()[i].text;
+  }
+}
+
 TEST_F(Machine, LaunchCodeRunsItsParentsHandler) {
   code.setSource(SString(":onStep\nmove 4,m1\nreturn"));
   VMLaunchCode launch(&code, SString("onStep"));

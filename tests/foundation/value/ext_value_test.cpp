@@ -267,6 +267,21 @@ TEST(ExtValueObjects, SettingAnObjectHandedOverTakesItsReference) {
   EXPECT_EQ(Holder::deleted, 2);
 }
 
+// Numbers are set null inline, payloads through their release: every kind ends null.
+TEST(ExtValueObjects, SetNullEmptiesEveryKind) {
+  Holder::deleted = 0;
+  {
+    ExtObject object = ExtObject::refCounted(new Holder, &holderParam);
+    ExtValue cells[] = {ExtValue(7), ExtValue(2.5), ExtValue::invalid(), ExtValue("text"), ExtValue(object), ExtValue()};
+    for (ExtValue& cell : cells) {
+      cell.setNull();
+      EXPECT_TRUE(cell.isNull());
+    }
+    EXPECT_EQ(static_cast<Holder*>(static_cast<DestrBase*>(object.getObject()))->getRefCount(), 1);
+  }
+  EXPECT_EQ(Holder::deleted, 1);
+}
+
 TEST(ExtValueObjects, AssigningAValueHeldByTheReleasedObject) {
   // The new value lives inside the object the assignment releases.
   struct Box : DestrBase {
