@@ -163,14 +163,17 @@ int f1_Builder::buildPart(const ModifierProps& props, int position) {
       .number(",vr=", props.red)
       .number(",vg=", props.green)
       .number(",vb=", props.blue);
-  MultiRange range = mapping ? MultiRange(position, position) : MultiRange();  // a range allocates
-  int index = model.build(F0_PART, items.line(), mapping ? &range : nullptr);
-  if (index < 0) {
-    error = true;
-    return -1;
-  }
-  partSticks.push_back(1);
+  int index = buildLine(F0_PART, items.line(), position);
+  if (index >= 0) partSticks.push_back(1);
   return index;
+}
+
+int f1_Builder::buildLine(int kind, const SString& line, int position) {
+  MultiRange range = mapping ? MultiRange(position, position) : MultiRange();  // a range allocates
+  int index = model.build(kind, line, mapping ? &range : nullptr);
+  if (index >= 0) return index;
+  error = true;
+  return -1;
 }
 
 int f1_Builder::makeStick(int part, int position, const Pt3D& rotation, ModifierProps& props) {
@@ -205,11 +208,7 @@ int f1_Builder::makeStick(int part, int position, const Pt3D& rotation, Modifier
       .number(",vr=", props.red)
       .number(",vg=", props.green)
       .number(",vb=", props.blue);
-  MultiRange range = mapping ? MultiRange(position, position) : MultiRange();
-  if (model.build(F0_JOINT, items.line(), mapping ? &range : nullptr) < 0) {
-    error = true;
-    return -1;
-  }
+  if (buildLine(F0_JOINT, items.line(), position) < 0) return -1;
   lastMuscleStrength = props.muscle_strength;
   props.propagateToChild(true);
   model.checkpoint();

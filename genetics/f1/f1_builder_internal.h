@@ -70,6 +70,8 @@ class f1_Builder {
     if (mapping) element->addMapping(from, to);
   }
   int buildPart(const ModifierProps& props, int position);
+  // The model's element of an f0 line, mapped to position; -1 (and error set) when it cannot be built.
+  int buildLine(int kind, const SString& line, int position);
   SString textBetween(int from, int to) const { return SString(text + from, to - from); }
 
   const char* text;
