@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # tools/step_split.py - machine instructions per step of the standard experiment, split into script and physics.
 # Usage: tools/step_split.py <build-dir>   (configured with -DZYLO_BENCH=ON; needs valgrind)
-# Runs BM_StandardExperimentFixedSteps under callgrind, counting only inside Simulator::step, and reads
+# Runs BM_StandardExperimentFixedSteps's two windows under callgrind, counting only inside measuredSteps: the
+# first steps of a fresh start (one-stick creatures), and steps after a long seeded run (evolved bodies). Reads
 # the inclusive costs of the machine's runs (the experiment's handlers) and of the physics engine's step.
 import os
 import re
@@ -9,21 +10,15 @@ import subprocess
 import sys
 import tempfile
 
-STEPS = 2000  # BM_StandardExperimentFixedSteps's steps
+WINDOWS = (("fresh start", "0", 2000), ("after 400000 steps", "400000", 20000))  # the benchmark's arguments, steps
+MEASURED = "(anonymous namespace)::measuredSteps(Simulator&, int)"
 PARTS = (("script", "VMachine::runFrom(VMachine::Position const*)"), ("physics", "KinetrelEngine::step()"))
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
 binary = os.path.join(build, "bench", "sim", "sim_bench")
-with tempfile.TemporaryDirectory() as folder:
-    out = os.path.join(folder, "callgrind.out")
-    subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, "--toggle-collect=Simulator::step()",
-                    binary, "--benchmark_filter=BM_StandardExperimentFixedSteps"], check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    text = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", out], check=True,
-                          capture_output=True, text=True).stdout
 
 
-def cost(function):
+def cost(text, function):
     for line in text.splitlines():
         match = re.match(r"\s*([\d,]+)\s.*?:(.*?) \[", line)
         if match and match.group(2).strip() == function:
@@ -31,13 +26,26 @@ def cost(function):
     return 0
 
 
-total = cost("Simulator::step()")
-if not total:
-    sys.exit("no cost of Simulator::step() found")
-print("instructions per step: %d" % (total / STEPS))
-rest = total
-for name, function in PARTS:
-    part = cost(function)
-    rest -= part
-    print("  %-8s %10d  %5.1f %%" % (name, part / STEPS, 100.0 * part / total))
-print("  %-8s %10d  %5.1f %%" % ("other", rest / STEPS, 100.0 * rest / total))
+with tempfile.TemporaryDirectory() as folder:
+    runs = []
+    for name, argument, steps in WINDOWS:
+        out = os.path.join(folder, argument + ".out")
+        runs.append((name, steps, out, subprocess.Popen(
+            ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, "--toggle-collect=*measuredSteps*",
+             binary, "--benchmark_filter=BM_StandardExperimentFixedSteps/%s/" % argument],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)))
+    for name, steps, out, run in runs:
+        if run.wait() != 0:
+            sys.exit("the %s window did not run" % name)
+        text = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", out], check=True,
+                              capture_output=True, text=True).stdout
+        total = cost(text, MEASURED)
+        if not total:
+            sys.exit("no cost of %s found" % MEASURED)
+        print("%s: instructions per step: %d" % (name, total / steps))
+        rest = total
+        for part, function in PARTS:
+            part_cost = cost(text, function)
+            rest -= part_cost
+            print("  %-8s %10d  %5.1f %%" % (part, part_cost / steps, 100.0 * part_cost / total))
+        print("  %-8s %10d  %5.1f %%" % ("other", rest / steps, 100.0 * rest / total))

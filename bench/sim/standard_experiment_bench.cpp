@@ -1,6 +1,6 @@
 // bench/sim/standard_experiment_bench.cpp - the shipped standard experiment: creature evaluations per second
-// in one simulator and in a slave simulator per core; the gene pool's diversity over the default run; a fixed run
-// of steps to count instructions in; a creature's birth.
+// in one simulator and in a slave simulator per core; the gene pool's diversity over the default run; fixed runs
+// of steps to count instructions in, fresh and evolved; a creature's birth.
 #include "foundation/files/app_filesystem.h"
 #include "model/geno.h"
 #include "sim/coop/coop_controller.h"
@@ -59,15 +59,28 @@ void BM_StandardExperimentOneCore(benchmark::State& state) {
 }
 BENCHMARK(BM_StandardExperimentOneCore)->Unit(benchmark::kMillisecond);
 
-// A fixed number of steps once, for tools/step_split.py to count their instructions under callgrind.
+// The steps tools/step_split.py counts under callgrind: --toggle-collect='*measuredSteps*'.
+[[gnu::noinline]] void measuredSteps(Simulator& sim, int steps) {
+  for (int i = 0; i < steps; i++) sim.step();
+}
+
+// A seeded run's steps counted once: the first 2000 from a fresh start (argument 0), or 20000 after as many steps
+// as the argument, when the creatures have evolved bodies of several parts and the gene pool is full of records.
 void BM_StandardExperimentFixedSteps(benchmark::State& state) {
-  FreshExperiment experiment;
-  Simulator& sim = experiment.sim;
-  for (auto _ : state)
-    for (int i = 0; i < 2000; i++) sim.step();
+  ShippedData data;
+  Simulator sim;
+  sim.init();
+  sim.eval(SString("Math.seed = 0;"));
+  sim.eval(SString(FRESH_RUN));
+  sim.startIfIdle();
+  const int64_t warmUp = state.range(0);
+  for (auto _ : state) {
+    for (int64_t i = 0; i < warmUp; i++) sim.step();
+    measuredSteps(sim, warmUp ? 20000 : 2000);
+  }
   sim.stop();
 }
-BENCHMARK(BM_StandardExperimentFixedSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandardExperimentFixedSteps)->Arg(0)->Arg(400000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // f1 genotypes from the experiment's gene pool after 300000 steps, and from data/genotypes/examples.gen.
 const char* const BIRTH_GENOTYPES[] = {
