@@ -1940,6 +1940,40 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
   return true;
 }
 
+// Where a plain number field of target lies that the cache words (direct
+// read, cache row) read in place or through a pointer, while the row stands
+// for describer's layout (mark as for stampHit); null for the other cases.
+[[gnu::always_inline]] inline char* numberFieldPlace(const ParamInterface* describer, const void* target,
+                                                     uint64_t mark, const VMWord* cache) {
+  const VMWord direct = cache[0];
+  if (!target || !stampHit(describer, mark, cache[1]) ||
+      static_cast<uint64_t>((direct & DIRECT_KIND) - DIRECT_INT) > DIRECT_FLOAT - DIRECT_INT)
+    return nullptr;
+  return directPlace(target, direct);
+}
+
+// move Obj."x",m[--m0] of a field pureNamedRead reads (the operand words:
+// object, read-only, name, direct read, cache row, register); a getter is
+// left to it, which holds the site's getter.
+bool localPushedField(VMachine& vm, VMWord*& next, VMWord, int32_t& sp, const VMachine::CodeRange&) {
+  VMWord* pc = next;
+  const auto* describer = reinterpret_cast<const ParamInterface*>(pc[0]);
+  const char* storage = describer ? numberFieldPlace(describer, describer->fieldTarget(), OWN_STAMP, pc + 3) : nullptr;
+  const bool isInt = pc[3] & DIRECT_INT;
+  pc += 5;
+  int32_t top = sp;
+  ExtValue* cell;
+  if (!storage || !(cell = localCellOperand<MODE_PUSH>(vm, pc, top)) || !holdsNothing(*cell)) return false;
+  static_assert(!(DIRECT_FLOAT & DIRECT_INT));
+  if (isInt)
+    cell->setInt(*reinterpret_cast<const int32_t*>(storage));
+  else
+    cell->setDouble(*reinterpret_cast<const double*>(storage));
+  sp = top;
+  next = pc;
+  return true;
+}
+
 // The parts of the runs of instructions that loops and functions make at
 // every turn, as Q(handler index, instruction word, pure handler, its form
 // with the stack pointer in a local or nullptr).
@@ -1954,11 +1988,11 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
 #define ADD_CELL(Q) PURE_PART(Q, H_ADD, OP_ADD, MODE_OFFSET, MODE_OFFSET)      /* add s0,s1 */
 #define DROP_CELLS(Q) PURE_PART(Q, H_ADD, OP_ADD, MODE_CONSTANT, MODE_REGISTER) /* add 1,m0 */
 #define DROP_CELL(Q) PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_REGISTER)          /* inc m0 */
-#define SET_IF_LESS(Q) /* setif s0,<,value,s0 */                                                                      \
-  Q(conditionHandler(H_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess),                                              \
-    makeInstruction(OP_SETIF, MODE_OFFSET, (int)MODE_CONDITION + OperatorLess, MODE_CONSTANT, MODE_OFFSET),           \
-    (pureCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>),                                           \
-    (localCondition<OP_SETIF, MODE_OFFSET, MODE_CONSTANT, OperatorLess>))
+/* a comparison, of the six that are their own kinds: setif s0,<,value,s0 (right MODE_CONSTANT), setif s1,<,s0,s1 */
+#define SET_IF(Q, condition, right)                                                                                   \
+  Q(conditionHandler(H_SETIF, MODE_OFFSET, right, condition),                                                         \
+    makeInstruction(OP_SETIF, MODE_OFFSET, (int)MODE_CONDITION + condition, right, MODE_OFFSET),                      \
+    (pureCondition<OP_SETIF, MODE_OFFSET, right, condition>), (localCondition<OP_SETIF, MODE_OFFSET, right, condition>))
 #define IF_POPPED_IS(Q) /* if m[m0++],==,0,:end */                                                                    \
   Q(conditionHandler(H_IF, MODE_POP, MODE_CONSTANT, OperatorEqual), conditionWord(MODE_POP, OperatorEqual, MODE_CONSTANT), \
     (pureCondition<OP_IF, MODE_POP, MODE_CONSTANT, OperatorEqual>),                                                \
@@ -1966,6 +2000,10 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
 #define IF_POPPED_FALSE(Q) /* if ~=,m[m0++],:else (~= compares numbers as ==) */                                     \
   Q(zeroConditionHandler(MODE_POP, OperatorLooseEqual), zeroConditionWord(OperatorLooseEqual, MODE_POP),              \
     (pureCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>), (localCondition<OP_IF, MODE_POP, MODE_NONE, OperatorEqual>))
+#define PUSHED_FIELD(Q) /* move Obj."x",m[--m0] */                                                                     \
+  Q(H_FROM_MEMBER + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * CELL_MODES + MODE_PUSH - MODE_REGISTER,                   \
+    makeInstruction(OP_MOVE, MODE_MEMBER_NAME, MODE_PUSH, MODE_NONE, MODE_NONE),                                      \
+    (pureNamedRead<MODE_MEMBER_NAME, MODE_PUSH>), localPushedField)
 #define RETURN_PART(Q)                                                                                                \
   Q(H_RETURN, makeInstruction(OP_RETURN, MODE_NONE, MODE_NONE, MODE_NONE, MODE_NONE), pureReturn, nullptr)
 #define CALL_PART(Q) /* call :f */                                                                                    \
@@ -1990,6 +2028,18 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
     makeInstruction(OP_CALL, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE, MODE_NONE),                                   \
     (VMachine::pureNativeCall<MODE_MEMBER_NAME + 1, 0>), nullptr)
 
+// A compiled test of a condition and its branch (a loop's, an if's), with
+// a value or a pushed cell as its right side: after the push of its left
+// side or of a field of a fixed object, or alone (reached by a jump).
+#define TEST_BRANCHES(S, Q, condition, BRANCH)                                                                        \
+  S(PUSH_CELL(Q), SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))                                                     \
+  S(PUSHED_FIELD(Q), SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))                                                  \
+  S(PUSHED_FIELD(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))                                      \
+  S(SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))                                                                   \
+  S(SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))
+#define TESTS(S, Q, condition) TEST_BRANCHES(S, Q, condition, IF_POPPED_IS) TEST_BRANCHES(S, Q, condition, IF_POPPED_FALSE)
+static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
+
 // Runs of instructions as S(parts...), a longer one before its start: a first
 // instruction followed by the words of the other parts is run with them as
 // one case. Each part keeps its own entry, for a jump to it and a stop
@@ -2000,11 +2050,8 @@ bool localJump(VMachine&, VMWord*& next, VMWord, int32_t&, const VMachine::CodeR
     Q(conditionHandler(H_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess),                                             \
       conditionWord(MODE_REGISTER, OperatorLess, MODE_CONSTANT),                                                      \
       (pureCondition<OP_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess>), nullptr))                                   \
-  /* a compiled loop's test and a compiled if's test, of a variable and of a value */                                 \
-  S(PUSH_CELL(Q), SET_IF_LESS(Q), IF_POPPED_IS(Q))                                                                    \
-  S(PUSH_CELL(Q), SET_IF_LESS(Q), IF_POPPED_FALSE(Q))                                                                 \
-  S(SET_IF_LESS(Q), IF_POPPED_IS(Q))                                                                                  \
-  S(SET_IF_LESS(Q), IF_POPPED_FALSE(Q))                                                                               \
+  TESTS(S, Q, OperatorLess) TESTS(S, Q, OperatorLessEq) TESTS(S, Q, OperatorGreater)                                 \
+  TESTS(S, Q, OperatorGreaterEq) TESTS(S, Q, OperatorEqual) TESTS(S, Q, OperatorNotEqual)                             \
   /* i++ as a statement and a loop's jump back: push s0; inc s1; inc m0; jump :top */                                 \
   S(PUSH_CELL(Q), PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET), DROP_CELL(Q), JUMP_PART(Q))                       \
   /* the same after a call statement, whose result it drops first */                                                  \
@@ -2176,19 +2223,13 @@ constexpr int CALL_STATEMENT_CASE =
 // that could be the last. They leave what the parts would and refuse (null,
 // nothing changed) wherever one part would not run; the parts then run one by one.
 
-// Where a plain number field of object lies that the cache words (direct
-// read, cache row) read in place or through a pointer, while the row stands;
-// null for the other cases.
+// As numberFieldPlace, for the object of a cell.
 [[gnu::always_inline]] inline char* cachedNumberField(const ExtObject& object, const VMWord* cache) {
   const ParamInterface* describer = object.getParam();
   if (!describer) return nullptr;
   const bool bound = object.getFlags() & ExtObject::FlagBoundObject;
-  const void* target = bound ? object.getObject() : describer->fieldTarget();
-  const VMWord direct = cache[0];
-  if (!target || !stampHit(describer, bound ? BOUND_STAMP : OWN_STAMP, cache[1]) ||
-      static_cast<uint64_t>((direct & DIRECT_KIND) - DIRECT_INT) > DIRECT_FLOAT - DIRECT_INT)
-    return nullptr;
-  return directPlace(target, direct);
+  return numberFieldPlace(describer, bound ? object.getObject() : describer->fieldTarget(),
+                          bound ? BOUND_STAMP : OWN_STAMP, cache);
 }
 
 // push sA; push sB; move s0,m1; move [m1].x,s0; uniq s0: the object sA

@@ -1492,6 +1492,38 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                     vectorAtEnd = vectorCalls("move 14,m0\n", "call Vector.new", "mod 3,s0", false),
                     vectorPastEnd = vectorCalls("move 13,m0\n", "call Vector.new", "mod 3,s0", false);
   code.addObject(&VectorObject::getStaticParam());
+  // The tests of a condition as compiled, each bit of m7 one that held, on an int, a float, a text and an
+  // object (the arguments of :t) against 3 and T.x = 3, and on T.x against 2: after the push of the left
+  // side or of the field, against a value or the pushed field or value, for an if and for a loop. From a
+  // stack pointer of 13 their pushes reach m10, from 12 they pass the stack's end. The field (each site's
+  // cache filled at its first read) may be T.obj, read by a getter, or the float M.v of the read-only M.
+  auto conditionTests = [](const char* condition, const char* start = "", const char* field = "T.x") {
+    const std::string c = condition, f = field;
+    auto test = [](bool loop, int bit) {
+      const std::string label = ":_" + std::to_string(bit);
+      return (loop ? "if m[m0++],==,0," : "if ~=,m[m0++],") + label + "\nadd " + std::to_string(bit) + ",m7\n" +
+             label + "\n";
+    };
+    return std::string(start) + "move 0,m7\nmove 3,T.x\npush 3\ncall :t\npush 2.5\ncall :t\npush \"3\"\ncall :t\n" +
+           "push T.*\ncall :t\ninc m0\nreturn\n:t\nmul 64,m7\n" +
+           "push s0\nsetif s0," + c + ",3,s0\n" + test(false, 1) + "push s0\nsetif s0," + c + ",3,s0\n" + test(true, 2) +
+           "push s0\nmove " + f + ",m[--m0]\nsetif s1," + c + ",s0,s1\ninc m0\n" + test(true, 4) +
+           "push s0\npush 3\nsetif s1," + c + ",s0,s1\ninc m0\n" + test(false, 8) +
+           "move " + f + ",m[--m0]\nsetif s0," + c + ",2,s0\n" + test(false, 16) +
+           "push s0\nmove " + f + ",m[--m0]\nsetif s1," + c + ",s0,s1\ninc m0\n" + test(false, 32) + "inc m0\nreturn";
+  };
+  const char* const conditions[] = {"<", "<=", ">", ">=", "==", "!="};
+  std::vector<std::string> tested;
+  for (const char* condition : conditions) tested.push_back(conditionTests(condition));
+  const std::string atEnd = conditionTests("<", "move 13,m0\n"), pastEnd = conditionTests("<", "move 12,m0\n"),
+                    getter = conditionTests("<", "", "T.obj"), readOnly = conditionTests("<", "", "M.v");
+  MutableParam fields("M");
+  fields.addProperty(nullptr, "v", "f");
+  fields.setDoubleById("v", 2.5);
+  code.addObject(&fields, true);
+  auto setIf = [](int condition, int right) {
+    return makeInstruction(OP_SETIF, MODE_OFFSET, MODE_CONDITION + condition, right, MODE_OFFSET);
+  };
   auto test = [](int left, int condition, int right) {
     return makeInstruction(OP_IF, left, MODE_CONDITION + condition, right, MODE_LOCAL_LABEL);
   };
@@ -1623,6 +1655,16 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
       {"a vector's calls past the stack's end", vectorPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"< against a value", tested[0].c_str(), setIf(OperatorLess, MODE_CONSTANT), 192902, setIf(OperatorGreater, MODE_CONSTANT), 188806},
+      {"<= against a cell", tested[1].c_str(), setIf(OperatorLessEq, MODE_OFFSET), 12513670, setIf(OperatorGreaterEq, MODE_OFFSET), 12497286},
+      {"> against a cell", tested[2].c_str(), setIf(OperatorGreater, MODE_OFFSET), 4261270, setIf(OperatorLess, MODE_OFFSET), 4277654},
+      {">= against a value", tested[3].c_str(), setIf(OperatorGreaterEq, MODE_CONSTANT), 16582038, setIf(OperatorLessEq, MODE_CONSTANT), 16586134},
+      {"== against a value", tested[4].c_str(), setIf(OperatorEqual, MODE_CONSTANT), 12321158, setIf(OperatorNotEqual, MODE_CONSTANT), 12063110},
+      {"!= against a cell", tested[5].c_str(), setIf(OperatorNotEqual, MODE_OFFSET), 4453782, setIf(OperatorEqual, MODE_OFFSET), 5485974},
+      {"tests reaching the stack's end", atEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 192902, setIf(OperatorGreater, MODE_OFFSET), 176518},
+      {"tests past the stack's end", pastEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 0, setIf(OperatorGreater, MODE_OFFSET), 0},
+      {"a field read by a getter", getter.c_str(), setIf(OperatorLess, MODE_OFFSET), 1110406, setIf(OperatorGreater, MODE_OFFSET), 1110406},
+      {"a field of a read-only object", readOnly.c_str(), setIf(OperatorLess, MODE_OFFSET), 45446, setIf(OperatorGreater, MODE_OFFSET), 1094022},
       {"a pushed cell clamped to the stack pointer",
        "move 7,m7\nmove 1,m1\npush 3\nmove s0,m[--m1]\nmove s0,s1\nadd 1,m0\nmove 1,m7\nreturn",
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 7},
@@ -1647,6 +1689,7 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       EXPECT_EQ(runAndDescribe(code, 20, false), runAndDescribe(code, 20, true));
     }
   }
+  code.removeObject(&fields);
 }
 
 // Native calls, member reads and calls into another code run inside the fast
