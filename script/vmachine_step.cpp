@@ -2452,7 +2452,8 @@ template <bool Counted, typename First, typename... Rest>
   if constexpr (Counted) budget--;
   // Rarely refused as a whole (a vector's growth): the others as dispatched,
   // not inline in both loops, where seven parts would take long to compile.
-  if constexpr (thisCase == CALL_REMAINDER_CASE) return SequenceEnd::next;
+  // So is a rest that is a run of its own (a test after its push), as one.
+  if constexpr (thisCase == CALL_REMAINDER_CASE || sequenceCase<Rest...>() != 0) return SequenceEnd::next;
   SequenceEnd end = SequenceEnd::next;
   if (runSequenceParts<Counted, First::handler, Rest...>(vm, pc, budget, range, toEntry, end) &&
       writesNoCell(lastHandler<First, Rest...>))
