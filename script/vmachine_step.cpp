@@ -327,14 +327,22 @@ template <int M>
   return cached;
 }
 
-// Runs the getter kept in a named member's cache words (direct read, row) on
-// target when describer's stamp (with mark) still stands for the row; false,
-// out untouched, when it does not.
+// The getter row kept in a named member's cache words (direct read, row),
+// while describer's stamp (with mark) still stands for it and there is a
+// target to run it on; null otherwise.
+[[gnu::always_inline]] inline const ParamEntry* keptGetter(const ParamInterface* describer, uint64_t mark,
+                                                           const void* target, const VMWord* cache) {
+  VMWord direct = cache[0];
+  if ((direct & DIRECT_KIND) != DIRECT_GETTER || !target || !stampHit(describer, mark, cache[1])) return nullptr;
+  return reinterpret_cast<const ParamEntry*>(direct >> DIRECT_BITS);
+}
+
+// Runs the kept getter on target; false, out untouched, when keptGetter finds none.
 [[gnu::always_inline]] inline bool readKeptGetter(const ParamInterface* describer, uint64_t mark, void* target,
                                                   const VMWord* cache, ExtValue& out) {
-  VMWord direct = cache[0];
-  if ((direct & DIRECT_KIND) != DIRECT_GETTER || !target || !stampHit(describer, mark, cache[1])) return false;
-  ParamInterface::readGetterRow(reinterpret_cast<const ParamEntry*>(direct >> DIRECT_BITS), target, out);
+  const ParamEntry* row = keptGetter(describer, mark, target, cache);
+  if (!row) return false;
+  ParamInterface::readGetterRow(row, target, out);
   return true;
 }
 
@@ -949,8 +957,10 @@ enum HandlerGroup : int {
   // move of a named member whose cached field has a getter, of a fixed object
   // (+ B) or of the object in a cell (+ CELL_MODES + B), to cell B (execGetterRead).
   H_HELD_GETTER_READ = H_HELD_NAMED_READ + CELL_MODES,
+  // the same for a quick getter, which the pure loop calls itself (pureGetterRead).
+  H_QUICK_GETTER_READ = H_HELD_GETTER_READ + 2 * CELL_MODES,
   // call of a native procedure: + (A - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + its argument count
-  H_NATIVE_CALL = H_HELD_GETTER_READ + 2 * CELL_MODES,
+  H_NATIVE_CALL = H_QUICK_GETTER_READ + 2 * CELL_MODES,
   // call by name of a fixed object's procedure (+ 0) or of the object in a
   // cell's (+ HELD_CALL_COUNTS), + its inline argument count, at a site whose
   // callee has no quick form: not tried inline again (decode never picks it).
@@ -1076,7 +1086,7 @@ inline VMachine::Handler VMachine::handler(int index) {
        ...);
     }(std::make_index_sequence<CELL_MODES>());
     [&t]<size_t... I>(std::index_sequence<I...>) {
-      ((t[H_HELD_GETTER_READ + I] =
+      ((t[H_HELD_GETTER_READ + I] = t[H_QUICK_GETTER_READ + I] =
             &handle<&VMachine::execGetterRead<MODE_MEMBER_NAME + (int)I / CELL_MODES, MODE_REGISTER + (int)I % CELL_MODES>>),
        ...);
     }(std::make_index_sequence<2 * CELL_MODES>());
@@ -1510,16 +1520,19 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   } else {
     if (!(direct & DIRECT_POINTER)) {
       // The objects at a site are mostly of one class: a getter is called by
-      // the held getter read from now on, and the object in a cell whose cached
-      // field reads nothing in place (a handle) is read by step.
+      // the held getter read from now on (a quick one in this loop), and the
+      // object in a cell whose cached field reads nothing in place (a handle) is read by step.
       auto holdAs = [word, &entry](int index) {
         entry.store(decodedEntry(word, DecodedInstruction::operandWords(entry.load(std::memory_order_relaxed)), index),
                     std::memory_order_relaxed);
       };
-      if ((direct & DIRECT_KIND) == DIRECT_GETTER)
-        holdAs(H_HELD_GETTER_READ + (A - MODE_MEMBER_NAME) * CELL_MODES + B - MODE_REGISTER);
-      else if constexpr (A == MODE_MEMBER_NAME + 1)
+      if ((direct & DIRECT_KIND) == DIRECT_GETTER) {
+        const bool quick = reinterpret_cast<const ParamEntry*>(direct >> DIRECT_BITS)->function.quickGetter;
+        holdAs((quick ? H_QUICK_GETTER_READ : H_HELD_GETTER_READ) + (A - MODE_MEMBER_NAME) * CELL_MODES + B -
+               MODE_REGISTER);
+      } else if constexpr (A == MODE_MEMBER_NAME + 1) {
         holdAs(H_HELD_NAMED_READ + B - MODE_REGISTER);
+      }
       return nullptr;
     }
     storage = target ? directPlace(target, direct) : nullptr;
@@ -1558,6 +1571,67 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   // kinds read through a pointer, DIRECT_INT's alone has its bit.
   static_assert(!(DIRECT_FLOAT & DIRECT_INT));
   return isInt ? write(*static_cast<const int32_t*>(storage)) : write(*static_cast<const double*>(storage));
+}
+
+// Whether a cell holding no text lets go of what it holds without dropping
+// the last reference to an object: a number, null, invalid, an object counted
+// by none, or another copy of the object in the cell read (null for a fixed
+// object), which keeps it alive.
+[[gnu::always_inline]] inline bool dropsNoLastReference(const ExtValue& cell, const ExtValue* read) {
+  if (cell.getType() != TypeObject) return true;
+  const ExtObject& object = cell.asObject();
+  if (read && read != &cell && read->asObject().getObject() == object.getObject() &&
+      (read->asObject().getFlags() & ExtObject::FlagRefCounted))
+    return true;
+  return !(object.getFlags() & ExtObject::FlagRefCounted) || !object.getObject();
+}
+
+// A named read at a site held for a quick getter (by pureNamedRead), words as
+// there: the getter runs here, while the row stands and is still quick, into
+// its cell, which lets go of what it held first when that frees nothing (the
+// object read stays held by its own cell). Anything else is left to step
+// (execGetterRead).
+template <int A, int B>
+VMWord* pureGetterRead(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange&, std::atomic<uint64_t>&) {
+  const ExtValue* read = nullptr;
+  CellObject site;
+  bool readOnly;
+  if constexpr (A == MODE_MEMBER_NAME) {
+    auto* describer = reinterpret_cast<ParamInterface*>(pc[0]);
+    if (!describer) return nullptr;
+    site = {describer, describer->fieldTarget(), OWN_STAMP};
+    readOnly = pc[1];
+    pc += 3;
+  } else {
+    read = vm.stackCell(pc[0]);
+    if (read->getType() != TypeObject) return nullptr;
+    site = cellObject(read->asObject());
+    if (!site.describer) return nullptr;
+    readOnly = read->asObject().isReadOnly();
+    pc += 2;
+  }
+  // The site's cache may since have been refilled with a getter that is not quick.
+  const ParamEntry* row = keptGetter(site.describer, site.mark, site.target, pc);
+  if (!row || !row->function.quickGetter) return nullptr;
+  pc += 2;
+  RegisterMoves moves;
+  ExtValue* b;
+  if constexpr (B == MODE_REGISTER) {
+    // Not m0, as in pureNamedRead.
+    const uint64_t number = *pc++;
+    if (number - 1 >= VMachine::STACK_SIZE - 1) return nullptr;
+    b = vm.stackCell(0) + number;
+  } else {
+    b = pureCell<B>(vm, pc, moves);
+    if (!b) return moves.handOver();
+  }
+  if (b->getType() == TypeString || !dropsNoLastReference(*b, read)) return moves.handOver();
+  // Frees nothing (dropsNoLastReference); the getter's result starts null.
+  b->releaseUnlessLast();
+  if (!b->isNull()) *b = ExtValue();
+  ParamInterface::readGetterRow(row, site.target, *b);
+  if (readOnly) setReadOnly(*b);
+  return pc;
 }
 
 // A number stored by name into a plain number field that the site's cached
@@ -1694,6 +1768,10 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
 #define PURE_NAMED_READ(X, a, b)                                                                                     \
   X(H_FROM_MEMBER + (a - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER, (pureNamedRead<a, b>))
 #define PURE_NAMED_READS(X, a) PURE_NAMED_READ(X, a, MODE_REGISTER) PURE_NAMED_READ(X, a, MODE_OFFSET) PURE_NAMED_READ(X, a, MODE_PUSH)
+#define PURE_GETTER_READ(X, a, b)                                                                                    \
+  X(H_QUICK_GETTER_READ + (a - MODE_MEMBER_NAME) * CELL_MODES + b - MODE_REGISTER, (pureGetterRead<a, b>))
+#define PURE_GETTER_READS(X, a)                                                                                      \
+  PURE_GETTER_READ(X, a, MODE_REGISTER) PURE_GETTER_READ(X, a, MODE_OFFSET) PURE_GETTER_READ(X, a, MODE_PUSH)
 #define PURE_NAMED_WRITE(X, a, b)                                                                                    \
   X(H_TO_MEMBER + (a - MODE_IMMEDIATE) * MEMBER_MODES + b - MODE_MEMBER_INDEX, (pureNamedWrite<a, b>))
 #define PURE_NAMED_WRITES(X, b)                                                                                      \
@@ -1726,6 +1804,7 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
   PURE_NAMED_READS(X, MODE_MEMBER_NAME) PURE_NAMED_READS(X, MODE_MEMBER_NAME + 1)                                    \
+  PURE_GETTER_READS(X, MODE_MEMBER_NAME) PURE_GETTER_READS(X, MODE_MEMBER_NAME + 1)                                  \
   PURE_NAMED_WRITES(X, MODE_MEMBER_NAME) PURE_NAMED_WRITES(X, MODE_MEMBER_NAME + 1)                                  \
   X(H_JUMP, pureJump)                                                                                                 \
   PURE_NATIVE_CALLS(X, MODE_MEMBER_NAME) PURE_NATIVE_CALLS(X, MODE_MEMBER_NAME + 1)                                    \
@@ -2148,10 +2227,11 @@ constexpr bool writesNoCell(int index) {
 }
 
 // The pure instructions after which the stack pointer is as checked: those
-// and the named reads into a register.
+// and the named reads into a register (not m0).
 constexpr bool leavesStackPointer(int index) {
   constexpr int intoRegister = H_FROM_MEMBER + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * CELL_MODES;
-  return writesNoCell(index) || index == intoRegister || index == intoRegister + CELL_MODES;
+  return writesNoCell(index) || index == intoRegister || index == intoRegister + CELL_MODES ||
+         index == H_QUICK_GETTER_READ || index == H_QUICK_GETTER_READ + CELL_MODES;
 }
 
 // The stack pointer is any cell's write away.

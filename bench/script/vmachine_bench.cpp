@@ -50,7 +50,7 @@ void get_twice(void* object, ExtValue* result) { result->setInt(2 * static_cast<
 const ParamEntry counterTable[] = {
     {"Counter", 1, 2, "Counter", nullptr, 0, nullptr, nullptr, nullptr},
     {"value", 0, 0, "Value", "d", MEMBER_OFFSET(Counter, value), nullptr, nullptr, nullptr},
-    {"twice", 0, PARAM_READONLY, "Twice the value", "d", 0, get_twice, nullptr, nullptr},
+    {"twice", 0, PARAM_READONLY, "Twice the value", "d", 0, QuickGetter{get_twice}, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 

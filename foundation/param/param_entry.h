@@ -64,6 +64,13 @@ using ParamSetter = int (*)(void* object, const ExtValue* value);  // returns PS
 // Otherwise false, with nothing changed, and the procedure is called.
 using ParamQuickProcedure = bool (*)(void* object, ExtValue* arguments, ExtValue* result);
 
+// A getter marked quick, for callers that must run no other code: it
+// changes nothing, logs nothing, runs no script, drops no object and gives a
+// value of its row's type. A row takes it as QuickGetter{get_x}.
+struct QuickGetter {
+  ParamGetter getter;
+};
+
 // The row's function: a getter for fields, the procedure or the class
 // procedure for "p" rows. Kept as separate members so that reading the wrong
 // kind can never call through a bad type.
@@ -72,10 +79,12 @@ struct ParamFunction {
   ParamProcedure procedure = nullptr;
   ParamClassProcedure classProcedure = nullptr;
   ParamQuickProcedure quick = nullptr;  // with procedure, or null
+  bool quickGetter = false;  // getter is a QuickGetter's
 
   constexpr ParamFunction() = default;
   constexpr ParamFunction(std::nullptr_t) {}
   constexpr ParamFunction(ParamGetter g) : getter(g) {}
+  constexpr ParamFunction(QuickGetter g) : getter(g.getter), quickGetter(true) {}
   constexpr ParamFunction(ParamProcedure p) : procedure(p) {}
   constexpr ParamFunction(ParamProcedure p, ParamQuickProcedure q) : procedure(p), quick(q) {}
   constexpr ParamFunction(ParamClassProcedure p) : classProcedure(p) {}

@@ -203,7 +203,7 @@ constexpr ParamEntry genePoolTable[] = {
     {"name", 0, 0, "Group name", "s", MEMBER_OFFSET(GenGroup, name), nullptr, Rows::set_name, nullptr},
     GG_GET("index", PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "gene pool index", "d", get_index, nullptr,
            nullptr),
-    GG_GET("size", PARAM_READONLY | PARAM_NOTSAVED, "Number of genotypes", "d", Rows::get_size, nullptr,
+    GG_GET("size", PARAM_READONLY | PARAM_NOTSAVED, "Number of genotypes", "d", QuickGetter{Rows::get_size}, nullptr,
            "In standard.expdef, this is equivalent to the number of unique genotypes. Standard experiment "
            "definition uses the Genotype.instances field to indicate that some genotypes exist in multiple "
            "instances despite having only one item in the group. Other experiment definitions may create multiple "

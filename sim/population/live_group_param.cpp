@@ -159,7 +159,7 @@ constexpr ParamEntry populationTable[] = {
     {"index", 0, PARAM_UNLISTED | PARAM_NOTSAVED | PARAM_READONLY, "population index", "d",
      MEMBER_OFFSET(LiveGroup, index), nullptr, nullptr, nullptr},
     {"name", 0, 0, "Group name", "s", MEMBER_OFFSET(LiveGroup, name), nullptr, Rows::set_name, nullptr},
-    {"size", 0, PARAM_NOTSAVED | PARAM_READONLY, "Number of creatures", "d", 0, Rows::get_size, nullptr, nullptr},
+    {"size", 0, PARAM_NOTSAVED | PARAM_READONLY, "Number of creatures", "d", 0, QuickGetter{Rows::get_size}, nullptr, nullptr},
     LG_MEMBER("energy", 0, "Energy calculation", "d 0 1 1", energy, "When off, creatures' energy stays constant"),
     LG_MEMBER("death", 0, "Death", "d 0 1 1", death, "Creatures die when their energy runs out"),
     {"nnsim", 0, PARAM_DEPRECATED | PARAM_UNLISTED | PARAM_NOTSAVED, "Neural net simulation", activity, 0, get_nnsim,

@@ -1058,8 +1058,10 @@ TEST_F(Machine, ARegisterSiteReadsEveryKindOfFieldItMeets) {
 // getter kept in their cache words. Each read, in the pure loop and under a
 // step limit, must give what a fresh site gives, messages included: after the
 // fixed object was given another target, none, or a table where the field is
-// plain or has another getter at another row, and with the cell given objects
-// of those classes, a read-only one, and one freed with another made at its address.
+// plain, has another getter at another row or quick getters (called in the
+// pure loop), and with the cell given objects of those classes, read-only
+// ones, and one freed with another made at its address. An object read over
+// an object is left to the general step, one read over a number is not.
 void get_negatedX(void* object, ExtValue* result) { result->setInt(-static_cast<Pair*>(object)->x); }
 void get_pairObject(void*, ExtValue* result) { result->setObject(ErrorObject::makeDynamicObject(new ErrorObject())); }
 
@@ -1078,8 +1080,16 @@ TEST_F(Machine, GetterSitesFollowTheirObject) {
       {"a", 0, 0, "A", "d", static_cast<intptr_t>(offsetof(Pair, a)), nullptr, nullptr, nullptr},
       {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
   };
+  constexpr ParamEntry quickTable[] = {
+      {"Q", 1, 3, "Q", nullptr, 0, nullptr, nullptr, nullptr},
+      {"a", 0, 0, "A", "d", static_cast<intptr_t>(offsetof(Pair, a)), nullptr, nullptr, nullptr},
+      {"x", 0, PARAM_READONLY, "Twice x", "d", 0, QuickGetter{get_twiceX}, nullptr, nullptr},
+      {"o", 0, PARAM_READONLY, "O", "oError", 0, QuickGetter{get_pairObject}, nullptr, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+  };
   Param twiceClass(twiceTable);
   Param negatedClass(negatedTable);
+  Param quickClass(quickTable);
   Param plainClass(pairTable);
   Pair first, second;
   first.x = 6;
@@ -1107,6 +1117,17 @@ TEST_F(Machine, GetterSitesFollowTheirObject) {
        -5},
       {"a getter again, read-only", [&] { fixed.setParamTable(twiceTable); },
        [&] { return bound(first, twiceClass, ExtObject::FlagReadOnly); }, -10, 12},
+      {"quick getters", [&] { fixed.setParamTable(quickTable); }, [&] { return bound(first, quickClass); }, -10,
+       12},
+      {"quick getters, cached", [] {}, [&] { return bound(second, quickClass); }, -10, -10},
+      {"quick getters, read-only", [] {}, [&] { return bound(first, quickClass, ExtObject::FlagReadOnly); }, -10,
+       12},
+      {"another getter after quick ones", [&] { fixed.setParamTable(negatedTable); },
+       [&] { return bound(second, negatedClass); }, 5, 5},
+      {"quick getters again", [&] { fixed.setParamTable(quickTable); }, [&] { return bound(first, quickClass); },
+       -10, 12},
+      {"a getter again after quick ones", [&] { fixed.setParamTable(twiceTable); },
+       [&] { return bound(first, twiceClass); }, -10, 12},
       {"no target", [&] { fixed.select(nullptr); }, [&] { return ExtObject(0, nullptr, &fixed); }, {}, {}},
       {"a held object", [&] { fixed.select(&first); }, [&] { return ExtObject(0, nullptr, &*held); }, 12, 12},
       {"freed, another at its address",
@@ -1118,7 +1139,7 @@ TEST_F(Machine, GetterSitesFollowTheirObject) {
        [&] { return ExtObject(0, nullptr, &*held); }, 12, 5},
   };
   const char* text = "move G.x,m1\nmove G.x,m[--m0]\npop m2\nmove [m3].x,m4\nmove [m3].x,m[--m0]\npop m5\n"
-                     "move G.o,m6\nmove [m3].o,m7\nreturn";
+                     "move G.o,m6\nmove [m3].o,m7\nmove 0,m8\nmove G.o,m8\nmove 0,m9\nmove [m3].o,m9\nreturn";
   code.setSource(SString(text));
   for (const Step& s : steps) {
     s.change();
@@ -1134,14 +1155,14 @@ TEST_F(Machine, GetterSitesFollowTheirObject) {
         LogCapture log;
         ASSERT_TRUE(vm.execute(&fresh)) << note;
         expectedLog = log.text();
-        for (int i = 1; i <= 7; i++) expected.push_back(cell(i));
+        for (int i = 1; i <= 9; i++) expected.push_back(cell(i));
       }
       vm.limits.stepLimit = limit;
       LogCapture log;
       ASSERT_TRUE(vm.execute(&code)) << note;
       vm.limits = VMachine::VMLimits();
       for (int i : {1, 2, 4, 5}) EXPECT_EQ(cell(i), expected[i - 1]) << note << " m" << i;
-      for (int i : {6, 7}) {
+      for (int i : {6, 7, 8, 9}) {
         EXPECT_EQ(cell(i).getType(), expected[i - 1].getType()) << note << " m" << i;
         if (cell(i).getType() == TypeObject) {
           EXPECT_EQ(cell(i).asObject().isReadOnly(), expected[i - 1].asObject().isReadOnly()) << note << " m" << i;
@@ -1161,7 +1182,9 @@ TEST_F(Machine, GetterSitesFollowTheirObject) {
 
 // A getter whose hook runs a script that drops the cell's reference to the
 // object being read, its last: the object lives on until the read is done,
-// then goes once, in the pure loop and under a step limit alike.
+// then goes once, in the pure loop and under a step limit alike. The same
+// for a quick getter whose result is written over that reference, after a
+// read over another copy of it, and for the hooked getter met at that site later.
 struct Dropped : DestrBase {
   int32_t x = 21;
   int* deletions = nullptr;
@@ -1171,10 +1194,13 @@ struct Dropped : DestrBase {
     ++*deletions;
   }
 };
-void get_afterHook(void* object, ExtValue* result) {
-  if (hook) hook();
+void get_ifAlive(void* object, ExtValue* result) {
   auto* dropped = static_cast<Dropped*>(static_cast<DestrBase*>(object));
   result->setInt(dropped->alive ? dropped->x * 2 : -1);
+}
+void get_afterHook(void* object, ExtValue* result) {
+  if (hook) hook();
+  get_ifAlive(object, result);
 }
 
 TEST_F(Machine, AGetterFreeingItsObjectReadsItFirst) {
@@ -1205,6 +1231,41 @@ TEST_F(Machine, AGetterFreeingItsObjectReadsItFirst) {
     EXPECT_TRUE(cell(3).isNull()) << limit;
     EXPECT_EQ(deletions, expected) << limit;
   }
+  constexpr ParamEntry quickTable[] = {
+      {"D", 1, 1, "D", nullptr, 0, nullptr, nullptr, nullptr},
+      {"x", 0, PARAM_READONLY, "Twice x", "d", 0, QuickGetter{get_ifAlive}, nullptr, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+  };
+  Param quickClass(quickTable);
+  struct Run {
+    Param* describer;
+    int limit;
+  };
+  const Run runs[] = {{&quickClass, 0},   {&quickClass, 0},   {&quickClass, 0}, {&quickClass, 100000},
+                      {&droppedClass, 0}, {&droppedClass, 0}, {&quickClass, 0}, {&droppedClass, 100000}};
+  code.setSource(SString("move [m3].x,m4\nmove [m3].x,m3\nreturn"));
+  for (const Run& r : runs) {
+    const bool hooked = r.describer == &droppedClass;
+    const std::string note = std::string(hooked ? "hooked" : "quick") + " " + std::to_string(r.limit);
+    vm.limits.stepLimit = r.limit;
+    auto* dropped = new Dropped;
+    dropped->deletions = &deletions;
+    cell(3) = ExtValue(ExtObject::refCounted(dropped, r.describer));
+    cell(4) = cell(3);
+    LogCapture log;
+    ASSERT_TRUE(vm.execute(&code)) << note;
+    expected++;
+    EXPECT_EQ(cell(4), ExtValue(42)) << note;
+    // The hook emptied m3 before the second read.
+    if (hooked) {
+      EXPECT_TRUE(cell(3).isInvalid()) << note;
+    } else {
+      EXPECT_EQ(cell(3), ExtValue(42)) << note;
+      EXPECT_EQ(log.text(), "") << note;
+    }
+    EXPECT_EQ(deletions, expected) << note;
+  }
+  vm.limits = VMachine::VMLimits();
 }
 
 // A named read keeps where its field lies (its place in the target) or its
@@ -1413,6 +1474,8 @@ TEST_F(Machine, CallsStoppedAtAnyStepMatchTheGeneralStep) {
     EXPECT_EQ(runAndDescribe(code, limit, false), runAndDescribe(code, limit, true)) << "limit " << limit;
 }
 
+void get_threeF(void* object, ExtValue* result) { result->setInt(3 * static_cast<Thing*>(object)->f); }
+
 // Loops and functions run their most frequent runs of instructions as one: a
 // jump to a later part of a run, a stop between two parts (a step limit, the
 // stack pointer a part moved) and a changed later word find what the general
@@ -1474,6 +1537,18 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
     return text;
   };
   const std::string quickCalls = withProcedure("twice"), plainCalls = withProcedure("double");
+  // A compiled loop over s0 = 0..4 adding the quick getter q.f3 of q = Q in s1, then Q.f3 into m8, to m7.
+  constexpr ParamEntry quickTable[] = {
+      {"Q", 1, 1, "Q", nullptr, 0, nullptr, nullptr, nullptr},
+      {"f3", 0, PARAM_READONLY, "Three times f", "d", 0, QuickGetter{get_threeF}, nullptr, nullptr},
+      {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+  };
+  Param quick(quickTable, &target, "Q");
+  code.addObject(&quick);
+  const char* const quickGetters =
+      "move 0,m7\npush Q.*\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\npush s1\nmove s0,m1\n"
+      "move [m1].f3,s0\nadd s0,m7\ninc m0\nmove Q.f3,m8\nadd m8,m7\npush s0\ninc s1\ninc m0\njump :_l\n:_e\n"
+      "add 2,m0\nreturn";
   // A compiled loop over i = s0 = 0..4 with v = s1, v.add(argument) as a statement and m7 += v[i], the get
   // first or after the add: v[i] = i % 3 is summed in m7.
   auto vectorCalls = [](const char* start, const char* vector, const char* argument, bool getFirst) {
@@ -1665,6 +1740,10 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       {"tests past the stack's end", pastEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 0, setIf(OperatorGreater, MODE_OFFSET), 0},
       {"a field read by a getter", getter.c_str(), setIf(OperatorLess, MODE_OFFSET), 1110406, setIf(OperatorGreater, MODE_OFFSET), 1110406},
       {"a field of a read-only object", readOnly.c_str(), setIf(OperatorLess, MODE_OFFSET), 45446, setIf(OperatorGreater, MODE_OFFSET), 1094022},
+      {"a quick getter of a variable", quickGetters, plain(OP_MOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET), 30,
+       plain(OP_XMOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET), 30},
+      {"a quick getter of a fixed object", quickGetters, plain(OP_MOVE, MODE_MEMBER_NAME, MODE_REGISTER), 30,
+       plain(OP_XMOVE, MODE_MEMBER_NAME, MODE_REGISTER), 30},
       {"a pushed cell clamped to the stack pointer",
        "move 7,m7\nmove 1,m1\npush 3\nmove s0,m[--m1]\nmove s0,s1\nadd 1,m0\nmove 1,m7\nreturn",
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 7},
@@ -1690,6 +1769,7 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
     }
   }
   code.removeObject(&fields);
+  code.removeObject(&quick);
 }
 
 // Native calls, member reads and calls into another code run inside the fast
