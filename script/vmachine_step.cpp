@@ -1268,6 +1268,9 @@ namespace {
 // their values before, to put back when it hands the instruction on.
 class RegisterMoves {
  public:
+  // Only the first count moves are ever read. Zeroing them cost more than the
+  // moves at every pure read, so they are declared written (no instruction).
+  RegisterMoves() { asm("" : "=m"(moved)); }
   // reg holds the int before, so there is nothing to release.
   void set(ExtValue* reg, int32_t before, int32_t value) {
     moved[count++] = {reg, before};
@@ -1287,7 +1290,7 @@ class RegisterMoves {
     ExtValue* reg;
     int32_t before;
   };
-  Move moved[3] = {};
+  Move moved[3];
   int count = 0;
 };
 
