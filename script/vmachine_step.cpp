@@ -1479,6 +1479,20 @@ VMWord* pureCondition(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   }
 }
 
+// The cell a pure named read writes, null when a register it reads holds no
+// int (moves then tells what to put back). A register is not m0 (left to
+// step, with one past the stack): the loop need not check the stack pointer
+// after the read.
+template <int B>
+[[gnu::always_inline]] inline ExtValue* readDestination(VMachine& vm, VMWord*& pc, RegisterMoves& moves) {
+  if constexpr (B == MODE_REGISTER) {
+    const uint64_t number = *pc++;
+    return number - 1 < VMachine::STACK_SIZE - 1 ? vm.stackCell(0) + number : nullptr;
+  } else {
+    return pureCell<B>(vm, pc, moves);
+  }
+}
+
 // A plain number field read by name into a cell, when the site's cached row
 // still stands: of a fixed object (A MODE_MEMBER_NAME; the operand words:
 // object, read-only, name, direct read, cache row) or of the object in a cell
@@ -1547,18 +1561,9 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   auto write = [&vm, &pc, &moves](auto value) -> VMWord* {
     // A stack cell mostly holds the object read, pushed for the read: its
     // reference goes unless it is the last. Other cells are left to step
-    // with anything but a number (releasing there cost every read). A
-    // register is not m0 (left to step, with one past the stack): the loop
-    // need not check the stack pointer after the read.
-    ExtValue* b;
-    if constexpr (B == MODE_REGISTER) {
-      const uint64_t number = *pc++;
-      if (number - 1 >= VMachine::STACK_SIZE - 1) return nullptr;
-      b = vm.stackCell(0) + number;
-    } else {
-      b = pureCell<B>(vm, pc, moves);
-      if (!b) return moves.handOver();
-    }
+    // with anything but a number (releasing there cost every read).
+    ExtValue* b = readDestination<B>(vm, pc, moves);
+    if (!b) return moves.handOver();
     if constexpr (B == MODE_OFFSET) {
       if (!b->releaseUnlessLast()) return moves.handOver();
     } else if (!holdsNothing(*b)) {
@@ -1618,16 +1623,8 @@ VMWord* pureGetterRead(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
   if (!row || !row->function.quickGetter) return nullptr;
   pc += 2;
   RegisterMoves moves;
-  ExtValue* b;
-  if constexpr (B == MODE_REGISTER) {
-    // Not m0, as in pureNamedRead.
-    const uint64_t number = *pc++;
-    if (number - 1 >= VMachine::STACK_SIZE - 1) return nullptr;
-    b = vm.stackCell(0) + number;
-  } else {
-    b = pureCell<B>(vm, pc, moves);
-    if (!b) return moves.handOver();
-  }
+  ExtValue* b = readDestination<B>(vm, pc, moves);
+  if (!b) return moves.handOver();
   if (b->getType() == TypeString || !dropsNoLastReference(*b, read)) return moves.handOver();
   // Frees nothing (dropsNoLastReference); the getter's result starts null.
   b->releaseUnlessLast();
