@@ -1268,15 +1268,19 @@ namespace {
 // their values before, to put back when it hands the instruction on.
 class RegisterMoves {
  public:
-  // Only the first count moves are ever read. Zeroing them cost more than the
-  // moves at every pure read, so they are declared written (no instruction).
-  RegisterMoves() { asm("" : "=m"(moved)); }
   // reg holds the int before, so there is nothing to release.
   void set(ExtValue* reg, int32_t before, int32_t value) {
     moved[count++] = {reg, before};
     holdsIntAsChecked(*reg);
     reg->setInt(value);
   }
+  // Only the first count moves, each written by set, are read. Left
+  // uninitialised: zeroing them cost more than the moves at every pure read,
+  // and g++ cannot see that count guards them.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   VMWord* handOver() {
     while (count > 0) {
       count--;
@@ -1284,6 +1288,9 @@ class RegisterMoves {
     }
     return nullptr;
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
  private:
   struct Move {
