@@ -34,10 +34,11 @@ const char* const FRESH_RUN =
 
 int64_t evaluated(Simulator& sim) { return sim.eval(SString("return ExpState.evaluated;")).getInt(); }
 
-// A fresh experiment in one simulator, started.
+// A fresh experiment in one simulator, started; setUp (a seed, say) is run before the experiment's init.
 struct FreshExperiment {
-  FreshExperiment() {
+  explicit FreshExperiment(const char* setUp = nullptr) {
     sim.init();
+    if (setUp) sim.eval(SString(setUp));
     sim.eval(SString(FRESH_RUN));
     sim.startIfIdle();
   }
@@ -67,12 +68,8 @@ BENCHMARK(BM_StandardExperimentOneCore)->Unit(benchmark::kMillisecond);
 // A seeded run's steps counted once: the first 2000 from a fresh start (argument 0), or 20000 after as many steps
 // as the argument, when the creatures have evolved bodies of several parts and the gene pool is full of records.
 void BM_StandardExperimentFixedSteps(benchmark::State& state) {
-  ShippedData data;
-  Simulator sim;
-  sim.init();
-  sim.eval(SString("Math.seed = 0;"));
-  sim.eval(SString(FRESH_RUN));
-  sim.startIfIdle();
+  FreshExperiment experiment("Math.seed = 0;");
+  Simulator& sim = experiment.sim;
   const int64_t warmUp = state.range(0);
   for (auto _ : state) {
     for (int64_t i = 0; i < warmUp; i++) sim.step();
