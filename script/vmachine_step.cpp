@@ -2196,6 +2196,22 @@ constexpr PureSequence pureSequences[] = {
 };
 constexpr int FIRST_SEQUENCE_CASE = *std::max_element(inlineCases.begin(), inlineCases.end()) + 1;
 static_assert(FIRST_SEQUENCE_CASE + (int)std::size(pureSequences) <= DecodedInstruction::LAST_INLINE_CASE);
+// A sequence by its first part's handler and its second part's word (each has two parts at least).
+constexpr std::pair<int, VMWord> sequenceStart(int sequence) {
+  return {pureSequences[sequence].parts[0].handler, pureSequences[sequence].parts[1].word};
+}
+static_assert(std::all_of(std::begin(pureSequences), std::end(pureSequences),
+                          [](const PureSequence& sequence) { return sequence.length() >= 2; }));
+// The sequences ordered by their start, in their own order among those of one start (the first that matches is
+// taken), so that decoding an instruction looks only at the sequences that can start there.
+constexpr auto sequencesByStart = [] {
+  std::array<int, std::size(pureSequences)> order{};
+  for (int i = 0; i < (int)order.size(); i++) order[i] = i;
+  std::sort(order.begin(), order.end(), [](int a, int b) {
+    return sequenceStart(a) != sequenceStart(b) ? sequenceStart(a) < sequenceStart(b) : a < b;
+  });
+  return order;
+}();
 
 // A part as a type, for the pure loop to run it with the handler inline.
 template <int Handler, VMWord Word, auto Run, auto Local>
@@ -2764,19 +2780,25 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
   }
   const int index = handlerIndex(word);
   // The first of a sequence, followed by the others each whole inside the code.
-  for (int i = 0; i < (int)std::size(pureSequences); i++) {
+  const VMWord* second = operands + words;
+  if (second >= code->end()) return decodedEntry(word, words, index);
+  const std::pair<int, VMWord> start{index, *second};
+  auto candidate = std::lower_bound(sequencesByStart.begin(), sequencesByStart.end(), start,
+                                    [](int sequence, const auto& key) { return sequenceStart(sequence) < key; });
+  for (; candidate != sequencesByStart.end() && sequenceStart(*candidate) == start; ++candidate) {
+    const int i = *candidate;
     const PureSequence& sequence = pureSequences[i];
-    if (sequence.parts[0].handler != index) continue;
+    const int length = sequence.length();
     const VMWord* after = operands + words;
     int n = 1;
-    for (; n < sequence.length(); n++) {
+    for (; n < length; n++) {
       const SequencePart& part = sequence.parts[n];
       if (after >= code->end() || *after != part.word || operandWordsOf(part.word) >= code->end() - after ||
           handlerIndex(part.word) != part.handler)
         break;
       after += 1 + operandWordsOf(part.word);
     }
-    if (n == sequence.length()) return DecodedInstruction::make(word, words, index, FIRST_SEQUENCE_CASE + i);
+    if (n == length) return DecodedInstruction::make(word, words, index, FIRST_SEQUENCE_CASE + i);
   }
   return decodedEntry(word, words, index);
 }
