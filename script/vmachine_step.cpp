@@ -2207,9 +2207,8 @@ static_assert(std::all_of(std::begin(pureSequences), std::end(pureSequences),
 constexpr auto sequencesByStart = [] {
   std::array<int, std::size(pureSequences)> order{};
   for (int i = 0; i < (int)order.size(); i++) order[i] = i;
-  std::sort(order.begin(), order.end(), [](int a, int b) {
-    return sequenceStart(a) != sequenceStart(b) ? sequenceStart(a) < sequenceStart(b) : a < b;
-  });
+  std::sort(order.begin(), order.end(),
+            [](int a, int b) { return std::pair(sequenceStart(a), a) < std::pair(sequenceStart(b), b); });
   return order;
 }();
 
@@ -2789,7 +2788,7 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
     const int i = *candidate;
     const PureSequence& sequence = pureSequences[i];
     const int length = sequence.length();
-    const VMWord* after = operands + words;
+    const VMWord* after = second;
     int n = 1;
     for (; n < length; n++) {
       const SequencePart& part = sequence.parts[n];
