@@ -1641,6 +1641,18 @@ VMWord* pureGetterRead(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRan
   return pc;
 }
 
+// A named read where the member is mostly a quick getter: the getter's read,
+// else the field's (which holds a getter found at the site for the getter read).
+template <int A, int B>
+VMWord* pureMemberRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::CodeRange& code,
+                       std::atomic<uint64_t>& entry) {
+  if (VMWord* next = pureGetterRead<A, B>(vm, pc, word, code, entry)) return next;
+  return pureNamedRead<A, B>(vm, pc, word, code, entry);
+}
+// Met only as a sequence part's value, which g++ 12 leaves uninstantiated.
+template VMWord* pureMemberRead<MODE_MEMBER_NAME + 1, MODE_OFFSET>(VMachine&, VMWord*, VMWord,
+                                                                  const VMachine::CodeRange&, std::atomic<uint64_t>&);
+
 // A number stored by name into a plain number field that the site's cached
 // row sets in place (DIRECT_WRITE), of a fixed object (B MODE_MEMBER_NAME) or
 // of the object in a cell (B MODE_MEMBER_NAME + 1), words as in
@@ -2107,8 +2119,18 @@ bool localPushedField(VMachine& vm, VMWord*& next, VMWord, int32_t& sp, const VM
   Q(H_TO_MEMBER + (MODE_OFFSET - MODE_IMMEDIATE) * MEMBER_MODES + MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX,            \
     makeInstruction(OP_MOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE),                               \
     (pureNamedWrite<MODE_OFFSET, MODE_MEMBER_NAME + 1>), nullptr)
+/* move [m1].x,s0 of an object just fetched, where x is mostly a quick getter (a population's size) */
+#define READ_MEMBER(Q)                                                                                                \
+  Q(H_FROM_MEMBER + (MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX) * CELL_MODES + MODE_OFFSET - MODE_REGISTER,             \
+    makeInstruction(OP_MOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET, MODE_NONE, MODE_NONE),                               \
+    (pureMemberRead<MODE_MEMBER_NAME + 1, MODE_OFFSET>), nullptr)
 #define XMOVE_CELL(Q) PURE_PART(Q, H_XMOVE, OP_XMOVE, MODE_OFFSET, MODE_OFFSET)        /* xmove s-1,s0 */
 #define MOD_CELL(Q) PURE_PART(Q, H_MOD, OP_MOD, MODE_CONSTANT, MODE_OFFSET)             /* mod 1000,s0 */
+#define RESERVE_CELL(Q) PURE_UNARY_PART(Q, H_DEC, OP_DEC, MODE_REGISTER) /* dec m0 */
+#define CALL_FIXED_WITH_NUMBER(Q) /* call Obj.name,0: one constant argument */                                            \
+  Q(H_NATIVE_CALL + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + 1,                                   \
+    makeInstruction(OP_CALL, MODE_MEMBER_NAME, MODE_CONSTANT, MODE_NONE, MODE_NONE),                                 \
+    (VMachine::pureNativeCall<MODE_MEMBER_NAME, 1>), nullptr)
 #define CALL_ON_CELL(Q) /* call [m1].name, its arguments on the stack */                                              \
   Q(H_NATIVE_CALL + (MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS,                                   \
     makeInstruction(OP_CALL, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE, MODE_NONE),                                   \
@@ -2169,6 +2191,9 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), READ_FIELD(Q), UNIQ_CELL(Q))                                          \
   S(PUSH_CELL(Q), TO_REGISTER(Q), READ_FIELD(Q), UNIQ_CELL(Q))                                                        \
   S(PUSH_CELL(Q), TO_REGISTER(Q), READ_FIELD(Q))                                                                      \
+  /* a member of an element of a fixed object, Populations[0].size: dec m0; call Populations.get,0; */              \
+  /* move s0,m1; move [m1].size,s0 */                                                                                 \
+  S(RESERVE_CELL(Q), CALL_FIXED_WITH_NUMBER(Q), TO_REGISTER(Q), READ_MEMBER(Q))                                       \
   /* the assignment to the field of a variable: move s1,m1; move m[m0++],s0; move s0,[m1].x; inc m0 */               \
   S(TO_REGISTER(Q), POP_CELL(Q), WRITE_FIELD(Q), DROP_CELL(Q))                                                      \
   /* the object and the first argument pushed before a computed argument: after the longer runs they start */        \

@@ -13,6 +13,7 @@
 #include "tests/test_support.h"
 #include <functional>
 #include <gtest/gtest.h>
+#include <regex>
 #include <string>
 
 namespace {
@@ -55,6 +56,16 @@ void get_hooked(void* object, ExtValue* result) {
   result->setInt(box(object)->v);
 }
 
+// What Q.pick hands its caller, made anew at each call; set by a test.
+std::function<ExtValue()> pick;
+void p_pick(void*, ExtValue*, ExtValue* result) { *result = pick(); }
+bool quick_pick(void* object, ExtValue* arguments, ExtValue* result) {
+  quickCalls++;
+  p_pick(object, arguments, result);
+  return true;
+}
+void get_doubled(void* object, ExtValue* result) { result->setInt(2 * box(object)->v); }
+
 // f is another procedure in each table, at another index; so is "tag".
 constexpr ParamEntry scaleTable[] = {
     {"S", 1, 6, "S", nullptr, 0, nullptr, nullptr, nullptr},
@@ -74,7 +85,32 @@ constexpr ParamEntry plusTable[] = {
     {"times", 0, 0, "Plus", "p d(d)", 0, p_plus, nullptr, nullptr},
     {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
-static_assert(paramFieldCountMatches(scaleTable) && paramFieldCountMatches(plusTable));
+// Tables with a member x of each kind: a quick getter, a plain field, a getter.
+constexpr ParamEntry quickXTable[] = {
+    {"QX", 1, 2, "QX", nullptr, 0, nullptr, nullptr, nullptr},
+    {"v", 0, 0, "V", "d", MEMBER_OFFSET(Box, v), nullptr, nullptr, nullptr},
+    {"x", 0, PARAM_READONLY, "Doubled", "d", 0, QuickGetter{get_doubled}, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+constexpr ParamEntry fieldXTable[] = {
+    {"FX", 1, 1, "FX", nullptr, 0, nullptr, nullptr, nullptr},
+    {"x", 0, 0, "X", "d", MEMBER_OFFSET(Box, v), nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+constexpr ParamEntry getterXTable[] = {
+    {"GX", 1, 2, "GX", nullptr, 0, nullptr, nullptr, nullptr},
+    {"f", 0, 0, "Scaled", "p d(d)", 0, p_scaled, nullptr, nullptr},
+    {"x", 0, PARAM_READONLY, "Doubled", "d", 0, get_doubled, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+constexpr ParamEntry pickTable[] = {
+    {"Q", 1, 1, "Q", nullptr, 0, nullptr, nullptr, nullptr},
+    {"pick", 0, 0, "Pick", "p o(d)", 0, {p_pick, quick_pick}, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(scaleTable) && paramFieldCountMatches(plusTable) &&
+              paramFieldCountMatches(quickXTable) && paramFieldCountMatches(fieldXTable) &&
+              paramFieldCountMatches(getterXTable) && paramFieldCountMatches(pickTable));
 
 // Keeps no layout stamp, yet has a table and a target, as a class from
 // elsewhere may: a site keeps its rows with their key (the table) and id.
@@ -93,7 +129,10 @@ class ListedObject : public ParamList {
 class NativeCallSites : public ::testing::Test {
  protected:
   NativeCallSites() { code.compiler = &compiler; }
-  ~NativeCallSites() override { duringCall = nullptr; }
+  ~NativeCallSites() override {
+    duringCall = nullptr;
+    pick = nullptr;
+  }
 
   // Runs c with the object in m3: what it logged and left in m1 and m2.
   std::string run(VMCode& c, const ExtValue& object) {
@@ -255,6 +294,68 @@ TEST_F(NativeCallSites, AHandleMadeWhereAFreedOneWasIsCalledAnew) {
     ScriptAnchor anchor;
     EXPECT_EQ(run(code, ExtValue(anchor.get(c.target, *c.classParam))), c.expected);
   }
+}
+
+// A member read of the object a fixed object's procedure returns, as
+// Populations[0].size compiles (the call, the object kept in m1, its member
+// read into the call's cell): given in turn objects whose member is a quick
+// getter, a plain field or a getter, of another target, read only, missing,
+// counted by the call's cell alone, and values that are not objects, each run
+// reads what a fresh site reads, messages included. So does a loop of them
+// under a step limit, stopped where the traced loop stops.
+TEST_F(NativeCallSites, AMemberOfAFetchedObjectIsReadAsAFreshSiteReadsIt) {
+  Box target(0), first(2), second(3);
+  Param fixed(pickTable, &target, "Q");
+  code.addObject(&fixed);
+  Param quickClass(quickXTable), fieldClass(fieldXTable), getterClass(getterXTable), scaleClass(scaleTable);
+  auto bound = [](Box& b, Param& describer, int flags = 0) {
+    return ExtValue(ExtObject(ExtObject::FlagBoundObject | flags, &b, &describer));
+  };
+  const std::function<ExtValue()> picks[] = {
+      [&] { return bound(first, quickClass); },
+      [&] { return bound(second, quickClass); },
+      [&] { return bound(first, fieldClass); },
+      [&] { return bound(second, getterClass); },
+      [&] { return bound(first, quickClass, ExtObject::FlagReadOnly); },
+      [&] { return bound(first, scaleClass); },  // no member x
+      [&] { return ExtValue(ExtObject::refCounted(new Box(7), &quickClass)); },
+      [&] { return ExtValue(ExtObject::refCounted(new Box(8), &fieldClass)); },
+      [] { return ExtValue(); },
+      [] { return ExtValue(5); },
+      [&] { return bound(second, quickClass); },
+  };
+  const char* text = "dec m0\ncall Q.pick,0\nmove s0,m1\nmove [m1].x,s0\nmove m[m0++],m2\nreturn";
+  code.setSource(SString(text));
+  // An object made at each call is described by another address each time.
+  auto seen = [this](VMCode& c) { return std::regex_replace(run(c, ExtValue()), std::regex(" at 0x[0-9a-f]+"), ""); };
+  quickCalls = 0;
+  for (size_t i = 0; i < std::size(picks); i++) {
+    pick = picks[i];
+    VMCode site(&code, SString(text));
+    site.compiler = &compiler;
+    const std::string expected = seen(site);
+    EXPECT_EQ(seen(code), expected) << "pick " << i;
+    EXPECT_EQ(seen(code), expected) << "pick " << i << ", kept";
+  }
+  EXPECT_GT(quickCalls, 0);  // the kept site called the quick form
+
+  code.setSource(SString("move 0,m2\n:_loop\ndec m0\ncall Q.pick,0\nmove s0,m1\nmove [m1].x,s0\n"
+                         "add m[m0++],m2\njump :_loop"));
+  pick = picks[0];
+  for (int limit = 40; limit < 48; limit++) {
+    std::string seen[2];
+    for (int traced = 1; traced >= 0; traced--) {
+      vm.limits.stepLimit = limit;
+      vm.trace = traced;
+      testing::internal::CaptureStdout();
+      seen[traced] = run(code, ExtValue());
+      testing::internal::GetCapturedStdout();
+      vm.limits = VMachine::VMLimits();
+      vm.trace = 0;
+    }
+    EXPECT_EQ(seen[0], seen[1]) << "limit " << limit;
+  }
+  code.removeObject(&fixed);
 }
 
 }  // namespace
