@@ -2,16 +2,20 @@
 # tools/step_split.py - machine instructions per step of the standard experiment, split into script and physics.
 # Usage: tools/step_split.py <build-dir>   (configured with -DZYLO_BENCH=ON; needs valgrind)
 # Runs BM_StandardExperimentFixedSteps's two windows under callgrind, counting only inside measuredSteps: the
-# first steps of a fresh start (one-stick creatures), and steps after a long seeded run (evolved bodies). Reads
-# the inclusive costs of the machine's runs (the experiment's handlers) and of the physics engine's step.
+# first steps of a fresh start (one-stick creatures), and steps after a long seeded run (evolved bodies); then
+# the long run with its window as a whole, counting inside every step. Reads the inclusive costs of the
+# machine's runs (the experiment's handlers) and of the physics engine's step.
 import os
 import re
 import subprocess
 import sys
 import tempfile
 
-WINDOWS = (("fresh start", "0", 2000), ("after 400000 steps", "400000", 20000))  # the benchmark's arguments, steps
 MEASURED = "(anonymous namespace)::measuredSteps(Simulator&, int)"
+STEP = "Simulator::step()"
+# Each window: its name, the benchmark's argument, the steps counted, the function counted inside.
+WINDOWS = (("fresh start", "0", 2000, MEASURED), ("after 400000 steps", "400000", 20000, MEASURED),
+           ("the whole run of 420000 steps", "400000", 420000, STEP))
 PARTS = (("script", "VMachine::runFrom(VMachine::Position const*)"), ("physics", "KinetrelEngine::step()"))
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
@@ -28,20 +32,21 @@ def cost(text, function):
 
 with tempfile.TemporaryDirectory() as folder:
     runs = []
-    for name, argument, steps in WINDOWS:
-        out = os.path.join(folder, argument + ".out")
-        runs.append((name, steps, out, subprocess.Popen(
-            ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, "--toggle-collect=*measuredSteps*",
+    for number, (name, argument, steps, counted) in enumerate(WINDOWS):
+        out = os.path.join(folder, "%d.out" % number)
+        toggle = "*measuredSteps*" if counted == MEASURED else counted
+        runs.append((name, steps, counted, out, subprocess.Popen(
+            ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, "--toggle-collect=" + toggle,
              binary, "--benchmark_filter=BM_StandardExperimentFixedSteps/%s/" % argument],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)))
-    for name, steps, out, run in runs:
+    for name, steps, counted, out, run in runs:
         if run.wait() != 0:
             sys.exit("the %s window did not run" % name)
         text = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", out], check=True,
                               capture_output=True, text=True).stdout
-        total = cost(text, MEASURED)
+        total = cost(text, counted)
         if not total:
-            sys.exit("no cost of %s found" % MEASURED)
+            sys.exit("no cost of %s found" % counted)
         print("%s: instructions per step: %d" % (name, total / steps))
         rest = total
         for part, function in PARTS:
