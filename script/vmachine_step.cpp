@@ -2507,6 +2507,110 @@ template <int Pushes, bool Remainder, bool Statement>
   pc += called ? end - 5 : at + 4;
   return before + (called ? 3 : 1);
 }
+
+// The instructions of a test after its push (TEST_BRANCHES): the comparison,
+// against a constant or (rightCell) the cell below the pushed one, and the branch.
+constexpr VMWord testSetWord(int condition, bool rightCell) {
+  return makeInstruction(OP_SETIF, MODE_OFFSET, MODE_CONDITION + condition, rightCell ? MODE_OFFSET : MODE_CONSTANT,
+                         MODE_OFFSET);
+}
+constexpr VMWord testBranchWord(bool branchIs) {
+  return branchIs ? conditionWord(MODE_POP, OperatorEqual, MODE_CONSTANT)
+                  : zeroConditionWord(OperatorLooseEqual, MODE_POP);
+}
+struct TestShape {
+  int condition = -1;  // none: the parts are not a test after its push
+  bool field = false, rightCell = false, branchIs = false;
+};
+template <typename... Parts>
+constexpr TestShape testShape() {
+  constexpr VMWord words[] = {Parts::word...};
+  constexpr int n = sizeof...(Parts);
+  for (int condition : {OperatorEqual, OperatorNotEqual, OperatorGreaterEq, OperatorLessEq, OperatorGreater, OperatorLess})
+    for (bool field : {false, true})
+      for (bool rightCell : {false, true})
+        for (bool branchIs : {false, true})
+          if (n == (rightCell ? 4 : 3) && words[0] == (field ? PUSHED_FIELD(PART_WORD) : PUSH_CELL(PART_WORD)) &&
+              words[1] == testSetWord(condition, rightCell) && words[n - 1] == testBranchWord(branchIs) &&
+              (!rightCell || words[2] == DROP_CELL(PART_WORD)))
+            return {condition, field, rightCell, branchIs};
+  return {};
+}
+
+// A test on ints as a whole: push sA, or a fixed object's int field pushed;
+// setif s0,c,K,s0, or setif s1,c,s0,s1; inc m0 (rightCell: against the cell
+// below); the branch on the popped result, if m[m0++],==,K,:end (branchIs) or
+// if ~=,m[m0++],:else. The cells and m0 end as the parts leave them: the
+// pushed cell holds the result (rightCell: the value, the cell below the
+// result). Null, nothing changed, wherever a part would not run so.
+template <bool Field, int Condition, bool RightCell, bool BranchIs>
+[[gnu::always_inline]] inline VMWord* wholeTest(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
+  constexpr int set = Field ? 7 : 4;  // the words of each instruction
+  constexpr int drop = set + (RightCell ? 7 : 6);
+  constexpr int branch = drop + (RightCell ? 2 : 0);
+  constexpr int end = branch + (BranchIs ? 4 : 3);
+  if (pc[set] != testSetWord(Condition, RightCell) || pc[branch] != testBranchWord(BranchIs) ||
+      (RightCell && pc[drop] != DROP_CELL(PART_WORD)))
+    return nullptr;
+  // Every register m0; the comparison's cells s0, s0 (rightCell: s1, s0, s1).
+  VMWord registers = pc[Field ? 6 : 1] | pc[set + 1] | pc[branch + 1];
+  if constexpr (!Field) registers |= pc[3];
+  if constexpr (RightCell)
+    registers |= pc[set + 3] | pc[set + 5] | pc[drop + 1] | (pc[set + 2] - 1) | pc[set + 4] | (pc[set + 6] - 1);
+  else
+    registers |= pc[set + 4] | pc[set + 2] | pc[set + 5];
+  if (registers) return nullptr;
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  const int64_t top = pointer->asInt();
+  // The pushed cell above the registers; the cell below it in the stack.
+  if (static_cast<uint64_t>(top - 1 - REGISTER_CELLS) >= VMachine::STACK_SIZE - REGISTER_CELLS ||
+      (RightCell && top >= VMachine::STACK_SIZE))
+    return nullptr;
+  ExtValue* below = pointer + top;
+  ExtValue* pushed = below - 1;
+  int32_t value;
+  if constexpr (Field) {
+    const auto* describer = reinterpret_cast<const ParamInterface*>(pc[1]);
+    const char* storage =
+        describer ? numberFieldPlace(describer, describer->fieldTarget(), OWN_STAMP, pc + 4) : nullptr;
+    if (!storage || !(pc[4] & DIRECT_INT)) return nullptr;
+    value = *reinterpret_cast<const int32_t*>(storage);
+  } else {
+    const ExtValue* source = localCell(vm, top + static_cast<int64_t>(pc[2]));
+    if (!source || source->getType() != TypeInt) return nullptr;
+    value = source->asInt();
+  }
+  if (!takesInt(*pushed)) return nullptr;
+  int32_t result;
+  if constexpr (RightCell) {
+    if (below->getType() != TypeInt) return nullptr;
+    result = holds(Condition, below->asInt(), value);
+  } else {
+    const auto* right = reinterpret_cast<const ExtValue*>(pc[set + 3]);
+    if (right->getType() != TypeInt) return nullptr;
+    result = holds(Condition, value, right->asInt());
+  }
+  int32_t jumpsAt = 0;
+  if constexpr (BranchIs) {
+    const auto* right = reinterpret_cast<const ExtValue*>(pc[branch + 2]);
+    if (right->getType() != TypeInt) return nullptr;
+    jumpsAt = right->asInt();
+  }
+  VMWord* next = pc + end;
+  if (result == jumpsAt) {
+    next = reinterpret_cast<VMWord*>(pc[end - 1]);
+    if (!code.contains(next)) return nullptr;
+  }
+  if constexpr (RightCell) {
+    pushed->setInt(value);
+    below->setInt(result);
+    pointer->setInt(static_cast<int32_t>(top + 1));
+  } else {
+    pushed->setInt(result);
+  }
+  return next;
+}
 #undef PART_WORD
 #undef PART_TYPE
 
@@ -2538,6 +2642,15 @@ template <bool Counted, typename First, typename... Rest>
                                                       const VMachine::CodeRange& range,
                                                       std::atomic<uint64_t>& slot, uintptr_t toEntry) {
   constexpr int thisCase = sequenceCase<First, Rest...>();
+  if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
+    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
+      if (VMWord* next = wholeTest<test.field, test.condition, test.rightCell, test.branchIs>(vm, pc, range)) {
+        pc = next;
+        if constexpr (Counted) budget -= 1 + (int64_t)sizeof...(Rest);
+        return SequenceEnd::checked;  // m0 left where the stack pointer check passed
+      }
+    }
+  }
   if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
     constexpr int64_t parts = 1 + sizeof...(Rest);
     if (!Counted || budget >= parts) {
