@@ -2342,6 +2342,11 @@ constexpr int CALL_MOVED_CASE =
     partsCase({TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM), DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM)});
 constexpr int CALL_STATEMENT_CASE =
     partsCase({TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM), DROP_CELLS(PART_ITEM), XMOVE_CELL(PART_ITEM)});
+#define INC_CELL(Q) PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET) /* inc s1 */
+constexpr int LOOP_STEP_CASE =
+    partsCase({PUSH_CELL(PART_ITEM), INC_CELL(PART_ITEM), DROP_CELL(PART_ITEM), JUMP_PART(PART_ITEM)});
+constexpr int DROPPED_LOOP_STEP_CASE = partsCase(
+    {DROP_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), INC_CELL(PART_ITEM), DROP_CELL(PART_ITEM), JUMP_PART(PART_ITEM)});
 #undef PART_ITEM
 
 // The runs below computed as a whole, in the common case: the cells
@@ -2524,7 +2529,7 @@ struct TestShape {
 };
 template <typename... Parts>
 constexpr TestShape testShape() {
-  constexpr VMWord words[] = {Parts::word...};
+  constexpr VMWord words[] = {Parts::word..., 0};  // a third word for the shortest runs, a part of none
   constexpr int n = sizeof...(Parts);
   for (int condition : {OperatorEqual, OperatorNotEqual, OperatorGreaterEq, OperatorLessEq, OperatorGreater, OperatorLess})
     for (bool field : {false, true})
@@ -2611,6 +2616,37 @@ template <bool Field, int Condition, bool RightCell, bool BranchIs>
   }
   return next;
 }
+// i++ as a loop's statement and its jump back, push s0; inc s1; inc m0;
+// jump :top, on an int (Dropped: after inc m0, a call statement's dropped
+// result): the pushed cell keeps i, the variable holds i + 1. Null, nothing
+// changed, wherever a part would not run so.
+template <bool Dropped>
+[[gnu::always_inline]] inline VMWord* wholeLoopStep(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
+  constexpr int push = Dropped ? 2 : 0;  // the words of each instruction
+  constexpr int inc = push + 4, drop = inc + 3, jump = drop + 2;
+  if (pc[inc] != INC_CELL(PART_WORD) || pc[drop] != DROP_CELL(PART_WORD) || pc[jump] != JUMP_PART(PART_WORD) ||
+      (Dropped && pc[push] != PUSH_CELL(PART_WORD)))
+    return nullptr;
+  // Every register m0, the push's s0 and the inc's s1.
+  if (pc[push + 1] | pc[push + 2] | pc[push + 3] | pc[inc + 1] | (pc[inc + 2] - 1) | pc[drop + 1] |
+      (Dropped ? pc[1] : 0))
+    return nullptr;
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  const int64_t top = pointer->asInt() + Dropped;
+  // The variable in the stack, the pushed cell above the registers.
+  if (static_cast<uint64_t>(top - 1 - REGISTER_CELLS) >= VMachine::STACK_SIZE - 1 - REGISTER_CELLS) return nullptr;
+  ExtValue* variable = pointer + top;
+  ExtValue* pushed = variable - 1;
+  auto* target = reinterpret_cast<VMWord*>(pc[jump + 1]);
+  if (variable->getType() != TypeInt || !takesInt(*pushed) || !code.contains(target)) return nullptr;
+  const int32_t value = variable->asInt();
+  pushed->setInt(value);
+  variable->setInt(wrapIncrement(value));
+  if constexpr (Dropped) pointer->setInt(static_cast<int32_t>(top));
+  return target;
+}
+#undef INC_CELL
 #undef PART_WORD
 #undef PART_TYPE
 
@@ -2642,6 +2678,15 @@ template <bool Counted, typename First, typename... Rest>
                                                       const VMachine::CodeRange& range,
                                                       std::atomic<uint64_t>& slot, uintptr_t toEntry) {
   constexpr int thisCase = sequenceCase<First, Rest...>();
+  if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE) {
+    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
+      if (VMWord* next = wholeLoopStep<thisCase == DROPPED_LOOP_STEP_CASE>(vm, pc, range)) {
+        pc = next;
+        if constexpr (Counted) budget -= 1 + (int64_t)sizeof...(Rest);
+        return SequenceEnd::checked;  // as for a test
+      }
+    }
+  }
   if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       if (VMWord* next = wholeTest<test.field, test.condition, test.rightCell, test.branchIs>(vm, pc, range)) {
