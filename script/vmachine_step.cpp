@@ -2633,7 +2633,7 @@ template <bool Dropped>
     return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
-  const int64_t top = pointer->asInt() + Dropped;
+  const int64_t top = int64_t{pointer->asInt()} + Dropped;  // m0 may be the largest int
   // The variable in the stack, the pushed cell above the registers.
   if (static_cast<uint64_t>(top - 1 - REGISTER_CELLS) >= VMachine::STACK_SIZE - 1 - REGISTER_CELLS) return nullptr;
   ExtValue* variable = pointer + top;
