@@ -2616,6 +2616,7 @@ template <bool Field, int Condition, bool RightCell, bool BranchIs>
   }
   return next;
 }
+
 // i++ as a loop's statement and its jump back, push s0; inc s1; inc m0;
 // jump :top, on an int (Dropped: after inc m0, a call statement's dropped
 // result): the pushed cell keeps i, the variable holds i + 1. Null, nothing

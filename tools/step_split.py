@@ -13,9 +13,11 @@ import tempfile
 
 MEASURED = "(anonymous namespace)::measuredSteps(Simulator&, int)"
 STEP = "Simulator::step()"
-# Each window: its name, the benchmark's argument, the steps counted, the function counted inside.
-WINDOWS = (("fresh start", "0", 2000, MEASURED), ("after 400000 steps", "400000", 20000, MEASURED),
-           ("the whole run of 420000 steps", "400000", 420000, STEP))
+# Each window: its name, the benchmark's argument, the steps counted, the function counted inside and
+# callgrind's pattern for it.
+WINDOWS = (("fresh start", "0", 2000, MEASURED, "*measuredSteps*"),
+           ("after 400000 steps", "400000", 20000, MEASURED, "*measuredSteps*"),
+           ("the whole run of 420000 steps", "400000", 420000, STEP, STEP))
 PARTS = (("script", "VMachine::runFrom(VMachine::Position const*)"), ("physics", "KinetrelEngine::step()"))
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
@@ -32,9 +34,8 @@ def cost(text, function):
 
 with tempfile.TemporaryDirectory() as folder:
     runs = []
-    for number, (name, argument, steps, counted) in enumerate(WINDOWS):
+    for number, (name, argument, steps, counted, toggle) in enumerate(WINDOWS):
         out = os.path.join(folder, "%d.out" % number)
-        toggle = "*measuredSteps*" if counted == MEASURED else counted
         runs.append((name, steps, counted, out, subprocess.Popen(
             ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, "--toggle-collect=" + toggle,
              binary, "--benchmark_filter=BM_StandardExperimentFixedSteps/%s/" % argument],

@@ -144,6 +144,18 @@ class NativeCallSites : public ::testing::Test {
            " m2=" + vm.stackCell(2)->getString().c_str();
   }
 
+  // run under a step limit, traced or not; the trace's lines are dropped.
+  std::string runLimited(VMCode& c, const ExtValue& object, int limit, bool traced) {
+    vm.limits.stepLimit = limit;
+    vm.trace = traced;
+    testing::internal::CaptureStdout();
+    std::string seen = run(c, object);
+    testing::internal::GetCapturedStdout();
+    vm.limits = VMachine::VMLimits();
+    vm.trace = 0;
+    return seen;
+  }
+
   void expectFreshCalls(const char* text);
 
   AsmCompiler compiler;
@@ -210,18 +222,9 @@ TEST_F(NativeCallSites, AStepLimitStopsQuickCallsWhereItStopsTracedOnes) {
   for (const char* call : {"push 3\ncall [m3].times", "push 0\ncall [m3].times,3"})
     for (int limit = 40; limit < 46; limit++) {
       code.setSource(SString((std::string("move 0,m1\n:_loop\n") + call + "\nadd s0,m1\ninc m0\njump :_loop").c_str()));
-      std::string seen[2];
-      for (int traced = 1; traced >= 0; traced--) {
-        quickCalls = 0;
-        vm.limits.stepLimit = limit;
-        vm.trace = traced;
-        testing::internal::CaptureStdout();
-        seen[traced] = run(code, object);
-        testing::internal::GetCapturedStdout();
-        vm.limits = VMachine::VMLimits();
-        vm.trace = 0;
-      }
-      EXPECT_EQ(seen[0], seen[1]) << call << ", limit " << limit;
+      const std::string traced = runLimited(code, object, limit, true);
+      quickCalls = 0;
+      EXPECT_EQ(runLimited(code, object, limit, false), traced) << call << ", limit " << limit;
       EXPECT_GT(quickCalls, 0) << call << ", limit " << limit;
     }
 }
@@ -343,17 +346,8 @@ TEST_F(NativeCallSites, AMemberOfAFetchedObjectIsReadAsAFreshSiteReadsIt) {
                          "add m[m0++],m2\njump :_loop"));
   pick = picks[0];
   for (int limit = 40; limit < 48; limit++) {
-    std::string seen[2];
-    for (int traced = 1; traced >= 0; traced--) {
-      vm.limits.stepLimit = limit;
-      vm.trace = traced;
-      testing::internal::CaptureStdout();
-      seen[traced] = run(code, ExtValue());
-      testing::internal::GetCapturedStdout();
-      vm.limits = VMachine::VMLimits();
-      vm.trace = 0;
-    }
-    EXPECT_EQ(seen[0], seen[1]) << "limit " << limit;
+    const std::string traced = runLimited(code, ExtValue(), limit, true);
+    EXPECT_EQ(runLimited(code, ExtValue(), limit, false), traced) << "limit " << limit;
   }
   code.removeObject(&fixed);
 }
