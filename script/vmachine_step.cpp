@@ -2670,6 +2670,23 @@ template <bool CheckWord, typename Part, typename... Rest>
 template <typename... Parts>
 constexpr bool runsLocally = (Parts::runsLocally && ...);
 
+// Runs a whole form in place of its parts where the budget covers them all:
+// true, pc past them, where the form could be computed so.
+template <bool Counted, int64_t Parts, auto Whole>
+[[gnu::always_inline]] inline bool ranWhole(VMachine& vm, VMWord*& pc, int64_t& budget,
+                                            const VMachine::CodeRange& range) {
+  if (Counted && budget < Parts) return false;
+  VMWord* next;
+  if constexpr (std::is_invocable_v<decltype(Whole), VMachine&, VMWord*, const VMachine::CodeRange&>)
+    next = Whole(vm, pc, range);
+  else
+    next = Whole(vm, pc);  // jumps nowhere
+  if (!next) return false;
+  pc = next;
+  if constexpr (Counted) budget -= Parts;
+  return true;
+}
+
 // Runs the first part (its word checked by the caller), then the others while
 // they run: a field read or assignment as a whole where it can be computed
 // so, other runs in their local forms while the budget lasts for all (then no
@@ -2679,34 +2696,19 @@ template <bool Counted, typename First, typename... Rest>
                                                       const VMachine::CodeRange& range,
                                                       std::atomic<uint64_t>& slot, uintptr_t toEntry) {
   constexpr int thisCase = sequenceCase<First, Rest...>();
+  constexpr int64_t parts = 1 + sizeof...(Rest);
   if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE) {
-    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
-      if (VMWord* next = wholeLoopStep<thisCase == DROPPED_LOOP_STEP_CASE>(vm, pc, range)) {
-        pc = next;
-        if constexpr (Counted) budget -= 1 + (int64_t)sizeof...(Rest);
-        return SequenceEnd::checked;  // as for a test
-      }
-    }
+    if (ranWhole<Counted, parts, wholeLoopStep<thisCase == DROPPED_LOOP_STEP_CASE>>(vm, pc, budget, range))
+      return SequenceEnd::checked;  // as for a test
   }
   if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
-    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
-      if (VMWord* next = wholeTest<test.field, test.condition, test.rightCell, test.branchIs>(vm, pc, range)) {
-        pc = next;
-        if constexpr (Counted) budget -= 1 + (int64_t)sizeof...(Rest);
-        return SequenceEnd::checked;  // m0 left where the stack pointer check passed
-      }
-    }
+    if (ranWhole<Counted, parts, wholeTest<test.field, test.condition, test.rightCell, test.branchIs>>(vm, pc, budget,
+                                                                                                       range))
+      return SequenceEnd::checked;  // m0 left where the stack pointer check passed
   }
   if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
-    constexpr int64_t parts = 1 + sizeof...(Rest);
-    if (!Counted || budget >= parts) {
-      VMWord* next = thisCase == FIELD_READ_CASE ? wholeFieldRead(vm, pc) : wholeFieldWrite(vm, pc);
-      if (next) {
-        pc = next;
-        if constexpr (Counted) budget -= parts;
-        return SequenceEnd::checked;  // the stack pointer left well inside the stack
-      }
-    }
+    if (ranWhole<Counted, parts, thisCase == FIELD_READ_CASE ? wholeFieldRead : wholeFieldWrite>(vm, pc, budget, range))
+      return SequenceEnd::checked;  // the stack pointer left well inside the stack
   } else if constexpr (thisCase == CALL_RESULT_CASE || thisCase == CALL_REMAINDER_CASE || thisCase == CALL_MOVED_CASE ||
                        thisCase == CALL_STATEMENT_CASE) {
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
