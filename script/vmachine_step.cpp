@@ -1588,6 +1588,24 @@ VMWord* pureNamedRead(VMachine& vm, VMWord* pc, VMWord word, const VMachine::Cod
   return isInt ? write(*static_cast<const int32_t*>(storage)) : write(*static_cast<const double*>(storage));
 }
 
+// A field read by index into a cell, when its value is kept in place (a
+// global variable); the operand words: object, read-only, index. Anything
+// else (a number or text field, a getter, an index out of range, a read-only
+// object's reference, a cell holding the last reference to what it holds) is step's.
+template <int B>
+VMWord* pureIndexRead(VMachine& vm, VMWord* pc, VMWord, const VMachine::CodeRange&, std::atomic<uint64_t>&) {
+  auto* object = reinterpret_cast<ParamInterface*>(pc[0]);
+  const uint64_t index = pc[2];
+  if (!object || pc[1] || index > INT32_MAX) return nullptr;
+  const ExtValue* value = object->getPlainValue(static_cast<int>(index));
+  if (!value) return nullptr;
+  pc += 3;
+  RegisterMoves moves;
+  ExtValue* b = readDestination<B>(vm, pc, moves);
+  if (!b || !b->assignUnlessLast(*value)) return moves.handOver();
+  return pc;
+}
+
 // Whether a cell holding no text lets go of what it holds without dropping
 // the last reference to an object: a number, null, invalid, an object counted
 // by none, or another copy of the object in the cell read (null for a fixed
@@ -1787,6 +1805,9 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
 #define PURE_NAMED_READ(X, a, b)                                                                                     \
   X(H_FROM_MEMBER + (a - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER, (pureNamedRead<a, b>))
 #define PURE_NAMED_READS(X, a) PURE_NAMED_READ(X, a, MODE_REGISTER) PURE_NAMED_READ(X, a, MODE_OFFSET) PURE_NAMED_READ(X, a, MODE_PUSH)
+#define PURE_INDEX_READ(X, b) X((int)H_FROM_MEMBER + b - MODE_REGISTER, (pureIndexRead<b>))
+#define PURE_INDEX_READS(X)                                                                                          \
+  PURE_INDEX_READ(X, MODE_REGISTER) PURE_INDEX_READ(X, MODE_OFFSET) PURE_INDEX_READ(X, MODE_PUSH)
 #define PURE_GETTER_READ(X, a, b)                                                                                    \
   X(H_QUICK_GETTER_READ + (a - MODE_MEMBER_NAME) * CELL_MODES + b - MODE_REGISTER, (pureGetterRead<a, b>))
 #define PURE_GETTER_READS(X, a)                                                                                      \
@@ -1811,7 +1832,7 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
   PURE_FROM_ANY(X, H_SUB, OP_SUB, MODE_OFFSET)                                                                        \
   PURE_FROM_ANY(X, H_MUL, OP_MUL, MODE_OFFSET)                                                                        \
   PURE_FROM_NUMBERS(X, H_AND, OP_AND, MODE_OFFSET)                                                                    \
-  PURE_FROM_NUMBERS(X, H_MOD, OP_MOD, MODE_OFFSET)                                                                    \
+  PURE_FROM_ANY(X, H_MOD, OP_MOD, MODE_OFFSET)                                                                        \
   X((int)H_INC, (pureUnary<OP_INC, MODE_REGISTER>))                                                                   \
   X((int)H_INC + MODE_OFFSET - MODE_REGISTER, (pureUnary<OP_INC, MODE_OFFSET>))                                       \
   X((int)H_DEC, (pureUnary<OP_DEC, MODE_REGISTER>))                                                                   \
@@ -1822,6 +1843,7 @@ static_assert(CONDITION_KINDS == 6, "PURE_KINDS lists each kind");
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_OFFSET)                                                             \
   PURE_CONDITIONS(X, H_IF, H_IF_ZERO, OP_IF, MODE_POP)                                                                \
   PURE_CONDITIONS(X, H_SETIF, H_SETIF_ZERO, OP_SETIF, MODE_OFFSET)                                                    \
+  PURE_INDEX_READS(X)                                                                                                 \
   PURE_NAMED_READS(X, MODE_MEMBER_NAME) PURE_NAMED_READS(X, MODE_MEMBER_NAME + 1)                                    \
   PURE_GETTER_READS(X, MODE_MEMBER_NAME) PURE_GETTER_READS(X, MODE_MEMBER_NAME + 1)                                  \
   PURE_NAMED_WRITES(X, MODE_MEMBER_NAME) PURE_NAMED_WRITES(X, MODE_MEMBER_NAME + 1)                                  \

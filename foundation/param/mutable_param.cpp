@@ -405,6 +405,8 @@ const void* MutableParam::getPlainField(int i, char& letter) {
   return letter == 'd' || letter == 'f' ? reinterpret_cast<const void*>(row->offset) : nullptr;
 }
 
+const ExtValue* MutableParam::getPlainValue(int i) { return plainStorage<ExtValue>(i, 'x'); }
+
 int MutableParam::reportIfChanged(int i, int result) {
   if (result & PSET_CHANGED) notifySetOrCall(i);
   return result;

@@ -76,6 +76,7 @@ class MutableParam : public SimpleAbstractParam, public MutableParamInterface {
   // The target is this table itself: caches keep the places of fields from it.
   void select(void*) = delete;
   const void* getPlainField(int i, char& letter) override;
+  const ExtValue* getPlainValue(int i) override;
   int getGroupCount() override { return groups.size(); }
   int getPropCount() override { return FIXED_ROWS + entries.size(); }
   const char* getGroupName(int g) override;

@@ -55,6 +55,10 @@ class ParamInterface {
   // for an i out of range. Good for one read: the storage may move after it. A class that
   // changes how its fields read keeps the null of this default.
   virtual const void* getPlainField(int /*i*/, char& /*letter*/) { return nullptr; }
+  // Where a get of field i (of type 'x') copies a value kept in place and runs
+  // nothing else: that value; null otherwise, and for an i out of range. Good
+  // for one read, as getPlainField.
+  virtual const ExtValue* getPlainValue(int /*i*/) { return nullptr; }
   // For a class description whose objects hold a pointer to where field i
   // lies: true with letter ('d' or 'f'), the pointer's place from the
   // object's target and the field's from where the pointer points. While the

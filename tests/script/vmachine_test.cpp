@@ -2023,8 +2023,11 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
   for (const char* op : {"move", "xmove", "add", "sub", "mul", "mod", "and", "or", "xor", "shift"})
     for (const char* a : sources)
       for (const char* b : destinations) texts.push_back(std::string(op) + " " + a + "," + b);
-  // By zero: the value's message, never a division.
-  for (const char* b : destinations) texts.push_back(std::string("mod 0,") + b);
+  // By zero: the value's message, never a division; also by a cell holding 0.
+  for (const char* b : destinations) {
+    texts.push_back(std::string("mod 0,") + b);
+    texts.push_back(std::string("move 0,m5\nmod m5,") + b);
+  }
   for (const char* op : {"inc", "dec", "uniq"})
     for (const char* b : destinations) texts.push_back(std::string(op) + " " + b);
   // A push whose value the next instruction drops, as an expression statement's.
@@ -2072,6 +2075,20 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
   for (const char* b : destinations)
     for (const char* member : {"[m21].i", "[m21].g", "[m21].s"})
       texts.push_back(std::string("move R.*,m21\nmove ") + member + "," + b);
+  // Values kept in place in a run-time table, as global variables are, read by
+  // index: each kind of value, and an index past the last field.
+  MutableParam globals("G");
+  const ExtValue kept[] = {ExtValue(6), ExtValue(1.5), ExtValue("gt"), ExtValue(ExtObject(0, nullptr, &thing)),
+                           ExtValue(), ExtValue::invalid()};
+  for (const ExtValue& value : kept) {
+    const int index = globals.addProperty(nullptr, ("g" + std::to_string(globals.getPropCount())).c_str(), "x");
+    globals.set(index, value);
+  }
+  code.addObject(&globals);
+  for (const char* b : destinations)
+    for (int index = MutableParam::FIXED_ROWS; index <= globals.getPropCount(); index++)
+      for (const char* op : {"move", "xmove"})
+        texts.push_back(std::string(op) + " G." + std::to_string(index) + "," + b);
   // The cells the operands reach: m3, m[m4] = m20, and the top of the stack at 500;
   // last, m4 itself (a float index register is converted).
   using World = std::vector<ExtValue>;
@@ -2127,6 +2144,7 @@ TEST_F(Machine, DecodedHandlersMatchTheGeneralStep) {
       }
     }
   }
+  code.removeObject(&globals);
   code.removeObject(&fields);
 }
 
