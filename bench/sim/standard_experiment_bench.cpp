@@ -28,9 +28,11 @@ class ShippedData {
   AppFilesystem app;
 };
 
-// A fresh experiment without progress lines or saving, running until stopped.
+// A fresh experiment as make run runs it (its run limit and progress lines, so every step makes their tests),
+// without saving.
 const char* const FRESH_RUN =
-    "Simulator.init(); ExpProperties.report_every = 0; ExpProperties.run_steps = 0; ExpProperties.save_as = \"\";";
+    "Simulator.init(); ExpProperties.report_every = 1000000; ExpProperties.run_steps = 20000000; "
+    "ExpProperties.save_as = \"\";";
 
 int64_t evaluated(Simulator& sim) { return sim.eval(SString("return ExpState.evaluated;")).getInt(); }
 
