@@ -2106,6 +2106,8 @@ bool localPushedField(VMachine& vm, VMWord*& next, VMWord, int32_t& sp, const VM
 #define PUSH_CELL(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_PUSH)     /* push s0 */
 #define MOVE_CELL(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_OFFSET)   /* move s0,s1 */
 #define ADD_CELL(Q) PURE_PART(Q, H_ADD, OP_ADD, MODE_OFFSET, MODE_OFFSET)      /* add s0,s1 */
+#define SUB_CELL(Q) PURE_PART(Q, H_SUB, OP_SUB, MODE_OFFSET, MODE_OFFSET)      /* sub s0,s1 */
+#define MOD_BY_CELL(Q) PURE_PART(Q, H_MOD, OP_MOD, MODE_OFFSET, MODE_OFFSET)   /* mod s0,s1 */
 #define DROP_CELLS(Q) PURE_PART(Q, H_ADD, OP_ADD, MODE_CONSTANT, MODE_REGISTER) /* add 1,m0 */
 #define DROP_CELL(Q) PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_REGISTER)          /* inc m0 */
 /* a comparison, of the six that are their own kinds: setif s0,<,value,s0 (right MODE_CONSTANT), setif s1,<,s0,s1 */
@@ -2218,6 +2220,9 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   S(RESERVE_CELL(Q), CALL_FIXED_WITH_NUMBER(Q), TO_REGISTER(Q), READ_MEMBER(Q))                                       \
   /* the assignment to the field of a variable: move s1,m1; move m[m0++],s0; move s0,[m1].x; inc m0 */               \
   S(TO_REGISTER(Q), POP_CELL(Q), WRITE_FIELD(Q), DROP_CELL(Q))                                                      \
+  /* a difference or remainder of the two values last pushed, the right one dropped: sub s0,s1; inc m0 */           \
+  /* (a sum or a move stays single: on floats, as in s += Math.sin(i), a refused run cost more than it saved) */     \
+  S(SUB_CELL(Q), DROP_CELL(Q)) S(MOD_BY_CELL(Q), DROP_CELL(Q))                                                        \
   /* the object and the first argument pushed before a computed argument: after the longer runs they start */        \
   S(PUSH_CELL(Q), PUSH_CELL(Q))
 

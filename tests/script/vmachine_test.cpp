@@ -1501,6 +1501,13 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   const char* const doubledSum =
       "push 0\npush 0\n:_l\npush s0\nsetif s0,<,10,s0\nif m[m0++],==,0,:_e\npush s0\nmul 2,s0\nadd s0,s2\n"
       "move s2,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\nmove s1,m7\nadd 2,m0\nreturn";
+  // s = s + (i OP k) as compiled, for i = 0..9 and k = 3: the pushed values combined, the result assigned.
+  auto pushedOperation = [](const char* op) {
+    return std::string("push 0\npush 3\npush 0\n:_l\npush s0\nsetif s0,<,10,s0\nif m[m0++],==,0,:_e\n") +
+           "push s2\npush s1\npush s3\n" + op + " s0,s1\ninc m0\nadd s0,s1\ninc m0\nmove s0,s3\ninc m0\n" +
+           "push s0\ninc s1\ninc m0\njump :_l\n:_e\nmove s2,m7\nadd 3,m0\nreturn";
+  };
+  const std::string remainders = pushedOperation("mod"), differences = pushedOperation("sub");
   // fib(4) as compiled, into m7.
   const char* const fib =
       "push 4\ncall :fib\nmove s0,m7\ninc m0\nreturn\n:fib\npush s0\nsetif s0,<,2,s0\nif ~=,m[m0++],:_else\n"
@@ -1744,6 +1751,14 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET), 30},
       {"a quick getter of a fixed object", quickGetters, plain(OP_MOVE, MODE_MEMBER_NAME, MODE_REGISTER), 30,
        plain(OP_XMOVE, MODE_MEMBER_NAME, MODE_REGISTER), 30},
+      {"a remainder of two pushed values", remainders.c_str(), plain(OP_MOD, MODE_OFFSET, MODE_OFFSET), 9,
+       plain(OP_MUL, MODE_OFFSET, MODE_OFFSET), 135},
+      {"a difference of two pushed values", differences.c_str(), plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 15,
+       plain(OP_MUL, MODE_OFFSET, MODE_OFFSET), 135},
+      {"a sum of two pushed values", remainders.c_str(), plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 9,
+       plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), -9},
+      {"an assignment as a statement", remainders.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 9,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 9},
       {"a pushed cell clamped to the stack pointer",
        "move 7,m7\nmove 1,m1\npush 3\nmove s0,m[--m1]\nmove s0,s1\nadd 1,m0\nmove 1,m7\nreturn",
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 7},
