@@ -28,7 +28,7 @@ struct Pool {
 
 void BM_Roulette(benchmark::State& state) {
   Pool p;
-  for (auto _ : state) benchmark::DoNotOptimize(p.pool->getRandomGenotype(true, nullptr, nullptr, 0));
+  for (auto _ : state) benchmark::DoNotOptimize(p.pool->getRandomGenotype(true, nullptr, 0));
 }
 BENCHMARK(BM_Roulette);
 

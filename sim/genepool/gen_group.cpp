@@ -9,6 +9,7 @@
 #include "sim/simulator/simulator.h"
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -226,8 +227,7 @@ void GenGroup::clearSimilarityCaches() {
 
 double GenGroup::draw() const { return getRandomGenerator().nextWord() * (1.0 / 4294967296.0); }
 
-int GenGroup::getRandomGenotype(bool fitnessProportional, const Geno* target, double* average,
-                                double maxDissimilarity) {
+int GenGroup::getRandomGenotype(bool fitnessProportional, const Geno* target, double maxDissimilarity) {
   Simulator* simulator = library ? library->getSimulator() : nullptr;
   auto candidate = [&](Genotype* genotype) {
     return !target || !simulator || simulator->evaluateDistance(*target, genotype->geno) <= maxDissimilarity;
@@ -238,7 +238,7 @@ int GenGroup::getRandomGenotype(bool fitnessProportional, const Geno* target, do
     if (!candidate(genotype)) continue;
     if (genotype->instances > 0) {
       rated += genotype->instances;
-      if (fitnessProportional || average) totalFit += genotype->instances * genotype->getFinalFitness(false);
+      if (fitnessProportional) totalFit += genotype->instances * genotype->getFinalFitness(false);
     } else {
       unrated++;
     }
@@ -248,11 +248,9 @@ int GenGroup::getRandomGenotype(bool fitnessProportional, const Geno* target, do
   if (rated > 0) {
     meanFit = total / rated;
     weight = unrated * meanFit + total;
-    if (average) *average = totalFit / rated;
   } else {
     meanFit = 1;
     weight = unrated;
-    if (average) *average = 1;
   }
   bool proportional = fitnessProportional && weight > 0;
   double count = rated + unrated;
@@ -301,16 +299,29 @@ int GenGroup::revRoulette() {
   return static_cast<int>(draw() * getMemberCount());
 }
 
+double GenGroup::ratedAverage() {
+  double rated = 0, totalFit = 0;
+  for (int i = 0; i < getMemberCount(); i++) {
+    Genotype* genotype = genotypeAt(i);
+    if (genotype->instances <= 0) continue;
+    rated += genotype->instances;
+    totalFit += genotype->instances * genotype->getFinalFitness(false);
+  }
+  return rated > 0 ? totalFit / rated : 1;
+}
+
 int GenGroup::tournament(int size) {
   if (size <= 0) return -1;
-  double average = 0;
+  // The average runs the fitness formula for every record, and only an unrated contestant needs it.
+  std::optional<double> average;
   int winner = -1;
   double winnerValue = 0;
   for (int k = 0; k < size; k++) {
-    int drawn = getRandomGenotype(false, nullptr, k == 0 ? &average : nullptr, 0);
+    int drawn = getRandomGenotype(false, nullptr, 0);
     if (drawn < 0) return -1;
     Genotype* genotype = genotypeAt(drawn);
-    double value = genotype->instances > 0 ? genotype->getFinalFitness(true) : average;
+    if (genotype->instances <= 0 && !average) average = ratedAverage();
+    double value = genotype->instances > 0 ? genotype->getFinalFitness(true) : *average;
     if (winner < 0 || value > winnerValue) {
       winner = drawn;
       winnerValue = value;

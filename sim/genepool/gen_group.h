@@ -47,7 +47,7 @@ class GenGroup : public TheGroup {
 
   // Selection; each gives a position or -1 (empty pool, no candidate).
   // target: only records within maxDissimilarity of it are candidates.
-  int getRandomGenotype(bool fitnessProportional, const Geno* target, double* average, double maxDissimilarity);
+  int getRandomGenotype(bool fitnessProportional, const Geno* target, double maxDissimilarity);
   int revRoulette();
   int tournament(int size);
   // sign +1: best, -1: worst.
@@ -82,6 +82,8 @@ class GenGroup : public TheGroup {
   };
   void resetMinMax();
   double draw() const;
+  // The instance-weighted mean fitness of the rated records, 1 when none is rated.
+  double ratedAverage();
 
   std::vector<MinMax> minMaxCache;
   ScriptAnchor scriptAnchor;

@@ -137,10 +137,10 @@ void p_add(void* o, ExtValue* a, ExtValue* r) {
 void p_worst(void* o, ExtValue*, ExtValue* r) { setRecord(r, self(o), self(o)->findBest(-1)); }
 void p_best(void* o, ExtValue*, ExtValue* r) { setRecord(r, self(o), self(o)->findBest(1)); }
 void p_random(void* o, ExtValue*, ExtValue* r) {
-  setRecord(r, self(o), self(o)->getRandomGenotype(false, nullptr, nullptr, 0));
+  setRecord(r, self(o), self(o)->getRandomGenotype(false, nullptr, 0));
 }
 void p_roulette(void* o, ExtValue*, ExtValue* r) {
-  setRecord(r, self(o), self(o)->getRandomGenotype(true, nullptr, nullptr, 0));
+  setRecord(r, self(o), self(o)->getRandomGenotype(true, nullptr, 0));
 }
 void p_revroulette(void* o, ExtValue*, ExtValue* r) { setRecord(r, self(o), self(o)->revRoulette()); }
 void p_tournament(void* o, ExtValue* a, ExtValue* r) { setRecord(r, self(o), self(o)->tournament(a[0].getInt())); }
@@ -153,7 +153,7 @@ void p_likeGeno(void* o, ExtValue* a, ExtValue* r) {
     r->setNull();
     return;
   }
-  setRecord(r, self(o), self(o)->getRandomGenotype(proportional, target, nullptr, a[1].getDouble()));
+  setRecord(r, self(o), self(o)->getRandomGenotype(proportional, target, a[1].getDouble()));
 }
 void p_delete(void* o, ExtValue* a, ExtValue* r) {
   ExtValue argument = a[0];  // the result may share the argument's cell

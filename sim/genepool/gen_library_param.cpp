@@ -135,7 +135,7 @@ void p_findBest(void* o, ExtValue*, ExtValue* r) {
 template <bool proportional>
 void p_random(void* o, ExtValue*, ExtValue* r) {
   GenGroup* g = self(o)->getSelectedGroup();
-  r->setInt(g && g->getMemberCount() ? g->getRandomGenotype(proportional, nullptr, nullptr, 0) : -1);
+  r->setInt(g && g->getMemberCount() ? g->getRandomGenotype(proportional, nullptr, 0) : -1);
 }
 void p_revroulette(void* o, ExtValue*, ExtValue* r) {
   GenGroup* g = self(o)->getSelectedGroup();
@@ -149,7 +149,7 @@ template <bool proportional>
 void p_likeThis(void* o, ExtValue* a, ExtValue* r) {
   GenGroup* g = self(o)->getSelectedGroup();
   Genotype* current = self(o)->getCurrent();
-  r->setInt(g ? g->getRandomGenotype(proportional, &current->geno, nullptr, a[0].getDouble()) : -1);
+  r->setInt(g ? g->getRandomGenotype(proportional, &current->geno, a[0].getDouble()) : -1);
 }
 void p_findGenotype(void* o, ExtValue*, ExtValue* r) {
   GenGroup* g = self(o)->getSelectedGroup();

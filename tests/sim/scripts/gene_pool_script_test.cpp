@@ -3,6 +3,7 @@
 
 #include "foundation/log/log.h"
 #include "tests/sim/simulator_files.h"
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -64,6 +65,29 @@ TEST_F(GenePoolScript, SelectionsOnAnEmptyPoolGiveNull) {
   eval("GenePools[0].add(\"X\");");
   EXPECT_EQ(text("return GenePools[0].tournament(0);"), "null");
   EXPECT_EQ(text("return GenePools[0].tournament(1).genotype;"), "X");
+}
+
+// The pool's average runs the formula for every record: a tournament computes it only for an unrated
+// contestant, which counts with it.
+TEST_F(GenePoolScript, ATournamentRatesThePoolOnlyForAnUnratedContestant) {
+  eval("GenePools[0].fitness=\"Simulator.print(\\\"rated\\\"); return this.velocity;\"; "
+       "for(var v=1;v<=5;v++){var g=GenePools[0].add(\"X\"); g.velocity=v; g.instances=1;}");
+  auto ratings = [&] {
+    return std::count_if(log.entries().begin(), log.entries().end(),
+                         [](const LogCapture::Entry& e) { return e.text == "rated"; });
+  };
+  auto before = ratings();
+  eval("GenePools[0].tournament(3);");
+  EXPECT_EQ(ratings() - before, 3) << "one rating per contestant";
+
+  // Rated 1 and 5 and one unrated, drawn alike: with the average, 3, the unrated record wins three of the nine
+  // ordered pairs (against the 1, and against itself); with 0 for it, one; with more than 5, five.
+  eval("GenePools[0].clear(); var a=GenePools[0].add(\"X\"); a.velocity=1; a.instances=1; "
+       "var b=GenePools[0].add(\"XX\"); b.velocity=5; b.instances=1; GenePools[0].add(\"XXX\");");
+  int unratedWins = 0;
+  for (int i = 0; i < 900; i++) unratedWins += text("return GenePools[0].tournament(2).genotype;") == "XXX";
+  EXPECT_GT(unratedWins, 200);
+  EXPECT_LT(unratedWins, 400);
 }
 
 TEST_F(GenePoolScript, ScaledFitnessMapsTheAverageToOneAndTheBestToFitma) {
