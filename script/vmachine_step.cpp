@@ -2369,6 +2369,8 @@ constexpr int CALL_MOVED_CASE =
     partsCase({TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM), DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM)});
 constexpr int CALL_STATEMENT_CASE =
     partsCase({TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM), DROP_CELLS(PART_ITEM), XMOVE_CELL(PART_ITEM)});
+constexpr int FETCHED_MEMBER_CASE = partsCase(
+    {RESERVE_CELL(PART_ITEM), CALL_FIXED_WITH_NUMBER(PART_ITEM), TO_REGISTER(PART_ITEM), READ_MEMBER(PART_ITEM)});
 #define INC_CELL(Q) PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET) /* inc s1 */
 constexpr int LOOP_STEP_CASE =
     partsCase({PUSH_CELL(PART_ITEM), INC_CELL(PART_ITEM), DROP_CELL(PART_ITEM), JUMP_PART(PART_ITEM)});
@@ -2538,6 +2540,64 @@ template <int Pushes, bool Remainder, bool Statement>
   pointer->setInt(static_cast<int32_t>(top - Pushes + called));
   pc += called ? end - 5 : at + 4;
   return before + (called ? 3 : 1);
+}
+
+// dec m0; call Obj.name,K; move s0,m1; move [m1].x,s0: a member of the
+// object that a fixed object's quick procedure gives for an int K
+// (Populations[0].size), where the read's site keeps a quick getter or a
+// number field. The object stays in m1 (mostly already there: no count
+// changes). The count of parts run (0: none, nothing changed), pc past them:
+// the loop goes on from the first part refused.
+[[gnu::always_inline]] inline int wholeFetchedMember(VMachine& vm, VMWord*& pc) {
+  constexpr int call = 2, move = 9, read = 13, end = 20;
+  const auto* argument = reinterpret_cast<const ExtValue*>(pc[call + 6]);
+  if (pc[1] || pc[call] != CALL_FIXED_WITH_NUMBER(PART_WORD) || pc[move] != TO_REGISTER(PART_WORD) ||
+      (pc[move + 1] | pc[move + 2]) || pc[move + 3] != 1 || pc[read] != READ_MEMBER(PART_WORD) ||
+      pc[read + 1] != 1 || (pc[read + 5] | pc[read + 6]) || argument->getType() != TypeInt)
+    return 0;
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  // The reserved cell inside the stack, where the stack pointer check after the dec passes.
+  const int64_t top = int64_t{pointer->asInt()} - 1;
+  if (static_cast<uint64_t>(top - 10) >= VMachine::STACK_SIZE - 10) return 0;
+  ExtValue* result = pointer + top;
+  auto* describer = reinterpret_cast<ParamInterface*>(pc[call + 1]);
+  if (!describer || pc[call + 2] || result->getType() == TypeObject) return 0;
+  void* target = describer->fieldTarget();
+  // A procedure without a quick form is left to the call part, which holds it at the site.
+  const ParamEntry* row = keptProcedure(describer, OWN_STAMP, pc + call + 4);
+  if (!row || !row->function.quick || !target) return 0;
+  ExtValue copy = *argument;  // an int: the quick form writes the result cell alone
+  if (!row->function.quick(target, &copy, result)) return 0;
+  pointer->setInt(static_cast<int32_t>(top));
+  ExtValue* held = vm.stackCell(1);
+  if (!held->assignUnlessLast(*result)) {
+    pc += move;
+    return 2;
+  }
+  const CellObject site = result->getType() == TypeObject ? cellObject(result->asObject()) : CellObject{};
+  const VMWord* cache = pc + read + 3;
+  const ParamEntry* getter = site.describer ? keptGetter(site.describer, site.mark, site.target, cache) : nullptr;
+  const char* storage = site.describer && !getter ? numberFieldPlace(site.describer, site.target, site.mark, cache)
+                                                  : nullptr;
+  if (getter ? !getter->function.quickGetter : !storage) {
+    pc += read;
+    return 3;
+  }
+  // Not the object's last reference: m1 holds it too.
+  const bool readOnly = result->asObject().isReadOnly();
+  result->releaseUnlessLast();
+  static_assert((DIRECT_INT & 1) && !(DIRECT_FLOAT & 1));
+  if (getter) {
+    ParamInterface::readGetterRow(getter, site.target, *result);
+    if (readOnly) setReadOnly(*result);
+  } else if (cache[0] & 1) {
+    result->setInt(*reinterpret_cast<const int32_t*>(storage));
+  } else {
+    result->setDouble(*reinterpret_cast<const double*>(storage));
+  }
+  pc += end;
+  return 4;
 }
 
 // The instructions of a test after its push (TEST_BRANCHES): the comparison,
@@ -2746,6 +2806,13 @@ template <bool Counted, typename First, typename... Rest>
       if (ran) {
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;  // as for a field read
+      }
+    }
+  } else if constexpr (thisCase == FETCHED_MEMBER_CASE) {
+    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
+      if (const int ran = wholeFetchedMember(vm, pc)) {
+        if constexpr (Counted) budget -= ran;
+        return SequenceEnd::checked;  // as for a quick call
       }
     }
   } else if constexpr (runsLocally<First, Rest...>) {

@@ -352,4 +352,46 @@ TEST_F(NativeCallSites, AMemberOfAFetchedObjectIsReadAsAFreshSiteReadsIt) {
   code.removeObject(&fixed);
 }
 
+// The same read where the register that keeps the object, or the cell the
+// call fills, held the last reference to another object, or where the call's
+// argument is a text: each run lets go of that object, and reads what a fresh
+// site reads.
+TEST_F(NativeCallSites, AFetchedMemberReadLetsGoOfWhatItsCellsHeld) {
+  Box target(0), first(2);
+  Param fixed(pickTable, &target, "Q");
+  code.addObject(&fixed);
+  Param quickClass(quickXTable), fieldClass(fieldXTable);
+  struct Case {
+    const char* argument;
+    int cell;  // 1: m1, -1: the cell the call fills, 0: none
+    Param* describer;
+  };
+  const Case cases[] = {{"0", 1, &quickClass},  {"0", -1, &quickClass},   {"0", 1, &fieldClass},
+                        {"0", -1, &fieldClass}, {"\"a\"", 0, &quickClass}, {"\"a\"", -1, &fieldClass}};
+  for (const Case& c : cases) {
+    pick = [&] { return ExtValue(ExtObject(ExtObject::FlagBoundObject, &first, c.describer)); };
+    const std::string text = std::string("dec m0\ncall Q.pick,") + c.argument +
+                             "\nmove s0,m1\nmove [m1].x,s0\nmove m[m0++],m2\nreturn";
+    code.setSource(SString(text.c_str()));
+    VMCode site(&code, SString(text.c_str()));
+    site.compiler = &compiler;
+    const std::string label = std::string(c.argument) + " cell " + std::to_string(c.cell) + " " + c.describer->getName();
+    std::string expected;
+    for (VMCode* which : {&site, &code, &code}) {
+      bool gone = false;
+      if (c.cell) {
+        const int cell = c.cell > 0 ? c.cell : vm.stackCell(0)->asInt() - 1;
+        *vm.stackCell(cell) = ExtValue(ExtObject::refCounted(new Box(9, &gone), &quickClass));
+      }
+      const std::string seen = run(*which, ExtValue());
+      if (which == &site)
+        expected = seen;
+      else
+        EXPECT_EQ(seen, expected) << label;
+      EXPECT_EQ(gone, c.cell != 0) << label;
+    }
+  }
+  code.removeObject(&fixed);
+}
+
 }  // namespace
