@@ -2172,6 +2172,11 @@ bool localPushedField(VMachine& vm, VMWord*& next, VMWord, int32_t& sp, const VM
 #define TESTS(S, Q, condition) TEST_BRANCHES(S, Q, condition, IF_POPPED_IS) TEST_BRANCHES(S, Q, condition, IF_POPPED_FALSE)
 static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
 
+#define COMPUTED_TEST(S, Q, OPERATION, condition)                                                                     \
+  S(OPERATION(Q), DROP_CELL(Q), PUSHED_FIELD(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), IF_POPPED_FALSE(Q)) \
+  S(OPERATION(Q), DROP_CELL(Q), SET_IF(Q, condition, MODE_CONSTANT), IF_POPPED_FALSE(Q))
+#define COMPUTED_TESTS(S, Q, condition) COMPUTED_TEST(S, Q, SUB_CELL, condition) COMPUTED_TEST(S, Q, MOD_BY_CELL, condition)
+
 // Runs of instructions as S(parts...), a longer one before its start: a first
 // instruction followed by the words of the other parts is run with them as
 // one case. Each part keeps its own entry, for a jump to it and a stop
@@ -2220,6 +2225,11 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   S(RESERVE_CELL(Q), CALL_FIXED_WITH_NUMBER(Q), TO_REGISTER(Q), READ_MEMBER(Q))                                       \
   /* the assignment to the field of a variable: move s1,m1; move m[m0++],s0; move s0,[m1].x; inc m0 */               \
   S(TO_REGISTER(Q), POP_CELL(Q), WRITE_FIELD(Q), DROP_CELL(Q))                                                      \
+  /* an if's test of that difference or remainder, against a fixed object's field or a value: */                   \
+  /* x - y >= O.f as sub s0,s1; inc m0; push O.f; setif s1,>=,s0,s1; inc m0; if ~=,m[m0++],:else, */                \
+  /* x % y == 0 as mod s0,s1; inc m0; setif s0,==,0,s0; if ~=,m[m0++],:else */                                      \
+  COMPUTED_TESTS(S, Q, OperatorLess) COMPUTED_TESTS(S, Q, OperatorLessEq) COMPUTED_TESTS(S, Q, OperatorGreater)      \
+  COMPUTED_TESTS(S, Q, OperatorGreaterEq) COMPUTED_TESTS(S, Q, OperatorEqual) COMPUTED_TESTS(S, Q, OperatorNotEqual) \
   /* a difference or remainder of the two values last pushed, the right one dropped: sub s0,s1; inc m0 */           \
   /* (a sum or a move stays single: on floats, as in s += Math.sin(i), a refused run cost more than it saved) */     \
   S(SUB_CELL(Q), DROP_CELL(Q)) S(MOD_BY_CELL(Q), DROP_CELL(Q))                                                        \
@@ -2704,6 +2714,75 @@ template <bool Field, int Condition, bool RightCell, bool BranchIs>
   return next;
 }
 
+// The runs of COMPUTED_TEST: sub s0,s1 or mod s0,s1; inc m0, then an if's
+// test of the result against a fixed object's int field pushed (Field:
+// push O.f; setif s1,c,s0,s1; inc m0, as wholeTest computes it) or against
+// a value (setif s0,c,K,s0), and the branch if ~=,m[m0++],:else.
+struct ComputedTestShape {
+  int op = -1, condition = -1;  // none: the parts are not such a run
+  bool field = false;
+};
+template <typename... Parts>
+constexpr ComputedTestShape computedTestShape() {
+  constexpr VMWord words[] = {Parts::word..., 0, 0};  // the shortest run's words, a part of none after
+  constexpr int n = sizeof...(Parts);
+  for (int op : {OP_SUB, OP_MOD})
+    for (int condition : {OperatorEqual, OperatorNotEqual, OperatorGreaterEq, OperatorLessEq, OperatorGreater, OperatorLess})
+      for (bool field : {false, true})
+        if (n == (field ? 6 : 4) && words[0] == (op == OP_SUB ? SUB_CELL(PART_WORD) : MOD_BY_CELL(PART_WORD)) &&
+            words[1] == DROP_CELL(PART_WORD) && words[n - 1] == testBranchWord(false) &&
+            (field ? words[2] == PUSHED_FIELD(PART_WORD) && words[3] == testSetWord(condition, true) &&
+                         words[4] == DROP_CELL(PART_WORD)
+                   : words[2] == testSetWord(condition, false)))
+          return {op, condition, field};
+  return {};
+}
+
+// Such a run as a whole, on ints: the cells and m0 end as the parts leave
+// them (the operation's result, then the test's, in the cell below the
+// pushed one). Null, nothing changed, wherever a part would not run so.
+template <int Op, int Condition, bool Field>
+[[gnu::always_inline]] inline VMWord* wholeComputedTest(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
+  constexpr int test = 7;  // the words of the operation and of the drop
+  if ((pc[1] | pc[2] | pc[3] | pc[6]) || pc[4] != 1 || pc[5] != DROP_CELL(PART_WORD)) return nullptr;
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  const int64_t top = pointer->asInt();
+  // Both operands in the stack, above the registers.
+  if (static_cast<uint64_t>(top - REGISTER_CELLS) >= VMachine::STACK_SIZE - 1 - REGISTER_CELLS) return nullptr;
+  ExtValue* right = pointer + top;
+  ExtValue* left = right + 1;
+  int32_t value;
+  if (right->getType() != TypeInt || left->getType() != TypeInt ||
+      !intOperation(Op, left->asInt(), right->asInt(), value))
+    return nullptr;
+  if constexpr (Field) {
+    if (pc[test] != PUSHED_FIELD(PART_WORD)) return nullptr;
+    const int32_t before = left->asInt();
+    left->setInt(value);
+    pointer->setInt(static_cast<int32_t>(top + 1));
+    if (VMWord* next = wholeTest<true, Condition, true, false>(vm, pc + test, code)) return next;
+    left->setInt(before);
+    pointer->setInt(static_cast<int32_t>(top));
+    return nullptr;
+  } else {
+    constexpr int branch = test + 6, end = branch + 3;
+    const auto* k = reinterpret_cast<const ExtValue*>(pc[test + 3]);
+    if (pc[test] != testSetWord(Condition, false) || pc[branch] != testBranchWord(false) ||
+        (pc[test + 1] | pc[test + 2] | pc[test + 4] | pc[test + 5] | pc[branch + 1]) || k->getType() != TypeInt)
+      return nullptr;
+    const int32_t result = holds(Condition, value, k->asInt());
+    VMWord* next = pc + end;
+    if (!result) {
+      next = reinterpret_cast<VMWord*>(pc[end - 1]);
+      if (!code.contains(next)) return nullptr;
+    }
+    left->setInt(result);
+    pointer->setInt(static_cast<int32_t>(top + 2));
+    return next;
+  }
+}
+
 // i++ as a loop's statement and its jump back, push s0; inc s1; inc m0;
 // jump :top, on an int (Dropped: after inc m0, a call statement's dropped
 // result): the pushed cell keeps i, the variable holds i + 1. Null, nothing
@@ -2792,6 +2871,10 @@ template <bool Counted, typename First, typename... Rest>
     if (ranWhole<Counted, parts, wholeTest<test.field, test.condition, test.rightCell, test.branchIs>>(vm, pc, budget,
                                                                                                        range))
       return SequenceEnd::checked;  // m0 left where the stack pointer check passed
+  }
+  if constexpr (constexpr ComputedTestShape test = computedTestShape<First, Rest...>(); test.condition >= 0) {
+    if (ranWhole<Counted, parts, wholeComputedTest<test.op, test.condition, test.field>>(vm, pc, budget, range))
+      return SequenceEnd::checked;  // as for a test
   }
   if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
     if (ranWhole<Counted, parts, thisCase == FIELD_READ_CASE ? wholeFieldRead : wholeFieldWrite>(vm, pc, budget, range))

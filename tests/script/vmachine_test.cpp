@@ -1508,6 +1508,22 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
            "push s0\ninc s1\ninc m0\njump :_l\n:_e\nmove s2,m7\nadd 3,m0\nreturn";
   };
   const std::string remainders = pushedOperation("mod"), differences = pushedOperation("sub");
+  // For i = 0..9, m7 += 1 where i - k >= T.x (T.x = 3) and m7 += 100 where i % d == 0, both tests as an if
+  // compiles them; k = 2, a float, or the text "2", which the general step takes as the difference does; d = 3,
+  // or 0. From a stack pointer of 13 the operands reach m10, from 12 they pass the registers. The field may
+  // be the float M.v = 2.5 instead of T.x.
+  auto computedTests = [](const char* k, const char* d = "3", const char* start = "", const char* field = "T.x") {
+    return std::string(start) + "move 0,m7\nmove 3,T.x\npush 0\n:_l\npush s0\nsetif s0,<,10,s0\n" +
+           "if m[m0++],==,0,:_e\npush s0\npush " + k + "\nsub s0,s1\ninc m0\nmove " + field + ",m[--m0]\n" +
+           "setif s1,>=,s0,s1\ninc m0\nif ~=,m[m0++],:_a\nadd 1,m7\n:_a\npush s0\npush " + d + "\nmod s0,s1\n" +
+           "inc m0\nsetif s0,==,0,s0\nif ~=,m[m0++],:_b\nadd 100,m7\n:_b\npush s0\ninc s1\ninc m0\njump :_l\n" +
+           ":_e\ninc m0\nreturn";
+  };
+  const std::string computed = computedTests("2"), computedFloat = computedTests("2.5"),
+                    computedText = computedTests("\"2\""), computedByZero = computedTests("2", "0"),
+                    computedAtEnd = computedTests("2", "3", "move 13,m0\n"),
+                    computedPastEnd = computedTests("2", "3", "move 12,m0\n"),
+                    computedFloatField = computedTests("2", "3", "", "M.v");
   // fib(4) as compiled, into m7.
   const char* const fib =
       "push 4\ncall :fib\nmove s0,m7\ninc m0\nreturn\n:fib\npush s0\nsetif s0,<,2,s0\nif ~=,m[m0++],:_else\n"
@@ -1759,6 +1775,24 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), -9},
       {"an assignment as a statement", remainders.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 9,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 9},
+      {"tests of a difference and a remainder", computed.c_str(), plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 405,
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 409},
+      {"a remainder's test changed", computed.c_str(), setIf(OperatorEqual, MODE_CONSTANT), 405,
+       setIf(OperatorNotEqual, MODE_CONSTANT), 605},
+      {"a difference's test changed", computed.c_str(), setIf(OperatorGreaterEq, MODE_OFFSET), 405,
+       setIf(OperatorGreater, MODE_OFFSET), 404},
+      {"a difference of a float", computedFloat.c_str(), plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 404,
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 409},
+      {"a difference of a text", computedText.c_str(), plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 407,
+       plain(OP_MOD, MODE_OFFSET, MODE_OFFSET), 400},
+      {"a remainder by zero", computedByZero.c_str(), plain(OP_MOD, MODE_OFFSET, MODE_OFFSET), 5,
+       plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 105},
+      {"computed tests reaching the registers", computedAtEnd.c_str(), plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 405,
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 409},
+      {"computed tests past the registers", computedPastEnd.c_str(), plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a difference tested against a float field", computedFloatField.c_str(),
+       plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 405, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 409},
       {"a pushed cell clamped to the stack pointer",
        "move 7,m7\nmove 1,m1\npush 3\nmove s0,m[--m1]\nmove s0,s1\nadd 1,m0\nmove 1,m7\nreturn",
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 7},
