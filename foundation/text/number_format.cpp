@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,9 +45,78 @@ int formatFloatValue(char* buffer, int size, double x) {
   return n;
 }
 
+namespace {
+
+using uint128 = unsigned __int128;
+
+// "%g" of a nonzero x that it writes without an exponent (1e-4 <= |x| < 1e6 once rounded), or 0 for the library
+// to write: the six digits rounded exactly (ties to even) in 128-bit integers. The library's general formatter
+// costs several times more, and f0 lines are made of such numbers.
+int formatGPositional(char* buffer, double x) {
+  uint64_t bits;
+  memcpy(&bits, &x, sizeof bits);
+  int biased = int(bits >> 52) & 0x7ff;
+  int shift = 1075 - biased;  // |x| = mantissa / 2^shift
+  if (shift < 20 || shift > 80) return 0;  // far outside the positional range
+  uint64_t mantissa = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+  static const uint64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+  // decimals = 5 - the decimal exponent, guessed from the binary one and corrected by the rounded digits.
+  int decimals = 5 - (((biased - 1023) * 78913) >> 18);  // 78913 / 2^18: log10(2) to six digits
+  uint64_t digits = 0;
+  for (int tries = 0; tries < 3; tries++) {
+    if (decimals < 0 || decimals > 9) return 0;
+    uint128 scaled = (uint128)mantissa * kPowers[decimals];
+    uint128 rest = scaled & (((uint128)1 << shift) - 1);
+    uint128 half = (uint128)1 << (shift - 1);
+    digits = uint64_t(scaled >> shift);
+    if (rest > half || (rest == half && (digits & 1))) digits++;
+    if (digits >= 1000000)
+      decimals--;
+    else if (digits < 100000)
+      decimals++;
+    else
+      break;
+  }
+  if (digits < 100000 || digits >= 1000000) return 0;
+  char text[8];
+  char* last = std::to_chars(text, text + sizeof text, digits).ptr;
+  for (; decimals > 0 && last[-1] == '0'; decimals--) last--;
+  int length = int(last - text);
+  char* out = buffer;
+  if (bits >> 63) *out++ = '-';
+  if (decimals >= length) {
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = length; i < decimals; i++) *out++ = '0';
+    memcpy(out, text, (size_t)length);
+    out += length;
+  } else {
+    memcpy(out, text, (size_t)(length - decimals));
+    out += length - decimals;
+    if (decimals > 0) {
+      *out++ = '.';
+      memcpy(out, text + length - decimals, (size_t)decimals);
+      out += decimals;
+    }
+  }
+  *out = 0;
+  return int(out - buffer);
+}
+
+}  // namespace
+
 int formatG(char* buffer, int size, double x) {
   // Infinities and NaNs keep the C library's spelling.
   if (!std::isfinite(x)) return snprintf(buffer, (size_t)size, "%g", x);
+  // The short forms need at most 13 bytes; a smaller buffer is the library's to fill.
+  if (size >= 16) {
+    if (x == 0) {
+      bool negative = std::signbit(x);
+      memcpy(buffer, negative ? "-0" : "0", negative ? 3 : 2);
+      return negative ? 2 : 1;
+    }
+    if (int length = formatGPositional(buffer, x)) return length;
+  }
   std::to_chars_result end = std::to_chars(buffer, buffer + size - 1, x, std::chars_format::general, 6);
   *end.ptr = 0;
   return int(end.ptr - buffer);

@@ -243,6 +243,34 @@ void* ExtValue::getObjectTarget(const char* className, bool warn) const {
 
 namespace {
 
+// "-ddd.ddd" without an exponent, of at most 19 digits that make at most 2^53, with at most 22 decimals: then
+// the digits and the power of ten are exact doubles and their one correctly rounded division is the number
+// from_chars reads, at a fraction of its cost. Null for anything else.
+const char* readShortDecimal(const char* p, double& number) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  bool negative = *p == '-';
+  if (negative) p++;
+  uint64_t digits = 0;
+  int count = 0, decimals = -1;  // decimals < 0: no point yet
+  for (;; p++) {
+    if (*p >= '0' && *p <= '9') {
+      if (++count > 19) return nullptr;
+      digits = digits * 10 + uint64_t(*p - '0');
+      if (decimals >= 0) decimals++;
+    } else if (*p == '.' && decimals < 0 && count > 0) {
+      decimals = 0;
+    } else {
+      break;
+    }
+  }
+  if (decimals == 0 || *p == 'e' || *p == 'E' || count == 0 || digits > (uint64_t(1) << 53) || decimals > 22)
+    return nullptr;
+  double magnitude = decimals > 0 ? double(digits) / kPowersOfTen[decimals] : double(digits);
+  number = negative ? -magnitude : magnitude;
+  return p;
+}
+
 // A plain decimal number (sign, digits, point, exponent) read with
 // from_chars, which rounds exactly as strtod does at a fraction of its cost;
 // null for anything else (blanks, "inf", hexadecimal, out of range), which
@@ -252,6 +280,10 @@ const char* readDecimal(const char* p, double& number) {
   if (!(isdigit(static_cast<unsigned char>(*s)) || (*s == '.' && isdigit(static_cast<unsigned char>(s[1])))))
     return nullptr;
   const char* start = *p == '+' ? p + 1 : p;
+  if (const char* end = readShortDecimal(start, number)) {
+    errno = 0;
+    return end;
+  }
   const char* bound = s;
   while (isdigit(static_cast<unsigned char>(*bound)) || *bound == '.' || *bound == 'e' || *bound == 'E' ||
          ((*bound == '+' || *bound == '-') && (bound[-1] == 'e' || bound[-1] == 'E')))

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <vector>
 
 TEST(NumberFormat, DoubleToStringDropsTrailingZeros) {
@@ -86,11 +87,27 @@ TEST(NumberFormat, FormatGMatchesPrintf) {
     values.push_back((i % 2 ? -1 : 1) * mantissa * std::pow(10.0, i % 40 - 20));
     values.push_back(std::round(mantissa * 1e7) / 10.0 * std::pow(10.0, i % 13 - 6));
   }
+  // Exact ties at the sixth digit (to even), the rounding carries across the exponent bounds (0.0001, 1e+06),
+  // and the neighbours of six-digit decimals and of their midpoints at every positional exponent.
+  for (double x : {123456.5, 123457.5, 12345.25, 12345.75, 0.5078125, 1.0000025, 999999.4, 999999.5, 9.9999949e-5,
+                   9.9999951e-5, 0.00010000005})
+    values.insert(values.end(), {x, -x});
+  for (int n = 100000; n < 1000000; n += 8191)
+    for (int decimals = 0; decimals <= 9; decimals++)
+      for (double x : {n / std::pow(10.0, decimals), (n + 0.5) / std::pow(10.0, decimals)})
+        values.insert(values.end(), {x, std::nextafter(x, 0.0), std::nextafter(x, 1e9), -x});
   for (double x : values) {
     char expected[64], text[32];
     snprintf(expected, sizeof expected, "%g", x);
     int length = formatG(text, sizeof text, x);
     ASSERT_STREQ(text, expected) << x;
     ASSERT_EQ(length, (int)strlen(expected));
+  }
+  // A buffer smaller than the documented 16 bytes is never written past.
+  for (double x : {-0.000123457, -999999.0, -0.0}) {
+    char text[16];
+    memset(text, '#', sizeof text);
+    formatG(text, 6, x);
+    EXPECT_EQ(std::string(text + 6, 10), std::string(10, '#')) << x;
   }
 }

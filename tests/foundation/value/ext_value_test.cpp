@@ -126,7 +126,18 @@ TEST(ExtValueParse, NumberKinds) {
 TEST(ExtValueParse, DecimalsReadAsStrtodReadsThem) {
   std::vector<std::string> texts = {"1e",   "1e+",  "1e-5x", ".5",    "5.",     "-0",    "+.5",   "+-5",  "-",
                                     "1.5.2", "2e3e4", "-.e1", "00012", "1E+308", "4.9e-324", "+", "1,5", "7e-",
-                                    "0.1000000000000000055511151231257827021181583404541015625"};
+                                    "0.1000000000000000055511151231257827021181583404541015625",
+                                    // the limits of the short form: 2^53, 19 digits, 22 decimals
+                                    "9007199254740992", "9007199254740993", "-900719925474099.3", "0.9007199254740993",
+                                    "1234567890123456789", "12345678901234567890", "0.0000000000000000000001",
+                                    "0.00000000000000000000001", "-0.000", "00000000000000000000.5", "12.e3", "0.7853"};
+  // Every count of digits around the limits, the point at every place.
+  for (int count = 14; count <= 20; count++)
+    for (int point = 0; point <= count; point++) {
+      std::string digits = std::string("98765432109876543210").substr(0, (size_t)count);
+      texts.push_back(point == count ? digits : digits.substr(0, (size_t)point) + "." + digits.substr((size_t)point));
+      texts.push_back("-0." + std::string((size_t)point, '0') + digits.substr(0, 3));
+    }
   uint64_t state = 88172645463325252ull;
   const char* formats[] = {"%.17g", "%g", "%.3f", "%e", "%.0f", "%.25g"};
   for (int k = 0; k < 3000; k++) {
