@@ -2403,6 +2403,15 @@ constexpr int DROPPED_LOOP_STEP_CASE = partsCase(
                           bound ? BOUND_STAMP : OWN_STAMP, cache);
 }
 
+// The number at a place numberFieldPlace gave, as an int or a float by its direct word.
+[[gnu::always_inline]] inline void readNumberField(const char* storage, VMWord direct, ExtValue& out) {
+  static_assert((DIRECT_INT & 1) && !(DIRECT_FLOAT & 1));
+  if (direct & 1)
+    out.setInt(*reinterpret_cast<const int32_t*>(storage));
+  else
+    out.setDouble(*reinterpret_cast<const double*>(storage));
+}
+
 // push sA; push sB; move s0,m1; move [m1].x,s0; uniq s0: the object sA
 // (kept for the assignment) and its field read from the object sB.
 [[gnu::always_inline]] inline VMWord* wholeFieldRead(VMachine& vm, VMWord* pc) {
@@ -2427,11 +2436,7 @@ constexpr int DROPPED_LOOP_STEP_CASE = partsCase(
   const char* storage = cachedNumberField(source->asObject(), pc + 15);
   if (!storage || !vm.stackCell(1)->assignUnlessLast(*source)) return nullptr;
   first->assignUnlessLast(*kept);
-  static_assert((DIRECT_INT & 1) && !(DIRECT_FLOAT & 1));
-  if (pc[15] & 1)
-    second->setInt(*reinterpret_cast<const int32_t*>(storage));
-  else
-    second->setDouble(*reinterpret_cast<const double*>(storage));
+  readNumberField(storage, pc[15], *second);
   pointer->setInt(static_cast<int32_t>(top - 2));
   return pc + 22;
 }
@@ -2569,7 +2574,7 @@ template <int Pushes, bool Remainder, bool Statement>
   holdsIntAsChecked(*pointer);
   // The reserved cell inside the stack, where the stack pointer check after the dec passes.
   const int64_t top = int64_t{pointer->asInt()} - 1;
-  if (static_cast<uint64_t>(top - 10) >= VMachine::STACK_SIZE - 10) return 0;
+  if (static_cast<uint64_t>(top - REGISTER_CELLS) >= VMachine::STACK_SIZE - REGISTER_CELLS) return 0;
   ExtValue* result = pointer + top;
   auto* describer = reinterpret_cast<ParamInterface*>(pc[call + 1]);
   if (!describer || pc[call + 2] || result->getType() == TypeObject) return 0;
@@ -2597,14 +2602,11 @@ template <int Pushes, bool Remainder, bool Statement>
   // Not the object's last reference: m1 holds it too.
   const bool readOnly = result->asObject().isReadOnly();
   result->releaseUnlessLast();
-  static_assert((DIRECT_INT & 1) && !(DIRECT_FLOAT & 1));
   if (getter) {
     ParamInterface::readGetterRow(getter, site.target, *result);
     if (readOnly) setReadOnly(*result);
-  } else if (cache[0] & 1) {
-    result->setInt(*reinterpret_cast<const int32_t*>(storage));
   } else {
-    result->setDouble(*reinterpret_cast<const double*>(storage));
+    readNumberField(storage, cache[0], *result);
   }
   pc += end;
   return 4;
