@@ -2412,12 +2412,20 @@ constexpr int DROPPED_LOOP_STEP_CASE = partsCase(
     out.setDouble(*reinterpret_cast<const double*>(storage));
 }
 
+// The whole forms below check their parts' words, which a decoded entry
+// is checked against too; the operands that never change after assembling
+// (registers, offsets, constants) their Fits function checks once, as the
+// first part is decoded.
+
 // push sA; push sB; move s0,m1; move [m1].x,s0; uniq s0: the object sA
 // (kept for the assignment) and its field read from the object sB.
+bool wholeFieldReadFits(const VMWord* pc) {
+  return !(pc[1] | pc[3] | pc[5] | pc[7] | pc[9] | pc[10] | pc[17] | pc[18] | pc[20] | pc[21]) && pc[11] == 1 &&
+         pc[13] == 1;
+}
 [[gnu::always_inline]] inline VMWord* wholeFieldRead(VMachine& vm, VMWord* pc) {
   if (pc[4] != PUSH_CELL(PART_WORD) || pc[8] != TO_REGISTER(PART_WORD) || pc[12] != READ_FIELD(PART_WORD) ||
-      pc[19] != UNIQ_CELL(PART_WORD) || (pc[1] | pc[3] | pc[5] | pc[7] | pc[9] | pc[10] | pc[17] | pc[18] | pc[20] | pc[21]) ||
-      pc[11] != 1 || pc[13] != 1)
+      pc[19] != UNIQ_CELL(PART_WORD))
     return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
@@ -2443,9 +2451,11 @@ constexpr int DROPPED_LOOP_STEP_CASE = partsCase(
 
 // move sK,m1; move m[m0++],s0; move s0,[m1].x; inc m0: the number on the
 // stack top stored in the field of the object sK, the object kept in m1.
+bool wholeFieldWriteFits(const VMWord* pc) {
+  return !(pc[1] | pc[5] | pc[6] | pc[7] | pc[9] | pc[10] | pc[16]) && pc[3] == 1 && pc[11] == 1;
+}
 [[gnu::always_inline]] inline VMWord* wholeFieldWrite(VMachine& vm, VMWord* pc) {
-  if (pc[4] != POP_CELL(PART_WORD) || pc[8] != WRITE_FIELD(PART_WORD) || pc[15] != DROP_CELL(PART_WORD) ||
-      (pc[1] | pc[5] | pc[6] | pc[7] | pc[9] | pc[10] | pc[16]) || pc[3] != 1 || pc[11] != 1)
+  if (pc[4] != POP_CELL(PART_WORD) || pc[8] != WRITE_FIELD(PART_WORD) || pc[15] != DROP_CELL(PART_WORD))
     return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
@@ -2489,27 +2499,38 @@ constexpr int DROPPED_LOOP_STEP_CASE = partsCase(
 // quick form refuses, or the move is left a result it reports, the loop
 // goes on from that part.
 template <int Pushes, bool Remainder, bool Statement>
-[[gnu::always_inline]] inline int wholeQuickCall(VMachine& vm, VMWord*& pc) {
-  constexpr int before = Pushes + Remainder;  // the parts before the move into m1
-  constexpr int at = 4 * before;              // its word
-  constexpr int end = at + (Statement ? 17 : 16);
-  if (Pushes && (pc[4] != PUSH_CELL(PART_WORD) || pc[at] != TO_REGISTER(PART_WORD) || (pc[1] | pc[3] | pc[5] | pc[7])))
-    return 0;
-  const ExtValue* divisor = reinterpret_cast<const ExtValue*>(pc[9]);
-  if (Remainder && (pc[8] != MOD_CELL(PART_WORD) || (pc[10] | pc[11]) || divisor->getType() != TypeInt ||
-                    divisor->asInt() == 0))
-    return 0;
-  if (pc[at + 4] != CALL_ON_CELL(PART_WORD) || pc[at + 1] || pc[at + 2] != 1 || pc[at + 3] != 1 || pc[at + 5] != 1 ||
-      pc[end - 4] || pc[end - 3] != static_cast<VMWord>(-1) || pc[end - 2] || pc[end - 1])
-    return 0;
+struct QuickCallLayout {
+  static constexpr int before = Pushes + Remainder;  // the parts before the move into m1
+  static constexpr int at = 4 * before;              // its word
+  static constexpr int end = at + (Statement ? 17 : 16);
+};
+template <int Pushes, bool Remainder, bool Statement>
+bool wholeQuickCallFits(const VMWord* pc) {
+  using Layout = QuickCallLayout<Pushes, Remainder, Statement>;
+  constexpr int at = Layout::at, end = Layout::end;
+  if (Pushes && (pc[1] | pc[3] | pc[5] | pc[7])) return false;
+  const auto* divisor = reinterpret_cast<const ExtValue*>(pc[9]);
+  if (Remainder && ((pc[10] | pc[11]) || divisor->getType() != TypeInt || divisor->asInt() == 0)) return false;
+  if (pc[at + 1] || pc[at + 2] != 1 || pc[at + 3] != 1 || pc[at + 5] != 1 || pc[end - 4] ||
+      pc[end - 3] != static_cast<VMWord>(-1) || pc[end - 2] || pc[end - 1])
+    return false;
   if constexpr (Statement) {
     const auto* one = reinterpret_cast<const ExtValue*>(pc[at + 10]);
-    if (pc[at + 9] != DROP_CELLS(PART_WORD) || pc[at + 11] || pc[at + 12] != XMOVE_CELL(PART_WORD) ||
-        one->getType() != TypeInt || one->asInt() != 1)
-      return 0;
-  } else if (pc[at + 9] != DROP_CELL(PART_WORD) || pc[at + 10] || pc[at + 11] != MOVE_CELL(PART_WORD)) {
-    return 0;
+    return !pc[at + 11] && one->getType() == TypeInt && one->asInt() == 1;
+  } else {
+    return !pc[at + 10];
   }
+}
+template <int Pushes, bool Remainder, bool Statement>
+[[gnu::always_inline]] inline int wholeQuickCall(VMachine& vm, VMWord*& pc) {
+  using Layout = QuickCallLayout<Pushes, Remainder, Statement>;
+  constexpr int before = Layout::before, at = Layout::at, end = Layout::end;
+  if ((Pushes && (pc[4] != PUSH_CELL(PART_WORD) || pc[at] != TO_REGISTER(PART_WORD))) ||
+      (Remainder && pc[8] != MOD_CELL(PART_WORD)) || pc[at + 4] != CALL_ON_CELL(PART_WORD) ||
+      (Statement ? pc[at + 9] != DROP_CELLS(PART_WORD) || pc[at + 12] != XMOVE_CELL(PART_WORD)
+                 : pc[at + 9] != DROP_CELL(PART_WORD) || pc[at + 11] != MOVE_CELL(PART_WORD)))
+    return 0;
+  const auto* divisor = reinterpret_cast<const ExtValue*>(pc[9]);
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   // In bounds: with pushes a stack top of 12..511, sA at most s(511-top) and
@@ -2563,13 +2584,22 @@ template <int Pushes, bool Remainder, bool Statement>
 // number field. The object stays in m1 (mostly already there: no count
 // changes). The count of parts run (0: none, nothing changed), pc past them:
 // the loop goes on from the first part refused.
-[[gnu::always_inline]] inline int wholeFetchedMember(VMachine& vm, VMWord*& pc) {
-  constexpr int call = 2, move = 9, read = 13, end = 20;
+struct FetchedMemberLayout {
+  static constexpr int call = 2, move = 9, read = 13, end = 20;  // the words of each instruction
+};
+bool wholeFetchedMemberFits(const VMWord* pc) {
+  constexpr int call = FetchedMemberLayout::call, move = FetchedMemberLayout::move, read = FetchedMemberLayout::read;
   const auto* argument = reinterpret_cast<const ExtValue*>(pc[call + 6]);
-  if (pc[1] || pc[call] != CALL_FIXED_WITH_NUMBER(PART_WORD) || pc[move] != TO_REGISTER(PART_WORD) ||
-      (pc[move + 1] | pc[move + 2]) || pc[move + 3] != 1 || pc[read] != READ_MEMBER(PART_WORD) ||
-      pc[read + 1] != 1 || (pc[read + 5] | pc[read + 6]) || argument->getType() != TypeInt)
+  return !pc[1] && !(pc[move + 1] | pc[move + 2]) && pc[move + 3] == 1 && pc[read + 1] == 1 &&
+         !(pc[read + 5] | pc[read + 6]) && argument->getType() == TypeInt;
+}
+[[gnu::always_inline]] inline int wholeFetchedMember(VMachine& vm, VMWord*& pc) {
+  constexpr int call = FetchedMemberLayout::call, move = FetchedMemberLayout::move, read = FetchedMemberLayout::read,
+                end = FetchedMemberLayout::end;
+  if (pc[call] != CALL_FIXED_WITH_NUMBER(PART_WORD) || pc[move] != TO_REGISTER(PART_WORD) ||
+      pc[read] != READ_MEMBER(PART_WORD))
     return 0;
+  const auto* argument = reinterpret_cast<const ExtValue*>(pc[call + 6]);
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   // The reserved cell inside the stack, where the stack pointer check after the dec passes.
@@ -2647,15 +2677,17 @@ constexpr TestShape testShape() {
 // if ~=,m[m0++],:else. The cells and m0 end as the parts leave them: the
 // pushed cell holds the result (rightCell: the value, the cell below the
 // result). Null, nothing changed, wherever a part would not run so.
-template <bool Field, int Condition, bool RightCell, bool BranchIs>
-[[gnu::always_inline]] inline VMWord* wholeTest(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
-  constexpr int set = Field ? 7 : 4;  // the words of each instruction
-  constexpr int drop = set + (RightCell ? 7 : 6);
-  constexpr int branch = drop + (RightCell ? 2 : 0);
-  constexpr int end = branch + (BranchIs ? 4 : 3);
-  if (pc[set] != testSetWord(Condition, RightCell) || pc[branch] != testBranchWord(BranchIs) ||
-      (RightCell && pc[drop] != DROP_CELL(PART_WORD)))
-    return nullptr;
+template <bool Field, bool RightCell, bool BranchIs>
+struct TestLayout {
+  static constexpr int set = Field ? 7 : 4;  // the words of each instruction
+  static constexpr int drop = set + (RightCell ? 7 : 6);
+  static constexpr int branch = drop + (RightCell ? 2 : 0);
+  static constexpr int end = branch + (BranchIs ? 4 : 3);
+};
+template <bool Field, bool RightCell, bool BranchIs>
+bool wholeTestFits(const VMWord* pc) {
+  using Layout = TestLayout<Field, RightCell, BranchIs>;
+  constexpr int set = Layout::set, drop = Layout::drop, branch = Layout::branch;
   // Every register m0; the comparison's cells s0, s0 (rightCell: s1, s0, s1).
   VMWord registers = pc[Field ? 6 : 1] | pc[set + 1] | pc[branch + 1];
   if constexpr (!Field) registers |= pc[3];
@@ -2663,7 +2695,17 @@ template <bool Field, int Condition, bool RightCell, bool BranchIs>
     registers |= pc[set + 3] | pc[set + 5] | pc[drop + 1] | (pc[set + 2] - 1) | pc[set + 4] | (pc[set + 6] - 1);
   else
     registers |= pc[set + 4] | pc[set + 2] | pc[set + 5];
-  if (registers) return nullptr;
+  if (registers) return false;
+  if (!RightCell && reinterpret_cast<const ExtValue*>(pc[set + 3])->getType() != TypeInt) return false;
+  return !BranchIs || reinterpret_cast<const ExtValue*>(pc[branch + 2])->getType() == TypeInt;
+}
+template <bool Field, int Condition, bool RightCell, bool BranchIs>
+[[gnu::always_inline]] inline VMWord* wholeTest(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
+  using Layout = TestLayout<Field, RightCell, BranchIs>;
+  constexpr int set = Layout::set, drop = Layout::drop, branch = Layout::branch, end = Layout::end;
+  if (pc[set] != testSetWord(Condition, RightCell) || pc[branch] != testBranchWord(BranchIs) ||
+      (RightCell && pc[drop] != DROP_CELL(PART_WORD)))
+    return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   const int64_t top = pointer->asInt();
@@ -2691,16 +2733,9 @@ template <bool Field, int Condition, bool RightCell, bool BranchIs>
     if (below->getType() != TypeInt) return nullptr;
     result = holds(Condition, below->asInt(), value);
   } else {
-    const auto* right = reinterpret_cast<const ExtValue*>(pc[set + 3]);
-    if (right->getType() != TypeInt) return nullptr;
-    result = holds(Condition, value, right->asInt());
+    result = holds(Condition, value, reinterpret_cast<const ExtValue*>(pc[set + 3])->asInt());
   }
-  int32_t jumpsAt = 0;
-  if constexpr (BranchIs) {
-    const auto* right = reinterpret_cast<const ExtValue*>(pc[branch + 2]);
-    if (right->getType() != TypeInt) return nullptr;
-    jumpsAt = right->asInt();
-  }
+  const int32_t jumpsAt = BranchIs ? reinterpret_cast<const ExtValue*>(pc[branch + 2])->asInt() : 0;
   VMWord* next = pc + end;
   if (result == jumpsAt) {
     next = reinterpret_cast<VMWord*>(pc[end - 1]);
@@ -2726,7 +2761,7 @@ struct ComputedTestShape {
 };
 template <typename... Parts>
 constexpr ComputedTestShape computedTestShape() {
-  constexpr VMWord words[] = {Parts::word..., 0, 0};  // the shortest run's words, a part of none after
+  constexpr VMWord words[] = {Parts::word..., 0, 0, 0, 0};  // any run's words, parts of none after
   constexpr int n = sizeof...(Parts);
   for (int op : {OP_SUB, OP_MOD})
     for (int condition : {OperatorEqual, OperatorNotEqual, OperatorGreaterEq, OperatorLessEq, OperatorGreater, OperatorLess})
@@ -2743,10 +2778,22 @@ constexpr ComputedTestShape computedTestShape() {
 // Such a run as a whole, on ints: the cells and m0 end as the parts leave
 // them (the operation's result, then the test's, in the cell below the
 // pushed one). Null, nothing changed, wherever a part would not run so.
+constexpr int COMPUTED_TEST_AT = 7;  // the words of the operation and of the drop
+template <bool Field>
+bool wholeComputedTestFits(const VMWord* pc) {
+  constexpr int test = COMPUTED_TEST_AT, branch = test + 6;
+  if ((pc[1] | pc[2] | pc[3] | pc[6]) || pc[4] != 1) return false;
+  if constexpr (Field) {
+    return wholeTestFits<true, true, false>(pc + test);
+  } else {
+    return !(pc[test + 1] | pc[test + 2] | pc[test + 4] | pc[test + 5] | pc[branch + 1]) &&
+           reinterpret_cast<const ExtValue*>(pc[test + 3])->getType() == TypeInt;
+  }
+}
 template <int Op, int Condition, bool Field>
 [[gnu::always_inline]] inline VMWord* wholeComputedTest(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
-  constexpr int test = 7;  // the words of the operation and of the drop
-  if ((pc[1] | pc[2] | pc[3] | pc[6]) || pc[4] != 1 || pc[5] != DROP_CELL(PART_WORD)) return nullptr;
+  constexpr int test = COMPUTED_TEST_AT;
+  if (pc[5] != DROP_CELL(PART_WORD)) return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   const int64_t top = pointer->asInt();
@@ -2769,11 +2816,8 @@ template <int Op, int Condition, bool Field>
     return nullptr;
   } else {
     constexpr int branch = test + 6, end = branch + 3;
-    const auto* k = reinterpret_cast<const ExtValue*>(pc[test + 3]);
-    if (pc[test] != testSetWord(Condition, false) || pc[branch] != testBranchWord(false) ||
-        (pc[test + 1] | pc[test + 2] | pc[test + 4] | pc[test + 5] | pc[branch + 1]) || k->getType() != TypeInt)
-      return nullptr;
-    const int32_t result = holds(Condition, value, k->asInt());
+    if (pc[test] != testSetWord(Condition, false) || pc[branch] != testBranchWord(false)) return nullptr;
+    const int32_t result = holds(Condition, value, reinterpret_cast<const ExtValue*>(pc[test + 3])->asInt());
     VMWord* next = pc + end;
     if (!result) {
       next = reinterpret_cast<VMWord*>(pc[end - 1]);
@@ -2790,15 +2834,24 @@ template <int Op, int Condition, bool Field>
 // result): the pushed cell keeps i, the variable holds i + 1. Null, nothing
 // changed, wherever a part would not run so.
 template <bool Dropped>
+struct LoopStepLayout {
+  static constexpr int push = Dropped ? 2 : 0;  // the words of each instruction
+  static constexpr int inc = push + 4, drop = inc + 3, jump = drop + 2;
+};
+template <bool Dropped>
+bool wholeLoopStepFits(const VMWord* pc) {
+  using Layout = LoopStepLayout<Dropped>;
+  constexpr int push = Layout::push, inc = Layout::inc, drop = Layout::drop;
+  // Every register m0, the push's s0 and the inc's s1.
+  return !(pc[push + 1] | pc[push + 2] | pc[push + 3] | pc[inc + 1] | (pc[inc + 2] - 1) | pc[drop + 1] |
+           (Dropped ? pc[1] : 0));
+}
+template <bool Dropped>
 [[gnu::always_inline]] inline VMWord* wholeLoopStep(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
-  constexpr int push = Dropped ? 2 : 0;  // the words of each instruction
-  constexpr int inc = push + 4, drop = inc + 3, jump = drop + 2;
+  using Layout = LoopStepLayout<Dropped>;
+  constexpr int push = Layout::push, inc = Layout::inc, drop = Layout::drop, jump = Layout::jump;
   if (pc[inc] != INC_CELL(PART_WORD) || pc[drop] != DROP_CELL(PART_WORD) || pc[jump] != JUMP_PART(PART_WORD) ||
       (Dropped && pc[push] != PUSH_CELL(PART_WORD)))
-    return nullptr;
-  // Every register m0, the push's s0 and the inc's s1.
-  if (pc[push + 1] | pc[push + 2] | pc[push + 3] | pc[inc + 1] | (pc[inc + 2] - 1) | pc[drop + 1] |
-      (Dropped ? pc[1] : 0))
     return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
@@ -2855,6 +2908,38 @@ template <bool Counted, int64_t Parts, auto Whole>
   return true;
 }
 
+// The operands a sequence's whole form takes as given, checked as it is
+// decoded (null: a sequence without one); runSequence runs the same form.
+using WholeFits = bool (*)(const VMWord*);
+template <typename First, typename... Rest>
+constexpr WholeFits wholeFormFits() {
+  constexpr int thisCase = sequenceCase<First, Rest...>();
+  constexpr TestShape test = testShape<First, Rest...>();
+  constexpr ComputedTestShape computed = computedTestShape<First, Rest...>();
+  if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE)
+    return wholeLoopStepFits<thisCase == DROPPED_LOOP_STEP_CASE>;
+  else if constexpr (test.condition >= 0)
+    return wholeTestFits<test.field, test.rightCell, test.branchIs>;
+  else if constexpr (computed.condition >= 0)
+    return wholeComputedTestFits<computed.field>;
+  else if constexpr (thisCase == FIELD_READ_CASE)
+    return wholeFieldReadFits;
+  else if constexpr (thisCase == FIELD_WRITE_CASE)
+    return wholeFieldWriteFits;
+  else if constexpr (thisCase == CALL_RESULT_CASE)
+    return wholeQuickCallFits<2, false, false>;
+  else if constexpr (thisCase == CALL_REMAINDER_CASE)
+    return wholeQuickCallFits<2, true, true>;
+  else if constexpr (thisCase == CALL_MOVED_CASE)
+    return wholeQuickCallFits<0, false, false>;
+  else if constexpr (thisCase == CALL_STATEMENT_CASE)
+    return wholeQuickCallFits<0, false, true>;
+  else if constexpr (thisCase == FETCHED_MEMBER_CASE)
+    return wholeFetchedMemberFits;
+  else
+    return nullptr;
+}
+
 // Runs the first part (its word checked by the caller), then the others while
 // they run: a field read or assignment as a whole where it can be computed
 // so, other runs in their local forms while the budget lasts for all (then no
@@ -2865,24 +2950,34 @@ template <bool Counted, typename First, typename... Rest>
                                                       std::atomic<uint64_t>& slot, uintptr_t toEntry) {
   constexpr int thisCase = sequenceCase<First, Rest...>();
   constexpr int64_t parts = 1 + sizeof...(Rest);
+  // Each form below runs only where decoding found its operands fit it.
+  constexpr WholeFits fits = wholeFormFits<First, Rest...>();
   if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE) {
+    static_assert(fits == wholeLoopStepFits<thisCase == DROPPED_LOOP_STEP_CASE>);
     if (ranWhole<Counted, parts, wholeLoopStep<thisCase == DROPPED_LOOP_STEP_CASE>>(vm, pc, budget, range))
       return SequenceEnd::checked;  // as for a test
   }
   if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
+    static_assert(fits == wholeTestFits<test.field, test.rightCell, test.branchIs>);
     if (ranWhole<Counted, parts, wholeTest<test.field, test.condition, test.rightCell, test.branchIs>>(vm, pc, budget,
                                                                                                        range))
       return SequenceEnd::checked;  // m0 left where the stack pointer check passed
   }
   if constexpr (constexpr ComputedTestShape test = computedTestShape<First, Rest...>(); test.condition >= 0) {
+    static_assert(fits == wholeComputedTestFits<test.field>);
     if (ranWhole<Counted, parts, wholeComputedTest<test.op, test.condition, test.field>>(vm, pc, budget, range))
       return SequenceEnd::checked;  // as for a test
   }
   if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
+    static_assert(fits == (thisCase == FIELD_READ_CASE ? wholeFieldReadFits : wholeFieldWriteFits));
     if (ranWhole<Counted, parts, thisCase == FIELD_READ_CASE ? wholeFieldRead : wholeFieldWrite>(vm, pc, budget, range))
       return SequenceEnd::checked;  // the stack pointer left well inside the stack
   } else if constexpr (thisCase == CALL_RESULT_CASE || thisCase == CALL_REMAINDER_CASE || thisCase == CALL_MOVED_CASE ||
                        thisCase == CALL_STATEMENT_CASE) {
+    static_assert(fits == (thisCase == CALL_RESULT_CASE      ? wholeQuickCallFits<2, false, false>
+                           : thisCase == CALL_REMAINDER_CASE ? wholeQuickCallFits<2, true, true>
+                           : thisCase == CALL_MOVED_CASE     ? wholeQuickCallFits<0, false, false>
+                                                             : wholeQuickCallFits<0, false, true>));
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       const int ran = thisCase == CALL_RESULT_CASE      ? wholeQuickCall<2, false, false>(vm, pc)
                       : thisCase == CALL_REMAINDER_CASE ? wholeQuickCall<2, true, true>(vm, pc)
@@ -2894,6 +2989,7 @@ template <bool Counted, typename First, typename... Rest>
       }
     }
   } else if constexpr (thisCase == FETCHED_MEMBER_CASE) {
+    static_assert(fits == wholeFetchedMemberFits);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       if (const int ran = wholeFetchedMember(vm, pc)) {
         if constexpr (Counted) budget -= ran;
@@ -3142,8 +3238,18 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
     stop = true;
     return 0;
   }
+  // Here, where the parts' pure handlers are in reach.
+  static constexpr WholeFits sequenceFits[] = {
+#define FITS_ENTRY(...) wholeFormFits<__VA_ARGS__>(),
+#define FITS_PART(index, word, pure, local) PurePart<index, word, pure, local>
+      PURE_SEQUENCES(FITS_ENTRY, FITS_PART)
+#undef FITS_PART
+#undef FITS_ENTRY
+  };
+  static_assert(std::size(sequenceFits) == std::size(pureSequences));
   const int index = handlerIndex(word);
-  // The first of a sequence, followed by the others each whole inside the code.
+  // The first of a sequence, followed by the others each whole inside the code,
+  // with the operands its whole form takes.
   const VMWord* second = operands + words;
   if (second >= code->end()) return decodedEntry(word, words, index);
   const std::pair<int, VMWord> start{index, *second};
@@ -3162,7 +3268,8 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
         break;
       after += 1 + operandWordsOf(part.word);
     }
-    if (n == length) return DecodedInstruction::make(word, words, index, FIRST_SEQUENCE_CASE + i);
+    if (n == length && (!sequenceFits[i] || sequenceFits[i](operands - 1)))
+      return DecodedInstruction::make(word, words, index, FIRST_SEQUENCE_CASE + i);
   }
   return decodedEntry(word, words, index);
 }

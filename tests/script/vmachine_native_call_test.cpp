@@ -327,20 +327,23 @@ TEST_F(NativeCallSites, AMemberOfAFetchedObjectIsReadAsAFreshSiteReadsIt) {
       [] { return ExtValue(5); },
       [&] { return bound(second, quickClass); },
   };
-  const char* text = "dec m0\ncall Q.pick,0\nmove s0,m1\nmove [m1].x,s0\nmove m[m0++],m2\nreturn";
-  code.setSource(SString(text));
-  // An object made at each call is described by another address each time.
-  auto seen = [this](VMCode& c) { return std::regex_replace(run(c, ExtValue()), std::regex(" at 0x[0-9a-f]+"), ""); };
-  quickCalls = 0;
-  for (size_t i = 0; i < std::size(picks); i++) {
-    pick = picks[i];
-    VMCode site(&code, SString(text));
-    site.compiler = &compiler;
-    const std::string expected = seen(site);
-    EXPECT_EQ(seen(code), expected) << "pick " << i;
-    EXPECT_EQ(seen(code), expected) << "pick " << i << ", kept";
+  // The object kept in m1, or in m4 (operands the whole read does not take: m1 stays as it was).
+  for (const char* text : {"dec m0\ncall Q.pick,0\nmove s0,m1\nmove [m1].x,s0\nmove m[m0++],m2\nreturn",
+                           "move 0,m1\ndec m0\ncall Q.pick,0\nmove s0,m4\nmove [m4].x,s0\nmove m[m0++],m2\nclr m4\nreturn"}) {
+    code.setSource(SString(text));
+    // An object made at each call is described by another address each time.
+    auto seen = [this](VMCode& c) { return std::regex_replace(run(c, ExtValue()), std::regex(" at 0x[0-9a-f]+"), ""); };
+    quickCalls = 0;
+    for (size_t i = 0; i < std::size(picks); i++) {
+      pick = picks[i];
+      VMCode site(&code, SString(text));
+      site.compiler = &compiler;
+      const std::string expected = seen(site);
+      // The second run fills the read's cache, the third reads it as a whole.
+      for (const char* run : {"", ", kept", ", kept twice"}) EXPECT_EQ(seen(code), expected) << text << " pick " << i << run;
+    }
+    EXPECT_GT(quickCalls, 0);  // the kept site called the quick form
   }
-  EXPECT_GT(quickCalls, 0);  // the kept site called the quick form
 
   code.setSource(SString("move 0,m2\n:_loop\ndec m0\ncall Q.pick,0\nmove s0,m1\nmove [m1].x,s0\n"
                          "add m[m0++],m2\njump :_loop"));

@@ -1494,6 +1494,14 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   const char* const countedLoop =
       "move 0,m7\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\nadd 1,m7\nif m7,>=,10,:_e\n"
       "push s0\ninc s1\ninc m0\njump :_l\n:_e\ninc m0\nreturn";
+  // The same loop with an operand m[m1+1] (m8, m1 = 7), which the runs' whole forms do not take: i++ pushing
+  // m8 = 77 (dropped), or the test of m8 = 3, 4, ... instead of i (2 turns).
+  const char* const stepThroughRegister =
+      "move 0,m7\nmove 7,m1\nmove 77,m8\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\n"
+      "add 1,m7\nif m7,>=,10,:_e\npush m[m1+1]\ninc s1\ninc m0\njump :_l\n:_e\ninc m0\nreturn";
+  const char* const testThroughRegister =
+      "move 0,m7\nmove 7,m1\nmove 3,m8\npush 0\n:_l\npush s0\nsetif m[m1+1],<,5,s0\nif m[m0++],==,0,:_e\n"
+      "add 1,m7\ninc m8\nif m7,>=,10,:_e\npush s0\ninc s1\ninc m0\njump :_l\n:_e\ninc m0\nreturn";
   // s += i & 3 (or * 2), for i = 0..9, the sum left in m7.
   const char* const maskedSum =
       "push 0\npush 0\n:_l\npush s0\nsetif s0,<,10,s0\nif m[m0++],==,0,:_e\npush s0\nand 3,s0\nadd s0,s2\n"
@@ -1512,10 +1520,13 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   // compiles them; k = 2, a float, or the text "2", which the general step takes as the difference does; d = 3,
   // or 0. From a stack pointer of 13 the operands reach m10, from 12 they pass the registers. The field may
   // be the float M.v = 2.5 instead of T.x.
-  auto computedTests = [](const char* k, const char* d = "3", const char* start = "", const char* field = "T.x") {
+  // The left operand may be read through a register instead.
+  auto computedTests = [](const char* k, const char* d = "3", const char* start = "", const char* field = "T.x",
+                          const char* left = "s0") {
+    const std::string l = left;
     return std::string(start) + "move 0,m7\nmove 3,T.x\npush 0\n:_l\npush s0\nsetif s0,<,10,s0\n" +
-           "if m[m0++],==,0,:_e\npush s0\npush " + k + "\nsub s0,s1\ninc m0\nmove " + field + ",m[--m0]\n" +
-           "setif s1,>=,s0,s1\ninc m0\nif ~=,m[m0++],:_a\nadd 1,m7\n:_a\npush s0\npush " + d + "\nmod s0,s1\n" +
+           "if m[m0++],==,0,:_e\npush s0\npush " + k + "\nsub " + l + ",s1\ninc m0\nmove " + field + ",m[--m0]\n" +
+           "setif s1,>=,s0,s1\ninc m0\nif ~=,m[m0++],:_a\nadd 1,m7\n:_a\npush s0\npush " + d + "\nmod " + l + ",s1\n" +
            "inc m0\nsetif s0,==,0,s0\nif ~=,m[m0++],:_b\nadd 100,m7\n:_b\npush s0\ninc s1\ninc m0\njump :_l\n" +
            ":_e\ninc m0\nreturn";
   };
@@ -1523,7 +1534,8 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                     computedText = computedTests("\"2\""), computedByZero = computedTests("2", "0"),
                     computedAtEnd = computedTests("2", "3", "move 13,m0\n"),
                     computedPastEnd = computedTests("2", "3", "move 12,m0\n"),
-                    computedFloatField = computedTests("2", "3", "", "M.v");
+                    computedFloatField = computedTests("2", "3", "", "M.v"),
+                    computedThroughRegister = computedTests("2", "3", "move 7,m1\nmove 1,m8\n", "T.x", "m[m1+1]");
   // fib(4) as compiled, into m7.
   const char* const fib =
       "push 4\ncall :fib\nmove s0,m7\ninc m0\nreturn\n:fib\npush s0\nsetif s0,<,2,s0\nif ~=,m[m0++],:_else\n"
@@ -1536,15 +1548,18 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       ":f\npush s0\nadd s0,m7\ninc m0\nmove invalid,s0\nreturn";
   // t.x = t.x + step as compiled, in a loop over s0 = 0..4 with t = T in s1 (or a number), T.x left in m7;
   // from a stack pointer of 500, or of 14 (the read's pushes reach m10) and 13 (they pass the stack's end).
-  auto fieldUpdate = [](const char* start, const char* t, const char* step) {
+  // The object may be kept in m2 instead of m1.
+  auto fieldUpdate = [](const char* start, const char* t, const char* step, const char* keptIn = "m1") {
+    const std::string m = keptIn;
     return std::string(start) + "move 0,m7\npush " + t + "\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\n" +
-           "if m[m0++],==,0,:_e\npush s1\npush s2\nmove s0,m1\nmove [m1].x,s0\nuniq s0\nadd " + step +
-           ",s0\nmove s1,m1\nmove m[m0++],s0\nmove s0,[m1].x\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n" +
-           ":_e\nmove T.x,m7\nadd 2,m0\nreturn";
+           "if m[m0++],==,0,:_e\npush s1\npush s2\nmove s0," + m + "\nmove [" + m + "].x,s0\nuniq s0\nadd " + step +
+           ",s0\nmove s1," + m + "\nmove m[m0++],s0\nmove s0,[" + m + "].x\ninc m0\npush s0\ninc s1\ninc m0\n" +
+           "jump :_l\n:_e\nmove T.x,m7\nadd 2,m0\nreturn";
   };
   const std::string fieldLoop = fieldUpdate("", "T.*", "3"), floatField = fieldUpdate("", "T.*", "0.75"),
                     numberField = fieldUpdate("", "4", "3"), lowStack = fieldUpdate("move 14,m0\n", "T.*", "3"),
-                    pastStack = fieldUpdate("move 13,m0\n", "T.*", "3");
+                    pastStack = fieldUpdate("move 13,m0\n", "T.*", "3"),
+                    fieldThroughM2 = fieldUpdate("", "T.*", "3", "m2");
   const VMWord fieldRead = plain(OP_MOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET);
   const VMWord fieldWrite = plain(OP_MOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1);
   // A compiled loop over s0 = 0..4 calling a procedure of the object in s1,
@@ -1560,6 +1575,8 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
     return text;
   };
   const std::string quickCalls = withProcedure("twice"), plainCalls = withProcedure("double");
+  std::string quickCallsThroughM2 = quickCalls;  // the object kept in m2 instead of m1
+  for (size_t at; (at = quickCallsThroughM2.find("m1")) != std::string::npos;) quickCallsThroughM2[at + 1] = '2';
   // A compiled loop over s0 = 0..4 adding the quick getter q.f3 of q = Q in s1, then Q.f3 into m8, to m7.
   constexpr ParamEntry quickTable[] = {
       {"Q", 1, 1, "Q", nullptr, 0, nullptr, nullptr, nullptr},
@@ -1793,6 +1810,17 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 0},
       {"a difference tested against a float field", computedFloatField.c_str(),
        plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 405, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 409},
+      // Operands that the whole forms do not take: their runs are decoded as their parts.
+      {"a loop's test through another register", testThroughRegister, test(MODE_POP, OperatorEqual, MODE_CONSTANT), 2,
+       test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 0},
+      {"i++ through another register", stepThroughRegister, plain(OP_INC, MODE_OFFSET, MODE_NONE), 5,
+       plain(OP_DEC, MODE_OFFSET, MODE_NONE), 10},
+      {"computed tests through another register (i - 1 >= 3, i % 1 == 0)", computedThroughRegister.c_str(),
+       plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 1006, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 1008},
+      {"a field update through m2", fieldThroughM2.c_str(), fieldWrite, 15,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_MEMBER_NAME + 1), 15},
+      {"a variable's quick calls through m2", quickCallsThroughM2.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET),
+       28, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 28},
       {"a pushed cell clamped to the stack pointer",
        "move 7,m7\nmove 1,m1\npush 3\nmove s0,m[--m1]\nmove s0,s1\nadd 1,m0\nmove 1,m7\nreturn",
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 7, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 7},
