@@ -72,23 +72,23 @@ extern const OpcodeInfo vmOpcodes[OPCODE_COUNT];
 // The condition texts of modes 16..23, in condition-code order.
 extern const char* const vmConditionTexts[8];
 
+inline constexpr int8_t OPERAND_WORDS_OF_MODE[MODE_COUNT] = {
+    0, 1, 1,           // none, immediate, constant
+    1, 1, 2, 1, 1,     // cells
+    3, 2, 5, 4, 3, 2,  // members: index, name, dynamic (fixed object / register)
+    1, 3,              // local label, function
+    0, 0, 0, 0, 0, 0, 0, 0,  // conditions
+    1,                 // &K
+};
 // Words after the instruction word for an operand of this mode; -1 for a mode
 // that does not exist. Inline: the machine asks for four of them every step.
-inline int operandWordCount(int mode) {
-  static constexpr int8_t words[MODE_COUNT] = {
-      0, 1, 1,           // none, immediate, constant
-      1, 1, 2, 1, 1,     // cells
-      3, 2, 5, 4, 3, 2,  // members: index, name, dynamic (fixed object / register)
-      1, 3,              // local label, function
-      0, 0, 0, 0, 0, 0, 0, 0,  // conditions
-      1,                 // &K
-  };
-  return mode >= 0 && mode < MODE_COUNT ? words[mode] : -1;
+constexpr int operandWordCount(int mode) {
+  return mode >= 0 && mode < MODE_COUNT ? OPERAND_WORDS_OF_MODE[mode] : -1;
 }
 
 constexpr VMWord makeInstruction(int opcode, int mode1, int mode2, int mode3, int mode4) {
   return static_cast<int32_t>((opcode << 24) | (mode1 << 18) | (mode2 << 12) | (mode3 << 6) | mode4);
 }
-inline int instructionOpcode(VMWord word) { return static_cast<int32_t>(word) >> 24; }
+constexpr int instructionOpcode(VMWord word) { return static_cast<int32_t>(word) >> 24; }
 // Mode of operand n (0..3).
-inline int instructionMode(VMWord word, int n) { return (static_cast<int32_t>(word) >> (18 - 6 * n)) & 63; }
+constexpr int instructionMode(VMWord word, int n) { return (static_cast<int32_t>(word) >> (18 - 6 * n)) & 63; }

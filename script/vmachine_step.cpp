@@ -3032,7 +3032,7 @@ template <bool Counted, typename First, typename... Rest>
 }
 
 // Words after the instruction word; -1 for a mode that does not exist, put in badMode.
-int operandWordsOf(VMWord word, int* badMode = nullptr) {
+constexpr int operandWordsOf(VMWord word, int* badMode = nullptr) {
   int words = 0;
   for (int n = 0; n < 4; n++) {
     int count = operandWordCount(instructionMode(word, n));
@@ -3220,6 +3220,36 @@ bool VMachine::runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* deco
 
 // --- Decoding, step and the general step ---
 
+// Each sequence's length and the operand words of its parts, as decoding reads them.
+struct SequenceLayout {
+  int length = 0;
+  int8_t operandWords[MAX_SEQUENCE] = {};
+};
+constexpr auto sequenceLayouts = [] {
+  std::array<SequenceLayout, std::size(pureSequences)> layouts{};
+  for (size_t i = 0; i < layouts.size(); i++) {
+    layouts[i].length = pureSequences[i].length();
+    for (int n = 0; n < layouts[i].length; n++)
+      layouts[i].operandWords[n] = static_cast<int8_t>(operandWordsOf(pureSequences[i].parts[n].word));
+  }
+  return layouts;
+}();
+static_assert(std::all_of(sequenceLayouts.begin(), sequenceLayouts.end(), [](const SequenceLayout& layout) {
+  return std::all_of(layout.operandWords, layout.operandWords + layout.length, [](int words) { return words >= 0; });
+}));
+// Where the sequences of each first part's handler begin in sequencesByStart
+// (the next handler's: where they end).
+constexpr auto sequencesOfHandler = [] {
+  std::array<int, HANDLER_COUNT + 1> begins{};
+  int k = 0;
+  for (int handler = 0; handler <= HANDLER_COUNT; handler++) {
+    while (k < (int)sequencesByStart.size() && sequenceStart(sequencesByStart[k]).first < handler) k++;
+    begins[handler] = k;
+  }
+  return begins;
+}();
+static_assert(sequencesOfHandler[HANDLER_COUNT] == (int)sequencesByStart.size());
+
 uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop) {
   int op = instructionOpcode(word);
   if (op < 0 || op >= OPCODE_COUNT || word != (int32_t)word) {
@@ -3252,23 +3282,25 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
   // with the operands its whole form takes.
   const VMWord* second = operands + words;
   if (second >= code->end()) return decodedEntry(word, words, index);
-  const std::pair<int, VMWord> start{index, *second};
-  auto candidate = std::lower_bound(sequencesByStart.begin(), sequencesByStart.end(), start,
-                                    [](int sequence, const auto& key) { return sequenceStart(sequence) < key; });
-  for (; candidate != sequencesByStart.end() && sequenceStart(*candidate) == start; ++candidate) {
+  // Those of this first handler are ordered by their second part's word.
+  const int* first = sequencesByStart.data() + sequencesOfHandler[index];
+  const int* last = sequencesByStart.data() + sequencesOfHandler[index + 1];
+  const VMWord secondWord = *second;
+  const int* candidate = std::lower_bound(
+      first, last, secondWord, [](int sequence, VMWord key) { return pureSequences[sequence].parts[1].word < key; });
+  for (; candidate != last && pureSequences[*candidate].parts[1].word == secondWord; ++candidate) {
     const int i = *candidate;
-    const PureSequence& sequence = pureSequences[i];
-    const int length = sequence.length();
+    const SequenceLayout& layout = sequenceLayouts[i];
     const VMWord* after = second;
     int n = 1;
-    for (; n < length; n++) {
-      const SequencePart& part = sequence.parts[n];
-      if (after >= code->end() || *after != part.word || operandWordsOf(part.word) >= code->end() - after ||
+    for (; n < layout.length; n++) {
+      const SequencePart& part = pureSequences[i].parts[n];
+      if (after >= code->end() || *after != part.word || layout.operandWords[n] >= code->end() - after ||
           handlerIndex(part.word) != part.handler)
         break;
-      after += 1 + operandWordsOf(part.word);
+      after += 1 + layout.operandWords[n];
     }
-    if (n == length && (!sequenceFits[i] || sequenceFits[i](operands - 1)))
+    if (n == layout.length && (!sequenceFits[i] || sequenceFits[i](operands - 1)))
       return DecodedInstruction::make(word, words, index, FIRST_SEQUENCE_CASE + i);
   }
   return decodedEntry(word, words, index);
