@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <sched.h>
 #include <sys/wait.h>
 #include <thread>
@@ -36,11 +37,14 @@ class SlaveGroup {
   }
   ~SlaveGroup() { controller.cancelEvents(nullptr); }
 
-  // Runs every slave for the slice (wall clock); the steps they made together.
-  int64_t run(std::chrono::milliseconds slice) {
+  // Runs every slave for the slice (wall clock); the steps they made together. started is called as each one starts.
+  int64_t run(std::chrono::milliseconds slice, const std::function<void()>& started = {}) {
     int64_t before = 0, after = 0;
     for (int i = 0; i < controller.getSlaveCount(); i++) before += controller.getSlave(i)->stepNumber;
-    for (int i = 0; i < controller.getSlaveCount(); i++) controller.getSlave(i)->startIfIdle();
+    for (int i = 0; i < controller.getSlaveCount(); i++) {
+      controller.getSlave(i)->startIfIdle();
+      if (started) started();
+    }
     std::this_thread::sleep_for(slice);  // the measured slice, not a synchronisation
     for (int i = 0; i < controller.getSlaveCount(); i++) controller.getSlave(i)->stop();
     for (int i = 0; i < controller.getSlaveCount(); i++) after += controller.getSlave(i)->stepNumber;
@@ -79,8 +83,17 @@ void pinToCores(int n) {
   sched_setaffinity(0, sizeof(chosen), &chosen);
 }
 
+// What a process of one slave sends back: its steps and the CPU they took.
+struct ProcessResult {
+  int64_t steps = 0;
+  double cpuSeconds = 0;
+};
+
 // 8 slave threads of one process and 8 processes of one slave each, started together on the same 8 cores, so
 // the load of the machine falls on both alike: threads_vs_processes is the threads' share of the processes' steps.
+// The tasks started first get the larger share of the cores (the kernel places the later ones behind), so a
+// process and a thread start in turn, and in every other run the process of each pair starts first. CPU per step
+// shows what a step cost whatever share of the cores a side got.
 void BM_EightThreadsAgainstEightProcesses(benchmark::State& state) {
   const int n = 8;
   const auto slice = std::chrono::milliseconds(2000);
@@ -88,6 +101,8 @@ void BM_EightThreadsAgainstEightProcesses(benchmark::State& state) {
   bool haveSaved = sched_getaffinity(0, sizeof(saved), &saved) == 0;
   pinToCores(n);
   int64_t threadSteps = 0, processSteps = 0;
+  double threadCpu = 0, processCpu = 0;
+  bool threadsFirst = false;
   for (auto _ : state) {
     int ready[2], go[2], result[2];
     if (pipe(ready) != 0 || pipe(go) != 0 || pipe(result) != 0) {
@@ -101,8 +116,11 @@ void BM_EightThreadsAgainstEightProcesses(benchmark::State& state) {
         SlaveGroup group(1);
         char byte = 0;
         if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) _exit(1);
-        int64_t steps = group.run(slice);
-        _exit(write(result[1], &steps, sizeof(steps)) == sizeof(steps) ? 0 : 1);
+        ProcessResult sent;
+        double start = processCpuSeconds();
+        sent.steps = group.run(slice);
+        sent.cpuSeconds = processCpuSeconds() - start;
+        _exit(write(result[1], &sent, sizeof(sent)) == sizeof(sent) ? 0 : 1);
       }
       if (pid > 0) children.push_back(pid);
     }
@@ -110,12 +128,20 @@ void BM_EightThreadsAgainstEightProcesses(benchmark::State& state) {
     char byte = 0;
     for (size_t k = 0; k < children.size(); k++)
       if (read(ready[0], &byte, 1) != 1) break;
-    for (size_t k = 0; k < children.size(); k++)
-      if (write(go[1], &byte, 1) != 1) break;
-    threadSteps += group.run(slice);
+    size_t released = 0;
+    auto startProcess = [&] {
+      if (released < children.size() && write(go[1], &byte, 1) == 1) released++;
+    };
+    if (!threadsFirst) startProcess();
+    double start = processCpuSeconds();
+    threadSteps += group.run(slice, startProcess);
+    threadCpu += processCpuSeconds() - start;
+    threadsFirst = !threadsFirst;
     for (size_t k = 0; k < children.size(); k++) {
-      int64_t steps = 0;
-      if (read(result[0], &steps, sizeof(steps)) == sizeof(steps)) processSteps += steps;
+      ProcessResult received;
+      if (read(result[0], &received, sizeof(received)) != sizeof(received)) continue;
+      processSteps += received.steps;
+      processCpu += received.cpuSeconds;
     }
     for (pid_t pid : children) waitpid(pid, nullptr, 0);
     for (int fd : {ready[0], ready[1], go[0], go[1], result[0], result[1]}) close(fd);
@@ -125,8 +151,11 @@ void BM_EightThreadsAgainstEightProcesses(benchmark::State& state) {
   state.counters["thread_steps_per_second"] = (double)threadSteps / seconds;
   state.counters["process_steps_per_second"] = (double)processSteps / seconds;
   state.counters["threads_vs_processes"] = processSteps > 0 ? (double)threadSteps / (double)processSteps : 0;
+  state.counters["thread_cpu_us_per_step"] = threadSteps > 0 ? threadCpu * 1e6 / (double)threadSteps : 0;
+  state.counters["process_cpu_us_per_step"] = processSteps > 0 ? processCpu * 1e6 / (double)processSteps : 0;
 }
-BENCHMARK(BM_EightThreadsAgainstEightProcesses)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+// An even count: each side starts first as often as the other.
+BENCHMARK(BM_EightThreadsAgainstEightProcesses)->Iterations(6)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One draw from the process-wide generator, which threads without one of their own share: its mutex.
 void BM_RandomGeneratorDraw(benchmark::State& state) {
