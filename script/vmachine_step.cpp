@@ -2379,6 +2379,20 @@ constexpr int CALL_MOVED_CASE =
     partsCase({TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM), DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM)});
 constexpr int CALL_STATEMENT_CASE =
     partsCase({TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM), DROP_CELLS(PART_ITEM), XMOVE_CELL(PART_ITEM)});
+// A quick call's whole form by its sequence: the pushes before the move into
+// m1, a remainder among them, a statement's ending; no pushes count (-1) for
+// a sequence of another kind.
+struct QuickCallShape {
+  int pushes = -1;
+  bool remainder = false, statement = false;
+};
+constexpr QuickCallShape quickCallShape(int sequence) {
+  if (sequence == CALL_RESULT_CASE) return {2, false, false};
+  if (sequence == CALL_REMAINDER_CASE) return {2, true, true};
+  if (sequence == CALL_MOVED_CASE) return {0, false, false};
+  if (sequence == CALL_STATEMENT_CASE) return {0, false, true};
+  return {};
+}
 constexpr int FETCHED_MEMBER_CASE = partsCase(
     {RESERVE_CELL(PART_ITEM), CALL_FIXED_WITH_NUMBER(PART_ITEM), TO_REGISTER(PART_ITEM), READ_MEMBER(PART_ITEM)});
 #define INC_CELL(Q) PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET) /* inc s1 */
@@ -2926,14 +2940,8 @@ constexpr WholeFits wholeFormFits() {
     return wholeFieldReadFits;
   else if constexpr (thisCase == FIELD_WRITE_CASE)
     return wholeFieldWriteFits;
-  else if constexpr (thisCase == CALL_RESULT_CASE)
-    return wholeQuickCallFits<2, false, false>;
-  else if constexpr (thisCase == CALL_REMAINDER_CASE)
-    return wholeQuickCallFits<2, true, true>;
-  else if constexpr (thisCase == CALL_MOVED_CASE)
-    return wholeQuickCallFits<0, false, false>;
-  else if constexpr (thisCase == CALL_STATEMENT_CASE)
-    return wholeQuickCallFits<0, false, true>;
+  else if constexpr (constexpr QuickCallShape call = quickCallShape(thisCase); call.pushes >= 0)
+    return wholeQuickCallFits<call.pushes, call.remainder, call.statement>;
   else if constexpr (thisCase == FETCHED_MEMBER_CASE)
     return wholeFetchedMemberFits;
   else
@@ -2972,18 +2980,10 @@ template <bool Counted, typename First, typename... Rest>
     static_assert(fits == (thisCase == FIELD_READ_CASE ? wholeFieldReadFits : wholeFieldWriteFits));
     if (ranWhole<Counted, parts, thisCase == FIELD_READ_CASE ? wholeFieldRead : wholeFieldWrite>(vm, pc, budget, range))
       return SequenceEnd::checked;  // the stack pointer left well inside the stack
-  } else if constexpr (thisCase == CALL_RESULT_CASE || thisCase == CALL_REMAINDER_CASE || thisCase == CALL_MOVED_CASE ||
-                       thisCase == CALL_STATEMENT_CASE) {
-    static_assert(fits == (thisCase == CALL_RESULT_CASE      ? wholeQuickCallFits<2, false, false>
-                           : thisCase == CALL_REMAINDER_CASE ? wholeQuickCallFits<2, true, true>
-                           : thisCase == CALL_MOVED_CASE     ? wholeQuickCallFits<0, false, false>
-                                                             : wholeQuickCallFits<0, false, true>));
+  } else if constexpr (constexpr QuickCallShape call = quickCallShape(thisCase); call.pushes >= 0) {
+    static_assert(fits == wholeQuickCallFits<call.pushes, call.remainder, call.statement>);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
-      const int ran = thisCase == CALL_RESULT_CASE      ? wholeQuickCall<2, false, false>(vm, pc)
-                      : thisCase == CALL_REMAINDER_CASE ? wholeQuickCall<2, true, true>(vm, pc)
-                      : thisCase == CALL_MOVED_CASE     ? wholeQuickCall<0, false, false>(vm, pc)
-                                                        : wholeQuickCall<0, false, true>(vm, pc);
-      if (ran) {
+      if (const int ran = wholeQuickCall<call.pushes, call.remainder, call.statement>(vm, pc)) {
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;  // as for a field read
       }
