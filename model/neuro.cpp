@@ -69,6 +69,18 @@ NeuroClass* Neuro::getClass() {
   return myClass;
 }
 
+int Neuro::getClassCount() { return NeuroClassLibrary::current().getClassCount(); }
+
+NeuroClass* Neuro::getClass(int index) { return NeuroClassLibrary::current().getClass(index); }
+
+NeuroClass* Neuro::getClass(const SString& name) { return NeuroClassLibrary::current().findClass(name, true); }
+
+int Neuro::getClassIndex(const NeuroClass* cls) {
+  return NeuroClassLibrary::current().find(const_cast<NeuroClass*>(cls));
+}
+
+SString Neuro::getClassName(int index) { return NeuroClassLibrary::current().getClassName(index); }
+
 namespace {
 constexpr ParamEntry undefinedNeuroTable[] = {
     {"Undefined Neuro", 1, 0, "?", nullptr, 0, nullptr, nullptr, nullptr},

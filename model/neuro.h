@@ -42,6 +42,16 @@ class Neuro : public ModelElement {
   void setClassParams(const SString& params) { myClassParams = params; }
   // The active library class of that name (cached, null when none).
   NeuroClass* getClass();
+  // Shortcuts to the calling thread's class library (NeuroClassLibrary::current).
+  static int getClassCount();
+  // Null out of range.
+  static NeuroClass* getClass(int index);
+  // The active class of that name, null when none.
+  static NeuroClass* getClass(const SString& name);
+  // The class's index in the library, -1 when it holds no such class.
+  static int getClassIndex(const NeuroClass* cls);
+  // "" out of range.
+  static SString getClassName(int index);
   void setClass(NeuroClass* cls);
   // The class properties text seen through the class's table (the empty
   // "Undefined Neuro" table when the class is unknown); changes are written

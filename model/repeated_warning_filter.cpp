@@ -23,10 +23,14 @@ std::string withoutNumbers(const char* text) {
 RepeatedWarningFilter::RepeatedWarningFilter(std::string where) : LoggerBase(LOGGER_ENABLE), where(std::move(where)) {}
 
 RepeatedWarningFilter::~RepeatedWarningFilter() {
-  for (const Source& s : sources)
+  // Off the stack first: a summary that a logger below logs again must not
+  // come back here and grow the list being read.
+  std::vector<Source> counted = std::move(sources);
+  disable();
+  for (const Source& s : counted)
     if (s.repeats > 0)
-      passDownPrintf(s.object.c_str(), s.method.c_str(), LOG_WARN, "%d more warnings like the one above%s", s.repeats,
-                     where.c_str());
+      logPrintf(s.object.c_str(), s.method.c_str(), LOG_WARN, "%d more warnings like the one above%s", s.repeats,
+                where.c_str());
 }
 
 void RepeatedWarningFilter::handle(const char* object, const char* method, int level, const char* text) {

@@ -44,12 +44,10 @@ bool TranslatorContext::isCodeGlobal(const char* text) const {
 }
 
 void TranslatorContext::handle(const char*, const char*, int level, const char* text) {
-  // Paused, this logger lets the new message reach the loggers below it.
-  pause();
+  // Down the stack only, so the loggers above see the message once.
   SString message(text);
   SString position;
   position.sprintf(" (%s line %d)", fileName.c_str(), line);
   message += position;
-  logMessage("ZyloScriptCompiler", "translate", level, message.c_str());
-  resume();
+  passDown("ZyloScriptCompiler", "translate", level, message.c_str());
 }

@@ -451,14 +451,14 @@ SString VMachine::getCallTrace() {
 }
 
 void VMachine::VMLogger::handle(const char* object, const char* method, int level, const char* text) {
-  pause();
+  // Down the stack only: a logger above this one (a filter enabled by the run)
+  // has seen the message already and must not get it a second time.
   if (level == LOG_INFO) {
-    logMessage(object, method, level, text);
+    passDown(object, method, level, text);
   } else {
     SString full(text);
     full += vm->getCallTrace();
-    logMessage(object, method, level, full.c_str());
+    passDown(object, method, level, full.c_str());
   }
-  resume();
   if (level >= LOG_ERROR) vm->countError();
 }

@@ -18,7 +18,6 @@
 #include "model/geno.h"
 #include "model/model.h"
 #include "model/neuro.h"
-#include "model/neuro_class_library.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -90,7 +89,7 @@ struct Controller {
   bool load(const char* text) {
     model = std::make_unique<Model>(Geno(text, '0', nullptr, nullptr), Model::SHAPETYPE_BALL_AND_STICK);
     if (!model->isValid()) return false;
-    neuro = GenoOperators::findNeuroWithClass(model.get(), NeuroClassLibrary::current().findClass("Fuzzy", true));
+    neuro = GenoOperators::findNeuroWithClass(model.get(), Neuro::getClass(SString("Fuzzy")));
     if (!neuro) return false;
     inputs = neuro->getInputCount();
     outputs = FuzzyControllerText::countOutputs(*model, neuro);

@@ -2,8 +2,8 @@
 #include "genetics/f2/geno_conv_f20.h"
 
 #include "genetics/f2/f2_text.h"
+#include "model/neuro.h"
 #include "model/neuro_class.h"
-#include "model/neuro_class_library.h"
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -34,9 +34,9 @@ char* nextKey(char*& rest) {
 }
 
 NeuroClass* genActiveClass(const char* name) {
-  NeuroClass* cls = NeuroClassLibrary::current().findClass(SString(name), true);
+  NeuroClass* cls = Neuro::getClass(SString(name));
   if (cls && cls->isGenActive()) return cls;
-  return NeuroClassLibrary::current().findClass(SString("N"), true);
+  return Neuro::getClass(SString("N"));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "genetics/fS/fs_neuron_spec.h"
 
 #include "genetics/fS/fs_exception.h"
-#include "model/neuro_class_library.h"
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -24,7 +23,7 @@ fS_NeuronSpec::fS_NeuronSpec(const fS_TextRange& range) : start(range.start), en
   size_t definition = definitionLength(text);
   std::string inputText;
   std::string className = text.substr(0, std::min(text.find(':'), definition));
-  if (NeuroClassLibrary::current().findClassIndex(SString(className.c_str()), true) >= 0) {
+  if (Neuro::getClass(SString(className.c_str()))) {
     setDetails(SString(text.substr(0, definition).c_str()));
     if (definition < text.size()) inputText = text.substr(definition + 1);
   } else {

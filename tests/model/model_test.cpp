@@ -292,3 +292,30 @@ TEST(Model, AWarningRepeatedForEveryElementIsLoggedOnceWithACount) {
   EXPECT_TRUE(log.has("Param", "set", LOG_WARN, "exceeded allowed range")) << log.text();
   EXPECT_TRUE(log.has("Param", "set", LOG_WARN, "2 more warnings like the one above")) << log.text();
 }
+
+// A logger that adds to a message and logs it again from the top of the stack,
+// as loggers that decorate messages do.
+class RelayingLogger : public LoggerBase {
+ public:
+  RelayingLogger() : LoggerBase(LOGGER_ENABLE) {}
+  void handle(const char* object, const char* method, int level, const char* text) override {
+    pause();
+    logMessage(object, method, level, (std::string(text) + " [relayed]").c_str());
+    resume();
+  }
+};
+
+// The summaries reach a relaying logger below the filter once each, and its
+// relayed copies never come back into the list the filter is summarising.
+TEST(Model, RepeatCountsPassALoggerThatLogsThemAgain) {
+  LogCapture log;
+  RelayingLogger relay;
+  std::unique_ptr<Model> m =
+      modelFromF0("p:fr=9\np:1,fr=9\np:2,fr=9\np:3,dn=7\np:4,dn=7\nj:0,1\nj:1,2\nj:2,3\nj:3,4\n");
+  EXPECT_TRUE(m->isValid());
+  ASSERT_EQ(log.entries().size(), 4u) << log.text();
+  EXPECT_EQ(log.entries()[0].text.rfind("Setting 'friction': p.fr = '9.0' exceeded allowed range"), 0u) << log.text();
+  EXPECT_EQ(log.entries()[2].text, "2 more warnings like the one above [relayed]") << log.text();
+  EXPECT_EQ(log.entries()[3].text, "1 more warnings like the one above [relayed]") << log.text();
+  for (const auto& e : log.entries()) EXPECT_EQ(e.object + "." + e.method, "Param.set") << log.text();
+}

@@ -5,6 +5,7 @@
 #include "model/neuro_class.h"
 #include "model/neuro_class_library.h"
 #include "tests/test_support.h"
+#include <climits>
 #include <gtest/gtest.h>
 
 TEST(Neuro, Details) {
@@ -51,6 +52,34 @@ TEST(Neuro, CachedClassFollowsLibraryChanges) {
   EXPECT_EQ(n.getClass(), late) << "a class added later is found";
   delete library.removeClass(library.findClassIndex(SString("Late"), false));
   EXPECT_EQ(n.getClass(), nullptr) << "a removed class is never used again";
+}
+
+// The static shortcuts read the calling thread's library, and out of range
+// give no class and an empty name.
+TEST(Neuro, ClassShortcutsReadTheThreadsLibrary) {
+  NeuroClassLibrary own;
+  NeuroClassLibrary* previous = NeuroClassLibrary::setThreadLibrary(&own);
+  const int count = Neuro::getClassCount();
+  EXPECT_EQ(count, own.getClassCount());
+  for (int index : {-1, count, count + 5, INT_MAX}) {
+    EXPECT_EQ(Neuro::getClass(index), nullptr) << index;
+    EXPECT_EQ(Neuro::getClassName(index), "") << index;
+  }
+  for (int index : {0, count - 1}) {
+    NeuroClass* cls = Neuro::getClass(index);
+    ASSERT_NE(cls, nullptr) << index;
+    EXPECT_EQ(Neuro::getClassIndex(cls), index);
+    EXPECT_EQ(Neuro::getClassName(index), cls->getName());
+    EXPECT_EQ(Neuro::getClass(cls->getName()), cls);
+  }
+  NeuroClass* muscle = Neuro::getClass(SString("|"));
+  ASSERT_NE(muscle, nullptr);
+  muscle->setActive(false);
+  EXPECT_EQ(Neuro::getClass(SString("|")), nullptr) << "by name, active classes only";
+  EXPECT_EQ(Neuro::getClassIndex(nullptr), -1);
+  NeuroClassLibrary::setThreadLibrary(previous);
+  EXPECT_EQ(Neuro::getClassIndex(muscle), -1) << "another thread library's class";
+  EXPECT_NE(Neuro::getClass(SString("|")), nullptr);
 }
 
 TEST(Neuro, InputsCountOutputs) {

@@ -286,6 +286,37 @@ TEST_F(Zylos, CreationFailuresAndStrictChecking) {
       << r.out;
 }
 
+// Warnings of a Model's build pass through the filter of repeats and the VM's
+// logger to the console: the first of each kind whole, the repeats as one count.
+TEST_F(Zylos, ModelWarningsReachTheConsoleOnceWithTheirSource) {
+  writeQuietStandard();
+  std::string tenParts = "//0\\np:dn=7";
+  for (int i = 1; i < 10; i++)
+    tenParts += "\\np:" + std::to_string(i) + ",dn=7\\nj:" + std::to_string(i - 1) + "," + std::to_string(i);
+  const std::string range = "[WARN] Param.set: Setting 'density': p.dn = '7.0' exceeded allowed range (too big)";
+  const struct {
+    std::string genotype, warning, summary;
+  } cases[] = {
+      {"//0\\np:dn=7", range, ""},
+      {tenParts, range, "[WARN] Param.set: 9 more warnings like the one above"},
+      {"X[N,5:1]", "[WARN] GenoConvF1.addInput: illegal neuron connection 0 <- 5 (ignored)", ""},
+  };
+  for (const auto& c : cases) {
+    Result r = runLines({"-c", "Model.newFromString(\"" + c.genotype + "\");", "CLI.println(\"done\");"});
+    std::vector<std::string> warnings;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);)
+      if (contains(line, "[WARN]")) warnings.push_back(line);
+    ASSERT_EQ(warnings.size(), c.summary.empty() ? 1u : 2u) << c.genotype << "\n" << r.out;
+    EXPECT_EQ(warnings[0].rfind(c.warning, 0), 0u) << r.out;
+    if (!c.summary.empty()) {
+      EXPECT_EQ(warnings[1].rfind(c.summary, 0), 0u) << r.out;
+    }
+    EXPECT_FALSE(contains(r.out, "[ERROR]")) << r.out;
+    EXPECT_TRUE(endsWith(r.out, "done\n")) << r.out;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -186,6 +186,7 @@ GeomBuilder::GeomBuilder(VMCode* parent, VMachine* vm, const ParamEntry* sceneTa
   MaterialObject::currentTextureLoader = &textures;
   code.name = "Visual style definition";
   code.description = STYLE_HELP;
+  setStyleDirectory("3dobj");
   ParamInterface* objects[] = {&param,
                                &element.part,
                                &element.joint,
@@ -223,6 +224,11 @@ void GeomBuilder::removeObject(ParamInterface* object) {
 void GeomBuilder::setTexturesMode(int mode) {
   sprites.texturesMode = mode;
   MaterialObject::texturesMode = mode;
+}
+
+void GeomBuilder::setStyleDirectory(const SString& directory) {
+  styleDirectory = directory;
+  code.inheritedText = styleDirectory.c_str();
 }
 
 void GeomBuilder::restyle() {

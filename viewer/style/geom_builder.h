@@ -89,7 +89,10 @@ class GeomBuilder {
   double shadow = 1.0;
   double matrix[16];  // row-major
   SString defaultStyle;
-  SString styleDirectory;  // of the loaded style, for files it names
+  // The loaded style's directory ("3dobj" or "3dobj/NAME"): where its code's
+  // "@include" names are looked for.
+  void setStyleDirectory(const SString& directory);
+  const SString& getStyleDirectory() const { return styleDirectory; }
   VisualStyle* visualStyle = nullptr;  // not owned; its switches say which particles are shown
   // The element being built or updated; its node is updatingNode, its shadow shadow.
   StyleElement element{updatingNode, shadow};
@@ -103,5 +106,6 @@ class GeomBuilder {
   void buildElement(VisualModel& visualModel, ModelElement* e, StyleElement::Kind kind, int index);
 
   int generation = 0;
+  SString styleDirectory;  // code.inheritedText points into it
   Param param;
 };

@@ -138,7 +138,7 @@ void VisualStyle::loadStyle(ExtValue* result) {
     loaderOptions.styleDir = "";
     styleDir = STYLE_DIRECTORY;
   }
-  builder.styleDirectory = styleDir;
+  builder.setStyleDirectory(styleDir);
   visProperties.clear();
   name = "";
   info = "";

@@ -1,7 +1,9 @@
 // tests/sim/energy/energy_transfer_manager_test.cpp - EnergyTransferManager: records, watches, delays and notifications.
 #include "sim/energy/energy_transfer_manager.h"
 
+#include "sim/energy/energy_tester.h"
 #include "tests/sim/two_creatures_transfer.h"
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -53,6 +55,23 @@ TEST_F(TwoCreaturesTransfer, DelayZeroStartsOnceAndStopsAfterOneSilentStep) {
   EXPECT_TRUE(a->getTransferEndpoint().outgoing.empty());
   EXPECT_TRUE(b->getTransferEndpoint().incoming.empty());
   manager.removeMonitor(&m);
+}
+
+TEST_F(TwoCreaturesTransfer, TesterPrintsEachNotification) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  EnergyTester tester(out);
+  tester.needsUpdates = true;
+  manager.addMonitor(&tester);
+  stepWith(2);
+  stepWith(1);
+  stepWithout();
+  manager.removeMonitor(&tester);
+  std::string printed(256, '\0');
+  std::rewind(out);
+  printed.resize(std::fread(printed.data(), 1, printed.size(), out));
+  std::fclose(out);
+  EXPECT_EQ(printed, "transfer started\ntransfer updated\ntransfer stopped\n");
 }
 
 TEST_F(TwoCreaturesTransfer, ShortDelaysStopFirstAndRestartWithTheNextAmount) {

@@ -1,6 +1,7 @@
 // tests/viewer/style/visual_style_test.cpp - VisualStyle: which file a style name reads, what loading installs, and the display switches.
 #include "viewer/style/visual_style.h"
 
+#include "foundation/files/split_file_system.h"
 #include "foundation/log/log.h"
 #include "foundation/value/ext_value.h"
 #include "script/vmachine.h"
@@ -55,12 +56,40 @@ TEST_F(VisualStyleTest, NameChoosesDirectoryStyleBeforeFileStyle) {
   EXPECT_STREQ(builder.defaultStyle.c_str(), "in directory") << "onLoad ran";
   EXPECT_EQ(std::string(options.styleDir.c_str()), dir.path() + "/standard") << "its models are looked for there first";
   EXPECT_STREQ(s.styleDir.c_str(), "3dobj/standard");
-  EXPECT_STREQ(builder.styleDirectory.c_str(), "3dobj/standard");
+  EXPECT_STREQ(builder.getStyleDirectory().c_str(), "3dobj/standard");
 
   EXPECT_EQ(s.setStyle(SString("other")), PSET_CHANGED);
   EXPECT_STREQ(s.name.c_str(), "other");
   EXPECT_STREQ(options.styleDir.c_str(), "");
   EXPECT_STREQ(s.styleDir.c_str(), "3dobj");
+}
+
+// Style code includes files beside its style, named relative to the resources
+// as the program names them, and each style change moves where they are found.
+TEST_F(VisualStyleTest, IncludesAreFoundBesideEachStyle) {
+  auto withInclude = [](const std::string& title) {
+    return "style:\nname:" + title + "\ncode:~\n@include \"title.inc\"\n"
+           "function onLoad() { GeomBuilder.defaultStyle = title(); }\n~\n";
+  };
+  dir.write("3dobj/boxes/this.style", withInclude("boxes"));
+  dir.write("3dobj/boxes/title.inc", "function title() { return \"from the directory\"; }\n");
+  dir.write("3dobj/flat.style", withInclude("flat"));
+  dir.write("3dobj/title.inc", "function title() { return \"beside the file\"; }\n");
+  SplitFileSystem resources;
+  resources.readers = {{&files, dir.path()}};
+  VirtFILE::selectFileSystem(&resources);
+  options.baseDir = (dir.path() + "/3dobj").c_str();
+  VisualStyle& s = make();
+  const struct {
+    const char* style;
+    const char* title;
+  } cases[] = {{"boxes", "from the directory"}, {"flat", "beside the file"}, {"boxes", "from the directory"}};
+  for (const auto& c : cases) {
+    LogCapture log;
+    s.setStyle(SString(c.style));
+    EXPECT_STREQ(builder.defaultStyle.c_str(), c.title) << c.style << "\n" << log.text();
+    EXPECT_EQ(log.getErrorCount(), 0) << log.text();
+  }
 }
 
 TEST_F(VisualStyleTest, TypeListsStandardThenFileThenDirectoryStylesSorted) {
