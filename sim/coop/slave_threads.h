@@ -1,4 +1,4 @@
-// sim/coop/slave_threads.h - SlaveThreads, the count of live slave simulator threads and the settings it makes read-only.
+// sim/coop/slave_threads.h - SlaveThreads, the live slave simulator threads and the settings they make read-only.
 //
 // The process-wide creature settings (BodyNoise, the Model's joint and
 // element limits) are read without a lock by every simulator that builds a

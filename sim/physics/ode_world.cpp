@@ -368,7 +368,8 @@ void ODEWorld::selfCollisionsChanged(MechObject& body) {
 
 int ODEWorld::countSelfCollisions(MechObject& body) {
   int count = 0;
-  if (ODEObject* object = getODEObject(body)) guarded("countSelfCollisions", [&] { count = object->countSelfCollisions(); });
+  if (ODEObject* object = getODEObject(body))
+    guarded("countSelfCollisions", [&] { count = object->countSelfCollisions(); });
   return count;
 }
 

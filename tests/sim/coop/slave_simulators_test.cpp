@@ -307,7 +307,8 @@ TEST_F(Slaves, SharedCreatureSettingsAreReadOnlyWhileSlavesRun) {
   const char* settings = "return [CreatureSettings.bnoise_vel, CreatureSettings.bnoise_struct, "
                          "CreatureSettings.maxjoint, CreatureSettings.minjoint, CreatureSettings.maxelements];";
   const char* writes = "CreatureSettings.bnoise_vel=0.3; CreatureSettings.bnoise_struct=0.1; "
-                       "CreatureSettings.maxjoint=2.5; CreatureSettings.minjoint=0.2; CreatureSettings.maxelements=5000;";
+                       "CreatureSettings.maxjoint=2.5; CreatureSettings.minjoint=0.2; "
+                       "CreatureSettings.maxelements=5000;";
   eval("CreatureSettings.bnoise_vel=0.5; CreatureSettings.maxjoint=3;");
   const int n = 2;
   makeSlaves(n);
