@@ -20,7 +20,9 @@
 //     bodies, written by scripts through the object "BodyNoise" and reset by
 //     a master's Simulator::resetToDefaults (never a slave's); read when a creature's body is built.
 //   bodyConstraintsParam() (sim/population/body_constraints.h): the Model's
-//     process-wide minimal and maximal Joint, reset likewise.
+//     process-wide minimal and maximal Joint, reset likewise. Both are
+//     read-only while slave threads live (SlaveThreads, sim/coop/slave_threads.h,
+//     counted by SimCoop around its thread).
 //   mechUserSlots(), bodyModelSlot(), bodyMechSlot()
 //     (sim/physics/mech_user_slots.h): user-data slots on the mechanical
 //     records and the model elements, each claimed on its first use.

@@ -16,6 +16,16 @@
 #include <new>
 #include <time.h>
 
+namespace {
+
+// What getInt and getDouble give for an object (an Error among them), so the
+// two agree: meaningless but stable, the low bits of the object's address.
+int32_t referenceNumber(const ExtObject& object) {
+  return static_cast<int32_t>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(object.getObject())));
+}
+
+}  // namespace
+
 // --- Payload lifetime ---
 
 ExtValue::ExtValue(const SString& text) : type(TypeString) { new (&stringValue) SString(text); }
@@ -187,8 +197,7 @@ int32_t ExtValue::convertToInt() const {
     case TypeObject:
       logPrintf("ExtValue", "getInt", LOG_ERROR, "Getting integer value from object reference (%s)",
                 getString().c_str());
-      // Meaningless but stable: the low bits of the object's address.
-      return static_cast<int32_t>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(objectValue.getObject())));
+      return referenceNumber(objectValue);
     default:
       logPrintf("ExtValue", "getInt", LOG_ERROR, "Getting integer value from %s", getString().c_str());
       return 0;
@@ -206,7 +215,7 @@ double ExtValue::convertToDouble() const {
     case TypeObject:
       logPrintf("ExtValue", "getDouble", LOG_ERROR, "Getting floating point value from object reference (%s)",
                 getString().c_str());
-      return static_cast<double>(reinterpret_cast<uintptr_t>(objectValue.getObject()));
+      return referenceNumber(objectValue);
     default:
       logPrintf("ExtValue", "getDouble", LOG_ERROR, "Getting floating point value from %s", getString().c_str());
       return 0.0;

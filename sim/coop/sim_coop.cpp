@@ -1,6 +1,8 @@
 // sim/coop/sim_coop.cpp - SimCoop, ties one slave simulator to its own POSIX thread and reports to the master.
 #include "sim/coop/sim_coop.h"
 
+#include "sim/coop/slave_threads.h"
+
 #include "foundation/log/log.h"
 #include "foundation/platform/thread_singleton.h"
 #include "foundation/value/script_handle.h"
@@ -84,8 +86,10 @@ void SimCoop::simulationStarted() {
   handleObject->running.set(1);
   runFlag = true;
   stopFromOtherThread = false;
+  SlaveThreads::starting();
   int error = pthread_create(&thread, nullptr, threadEntry, this);
   if (error != 0) {
+    SlaveThreads::ended();
     runFlag = false;
     logPrintf("SimCoop", "simulationStarted", LOG_CRITICAL, "pthread_create failed %x", error);
     return;
@@ -136,6 +140,7 @@ void SimCoop::threadMain() {
   stopped.value = 0;
   valueChangeSource.sendEvent(&stopped);
   threadCoop = nullptr;
+  SlaveThreads::ended();
 }
 
 void SimCoop::waitAndServeRequests() {

@@ -8,7 +8,12 @@
 
 namespace {
 const char* const kInitialName = "Initial gene pool";
+
+bool sameLimits(const VMachine::VMLimits& a, const VMachine::VMLimits& b) {
+  return a.stepLimit == b.stepLimit && a.warnSteps == b.warnSteps && a.timeoutSeconds == b.timeoutSeconds &&
+         a.warnSeconds == b.warnSeconds;
 }
+}  // namespace
 
 GenLibrary::GenLibrary(Simulator* simulator, VMachine* vm, VMCode* formulaParent)
     : TheLibrary(simulator, Genotype::getParamTable()),
@@ -154,9 +159,11 @@ double GenLibrary::calcBaseFitness(Genotype* genotype) {
   ExtValue* cell = vm->stackCell(sp);
   cell->setInvalid();
   bool ok = vm->execute(&group->fitness);
-  if (ownLimits) {
-    vm->limits.stepLimit = saved.stepLimit;
-    vm->limits.timeoutSeconds = saved.timeoutSeconds;
+  // The pool's limits, or any the formula set through Simulator, leave with
+  // the formula: the caller's run goes on under its own again.
+  if (!sameLimits(vm->limits, saved)) {
+    vm->limits = saved;
+    vm->applyLimits();
   }
   double result = 0;
   cell = vm->stackCell(sp);

@@ -3,6 +3,7 @@
 
 class Param;
 
+// Shared by all simulators: read-only while slave simulators run (sim/coop/slave_threads.h).
 struct BodyNoise {
   double bnoise_struct = 0;  // amplitude of the random displacement of Part positions
   double bnoise_vel = 0;     // amplitude of the random initial velocities

@@ -9,7 +9,7 @@
 //
 // ODE's errors and internal faults would end the process (all slaves with
 // it): they are logged instead and leave ODE by an exception, which run()
-// catches around the ODE calls of a step. ODE's state after such a fault is
+// catches around every ODE call of a world. ODE's state after such a fault is
 // not trusted, so the caller stops using that world.
 #pragma once
 

@@ -210,6 +210,10 @@ void ODEWorld::addMesh(std::unique_ptr<TriMesh> mesh, const Pt3D& position) {
 }
 
 void ODEWorld::rebuildStatic(World& settings) {
+  guarded("rebuildStatic", [&] { buildStatic(settings); });
+}
+
+void ODEWorld::buildStatic(World& settings) {
   FPTrapGuard guard;
   dWorldSetGravity(world, 0, 0, -settings.getGravity());
   int32_t boundaries = settings.getBoundaries();
@@ -340,7 +344,7 @@ unsigned long ODEWorld::getRandomSeed() const { return dRandGetSeed(); }
 void ODEWorld::addBody(MechObject& body) {
   if (getODEObject(body)) return;
   if (auto* creatureBody = dynamic_cast<CreatMechObject*>(&body))
-    body.userData[odeMechSlot()] = new ODEObject(*this, *creatureBody);
+    guarded("addBody", [&] { body.userData[odeMechSlot()] = new ODEObject(*this, *creatureBody); });
 }
 
 void ODEWorld::removeBody(MechObject& body) {
@@ -349,40 +353,48 @@ void ODEWorld::removeBody(MechObject& body) {
 }
 
 void ODEWorld::collisionMasksChanged(MechObject& body, bool) {
-  if (ODEObject* object = getODEObject(body)) object->setCollisionMasks(body.selfmask, body.othermask);
+  if (ODEObject* object = getODEObject(body))
+    guarded("collisionMasksChanged", [&] { object->setCollisionMasks(body.selfmask, body.othermask); });
 }
 
 void ODEWorld::frozenChanged(MechObject& body) {
-  if (ODEObject* object = getODEObject(body)) object->setFrozen(body.isFrozen());
+  if (ODEObject* object = getODEObject(body)) guarded("frozenChanged", [&] { object->setFrozen(body.isFrozen()); });
 }
 
 void ODEWorld::selfCollisionsChanged(MechObject& body) {
-  if (ODEObject* object = getODEObject(body)) object->setSelfCollisions(body.selfCollisions != 0);
+  if (ODEObject* object = getODEObject(body))
+    guarded("selfCollisionsChanged", [&] { object->setSelfCollisions(body.selfCollisions != 0); });
 }
 
 int ODEWorld::countSelfCollisions(MechObject& body) {
-  ODEObject* object = getODEObject(body);
-  return object ? object->countSelfCollisions() : 0;
+  int count = 0;
+  if (ODEObject* object = getODEObject(body))
+    guarded("countSelfCollisions", [&] { count = object->countSelfCollisions(); });
+  return count;
 }
 
 void ODEWorld::bodyMoved(MechObject& body, const Pt3D& shift) {
-  if (ODEObject* object = getODEObject(body)) object->move(shift);
+  if (ODEObject* object = getODEObject(body)) guarded("bodyMoved", [&] { object->move(shift); });
 }
 
 void ODEWorld::bodyRotated(MechObject& body, const Pt3D& centre, const Orient& rotation) {
-  if (ODEObject* object = getODEObject(body)) object->rotate(centre, rotation);
+  if (ODEObject* object = getODEObject(body)) guarded("bodyRotated", [&] { object->rotate(centre, rotation); });
 }
 
 void ODEWorld::applyForce(MechPart& part, const Pt3D& f) {
-  if (ODEObject* object = part.owner ? getODEObject(*part.owner) : nullptr) object->applyForce(part, f);
+  if (ODEObject* object = part.owner ? getODEObject(*part.owner) : nullptr)
+    guarded("applyForce", [&] { object->applyForce(part, f); });
 }
 
 void ODEWorld::releaseFixedJoints(MechObject& body) {
-  if (ODEObject* object = getODEObject(body)) object->releaseFixedJoints();
+  if (ODEObject* object = getODEObject(body)) guarded("releaseFixedJoints", [&] { object->releaseFixedJoints(); });
 }
 
 double ODEWorld::castRay(const Pt3D& point, const Pt3D& direction, const MechObject* ignored, double range) {
-  return rayIntersection(point, direction, ignored ? getODEObject(*ignored) : nullptr, range);
+  double distance = -1;
+  guarded("castRay",
+          [&] { distance = rayIntersection(point, direction, ignored ? getODEObject(*ignored) : nullptr, range); });
+  return distance;
 }
 
 double ODEWorld::getPartContact(const MechPart& part) const {
@@ -400,15 +412,16 @@ NeuroBody::OdeMuscleSettings ODEWorld::getMuscleSettings() const {
 void ODEWorld::step() {
   if (!failed) seedRandom();
   mechWorld.clearCollisionLists();
-  if (!failed) {
-    if (ODELibrary::run([this] { quickStep(); })) {
-      updateFromODE();
-    } else {
-      failed = true;
-      logPrintf("ODEWorld", "step", LOG_ERROR, "ODE failed; the bodies of this world move no more");
-    }
-  }
+  guarded("step", [this] {
+    quickStep();
+    updateFromODE();
+  });
   mechWorld.stepCallbacks.action(0);
+}
+
+void ODEWorld::stopAfterFault(const char* method) const {
+  failed = true;
+  logPrintf("ODEWorld", method, LOG_ERROR, "ODE failed; the bodies of this world move no more");
 }
 
 void ODEWorld::quickStep() {
@@ -459,7 +472,9 @@ double ODEWorld::rayIntersection(const Pt3D& point, const Pt3D& direction, const
 int ODEWorld::setDrag(double& field, double drag) {
   if (drag == field) return 0;
   field = drag;
-  for (int i = 0; i < mechWorld.getObjectCount(); i++)
-    if (ODEObject* object = getODEObject(*mechWorld.getObject(i))) object->applyDamping();
+  guarded("setDrag", [this] {
+    for (int i = 0; i < mechWorld.getObjectCount(); i++)
+      if (ODEObject* object = getODEObject(*mechWorld.getObject(i))) object->applyDamping();
+  });
   return PSET_CHANGED;
 }

@@ -17,12 +17,18 @@
 // The settings are plain fields shown to scripts as the table "ODE"
 // (getParam). ODE may divide by zero on degenerate geometry, so every entry
 // into the library that computes holds the divide-by-zero trap off.
+//
+// Every entry that calls into ODE, in a step or between steps (a body built,
+// moved or driven, the terrain rebuilt), runs under ODELibrary::run: an ODE
+// error there is logged, and this world moves no more, as its state is no
+// longer trusted; the program goes on.
 #pragma once
 
 #include "foundation/containers/slist.h"
 #include "foundation/math/pt3d.h"
 #include "foundation/param/param.h"
 #include "foundation/text/sstring.h"
+#include "sim/physics/ode_library_internal.h"
 #include "sim/physics/physics_engine.h"
 #include <cstdint>
 #include <memory>
@@ -137,8 +143,18 @@ class ODEWorld : public PhysicsEngine {
 
   // Contacts, water, quick step; the contacts are dropped after it.
   void quickStep();
+  // Runs work (ODE calls) unless this world stopped; false then, or after a fault in it, which stops it.
+  template <typename Work>
+  bool guarded(const char* method, Work&& work) const {
+    if (failed) return false;
+    if (ODELibrary::run(work)) return true;
+    stopAfterFault(method);
+    return false;
+  }
+  void stopAfterFault(const char* method) const;
   int setDrag(double& field, double drag);
   void clearStatic();
+  void buildStatic(World& world);
   void buildBlocks(World& world);
   void buildHeightField(World& world);
   // Owns the mesh and adds its geometry to the space.
@@ -161,5 +177,5 @@ class ODEWorld : public PhysicsEngine {
   double builtSize = -1.0;
   SString builtMap;
   int lastContactCount = 0;
-  bool failed = false;  // ODE reported an error in a step: its state is not trusted
+  mutable bool failed = false;  // ODE reported an error in a call of this world: its state is not trusted
 };

@@ -16,7 +16,7 @@ int set_oderotdrag(void* object, const ExtValue* value) { return ode(object)->se
 void p_rayIntersection(void* object, ExtValue* a, ExtValue* result) {
   Pt3D point(a[6].getDouble(), a[5].getDouble(), a[4].getDouble());
   Pt3D direction(a[3].getDouble(), a[2].getDouble(), a[1].getDouble());
-  result->setDouble(ode(object)->rayIntersection(point, direction, nullptr, a[0].getDouble()));
+  result->setDouble(ode(object)->castRay(point, direction, nullptr, a[0].getDouble()));
 }
 
 #define ODE_FIELD(id, group, name, type, help) \

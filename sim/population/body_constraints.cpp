@@ -4,21 +4,27 @@
 #include "foundation/param/param.h"
 #include "model/joint.h"
 #include "model/model.h"
+#include "sim/coop/slave_threads.h"
 
 namespace {
 
+constexpr const char* kObject = "CreatureSettings";
+
 void get_minjoint(void*, ExtValue* r) { r->setDouble(Model::getMinimalJoint().d.x); }
 int set_minjoint(void*, const ExtValue* v) {
+  if (!SlaveThreads::allowWrite(kObject, "minjoint")) return 0;
   Model::getMinimalJoint().d.x = v->getDouble();
   return PSET_CHANGED;
 }
 void get_maxjoint(void*, ExtValue* r) { r->setDouble(Model::getMaximalJoint().d.x); }
 int set_maxjoint(void*, const ExtValue* v) {
+  if (!SlaveThreads::allowWrite(kObject, "maxjoint")) return 0;
   Model::getMaximalJoint().d.x = v->getDouble();
   return PSET_CHANGED;
 }
 void get_maxelements(void*, ExtValue* r) { r->setInt(Model::getElementLimit()); }
 int set_maxelements(void*, const ExtValue* v) {
+  if (!SlaveThreads::allowWrite(kObject, "maxelements")) return 0;
   Model::setElementLimit(v->getInt());
   return PSET_CHANGED;
 }

@@ -118,6 +118,11 @@ CTexture::CTexture(const std::string& n, bool loadNow, int p, int reduction) {
   texRect[2] = texRect[3] = 1;
   TextureImage image;
   image.wantsMipmaps = isMipmapFilter(minFilter);
+  // Without a context the GL answers nothing: the readers' own limit holds then.
+  const int glSide = maxTextureSize();
+  if (glSide > 0) image.maxSide = std::min(glSide, TextureImage::MAX_SIDE);
+  const uint64_t used = cacheBytes();
+  image.maxBytes = used < TextureImage::MAX_BYTES ? TextureImage::MAX_BYTES - used : 0;
   loadImage(fileName(), image, true);
   if (image.pixels) upload(image);
   else logPrintf("", "", LOG_WARN, "Error while loading texture: %s", name.c_str());

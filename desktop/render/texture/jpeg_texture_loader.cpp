@@ -73,7 +73,7 @@ void useFile(j_decompress_ptr info, VirtFILE* file) {
 }
 
 // Plain C data only between setjmp and the jumps back: no destructor is skipped.
-void decode(jpeg_decompress_struct& info, ErrorJump& errors, VirtFILE* file, TextureImage& image) {
+void decode(jpeg_decompress_struct& info, ErrorJump& errors, VirtFILE* file, const char* path, TextureImage& image) {
   uint8_t* volatile pixels = nullptr;
   if (setjmp(errors.back)) {
     std::free(pixels);
@@ -82,15 +82,14 @@ void decode(jpeg_decompress_struct& info, ErrorJump& errors, VirtFILE* file, Tex
   jpeg_CreateDecompress(&info, 62, sizeof(jpeg_decompress_struct));
   useFile(&info, file);
   jpeg_read_header(&info, TRUE);
-  if (info.image_width == 0 || info.image_height == 0 || info.image_width > JDIMENSION(TextureImage::MAX_SIDE) ||
-      info.image_height > JDIMENSION(TextureImage::MAX_SIDE))
-    return;
+  // The output size before the decompressor's buffers (a progressive file's
+  // take about twice the picture) are made.
+  jpeg_calc_output_dimensions(&info);
+  if (info.output_components != 1 && info.output_components != 3) return;
+  if (!image.admits("loadJPEGTexture", path, info.output_width, info.output_height, info.output_components)) return;
   jpeg_start_decompress(&info);
   const uint64_t rowBytes = uint64_t(info.output_width) * uint64_t(info.output_components);
   const uint64_t bytes = rowBytes * info.output_height;
-  if (info.output_components != 1 && info.output_components != 3) return;
-  if (info.output_width > JDIMENSION(TextureImage::MAX_SIDE) || info.output_height > JDIMENSION(TextureImage::MAX_SIDE))
-    return;
   pixels = static_cast<uint8_t*>(std::malloc(size_t(bytes)));
   if (!pixels) return;
   while (info.output_scanline < info.output_height) {
@@ -116,7 +115,7 @@ void loadJPEGTexture(const char* path, TextureImage& image) {
   ErrorJump errors{};
   info.err = jpeg_std_error(&errors.standard);
   errors.standard.error_exit = jumpBack;
-  decode(info, errors, file, image);
+  decode(info, errors, file, path, image);
   jpeg_destroy_decompress(&info);
   delete file;
 }

@@ -4,6 +4,6 @@
 struct TextureImage;
 
 // Grey (1 byte per pixel) or RGB (3). A decoding error, a truncated file, a
-// side above TextureImage::MAX_SIDE or a failed allocation leave the image
-// without pixels.
+// size the image does not admit (checked from the header, logged) or a
+// failed allocation leave the image without pixels.
 void loadJPEGTexture(const char* path, TextureImage& image);

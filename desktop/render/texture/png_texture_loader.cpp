@@ -20,7 +20,7 @@ void readFromFile(png_structp png, png_bytep data, png_size_t length) {
 }
 
 // Plain C data only between setjmp and the jumps back: no destructor is skipped.
-void decode(png_structp png, png_infop info, VirtFILE* file, TextureImage& image) {
+void decode(png_structp png, png_infop info, VirtFILE* file, const char* path, TextureImage& image) {
   uint8_t* volatile pixels = nullptr;
   png_bytep* volatile rows = nullptr;
   if (setjmp(png_jmpbuf(png))) {
@@ -34,9 +34,8 @@ void decode(png_structp png, png_infop info, VirtFILE* file, TextureImage& image
   png_uint_32 width = 0, height = 0;
   int depth = 0, colorType = 0;
   png_get_IHDR(png, info, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
-  if (width == 0 || height == 0 || width > png_uint_32(TextureImage::MAX_SIDE) ||
-      height > png_uint_32(TextureImage::MAX_SIDE))
-    return;
+  // Before the transformations, whose row buffers grow with the width.
+  if (!image.admits("loadPNGTexture", path, width, height, 1)) return;
   png_set_strip_16(png);
   png_set_packing(png);
   png_set_packswap(png);
@@ -47,6 +46,7 @@ void decode(png_structp png, png_infop info, VirtFILE* file, TextureImage& image
   const uint64_t rowBytes = png_get_rowbytes(png, info);
   const uint64_t bytesPerPixel = rowBytes / width;
   if (bytesPerPixel < 1 || bytesPerPixel > 4 || rowBytes != bytesPerPixel * width) return;
+  if (!image.admits("loadPNGTexture", path, width, height, int(bytesPerPixel))) return;
   pixels = static_cast<uint8_t*>(std::malloc(size_t(rowBytes * height)));
   rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
   if (!pixels || !rows) {
@@ -78,7 +78,7 @@ void loadPNGTexture(const char* path, TextureImage& image) {
   if (isPNG) {
     png_structp png = png_create_read_struct("1.6.37", nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (info) decode(png, info, file, image);
+    if (info) decode(png, info, file, path, image);
     if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
   }
   delete file;

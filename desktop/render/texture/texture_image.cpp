@@ -1,5 +1,7 @@
-// desktop/render/texture/texture_image.cpp - the sub-image marker and the formats by bytes per pixel.
+// desktop/render/texture/texture_image.cpp - the sub-image marker, the formats by bytes per pixel and the size limits.
 #include "desktop/render/texture/texture_image.h"
+
+#include "foundation/log/log.h"
 
 uint8_t* TextureImage::subImageMarker() {
   static uint8_t marker;
@@ -14,4 +16,21 @@ GLenum TextureImage::formatFor(int bytesPerPixel) {
     case 4: return GL_RGBA;
     default: return 0;
   }
+}
+
+bool TextureImage::admits(const char* reader, const char* path, uint64_t w, uint64_t h, int bpp) const {
+  if (w == 0 || h == 0 || w > uint64_t(maxSide) || h > uint64_t(maxSide)) {
+    logPrintf("TextureLoader", reader, LOG_ERROR, "'%s' is %llux%llu pixels; textures take 1 to %d on a side", path,
+              (unsigned long long)w, (unsigned long long)h, maxSide);
+    return false;
+  }
+  // Sides of 32 bits each: the product cannot overflow 64 bits.
+  const uint64_t bytes = w * h * uint64_t(bpp > 0 ? bpp : 1);
+  if (bytes > maxBytes) {
+    logPrintf("TextureLoader", reader, LOG_ERROR,
+              "'%s' (%llux%llu pixels) needs %llu bytes; the texture memory left is %llu bytes", path,
+              (unsigned long long)w, (unsigned long long)h, (unsigned long long)bytes, (unsigned long long)maxBytes);
+    return false;
+  }
+  return true;
 }

@@ -5,6 +5,9 @@
 // and uploads the result. The "cut" loader sets parent and texRect and a
 // marker in pixels that is not a buffer. Pixel buffers come from malloc;
 // the image frees the one it still holds when it goes.
+//
+// A reader learns the size from the file's header and asks admits before it
+// decodes a pixel: a small file may claim a picture of gigabytes.
 #pragma once
 
 #include <GL/glew.h>
@@ -16,6 +19,9 @@ class CTexture;
 struct TextureImage {
   // Larger sides are refused by the readers: 16384² × 4 bytes is 1 GiB already.
   static constexpr int MAX_SIDE = 16384;
+  // The decoded textures of the cache together; the GL's copies and mipmaps
+  // take about as much again.
+  static constexpr uint64_t MAX_BYTES = uint64_t(256) << 20;
 
   TextureImage() = default;
   TextureImage(const TextureImage&) = delete;
@@ -31,6 +37,9 @@ struct TextureImage {
   }
   // 1 GL_LUMINANCE, 2 GL_LUMINANCE_ALPHA, 3 GL_RGB, 4 GL_RGBA.
   static GLenum formatFor(int bytesPerPixel);
+  // Whether pixels of that size may be decoded: each side 1 .. maxSide, all
+  // of them within maxBytes. Otherwise logs why, naming the reader and the file.
+  bool admits(const char* reader, const char* path, uint64_t width, uint64_t height, int bytesPerPixel) const;
 
   uint8_t* pixels = nullptr;  // rows top down, packed; null: nothing loaded
   GLuint glName = 0;          // an existing texture to adopt instead
@@ -42,4 +51,7 @@ struct TextureImage {
   float texRect[4] = {0, 0, 1, 1};  // offsetU, offsetV, scaleU, scaleV
   bool hasAlpha = false;
   bool wantsMipmaps = false;
+  // Set by who asks for the image: the largest texture its GL takes and what the budget leaves.
+  int maxSide = MAX_SIDE;
+  uint64_t maxBytes = MAX_BYTES;
 };

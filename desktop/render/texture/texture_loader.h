@@ -6,7 +6,8 @@
 // no extension gets the name itself), and stops at the first that sets
 // pixels. Registered at start: the "cut" sub-image (priority 5), JPEG (10)
 // and PNG (15), so a name with both files loads the JPEG. Readers report
-// nothing; the texture cache logs a name no reader could load. GL thread only.
+// only a size the image does not admit (TextureImage::admits); the texture
+// cache logs a name no reader could load. GL thread only.
 #pragma once
 
 #include <string>

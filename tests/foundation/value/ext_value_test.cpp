@@ -82,6 +82,19 @@ TEST(ExtValueConversion, ObjectToNumberLogs) {
   EXPECT_TRUE(log.has("ExtValue", "getDouble", LOG_ERROR, "Getting floating point value from object reference (<Holder"));
 }
 
+TEST(ExtValueConversion, ObjectsGiveBothGettersOneNumber) {
+  LogCapture log;
+  ExtValue error;
+  error.setError("no such file");
+  ExtValue holder(ExtObject::refCounted(new Holder, &holderParam));
+  for (const ExtValue* v : {&error, &holder}) {
+    const int32_t asInt = v->getInt();
+    EXPECT_EQ(v->getDouble(), double(asInt)) << v->getString().c_str();
+    EXPECT_EQ(v->getInt(), asInt) << "stable";
+  }
+  EXPECT_TRUE(log.has("ExtValue", "getDouble", LOG_ERROR, "object reference (Error: no such file)"));
+}
+
 TEST(ExtValueParse, NumberKinds) {
   struct Case {
     const char* text;

@@ -301,6 +301,49 @@ TEST_F(Slaves, AResetRemovesEverySlave) {
   EXPECT_EQ(text("return [Simulator.slaves.size, Simulator.slaves.isolation];"), "[0,1]");
 }
 
+// Slaves build a creature at every step (the ThreadSanitizer build runs
+// this too) while the master tries to change the settings they all read.
+TEST_F(Slaves, SharedCreatureSettingsAreReadOnlyWhileSlavesRun) {
+  const char* settings = "return [CreatureSettings.bnoise_vel, CreatureSettings.bnoise_struct, "
+                         "CreatureSettings.maxjoint, CreatureSettings.minjoint, CreatureSettings.maxelements];";
+  const char* writes = "CreatureSettings.bnoise_vel=0.3; CreatureSettings.bnoise_struct=0.1; "
+                       "CreatureSettings.maxjoint=2.5; CreatureSettings.minjoint=0.2; "
+                       "CreatureSettings.maxelements=5000;";
+  eval("CreatureSettings.bnoise_vel=0.5; CreatureSettings.maxjoint=3;");
+  const int n = 2;
+  makeSlaves(n);
+  for (int i = 0; i < n; i++)
+    controller->getSlave(i)->setUserCode(SString(
+        "function onStep() {\n"
+        "  Populations[0].add(\"//0\\np:\\np:1\\nj:0,1\\n\"); if (Populations[0].size > 3) Populations[0].delete(0);\n"
+        "  if (Simulator.stepNumber == 1) CreatureSettings.bnoise_vel = 0.25;\n"
+        "  if (Simulator.stepNumber == 30) Simulator.print(\"30 steps\");\n"
+        "}"));
+  {
+    Watchdog watchdog("slaves building creatures");
+    // Each slave queues its refusal and its 30th step.
+    int before = controller->getQueuedMessageCount();
+    for (int i = 0; i < n; i++) controller->getSlave(i)->startIfIdle();
+    EXPECT_TRUE(waitFor([&] {
+      eval(writes);
+      return controller->getQueuedMessageCount() >= before + 2 * n;
+    }));
+    for (int i = 0; i < n; i++) controller->getSlave(i)->stop();
+  }
+  EXPECT_EQ(text(settings), "[0.5,0.0,3.0,0.0,100000]");
+  for (const char* field : {"'bnoise_vel'", "'bnoise_struct'"})
+    EXPECT_GT(count("BodyNoise", "set", field), 0) << field << "\n" << log.text();
+  for (const char* field : {"'maxjoint'", "'minjoint'", "'maxelements'"})
+    EXPECT_GT(count("CreatureSettings", "set", field), 0) << field;
+  masterStep();
+  EXPECT_GE(count("BodyNoise", "set", "read-only while slave simulators run"), n + 1) << "the slaves' own too";
+
+  eval(writes);
+  EXPECT_EQ(text(settings), "[0.3,0.1,2.5,0.2,5000]") << "writable again once the slaves stopped";
+  eval("CreatureSettings.bnoise_vel=0; CreatureSettings.bnoise_struct=0; CreatureSettings.maxjoint=2; "
+       "CreatureSettings.minjoint=0; CreatureSettings.maxelements=100000;");
+}
+
 // Four slaves with different neuron lists step ODE worlds at once (the
 // ThreadSanitizer build runs this too): each keeps its own classes, flags and
 // ODE world, and the master's classes and flags stay as they were.

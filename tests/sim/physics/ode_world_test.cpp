@@ -480,6 +480,27 @@ TEST_F(OdeEngine, NonFiniteMovesAreRefused) {
   EXPECT_NEAR(body.getPart(1)->pos.x, 6, 0.01);
 }
 
+// ODE refuses a solid of no volume (its mass is 0) as the body is built,
+// outside any step: the error is logged, the world stops, the program goes on.
+TEST_F(OdeEngine, AnODEErrorBetweenStepsStopsOnlyThatWorld) {
+  useODE();
+  MechObject& sound = born(STICK);
+  sound.move(Pt3D(5, 5, 1));
+  auto model = modelFromF0("p:sh=2,sx=0.5,sy=0.5,sz=0.5\n", false, true);
+  ASSERT_EQ(model->getShapeType(), Model::SHAPETYPE_SOLIDS);
+  model->getPart(0)->scale = Pt3D(0, 0, 0);
+  CreatMechObject flat(*model);
+  mech().add(&flat);
+  EXPECT_TRUE(log.has("ODELibrary", "run", LOG_ERROR, "ODE error")) << log.text();
+  EXPECT_TRUE(log.has("ODEWorld", "addBody", LOG_ERROR, "the bodies of this world move no more"));
+  EXPECT_EQ(getODEObject(flat), nullptr);
+  const Pt3D before = sound.getPart(0)->pos;
+  steps(3);
+  EXPECT_EQ(sound.getPart(0)->pos.z, before.z) << "a stopped world steps no more";
+  EXPECT_EQ(ode().castRay(Pt3D(5, 5, 5), Pt3D(0, 0, -1), nullptr, 100), -1);
+  mech().remove(&flat);
+}
+
 // A body whose Model failed to build takes part without ODE bodies.
 TEST_F(OdeEngine, AnUnbuiltBodyGetsNoSegments) {
   useODE();

@@ -90,6 +90,32 @@ TEST_F(GenePoolScript, ATournamentRatesThePoolOnlyForAnUnratedContestant) {
   EXPECT_LT(unratedWins, 400);
 }
 
+// The caller reads fit, then counts 2000 steps under the limits it had before.
+TEST_F(GenePoolScript, LimitsSetForOrByTheFormulaEndWithIt) {
+  const char* counting = "var f=GenePools[0].add(\"X\").fit; var n=0; for(var i=0;i<2000;i++) n++; "
+                         "return [f, n, Simulator.vm_step_limit, Simulator.vm_step_warning, Simulator.vm_time_limit];";
+  struct Case {
+    const char* setup;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"GenePools[0].fitness=\"Simulator.vm_step_limit=50; return 1;\";", "[1.0,2000,0,0,0.0]"},
+      {"GenePools[0].fitness=\"Simulator.vm_step_warning=10; Simulator.vm_time_limit=0.5; return 2;\";",
+       "[2.0,2000,0,0,0.0]"},
+      {"GenePools[0].fitness=\"return 3;\"; GenePools[0].fitness_step_limit=100;", "[3.0,2000,0,0,0.0]"},
+      {"GenePools[0].fitness=\"Simulator.vm_step_limit=0; return 4;\"; GenePools[0].fitness_step_limit=100; "
+       "Simulator.vm_step_limit=1000000;",
+       "[4.0,2000,1000000,0,0.0]"},
+  };
+  for (const Case& c : cases) {
+    eval("GenePools[0].clear(); GenePools[0].fitness_step_limit=0; Simulator.vm_step_limit=0; "
+         "Simulator.vm_step_warning=0; Simulator.vm_time_limit=0;");
+    eval(c.setup);
+    EXPECT_EQ(text(counting), c.expected) << c.setup << "\n" << log.text();
+  }
+  eval("Simulator.vm_step_limit=0;");
+}
+
 TEST_F(GenePoolScript, ScaledFitnessMapsTheAverageToOneAndTheBestToFitma) {
   eval("GenePools[0].fitness=\"return this.velocity;\"; GenePools[0].fitfun=1; "
        "for(var v=1;v<=3;v++){var g=GenePools[0].add(\"X\"); g.velocity=v; g.instances=1;} "

@@ -1,9 +1,11 @@
 // tests/desktop/render/texture/c_texture_test.cpp - the texture cache under Mesa: names and options, the loading queue, unloading, purging and drawing.
 #include "desktop/render/texture/c_texture.h"
 
+#include "desktop/render/gl/gl_capabilities.h"
 #include "desktop/render/gl/gl_tester_switches.h"
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/render/texture/texture_image.h"
+#include "desktop/render/texture/texture_loader.h"
 #include "foundation/log/log.h"
 #include "tests/desktop/render/gl_window_environment.h"
 #include "tests/desktop/render/texture_files.h"
@@ -102,6 +104,37 @@ TEST_F(TextureCache, PendingTexturesShowThePlaceholderUntilLoaded) {
   ASSERT_EQ(log.entries().size(), 1u);
   EXPECT_TRUE(log.has("", "", LOG_WARN, "Error while loading texture: truncated"));
   EXPECT_EQ(CTexture::get("both", true)->bytesPerPixel, 3) << "the JPEG of a name with both files";
+}
+
+// Sees the limits of every request while a test points it at a record.
+struct AskedLimits {
+  int maxSide = 0;
+  uint64_t maxBytes = 0;
+};
+AskedLimits* asked = nullptr;
+void recordLimits(const char*, TextureImage& image) {
+  if (asked) *asked = {image.maxSide, image.maxBytes};
+}
+
+TEST_F(TextureCache, ReadersAreAskedWithinTheGLsSideAndTheBudgetLeft) {
+  static const bool registered = (TextureLoader::Register("lim", recordLimits, 1), true);
+  ASSERT_TRUE(registered);
+  fs.add("claims16k.png", "claims16k.png");
+  CTexture::get("four", true);
+  const uint64_t used = CTexture::cacheBytes();
+  ASSERT_GT(used, 0u);
+  AskedLimits limits;
+  asked = &limits;
+  CTexture::get("p1", true);
+  asked = nullptr;
+  EXPECT_EQ(limits.maxSide, std::min(maxTextureSize(), TextureImage::MAX_SIDE));
+  EXPECT_EQ(limits.maxBytes, TextureImage::MAX_BYTES - used);
+
+  LogCapture log;
+  CTexture* huge = CTexture::get("claims16k", true);
+  EXPECT_EQ(huge->glName, 0u);
+  EXPECT_TRUE(log.has("TextureLoader", "loadPNGTexture", LOG_ERROR, "(16384x16384 pixels) needs")) << log.text();
+  EXPECT_TRUE(log.has("", "", LOG_WARN, "Error while loading texture: claims16k"));
 }
 
 TEST_F(TextureCache, TheQueueLoadsTheHighestPriorityFirst) {

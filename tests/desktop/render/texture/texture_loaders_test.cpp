@@ -7,6 +7,7 @@
 #include "desktop/render/texture/png_texture_loader.h"
 #include "desktop/render/texture/texture_image.h"
 #include "tests/desktop/render/texture_files.h"
+#include "tests/test_support.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -96,6 +97,51 @@ TEST(TextureReaders, BadFilesGiveNoImage) {
     c.reader(c.path, image);
     EXPECT_EQ(image.pixels, nullptr) << c.note;
     EXPECT_EQ(image.width, 0) << c.note;
+  }
+}
+
+// The files are a few hundred bytes; their headers claim 4096² or 16384² pixels.
+TEST(TextureReaders, SizesBeyondTheLimitsAreRefusedFromTheHeader) {
+  TextureFiles fs;
+  for (const char* f : {"claims16k.png", "claims16k.jpg", "claims4k.png", "claims4k.jpg", "four.png"}) fs.add(f, f);
+  using Reader = void (*)(const char*, TextureImage&);
+  struct Case {
+    const char* file;
+    Reader reader;
+    const char* method;
+    int maxSide;
+    uint64_t maxBytes;
+    const char* message;  // empty: loads
+  };
+  const int S = TextureImage::MAX_SIDE;
+  const uint64_t B = TextureImage::MAX_BYTES;
+  const Case cases[] = {
+      {"claims16k.png", loadPNGTexture, "loadPNGTexture", S, B, "needs 1073741824 bytes"},
+      {"claims16k.jpg", loadJPEGTexture, "loadJPEGTexture", S, B, "needs 805306368 bytes"},
+      {"claims4k.png", loadPNGTexture, "loadPNGTexture", 2048, B, "1 to 2048 on a side"},
+      {"claims4k.jpg", loadJPEGTexture, "loadJPEGTexture", 2048, B, "1 to 2048 on a side"},
+      {"claims4k.png", loadPNGTexture, "loadPNGTexture", S, 1 << 20, "the texture memory left is 1048576 bytes"},
+      {"claims4k.jpg", loadJPEGTexture, "loadJPEGTexture", S, 1 << 20, "needs 50331648 bytes"},
+      {"four.png", loadPNGTexture, "loadPNGTexture", 1, B, "is 2x2 pixels"},
+      {"four.png", loadPNGTexture, "loadPNGTexture", S, 15, "needs 16 bytes"},
+      {"four.png", loadPNGTexture, "loadPNGTexture", 2, 16, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string note = std::string(c.file) + " within " + std::to_string(c.maxSide) + " and " +
+                             std::to_string(c.maxBytes);
+    LogCapture log;
+    TextureImage image;
+    image.maxSide = c.maxSide;
+    image.maxBytes = c.maxBytes;
+    c.reader((std::string("data/textures/") + c.file).c_str(), image);
+    if (!*c.message) {
+      EXPECT_NE(image.pixels, nullptr) << note;
+      EXPECT_TRUE(log.entries().empty()) << note;
+      continue;
+    }
+    EXPECT_EQ(image.pixels, nullptr) << note;
+    EXPECT_TRUE(log.has("TextureLoader", c.method, LOG_ERROR, c.message)) << note << "\n" << log.text();
+    EXPECT_TRUE(log.has("TextureLoader", c.method, LOG_ERROR, c.file)) << note;
   }
 }
 
