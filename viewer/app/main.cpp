@@ -56,7 +56,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <ode/ode.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,7 +189,6 @@ void idleStep() {
 }
 
 int runShowMode(int argc, char** argv, const VandorOptions& options, const std::string& title) {
-  dInitODE();
   int status = 0;
   {
     Simulator simulator;
@@ -318,7 +316,6 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     simulator.getGlobalCode().removeObject(&exporter.getParam());
     Simulator::setCurrent(nullptr);
   }
-  dCloseODE();
   return status;
 }
 
