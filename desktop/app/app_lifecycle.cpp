@@ -69,6 +69,7 @@
 #include "foundation/files/app_filesystem.h"
 #include "foundation/files/virt_file.h"
 #include "foundation/log/log.h"
+#include "foundation/log/logger_to_memory.h"
 #include "foundation/log/logger_to_stdout.h"
 #include "foundation/platform/platform.h"
 #include "foundation/text/sstring.h"
@@ -458,11 +459,12 @@ void appInit() {
   o.cli->callInit("ZylosVandor", "VN.ini");
   const int argc = guiArgc();
   char** argv = const_cast<char**>(guiArgv());
-  if (!appRunArguments(argc, argv)) {
+  const int quitStatus = appRunArguments(argc, argv);
+  if (quitStatus >= 0) {
     // At once: destructors at exit would run inside this frame, under objects still in use.
     guiRecording().stopRecording();
     std::fflush(stdout);
-    std::_Exit(0);
+    std::_Exit(quitStatus);
   }
   if (o.screen) o.screen->setInitialShow(o.showManager->getShowName());
   o.showManager->setStartupHold(true);
@@ -564,7 +566,9 @@ void appRunCommandLine(const std::string& text) {
   cli->output.printPending(true);
 }
 
-bool appRunArguments(int argc, char** argv) {
+int appRunArguments(int argc, char** argv) {
+  // Counts what the commands report, for the exit status of "-q".
+  LoggerToMemory reported(LOGGER_PASSTHROUGH | LOGGER_ENABLE);
   for (int i = 1; i < argc; i++) {
     const char* arg = argv[i];
     if (arg[0] != '-') {
@@ -574,10 +578,10 @@ bool appRunArguments(int argc, char** argv) {
       loadSString(arg + 2, text, "ZylosVandor");
       appRunCommandLine(text.c_str());
     } else if (std::strcmp(arg, "-q") == 0) {
-      return false;
+      return reported.getErrorCount() > 0 ? 1 : 0;
     }
   }
-  return true;
+  return -1;
 }
 
 AppFilesystem& appFilesystem() { return app().directories; }

@@ -62,10 +62,11 @@ void installAppLifecycle();
 // prints the interface's pending output lines to standard output.
 void appRunCommandLine(const std::string& text);
 // The arguments after the program name, in order: "-f" with a file name
-// runs the file as one command line; "-q" stops (false: the caller exits
-// with 0); "-f" with a digit (the frame option) and every other "-" argument
-// are skipped; any other argument runs as a command line.
-bool appRunArguments(int argc, char** argv);
+// runs the file as one command line; "-q" stops them and the result is the
+// exit status the caller ends with: 1 when a command logged an error, else
+// 0; "-f" with a digit (the frame option) and every other "-" argument are
+// skipped; any other argument runs as a command line. -1: no "-q", go on.
+int appRunArguments(int argc, char** argv);
 
 // The application's home and resources directories; a program may set
 // their default choice before appSetupResources.

@@ -4,6 +4,7 @@
 #include "desktop/app/glut_input.h"
 #include "desktop/app/gui_recording.h"
 #include "desktop/app/process_hooks.h"
+#include "desktop/app/typed_key.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/base/frozen_file_system.h"
 #include "desktop/gui/core/gui_entry_points.h"
@@ -18,7 +19,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <langinfo.h>
 #include <string>
 
 namespace {
@@ -47,13 +47,10 @@ void appSetFrameHook(void (*hook)()) { frameHook = hook; }
 
 bool appTypeKey(unsigned char key) {
   const int modifiers = glutGetModifiers();
-  // GLUT hands over the typed text a byte a call, in the locale's encoding:
-  // UTF-8 bytes go on as they are; in any other locale a byte is Latin-1,
-  // and the GUI reads UTF-8.
   GUIRecording& gui = guiRecording();
-  if (key < 0x80 || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return gui.keyPressed(key, modifiers);
-  const bool first = gui.keyPressed(0xC0 | key >> 6, modifiers);
-  return gui.keyPressed(0x80 | (key & 0x3F), modifiers) || first;
+  bool taken = false;
+  for (char byte : typedKeyUtf8(key)) taken = gui.keyPressed(static_cast<unsigned char>(byte), modifiers) || taken;
+  return taken;
 }
 
 void appKeyboardCallback(unsigned char key, int, int) { appTypeKey(key); }

@@ -1,7 +1,9 @@
 // desktop/app/desktop_text_input.cpp - typed keys edit the text field that asked for the keyboard.
 #include "desktop/app/desktop_text_input.h"
 
+#include "desktop/app/typed_key.h"
 #include "desktop/gui/text/gui_keyboard_interface.h"
+#include "desktop/render/font/utf8_text.h"
 #include <algorithm>
 #include <cstdio>
 
@@ -27,27 +29,39 @@ bool DesktopTextInput::keyPressed(unsigned char key) {
   if (!keyboard) return false;
   if (key == KEY_ENTER) {
     if (keyboard->isMultiLine())
-      insert(static_cast<char>(KEY_LINE_FEED));
+      insert(std::string(1, static_cast<char>(KEY_LINE_FEED)));
     else
       keyboard->finishEditing();
     return true;
   }
   if (key < 32) {
     const int length = static_cast<int>(text.size());
-    if (key == KEY_BACKSPACE && cursor >= 1 && cursor <= length)
-      store(text.substr(0, cursor - 1) + text.substr(cursor), cursor - 1);
-    else if (key == KEY_ESCAPE)
+    if (key == KEY_BACKSPACE && cursor >= 1 && cursor <= length) {
+      // The whole character before the cursor, so no lone byte of it stays.
+      const int end = characterStartAt(cursor);
+      const int start = end > 0 ? characterStartAt(end - 1) : 0;
+      store(text.substr(0, start) + text.substr(end), start);
+    } else if (key == KEY_ESCAPE) {
       keyboard->finishEditing();
+    }
     return true;
   }
-  insert(static_cast<char>(key));
+  insert(typedKeyUtf8(key));
   return true;
 }
 
-void DesktopTextInput::insert(char c) {
-  // A field may report a cursor outside its text; typing then goes to the nearer end.
-  const int p = std::clamp(cursor, 0, static_cast<int>(text.size()));
-  store(text.substr(0, p) + c + text.substr(p), p + 1);
+int DesktopTextInput::characterStartAt(int position) const {
+  while (position > 0 && position < static_cast<int>(text.size()) &&
+         !isCharStart(static_cast<unsigned char>(text[static_cast<size_t>(position)])))
+    position--;
+  return position;
+}
+
+void DesktopTextInput::insert(const std::string& character) {
+  // A field may report a cursor outside its text, or inside a character;
+  // typing then goes to the nearer end, or to the character's start.
+  const int p = characterStartAt(std::clamp(cursor, 0, static_cast<int>(text.size())));
+  store(text.substr(0, p) + character + text.substr(p), p + static_cast<int>(character.size()));
 }
 
 void DesktopTextInput::store(const std::string& newText, int newCursor) {

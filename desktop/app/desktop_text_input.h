@@ -6,7 +6,8 @@
 class GUIKeyboardInterface;
 
 // Keeps a copy of the bound field's text and cursor, edits the copy and hands
-// it back to the field after every key.
+// it back to the field after every key. Keys are GLUT's Latin-1 bytes; the
+// text is UTF-8 and a key adds or removes whole characters only.
 class DesktopTextInput {
  public:
   // Binds the field (null: forgets the old one) and copies its text and cursor.
@@ -15,7 +16,11 @@ class DesktopTextInput {
   bool keyPressed(unsigned char key);
 
  private:
-  void insert(char c);
+  // character: the UTF-8 bytes of one typed character.
+  void insert(const std::string& character);
+  // The start of the character that holds the byte at position (a position
+  // inside the text), else position itself.
+  int characterStartAt(int position) const;
   void store(const std::string& newText, int newCursor);
 
   GUIKeyboardInterface* keyboard = nullptr;

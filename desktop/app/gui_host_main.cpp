@@ -3,8 +3,8 @@
 // "-frames N -ppm FILE" (for tests) renders N frames, writes the last one as
 // a binary PPM and quits; it skips the start-up splash. "-p0" keeps the idle sleep off.
 // "-script FILE" runs the file in the script lab (script_lab.h) over the demo screen.
-// The log goes to standard output; bad options and an unwritten picture end
-// the program with status 1.
+// The log goes to standard output; bad options, an unwritten picture and an
+// error of the script end the program with status 1.
 #include "desktop/app/app_shell.h"
 #include "desktop/app/demo_screen.h"
 #include "desktop/app/glut_input.h"
@@ -142,5 +142,5 @@ int main(int argc, char** argv) {
   glutMainLoop();
   scriptLabShutdown();
   guiShutdown();
-  return ppmFailed ? 1 : 0;
+  return ppmFailed || scriptLabFailed() ? 1 : 0;
 }

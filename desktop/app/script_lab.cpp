@@ -19,6 +19,7 @@
 #include "desktop/scriptgui/script_transform.h"
 #include "desktop/scriptgui/script_rectangle.h"
 #include "foundation/log/log.h"
+#include "foundation/log/logger_to_memory.h"
 #include "foundation/param/param.h"
 #include "foundation/value/ext_value.h"
 #include "script/vm_code.h"
@@ -142,6 +143,7 @@ struct Lab {
 
 std::string scriptText;
 bool scriptGiven = false;
+bool scriptFailed = false;  // the script logged an error as it ran
 void (*applicationInit)() = nullptr;
 SGFont* labFont = nullptr;
 
@@ -189,9 +191,11 @@ void labInit() {
   GUIControl& guiArea = lab->gui->getGroup();
   guiArea.setRect(0, 0, root->getWidth(), root->getHeight());
   root->addChild(&guiArea);
-  // The compiler and the machine log what they refuse; the host goes on.
+  // The compiler and the machine log what they refuse; the host goes on and ends with status 1.
+  LoggerToMemory reported(LOGGER_PASSTHROUGH | LOGGER_ENABLE);
   lab->code.setSource(SString(scriptText.c_str()));
   if (lab->code.ensureCompiled() == VMCode::COMPILED) lab->vm.invoke(&lab->code);
+  scriptFailed = reported.getErrorCount() > 0;
 }
 
 }  // namespace
@@ -227,6 +231,8 @@ void installScriptLab() {
   applicationInit = guiServices().appInit;
   guiServices().appInit = labInit;
 }
+
+bool scriptLabFailed() { return scriptFailed; }
 
 void scriptLabShutdown() {
   delete lab;

@@ -16,5 +16,7 @@ bool scriptLabReadOptions(int argc, char** argv);
 // With a script given: once the application has built its screen, the lab
 // adds its canvas and runs the script.
 void installScriptLab();
+// Whether the script logged an error as it ran (the host's exit status is then 1).
+bool scriptLabFailed();
 // Frees the windows, the script and the font; before guiShutdown.
 void scriptLabShutdown();

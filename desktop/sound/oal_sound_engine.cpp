@@ -6,10 +6,17 @@
 #include "desktop/sound/oal_sound_clip.h"
 #include "desktop/sound/oal_sound_player.h"
 #include "desktop/sound/wave_buffer.h"
+#include "foundation/log/log.h"
 #include <AL/al.h>
 
-OALSoundEngine::OALSoundEngine() {
-  if (!alutInit(nullptr, nullptr)) logALUTError("init");
+OALSoundEngine::OALSoundEngine() { openDevice(); }
+
+void OALSoundEngine::openDevice() {
+  soundOff = !alutInit(nullptr, nullptr);
+  if (!soundOff || soundOffReported) return;
+  // alutInit has said why; every sound after this would fail the same way.
+  logPrintf("OAL", "init", LOG_WARN, "Sound is off: no audio device could be opened; the program goes on silent");
+  soundOffReported = true;
 }
 
 OALSoundEngine::~OALSoundEngine() {
@@ -22,6 +29,7 @@ OALSoundEngine::~OALSoundEngine() {
 }
 
 OALSoundPlayer* OALSoundEngine::createPlayer() {
+  if (soundOff) return new OALSoundPlayer(this, 0);
   alGetError();
   ALuint source = 0;
   alGenSources(1, &source);
@@ -34,6 +42,7 @@ OALSoundPlayer* OALSoundEngine::createPlayer() {
 }
 
 SoundClip* OALSoundEngine::loadClip(const char* path) {
+  if (soundOff) return new OALSoundClip(path, 0, 0);
   ALuint buffer = alutCreateBufferFromFile(path);
   if (buffer == 0) {
     logALUTError(path);
@@ -65,7 +74,7 @@ void OALSoundEngine::setSuspended(bool flag) {
   suspended = flag;
   if (flag) {
     if (!alutDone()) logALUTError("done");
-  } else if (!alutInit(nullptr, nullptr)) {
-    logALUTError("init");
+  } else {
+    openDevice();
   }
 }

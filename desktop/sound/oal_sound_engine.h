@@ -2,8 +2,9 @@
 //
 // Each player owns one OpenAL source, each clip one buffer. Positions handed
 // to OpenAL are divided by the distance scale. Failures are logged under
-// "OAL" and never stop the program: without a device the engine still works,
-// and every player and clip is silent.
+// "OAL" and never stop the program. Without a device the engine says once
+// that sound is off and then works silently: its players have no source and
+// its clips no buffer, and neither tries OpenAL nor logs.
 #pragma once
 
 #include "desktop/sound/gh_sound_engine.h"
@@ -25,7 +26,13 @@ class OALSoundEngine : public GHSoundEngine {
   // Closes the device, or opens a new one. Sources and buffers made before are not remade.
   void setSuspended(bool suspended) override;
   bool isSuspended() override { return suspended; }
+  // No device could be opened the last time one was asked for.
+  bool isSoundOff() const { return soundOff; }
 
  private:
+  void openDevice();
+
   bool suspended = false;
+  bool soundOff = false;
+  bool soundOffReported = false;  // the warning comes once in the engine's life
 };

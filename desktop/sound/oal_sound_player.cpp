@@ -56,7 +56,8 @@ bool OALSoundPlayer::isPlaying() {
 
 void OALSoundPlayer::play(SoundClip* newClip, int count) {
   stop();
-  if (!newClip) return;
+  // Without a source (no device) there is nothing to play on, and nothing to report again.
+  if (!newClip || source == 0) return;
   clip = newClip;
   clipGain = newClip->getGain();
   updateGain();

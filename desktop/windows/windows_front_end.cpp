@@ -4,6 +4,7 @@
 #include "desktop/app/app_shell.h"
 #include "desktop/app/desktop_text_input.h"
 #include "desktop/app/glut_input.h"
+#include "desktop/app/typed_key.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
@@ -134,7 +135,10 @@ void windowsKeyboard(unsigned char key, int, int) {
   WindowsFrontEnd& s = windowsFrontEnd();
   if (glutGameInput().key(key, true)) return;
   if (desktopTextInput().keyPressed(key)) return;
-  if (guiKey(key, glutGetModifiers())) return;
+  const int modifiers = glutGetModifiers();
+  bool taken = false;
+  for (char byte : typedKeyUtf8(key)) taken = guiKey(static_cast<unsigned char>(byte), modifiers) || taken;
+  if (taken) return;
   developerKey(s, key);
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/files/app_filesystem.h"
 #include "foundation/files/stdio_file.h"
 #include "foundation/files/virt_file.h"
+#include "foundation/log/logger_to_memory.h"
 #include "foundation/log/logger_to_stdout.h"
 #include "foundation/param/feature_string.h"
 #include "foundation/param/param.h"
@@ -56,7 +57,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <ode/ode.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,7 +190,6 @@ void idleStep() {
 }
 
 int runShowMode(int argc, char** argv, const VandorOptions& options, const std::string& title) {
-  dInitODE();
   int status = 0;
   {
     Simulator simulator;
@@ -277,6 +276,8 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     show.showWindow = &showWindow;
     show.styleWindow = &styleWindow;
     bool quit = false;
+    // Counts what the commands report: with -q an error is the exit status.
+    LoggerToMemory reported(LOGGER_PASSTHROUGH | LOGGER_ENABLE);
     for (int i = 1; i < argc && !quit; i++) {
       const char* arg = argv[i];
       if (arg[0] != '-')
@@ -286,6 +287,8 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
       else if (std::strcmp(arg, "-q") == 0)
         quit = display.quitRequested = true;
     }
+    reported.disable();
+    if (quit && reported.getErrorCount() > 0) status = 1;
     if (!quit) {
       GLUTCanvas canvas(&view);
       show.canvas = &canvas;
@@ -318,7 +321,6 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     simulator.getGlobalCode().removeObject(&exporter.getParam());
     Simulator::setCurrent(nullptr);
   }
-  dCloseODE();
   return status;
 }
 

@@ -30,6 +30,11 @@ void VandorDisplay::resumeDisplay() {
   if (started) glutPopWindow();
 }
 
+void VandorDisplay::simulationStarted() {
+  // Every start by the display itself has set one of the two first.
+  if (getDesiredsimspeed() == 0 && getSimsteps() == 0) setDesiredsimspeed(COMMAND_START_SPEED);
+}
+
 void VandorDisplay::listenToRate() {
   if (rateSource && !rateNode) rateNode = rateSource->rateListeners.add(new StatrickCallbackNode(this, onRate, nullptr));
 }

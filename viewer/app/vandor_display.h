@@ -35,6 +35,11 @@ class VandorDisplay : public GLDisplayBase {
     drawRequested = true;
   }
   void quit() override { quitRequested = true; }
+  // A simulation started from outside the display (Simulator.start in a
+  // command or a show) while no speed and no fixed steps are set would run
+  // without a step: it gets COMMAND_START_SPEED, scaled by the Speed choice.
+  void simulationStarted() override;
+  static constexpr double COMMAND_START_SPEED = 100;  // steps per second
   // Console mode off, then the simulation starts or stops by its speeds.
   void resumeDisplay() override;
 

@@ -2,30 +2,71 @@
 #include "viewer/scene/gl_canvas_drawing2.h"
 
 #include "canvas/canvas_drawing.h"
+#include "foundation/text/utf8_decoder.h"
 #include <GL/glut.h>
 #include <cstdint>
 
 namespace {
 
 void* const FONT = GLUT_BITMAP_HELVETICA_18;
-GLuint glyphLists = 0;  // base of 256 lists, one a glyph code; 0 until built
+constexpr int GLYPH_LISTS = 256;
+constexpr GLuint MARK_LIST = GLYPH_LISTS;  // offset of the replacement mark's list
+GLuint glyphLists = 0;  // base of 256 glyph lists and the mark's; 0 until built
 
-// The glyph's code, or -1 for a byte above 127, which has none.
-int glyphCode(char byte) { return int(static_cast<signed char>(byte)); }
+// The replacement mark: a hollow box 10 wide and 13 high on the baseline, rows bottom up, most significant bit first.
+constexpr int MARK_WIDTH = 10, MARK_HEIGHT = 13;
+constexpr int MARK_ADVANCE = 12;
+constexpr GLubyte MARK_ROWS[MARK_HEIGHT][2] = {
+    {0xFF, 0xC0}, {0x80, 0x40}, {0x80, 0x40}, {0x80, 0x40}, {0x80, 0x40}, {0x80, 0x40}, {0x80, 0x40},
+    {0x80, 0x40}, {0x80, 0x40}, {0x80, 0x40}, {0x80, 0x40}, {0x80, 0x40}, {0xFF, 0xC0},
+};
 
-int advanceOf(int code) { return code > 0 ? glutBitmapWidth(FONT, code) : 0; }
+void drawMark() { glBitmap(MARK_WIDTH, MARK_HEIGHT, -1, 0, MARK_ADVANCE, 0, &MARK_ROWS[0][0]); }
+
+// One character of the text: an ASCII glyph code, or -1 for the mark. A byte
+// above 127 takes the whole UTF-8 character it starts, the continuations
+// that follow it when the character is cut or broken, or itself alone when it
+// starts none, so every character outside the font shows as one mark.
+struct Character {
+  int code;
+  int bytes;
+};
+
+Character characterAt(const char* text, int remaining) {
+  const unsigned char lead = static_cast<unsigned char>(text[0]);
+  if (lead < 128) return {lead, 1};
+  // The decoder reads up to a NUL: give it the character's bytes alone.
+  char bytes[5] = {};
+  for (int i = 0; i < 4 && (remaining < 0 || i < remaining) && text[i]; i++) bytes[i] = text[i];
+  const char* end = bytes;
+  if (decodeUtf8(end) != REPLACEMENT_CHARACTER) return {-1, int(end - bytes)};
+  int taken = 1;
+  while (taken < utf8SequenceLength(lead) && (static_cast<unsigned char>(bytes[taken]) & 0xC0) == 0x80) taken++;
+  return {-1, taken};
+}
+
+int advanceOf(int code) {
+  if (code < 0) return MARK_ADVANCE;
+  return code > 0 ? glutBitmapWidth(FONT, code) : 0;
+}
+
+// The bytes left from at on: -1 when the text has no length limit.
+int remainingAfter(int len, int at) { return len < 0 ? -1 : len - at; }
 
 }  // namespace
 
 void GLCanvasDrawing2::buildFont() {
   if (glyphLists != 0) return;
-  glyphLists = glGenLists(256);
+  glyphLists = glGenLists(GLYPH_LISTS + 1);
   if (glyphLists == 0) return;
-  for (int i = 0; i < 256; i++) {
+  for (int i = 0; i < GLYPH_LISTS; i++) {
     glNewList(glyphLists + GLuint(i), GL_COMPILE);
     if (i > 0) glutBitmapCharacter(FONT, i);
     glEndList();
   }
+  glNewList(glyphLists + MARK_LIST, GL_COMPILE);
+  drawMark();
+  glEndList();
 }
 
 GLCanvasDrawing2::GLCanvasDrawing2(CanvasDrawing* owner) : CanvasDrawing_Impl(owner) {}
@@ -83,7 +124,11 @@ void GLCanvasDrawing2::line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 int GLCanvasDrawing2::textWidth(const char* text, int len) {
   if (!text) return 0;
   int width = 0;
-  for (int i = 0; (len < 0 || i < len) && text[i]; i++) width += advanceOf(glyphCode(text[i]));
+  for (int i = 0; (len < 0 || i < len) && text[i];) {
+    const Character c = characterAt(text + i, remainingAfter(len, i));
+    width += advanceOf(c.code);
+    i += c.bytes;
+  }
   return width;
 }
 
@@ -98,18 +143,19 @@ int GLCanvasDrawing2::drawTextWidth(const char* text, int len, int maxWidth) {
   buildFont();
   glRasterPos2i(currentX, currentY + BASELINE);
   int width = 0;
-  for (int i = 0; (len < 0 || i < len) && text[i]; i++) {
-    const int code = glyphCode(text[i]);
-    if (code <= 0) continue;
+  for (int i = 0; (len < 0 || i < len) && text[i];) {
+    const Character c = characterAt(text + i, remainingAfter(len, i));
+    i += c.bytes;
     const int before = width;
-    width += advanceOf(code);
+    width += advanceOf(c.code);
     // Unsigned, so a limit of -1 is no limit.
     if (unsigned(width) > unsigned(maxWidth)) return before;
-    if (glyphLists != 0) {
-      glCallList(glyphLists + GLuint(code));
-    } else {
-      glutBitmapCharacter(FONT, code);
-    }
+    if (glyphLists != 0)
+      glCallList(glyphLists + (c.code < 0 ? MARK_LIST : GLuint(c.code)));
+    else if (c.code < 0)
+      drawMark();
+    else
+      glutBitmapCharacter(FONT, c.code);
   }
   return width;
 }

@@ -2,9 +2,10 @@
 //
 // Draws in the current GL context, in whatever projection the caller set
 // (the overlays set one unit a pixel, y downwards). There is no clipping.
-// The font is GLUT's Helvetica 18, so GLUT must be initialised; its 256
-// display lists are built on first text and shared by every instance.
-// Bytes above 127 and codes without a glyph are neither measured nor drawn.
+// The font is GLUT's Helvetica 18, so GLUT must be initialised; its display
+// lists are built on first text and shared by every instance. Text is UTF-8:
+// the font draws ASCII, and every other character (or a byte that starts
+// none) is drawn as one replacement mark, a hollow box, so no text vanishes.
 #pragma once
 
 #include "canvas/canvas_drawing_impl.h"

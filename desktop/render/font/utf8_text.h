@@ -1,20 +1,12 @@
-// desktop/render/font/utf8_text.h - UTF-8 decoding and clusters (a code point, or an emoji sequence of several) for measuring, drawing and editing text.
+// desktop/render/font/utf8_text.h - clusters of UTF-8 text (a code point, or an emoji sequence of several) for measuring, drawing and editing text; the decoder is in the foundation.
 #pragma once
 
+#include "foundation/text/utf8_decoder.h"
 #include <cstdint>
 
 constexpr int32_t CLUSTER_SEQUENCE = -2;  // the cluster is a sequence; its bytes are in the caller's buffer
 constexpr int CLUSTER_BUFFER = 32;        // 31 bytes of a sequence and the NUL
-constexpr int32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
-// One code point at the cursor, which moves past it. Only well-formed
-// UTF-8 of 1 to 4 bytes decodes; anything else (an overlong form, a
-// surrogate, a value above U+10FFFF, a 5- or 6-byte lead, a byte FE or FF,
-// a lone continuation, a lead without its continuations) gives U+FFFD and
-// only its first byte goes.
-int32_t decodeUtf8(const char*& cursor);
-// The bytes of the character a lead byte starts: 1 to 4, 0 for a byte that starts none.
-int utf8SequenceLength(unsigned char lead);
 inline int32_t nextCodePoint(const char*& cursor) { return decodeUtf8(cursor); }
 // One cluster at the cursor: its code point, CLUSTER_SEQUENCE with the
 // bytes copied into sequence (CLUSTER_BUFFER bytes; may be null), or 0 at the NUL.

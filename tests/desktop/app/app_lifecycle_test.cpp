@@ -51,13 +51,14 @@ class Application : public ::testing::Test {
     guiServices() = GUIServices();
   }
   // What the command-line arguments print (after the program name).
-  std::string runArguments(std::vector<std::string> given, bool* goOn = nullptr) {
+  // quitStatus: -1 when the program goes on, else the exit status of "-q".
+  std::string runArguments(std::vector<std::string> given, int* quitStatus = nullptr) {
     given.insert(given.begin(), "app");
     std::vector<char*> v;
     for (std::string& a : given) v.push_back(a.data());
     testing::internal::CaptureStdout();
-    const bool result = appRunArguments(static_cast<int>(v.size()), v.data());
-    if (goOn) *goOn = result;
+    const int result = appRunArguments(static_cast<int>(v.size()), v.data());
+    if (quitStatus) *quitStatus = result;
     return testing::internal::GetCapturedStdout();
   }
 
@@ -177,19 +178,42 @@ TEST_F(Application, TheSharePagesButtonsReachTheStoreOnlyWhileTheApplicationLive
 
 TEST_F(Application, ArgumentsRunInOrderAndQuitStopsThem) {
   dir.write("file.zs", "Simulator.print(\"file one\");\nSimulator.print(\"file two\");");
-  bool goOn = true;
+  int quitStatus = -1;
   runArguments({"Simulator.print(\"a\");", "-x", "-f25", "-f" + dir.path() + "/file.zs", "-q",
                 "Simulator.print(\"b\");"},
-               &goOn);
-  EXPECT_FALSE(goOn);
+               &quitStatus);
+  EXPECT_EQ(quitStatus, 0);
   std::vector<std::string> messages;
   for (const LogCapture::Entry& e : log.entries())
     if (e.object == "Script") messages.push_back(e.text);
   EXPECT_EQ(messages, (std::vector<std::string>{"init ran", "a", "file one", "file two"}));
   EXPECT_FALSE(log.has("ZylosVandor", "loadSString", LOG_WARN, "25")) << "-f25 is the frame option";
-  runArguments({"-f" + dir.path() + "/missing.zs"}, &goOn);
-  EXPECT_TRUE(goOn);
+  runArguments({"-f" + dir.path() + "/missing.zs"}, &quitStatus);
+  EXPECT_EQ(quitStatus, -1);
   EXPECT_TRUE(log.has("ZylosVandor", "loadSString", LOG_WARN, "missing.zs")) << log.text();
+}
+
+// A script error before "-q" is the exit status; a warning is not, and neither is an error without "-q".
+TEST_F(Application, AScriptErrorBeforeQuitMakesTheExitStatusOne) {
+  dir.write("broken.zs", "var x = ;");
+  struct Case {
+    std::vector<std::string> arguments;
+    int quitStatus;
+  };
+  const Case cases[] = {
+      {{"var x = ;", "-q"}, 1},
+      {{"-f" + dir.path() + "/broken.zs", "-q"}, 1},
+      {{"Simulator.print(\"fine\");", "-q"}, 0},
+      {{"-f" + dir.path() + "/missing.zs", "-q"}, 0},
+      {{"-q", "var x = ;"}, 0},
+      {{"var x = ;"}, -1},
+  };
+  for (const Case& c : cases) {
+    int quitStatus = -2;
+    runArguments(c.arguments, &quitStatus);
+    EXPECT_EQ(quitStatus, c.quitStatus) << c.arguments.front();
+  }
+  EXPECT_GT(log.getErrorCount(), 0) << "the errors still reach the log below";
 }
 
 TEST_F(Application, ACommandLinePrintsTheInterfacesOutputLines) {

@@ -47,18 +47,19 @@ class Typing : public ::testing::Test {
   GUITextField* field = nullptr;
 };
 
-TEST_F(Typing, ALatin1ByteOutsideAUtf8LocaleBecomesItsUtf8Character) {
-  std::setlocale(LC_CTYPE, "C");
-  type({'a', 0xE9, 'b'});
-  EXPECT_EQ(field->getText(), "a\xC3\xA9" "b");
-  EXPECT_EQ(field->getCursor(), 3);
-}
-
-TEST_F(Typing, Utf8BytesInAUtf8LocaleMakeOneCharacter) {
-  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
-  type({'a', 0xC3, 0xA9, 'b'});
-  EXPECT_EQ(field->getText(), "a\xC3\xA9" "b");
-  EXPECT_EQ(field->getCursor(), 3);
+// GLUT hands over Latin-1 (X's key lookup) whatever the locale: a byte above
+// 127 is its character in UTF-8, in a UTF-8 locale too, and never a lone byte.
+TEST_F(Typing, ALatin1ByteBecomesItsUtf8CharacterInEveryLocale) {
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale;
+    field->setText("");
+    field->setCursorBytes(0);
+    type({'a', 0xE9, 'b'});
+    EXPECT_EQ(field->getText(), "a\xC3\xA9" "b") << locale;
+    EXPECT_EQ(field->getCursor(), 3) << locale;
+    type({0xC3, 0xA9});
+    EXPECT_EQ(field->getText(), "a\xC3\xA9" "b\xC3\x83\xC2\xA9") << locale << ": two Latin-1 characters";
+  }
 }
 
 TEST_F(Typing, HomeAndEndPutTheCaretAtTheEnds) {

@@ -1,7 +1,10 @@
 // tests/desktop/app/desktop_text_input_test.cpp - typed keys edit the bound field; the popup lines.
 #include "desktop/app/desktop_text_input.h"
 
+#include "desktop/app/typed_key.h"
 #include "desktop/gui/text/gui_keyboard_interface.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/utf8_decoder.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -65,8 +68,41 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"EnterIsLineFeedInMultiLine", "ab", 1, true, {13}, "a\nb", 2, 0},
                     TypingCase{"EscapeFinishes", "ab", 1, true, {27}, "ab", 1, 1},
                     TypingCase{"OtherControlKeysDoNothing", "ab", 1, false, {1, 9, 31}, "ab", 1, 0},
-                    TypingCase{"HighBytesAreText", "", 0, false, {0xC3, 0xA9}, "\xC3\xA9", 2, 0}),
+                    TypingCase{"ALatin1ByteIsItsCharacter", "", 0, false, {0xE9}, "\xC3\xA9", 2, 0},
+                    TypingCase{"BackspaceTakesTheWholeCharacter", "a\xC3\xA9", 3, false, {8}, "a", 1, 0},
+                    TypingCase{"TypingInsideACharacterGoesBeforeIt", "\xC3\xA9", 1, false, {'x'}, "x\xC3\xA9", 1, 0},
+                    TypingCase{"BackspaceInsideACharacterTakesTheOneBefore", "a\xC3\xA9", 2, false, {8},
+                               "\xC3\xA9", 0, 0}),
     [](const testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+
+// Whether text is well-formed UTF-8 throughout.
+bool validUtf8(const std::string& text) {
+  for (const char* p = text.c_str(); *p;)
+    if (decodeUtf8(p) == REPLACEMENT_CHARACTER) return false;
+  return true;
+}
+
+// Every byte GLUT may hand over above 127 is its Latin-1 character: typed,
+// typed between others and erased again, the field holds valid UTF-8 only.
+TEST(DesktopTextInput, EveryHighByteIsStoredAsItsCharacterInUtf8) {
+  for (int byte = 128; byte < 256; byte++) {
+    FakeField field;
+    DesktopTextInput input;
+    input.bind(&field);
+    input.keyPressed('a');
+    input.keyPressed(static_cast<unsigned char>(byte));
+    input.keyPressed('b');
+    const int codes[] = {byte, 0};
+    EXPECT_EQ(field.text, "a" + utf32ToUtf8(codes) + "b") << byte;
+    EXPECT_TRUE(validUtf8(field.text)) << byte;
+    EXPECT_EQ(field.cursor, 4) << byte;
+    input.keyPressed(8);
+    input.keyPressed(8);
+    EXPECT_EQ(field.text, "a") << byte;
+  }
+  EXPECT_EQ(typedKeyUtf8(0xE9), "\xC3\xA9") << "U+00E9";
+  EXPECT_EQ(typedKeyUtf8('e'), "e");
+}
 
 // A field that trims what it is given: the next key edits what the field kept.
 class TrimmingField : public FakeField {

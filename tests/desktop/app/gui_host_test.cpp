@@ -117,6 +117,25 @@ TEST(GUIHost, TheScriptLabHasTheScriptGUI) {
   EXPECT_NE(out.out.find("Script.Message: area 320.0x240.0"), std::string::npos) << out.out;
 }
 
+// An error as the script runs (one that does not compile, or a failing call) ends the host with status 1.
+TEST(GUIHost, AScriptErrorEndsTheHostWithStatusOne) {
+  struct Case {
+    const char* script;
+    int status;
+  };
+  const Case cases[] = {
+      {"var x = ;\n", 1},
+      {"Simulator.noSuchMethod();\n", 1},
+      {"Simulator.print(\"fine\");\n", 0},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    ProgramOutput out;
+    runLab(dir, c.script, out);
+    EXPECT_EQ(out.status, c.status) << c.script << out.out << out.err;
+  }
+}
+
 // Dark points of the bodies (their textures are not in the test's data) inside x0 .. x1, y0 .. y1.
 int bodyPixels(const Picture& p, int x0, int y0, int x1, int y1) {
   int dark = 0;
@@ -181,7 +200,7 @@ TEST(GUIHost, TheScriptLabDeletesWindowsAndRefusesWhatIsNoWindow) {
                            "GLDisplay.deleteWindow(5);\n"
                            "GLDisplay.deleteWindow(w);\n",
                            out);
-  ASSERT_EQ(out.status, 0) << out.err << out.out;
+  EXPECT_EQ(out.status, 1) << "the refusals are errors of the script: " << out.err << out.out;
   EXPECT_EQ(colourAt(p, 50, 50), DemoScreen::COLOR & 0xffffffu) << "the deleted window is not drawn";
   EXPECT_NE(out.out.find("[ERROR] GLDisplay.deleteWindow: "), std::string::npos) << out.out;
 }

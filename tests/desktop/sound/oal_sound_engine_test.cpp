@@ -114,20 +114,38 @@ TEST_F(OpenALEngine, AClipThatCannotBeLoadedIsLoggedAndPlaysNothing) {
   clip->decref();
 }
 
-TEST_F(OpenALEngine, WithoutADeviceTheEngineLogsAndGoesOn) {
+// Without a device the engine says once that sound is off, after alutInit's
+// reason, and stays quiet: no line a sound file, a player or a click.
+TEST_F(OpenALEngine, WithoutADeviceTheEngineSaysOnceThatSoundIsOff) {
   OpenALCapture::get().allowDevice(false);
   LogCapture log;
   auto engine = std::make_unique<OALSoundEngine>();
+  EXPECT_TRUE(engine->isSoundOff());
   EXPECT_TRUE(log.has("Message", "printf", LOG_INFO, "alutInit(): Could not open a device!")) << log.text();
-  EXPECT_TRUE(log.has("OAL", "", LOG_ERROR, "Audio error (init): alutGetErrorString - nie zaimplementowane"));
-  SoundClip* clip = engine->loadClip(writeClip(8000, 800).c_str());
-  OALSoundPlayer* player = engine->createPlayer();
-  player->play(clip, 2);
-  EXPECT_FALSE(player->isPlaying());
-  EXPECT_TRUE(log.has("OAL", "", LOG_ERROR, "Audio error (src gen)"));
-  clip->decref();
-  engine.reset();
+  EXPECT_TRUE(log.has("OAL", "init", LOG_WARN, "Sound is off")) << log.text();
+  const size_t startLines = log.entries().size();
+  EXPECT_EQ(log.getWarningCount(), 1) << log.text();
+  const std::string path = writeClip(8000, 800);
+  for (int click = 0; click < 3; click++) {
+    SoundClip* clip = engine->loadClip(path.c_str());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(static_cast<OALSoundClip*>(clip)->getBuffer(), 0u);
+    OALSoundPlayer* player = engine->createPlayer();
+    EXPECT_EQ(player->getSource(), 0u);
+    player->play(clip, 1);
+    player->play(clip, 2);
+    EXPECT_FALSE(player->isPlaying());
+    clip->decref();
+  }
+  engine->setSuspended(true);
+  engine->setSuspended(false);
+  EXPECT_EQ(log.getWarningCount(), 1) << log.text();
+  EXPECT_EQ(log.entries().size(), startLines + 1) << "only alutInit's reason again: " << log.text();
   OpenALCapture::get().allowDevice(true);
+  engine->setSuspended(true);
+  engine->setSuspended(false);
+  EXPECT_FALSE(engine->isSoundOff()) << "a device that came back is used";
+  engine.reset();
 }
 
 TEST_F(OpenALEngine, SuspendingClosesTheDeviceOnceAndResumingOpensAnother) {

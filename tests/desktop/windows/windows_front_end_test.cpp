@@ -9,6 +9,7 @@
 #include "tests/desktop/gui/gui_test_support.h"
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -243,6 +244,27 @@ TEST_F(WindowsCallbacks, DeveloperKeysActOnlyOnKeysNothingTook) {
   EXPECT_NE(windowsFrontEnd().limiter.enabled, limiter);
   windowsKeyboard('~', 0, 0);
   EXPECT_EQ(windowsFrontEnd().limiter.enabled, limiter);
+}
+
+// GLUT's Latin-1 byte reaches the GUI as the UTF-8 bytes of its character, never alone.
+TEST_F(WindowsCallbacks, ATypedLatin1ByteReachesTheGUIAsItsUtf8Character) {
+  startGUI();
+  static std::vector<int> codes;
+  codes.clear();
+  guiServices().appKey = [](int key, int) {
+    codes.push_back(key);
+    return true;
+  };
+  struct Case {
+    unsigned char key;
+    std::vector<int> codes;
+  };
+  const Case cases[] = {{'a', {'a'}}, {0xE9, {0xC3, 0xA9}}, {0x80, {0xC2, 0x80}}, {0xFF, {0xC3, 0xBF}}};
+  for (const Case& c : cases) {
+    codes.clear();
+    windowsKeyboard(c.key, 0, 0);
+    EXPECT_EQ(codes, c.codes) << int(c.key);
+  }
 }
 
 TEST_F(WindowsCallbacks, ClosingTheWindowShutsTheApplicationDownOnceAndLeavesTheMainLoop) {

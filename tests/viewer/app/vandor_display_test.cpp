@@ -144,4 +144,33 @@ TEST_F(FrameMeter, TheBannerLabelShowsTheTextAndIsDrawnAgainOnlyWhenItChanges) {
   root.remove(&window);
 }
 
+// A start from a command gets a speed only when the display set none; the Speed choice scales it.
+TEST_F(FrameMeter, ASimulationStartedByACommandRunsAtTheStartSpeed) {
+  simulator->runningInterface = display.get();
+  struct Case {
+    const char* before;
+    double desired;
+    int32_t simsteps;
+    bool running;
+  };
+  const Case cases[] = {
+      {"", VandorDisplay::COMMAND_START_SPEED, 0, true},
+      {"GLDisplay.userspeed = 5.0;", VandorDisplay::COMMAND_START_SPEED, 0, true},
+      {"GLDisplay.userspeed = 0.0;", VandorDisplay::COMMAND_START_SPEED, 0, false},
+      {"GLDisplay.simsteps = 3; Simulator.stop();", VandorDisplay::COMMAND_START_SPEED, 0, true},
+      {"GLDisplay.desiredsimspeed = 7;", 7, 0, true},
+      {"GLDisplay.simsteps = 3;", 0, 3, true},
+  };
+  for (const Case& c : cases) {
+    run("Simulator.stop(); GLDisplay.userspeed = 1.0;");
+    run(c.before);
+    run("Simulator.start();");
+    EXPECT_EQ(display->getDesiredsimspeed(), c.desired) << c.before;
+    EXPECT_EQ(display->getSimsteps(), c.simsteps) << c.before;
+    EXPECT_EQ(simulator->running.isRunning() != 0, c.running) << c.before;
+  }
+  run("Simulator.stop();");
+  simulator->runningInterface = nullptr;
+}
+
 }  // namespace

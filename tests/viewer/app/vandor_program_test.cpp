@@ -86,6 +86,47 @@ TEST_F(Vandor, TheShippedDataStartsTheStandardExperimentInTheStandardStyle) {
   EXPECT_FALSE(contains(r.out + r.err, "[ERROR]")) << r.out << r.err;
 }
 
+// The window's idle step runs the experiment that a command started, at the
+// Speed choice: one frame drawn (GLDisplay.draw from the console) has stepped
+// the standard experiment and brought a creature into the world.
+TEST_F(Vandor, TheIdleStepRunsTheExperimentACommandStarted) {
+  std::filesystem::copy(ZYLO_DATA_DIR, resources(), std::filesystem::copy_options::recursive);
+  struct Case {
+    const char* speed;
+    bool steps;
+  };
+  const Case cases[] = {{"", true}, {"ShowManager.userspeed = 5;", true}, {"ShowManager.userspeed = 0;", false}};
+  for (const Case& c : cases) {
+    ProgramOutput r = run({"-Q", "Simulator.start();", c.speed, "GLDisplay.stop();"},
+                          "GLDisplay.draw();\n"
+                          "CLI.println(\"stepped \" + (Simulator.stepNumber > 0) + \" creatures \" + "
+                          "(Populations[0].size > 0));\n");
+    EXPECT_EQ(r.status, 0) << c.speed;
+    EXPECT_TRUE(contains(r.out, c.steps ? "stepped 1 creatures 1\n" : "stepped 0 creatures 0\n"))
+        << c.speed << "\n" << r.out << r.err;
+    EXPECT_FALSE(contains(r.out + r.err, "[ERROR]")) << r.out << r.err;
+  }
+}
+
+// A command line that does not compile, given before -q, is the exit status.
+TEST_F(Vandor, AScriptErrorBeforeQuitEndsWithStatusOne) {
+  temp.write("home/broken.zs", "var x = ;\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+  };
+  const Case cases[] = {
+      {{"-Q", "var x = ;", "-q"}, 1},
+      {{"-Q", "-f" + home() + "/broken.zs", "-q"}, 1},
+      {{"-Q", "CLI.println(1);", "-q"}, 0},
+      {{"-Q", "-q", "var x = ;"}, 0},
+  };
+  for (const Case& c : cases) {
+    ProgramOutput r = run(c.arguments);
+    EXPECT_EQ(r.status, c.status) << c.arguments[1] << "\n" << r.out << r.err;
+  }
+}
+
 TEST_F(Vandor, QuitFirstSkipsTheFilesAndTheWindow) {
   temp.write("home/lines.txt", "CLI.println(\"from the file\");\n");
   ProgramOutput r = run({"-Q", "-q", "-f" + home() + "/lines.txt"});
