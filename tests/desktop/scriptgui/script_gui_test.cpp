@@ -222,7 +222,8 @@ TEST_F(ScriptGUITest, ATimerArmedAgainByItsFunctionFiresOnceAFrame) {
   start("global n;\n"
         "function again(x) { n++; Simulator.print(n); if (n < 30000) GUI.setTimeout(\"t\", 0, function again); }\n"
         "function other(x) { Simulator.print(\"other\"); }\n"
-        "function arm() { n = 0; GUI.setTimeout(\"t\", 0, function again); GUI.setTimeout(\"o\", 0, function other); }\n");
+        "function arm() {\n"
+        "  n = 0; GUI.setTimeout(\"t\", 0, function again); GUI.setTimeout(\"o\", 0, function other);\n}\n");
   run("arm();");
   const Lines frames[] = {{"1", "other"}, {"2"}, {"3"}};
   for (const Lines& frame : frames) {
