@@ -508,15 +508,15 @@ void ScriptGUI::rescheduleTimer() {
 void ScriptGUI::fireTimers(const GUICallbackArg&, intptr_t) {
   const double now = appTime();
   scheduledDue = 0;
-  int fired = 0;
-  while (!timers.empty() && timers.begin()->due <= now + DUE_TOLERANCE) {
-    if (fired++ == MAX_FIRED_PER_CALL) {
-      logPrintf("GUI", "setTimeout", LOG_WARN, "%d timers fired in one frame; '%s' and the rest wait for the next",
-                MAX_FIRED_PER_CALL, timers.begin()->identifier.c_str());
-      break;
-    }
-    ScriptTimer timer = *timers.begin();
-    timers.erase(timers.begin());
+  // Only the timers due as the call begins fire, once each: a timer armed
+  // again by a function fires at the next frame.
+  std::vector<ScriptTimer> due;
+  for (auto it = timers.begin(); it != timers.end() && it->due <= now + DUE_TOLERANCE; ++it) due.push_back(*it);
+  for (const ScriptTimer& key : due) {
+    auto found = timers.find(key);
+    if (found == timers.end()) continue;  // cancelled or armed again by an earlier one
+    ScriptTimer timer = *found;
+    timers.erase(found);
     ExtValue argument = ExtValue::invalid();
     const ExtValue* arguments[1] = {&argument};
     ExtValue result;

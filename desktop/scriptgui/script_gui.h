@@ -51,9 +51,6 @@ class ScriptGUI : public GUIDocImageProvider {
   static constexpr int32_t KEY_SEARCH_CODE = 4098;
   static constexpr int32_t KEY_LEFT_CODE = 4196;
   static constexpr int32_t KEY_RIGHT_CODE = 4198;
-  // fireTimers fires at most this many timers per call, so a timer that
-  // reschedules itself at once under a still clock cannot hang the frame.
-  static constexpr int MAX_FIRED_PER_CALL = 10000;
   // Timers due within this of now fire in the same call.
   static constexpr double DUE_TOLERANCE = 0.0001;
 
@@ -156,7 +153,8 @@ class ScriptGUI : public GUIDocImageProvider {
   void messageBox4(const SString& title, const SString& message, const ExtValue& buttons, const ExtValue& function);
   void playSound(const SString& name);
 
-  // The deferred call of the earliest timer: fires every timer that is due.
+  // The deferred call of the earliest timer: fires every timer due as it
+  // begins, once each; one armed again meanwhile waits for the next frame.
   void fireTimers(const GUICallbackArg& arg, intptr_t data);
   // The close callback of a message box window.
   void onMessageBoxClosed(const GUICallbackArg& arg, intptr_t data);

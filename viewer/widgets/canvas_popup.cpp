@@ -75,8 +75,9 @@ void CanvasPopup::mouseUp(int px, int py, int32_t buttons) {
 void CanvasPopup::outsideClick(int px, int py) {
   if (x <= px && px < x + width && y <= py && py < y + height) return;
   chosen = -1;
-  close();
+  // Noted first: the choice callback may delete this popup.
   if (owner) closedAtPress = owner->pressCounter;
+  close();
 }
 
 void CanvasPopup::itemClicked(int index) {

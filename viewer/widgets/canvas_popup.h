@@ -6,8 +6,8 @@
 // outside, deletion) detaches it and fires onChoice with the chosen index,
 // -1 when dismissed; the object survives until its caller deletes it and
 // never reopens. If the owner goes first, the popup lets go of it silently.
-// A pick is reported only once the entry's release is over, so the choice
-// callback may delete the popup.
+// A pick is reported only once the entry's release is over, and a dismissal
+// after its bookkeeping, so the choice callback may delete the popup.
 #pragma once
 
 #include "foundation/containers/callback_list.h"

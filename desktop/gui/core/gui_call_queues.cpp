@@ -2,7 +2,9 @@
 #include "desktop/gui/core/gui_call_queues.h"
 
 #include "desktop/gui/core/gui_time.h"
+#include <cstdint>
 #include <list>
+#include <vector>
 
 namespace {
 
@@ -10,6 +12,7 @@ struct GUIScheduledCall {
   GUICallbackRef callback;
   GUICallbackArg arg;
   float due = 0;
+  uint64_t queuedInPass = 0;  // the guiRunCalls under way when it was queued; 0: none
 };
 
 // A FIFO of calls and a counter of insertions and cancellations, so that a
@@ -18,11 +21,32 @@ struct CallQueue {
   std::list<GUIScheduledCall> calls;
   unsigned modifications = 0;
 
-  void append(const GUICallbackRef& callback, const GUICallbackArg& arg, float due) {
-    calls.push_back({callback, arg, due});
+  void append(const GUICallbackRef& callback, const GUICallbackArg& arg, float due, uint64_t pass) {
+    calls.push_back({callback, arg, due, pass});
     modifications++;
   }
 };
+
+// One guiRunCalls: the callbacks it has run. A callback that runs and queues
+// itself again (a timer re-armed at once, directly or through another call)
+// would keep the next-redraw queue from ever emptying, so such a call waits
+// for the next frame: every callback runs at most once a frame.
+struct RunPass {
+  uint64_t number = 0;  // 0 while no pass runs
+  std::vector<GUICallbackRef> ran;
+
+  bool heldBack(const GUIScheduledCall& call) const {
+    if (call.queuedInPass != number) return false;
+    for (const GUICallbackRef& r : ran)
+      if (call.callback->equals(r.get())) return true;
+    return false;
+  }
+};
+
+RunPass& runPass() {
+  static RunPass pass;
+  return pass;
+}
 
 CallQueue& nextRedrawQueue() {
   static CallQueue queue;
@@ -56,7 +80,7 @@ void cancelTargets(CallQueue& queue, const void* object) {
   }
 }
 
-void runTimed() {
+void runTimed(RunPass& pass) {
   CallQueue& queue = timedQueue();
   float now = guiTime();
   auto it = queue.calls.begin();
@@ -70,19 +94,28 @@ void runTimed() {
     GUICallbackArg arg = it->arg;
     queue.calls.erase(it);
     unsigned seen = queue.modifications;
+    pass.ran.push_back(callback);
     callback->call(arg);
     // The call may have queued or cancelled calls, the remembered one among them.
     it = queue.modifications != seen ? queue.calls.begin() : next;
   }
 }
 
-void runNextRedraw() {
+// Held-back calls stay in the queue, where cancelling still finds them.
+void runNextRedraw(RunPass& pass) {
   CallQueue& queue = nextRedrawQueue();
-  while (!queue.calls.empty()) {
-    GUICallbackRef callback = queue.calls.front().callback;
-    GUICallbackArg arg = queue.calls.front().arg;
-    queue.calls.pop_front();
+  auto it = queue.calls.begin();
+  while (it != queue.calls.end()) {
+    if (pass.heldBack(*it)) {
+      ++it;
+      continue;
+    }
+    GUICallbackRef callback = it->callback;
+    GUICallbackArg arg = it->arg;
+    queue.calls.erase(it);
+    pass.ran.push_back(callback);
     callback->call(arg);
+    it = queue.calls.begin();
   }
 }
 
@@ -96,8 +129,9 @@ void guiCallLater(const GUICallbackRef& callback, const GUICallbackArg& arg, flo
   if (!callback) return;
   float now = guiTime();
   float due = now + delay;
-  if (now >= due) nextRedrawQueue().append(callback, arg, 0);
-  else timedQueue().append(callback, arg, due);
+  const uint64_t pass = runPass().number;
+  if (now >= due) nextRedrawQueue().append(callback, arg, 0, pass);
+  else timedQueue().append(callback, arg, due, pass);
 }
 
 void guiCallOrSchedule(const GUICallbackRef& callback, const GUICallbackArg& arg, bool immediate) {
@@ -116,8 +150,19 @@ void guiCancelCalls(const void* object) {
 }
 
 void guiRunCalls() {
-  runTimed();
-  runNextRedraw();
+  RunPass& pass = runPass();
+  // A call may run guiRunCalls again (a modal loop): that inner pass then counts as part of this one.
+  if (pass.number != 0) {
+    runTimed(pass);
+    runNextRedraw(pass);
+    return;
+  }
+  static uint64_t passes = 0;
+  pass.number = ++passes;
+  runTimed(pass);
+  runNextRedraw(pass);
+  pass.number = 0;
+  pass.ran.clear();
 }
 
 void guiClearCalls() {

@@ -22,7 +22,10 @@ void guiCallOrSchedule(const GUICallbackRef& callback, const GUICallbackArg& arg
 bool guiCancelCall(const GUICallbackRef& callback, const GUICallbackArg& arg);
 // Removes every queued call whose callback calls into object.
 void guiCancelCalls(const void* object);
-// Runs the timed calls that are due, then the next-redraw queue until it is empty.
+// Runs the timed calls that are due, then the next-redraw queue until it is
+// empty, but for calls queued during the run whose callback (by equals) has
+// already run in it: those wait for the next frame, so a callback that keeps
+// queuing itself runs once a frame instead of stopping every frame.
 void guiRunCalls();
 // Drops every queued call without calling it (program end, tests).
 void guiClearCalls();

@@ -372,7 +372,9 @@ void GUIControl::drawChild(GUIControl* child) {
     return;
   }
   GLCTarget& gl = GLCTarget::instance();
-  gl.pushMatrix();
+  // Saved here rather than pushed: a tree deeper than the GL stack must still
+  // find its own matrix again after each child.
+  const Matrix4 found = gl.currentMatrix();
   if (t.translationOnly) {
     gl.translatef(t.m[6], t.m[7], 0);
   } else {
@@ -381,7 +383,7 @@ void GUIControl::drawChild(GUIControl* child) {
     gl.multMatrixf(m.m);
   }
   child->draw();
-  gl.popMatrix();
+  gl.loadMatrix(found);
 }
 
 bool GUIControl::isOnScreen() {

@@ -41,6 +41,12 @@ class GLCTarget : public GLTargetGL, public GLCompatConstants {
   void popMatrix() { ifMatrix([&] { currentStack->pop(); }); }
   void loadIdentity();
   void loadMatrixf(const GLfloat* values);
+  // The current matrix with its flags, and putting one back: a save that,
+  // unlike pushMatrix, holds at any depth.
+  const Matrix4& currentMatrix() const { return *currentStack->top; }
+  void loadMatrix(const Matrix4& matrix) {
+    ifMatrix([&] { *currentStack->top = matrix; });
+  }
   void multMatrixf(const GLfloat* values);
   void translatef(GLfloat x, GLfloat y, GLfloat z);
   void scalef(GLfloat x, GLfloat y, GLfloat z);

@@ -217,21 +217,24 @@ TEST_F(ScriptGUITest, TimersOfEqualDueTimesAllFireInCreationOrder) {
   EXPECT_EQ(printed(), (Lines{"c", "a", "b"}));
 }
 
-TEST_F(ScriptGUITest, ATimerReschedulingItselfAsDueFiresAgainInTheSameCall) {
+TEST_F(ScriptGUITest, ATimerArmedAgainByItsFunctionFiresOnceAFrame) {
+  // The bound only stops a frame that would never end.
   start("global n;\n"
-        "function again(x) { n++; Simulator.print(n); if (n < 3) GUI.setTimeout(\"t\", 0, function again); }\n"
-        "function forever(x) { GUI.setTimeout(\"f\", 0, function forever); }\n"
-        "function arm() { n = 0; GUI.setTimeout(\"t\", 0, function again); }\n");
+        "function again(x) { n++; Simulator.print(n); if (n < 30000) GUI.setTimeout(\"t\", 0, function again); }\n"
+        "function other(x) { Simulator.print(\"other\"); }\n"
+        "function arm() {\n"
+        "  n = 0; GUI.setTimeout(\"t\", 0, function again); GUI.setTimeout(\"o\", 0, function other);\n}\n");
   run("arm();");
+  const Lines frames[] = {{"1", "other"}, {"2"}, {"3"}};
+  for (const Lines& frame : frames) {
+    guiRunCalls();  // the clock stands still, as in a replay
+    EXPECT_EQ(printed(), frame);
+    EXPECT_EQ(gui->getTimers().size(), 1u);
+    EXPECT_EQ(guiQueuedCallCount(), 1) << "the timer waits for the next frame";
+  }
+  // Called straight, too, one call fires each timer once.
   gui->fireTimers(GUICallbackArg(), 0);
-  EXPECT_EQ(printed(), (Lines{"1", "2", "3"}));
-  EXPECT_TRUE(gui->getTimers().empty());
-
-  run("forever(0);");
-  gui->fireTimers(GUICallbackArg(), 0);  // the clock stands still: it must still return
-  EXPECT_TRUE(log.has("GUI", "setTimeout", LOG_WARN)) << log.text();
-  EXPECT_EQ(gui->getTimers().size(), 1u);
-  EXPECT_EQ(gui->getScheduledDue(), 100) << "the rest waits for the next frame";
+  EXPECT_EQ(printed(), Lines{"4"});
 }
 
 TEST_F(ScriptGUITest, ClearTimersDropsTimersAndChangesTheDownloadGeneration) {

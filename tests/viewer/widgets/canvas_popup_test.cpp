@@ -85,26 +85,37 @@ TEST(CanvasPopupDraw, ItFillsItsRectangleThenDrawsTheEntries) {
 }
 
 TEST(CanvasPopupPick, TheChoiceCallbackMayDeleteThePopup) {
-  RecordedRoot r;
-  struct Holder {
-    CanvasPopup* list;
-    intptr_t chosen = -2;
-  } holder{CanvasPopup::popup(&r.root, THREE, 30, 40)};
-  holder.list->onChoice.add(new FunctionCallbackNode(
-      [](void* h, intptr_t index) {
-        Holder* held = static_cast<Holder*>(h);
-        held->chosen = index;
-        delete held->list;
-        held->list = nullptr;
-      },
-      &holder));
-  r.root.mouseDown(35, 41 + 5, 1);
-  r.root.mouseUp(35, 41 + 5, 1);  // the entry's release must not reach the freed popup
-  EXPECT_EQ(holder.chosen, 0);
-  EXPECT_EQ(holder.list, nullptr);
-  EXPECT_EQ(r.root.childCount(), 0);
-  EXPECT_EQ(r.root.mouseCallbacks.size(), 0);
-  r.root.mouseMove(35, 46, 1);
+  struct Case {
+    const char* note;
+    int px, py;        // the press and its release, in the owner
+    intptr_t chosen;   // what the callback gets
+  };
+  const Case cases[] = {
+      {"an entry picked", 35, 41 + 5, 0},  // the entry's release must not reach the freed popup
+      {"dismissed by a press outside", 5, 5, -1},  // nor the dismissal's bookkeeping
+  };
+  for (const Case& k : cases) {
+    RecordedRoot r;
+    struct Holder {
+      CanvasPopup* list;
+      intptr_t chosen = -2;
+    } holder{CanvasPopup::popup(&r.root, THREE, 30, 40)};
+    holder.list->onChoice.add(new FunctionCallbackNode(
+        [](void* h, intptr_t index) {
+          Holder* held = static_cast<Holder*>(h);
+          held->chosen = index;
+          delete held->list;
+          held->list = nullptr;
+        },
+        &holder));
+    r.root.mouseDown(k.px, k.py, 1);
+    r.root.mouseUp(k.px, k.py, 1);
+    EXPECT_EQ(holder.chosen, k.chosen) << k.note;
+    EXPECT_EQ(holder.list, nullptr) << k.note;
+    EXPECT_EQ(r.root.childCount(), 0) << k.note;
+    EXPECT_EQ(r.root.mouseCallbacks.size(), 0) << k.note;
+    r.root.mouseMove(k.px, k.py, 1);
+  }
 }
 
 }  // namespace

@@ -139,6 +139,55 @@ TEST_F(CallQueues, TimedCallCancellingAnotherRestartsWithoutRunningTwice) {
   EXPECT_EQ(guiQueuedCallCount(), 1);
 }
 
+// Queues `next` (or itself) again with delay 0 each time it runs, up to a bound
+// that only a frame that never ends would reach.
+struct Rearmer {
+  std::vector<std::string>* log;
+  std::string name;
+  Rearmer* next = nullptr;
+  int runs = 0;
+  void fire(const GUICallbackArg&, intptr_t) {
+    log->push_back(name);
+    if (++runs < 1000) guiCallLater(GUIMethodCallback<Rearmer>::make(next ? next : this, &Rearmer::fire));
+  }
+};
+
+TEST_F(CallQueues, ACallQueuingItselfAgainRunsOnceAFrame) {
+  struct Case {
+    const char* note;
+    bool throughAnother;  // a queues b, b queues a
+    float firstDelay;     // > 0: a starts in the timed queue
+    std::vector<std::string> perFrame;
+  };
+  const Case cases[] = {
+      {"itself at once", false, 0, {"a"}},
+      {"through another call", true, 0, {"a", "b"}},
+      {"from the timed queue", false, 0.5f, {"a"}},
+  };
+  for (const Case& k : cases) {
+    log.clear();
+    Rearmer ra{&log, "a"}, rb{&log, "b"};
+    if (k.throughAnother) {
+      ra.next = &rb;
+      rb.next = &ra;
+    }
+    setTime(100);
+    guiCallLater(GUIMethodCallback<Rearmer>::make(&ra, &Rearmer::fire), GUICallbackArg(), k.firstDelay);
+    setTime(101);
+    std::vector<std::string> expected;
+    for (int frame = 0; frame < 3; frame++) {
+      guiRunCalls();
+      expected.insert(expected.end(), k.perFrame.begin(), k.perFrame.end());
+      EXPECT_EQ(log, expected) << k.note << ", frame " << frame;
+      EXPECT_TRUE(guiCallsDue(guiTime())) << k.note << ": the held call asks for the next frame";
+    }
+    // Held back, the call is still queued where cancelling finds it.
+    guiCancelCalls(&ra);
+    guiCancelCalls(&rb);
+    EXPECT_EQ(guiQueuedCallCount(), 0) << k.note;
+  }
+}
+
 TEST_F(CallQueues, QueuedCallsHoldTheirCallbackAndArgument) {
   auto* held = new RefCount;
   held->incref();  // ours, to watch the count

@@ -112,6 +112,31 @@ TEST_F(Drawing, AChildAddedBelowTheDrawnOneIsDrawnNextFrame) {
   EXPECT_EQ(take(), (Journal{"early.draw", "a.draw", "b.draw"}));
 }
 
+// A chain of `depth` controls, each one pixel right of its parent, in a
+// container at (8, 8): the deepest holds a green box, the first level draws a
+// blue box after the chain, the container a red one.
+TEST_F(Drawing, TreesDeeperThanTheMatrixStackDrawInPlace) {
+  for (int depth : {18, 19, 20, 24}) {
+    Recorder* container = add(root, "container", 8, 8, 40, 40);
+    GUIControl* level = container;
+    GUIControl* first = nullptr;
+    for (int i = 0; i < depth; i++) {
+      level = add(level, "level", 1, 0, 30, 30);
+      if (!first) first = level;
+    }
+    coloured(level, "deepest", 0, 0, 4, 4, 0xff00ff00);
+    coloured(first, "afterChain", 0, 20, 4, 4, 0xff0000ff);
+    coloured(container, "afterAll", 0, 30, 8, 8, 0xffff0000);
+    glClear(GL_COLOR_BUFFER_BIT);
+    root->draw();
+    EXPECT_EQ(colourAt(8 + depth + 1, 9), 0x00ff00u) << "deepest at depth " << depth;
+    EXPECT_EQ(colourAt(10, 29), 0x0000ffu) << "drawn after the deepest, depth " << depth;
+    EXPECT_EQ(colourAt(10, 40), 0xff0000u) << "drawn after the chain, depth " << depth;
+    EXPECT_EQ(colourAt(2, 32), 0u) << "nothing at the root's origin, depth " << depth;
+    root->removeAllChildren();
+  }
+}
+
 TEST_F(Drawing, TheClipStackCutsDrawingToItsTop) {
   RenderSurface surface;
   surface.setSize(kWidth, kHeight);
