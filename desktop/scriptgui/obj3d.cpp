@@ -176,14 +176,13 @@ int set_transparent(void* object, const ExtValue* value) {
 
 // a[0]: the child; addChild refuses (with an error) a node that would close a cycle.
 void p_add(void* object, ExtValue* a, ExtValue* result) {
+  const ExtValue childValue = a[0];  // the result shares its cell; this keeps the child's handle
+  result->setNull();
   INode3D* node = self(object)->target("add");
-  if (!node) return;
-  if (!openToScripts(node, "add")) return;
-  Obj3D* child = Obj3D::fromValue(a[0]);
+  if (!node || !openToScripts(node, "add")) return;
+  Obj3D* child = Obj3D::fromValue(childValue);
   INode3D* childNode = child ? child->movableTarget("add") : nullptr;
-  if (!childNode) return;
-  ExtValue keep = a[0];  // the result may share the argument's cell
-  if (node->addChild(childNode, -1)) *result = keep;
+  if (childNode && node->addChild(childNode, -1)) *result = childValue;
 }
 
 // a[0]: an integer index, or the name of a direct child.

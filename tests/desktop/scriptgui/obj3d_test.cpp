@@ -373,6 +373,12 @@ TEST_F(Obj3DTest, ArgumentsAreReadBeforeTheResultTakesTheirCell) {
   EXPECT_TRUE(callInPlace(node, "setPositionAndRotation", {xyz(1, 2, 3), xyz(0, 0, M_PI / 2)}).isNull());
   expectNear(member(a, "position"), Pt3D(1, 2, 3), "placed");
   expectNear(member(a, "rotation"), Pt3D(0, 0, M_PI / 2), "turned");
+
+  LogCapture log;
+  EXPECT_TRUE(callInPlace(node, "add", {a}).isNull()) << "a refused child is not given back";
+  ExtValue added = callInPlace(node, "add", {newEmpty()});
+  ASSERT_FALSE(added.isNull());
+  EXPECT_EQ(nodeOf(added)->getParent(), nodeOf(a)) << "the only handle of the child lived on";
 }
 
 TEST_F(Obj3DTest, CloneCopiesAndNeedsAnObject) {
