@@ -344,12 +344,12 @@ TEST_F(Obj3DTest, EveryCloneOfASkinnedModelHasBonesOfItsOwn) {
   };
   ExtValue first = member(model, "clone");
   expectOwnBones(first, "first");
-  ExtValue second = member(model, "clone");
-  expectOwnBones(second, "after another copy");
-  EXPECT_NE(setOf(second), setOf(first));
   member(first, "delete");
+  ExtValue second = member(model, "clone");
+  expectOwnBones(second, "after a copy was deleted");
   ExtValue third = member(model, "clone");
-  expectOwnBones(third, "after a copy was deleted");
+  expectOwnBones(third, "after another copy");
+  EXPECT_NE(setOf(third), setOf(second));
   ExtValue ofACopy = member(third, "clone");
   expectOwnBones(ofACopy, "a copy of a copy");
   EXPECT_NE(setOf(ofACopy), setOf(third));
