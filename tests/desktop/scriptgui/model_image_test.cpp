@@ -37,7 +37,8 @@ class ModelImageTest : public ScriptGUITest {
     moreObjects.push_back(&Obj3D::getStaticParam());
     start(std::string(printEvents) + "function showKept() { GUI.get(\"m\").image = kept; }\n"
                                      "function deleteKept() { kept.delete(); }\nfunction keptChildren() { return kept.children; }\n"
-                                     "function keptParent() { return kept.parent; }\nfunction keptAdd(o) { kept.add(o); }\n");
+                                     "function keptParent() { return kept.parent; }\n"
+                                     "function keptAdd(o) { kept.add(o); }\n");
   }
   void TearDown() override {
     ScriptGUITest::TearDown();

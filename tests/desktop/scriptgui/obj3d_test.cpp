@@ -333,7 +333,9 @@ BonedMeshNode3D* twoBoneSkin() {
 // Each copy, made after another copy or after one was deleted, is skinned to its own bones.
 TEST_F(Obj3DTest, EveryCloneOfASkinnedModelHasBonesOfItsOwn) {
   ExtValue model(Obj3D::adoptObject(twoBoneSkin()));
-  auto setOf = [](const ExtValue& copy) { return static_cast<BonedMeshNode3D*>(nodeOf(copy))->getBonedMesh()->getBoneSet(); };
+  auto setOf = [](const ExtValue& copy) {
+    return static_cast<BonedMeshNode3D*>(nodeOf(copy))->getBonedMesh()->getBoneSet();
+  };
   auto expectOwnBones = [&](const ExtValue& copy, const char* note) {
     BoneSet* set = setOf(copy);
     ASSERT_NE(set, nullptr) << note;
