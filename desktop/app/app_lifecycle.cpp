@@ -170,7 +170,10 @@ void buildScene(AppObjects& o) {
   o.sceneRoot = std::make_unique<INode3D>();
   o.sceneRoot->addChild(new WorldDisplay(&sim.getWorld(), o.visualStyle.get()));
   o.sceneRoot->addFlags(SCENE_ROOT_FLAGS, false);
-  o.sceneRoot->addChild(new INode3D());  // script objects hang here
+  // Script objects hang here; the rest of the scene is the program's, which scripts may only read.
+  auto* scriptObjects = new INode3D();
+  scriptObjects->childrenAccess = INode3D::ScriptAccess::OPEN;
+  o.sceneRoot->addChild(scriptObjects);
   o.sceneRoot->addChild(new CreatureDisplay(&sim.getMechWorld(), o.visualStyle.get()));
   o.sceneRoot->addChild(new WorldParticleDisplay(&sim, o.visualStyle.get()));
 }

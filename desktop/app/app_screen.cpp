@@ -444,7 +444,7 @@ void AppScreen::showLoaded(intptr_t) {
     gui->clearTimers();
     gui->removeAllInCurrentContext();
   }
-  if (parts.sceneRoot && parts.sceneRoot->childCount() > 1) parts.sceneRoot->getChild(1)->removeChildren(true);
+  if (parts.display && parts.display->world3dNode) parts.display->world3dNode->removeChildren(true);
   GUIFlip* flip = navigator->getFlip();
   if (flip && flip->pages.size() > 1) {
     flip->flipTo(0, GUIFlip::kNoFlip, nullptr, 0);
@@ -463,7 +463,6 @@ void AppScreen::showLoaded(intptr_t) {
     parts.camera->getParam().setDefaults();
     parts.camera->restoreNow();
   }
-  if (parts.sceneRoot)
-    if (auto* world = dynamic_cast<WorldDisplay*>(parts.sceneRoot->getChild(0))) world->setSkyBox(DEFAULT_SKY_BOX);
+  if (parts.display && parts.display->world) parts.display->world->setSkyBox(DEFAULT_SKY_BOX);
   showRestrictedBanner(parts.shows && parts.shows->getShowName() == initialShow);
 }

@@ -68,7 +68,7 @@ struct AppScreenParts {
   Simulator* simulator = nullptr;
   CreaturesCamera* camera = nullptr;
   CreatureSelection* selection = nullptr;
-  INode3D* sceneRoot = nullptr;  // child 0 the world display, child 1 the script objects
+  INode3D* sceneRoot = nullptr;  // the main view's tree: the world, script objects, creatures and particles
   CanvasWindowContainer* logContainer = nullptr;
   DispModeOptions* options = nullptr;
 };

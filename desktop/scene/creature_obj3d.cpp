@@ -49,7 +49,10 @@ int CreatureObj3D::displaySlot() {
   return slot;
 }
 
-CreatureObj3D::CreatureObj3D(VisualStyle* style) : style(style) { flags |= CREATURE_LAYER; }
+CreatureObj3D::CreatureObj3D(VisualStyle* style) : style(style) {
+  flags |= CREATURE_LAYER;
+  childrenAccess = ScriptAccess::CLOSED;  // the lists point at the nodes it builds
+}
 
 CreatureObj3D::~CreatureObj3D() {
   for (NeuroUpdater* updater : updaters) delete updater;

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Source object → its copy, filled while cloning and cleared by the model cache before each copy.
+// Source object → its copy, filled while cloning and cleared around each copy of a whole tree.
 std::unordered_map<const void*, void*>& cloneTable() {
   static std::unordered_map<const void*, void*> table;
   return table;
@@ -26,6 +26,16 @@ INode3D::~INode3D() {
 }
 
 // --- tree
+
+bool INode3D::childrenOpenToScripts() const {
+  for (const INode3D* n = this; n; n = n->parent) {
+    if (n->childrenAccess != ScriptAccess::INHERIT) return n->childrenAccess == ScriptAccess::OPEN;
+    if (n->ownedByScripts) return true;
+  }
+  return false;
+}
+
+bool INode3D::movableByScripts() const { return ownedByScripts || (parent && parent->childrenOpenToScripts()); }
 
 bool INode3D::isSelfOrAncestor(const INode3D* node) const {
   for (const INode3D* n = this; n; n = n->parent)
@@ -317,6 +327,13 @@ void INode3D::cloneInto(INode3D* copy) {
   copy->local = local;
   copy->invalidateTransform();
   for (INode3D* child : children) copy->addChild(child->clone());
+}
+
+INode3D* INode3D::cloneTree() {
+  clearCloneTable();
+  INode3D* copy = clone();
+  clearCloneTable();  // the sources may go before the next copy
+  return copy;
 }
 
 void INode3D::registerClone(const void* source, void* copy) { cloneTable()[source] = copy; }

@@ -89,6 +89,9 @@ class INode3D {
     if (visible) visit();
   }
 
+  // A deep copy of this subtree made with an empty clone table, so that nothing an
+  // earlier copy entered is taken for a copy of this one; the table is empty afterwards.
+  INode3D* cloneTree();
   // Which copy each copied object (node, bone set) got during cloning; never owns.
   static void registerClone(const void* source, void* copy);
   static void* findClone(const void* source);
@@ -106,6 +109,15 @@ class INode3D {
   // Script handles on this node; the last one frees a node scripts own that no tree holds.
   int scriptHandles = 0;
   bool ownedByScripts = false;
+  // Whether scripts may add, take or delete this node's children. The program keeps plain
+  // pointers into its own trees (the scene, a model view's parts), which scripts may only
+  // read. INHERIT asks the parent; a node scripts own opens its subtree; a root that nobody
+  // marked is the program's.
+  enum class ScriptAccess : uint8_t { INHERIT, CLOSED, OPEN };
+  ScriptAccess childrenAccess = ScriptAccess::INHERIT;
+  bool childrenOpenToScripts() const;
+  // Scripts may delete this node or move it to another tree: they own it, or its parent is open to them.
+  bool movableByScripts() const;
 
  protected:
   // What every clone copies: name, properties, transform, then the cloned children; registers the copy.

@@ -74,8 +74,7 @@ INode3D* ModelCache::getModel(const std::string& name, INode3D* into, bool onlyI
     }
     cache.entries[name] = prototype;
   }
-  INode3D::clearCloneTable();
-  return attach(prototype->clone(), into);
+  return attach(prototype->cloneTree(), into);
 }
 
 void ModelCache::addLoader(Loader loader) { state().loaders.push_back(std::move(loader)); }

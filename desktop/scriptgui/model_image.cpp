@@ -102,11 +102,7 @@ void ModelImage::release() {
   delete body;  // before the creature whose mechanical body it reads
   body = nullptr;
   creature.reset();
-  if (INode3D* node = getObjectNode(); node && node->getParent() == root) {
-    root->removeChild(node);
-    // Taken from whatever tree held it: now the scripts' to keep or free.
-    node->ownedByScripts = true;
-  }
+  if (INode3D* node = getObjectNode(); node && node->getParent() == root) root->removeChild(node);
   objectNode = nullptr;
   objectLife.reset();
   objectHandle.reset();
@@ -163,6 +159,8 @@ void ModelImage::setObjectNode(INode3D* node) {
     objectHandle = Obj3D::newObject(node);
     objectLife = node->lifetime();
     objectNode = node;
+    // Taken from whatever tree held it: the scripts' to change or free, unlike the rest of the root.
+    node->ownedByScripts = true;
     root->addChild(node);
     const BoundingSphere& bounds = node->getWorldBounds();  // in the root's frame
     trackball.setTarget(Pt3D(bounds.centre.x, bounds.centre.y, bounds.centre.z));

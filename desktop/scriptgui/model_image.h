@@ -9,7 +9,8 @@
 // A script 3D object is held through a script handle, so a script that
 // deletes the node (or empties its tree) leaves the view showing nothing
 // instead of a freed node. While shown, the node is a child of the view's
-// root; when the view lets go of it, it belongs to the scripts.
+// root, and it belongs to the scripts all along; the view's own nodes
+// (body, grid, diagram) are closed to them.
 // GUI thread only.
 #pragma once
 

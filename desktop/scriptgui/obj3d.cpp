@@ -32,10 +32,10 @@ Obj3DServices& services() {
   return current;
 }
 
-// A root the program holds (the world objects) would be freed with the tree it joined.
-bool movable(const INode3D* node, const char* member) {
-  if (node->getParent() || node->ownedByScripts) return true;
-  logPrintf("Obj3D", member, LOG_ERROR, "a root held by the program cannot be moved");
+// The program keeps plain pointers into its own trees: scripts only read them.
+bool openToScripts(const INode3D* node, const char* member) {
+  if (node->childrenOpenToScripts()) return true;
+  logPrintf("Obj3D", member, LOG_ERROR, "the children of a node the program holds cannot be changed");
   return false;
 }
 
@@ -44,6 +44,7 @@ void p_newEmpty(ExtValue*, ExtValue* result) { result->setObject(Obj3D::adoptObj
 // a[0]: the genotype. The creature lives only while its body is built and
 // placed once: the image keeps the initial pose.
 void p_newFromCreature(ExtValue* a, ExtValue* result) {
+  const SString genotype = a[0].getString();  // the result shares its cell
   result->setNull();
   Simulator* simulator = services().simulator;
   if (!simulator || !services().style) {
@@ -51,7 +52,7 @@ void p_newFromCreature(ExtValue* a, ExtValue* result) {
     return;
   }
   // Not simulated: no brain, and no uid taken from the real creatures' numbers.
-  Creature creature(simulator->getNeuroNetConfig(), Geno(a[0].getString()), false, &simulator->getSignalChannels(),
+  Creature creature(simulator->getNeuroNetConfig(), Geno(genotype), false, &simulator->getSignalChannels(),
                     true, 0, 0, false);
   if (!creature.isValid()) return;
   auto* body = new CreatureObj3D(services().style);
@@ -67,13 +68,14 @@ void p_newFromCreature(ExtValue* a, ExtValue* result) {
 
 // a[3]: text, a[2]: horizontal align, a[1]: vertical align, a[0]: placement (optional)
 void p_newText(ExtValue* a, ExtValue* result) {
+  const ExtValue placementValue = a[0];  // the result shares its cell
   result->setNull();
   SGFont* font = services().textFont;
   if (!font) {
     logPrintf("Obj3D", "newText", LOG_ERROR, "no 3D text font");
     return;
   }
-  const MatrixObj* placement = MatrixObj::fromValue(a[0], false);
+  const MatrixObj* placement = MatrixObj::fromValue(placementValue, false);
   auto* text = new Tekst3D(font, a[3].getString().c_str(), -1, placement ? placement->matrix : Matrix4(), false,
                            float(a[2].getDouble()), float(a[1].getDouble()));
   auto* material = new CMaterial;
@@ -116,10 +118,11 @@ void p_newImage(ExtValue* a, ExtValue* result) {
 
 // a[0]: the payload, which the billboard takes from any tree it was in.
 void p_newBillboard(ExtValue* a, ExtValue* result) {
+  const ExtValue payloadValue = a[0];  // the result shares its cell
   result->setNull();
-  Obj3D* payload = Obj3D::fromValue(a[0]);
-  INode3D* inner = payload ? payload->target("newBillboard") : nullptr;
-  if (!inner || !movable(inner, "newBillboard")) return;
+  Obj3D* payload = Obj3D::fromValue(payloadValue);
+  INode3D* inner = payload ? payload->movableTarget("newBillboard") : nullptr;
+  if (!inner) return;
   auto* board = new BillboardNode(0, 1, 0);
   board->mode = BillboardNode::UP_Z;
   board->setInner(inner);
@@ -127,12 +130,15 @@ void p_newBillboard(ExtValue* a, ExtValue* result) {
 }
 
 void p_clone(void* object, ExtValue*, ExtValue* result) {
-  if (INode3D* node = self(object)->target("clone")) result->setObject(Obj3D::adoptObject(node->clone()));
+  if (INode3D* node = self(object)->target("clone")) result->setObject(Obj3D::adoptObject(node->cloneTree()));
 }
 
-// a[0]: file name
+// a[0]: file name, in the result's cell
 void p_load(ExtValue* a, ExtValue* result) {
-  if (INode3D* node = ModelCache::getModel(a[0].getString().c_str())) result->setObject(Obj3D::adoptObject(node));
+  if (INode3D* node = ModelCache::getModel(a[0].getString().c_str()))
+    result->setObject(Obj3D::adoptObject(node));
+  else
+    result->setNull();
 }
 
 void get_name(void* object, ExtValue* result) {
@@ -170,14 +176,13 @@ int set_transparent(void* object, const ExtValue* value) {
 
 // a[0]: the child; addChild refuses (with an error) a node that would close a cycle.
 void p_add(void* object, ExtValue* a, ExtValue* result) {
+  const ExtValue childValue = a[0];  // the result shares its cell; this keeps the child's handle
+  result->setNull();
   INode3D* node = self(object)->target("add");
-  if (!node) return;
-  Obj3D* child = Obj3D::fromValue(a[0]);
-  if (!child) return;
-  INode3D* childNode = child->target("add");
-  if (!childNode || !movable(childNode, "add")) return;
-  ExtValue keep = a[0];  // the result may share the argument's cell
-  if (node->addChild(childNode, -1)) *result = keep;
+  if (!node || !openToScripts(node, "add")) return;
+  Obj3D* child = Obj3D::fromValue(childValue);
+  INode3D* childNode = child ? child->movableTarget("add") : nullptr;
+  if (childNode && node->addChild(childNode, -1)) *result = childValue;
 }
 
 // a[0]: an integer index, or the name of a direct child.
@@ -210,26 +215,22 @@ void get_parent(void* object, ExtValue* result) {
 void p_removeFromParent(void* object, ExtValue*, ExtValue* result) {
   result->setNull();
   INode3D* node = self(object)->target("removeFromParent");
-  if (!node || !node->getParent()) return;
+  if (!node || !node->getParent() || !self(object)->movableTarget("removeFromParent")) return;
   node->removeFromParent();
   node->ownedByScripts = true;
 }
 
 void p_deleteChildren(void* object, ExtValue*, ExtValue* result) {
   result->setNull();
-  if (INode3D* node = self(object)->target("deleteChildren")) node->removeChildren(true);
+  INode3D* node = self(object)->target("deleteChildren");
+  if (node && openToScripts(node, "deleteChildren")) node->removeChildren(true);
 }
 
 void p_delete(void* object, ExtValue*, ExtValue* result) {
   result->setNull();
   Obj3D* handle = self(object);
-  INode3D* node = handle->target("delete");
+  INode3D* node = handle->movableTarget("delete");
   if (!node) return;
-  // A root the program holds (the world objects) would be freed under it.
-  if (!node->getParent() && !node->ownedByScripts) {
-    logPrintf("Obj3D", "delete", LOG_ERROR, "a root held by the program cannot be deleted");
-    return;
-  }
   handle->clear();
   delete node;  // leaves its parent
 }
@@ -340,11 +341,12 @@ int set_scale(void* object, const ExtValue* value) { return setPosePart(object, 
 
 // a[1]: position, a[0]: rotation; the scale is kept.
 void p_setPositionAndRotation(void* object, ExtValue* a, ExtValue* result) {
+  const ExtValue anglesValue = a[0];  // the result shares its cell
   result->setNull();
   INode3D* node = self(object)->target("setPositionAndRotation");
   if (!node) return;
   const Pt3D_Ext* position = Pt3D_Ext::fromObject(a[1]);
-  const Pt3D_Ext* angles = position ? Pt3D_Ext::fromObject(a[0]) : nullptr;
+  const Pt3D_Ext* angles = position ? Pt3D_Ext::fromObject(anglesValue) : nullptr;
   if (!angles) return;
   Pose pose = poseOf(node->localMatrix());
   pose.position = toVec3f(position->point);
@@ -411,6 +413,13 @@ INode3D* Obj3D::target(const char* member) const {
     return nullptr;
   }
   return node;
+}
+
+INode3D* Obj3D::movableTarget(const char* member) const {
+  INode3D* found = target(member);
+  if (!found || found->movableByScripts()) return found;
+  logPrintf("Obj3D", member, LOG_ERROR, "a node the program holds cannot be moved or deleted");
+  return nullptr;
 }
 
 void Obj3D::setServices(const Obj3DServices& given) { services() = given; }

@@ -5,7 +5,9 @@
 // deleteChildren, or the shell emptying the world objects), so each member
 // checks the node's lifetime first and refuses with an error once it has
 // expired. Nodes made by the constructors belong to the scripts until a tree
-// takes them; the last handle frees such a node when no tree holds it.
+// takes them; the last handle frees such a node when no tree holds it. The
+// program's own trees (its scene, a model view's parts) are read-only here:
+// members that would delete, move or add their nodes refuse with an error.
 //
 // Texts and creature images need the running program's font, simulator and
 // visual style: the program's start-up hands them over with setServices;
@@ -38,6 +40,8 @@ class Obj3D : public DestrBase {
 
   // The node, or null with an error naming member once it is gone.
   INode3D* target(const char* member) const;
+  // The node when scripts may delete it or move it to another tree, else null with an error.
+  INode3D* movableTarget(const char* member) const;
   // Forgets the node (after this handle destroyed it).
   void clear();
 

@@ -123,7 +123,7 @@ int set_image(void* o, const ExtValue* v) {
   if (auto* image = as<GUIImage>(o, E::IMAGE)) image->setImage(text(v->getString()));
   if (ModelImage* model = modelOf(o)) {
     Obj3D* object = v->getType() == TypeObject ? Obj3D::fromValue(*v) : nullptr;
-    if (INode3D* node = object ? object->target("image") : nullptr) model->setObjectNode(node);
+    if (INode3D* node = object ? object->movableTarget("image") : nullptr) model->setObjectNode(node);
     return changed();
   }
   auto* button = as<GUIButton>(o, E::BUTTON);

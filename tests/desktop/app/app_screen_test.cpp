@@ -32,6 +32,7 @@
 #include "desktop/gui/core/gui_services.h"
 #include "desktop/gui/navigation/gui_flip.h"
 #include "desktop/gui/navigation/gui_page_navigator.h"
+#include "desktop/scene/inode3d.h"
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
@@ -182,6 +183,54 @@ TEST_F(AppScreenTest, AShowChangeClearsTheWorldsSignals) {
   ASSERT_EQ(appSimulator()->getWorld().getSignalSet().size(), 2);
   appShowManager()->getShowUnloading().action(0);
   EXPECT_EQ(appSimulator()->getWorld().getSignalSet().size(), 0);
+}
+
+// Scripts reach the whole scene but change only the script objects: the program keeps pointers to the rest.
+TEST_F(AppScreenTest, ScriptsCannotFreeOrMoveTheProgramsScene) {
+  INode3D* world3d = display->world3dNode;
+  ASSERT_NE(world3d, nullptr);
+  INode3D* sceneRoot = world3d->getParent();
+  ASSERT_NE(sceneRoot, nullptr);
+  std::vector<INode3D*> scene;
+  for (int i = 0; i < sceneRoot->childCount(); i++) scene.push_back(sceneRoot->getChild(i));
+  auto sceneNow = [&] {
+    std::vector<INode3D*> now;
+    for (int i = 0; i < sceneRoot->childCount(); i++) now.push_back(sceneRoot->getChild(i));
+    return now;
+  };
+  struct Case {
+    const char* script;
+    const char* member;
+  };
+  const Case cases[] = {
+      {"GLDisplay.world3d.parent.get(0).delete();", "delete"},
+      {"GLDisplay.world3d.delete();", "delete"},
+      {"GLDisplay.world3d.removeFromParent();", "removeFromParent"},
+      {"GLDisplay.world3d.parent.get(2).removeFromParent();", "removeFromParent"},
+      {"GLDisplay.world3d.parent.deleteChildren();", "deleteChildren"},
+      {"GLDisplay.world3d.parent.add(Obj3D.newEmpty());", "add"},
+      {"var w = GLDisplay.world3d; w.add(w.parent.get(3)); w.deleteChildren();", "add"},
+      {"Obj3D.newEmpty().add(GLDisplay.world3d.parent);", "add"},
+      {"Obj3D.newBillboard(GLDisplay.world3d.parent.get(0));", "newBillboard"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    run(c.script);
+    EXPECT_TRUE(log.has("Obj3D", c.member, LOG_ERROR)) << c.script << log.text();
+    // Each of these reaches a node of the scene: ASan tells a freed one.
+    run("GLDisplay.skybox = \"other\"; GLDisplay.dustcolor = 0x123456; GLDisplay.world_visibility = 3;"
+        "GLDisplay.world_visibility = 31; GLDisplay.world3d.add(Obj3D.newEmpty());");
+    frames(1);
+    EXPECT_EQ(sceneNow(), scene) << c.script;
+    EXPECT_EQ(world3d->getParent(), sceneRoot) << c.script;
+    EXPECT_EQ(world3d->childCount(), 1) << c.script;
+    world3d->removeChildren(true);
+  }
+  // A show change empties the script objects only.
+  run("GLDisplay.world3d.add(Obj3D.newEmpty());");
+  appShowManager()->getShowUnloading().action(0);
+  EXPECT_EQ(world3d->childCount(), 0);
+  EXPECT_EQ(sceneNow(), scene);
 }
 
 TEST_F(AppScreenTest, UserInteractionDecidesTheButtonsAndTheWorldInputMode) {

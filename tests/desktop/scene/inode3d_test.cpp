@@ -254,4 +254,54 @@ TEST(INode3DClone, CopiesStructureAndTransformButNotSwitches) {
   EXPECT_EQ(INode3D::findClone(&root), nullptr);
 }
 
+// A copy of a whole tree never takes what an earlier copy left in the table, and leaves none behind.
+TEST(INode3DClone, ACopyOfAWholeTreeStartsAndEndsWithAnEmptyCloneTable) {
+  INode3D root, stale, earlierCopy;
+  root.addChild(named("child"));
+  INode3D::registerClone(&stale, &earlierCopy);
+  std::unique_ptr<INode3D> copy(root.cloneTree());
+  ASSERT_EQ(copy->childCount(), 1);
+  EXPECT_EQ(INode3D::findClone(&stale), nullptr);
+  EXPECT_EQ(INode3D::findClone(&root), nullptr);
+  EXPECT_EQ(INode3D::findClone(root.getChild(0)), nullptr);
+}
+
+// The nearest mark up the tree decides what scripts may change; a tree they own is theirs.
+TEST(INode3DTree, ScriptAccessFollowsTheNearestMark) {
+  using Access = INode3D::ScriptAccess;
+  INode3D programRoot;
+  auto* open = new INode3D;
+  auto* inOpen = new INode3D;
+  auto* closed = new INode3D;
+  auto* inClosed = new INode3D;
+  open->childrenAccess = Access::OPEN;
+  closed->childrenAccess = Access::CLOSED;
+  programRoot.addChild(open);
+  open->addChild(inOpen);
+  inOpen->addChild(closed);
+  closed->addChild(inClosed);
+  INode3D scriptRoot;
+  scriptRoot.ownedByScripts = true;
+  auto* scriptChild = new INode3D;
+  scriptRoot.addChild(scriptChild);
+  struct Case {
+    const INode3D* node;
+    bool childrenOpen, movable;
+    const char* note;
+  };
+  const Case cases[] = {
+      {&programRoot, false, false, "a root nobody marked is the program's"},
+      {open, true, false, "an open node is still the program's to keep"},
+      {inOpen, true, true, "below an open node"},
+      {closed, false, true, "a closed node in the open part moves whole"},
+      {inClosed, false, false, "below a closed node"},
+      {&scriptRoot, true, true, "a root the scripts own"},
+      {scriptChild, true, true, "below it"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.node->childrenOpenToScripts(), c.childrenOpen) << c.note;
+    EXPECT_EQ(c.node->movableByScripts(), c.movable) << c.note;
+  }
+}
+
 }  // namespace

@@ -36,7 +36,9 @@ class ModelImageTest : public ScriptGUITest {
     ModelCache::addLoader(ModelLoader::loadFromFile);
     moreObjects.push_back(&Obj3D::getStaticParam());
     start(std::string(printEvents) + "function showKept() { GUI.get(\"m\").image = kept; }\n"
-                                     "function deleteKept() { kept.delete(); }\nfunction keptChildren() { return kept.children; }\n");
+                                     "function deleteKept() { kept.delete(); }\nfunction keptChildren() { return kept.children; }\n"
+                                     "function keptParent() { return kept.parent; }\n"
+                                     "function keptAdd(o) { kept.add(o); }\n");
   }
   void TearDown() override {
     ScriptGUITest::TearDown();
@@ -200,6 +202,36 @@ TEST_F(ModelImageTest, AScriptObjectShowsWithoutGridOrDiagramAndNothingOnceDelet
   run("keep(Obj3D.newEmpty()); showKept(); GUI.get(\"m\").text = \"" + std::string(twoParts) +
       "\"; p(keptChildren());");
   EXPECT_EQ(printed(), (Lines{"0"}));
+}
+
+// The view's root is in reach of the object's handle, but only the object is the scripts'.
+TEST_F(ModelImageTest, ScriptsCannotFreeTheViewsOwnNodes) {
+  newModel(withNeuron);
+  run("GUI.get(\"m\").mode = 3; keep(Obj3D.newEmpty()); showKept();");
+  ModelImage* view = model("m");
+  INode3D* root = view->getRootNode();
+  ASSERT_TRUE(view->getObjectNode()) << log.text();
+  std::vector<INode3D*> own;
+  for (int i = 0; i < root->childCount(); i++) own.push_back(root->getChild(i));
+  ASSERT_GE(own.size(), 3u) << "grid, diagram and the object";
+  for (int i = 0; i < root->childCount(); i++) {
+    if (root->getChild(i) == view->getObjectNode()) continue;
+    LogCapture refused;
+    run("keptParent().get(" + std::to_string(i) + ").delete();");
+    EXPECT_TRUE(refused.has("Obj3D", "delete", LOG_ERROR)) << i << refused.text();
+  }
+  {
+    LogCapture refused;
+    run("keptParent().deleteChildren(); keptParent().add(Obj3D.newEmpty());");
+    EXPECT_TRUE(refused.has("Obj3D", "deleteChildren", LOG_ERROR));
+    EXPECT_TRUE(refused.has("Obj3D", "add", LOG_ERROR));
+  }
+  std::vector<INode3D*> now;
+  for (int i = 0; i < root->childCount(); i++) now.push_back(root->getChild(i));
+  EXPECT_EQ(now, own);
+  draw(view);
+  run("keptAdd(Obj3D.newEmpty()); p(keptChildren());");
+  EXPECT_EQ(printed(), (Lines{"1"}));
 }
 
 TEST_F(ModelImageTest, SelectingAPartReachesTheHandlerOnALaterFrame) {

@@ -9,14 +9,21 @@
 #include "tests/desktop/scene/creature_world.h"
 #include "tests/desktop/scriptgui/obj3d_services_scope.h"
 #include "tests/foundation/param/param_call.h"
+#include <memory>
+#include <vector>
 
 namespace {
 
 class Obj3DCreatures : public CreatureWorld {
  protected:
   static void SetUpTestSuite() { installValueHooks(); }
+  // As the machine calls: the result in the genotype's cell.
   static ExtValue fromCreature(const char* genotype) {
-    return call(Obj3D::getStaticParam(), "newFromCreature", {ExtValue(genotype)});
+    return callInPlace(Obj3D::getStaticParam(), "newFromCreature", {ExtValue(genotype)});
+  }
+  static ExtValue member(const ExtValue& object, const char* id, std::vector<ExtValue> arguments = {}) {
+    Param temp;
+    return getOrCall(*object.asObject().getParamInterface(temp), id, std::move(arguments));
   }
   static CreatureObj3D* bodyOf(const ExtValue& value) {
     Obj3D* handle = Obj3D::fromValue(value);
@@ -56,6 +63,37 @@ TEST_F(Obj3DCreatures, AGenotypeGivesAStillBodyInItsInitialPose) {
     LiveGroup& population = *simulator->getPopulations().getPopulation(0);
     population.deleteCreature(population.indexOfCreature(twin));
   }
+}
+
+// The image's lists point at the nodes it built: scripts may delete the image, not change its parts.
+TEST_F(Obj3DCreatures, TheImagesPartsAreItsOwn) {
+  ServicesInScope services({nullptr, simulator.get(), &style});
+  ExtValue image = fromCreature("//0\np:0,0,1\np:2,0,1\nj:0,1\n");
+  CreatureObj3D* body = bodyOf(image);
+  ASSERT_NE(body, nullptr) << log.text();
+  const int parts = body->childCount();
+  ASSERT_GT(parts, 0);
+  INode3D* first = body->getChild(0);
+  ExtValue part = member(image, "get", {ExtValue(0)});
+  ExtValue other = call(Obj3D::getStaticParam(), "newEmpty");
+  const struct {
+    ExtValue object;
+    const char* id;
+    std::vector<ExtValue> arguments;
+  } cases[] = {{part, "delete", {}}, {part, "removeFromParent", {}}, {image, "deleteChildren", {}},
+               {image, "add", {other}}, {other, "add", {part}}};
+  for (const auto& c : cases) {
+    LogCapture errors;
+    member(c.object, c.id, c.arguments);
+    EXPECT_TRUE(errors.has("Obj3D", c.id, LOG_ERROR)) << c.id;
+    EXPECT_EQ(body->childCount(), parts) << c.id;
+    EXPECT_EQ(first->getParent(), body) << c.id;
+  }
+  std::weak_ptr<const void> life = body->lifetime();
+  LogCapture errors;
+  member(image, "delete");
+  EXPECT_TRUE(life.expired());
+  EXPECT_TRUE(errors.entries().empty()) << errors.text();
 }
 
 TEST_F(Obj3DCreatures, NoBodyWithoutAValidGenotypeOrTheProgramsServices) {

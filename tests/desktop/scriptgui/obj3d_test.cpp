@@ -4,6 +4,7 @@
 #include "desktop/render/font/sg_font.h"
 #include "desktop/render/texture/c_texture.h"
 #include "desktop/scene/billboard_node.h"
+#include "desktop/scene/boned_mesh_node3d.h"
 #include "desktop/scene/c_mesh_node3d.h"
 #include "desktop/scene/inode3d.h"
 #include "desktop/scene/tekst3d.h"
@@ -233,9 +234,9 @@ TEST_F(Obj3DTest, LastHandleFreesOnlyNodesNoTreeHolds) {
 
 TEST_F(Obj3DTest, ProgramHeldRootSurvivesScripts) {
   INode3D root;
+  root.addChild(new INode3D);
   {
     ExtValue handle(Obj3D::newObject(&root));
-    member(handle, "add", {newEmpty()});
     LogCapture log;
     member(handle, "delete");
     EXPECT_TRUE(log.has("Obj3D", "delete", LOG_ERROR));
@@ -250,6 +251,136 @@ TEST_F(Obj3DTest, ProgramHeldRootSurvivesScripts) {
     EXPECT_EQ(root.getParent(), nullptr);
   }
   EXPECT_EQ(root.childCount(), 1);  // the last handle leaves a program's root alone
+}
+
+// The program's tree: a part it keeps a pointer to, a node inside that, and a node it opens for script objects.
+TEST_F(Obj3DTest, TheProgramsTreeIsReadOnlyOutsideItsOpenNode) {
+  INode3D root;
+  auto* part = new INode3D;
+  auto* inner = new INode3D;
+  auto* open = new INode3D;
+  open->childrenAccess = INode3D::ScriptAccess::OPEN;
+  root.addChild(part);
+  part->addChild(inner);
+  root.addChild(open);
+  auto handle = [](INode3D* node) { return ExtValue(Obj3D::newObject(node)); };
+  ExtValue tree = newEmpty();
+  struct Case {
+    ExtValue object;  // null: a class member
+    const char* id;
+    std::vector<ExtValue> arguments;
+  };
+  const Case cases[] = {
+      {handle(&root), "delete", {}},           {handle(part), "delete", {}},
+      {handle(inner), "delete", {}},           {handle(open), "delete", {}},
+      {handle(part), "removeFromParent", {}},  {handle(inner), "removeFromParent", {}},
+      {handle(open), "removeFromParent", {}},  {handle(&root), "deleteChildren", {}},
+      {handle(part), "deleteChildren", {}},    {handle(&root), "add", {newEmpty()}},
+      {handle(inner), "add", {newEmpty()}},    {tree, "add", {handle(part)}},
+      {tree, "add", {handle(open)}},           {handle(open), "add", {handle(inner)}},
+      {ExtValue(), "newBillboard", {handle(part)}},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    if (c.object.isNull())
+      getOrCall(classParam, c.id, c.arguments);
+    else
+      member(c.object, c.id, c.arguments);
+    EXPECT_TRUE(log.has("Obj3D", c.id, LOG_ERROR)) << c.id << log.text();
+    EXPECT_EQ(root.childCount(), 2) << c.id;
+    EXPECT_EQ(part->getParent(), &root) << c.id;
+    EXPECT_EQ(inner->getParent(), part) << c.id;
+    EXPECT_EQ(open->getParent(), &root) << c.id;
+    EXPECT_EQ(open->childCount(), 0) << c.id;
+  }
+
+  // What hangs in the open node is the scripts' own.
+  ExtValue mine = newEmpty(), deeper = newEmpty();
+  LogCapture log;
+  member(handle(open), "add", {mine});
+  member(mine, "add", {deeper});
+  member(mine, "add", {newEmpty()});
+  member(deeper, "delete");
+  EXPECT_EQ(member(mine, "children"), ExtValue(1));
+  member(mine, "removeFromParent");
+  EXPECT_EQ(open->childCount(), 0);
+  member(handle(open), "add", {mine});
+  member(handle(open), "deleteChildren");
+  EXPECT_EQ(open->childCount(), 0);
+  EXPECT_TRUE(log.entries().empty()) << log.text();
+}
+
+// A skinned node with two bones as its children.
+BonedMeshNode3D* twoBoneSkin() {
+  auto* node = new BonedMeshNode3D;
+  auto* hip = new INode3D;
+  auto* knee = new INode3D;
+  node->addChild(hip);
+  node->addChild(knee);
+  CountedRef<BoneSet> set = CountedRef<BoneSet>::adopt(new BoneSet);
+  set->bones = {hip, knee};
+  CountedRef<BoneSkinDef> skin = CountedRef<BoneSkinDef>::adopt(new BoneSkinDef);
+  skin->entries.resize(2);
+  skin->entries[0].vertex = 0;
+  skin->entries[1].bone = 1;
+  skin->entries[1].vertex = 1;
+  node->getBonedMesh()->positions = {{1, 0, 0}, {0, 1, 0}};
+  node->getBonedMesh()->setBoneSet(set.get());
+  node->getBonedMesh()->setSkinDef(skin.get());
+  return node;
+}
+
+// Each copy, made after another copy or after one was deleted, is skinned to its own bones.
+TEST_F(Obj3DTest, EveryCloneOfASkinnedModelHasBonesOfItsOwn) {
+  ExtValue model(Obj3D::adoptObject(twoBoneSkin()));
+  auto setOf = [](const ExtValue& copy) {
+    return static_cast<BonedMeshNode3D*>(nodeOf(copy))->getBonedMesh()->getBoneSet();
+  };
+  auto expectOwnBones = [&](const ExtValue& copy, const char* note) {
+    BoneSet* set = setOf(copy);
+    ASSERT_NE(set, nullptr) << note;
+    EXPECT_NE(set, setOf(model)) << note;
+    ASSERT_EQ(set->bones.size(), 2u) << note;
+    EXPECT_EQ(set->bones[0], nodeOf(copy)->getChild(0)) << note;
+    EXPECT_EQ(set->bones[1], nodeOf(copy)->getChild(1)) << note;
+  };
+  ExtValue first = member(model, "clone");
+  expectOwnBones(first, "first");
+  member(first, "delete");
+  ExtValue second = member(model, "clone");
+  expectOwnBones(second, "after a copy was deleted");
+  ExtValue third = member(model, "clone");
+  expectOwnBones(third, "after another copy");
+  EXPECT_NE(setOf(third), setOf(second));
+  ExtValue ofACopy = member(third, "clone");
+  expectOwnBones(ofACopy, "a copy of a copy");
+  EXPECT_NE(setOf(ofACopy), setOf(third));
+}
+
+// The machine writes the result into the cell of the last argument: each member reads its arguments first.
+TEST_F(Obj3DTest, ArgumentsAreReadBeforeTheResultTakesTheirCell) {
+  {
+    LogCapture log;
+    ExtValue loaded = callInPlace(classParam, "load", {ExtValue("no_such_model.obj")});
+    EXPECT_TRUE(loaded.isNull()) << "not the file name: " << loaded.getString().c_str();
+  }
+  ExtValue payload = newEmpty();
+  ExtValue board = callInPlace(classParam, "newBillboard", {payload});
+  ASSERT_FALSE(board.isNull());
+  EXPECT_EQ(static_cast<BillboardNode*>(nodeOf(board))->getInner(), nodeOf(payload));
+
+  ExtValue a = newEmpty();
+  Param temp;
+  ParamInterface& node = *a.asObject().getParamInterface(temp);
+  EXPECT_TRUE(callInPlace(node, "setPositionAndRotation", {xyz(1, 2, 3), xyz(0, 0, M_PI / 2)}).isNull());
+  expectNear(member(a, "position"), Pt3D(1, 2, 3), "placed");
+  expectNear(member(a, "rotation"), Pt3D(0, 0, M_PI / 2), "turned");
+
+  LogCapture log;
+  EXPECT_TRUE(callInPlace(node, "add", {a}).isNull()) << "a refused child is not given back";
+  ExtValue added = callInPlace(node, "add", {newEmpty()});
+  ASSERT_FALSE(added.isNull());
+  EXPECT_EQ(nodeOf(added)->getParent(), nodeOf(a)) << "the only handle of the child lived on";
 }
 
 TEST_F(Obj3DTest, CloneCopiesAndNeedsAnObject) {
@@ -351,6 +482,9 @@ TEST_F(Obj3DTest, TextIsAlignedAndPlacedInTheTextFont) {
     EXPECT_NEAR(lowY, 6 + c.bottom, 0.15) << c.vAlign;
     EXPECT_NEAR(highY, 6 + c.bottom + 1, 0.15) << c.vAlign;
   }
+  ExtValue placedInPlace = callInPlace(classParam, "newText", {ExtValue("A"), ExtValue(1), ExtValue(1), placement});
+  nodeOf(placedInPlace)->prepare();
+  for (const Vec3f& p : static_cast<Tekst3D*>(nodeOf(placedInPlace))->getMesh()->positions) EXPECT_FLOAT_EQ(p.z, 7);
   ExtValue unplaced = call(classParam, "newText", {ExtValue("A"), ExtValue(1), ExtValue(1), ExtValue(2)});
   nodeOf(unplaced)->prepare();
   for (const Vec3f& p : static_cast<Tekst3D*>(nodeOf(unplaced))->getMesh()->positions) EXPECT_FLOAT_EQ(p.z, 0);

@@ -35,3 +35,14 @@ inline ExtValue getOrCall(ParamInterface& param, const char* id, std::vector<Ext
   param.call(index, reversed.data(), &result);
   return result;
 }
+
+// Calls procedure id as the machine does, with the result written into the cell of the last argument.
+inline ExtValue callInPlace(ParamInterface& param, const char* id, std::initializer_list<ExtValue> arguments) {
+  int index = param.findId(id);
+  EXPECT_GE(index, 0) << id;
+  std::vector<ExtValue> cells(arguments.begin(), arguments.end());
+  std::reverse(cells.begin(), cells.end());
+  if (cells.empty()) cells.emplace_back();
+  param.call(index, cells.data(), cells.data());
+  return cells[0];
+}
