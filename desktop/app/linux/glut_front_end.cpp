@@ -9,6 +9,7 @@
 #include "desktop/base/app_start_log.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
+#include "desktop/render/gl/gl_capabilities.h"
 #include "desktop/render/process_hooks.h"
 #include "desktop/render/texture/c_texture.h"
 #include "foundation/log/log.h"
@@ -16,11 +17,16 @@
 #include "foundation/platform/platform.h"
 #include <GL/glew.h>
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
 
 constexpr unsigned char KEY_ESCAPE = 27;
+
+void sleepSeconds(double seconds) {
+  if (seconds > 0) usleep(static_cast<useconds_t>(seconds * 1000 * 1000));
+}
 
 void installOnFirstDisplay(FrontEndState& s) {
   s.initialised = true;
@@ -86,14 +92,29 @@ void frontEndDisplay() {
   FrontEndState& s = frontEndState();
   glutInputFrameShown();
   if (!s.initialised) installOnFirstDisplay(s);
+  GUIRecording& gui = guiRecording();
+  // A replay paces its frames itself; its wait is slept a frame period at a
+  // time, so the window's events go on being served.
+  if (gui.isReplaying()) {
+    const double wait = gui.waitForFrame(getSystemWallTime());
+    if (wait > 0) {
+      sleepSeconds(std::min(wait, double(s.limiter.period)));
+      appPostRedisplay();
+      return;
+    }
+  }
   advanceFixedStep();
-  guiRecording().render();
+  const bool replaying = gui.isReplaying();
+  const bool drawn = gui.render(getSystemWallTime());
   // Without the idle callback nothing else asks for frames, and the GUI's
-  // start-up alone takes several.
-  if (!s.options.idleCallback && guiWantsFrame()) appPostRedisplay();
+  // start-up alone takes several, and so does a replay.
+  if (!s.options.idleCallback && (guiWantsFrame() || replaying)) appPostRedisplay();
+  if (!drawn) {
+    appPostRedisplay();  // the frame ended without a render; the next goes on at once
+    return;
+  }
   glutSwapBuffers();
-  const double sleep = s.limiter.frameDone(getWallTime());
-  if (sleep > 0) usleep(static_cast<useconds_t>(sleep * 1000 * 1000));
+  if (!replaying) sleepSeconds(s.limiter.frameDone(getWallTime()));
 }
 
 void frontEndReshape(int width, int height) {
@@ -135,6 +156,14 @@ int runFrontEnd(int argc, char** argv) {
   glutCreateWindow(options.title.c_str());
   if (glewInit() != GLEW_OK) {
     logPrintf("FrontEnd", "run", LOG_ERROR, "glewInit failed");
+    return 1;
+  }
+  // Drawing into a window larger than the GL holds fails inside the driver.
+  int mostWidth = 0, mostHeight = 0;
+  maxWindowSize(mostWidth, mostHeight);
+  if (options.width > mostWidth || options.height > mostHeight) {
+    logPrintf("FrontEnd", "run", LOG_ERROR, "a window of %dx%d is larger than the GL can draw (%dx%d): give -w and -h",
+              options.width, options.height, mostWidth, mostHeight);
     return 1;
   }
   glutInputState().quit = appLeaveMainLoop;

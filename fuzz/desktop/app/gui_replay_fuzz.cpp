@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char program[] = "prog";
   char* argv[] = {program, option.data(), nullptr};
   replay.earlyInit(2, argv);
-  while (replay.isRunning()) replay.render();
+  while (replay.isRunning()) replay.render(0);
   setAppTime(-1);
   return 0;
 }

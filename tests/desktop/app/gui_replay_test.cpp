@@ -111,19 +111,19 @@ TEST_F(GUIReplayTest, EachDisplaySendsTheRowsUpToTheNextRenderAtTheirRecordedTim
               "    1.0000\tend\t11\t21\t4294967296\t1\t-1\t0\n"
               "    1.1000\trender\n");
   EXPECT_EQ(target.calls, (Calls{"early prog -w"})) << "start-up plays only up to the early row";
-  replay.render();
+  replay.render(0);
   EXPECT_EQ(target.calls, (Calls{"early prog -w", "init 800\t600\t96\t0\t0\t800\t600\t0\t0 prog",
                                  "begin 10 20 4294967296 1 1 0", "key 4196 0", "render"}));
   EXPECT_DOUBLE_EQ(target.times[0], 1000.6);
   EXPECT_DOUBLE_EQ(target.times[1], 1000.7);
   target.calls.clear();
-  replay.render();
+  replay.render(0);
   EXPECT_EQ(target.calls, (Calls{"idle", "move 11 21 4294967296 1 1 0"})) << "an empty line ends a frame early";
   target.calls.clear();
-  replay.render();
+  replay.render(0);
   EXPECT_EQ(target.calls, (Calls{"end 11 21 4294967296 1 -1 0", "render"}));
   EXPECT_TRUE(replay.isRunning());
-  replay.render();
+  replay.render(0);
   EXPECT_FALSE(replay.isRunning()) << "the end of the file ends the replay";
   EXPECT_TRUE(log.has("GUIReplay", "stopReplay", LOG_INFO, "replay finished"));
 }
@@ -136,8 +136,8 @@ TEST_F(GUIReplayTest, LiveInputIsDroppedWhileReplayingExceptKeysAndComesBackAfte
   replay.idle();
   replay.resize(GUIScreen());
   EXPECT_EQ(target.calls, (Calls{"early prog"}));
-  replay.render();
-  replay.render();  // the end of the file
+  replay.render(0);
+  replay.render(0);  // the end of the file
   ASSERT_FALSE(replay.isRunning());
   replay.pointerBegin(1, &press);
   EXPECT_EQ(target.calls.back(), "begin 0 0 0 0 1 0") << "finish=continue goes on with live input";
@@ -145,9 +145,9 @@ TEST_F(GUIReplayTest, LiveInputIsDroppedWhileReplayingExceptKeysAndComesBackAfte
 
 TEST_F(GUIReplayTest, FinishQuitLeavesTheMainLoopAfterTheLastEvent) {
   startReplay(std::string(header) + "    0.0000\tearly\tprog\n    0.1000\trender\n", ",finish=quit,speed=0");
-  replay.render();
+  replay.render(0);
   EXPECT_EQ(target.calls.back(), "render");
-  replay.render();
+  replay.render(0);
   EXPECT_EQ(target.calls.back(), "leave");
 }
 
@@ -221,7 +221,7 @@ TEST_F(GUIReplayTest, DamagedRowsAreReportedAndSkipped) {
     Arguments args{"prog", "-replay=rec.txt,speed=0"};
     r.earlyInit(args.argc(), args.argv());
     t.calls.clear();
-    r.render();
+    r.render(0);
     if (*c.message) {
       EXPECT_TRUE(seen.has("GUIReplay", "sendEvent", LOG_ERROR, c.message)) << c.row << seen.text();
     }
@@ -264,12 +264,12 @@ TEST(GUIRecordingTest, WhatIsRecordedReplaysAsTheSameCalls) {
   }
   recording.pointerBegin(3, three);
   recording.keyPressed(4196, 2);
-  recording.render();
+  recording.render(0);
   recording.idle();
   recording.pointerMoved(1, three);
   recording.pointerEnded(1, three);
   recording.resize(screen);
-  recording.render();
+  recording.render(0);
   recording.stopRecording();
   EXPECT_FALSE(recording.isRecording());
   EXPECT_TRUE(log.has("GUIRecording", "stopRecording", LOG_INFO, "recording finished"));
@@ -292,7 +292,7 @@ TEST(GUIRecordingTest, WhatIsRecordedReplaysAsTheSameCalls) {
   files.files["rec.txt"] = "0\tearly\tprog\n" + text;
   Arguments replayArgs{"prog", "-replay=rec.txt,speed=0"};
   replay.earlyInit(replayArgs.argc(), replayArgs.argv());
-  while (replay.isRunning()) replay.render();
+  while (replay.isRunning()) replay.render(0);
   Calls expected = live.calls;
   expected[0] = "init 800\t600\t96\t10\t10\t780\t580\t0\t0 prog -x";  // a replayed screen has navigation mode 0
   replayed.calls.erase(replayed.calls.begin());                       // its own early row
