@@ -135,6 +135,11 @@ int runFrontEnd(int argc, char** argv) {
   if (guiServices().appEarlyInit) guiServices().appEarlyInit();
   appInstallFileSystem();
   guiRecording().earlyInit(argc, argv);
+  // A replay told to quit that ended while starting leaves nothing to show.
+  if (appMainLoopLeft()) {
+    guiRecording().stopRecording();
+    return 0;
+  }
   logAppStart();
   glutInit(&argc, argv);
   setConsoleTitle("Console \xE2\x80\x93 Zylotica Animora");
@@ -162,8 +167,8 @@ int runFrontEnd(int argc, char** argv) {
   int mostWidth = 0, mostHeight = 0;
   maxWindowSize(mostWidth, mostHeight);
   if (options.width > mostWidth || options.height > mostHeight) {
-    logPrintf("FrontEnd", "run", LOG_ERROR, "a window of %dx%d is larger than the GL can draw (%dx%d): give -w and -h",
-              options.width, options.height, mostWidth, mostHeight);
+    logPrintf("FrontEnd", "run", LOG_ERROR,
+              "a window of %dx%d is larger than the GL can draw (%dx%d): give a smaller -w or -h", options.width, options.height, mostWidth, mostHeight);
     return 1;
   }
   glutInputState().quit = appLeaveMainLoop;
