@@ -1,6 +1,7 @@
 // desktop/app/front_end_options.cpp - the front end's option letters and the screen they describe.
 #include "desktop/app/front_end_options.h"
 
+#include "desktop/render/gl/gl_capabilities.h"
 #include "foundation/log/log.h"
 #include <algorithm>
 #include <cctype>
@@ -116,6 +117,16 @@ void parseFrontEndOptions(int argc, char** argv, FrontEndOptions& o, bool frameO
         break;
     }
   }
+}
+
+bool frontEndWindowFitsGL(const FrontEndOptions& o) {
+  int width = 0, height = 0;
+  maxWindowSize(width, height);
+  if (o.width <= width && o.height <= height) return true;
+  logPrintf("FrontEnd", "run", LOG_ERROR,
+            "a window of %dx%d is larger than the GL can draw (%dx%d): give a smaller -w or -h", o.width, o.height,
+            width, height);
+  return false;
 }
 
 GUIScreen frontEndScreen(const FrontEndOptions& o, int width, int height) {

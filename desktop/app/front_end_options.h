@@ -34,6 +34,11 @@ struct FrontEndOptions {
 // frameOptions (the Windows edition) -F, -f and -L are not read at all.
 void parseFrontEndOptions(int argc, char** argv, FrontEndOptions& options, bool frameOptions = true);
 
+// Once the window's GL context is current: false, with an error, when the
+// window is larger than the GL can draw (drawing into it would fail inside
+// the driver).
+bool frontEndWindowFitsGL(const FrontEndOptions& options);
+
 // The screen of a window of that size: usable area inside the margins, dpi
 // and navigation mode from the options, the other fields 0.
 GUIScreen frontEndScreen(const FrontEndOptions& options, int width, int height);

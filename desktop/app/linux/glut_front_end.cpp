@@ -9,7 +9,6 @@
 #include "desktop/base/app_start_log.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_services.h"
-#include "desktop/render/gl/gl_capabilities.h"
 #include "desktop/render/process_hooks.h"
 #include "desktop/render/texture/c_texture.h"
 #include "foundation/log/log.h"
@@ -163,14 +162,7 @@ int runFrontEnd(int argc, char** argv) {
     logPrintf("FrontEnd", "run", LOG_ERROR, "glewInit failed");
     return 1;
   }
-  // Drawing into a window larger than the GL holds fails inside the driver.
-  int mostWidth = 0, mostHeight = 0;
-  maxWindowSize(mostWidth, mostHeight);
-  if (options.width > mostWidth || options.height > mostHeight) {
-    logPrintf("FrontEnd", "run", LOG_ERROR,
-              "a window of %dx%d is larger than the GL can draw (%dx%d): give a smaller -w or -h", options.width, options.height, mostWidth, mostHeight);
-    return 1;
-  }
+  if (!frontEndWindowFitsGL(options)) return 1;
   glutInputState().quit = appLeaveMainLoop;
   glutDisplayFunc(frontEndDisplay);
   glutCloseFunc(appCloseCallback);
