@@ -11,7 +11,7 @@
 
 struct FrontEndOptions {
   static constexpr float DEFAULT_FRAME_PERIOD = 1.0f / 60;
-  // X keeps window positions and sides in 16 signed bits; the GL may hold less (glWindowFits).
+  // X keeps window positions and sides in 16 signed bits; the GL may hold less (frontEndWindowFitsGL).
   static constexpr int MAX_WINDOW_SIDE = GUI_MAX_SCREEN_SIDE;
   static constexpr int MAX_FRAME_RATE = 1000;  // -F, -f, -L
 

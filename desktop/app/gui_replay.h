@@ -37,9 +37,9 @@ class GUIReplay {
   static const char* const EVENT_NAMES[KIND_COUNT];
   // Arguments kept for the GUI from "early" and "init" rows, for the whole run.
   static constexpr int MAX_KEPT_ARGUMENTS = 100;
-  static constexpr double MAX_WAIT = 5;                 // seconds of waiting for one frame
-  static constexpr double MAX_TIME_STAMP = 1e7;         // seconds since the start: four months
-  static constexpr double MAX_START_TIME = 1e10;        // the recording's start, seconds of wall-clock time
+  static constexpr double MAX_WAIT = 5;           // seconds of waiting for one frame
+  static constexpr double MAX_TIME_STAMP = 1e7;   // seconds since the start: four months
+  static constexpr double MAX_START_TIME = 1e10;  // the recording's start, seconds of wall-clock time
   static constexpr size_t MAX_ROW_BYTES = 64 * 1024;
 
   explicit GUIReplay(GUIEventTarget& gui);
@@ -100,11 +100,11 @@ class GUIReplay {
   VirtFILE* file = nullptr;
   int row = 0;  // lines read, for messages
   double start = 0;
-  double lastReal = -1;       // wall-clock time the last render was due at; -1 before the first
-  double lastEventTime = 0;   // the last render's stamp
+  double lastReal = -1;        // wall-clock time the last render was due at; -1 before the first
+  double lastEventTime = 0;    // the last render's stamp
   bool renderPending = false;  // the frame's rows are sent, its render row waits
   double renderDue = 0;
-  bool frameEnded = false;  // the frame's rows are sent and it has no render
+  bool frameEnded = false;     // the frame's rows are sent and it has no render
   Finish finish = CONTINUE;
   float pace = 1;
   std::list<std::string> keptTexts;        // stable addresses
