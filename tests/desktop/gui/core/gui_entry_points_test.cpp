@@ -12,6 +12,7 @@
 #include "tests/desktop/render/gl_window_environment.h"
 #include "tests/test_support.h"
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
