@@ -23,7 +23,8 @@ struct FrontEndOptions {
   bool idleCallback = true;       // -p0: none
   bool frameLimiter = true;       // -f clears it
   float framePeriod = DEFAULT_FRAME_PERIOD;  // seconds, of 1 .. MAX_FRAME_RATE frames a second
-  // -F / -f: the application clock's fixed frame rate (up to MAX_FRAME_RATE); negative: not given, 0: the clock stands still.
+  // -F / -f: the application clock's fixed frame rate, up to MAX_FRAME_RATE;
+  // negative: not given, 0: the clock stands still.
   float fixedRate = -1;
   std::string openText;  // -o: handed to the running show as a file to open
   int navigationMode = 0;  // 0 .. 4

@@ -33,7 +33,8 @@ class GUIRecording {
   void earlyInit(int argc, char** argv);
   void init(const GUIScreen& screen, int argc, char** argv);
   void resize(const GUIScreen& screen);
-  // now: wall-clock seconds, the replay's pace; false when a replay's frame ended without a render.
+  // now: wall-clock seconds, by which a replay paces its frames; false when
+  // a replay's frame ended without a render.
   bool render(double now);
   int idle();
   // Not filtered by the replay: goes straight to the GUI.
