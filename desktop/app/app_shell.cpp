@@ -71,7 +71,8 @@ void appToggleFullScreen(bool& fullScreen, int screenWidth, int screenHeight) {
 
 void appLeaveMainLoop() {
   mainLoopLeft = true;
-  glutLeaveMainLoop();
+  // A replay can end before the toolkit starts, and GLUT ends the process then.
+  if (glutGet(GLUT_INIT_STATE)) glutLeaveMainLoop();
 }
 
 bool appMainLoopLeft() { return mainLoopLeft; }

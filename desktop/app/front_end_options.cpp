@@ -1,9 +1,12 @@
 // desktop/app/front_end_options.cpp - the front end's option letters and the screen they describe.
 #include "desktop/app/front_end_options.h"
 
+#include "desktop/render/gl/gl_capabilities.h"
 #include "foundation/log/log.h"
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,14 +14,30 @@ namespace {
 
 bool startsWithDigit(const char* text) { return std::isdigit(static_cast<unsigned char>(text[0])) != 0; }
 
-int readInt(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
+// Clamped to int: a wrapped value could turn a large number into 0.
+int readInt(const char* text) {
+  return static_cast<int>(std::clamp(std::strtol(text, nullptr, 10), long(INT_MIN), long(INT_MAX)));
+}
 
 // Decimal only: strtod would also take hexadecimal, "inf" and "nan".
-float readDecimal(const char* text) {
+double readDecimal(const char* text) {
   const char* p = text;
   if (*p == '-' || *p == '+') p++;
   if (!std::isdigit(static_cast<unsigned char>(*p)) && *p != '.') return 0;
-  return std::strtof(text, nullptr);
+  return std::strtod(text, nullptr);
+}
+
+// A value outside low..high is clamped to it, with a warning naming the option.
+double inRange(double value, const char* option, double low, double high) {
+  if (value >= low && value <= high) return value;
+  const double clamped = value < low ? low : high;
+  logPrintf("FrontEnd", "parseOptions", LOG_WARN, "%s%g is outside %g..%g; %g is used", option, value, low, high,
+            clamped);
+  return clamped;
+}
+
+int intInRange(double value, const char* option, int low, int high) {
+  return static_cast<int>(inRange(value, option, low, high));
 }
 
 // "l,t,r,b": a missing value takes the one before it; empty tokens are skipped; a missing first value is 0.
@@ -30,9 +49,13 @@ void readMargins(const char* text, int margins[4]) {
       continue;
     }
     char* end = nullptr;
-    last = static_cast<int>(std::strtol(p, &end, 10));
+    const long value = std::strtol(p, &end, 10);
+    if (end == p) {
+      margins[count++] = last = 0;
+      break;
+    }
+    last = intInRange(static_cast<double>(value), "-b", 0, FrontEndOptions::MAX_WINDOW_SIDE);
     margins[count++] = last;
-    if (end == p) break;
     p = end;
   }
   for (; count < 4; count++) margins[count] = last;
@@ -54,28 +77,29 @@ void parseFrontEndOptions(int argc, char** argv, FrontEndOptions& o, bool frameO
       case 'F':
       case 'f':
         if (!startsWithDigit(value)) break;
-        o.fixedRate = static_cast<float>(readInt(value));
+        o.fixedRate = static_cast<float>(
+            intInRange(readInt(value), arg[1] == 'f' ? "-f" : "-F", 0, FrontEndOptions::MAX_FRAME_RATE));
         if (arg[1] == 'f') o.frameLimiter = false;
         break;
       case 'L': {
-        const float rate = readDecimal(value);
+        const double rate = readDecimal(value);
         if (rate > 0)
-          o.framePeriod = 1 / rate;
+          o.framePeriod = static_cast<float>(1 / inRange(rate, "-L", 1, FrontEndOptions::MAX_FRAME_RATE));
         else
           logPrintf("FrontEnd", "parseOptions", LOG_WARN, "-L needs frames per second above 0, not \"%s\"", value);
         break;
       }
       case 'P':
-        o.dpi = static_cast<int>(readDecimal(value));
+        o.dpi = intInRange(std::trunc(readDecimal(value)), "-P", 1, GUI_MAX_DPI);
         break;
       case 'b':
         readMargins(value, o.margins);
         break;
       case 'h':
-        o.height = readInt(value);
+        o.height = intInRange(readInt(value), "-h", 1, FrontEndOptions::MAX_WINDOW_SIDE);
         break;
       case 'w':
-        o.width = readInt(value);
+        o.width = intInRange(readInt(value), "-w", 1, FrontEndOptions::MAX_WINDOW_SIDE);
         break;
       case 't':
         o.title = value;
@@ -93,6 +117,16 @@ void parseFrontEndOptions(int argc, char** argv, FrontEndOptions& o, bool frameO
         break;
     }
   }
+}
+
+bool frontEndWindowFitsGL(const FrontEndOptions& o) {
+  int width = 0, height = 0;
+  maxWindowSize(width, height);
+  if (o.width <= width && o.height <= height) return true;
+  logPrintf("FrontEnd", "run", LOG_ERROR,
+            "a window of %dx%d is larger than the GL can draw (%dx%d): give a smaller -w or -h", o.width, o.height,
+            width, height);
+  return false;
 }
 
 GUIScreen frontEndScreen(const FrontEndOptions& o, int width, int height) {

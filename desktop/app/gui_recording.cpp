@@ -63,10 +63,14 @@ void GUIRecording::resize(const GUIScreen& screen) {
   replay.resize(screen);
 }
 
-void GUIRecording::render() {
+bool GUIRecording::render(double now) {
   if (isRecording()) writeRow("render");
-  replay.render();
+  return replay.render(now);
 }
+
+double GUIRecording::waitForFrame(double now) { return replay.waitForFrame(now); }
+
+bool GUIRecording::isReplaying() const { return replay.isRunning(); }
 
 int GUIRecording::idle() {
   if (isRecording()) writeRow("idle");

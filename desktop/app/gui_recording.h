@@ -33,7 +33,9 @@ class GUIRecording {
   void earlyInit(int argc, char** argv);
   void init(const GUIScreen& screen, int argc, char** argv);
   void resize(const GUIScreen& screen);
-  void render();
+  // now: wall-clock seconds, by which a replay paces its frames; false when
+  // a replay's frame ended without a render.
+  bool render(double now);
   int idle();
   // Not filtered by the replay: goes straight to the GUI.
   bool keyPressed(int key, int modifiers);
@@ -46,6 +48,10 @@ class GUIRecording {
   // Closes the file and lets the clock follow the wall clock again.
   void stopRecording();
   bool isRecording() const { return file != nullptr; }
+
+  // Not recorded: what a replay's frame is still to wait (GUIReplay::waitForFrame), and whether one runs.
+  double waitForFrame(double now);
+  bool isReplaying() const;
 
  private:
   // Sets the application clock to the system's wall clock, rounded.

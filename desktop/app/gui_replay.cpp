@@ -9,11 +9,9 @@
 #include "foundation/platform/clock.h"
 #include <algorithm>
 #include <cfloat>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 const char* const GUIReplay::EVENT_NAMES[KIND_COUNT] = {  // ORDER REPLAY_EVENTS
     "(unknown)", "render", "idle", "early", "init", "resize", "begin", "end", "move", "cancel", "key", "start_time"};
@@ -33,31 +31,33 @@ std::vector<std::string> split(const std::string& text, char separator) {
   }
 }
 
-// One line without its ending; false at the end of the file.
-bool nextLine(VirtFILE* file, std::string& line) {
+enum class LineRead { LINE, END, TOO_LONG };
+
+// One line without its ending, zero bytes and all; at most `most` bytes.
+LineRead nextLine(VirtFILE* file, std::string& line, size_t most) {
   line.clear();
-  char piece[256];
-  bool any = false;
-  while (file->Vgets(piece, sizeof piece)) {
-    any = true;
-    size_t n = strnlen(piece, sizeof piece);
-    const bool lineEnd = n > 0 && piece[n - 1] == '\n';
-    while (n > 0 && (piece[n - 1] == '\n' || piece[n - 1] == '\r')) n--;
-    line.append(piece, n);
-    if (lineEnd) break;
+  int c;
+  while ((c = file->Vgetc()) != -1 && c != '\n') {
+    if (line.size() == most) return LineRead::TOO_LONG;
+    line.push_back(static_cast<char>(c));
   }
-  return any;
+  if (c == -1 && line.empty()) return LineRead::END;
+  while (!line.empty() && line.back() == '\r') line.pop_back();
+  return LineRead::LINE;
 }
 
 int toInt(const std::string& text) {
   return int(std::clamp(std::strtol(text.c_str(), nullptr, 10), long(INT32_MIN), long(INT32_MAX)));
 }
 double toDouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+// A time of 0 .. most seconds (nan and inf are not).
+bool isTime(double t, double most) { return t >= 0 && t <= most; }
 // Out-of-range numbers of a damaged file are clamped: converting them would be undefined.
 float toFloat(double value) { return std::isnan(value) ? float(value) : float(std::clamp(value, -double(FLT_MAX), double(FLT_MAX))); }
 
-// A damaged time stamp must not stop the program for ever.
-constexpr double MAX_WAIT_SECONDS = 3600;
+// A render this late is not made up by shorter gaps afterwards; a smaller
+// lateness is (so the front end's sleeps do not add up).
+constexpr double LATE_SLACK = 0.1;
 
 char emptyArgument[1] = "";
 
@@ -131,15 +131,43 @@ int GUIReplay::pointerEnded(int n, const GUIPointerEvent* events) {
   return isRunning() ? 0 : gui.pointerEnded(n, events);
 }
 
-void GUIReplay::render() {
+double GUIReplay::dueTime(double now) const {
+  if (pace <= 0 || lastReal < 0) return now;
+  return std::min(lastReal + (time - lastEventTime) * double(pace), now + MAX_WAIT);
+}
+
+void GUIReplay::readFrame(double now) {
+  if (renderPending || frameEnded) return;
+  while (readEvent()) {
+    if (kind == RENDER) {
+      renderPending = true;
+      renderDue = dueTime(now);
+      return;
+    }
+    sendEvent();
+  }
+  frameEnded = true;
+}
+
+double GUIReplay::waitForFrame(double now) {
+  if (!isRunning()) return 0;
+  readFrame(now);
+  return renderPending ? std::max(renderDue - now, 0.0) : 0;
+}
+
+bool GUIReplay::render(double now) {
   if (!isRunning()) {
     gui.render();
-    return;
+    return true;
   }
-  while (readEvent()) {
-    sendEvent();
-    if (kind == RENDER) break;
-  }
+  readFrame(now);
+  frameEnded = false;
+  if (!renderPending) return false;
+  renderPending = false;
+  lastReal = now - renderDue > LATE_SLACK ? now : renderDue;
+  lastEventTime = time;
+  sendEvent();
+  return true;
 }
 
 bool GUIReplay::startReplay(VirtFILE* replayFile) {
@@ -148,6 +176,8 @@ bool GUIReplay::startReplay(VirtFILE* replayFile) {
   start = appTime();
   lastEventTime = 0;
   lastReal = -1;
+  row = 0;
+  renderPending = frameEnded = false;
   if (file) logPrintf("GUIReplay", "startReplay", LOG_INFO, "replay started (%s)", file->VgetPath());
   return isRunning();
 }
@@ -155,6 +185,7 @@ bool GUIReplay::startReplay(VirtFILE* replayFile) {
 void GUIReplay::stopReplay() {
   delete file;
   file = nullptr;
+  renderPending = frameEnded = false;
   setAppTimeOffset(getSystemWallTime() - appTime());
   setAppTime(-1);
   logPrintf("GUIReplay", "stopReplay", LOG_INFO, "replay finished");
@@ -166,21 +197,34 @@ bool GUIReplay::readEvent() {
   kind = UNKNOWN;
   std::string line;
   for (;;) {
-    if (!nextLine(file, line)) {
+    const LineRead read = nextLine(file, line, MAX_ROW_BYTES);
+    row++;
+    if (read == LineRead::TOO_LONG)
+      logPrintf("GUIReplay", "readEvent", LOG_ERROR, "row %d is longer than %zu bytes: the replay ends", row,
+                MAX_ROW_BYTES);
+    if (read != LineRead::LINE) {
       stopReplay();
       return false;
     }
     if (line.empty()) return false;  // ends this frame's events
     if (line[0] == '#') continue;
+    if (line.find('\0') != std::string::npos) {
+      logPrintf("GUIReplay", "readEvent", LOG_ERROR, "row %d holds a zero byte (skipped)", row);
+      continue;
+    }
     fields = split(line, '\t');
     if (fields.size() < 2) continue;
     for (int k = UNKNOWN + 1; k < KIND_COUNT; k++)
-      if (fields[1] == EVENT_NAMES[k]) {
-        kind = k;
-        return true;
-      }
-    logPrintf("GUIReplay", "sendEvent", LOG_ERROR, "unknown event '%s'", fields[1].c_str());
-    return false;
+      if (fields[1] == EVENT_NAMES[k]) kind = k;
+    if (kind == UNKNOWN) {
+      logPrintf("GUIReplay", "sendEvent", LOG_ERROR, "unknown event '%s'", fields[1].c_str());
+      return false;
+    }
+    time = toDouble(fields[0]);
+    if (isTime(time, MAX_TIME_STAMP)) return true;
+    logPrintf("GUIReplay", "readEvent", LOG_ERROR, "row %d: time stamp '%s' is not 0 .. %g seconds (skipped)", row,
+              fields[0].c_str(), MAX_TIME_STAMP);
+    kind = UNKNOWN;
   }
 }
 
@@ -209,6 +253,11 @@ bool GUIReplay::readScreen(GUIScreen& screen) {
                         &screen.safeWidth, &screen.safeHeight, &screen.extra, &screen.orientation};
   for (int i = 0; i < 9; i++) *values[i] = toInt(fields[size_t(2 + i)]);
   screen.navigationMode = 0;
+  if (const char* field = guiScreenFieldOutOfRange(screen)) {
+    logPrintf("GUIReplay", "sendEvent", LOG_ERROR, "%s %dx%d of row %d: its %s is out of range (skipped)",
+              fields[1].c_str(), screen.width, screen.height, row, field);
+    return false;
+  }
   return true;
 }
 
@@ -228,18 +277,7 @@ bool GUIReplay::readPointer(GUIPointerEvent& event) {
 
 void GUIReplay::sendEvent() {
   if (fields.empty()) return;
-  const double t = toDouble(fields[0]);
-  if (isRunning() && kind != START_TIME) {
-    if (pace > 0 && lastReal > 0) {
-      const double target = (t - lastEventTime) * pace + lastReal;
-      const double now = getSystemWallTime();
-      if (target > now)
-        std::this_thread::sleep_for(std::chrono::milliseconds(long(std::min(target - now, MAX_WAIT_SECONDS) * 1000)));
-    }
-    setAppTime(roundEventTime(t + start));
-    lastEventTime = t;
-    lastReal = getSystemWallTime();
-  }
+  if (isRunning() && kind != START_TIME) setAppTime(roundEventTime(time + start));
   GUIScreen screen;
   GUIPointerEvent event;
   int count = 0;
@@ -269,6 +307,9 @@ void GUIReplay::sendEvent() {
     case START_TIME:
       if (fields.size() < 3) {
         logPrintf("GUIReplay", "sendEvent", LOG_ERROR, "not enough data in start_time");
+      } else if (!isTime(toDouble(fields[2]), MAX_START_TIME)) {
+        logPrintf("GUIReplay", "sendEvent", LOG_ERROR, "start_time '%s' of row %d is not 0 .. %g seconds (skipped)",
+                  fields[2].c_str(), row, MAX_START_TIME);
       } else {
         start = roundEventTime(toDouble(fields[2]));
         setAppTime(start);

@@ -3,6 +3,7 @@
 
 #include "desktop/app/app_lifecycle.h"
 #include "desktop/app/app_shell.h"
+#include "desktop/app/front_end_options.h"
 #include "desktop/base/app_start_log.h"
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/windows/gl_capability_check.h"
@@ -59,6 +60,7 @@ int runVivarion(int argc, char** argv) {
     return 1;
   }
   if (!checkGLCapabilities(glewExtensionSupported, stderr)) return 1;
+  if (!frontEndWindowFitsGL(o)) return 1;
 
   glutDisplayFunc(windowsDisplay);
   glutCloseFunc(windowsClose);

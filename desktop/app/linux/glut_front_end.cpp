@@ -16,11 +16,16 @@
 #include "foundation/platform/platform.h"
 #include <GL/glew.h>
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
 
 constexpr unsigned char KEY_ESCAPE = 27;
+
+void sleepSeconds(double seconds) {
+  if (seconds > 0) usleep(static_cast<useconds_t>(seconds * 1000 * 1000));
+}
 
 void installOnFirstDisplay(FrontEndState& s) {
   s.initialised = true;
@@ -86,14 +91,29 @@ void frontEndDisplay() {
   FrontEndState& s = frontEndState();
   glutInputFrameShown();
   if (!s.initialised) installOnFirstDisplay(s);
+  GUIRecording& gui = guiRecording();
+  // A replay paces its frames itself; its wait is slept a frame period at a
+  // time, so the window's events go on being served.
+  if (gui.isReplaying()) {
+    const double wait = gui.waitForFrame(getSystemWallTime());
+    if (wait > 0) {
+      sleepSeconds(std::min(wait, double(s.limiter.period)));
+      appPostRedisplay();
+      return;
+    }
+  }
   advanceFixedStep();
-  guiRecording().render();
+  const bool replaying = gui.isReplaying();
+  const bool drawn = gui.render(getSystemWallTime());
   // Without the idle callback nothing else asks for frames, and the GUI's
-  // start-up alone takes several.
-  if (!s.options.idleCallback && guiWantsFrame()) appPostRedisplay();
+  // start-up alone takes several, and so does a replay.
+  if (!s.options.idleCallback && (guiWantsFrame() || replaying)) appPostRedisplay();
+  if (!drawn) {
+    appPostRedisplay();  // the frame ended without a render; the next goes on at once
+    return;
+  }
   glutSwapBuffers();
-  const double sleep = s.limiter.frameDone(getWallTime());
-  if (sleep > 0) usleep(static_cast<useconds_t>(sleep * 1000 * 1000));
+  if (!replaying) sleepSeconds(s.limiter.frameDone(getWallTime()));
 }
 
 void frontEndReshape(int width, int height) {
@@ -114,6 +134,11 @@ int runFrontEnd(int argc, char** argv) {
   if (guiServices().appEarlyInit) guiServices().appEarlyInit();
   appInstallFileSystem();
   guiRecording().earlyInit(argc, argv);
+  // A replay told to quit that ended while starting leaves nothing to show.
+  if (appMainLoopLeft()) {
+    guiRecording().stopRecording();
+    return 0;
+  }
   logAppStart();
   glutInit(&argc, argv);
   setConsoleTitle("Console \xE2\x80\x93 Zylotica Animora");
@@ -137,6 +162,7 @@ int runFrontEnd(int argc, char** argv) {
     logPrintf("FrontEnd", "run", LOG_ERROR, "glewInit failed");
     return 1;
   }
+  if (!frontEndWindowFitsGL(options)) return 1;
   glutInputState().quit = appLeaveMainLoop;
   glutDisplayFunc(frontEndDisplay);
   glutCloseFunc(appCloseCallback);

@@ -2,6 +2,7 @@
 #include "desktop/gui/core/gui_screen_scale.h"
 
 #include "desktop/gui/core/gui_settings.h"
+#include <cstdint>
 
 namespace {
 
@@ -16,7 +17,7 @@ float perDpi(float value, float dpi) { return dpi > 0 ? value / dpi : 0; }
 bool guiSetScreenScale(int width, int height, int dpi) {
   if (physicalDpi == 0) physicalDpi = static_cast<float>(dpi);
   const float before = effectiveDpi;
-  const int meanSide = (width + height) / 2;
+  const int64_t meanSide = (int64_t(width) + height) / 2;  // the sum of two ints may not fit one
   const float s = (perDpi(static_cast<float>(meanSide), physicalDpi) * 2.54f - 8.0f) / 10.0f;
   effectiveDpi = s > 0 ? physicalDpi * (1 + s) : physicalDpi;
   guiDefaultTextSize = 0.7f * effectiveDpi / 2.54f;

@@ -2,6 +2,7 @@
 #include "desktop/render/gl/gl_capabilities.h"
 
 #include "desktop/render/gl/glc_target.h"
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -54,4 +55,17 @@ int maxTextureUnits() {
 int maxTextureSize() {
   if (textureSize == 0) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureSize);
   return textureSize;
+}
+
+void maxWindowSize(int& width, int& height) {
+  GLint viewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  width = viewport[0];
+  height = viewport[1];
+  if (!framebufferObjectsSupported()) return;
+  GLint renderbuffer = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  if (renderbuffer <= 0) return;
+  width = std::min(width, int(renderbuffer));
+  height = std::min(height, int(renderbuffer));
 }

@@ -18,6 +18,10 @@ bool framebufferObjectsSupported();
 int maxTextureUnits();
 // GL_MAX_TEXTURE_SIZE.
 int maxTextureSize();
+// The largest window the GL draws whole: GL_MAX_VIEWPORT_DIMS, each side
+// also within GL_MAX_RENDERBUFFER_SIZE when framebuffer objects exist (the
+// screen's passes are drawn into them). Not remembered: a GL context may differ.
+void maxWindowSize(int& width, int& height);
 
 // Reads GL_VERSION and GL_EXTENSIONS; null restores glGetString.
 using GLStringReader = const char* (*)(GLenum name);

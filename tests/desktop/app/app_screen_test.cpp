@@ -606,7 +606,7 @@ TEST_F(AppScreenTest, AReplayedSessionOpensTheMenuAndTurnsTheWheel) {
   GUIEventTarget gui;
   GUIReplay replay(gui);
   ASSERT_TRUE(replay.startReplay(new StringFILE(file)));
-  for (int i = 0; i < 200 && replay.isRunning(); i++) replay.render();
+  for (int i = 0; i < 200 && replay.isRunning(); i++) replay.render(0);
   ASSERT_FALSE(replay.isRunning());
 
   EXPECT_EQ(screen->worldInput->buttonFlags, AppScreen::INPUT_MANIPULATOR) << "the wheel was pressed";

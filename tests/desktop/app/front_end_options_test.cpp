@@ -74,6 +74,60 @@ TEST(FrontEndOptions, WindowTitleFontIdleAndOpenText) {
   EXPECT_TRUE(parsedOptions({"-p7"}).idleCallback);
 }
 
+// Each number that would overflow or is no sound value is clamped into its range, with a warning.
+TEST(FrontEndOptions, NumbersOutsideTheirRangeAreClampedWithAWarning) {
+  struct Case {
+    const char* option;
+    int FrontEndOptions::*field;  // null: see margins
+    int value;
+    int margins[4];
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"-w65536", &FrontEndOptions::width, 32767, {}, "-w65536 is outside 1..32767; 32767 is used"},
+      {"-w99999999999999999999", &FrontEndOptions::width, 32767, {}, "-w2.14748e+09 is outside"},
+      {"-h0", &FrontEndOptions::height, 1, {}, "-h0 is outside 1..32767; 1 is used"},
+      {"-h-4", &FrontEndOptions::height, 1, {}, "-h-4 is outside"},
+      {"-P1e30", &FrontEndOptions::dpi, GUI_MAX_DPI, {}, "-P1e+30 is outside 1..3000; 3000 is used"},
+      {"-P0.5", &FrontEndOptions::dpi, 1, {}, "-P0 is outside"},
+      {"-b2147483647,5", nullptr, 0, {32767, 5, 5, 5}, "-b2.14748e+09 is outside 0..32767; 32767 is used"},
+      {"-b-2147483648", nullptr, 0, {0, 0, 0, 0}, "-b-2.14748e+09 is outside 0..32767; 0 is used"},
+      {"-b1,99999999999999999999", nullptr, 0, {1, 32767, 32767, 32767}, "is outside 0..32767"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    const FrontEndOptions o = parsedOptions({c.option});
+    if (c.field) {
+      EXPECT_EQ(o.*c.field, c.value) << c.option;
+    } else {
+      for (int i = 0; i < 4; i++) EXPECT_EQ(o.margins[i], c.margins[i]) << c.option << " margin " << i;
+    }
+    EXPECT_TRUE(log.has("FrontEnd", "parseOptions", LOG_WARN, c.warning)) << c.option << log.text();
+    const GUIScreen screen = frontEndScreen(o, FrontEndOptions::MAX_WINDOW_SIDE, FrontEndOptions::MAX_WINDOW_SIDE);
+    EXPECT_EQ(guiScreenFieldOutOfRange(screen), nullptr) << c.option << ": the screen it gives is in range";
+  }
+}
+
+TEST(FrontEndOptions, RatesStayWithinAThousandFramesASecond) {
+  struct Case {
+    const char* option;
+    float period, fixedRate;
+  };
+  const Case cases[] = {
+      {"-L5000", 1.0f / 1000, -1}, {"-L1e-30", 1, -1}, {"-F5000", FrontEndOptions::DEFAULT_FRAME_PERIOD, 1000},
+      {"-f99999999999", FrontEndOptions::DEFAULT_FRAME_PERIOD, 1000},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    const FrontEndOptions o = parsedOptions({c.option});
+    EXPECT_FLOAT_EQ(o.framePeriod, c.period) << c.option;
+    EXPECT_FLOAT_EQ(o.fixedRate, c.fixedRate) << c.option;
+    EXPECT_TRUE(log.has("FrontEnd", "parseOptions", LOG_WARN, "is outside")) << c.option << log.text();
+  }
+  EXPECT_TRUE(parsedOptions({"-p4294967296"}).idleCallback) << "a large number does not wrap to 0";
+  EXPECT_EQ(parsedOptions({"-m4294967296"}).navigationMode, 4);
+}
+
 // 1/0 would trap: a rate that is no positive number keeps the period, with a warning.
 TEST(FrontEndOptions, AFrameRateOfZeroKeepsThePeriod) {
   for (const char* option : {"-L0", "-L", "-Labc", "-L-5"}) {

@@ -10,6 +10,8 @@
 #include "tests/foundation/memory_files.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -111,19 +113,19 @@ TEST_F(GUIReplayTest, EachDisplaySendsTheRowsUpToTheNextRenderAtTheirRecordedTim
               "    1.0000\tend\t11\t21\t4294967296\t1\t-1\t0\n"
               "    1.1000\trender\n");
   EXPECT_EQ(target.calls, (Calls{"early prog -w"})) << "start-up plays only up to the early row";
-  replay.render();
+  replay.render(0);
   EXPECT_EQ(target.calls, (Calls{"early prog -w", "init 800\t600\t96\t0\t0\t800\t600\t0\t0 prog",
                                  "begin 10 20 4294967296 1 1 0", "key 4196 0", "render"}));
   EXPECT_DOUBLE_EQ(target.times[0], 1000.6);
   EXPECT_DOUBLE_EQ(target.times[1], 1000.7);
   target.calls.clear();
-  replay.render();
+  replay.render(0);
   EXPECT_EQ(target.calls, (Calls{"idle", "move 11 21 4294967296 1 1 0"})) << "an empty line ends a frame early";
   target.calls.clear();
-  replay.render();
+  replay.render(0);
   EXPECT_EQ(target.calls, (Calls{"end 11 21 4294967296 1 -1 0", "render"}));
   EXPECT_TRUE(replay.isRunning());
-  replay.render();
+  replay.render(0);
   EXPECT_FALSE(replay.isRunning()) << "the end of the file ends the replay";
   EXPECT_TRUE(log.has("GUIReplay", "stopReplay", LOG_INFO, "replay finished"));
 }
@@ -136,8 +138,8 @@ TEST_F(GUIReplayTest, LiveInputIsDroppedWhileReplayingExceptKeysAndComesBackAfte
   replay.idle();
   replay.resize(GUIScreen());
   EXPECT_EQ(target.calls, (Calls{"early prog"}));
-  replay.render();
-  replay.render();  // the end of the file
+  replay.render(0);
+  replay.render(0);  // the end of the file
   ASSERT_FALSE(replay.isRunning());
   replay.pointerBegin(1, &press);
   EXPECT_EQ(target.calls.back(), "begin 0 0 0 0 1 0") << "finish=continue goes on with live input";
@@ -145,9 +147,9 @@ TEST_F(GUIReplayTest, LiveInputIsDroppedWhileReplayingExceptKeysAndComesBackAfte
 
 TEST_F(GUIReplayTest, FinishQuitLeavesTheMainLoopAfterTheLastEvent) {
   startReplay(std::string(header) + "    0.0000\tearly\tprog\n    0.1000\trender\n", ",finish=quit,speed=0");
-  replay.render();
+  replay.render(0);
   EXPECT_EQ(target.calls.back(), "render");
-  replay.render();
+  replay.render(0);
   EXPECT_EQ(target.calls.back(), "leave");
 }
 
@@ -221,7 +223,7 @@ TEST_F(GUIReplayTest, DamagedRowsAreReportedAndSkipped) {
     Arguments args{"prog", "-replay=rec.txt,speed=0"};
     r.earlyInit(args.argc(), args.argv());
     t.calls.clear();
-    r.render();
+    r.render(0);
     if (*c.message) {
       EXPECT_TRUE(seen.has("GUIReplay", "sendEvent", LOG_ERROR, c.message)) << c.row << seen.text();
     }
@@ -232,6 +234,124 @@ TEST_F(GUIReplayTest, DamagedRowsAreReportedAndSkipped) {
       EXPECT_TRUE(t.calls.empty() || t.calls[0] == "render") << c.row;
     }
   }
+}
+
+// Each of these rows alone is refused: the key row after it still arrives.
+TEST_F(GUIReplayTest, RowsThatWouldHangOrOverflowAreRefusedOneByOne) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string row;
+    const char* method;
+    const char* message;  // error under "GUIReplay"
+  } cases[] = {
+      {"1e9\tkey\t1\t0\n", "readEvent", "row 3: time stamp '1e9' is not 0 .. 1e+07 seconds"},
+      {"inf\tkey\t1\t0\n", "readEvent", "time stamp 'inf'"},
+      {"nan\tkey\t1\t0\n", "readEvent", "time stamp 'nan'"},
+      {"-0.5\tkey\t1\t0\n", "readEvent", "time stamp '-0.5'"},
+      {"0.1\tkey\t1\t0\0\t77\n"s, "readEvent", "row 3 holds a zero byte"},
+      {"0.1\tinit\t2147483647\t2147483647\t96\t0\t0\t800\t600\t0\t0\n", "sendEvent",
+       "init 2147483647x2147483647 of row 3: its width is out of range"},
+      {"0.1\tresize\t800\t600\t2147483647\t0\t0\t800\t600\t0\t0\n", "sendEvent", "its dpi is out of range"},
+      {"0.1\tresize\t800\t600\t96\t-2147483648\t0\t800\t600\t0\t0\n", "sendEvent", "its safeX is out of range"},
+      {"0.1\tresize\t800\t600\t96\t0\t0\t800\t600\t0\t7\n", "sendEvent", "its orientation is out of range"},
+      {"0.1\tstart_time\tinf\n", "sendEvent", "start_time 'inf' of row 3"},
+  };
+  for (const Case& c : cases) {
+    LogCapture seen;
+    RecordingTarget t;
+    GUIReplay r(t);
+    files.files["rec.txt"] = "#comment\n0\tearly\tprog\n" + c.row + "0.2\tkey\t66\t0\n0.3\trender\n";
+    Arguments args{"prog", "-replay=rec.txt,speed=0"};
+    r.earlyInit(args.argc(), args.argv());
+    t.calls.clear();
+    EXPECT_TRUE(r.render(0)) << c.row;
+    EXPECT_TRUE(seen.has("GUIReplay", c.method, LOG_ERROR, c.message)) << c.row << seen.text();
+    EXPECT_EQ(t.calls, (Calls{"key 66 0", "render"})) << c.row;
+    ASSERT_FALSE(t.times.empty()) << c.row;
+    EXPECT_NEAR(t.times[0], appTime() - 0.1, 1e-6) << "the clock follows the good rows only";
+  }
+}
+
+// Never a line end, as a device gives.
+class EndlessZeros : public StringFILE {
+ public:
+  EndlessZeros() : StringFILE(none) {}
+  size_t Vread(void* buffer, size_t size, size_t count) override {
+    std::memset(buffer, 0, size * count);
+    return count;
+  }
+  int Vgetc() override { return 0; }
+  int Veof() override { return 0; }
+
+ private:
+  std::string none;
+};
+
+TEST_F(GUIReplayTest, ALineWithoutEndEndsTheReplay) {
+  ASSERT_TRUE(replay.startReplay(new EndlessZeros));
+  EXPECT_FALSE(replay.render(0));
+  EXPECT_FALSE(replay.isRunning());
+  EXPECT_TRUE(log.has("GUIReplay", "readEvent", LOG_ERROR, "row 1 is longer than 65536 bytes: the replay ends"));
+  EXPECT_TRUE(target.calls.empty());
+}
+
+// A 13.5 s recording of 60 frames a second, each with an idle and a move row before its render.
+std::string thirteenAndAHalfSeconds() {
+  std::string file = std::string(header) + "0\tstart_time\t2000\n0.001\tearly\tprog\n";
+  for (int i = 1; i <= 810; i++) {
+    const double t = i / 60.0;
+    file += stringPrintf("%.4f\tidle\n%.4f\tmove\t%d\t5\t7\t1\t1\t0\n%.4f\trender\n", t - 0.01, t - 0.005, i, t);
+  }
+  return file;
+}
+
+class GUIReplayPaceTest : public GUIReplayTest {
+ protected:
+  // Plays the replay as the front end does, on a clock of its own that only
+  // the waits advance: the seconds the replay waited.
+  double play(const std::string& settings) {
+    startReplay(thirteenAndAHalfSeconds(), settings);
+    double now = 5000;
+    while (replay.isRunning()) {
+      const double wait = replay.waitForFrame(now);
+      EXPECT_LE(wait, GUIReplay::MAX_WAIT);
+      now += wait;
+      if (replay.isRunning()) replay.render(now);
+    }
+    return now - 5000;
+  }
+};
+
+TEST_F(GUIReplayPaceTest, TheSpeedScalesTheWaitingAndNothingElse) {
+  const double recorded = 13.5 - roundEventTime(1 / 60.0);  // the first frame waits for nothing
+  EXPECT_NEAR(play(",speed=1"), recorded, 1e-6);
+  const Calls calls = target.calls;
+  const std::vector<double> times = target.times;
+  ASSERT_EQ(std::count(calls.begin(), calls.end(), "render"), 810);
+  EXPECT_DOUBLE_EQ(times.back(), 2000 + 13.5 - 0.005) << "the replay sees the recorded clock";
+  for (const auto& [settings, seconds] : {std::pair{",speed=4", recorded / 4}, {",speed=0", 0.0}}) {
+    target.calls.clear();
+    target.times.clear();
+    EXPECT_NEAR(play(settings), seconds, 1e-6) << settings;
+    EXPECT_EQ(target.calls, calls) << settings;
+    EXPECT_EQ(target.times, times) << settings;
+  }
+}
+
+TEST_F(GUIReplayPaceTest, AFrameWaitsWithoutHoldingItsRowsOrTheCaller) {
+  startReplay(std::string(header) + "0\tearly\tprog\n0.1\trender\n0.2\tidle\n3600.3\trender\n3600.4\trender\n",
+              ",speed=1");
+  EXPECT_DOUBLE_EQ(replay.waitForFrame(10), 0) << "the first frame is due at once";
+  EXPECT_TRUE(replay.render(10));
+  target.calls.clear();
+  EXPECT_DOUBLE_EQ(replay.waitForFrame(10), GUIReplay::MAX_WAIT) << "an hour's gap waits at most MAX_WAIT";
+  EXPECT_EQ(target.calls, (Calls{"idle"})) << "the rows before the render are sent; the render waits";
+  EXPECT_DOUBLE_EQ(replay.waitForFrame(12), GUIReplay::MAX_WAIT - 2);
+  EXPECT_TRUE(replay.render(15));
+  EXPECT_NEAR(replay.waitForFrame(15), 0.1, 1e-9);
+  EXPECT_TRUE(replay.render(20)) << "a late frame is drawn at once";
+  EXPECT_DOUBLE_EQ(replay.waitForFrame(20), 0) << "the end of the file";
+  EXPECT_FALSE(replay.isRunning());
 }
 
 // Recording rows written through the entries, each stamped with the
@@ -264,12 +384,12 @@ TEST(GUIRecordingTest, WhatIsRecordedReplaysAsTheSameCalls) {
   }
   recording.pointerBegin(3, three);
   recording.keyPressed(4196, 2);
-  recording.render();
+  recording.render(0);
   recording.idle();
   recording.pointerMoved(1, three);
   recording.pointerEnded(1, three);
   recording.resize(screen);
-  recording.render();
+  recording.render(0);
   recording.stopRecording();
   EXPECT_FALSE(recording.isRecording());
   EXPECT_TRUE(log.has("GUIRecording", "stopRecording", LOG_INFO, "recording finished"));
@@ -292,7 +412,7 @@ TEST(GUIRecordingTest, WhatIsRecordedReplaysAsTheSameCalls) {
   files.files["rec.txt"] = "0\tearly\tprog\n" + text;
   Arguments replayArgs{"prog", "-replay=rec.txt,speed=0"};
   replay.earlyInit(replayArgs.argc(), replayArgs.argv());
-  while (replay.isRunning()) replay.render();
+  while (replay.isRunning()) replay.render(0);
   Calls expected = live.calls;
   expected[0] = "init 800\t600\t96\t10\t10\t780\t580\t0\t0 prog -x";  // a replayed screen has navigation mode 0
   replayed.calls.erase(replayed.calls.begin());                       // its own early row

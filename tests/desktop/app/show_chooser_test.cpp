@@ -28,6 +28,8 @@
 #include "desktop/scriptgui/script_gui_fonts.h"
 #include "foundation/files/string_file.h"
 #include "foundation/log/log.h"
+#include "foundation/platform/clock.h"
+#include <unistd.h>
 #include "foundation/param/param_interface.h"
 #include "shell/show_manager.h"
 #include "sim/simulator/simulator.h"
@@ -391,7 +393,7 @@ TEST_F(ShowChooserTest, ATapOnTheStripLeftOfTheInfoSquareReachesTheBarBelow) {
   GUIEventTarget gui;
   GUIReplay replay(gui);
   ASSERT_TRUE(replay.startReplay(new StringFILE(file)));
-  for (int i = 0; i < 50 && replay.isRunning(); i++) replay.render();
+  for (int i = 0; i < 50 && replay.isRunning(); i++) replay.render(0);
   frames(2);
   EXPECT_STREQ(display->getBanner().c_str(), "backed") << back.x << "," << back.y << " " << back.width << "x" << back.height
                                                        << " strip " << strip.width << "x" << strip.height;
@@ -410,7 +412,7 @@ TEST_F(ShowChooserTest, AReplayedSessionOpensTheChooserAndTheBubble) {
   file += pressRows(0.1, centre(screen->menuButton->getScreenRect()), 1) + renderRows(0.3, 14);
   GUIReplay first(gui);
   ASSERT_TRUE(first.startReplay(new StringFILE(file)));
-  for (int i = 0; i < 200 && first.isRunning(); i++) first.render();
+  for (int i = 0; i < 200 && first.isRunning(); i++) first.render(0);
   MenuTableSpec* menu = mainMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(display->getMenuVisible(), 1) << "the menu button was pressed";
@@ -427,7 +429,11 @@ TEST_F(ShowChooserTest, AReplayedSessionOpensTheChooserAndTheBubble) {
   GUIReplay second(gui);
   ASSERT_TRUE(second.startReplay(new StringFILE(file)));
   testing::internal::CaptureStdout();
-  for (int i = 0; i < 200 && second.isRunning(); i++) second.render();
+  for (int i = 0; i < 200 && second.isRunning(); i++) {
+    const double w = second.waitForFrame(getSystemWallTime());
+    if (w > 0) usleep(useconds_t(w * 1e6));
+    second.render(getSystemWallTime());
+  }
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("guimenu \"mainmenu\" willHideInNavigator\n"), std::string::npos) << out;
 

@@ -80,6 +80,22 @@ TEST(ZyloticaAnimora, ARecordedRunReplaysItsArgumentsAndFrames) {
   EXPECT_NE(out.out.find("Could not write"), std::string::npos) << "the program runs without recording" << out.out;
 }
 
+TEST(ZyloticaAnimora, AWindowTheGLCannotDrawOrAnEndlessReplayStopsWithAMessage) {
+  TempDir dir;
+  ProgramOutput out = runAnimora(dir, {"-w32767", "-h32767", "-q"});
+  EXPECT_NE(out.status, 0) << out.out;
+  EXPECT_NE(out.out.find("[ERROR] FrontEnd.run: a window of 32767x32767 is larger than the GL can draw"),
+            std::string::npos)
+      << out.out;
+  out = runAnimora(dir, {"-w65536", "-q"});
+  EXPECT_NE(out.out.find("[WARN] FrontEnd.parseOptions: -w65536 is outside 1..32767"), std::string::npos) << out.out;
+
+  out = runAnimora(dir, {"-replay=/dev/zero,finish=quit"});
+  EXPECT_EQ(out.status, 0) << out.out;
+  EXPECT_NE(out.out.find("[ERROR] GUIReplay.readEvent: row 1 is longer than"), std::string::npos) << out.out;
+  EXPECT_EQ(out.out.find("freeglut"), std::string::npos) << "the replay ended before the toolkit started" << out.out;
+}
+
 TEST(ZyloticaAnimora, TheBannerFollowsTheStartLineWithoutALineEndAndNoTitleGoesToAFile) {
   TempDir dir;
   const ProgramOutput out = runAnimora(dir, {"-q"});

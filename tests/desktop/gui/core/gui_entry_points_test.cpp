@@ -12,6 +12,7 @@
 #include "tests/desktop/render/gl_window_environment.h"
 #include "tests/test_support.h"
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -41,6 +42,10 @@ TEST(GUIScreenScale, EffectiveDpiGrowsWithTheScreenAndSafeAreasTurnWithIt) {
     EXPECT_NEAR(guiPixelsToCm(c.dpi), 2.54f, 1e-4f);
     EXPECT_NEAR(guiCmToPixelsPhysical(2.54f), 100.0f, 1e-3f);
   }
+  // Two sides whose sum does not fit an int.
+  guiResetScreenScale();
+  guiSetScreenScale(INT32_MAX, INT32_MAX, 100);
+  EXPECT_NEAR(guiEffectiveDpi(), 100 * (1 + (INT32_MAX / 100.0 * 2.54 - 8) / 10), 1e4);
   // Later dpi values do not replace the first.
   guiSetScreenScale(300, 200, 400);
   EXPECT_FLOAT_EQ(guiPhysicalDpi(), 100.0f);
