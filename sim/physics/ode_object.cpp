@@ -407,21 +407,30 @@ ODEObject::ODEObject(ODEWorld& world, CreatMechObject& body)
   // A body that does not mirror its Model (one that failed to build) gets no ODE bodies.
   if (!body.isBuilt() || body.getPartCount() != model.getPartCount() || body.getJointCount() != model.getJointCount())
     return;
-  Builder builder{*this};
-  if (model.getShapeType() == Model::SHAPETYPE_BALL_AND_STICK)
-    builder.ballAndStick();
-  else if (model.getShapeType() == Model::SHAPETYPE_SOLIDS)
-    builder.solids();
-  builder.createJoints();
-  for (int i = 0; i < model.getPartCount(); i++) {
-    double partMass = model.getPart(i)->mass;
-    if (partMass != 0) massShares[i] /= partMass;
+  // An ODE error thrown out of the building ends the constructor without the
+  // destructor: what was made so far goes with it.
+  try {
+    Builder builder{*this};
+    if (model.getShapeType() == Model::SHAPETYPE_BALL_AND_STICK)
+      builder.ballAndStick();
+    else if (model.getShapeType() == Model::SHAPETYPE_SOLIDS)
+      builder.solids();
+    builder.createJoints();
+    for (int i = 0; i < model.getPartCount(); i++) {
+      double partMass = model.getPart(i)->mass;
+      if (partMass != 0) massShares[i] /= partMass;
+    }
+    releaseFixedJoints();
+    if (joints.size() > 0) fixSolidHinges();
+  } catch (...) {
+    destroyBuilt();
+    throw;
   }
-  releaseFixedJoints();
-  if (joints.size() > 0) fixSolidHinges();
 }
 
-ODEObject::~ODEObject() {
+ODEObject::~ODEObject() { destroyBuilt(); }
+
+void ODEObject::destroyBuilt() {
   releaseFixedJoints();
   for (ODESegment* segment : segments) {
     for (dGeomID geom : segment->geoms) dGeomDestroy(geom);

@@ -135,6 +135,9 @@ class ODEObject {
  private:
   struct Builder;
 
+  // The segments with their geometries and the joints, as far as they were built.
+  void destroyBuilt();
+
   ODESegment* segmentForNumber(int number) const;
   // True when no segment's body moved since the last update; remembers where they are now.
   bool segmentsUnmoved();
