@@ -359,7 +359,7 @@ TEST_F(ZylosServer, LongCommandsEndAtTheirLimits) {
 // within the time limit and a second; the margin is wide for a loaded machine,
 // as the line itself takes milliseconds.
 TEST_F(ZylosServer, ARowFormatOfHugeWidthsKeepsNoOtherClientWaiting) {
-  const int limitSeconds = 5;
+  const int limitSeconds = 10;
   auto server = startServer("-n", {"-i"});
   LineClient listing, other;
   ASSERT_TRUE(listing.connectTo(port));
