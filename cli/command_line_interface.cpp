@@ -98,7 +98,12 @@ void p_findAndExpandMacro(void* object, ExtValue* arguments, ExtValue* result) {
   result->setString(cli(object)->getMacros().expandMacros(arguments[0].getString()));
 }
 
-void get_stdin(void*, ExtValue* result) {
+void get_stdin(void* object, ExtValue* result) {
+  if (!cli(object)->standardInput) {
+    logPrintf("CLI", "stdin", LOG_ERROR, "this command line has no standard input; use the lines it receives");
+    result->setNull();
+    return;
+  }
   FileObject* file = new FileObject;
   file->attachInput(new StdioFILEDontClose(stdin));
   result->setObject(file->makeReference());

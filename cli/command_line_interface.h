@@ -48,6 +48,9 @@ class CommandLineInterface : public virtual CLIBase {
   int quitFlag = 0;
   int msgtype = 0;
   int quiet = 0;
+  // False: CLI.stdin is refused, as the lines come from elsewhere (a network
+  // client) and a wait on the process's standard input would stop all the rest.
+  bool standardInput = true;
 
   static const ParamEntry* getParamTable();
 

@@ -1,9 +1,12 @@
 // cli/row_format.cpp - RowFormat, fixed-width text rows (and their header) from objects' fields, for text listings.
 #include "cli/row_format.h"
 
+#include "foundation/log/log.h"
 #include "foundation/param/member_offset.h"
 #include "foundation/param/param_entry.h"
 #include "foundation/value/ext_value.h"
+#include "script/vmachine.h"
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,6 +33,49 @@ void p_addColumn(void* object, ExtValue* a, ExtValue* result) {
 }
 
 void get_header(void* object, ExtValue* result) { result->setString(self(object)->header()); }
+
+// A row that stops growing at MAX_ROW_BYTES, with one error.
+class BoundedRow {
+ public:
+  // False once the row is full: what did not fit is dropped.
+  bool add(const char* bytes, int n) {
+    int room = RowFormat::MAX_ROW_BYTES - text.len();
+    if (n <= room) {
+      text.append(bytes, n);
+      return true;
+    }
+    text.append(bytes, room);
+    logPrintf("RowFormat", "format", LOG_ERROR, "row longer than %d bytes; cut there", RowFormat::MAX_ROW_BYTES);
+    return false;
+  }
+  bool addCopies(char c, int n) {
+    char block[256];
+    memset(block, c, sizeof block);
+    for (; n > 0; n -= (int)sizeof block)
+      if (!add(block, std::min(n, (int)sizeof block)))
+        return false;
+    return true;
+  }
+  SString text;
+};
+
+// False once the row is full.
+bool fit(BoundedRow& out, const SString& value, const RowFormat::Column& column, char fill) {
+  int n = value.len();
+  if (column.width > n)
+    return out.add(value.c_str(), n) && out.addCopies(fill, column.width - n);
+  if (column.truncate && column.width != n)
+    return out.add(value.c_str(), column.width);
+  return out.add(value.c_str(), n);
+}
+
+// The column for a width, its magnitude clamped to MAX_WIDTH (clamped then set).
+RowFormat::Column columnFor(int32_t fieldIndex, int32_t width, bool& clamped) {
+  // The absolute value of the smallest int has no int: it is the widest too.
+  int32_t magnitude = width >= 0 ? width : (width == INT32_MIN ? INT32_MAX : -width);
+  clamped = magnitude > RowFormat::MAX_WIDTH;
+  return RowFormat::Column{fieldIndex, std::min(magnitude, RowFormat::MAX_WIDTH), width >= 0};
+}
 
 // A decimal width; no number gives 0, a number beyond int stays at its end.
 int32_t widthFromText(const char* text) {
@@ -70,10 +116,16 @@ const ParamEntry* RowFormat::getParamTable() { return rowFormatTable; }
 
 RowFormat::RowFormat() : param(rowFormatTable, this) {}
 
-void RowFormat::addColumn(int32_t fieldIndex, int32_t width) {
-  // The absolute value of the smallest int has no int: it stays the widest.
-  int32_t magnitude = width >= 0 ? width : (width == INT32_MIN ? INT32_MAX : -width);
-  columns.push_back(Column{fieldIndex, magnitude, width >= 0});
+bool RowFormat::addColumn(int32_t fieldIndex, int32_t width) {
+  if ((int)columns.size() >= MAX_COLUMNS) {
+    logPrintf("RowFormat", "addColumn", LOG_ERROR, "already %d columns (the limit); column refused", MAX_COLUMNS);
+    return false;
+  }
+  bool clamped;
+  columns.push_back(columnFor(fieldIndex, width, clamped));
+  if (clamped)
+    logPrintf("RowFormat", "addColumn", LOG_WARN, "column width %d beyond the limit of %d; clamped", width, MAX_WIDTH);
+  return true;
 }
 
 void RowFormat::prepare(const ExtObject& object, const SString& descriptions) {
@@ -82,45 +134,41 @@ void RowFormat::prepare(const ExtObject& object, const SString& descriptions) {
   if (!fields)
     return;
   preparedClass = object;
+  int clampedCount = 0;
   const char* text = descriptions.c_str();
   while (*text) {
     const char* end = strchr(text, ',');
     int pieceLength = end ? (int)(end - text) : (int)strlen(text);
     SString piece(text, pieceLength);
     int slash = piece.indexOf('/');
-    if (slash >= 0) {
-      int field = fields->findIdN(piece.c_str(), slash);
-      if (field >= 0)
-        addColumn(field, widthFromText(piece.c_str() + slash + 1));
-    } else {
-      int field = fields->findId(piece.c_str());
-      if (field >= 0)
-        addColumn(field, 0);
+    int field = slash >= 0 ? fields->findIdN(piece.c_str(), slash) : fields->findId(piece.c_str());
+    if (field >= 0) {
+      if ((int)columns.size() >= MAX_COLUMNS) {
+        logPrintf("RowFormat", "prepare", LOG_ERROR, "%d columns (the limit) reached; the rest dropped from \"%.40s\"",
+                  MAX_COLUMNS, text);
+        break;
+      }
+      bool clamped;
+      columns.push_back(columnFor(field, slash >= 0 ? widthFromText(piece.c_str() + slash + 1) : 0, clamped));
+      clampedCount += clamped;
     }
     text += pieceLength;
     if (*text == ',')
       text++;
   }
-}
-
-void RowFormat::fit(SString& out, const SString& value, const Column& column) const {
-  int n = value.len();
-  if (column.width > n) {
-    out += value;
-    char fill = fillCharacter.len() > 0 ? fillCharacter.c_str()[0] : ' ';
-    for (int k = n; k < column.width; k++)
-      out += fill;
-  } else if (column.truncate && column.width != n) {
-    out.append(value.c_str(), column.width);
-  } else {
-    out += value;
-  }
+  if (clampedCount > 0)
+    logPrintf("RowFormat", "prepare", LOG_WARN, "%d column width(s) beyond the limit of %d; clamped", clampedCount,
+              MAX_WIDTH);
 }
 
 SString RowFormat::row(ParamInterface& fields, bool names) const {
-  SString out;
+  BoundedRow out;
+  char fill = fillCharacter.len() > 0 ? fillCharacter.c_str()[0] : ' ';
   int fieldCount = fields.getPropCount();
   for (size_t c = 0; c < columns.size(); c++) {
+    // A field's text may take long (a converted genotype), and its line has a time limit.
+    if (vm && !vm->keepWorking())
+      break;
     const Column& column = columns[c];
     if (column.fieldIndex >= 0) {
       SString value;
@@ -133,12 +181,13 @@ SString RowFormat::row(ParamInterface& fields, bool names) const {
           value = fields.getText(column.fieldIndex);
         }
       }
-      fit(out, value, column);
+      if (!fit(out, value, column, fill))
+        break;
     }
-    if (c + 1 < columns.size())
-      out += fieldSeparator;
+    if (c + 1 < columns.size() && !out.add(fieldSeparator.c_str(), fieldSeparator.len()))
+      break;
   }
-  return out;
+  return out.text;
 }
 
 SString RowFormat::format(const ExtObject& object) const {

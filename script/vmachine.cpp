@@ -286,11 +286,11 @@ bool VMachine::checkLimits() {
   return true;
 }
 
-bool VMachine::callPause(double now) {
+bool VMachine::callPause(double now, bool mayServe) {
   // The hook may run other scripts on this machine, each in a window of its
   // own, and each setting and restoring a hook of its own.
   PauseHook hook = pause;
-  if (hook.call(hook.data, now - hook.runStart, runDepth == hook.runDepth)) return true;
+  if (hook.call(hook.data, now - hook.runStart, mayServe && runDepth == hook.runDepth)) return true;
   // The hooked run stops too, and the runs between, each as its native call returns.
   if (runDepth > hook.runDepth) pauseStopDepth = hook.runDepth;
   return false;
@@ -320,6 +320,19 @@ void VMachine::applyLimits() {
   if (runDepth > 0 && owner.load() == callingThread()) applyLimitsToWindow();
 }
 
+bool VMachine::checkInsideCall(double now, bool mayServe) {
+  if (window.deadline > 0 && now > window.deadline) {
+    logPrintf("VM", "step", LOG_ERROR, "Timeout: %s", ExtValue::formatTime('i', window.deadline - window.start).c_str());
+    callbackStopped = true;
+    return false;
+  }
+  if (window.nextPause > 0 && !callPause(now, mayServe)) {
+    callbackStopped = true;
+    return false;
+  }
+  return true;
+}
+
 bool VMachine::wait(double seconds) {
   double now = getWallTime();
   const double end = now + seconds;
@@ -327,25 +340,27 @@ bool VMachine::wait(double seconds) {
   for (;;) {
     double slice = end - now;
     if (inRun) {
-      if (window.deadline > 0 && now > window.deadline) {
-        logPrintf("VM", "step", LOG_ERROR, "Timeout: %s",
-                  ExtValue::formatTime('i', window.deadline - window.start).c_str());
-        callbackStopped = true;
-        return false;
-      }
-      if (window.nextPause > 0) {
-        if (!callPause(now)) {
-          callbackStopped = true;
-          return false;
-        }
-        slice = std::min(slice, PAUSE_INTERVAL);
-      }
+      if (!checkInsideCall(now, true)) return false;
+      if (window.nextPause > 0) slice = std::min(slice, PAUSE_INTERVAL);
       if (window.deadline > 0) slice = std::min(slice, window.deadline - now + 0.001);
     }
     if (slice <= 0) return true;
     std::this_thread::sleep_for(std::chrono::duration<double>(slice));
     now = getWallTime();
   }
+}
+
+bool VMachine::keepWorking() {
+  if (runDepth == 0 || owner.load() != callingThread() || (window.deadline <= 0 && window.nextPause <= 0))
+    return true;
+  double now = getWallTime();
+  // The hook's turns come once a pause interval, as between steps.
+  bool hookDue = window.nextPause > 0 && now >= window.nextPause;
+  bool late = window.deadline > 0 && now > window.deadline;
+  if (!hookDue && !late) return true;
+  if (!checkInsideCall(now, false)) return false;
+  if (hookDue) window.nextPause = now + PAUSE_INTERVAL;
+  return true;
 }
 
 VMachine::PauseHook VMachine::setPause(bool (*call)(void* data, double seconds, bool serve), void* data) {

@@ -22,7 +22,9 @@
 // statements as after a run, only deeper in its stack. In the runs that their
 // native calls enter, and in a wait of such a run, it is called with serve
 // false: a native call is in progress, so the owner may only check its limits;
-// its false there stops the hooked run as well.
+// its false there stops the hooked run as well. A native call's long loop
+// asks keepWorking now and then, so the time limit and the hook's checks
+// reach into it too.
 #pragma once
 
 #include "foundation/value/ext_value.h"
@@ -141,6 +143,10 @@ class VMachine {
   // go on working meanwhile. False, after the reason is logged, when the run
   // is to stop; it then stops once the native call returns.
   bool wait(double seconds);
+  // The same check for a native call's long loop, called now and then
+  // from it: the hook only checks there, as the call is mid-way. False
+  // when the loop is to end; the run then stops once the call returns.
+  bool keepWorking();
 
   VMLimits limits;
   int trace = 0;
@@ -260,7 +266,11 @@ class VMachine {
   // The window's limits from `limits`, keeping its start and step count.
   void applyLimitsToWindow();
   // The pause hook for the innermost run at the time now; false stops the run.
-  bool callPause(double now);
+  // mayServe false: a native call is mid-way, so the hook only checks.
+  bool callPause(double now, bool mayServe = true);
+  // The running run's time limit and pause hook inside a native call (wait,
+  // keepWorking); false, after the reason is logged, stops the run once the call returns.
+  bool checkInsideCall(double now, bool mayServe);
   // One more error of the running run; at MAX_ERRORS_PER_RUN the run stops.
   void countError();
   bool checkPosition();

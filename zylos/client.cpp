@@ -35,11 +35,18 @@ void Client::readInput() {
       input.append(readBuffer, (int)n);
       total += (int)n;
     }
-    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+    if (n == 0)
+      endInput();
+    else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
       dead = true;
     if (n != READ_CHUNK || !checkLimits())
       return;
   }
+}
+
+void Client::endInput() {
+  input.flushPartialLine();
+  inputEnded = true;
 }
 
 void Client::writePending() {

@@ -25,9 +25,12 @@ class Client : public virtual CLIBase {
   // Shuts the socket down and closes it.
   ~Client() override;
 
-  // Reads what the socket has into the input queue; end of stream or an error
-  // other than EAGAIN marks the client dead.
+  // Reads what the socket has into the input queue; end of stream ends the
+  // input (endInput), an error other than EAGAIN marks the client dead.
   void readInput();
+  // The peer sent its last byte: a last line without its "\n" becomes
+  // complete, as at the console, and the client closes once it ran.
+  void endInput();
   // Writes complete output lines until the socket would block (writeBlocked)
   // or fails (dead).
   void writePending();
@@ -47,5 +50,6 @@ class Client : public virtual CLIBase {
   bool writeBlocked = false;
   bool newlinePending = false;  // the current line's text is out, its "\n" comes next
   bool dead = false;
+  bool inputEnded = false;  // the peer is done sending: dead once the pass ran its lines
   bool busy = false;  // its commands are running: a pause of theirs neither reads nor closes it
 };

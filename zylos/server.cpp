@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -39,6 +40,8 @@ Server::Server() { signal(SIGPIPE, SIG_IGN); }
 Server::~Server() {
   destroyClients();
   close();
+  if (spareFd != -1)
+    ::close(spareFd);
 }
 
 void Server::destroyClients() {
@@ -165,27 +168,27 @@ void Server::serveClient(Client* client, short events) {
   }
   if (client->checkLimits())
     client->tryWrite();
-  if (client->quitRequested())
+  if (client->quitRequested() || client->inputEnded)
     client->dead = true;
 }
 
 void Server::acceptClients() {
   for (;;) {
+    if (spareFd == -1)
+      spareFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (spareFd == -1) {
+      restAccepting(errno);
+      return;
+    }
     sockaddr_in peer{};
     socklen_t peerLength = sizeof peer;
     int fd = accept4(listenFd, (sockaddr*)&peer, &peerLength, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) {
       int reason = errno;
-      if (reason == EMFILE || reason == ENFILE || reason == ENOBUFS || reason == ENOMEM) {
-        // The connection waits in the backlog; polling for it now would spin.
-        if (!outOfDescriptors)
-          logPrintf("Server", "acceptClients", LOG_ERROR,
-                    "accept failed: %s; new connections wait until a client leaves", strerror(reason));
-        outOfDescriptors = true;
-        acceptAt = getWallTime() + ACCEPT_PAUSE_SECONDS;
-      } else if (reason != EAGAIN && reason != EWOULDBLOCK && reason != EINTR && reason != ECONNABORTED) {
+      if (reason == EMFILE || reason == ENFILE || reason == ENOBUFS || reason == ENOMEM)
+        restAccepting(reason);
+      else if (reason != EAGAIN && reason != EWOULDBLOCK && reason != EINTR && reason != ECONNABORTED)
         logPrintf("Server", "acceptClients", LOG_ERROR, "accept failed: %s", strerror(reason));
-      }
       return;
     }
     outOfDescriptors = false;
@@ -193,6 +196,8 @@ void Server::acceptClients() {
     // waits for the client's delayed acknowledgement (about 40 ms a round trip).
     int noDelay = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+    ::close(spareFd);
+    spareFd = -1;
     Client* client = newClient(fd);
     char address[INET_ADDRSTRLEN] = "";
     inet_ntop(AF_INET, &peer.sin_addr, address, sizeof address);
@@ -202,6 +207,15 @@ void Server::acceptClients() {
     if (client->checkLimits())
       client->tryWrite();
   }
+}
+
+void Server::restAccepting(int reason) {
+  // The connection waits in the backlog; polling for it now would spin.
+  if (!outOfDescriptors)
+    logPrintf("Server", "acceptClients", LOG_ERROR, "out of descriptors (%s); new connections wait until a client leaves",
+              strerror(reason));
+  outOfDescriptors = true;
+  acceptAt = getWallTime() + ACCEPT_PAUSE_SECONDS;
 }
 
 void Server::removeDeadClients() {

@@ -12,8 +12,11 @@
 // output of the busy ones, and neither closes clients nor calls idle(). Only
 // the outermost pass closes the dead, so no pass loses a client it visits.
 //
-// Out of descriptors (EMFILE, ENFILE), the server stops accepting for a
-// while, logging once, and tries again at once when a client leaves.
+// A new client needs a descriptor besides its socket (its start reads
+// net.ini), so the server holds a spare one, freed for each client as it is
+// made. Out of descriptors (no spare, EMFILE, ENFILE), the server stops
+// accepting for a while, logging once, and tries again at once when a client
+// leaves; the connections wait in the backlog meanwhile.
 #pragma once
 
 #include "foundation/text/sstring.h"
@@ -68,6 +71,8 @@ class Server {
   bool serve(int waitMs);
   void serveClient(Client* client, short events);
   void acceptClients();
+  // Accepting rests a while; reason: the errno that made it, logged once an episode.
+  void restAccepting(int reason);
   // Destroys the dead clients (each after its kill line) but the busy ones.
   void removeDeadClients();
 
@@ -76,4 +81,5 @@ class Server {
   std::vector<Client*> clients;
   double acceptAt = 0;  // wall time before which accepting rests; 0: accepting
   bool outOfDescriptors = false;  // logged for this episode
+  int spareFd = -1;  // closed for a new client's start, then taken again
 };

@@ -14,6 +14,9 @@ ZylosClient::ZylosClient(ZyloServer& server, int fd) : Client(&server, fd), serv
   formatter = &netFormatter;
   browser = makeSimulatorBrowser(simulator, DocFormat::PLAIN);
   vm = &simulator.getVM();
+  rowFormat.vm = vm;
+  // The server's own standard input is not this connection's.
+  standardInput = fd == -1;
   code.setParent(&simulator.getUserCode());
   const SString& iniFileName = server.getIniFileName();
   if (iniFileName.len() > 0) {

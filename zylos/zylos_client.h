@@ -12,9 +12,11 @@
 // errors among them) as lines, the way the console shows them.
 //
 // A connection's command lines run under Server.cmd_time_limit, also inside
-// the scripts they call through native code (Simulator.eval, a callback) and
-// while they sleep; while one runs, the server serves its other clients from
-// the pauses between the line's own statements and from its sleeps.
+// the scripts they call through native code (Simulator.eval, a callback), in
+// the native loops that ask (a RowFormat row) and while they sleep; while one
+// runs, the server serves its other clients from the pauses between the line's
+// own statements and from its sleeps. A connection has no standard input:
+// CLI.stdin is refused, as waiting on the server's own would stop everyone.
 #pragma once
 
 #include "cli/class_browser.h"

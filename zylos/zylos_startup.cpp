@@ -90,6 +90,7 @@ int runConsole(Simulator& simulator, const ProgramOptions& options, int argc, ch
   std::unique_ptr<ClassBrowser> browser =
       makeSimulatorBrowser(simulator, colorConsole ? DocFormat::ANSI : DocFormat::PLAIN);
   RowFormat rowFormat;
+  rowFormat.vm = &simulator.getVM();
   CommandLineInterface cli;
   cli.vm = &simulator.getVM();
   cli.code.setParent(&simulator.getUserCode());

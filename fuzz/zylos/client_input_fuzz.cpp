@@ -26,7 +26,8 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 // The input is pieces: one byte giving the length of the piece (0 to 255),
 // then the piece; each piece arrives as one read and is processed at once,
-// as the server loop does.
+// as the server loop does; then the peer ends its input, and a last line
+// without its "\n" runs too.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = fuzzSetUp();
   static FuzzScriptContext context;
@@ -44,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     client.processInput();
     client.checkLimits();
     client.output.clear();
+  }
+  if (!client.dead && !client.quitRequested()) {
+    client.endInput();
+    client.processInput();
   }
   return 0;
 }

@@ -104,12 +104,64 @@ TEST_F(Rows, FieldsComeFromTheFormattedObjectsOwnClassAndNeverFromOutsideIt) {
   // A Pair has only field 0: the Record columns 1 and 2 give empty values.
   EXPECT_EQ(std::string(f.format(ExtObject(ExtObject::FlagBoundObject, &pair, &pairClass)).c_str()), std::string(8, ' ') + "P   ");
   EXPECT_EQ(f.format(ExtObject()), SString()) << "not an object";
-  f.addColumn(INT32_MAX, INT32_MIN + 1);
-  EXPECT_EQ(f.getColumns().back().width, INT32_MAX);
-  f.addColumn(1, INT32_MIN);
-  EXPECT_EQ(f.getColumns().back().width, INT32_MAX);
-  EXPECT_FALSE(f.getColumns().back().truncate);
   EXPECT_EQ(log.entries().size(), 0u) << log.text();
+  f.addColumn(INT32_MAX, INT32_MIN + 1);
+  EXPECT_EQ(f.getColumns().back().width, RowFormat::MAX_WIDTH);
+  f.addColumn(1, INT32_MIN);
+  EXPECT_EQ(f.getColumns().back().width, RowFormat::MAX_WIDTH);
+  EXPECT_FALSE(f.getColumns().back().truncate);
+  EXPECT_EQ(log.entries().size(), 2u) << log.text();
+  EXPECT_TRUE(log.has("RowFormat", "addColumn", LOG_WARN, "column width -2147483648 beyond the limit of 10000; clamped"))
+      << log.text();
+}
+
+// Widths, the count of columns and the row's length come from scripts: each
+// is bounded, with one message however far past its limit it was.
+TEST_F(Rows, SizesFromScriptsAreBoundedWithOneMessageEach) {
+  struct Case {
+    const char* columns;
+    int32_t width;
+    bool truncate;
+    bool clamped;
+  };
+  const Case cases[] = {
+      {"name/2000000000", RowFormat::MAX_WIDTH, true, true},
+      {"name/-2147483648", RowFormat::MAX_WIDTH, false, true},
+      {"name/99999999999999999999", RowFormat::MAX_WIDTH, true, true},
+      {"name/-10001", RowFormat::MAX_WIDTH, false, true},
+      {"name/10000", 10000, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.columns);
+    LogCapture log;
+    RowFormat f;
+    f.prepare(object(abc), SString(c.columns));
+    ASSERT_EQ(f.getColumns().size(), 1u);
+    EXPECT_EQ(f.getColumns()[0].width, c.width);
+    EXPECT_EQ(f.getColumns()[0].truncate, c.truncate);
+    EXPECT_EQ(std::string(f.format(object(abc)).c_str()), "Abc" + std::string(c.width - 3, ' '));
+    EXPECT_EQ(log.entries().size(), c.clamped ? 1u : 0u) << log.text();
+    EXPECT_EQ(log.has("RowFormat", "prepare", LOG_WARN, "1 column width(s) beyond the limit of 10000; clamped"), c.clamped)
+        << log.text();
+  }
+  LogCapture log;
+  RowFormat f;
+  std::string many;
+  for (int i = 0; i < RowFormat::MAX_COLUMNS + 500; i++) many += "name/-1000000,";
+  f.prepare(object(abc), SString(many.c_str()));
+  EXPECT_EQ(f.getColumns().size(), (size_t)RowFormat::MAX_COLUMNS);
+  EXPECT_FALSE(f.addColumn(0, 1));
+  EXPECT_EQ(f.getColumns().size(), (size_t)RowFormat::MAX_COLUMNS);
+  EXPECT_TRUE(log.has("RowFormat", "prepare", LOG_ERROR, "1000 columns (the limit) reached")) << log.text();
+  EXPECT_TRUE(log.has("RowFormat", "prepare", LOG_WARN, "1000 column width(s)")) << log.text();
+  EXPECT_TRUE(log.has("RowFormat", "addColumn", LOG_ERROR, "column refused")) << log.text();
+  EXPECT_EQ(log.entries().size(), 3u) << log.text();
+  // 1000 columns of 10000 bytes and a separator of 10000: 20 MB, cut at the row's limit.
+  f.fieldSeparator = SString(std::string(10000, '|').c_str());
+  SString row = f.format(object(abc));
+  EXPECT_EQ(row.len(), RowFormat::MAX_ROW_BYTES);
+  EXPECT_EQ(log.entries().size(), 4u) << log.text();
+  EXPECT_TRUE(log.has("RowFormat", "format", LOG_ERROR, "row longer than 16777216 bytes; cut there")) << log.text();
 }
 
 TEST_F(Rows, ScriptMembers) {

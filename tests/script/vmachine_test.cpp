@@ -442,6 +442,65 @@ TEST_F(Machine, AWaitServesThePauseHookAndEndsAtTheLimit) {
   hook = nullptr;
 }
 
+// A native call's long loop that asks keepWorking ends at the run's time
+// limit, or at the hook's false; the hook only checks there (the call is
+// mid-way), and the run stops once the call returns. Outside a run, and in a
+// run without limit or hook, it never ends the loop.
+TEST_F(Machine, ANativeLoopAskingKeepWorkingEndsAtTheLimit) {
+  setTimeSource(secondPerReading);
+  struct Pauses {
+    int served = 0;
+    int checked = 0;
+  } pauses;
+  auto stopAtThirdCheck = [](void* data, double, bool serve) {
+    auto* p = static_cast<Pauses*>(data);
+    (serve ? p->served : p->checked)++;
+    return p->checked < 3;
+  };
+  int turns = 0;
+  hook = [&] {
+    for (turns = 0; turns < 1000000 && vm.keepWorking(); turns++) {
+    }
+  };
+  struct Case {
+    const char* note;
+    double timeoutSeconds;
+    bool hooked;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"no limit, no hook", 0, false, false},
+      {"the run's time limit", 5, false, true},
+      {"the hook's false", 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    LogCapture log;
+    pauses = Pauses();
+    VMachine::PauseHook previous;
+    if (c.hooked) previous = vm.setPause(stopAtThirdCheck, &pauses);
+    vm.limits.timeoutSeconds = c.timeoutSeconds;
+    cell(2).setNull();
+    ASSERT_TRUE(run("push 1\ncall T.hook\npop m1\nmove 7,m2"));
+    vm.limits.timeoutSeconds = 0;
+    if (c.hooked) vm.restorePause(previous);
+    EXPECT_EQ(turns < 1000000, c.stops) << turns;
+    EXPECT_EQ(vm.isStopped(), c.stops);
+    EXPECT_EQ(cell(2).isNull(), c.stops);
+    EXPECT_EQ(log.has("VM", "step", LOG_ERROR, "Timeout: "), c.timeoutSeconds > 0) << log.text();
+    if (c.stops) {
+      EXPECT_LT(turns, 20);  // a few readings of the clock
+    }
+    if (c.hooked) {
+      EXPECT_EQ(pauses.checked, 3);
+      EXPECT_LE(pauses.served, 1);  // only the run's own first reading serves
+    }
+  }
+  setTimeSource(nullptr);
+  EXPECT_TRUE(vm.keepWorking()) << "outside a run";
+  hook = nullptr;
+}
+
 // An expression statement's value is dropped by the "inc m0" after its push:
 // a text is then not copied into the freed cell, which is left null.
 TEST_F(Machine, ADroppedTextIsNotCopied) {

@@ -211,9 +211,13 @@ TEST_F(Zylos, RowFormatOfGenotypes) {
       "RowFormat.clear(); RowFormat.prepare(g, \"name/2\"); CLI.println(RowFormat.format(g));"
       "RowFormat.clear(); RowFormat.prepare(g, \"name/-2\"); CLI.println(RowFormat.format(g));",
       "RowFormat.clear(); RowFormat.prepare(5, \"name/3\"); CLI.println(\"[\" + RowFormat.format(5) + \"]\");",
+      // The widest width there is: clamped once, not padded to 2 GB.
+      "var h = Genotype.newFromString(\"X\"); RowFormat.clear(); RowFormat.prepare(h, \"name/-2147483648\");"
+      "CLI.println(String.len(RowFormat.format(h)));",
   });
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "[Name   Fitn]\nAb\nAbc\n[]\n");
+  EXPECT_EQ(r.out, "[Name   Fitn]\nAb\nAbc\n[]\n"
+                   "[WARN] RowFormat.prepare: 1 column width(s) beyond the limit of 10000; clamped\n10000\n");
 }
 
 TEST_F(Zylos, ClassBrowserTextsArePlainWithoutATerminal) {

@@ -4,9 +4,11 @@
 #include "tests/foundation/temp_dir.h"
 #include <gtest/gtest.h>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -352,13 +354,75 @@ TEST_F(ZylosServer, LongCommandsEndAtTheirLimits) {
   other.disconnect();
 }
 
+// A listing with absurd column widths is clamped (one warning) instead of
+// padding gigabytes inside one native call, so the other client is answered
+// within the time limit and a second; the margin is wide for a loaded machine,
+// as the line itself takes milliseconds.
+TEST_F(ZylosServer, ARowFormatOfHugeWidthsKeepsNoOtherClientWaiting) {
+  const int limitSeconds = 10;
+  auto server = startServer("-n", {"-i"});
+  LineClient listing, other;
+  ASSERT_TRUE(listing.connectTo(port));
+  ASSERT_TRUE(other.connectTo(port));
+  for (const char* width : {"2000000000", "-2147483648"}) {
+    SCOPED_TRACE(width);
+    ASSERT_TRUE(listing.sendText("Server.cmd_time_limit = " + std::to_string(limitSeconds) +
+                                 "; RowFormat.clear(); RowFormat.prepare(Genotype.*, \"name/" + width +
+                                 "\"); CLI.println(String.len(RowFormat.format(Genotype.*)));\n"));
+    ASSERT_TRUE(other.sendText("CLI.println(\"served\");\n"));
+    EXPECT_EQ(other.readLines(1, (limitSeconds + 1) * 1000), "served\n");
+    EXPECT_EQ(listing.readLines(2), "[WARN] RowFormat.prepare: 1 column width(s) beyond the limit of 10000; clamped\n"
+                                    "10000\n");
+  }
+}
+
+// A client's CLI.stdin is refused with an error: reading it would wait on the
+// server's own standard input (here a pipe that never ends) and stop everyone.
+TEST_F(ZylosServer, AClientHasNoStandardInputToWaitOn) {
+  std::string fifo = temp / "stdin.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ProgramRun run = programRun({"-Q", "-n", portOption(), "-i"});
+  run.input = fifo;
+  BackgroundProgram server(run);
+  int writer = open(fifo.c_str(), O_WRONLY);  // meets the server's opening of it
+  ASSERT_GE(writer, 0);
+  ASSERT_TRUE(server.waitForOutput(listeningLine())) << server.stdoutText() << server.stderrText();
+  LineClient reading, other;
+  ASSERT_TRUE(reading.connectTo(port));
+  ASSERT_TRUE(other.connectTo(port));
+  ASSERT_TRUE(reading.sendText("var f = CLI.stdin; if (f) CLI.println(f.readLine()); else CLI.println(\"none\");\n"));
+  ASSERT_TRUE(other.sendText("CLI.println(\"served\");\n"));
+  EXPECT_EQ(other.readLines(1, 20000), "served\n");
+  EXPECT_EQ(reading.readLines(2, 20000),
+            "[ERROR] CLI.stdin: this command line has no standard input; use the lines it receives\nnone\n");
+  close(writer);
+}
+
+// The peer ends its input after a last line without "\n": the line runs, as
+// at the console, and its output still goes out before the server closes.
+TEST_F(ZylosServer, ALastLineWithoutItsNewlineRunsWhenThePeerEndsItsInput) {
+  auto server = startServer("-N", {"-i"});
+  LineClient client;
+  ASSERT_TRUE(client.connectTo(port));
+  ASSERT_TRUE(client.sendText("CLI.println(\"first\");\nCLI.println(\"la"));
+  ASSERT_TRUE(client.sendText("st\");"));
+  ASSERT_EQ(shutdown(client.fd, SHUT_WR), 0);
+  std::string text;
+  EXPECT_TRUE(client.readUntilClosed(text));
+  EXPECT_EQ(text, "first\nlast\n");
+  EXPECT_EQ(server->waitForExit(), 0);
+  EXPECT_EQ(server->occurrences("kill client @ 0x"), 1u) << server->stdoutText();
+}
+
 // Under a low descriptor limit the server fills up, waits without spinning
-// (one log line) and takes the waiting connection once a client leaves.
+// (one log line) and takes the waiting connection once a client leaves. Every
+// client it takes gets its net.ini (the greeting), the last one too.
 TEST_F(ZylosServer, AtTheOpenFileLimitTheServerWaitsForAClientToLeave) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizers' own checks open pipes, which fail at the limit";
 #endif
-  ProgramRun run = programRun({"-Q", "-n", portOption(), "-i"});
+  writeNetIni("function init() { CLI.println(\"welcome\"); }\n");
+  ProgramRun run = programRun({"-Q", "-n", portOption()});
   run.argv.insert(run.argv.begin(), {"/bin/sh", "-c", "ulimit -n 32 && exec \"$0\" \"$@\""});
   BackgroundProgram server(run);
   ASSERT_TRUE(server.waitForOutput(listeningLine())) << server.stdoutText() << server.stderrText();
@@ -367,16 +431,20 @@ TEST_F(ZylosServer, AtTheOpenFileLimitTheServerWaitsForAClientToLeave) {
   for (int i = 0; i < 40; i++) {
     ASSERT_TRUE(waiting->connectTo(port));
     ASSERT_TRUE(waiting->sendText("CLI.println(\"hello\");\n"));
-    if (waiting->readLines(1, 1500) != "hello\n") break;
+    std::string reply = waiting->readLines(2, 1500);
+    if (reply.empty()) break;
+    EXPECT_EQ(reply, "welcome\nhello\n") << "client " << i;
     served.push_back(std::move(waiting));
     waiting = std::make_unique<LineClient>();
   }
   ASSERT_FALSE(served.empty());
   ASSERT_LT(served.size(), 40u) << "the limit was never reached";
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  EXPECT_LE(server.occurrences("accept failed: Too many open files"), 2u) << server.stdoutText().substr(0, 2000);
+  size_t rests = server.occurrences("[ERROR] Server.acceptClients: out of descriptors (Too many open files)");
+  EXPECT_GE(rests, 1u) << server.stdoutText().substr(0, 2000);
+  EXPECT_LE(rests, 2u) << server.stdoutText().substr(0, 2000);
   served.back()->disconnect();
-  EXPECT_EQ(waiting->readLines(1, 5000), "hello\n") << server.stdoutText().substr(0, 2000);
+  EXPECT_EQ(waiting->readLines(2, 5000), "welcome\nhello\n") << server.stdoutText().substr(0, 2000);
 }
 
 // The n-th line of a text; empty when it has fewer.
