@@ -286,6 +286,7 @@ void setUpCommandLine(AppObjects& o) {
   cli.code.addObject(&o.dispModeOptions->getParam());
   cli.code.addObject(&o.camera->getParam());
   cli.code.addObject(&o.selection->getParam());
+  o.rowFormat->vm = cli.vm;  // its long rows ask the running line's limits
   cli.code.addObject(&o.rowFormat->getParam());
   cli.code.addObject(&DynaChart::getStaticParam());
   cli.code.addObject(&DynaChart2D::getStaticParam());
