@@ -103,7 +103,7 @@ struct AppObjects {
   std::unique_ptr<CreaturesCamera> camera;
   std::unique_ptr<VisualStyle> visualStyle;
   std::unique_ptr<INode3D> sceneRoot;  // owns the world, creature and particle displays
-  std::unique_ptr<SystemPacingClock> clock;
+  std::unique_ptr<SystemPacingClock> clock;  // unless a clock was given
   std::unique_ptr<GLDisplay> display;
   std::unique_ptr<DispModeOptions> dispModeOptions;
   std::unique_ptr<CanvasWindowContainer> logContainer;  // the log and script windows
@@ -123,6 +123,7 @@ struct AppObjects {
 struct AppState {
   std::unique_ptr<LoggerToStdout> logger;
   AppFilesystem directories;
+  PacingClock* pacingClock = nullptr;  // null: the wall clock
   std::unique_ptr<AppObjects> objects;
 };
 
@@ -188,8 +189,12 @@ void applyScreenSizes(AppObjects& o) {
 // The display object: pacing, frame rates, windows and keys.
 void createDisplay(AppObjects& o) {
   Simulator& sim = *o.simulator;
-  o.clock = std::make_unique<SystemPacingClock>();
-  o.display = std::make_unique<GLDisplay>(sim, *o.clock, sim.getVM());
+  PacingClock* clock = app().pacingClock;
+  if (!clock) {
+    o.clock = std::make_unique<SystemPacingClock>();
+    clock = o.clock.get();
+  }
+  o.display = std::make_unique<GLDisplay>(sim, *clock, sim.getVM());
   sim.runningInterface = o.display.get();
   o.logContainer = std::make_unique<CanvasWindowContainer>();
   if (GUIRoot* root = guiAppRoot()) {
@@ -581,6 +586,7 @@ bool appRunArguments(int argc, char** argv) {
 }
 
 AppFilesystem& appFilesystem() { return app().directories; }
+void appSetPacingClock(PacingClock* clock) { app().pacingClock = clock; }
 Simulator* appSimulator() { return app().objects ? app().objects->simulator.get() : nullptr; }
 CommandLineInterface* appCommandLine() { return app().objects ? app().objects->cli.get() : nullptr; }
 ShowManager* appShowManager() { return app().objects ? app().objects->showManager.get() : nullptr; }
