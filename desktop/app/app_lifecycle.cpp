@@ -15,6 +15,7 @@
 #include "desktop/app/app_screen.h"
 #include "desktop/app/genotype_extraction.h"
 #include "desktop/app/app_shell.h"
+#include "desktop/app/refreshable_menu_table.h"
 #include "desktop/app/disp_mode_options.h"
 #include "desktop/app/gl_display.h"
 #include "desktop/app/gui_recording.h"
@@ -363,13 +364,16 @@ void destroyScreen(AppObjects& o) {
   o.extraction.reset();
 }
 
-// After a load (0) the banner is rebuilt and the show sizes itself; after a
+// After a load (0) the banner is rebuilt, the menus name the new show (also
+// when no field of theirs changed) and the show sizes itself; after a
 // dispinfo change (1) only the banner.
 void showPropertiesChanged(void*, intptr_t argument) {
   AppObjects* o = app().objects.get();
   if (!o) return;
   if (o->screen) o->screen->bannerChanged();
-  if (argument == 0) o->showManager->runHook(ShowManager::ON_RESIZE);
+  if (argument != 0) return;
+  RefreshableMenuTable::markAllDirty();
+  o->showManager->runHook(ShowManager::ON_RESIZE);
 }
 
 void createScriptGUI(AppObjects& o) {
