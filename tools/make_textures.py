@@ -282,6 +282,11 @@ GENOTYPE_STRANDS = [(8 + i * 6, 32 + s * 18 * math.sin(i * 0.7), 14 + i * 6, 32 
                     for i in range(8) for s in (1, -1)]
 
 
+def inset(pixel, scale):
+    """The 64 x 64 drawing shrunk about its middle, so the chooser's frame leaves it whole."""
+    return lambda x, y: pixel(32 + (x - 32) / scale, 32 + (y - 32) / scale)
+
+
 def welcome_mark(x, y):
     # An "i" in a ring.
     ring = abs(math.hypot(x - 32, y - 32) - 26) - 3
@@ -321,10 +326,10 @@ PICTURES = [
     ("bubbleczubek.png", 80, 64, bubble_beak),
     ("bubblemask.png", 64, 64, bubble_mask),
     ("whitesquareshadow.png", 64, 64, square_shadow),
-    ("menu_show_evolution.png", 64, 64, sticks(EVOLUTION_TREE, 5)),
-    ("menu_show_examples.png", 64, 64, sticks(EXAMPLE_CREATURES, 4)),
-    ("menu_show_genotype.png", 64, 64, sticks(GENOTYPE_STRANDS, 4)),
-    ("menu_show_welcome.png", 64, 64, welcome_mark),
+    ("menu_show_evolution.png", 64, 64, inset(sticks(EVOLUTION_TREE, 5), 0.7)),
+    ("menu_show_examples.png", 64, 64, inset(sticks(EXAMPLE_CREATURES, 4), 0.7)),
+    ("menu_show_genotype.png", 64, 64, inset(sticks(GENOTYPE_STRANDS, 4), 0.7)),
+    ("menu_show_welcome.png", 64, 64, inset(welcome_mark, 0.7)),
 ]
 
 
