@@ -46,6 +46,15 @@ class ShippedShowEvents : public ShowEvents {
   CreatureSelection selection;
 };
 
+// The show window's choices: every shipped show but "welcome", which About opens.
+TEST_F(ShippedShowEvents, TheShowChoicesAreTheShippedShowsButWelcome) {
+  Param& show = shows->getShowObject();
+  EXPECT_STREQ(show.getType(show.findId("show")), "s 0 ~evolution~examples~genotype");
+  run("ShowManager.about();");
+  EXPECT_STREQ(shows->getShowName().c_str(), "welcome");
+  EXPECT_EQ(complaints(), "");
+}
+
 TEST_F(ShippedShowEvents, EveryShowOffersEventsThatRunWithoutComplaints) {
   for (const char* name : {"evolution", "examples", "genotype", "welcome"}) {
     shows->switchTo(SString(name));
