@@ -1,4 +1,4 @@
-# The two commands of the README, `make run` and `make test`, and `make fuzz`.
+# The commands of the README, `make run`, `make test`, `make animora` and `make vivarion`, and `make fuzz`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # make fuzz: every fuzz target built with clang in its own directory and run
@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 6
 
-.PHONY: run test setup bench fuzz
+.PHONY: run test setup bench fuzz animora vivarion
 
 setup:
 	@tools/setup.sh $(BUILD) $(CMAKE_ARGS)
@@ -21,6 +21,16 @@ run: setup
 	ninja -C $(BUILD)
 	$(BUILD)/zylos/zylos "Simulator.init();" "ExpProperties.run_steps = $(RUN_STEPS);" \
 	  "ExpProperties.report_every = $(REPORT_EVERY);" "run" -q
+
+# make animora, make vivarion: a desktop program built and started over the
+# resources the build copies beside it.
+animora: setup
+	ninja -C $(BUILD) zylotica-animora
+	$(BUILD)/desktop/app/linux/zylotica-animora
+
+vivarion: setup
+	ninja -C $(BUILD) Vivarion
+	$(BUILD)/desktop/windows/Vivarion
 
 test: setup
 	ninja -C $(BUILD)

@@ -258,6 +258,42 @@ def square_shadow(x, y):
     return (0, 0, 0, 90 * math.exp(-(d / 5) ** 2))
 
 
+def segment(x, y, ax, ay, bx, by):
+    """Distance from (x, y) to the segment from (ax, ay) to (bx, by)."""
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+
+def sticks(lines, width):
+    """White sticks of a width, each (ax, ay, bx, by), with round ends."""
+    return lambda x, y: white(cover(min(segment(x, y, *line) for line in lines) - width / 2))
+
+
+# The show pictures of the show chooser, "menu_show_" and the show's name.
+# Evolution: a stick creature branching upward, generation after generation.
+EVOLUTION_TREE = [(32, 58, 32, 38), (32, 38, 18, 24), (32, 38, 46, 24), (18, 24, 10, 8), (18, 24, 26, 8),
+                  (46, 24, 38, 8), (46, 24, 54, 8)]
+# Examples: three small creatures side by side.
+EXAMPLE_CREATURES = [(6, 50, 16, 34), (16, 34, 22, 50), (26, 50, 32, 26), (32, 26, 38, 50), (32, 26, 32, 12),
+                     (42, 50, 50, 40), (50, 40, 58, 50), (50, 40, 50, 28), (50, 28, 58, 22)]
+# A genotype: two strands wound round each other.
+GENOTYPE_STRANDS = [(8 + i * 6, 32 + s * 18 * math.sin(i * 0.7), 14 + i * 6, 32 + s * 18 * math.sin((i + 1) * 0.7))
+                    for i in range(8) for s in (1, -1)]
+
+
+def inset(pixel, scale):
+    """The 64 x 64 drawing shrunk about its middle, so the chooser's frame leaves it whole."""
+    return lambda x, y: pixel(32 + (x - 32) / scale, 32 + (y - 32) / scale)
+
+
+def welcome_mark(x, y):
+    # An "i" in a ring.
+    ring = abs(math.hypot(x - 32, y - 32) - 26) - 3
+    letter = min(segment(x, y, 32, 28, 32, 46) - 4, math.hypot(x - 32, y - 18) - 4.5)
+    return white(cover(min(ring, letter)))
+
+
 # Each picture: file, width, height, the drawing.
 PICTURES = [
     ("circle.png", 64, 64, disc(64)),
@@ -290,6 +326,10 @@ PICTURES = [
     ("bubbleczubek.png", 80, 64, bubble_beak),
     ("bubblemask.png", 64, 64, bubble_mask),
     ("whitesquareshadow.png", 64, 64, square_shadow),
+    ("menu_show_evolution.png", 64, 64, inset(sticks(EVOLUTION_TREE, 5), 0.7)),
+    ("menu_show_examples.png", 64, 64, inset(sticks(EXAMPLE_CREATURES, 4), 0.7)),
+    ("menu_show_genotype.png", 64, 64, inset(sticks(GENOTYPE_STRANDS, 4), 0.7)),
+    ("menu_show_welcome.png", 64, 64, inset(welcome_mark, 0.7)),
 ]
 
 

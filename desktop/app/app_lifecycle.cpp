@@ -15,6 +15,7 @@
 #include "desktop/app/app_screen.h"
 #include "desktop/app/genotype_extraction.h"
 #include "desktop/app/app_shell.h"
+#include "desktop/app/refreshable_menu_table.h"
 #include "desktop/app/disp_mode_options.h"
 #include "desktop/app/gl_display.h"
 #include "desktop/app/gui_recording.h"
@@ -104,7 +105,7 @@ struct AppObjects {
   std::unique_ptr<CreaturesCamera> camera;
   std::unique_ptr<VisualStyle> visualStyle;
   std::unique_ptr<INode3D> sceneRoot;  // owns the world, creature and particle displays
-  std::unique_ptr<SystemPacingClock> clock;
+  std::unique_ptr<SystemPacingClock> clock;  // unless a clock was given
   std::unique_ptr<GLDisplay> display;
   std::unique_ptr<DispModeOptions> dispModeOptions;
   std::unique_ptr<CanvasWindowContainer> logContainer;  // the log and script windows
@@ -124,6 +125,7 @@ struct AppObjects {
 struct AppState {
   std::unique_ptr<LoggerToStdout> logger;
   AppFilesystem directories;
+  PacingClock* pacingClock = nullptr;  // null: the wall clock
   std::unique_ptr<AppObjects> objects;
 };
 
@@ -192,8 +194,12 @@ void applyScreenSizes(AppObjects& o) {
 // The display object: pacing, frame rates, windows and keys.
 void createDisplay(AppObjects& o) {
   Simulator& sim = *o.simulator;
-  o.clock = std::make_unique<SystemPacingClock>();
-  o.display = std::make_unique<GLDisplay>(sim, *o.clock, sim.getVM());
+  PacingClock* clock = app().pacingClock;
+  if (!clock) {
+    o.clock = std::make_unique<SystemPacingClock>();
+    clock = o.clock.get();
+  }
+  o.display = std::make_unique<GLDisplay>(sim, *clock, sim.getVM());
   sim.runningInterface = o.display.get();
   o.logContainer = std::make_unique<CanvasWindowContainer>();
   if (GUIRoot* root = guiAppRoot()) {
@@ -363,13 +369,16 @@ void destroyScreen(AppObjects& o) {
   o.extraction.reset();
 }
 
-// After a load (0) the banner is rebuilt and the show sizes itself; after a
+// After a load (0) the banner is rebuilt, the menus name the new show (also
+// when no field of theirs changed) and the show sizes itself; after a
 // dispinfo change (1) only the banner.
 void showPropertiesChanged(void*, intptr_t argument) {
   AppObjects* o = app().objects.get();
   if (!o) return;
   if (o->screen) o->screen->bannerChanged();
-  if (argument == 0) o->showManager->runHook(ShowManager::ON_RESIZE);
+  if (argument != 0) return;
+  RefreshableMenuTable::markAllDirty();
+  o->showManager->runHook(ShowManager::ON_RESIZE);
 }
 
 void createScriptGUI(AppObjects& o) {
@@ -589,6 +598,7 @@ int appRunArguments(int argc, char** argv) {
 }
 
 AppFilesystem& appFilesystem() { return app().directories; }
+void appSetPacingClock(PacingClock* clock) { app().pacingClock = clock; }
 Simulator* appSimulator() { return app().objects ? app().objects->simulator.get() : nullptr; }
 CommandLineInterface* appCommandLine() { return app().objects ? app().objects->cli.get() : nullptr; }
 ShowManager* appShowManager() { return app().objects ? app().objects->showManager.get() : nullptr; }

@@ -25,6 +25,7 @@ class AppFilesystem;
 class AppScreen;
 class CommandLineInterface;
 class GLDisplay;
+class PacingClock;
 class ScriptGUI;
 class Sharing;
 class ShowManager;
@@ -71,6 +72,9 @@ int appRunArguments(int argc, char** argv);
 // The application's home and resources directories; a program may set
 // their default choice before appSetupResources.
 AppFilesystem& appFilesystem();
+// The clock of the frame loop's pacing from the next appInit on (null: the
+// wall clock); a test gives one whose time it moves itself. Not owned.
+void appSetPacingClock(PacingClock* clock);
 // Null outside appInit .. appShutdown.
 Simulator* appSimulator();
 CommandLineInterface* appCommandLine();

@@ -19,7 +19,7 @@ class ParamMenuModel : public PMenuModel {
   class Item;
 
   // user_interaction bit that keeps the show manager's own controls in menus.
-  static constexpr int32_t SHOW_CONTROLS = 0x10000;
+  static constexpr int32_t SHOW_CONTROLS = 16;
   // Procedures with this id prefix open the group named by the rest.
   static constexpr const char* GROUP_PREFIX = "showgroup_";
 

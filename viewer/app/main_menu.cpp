@@ -1,6 +1,7 @@
 // viewer/app/main_menu.cpp - opening the main popup menu and carrying out its entries.
 #include "viewer/app/main_menu.h"
 
+#include "canvas/canvas_drawing_impl.h"
 #include "canvas/canvas_window_container.h"
 #include "foundation/containers/statrick_callback_node.h"
 #include "foundation/platform/link_opener.h"
@@ -23,6 +24,11 @@ void onChoice(void* menu, void*, intptr_t index) { static_cast<VandorMainMenu*>(
 
 void quitProgram() { GLUTCanvas::quit(); }
 
+// At once: the overlay is drawn again only when asked.
+void redraw(CanvasWindowContainer& root) {
+  if (CanvasDrawing_Impl* d = root.drawingImpl()) d->refresh();
+}
+
 }  // namespace
 
 VandorMainMenu::VandorMainMenu(CanvasWindowContainer& root, ShowManager& shows, PropertyWindow& showWindow,
@@ -36,9 +42,18 @@ VandorMainMenu::VandorMainMenu(CanvasWindowContainer& root, ShowManager& shows, 
   button.setSize(70, 24);
   button.onClick.add(new StatrickCallbackNode(this, onClick, nullptr));
   root.add(&button);
+  // White on black, readable over any scene.
+  supportNote.textColor[0] = supportNote.textColor[1] = supportNote.textColor[2] = 255;
+  supportNote.horizontalAlign = supportNote.verticalAlign = -1;
+  supportWindow.background[0] = supportWindow.background[1] = supportWindow.background[2] = 0;
+  supportWindow.percentY = 8;  // below the button
+  supportWindow.percentHeight = 6;
 }
 
-VandorMainMenu::~VandorMainMenu() { delete list; }
+VandorMainMenu::~VandorMainMenu() {
+  if (noteShown) root.remove(&supportWindow);
+  delete list;
+}
 
 std::vector<SString> VandorMainMenu::entryTexts() {
   return {"Select a show...", "Set visual style...", "About", "Supporting this project", "Quit"};
@@ -47,6 +62,11 @@ std::vector<SString> VandorMainMenu::entryTexts() {
 SString VandorMainMenu::supportAddress() { return sstringFromScrambled(supportText, 0); }
 
 void VandorMainMenu::open() {
+  if (noteShown) {
+    root.remove(&supportWindow);
+    noteShown = false;
+    redraw(root);
+  }
   if (list) {
     // This very press has just dismissed the list: leave it closed.
     if (list->closedAtPress == root.pressCounter) return;
@@ -65,6 +85,11 @@ void VandorMainMenu::choose(int index) {
       const SString address = supportAddress();
       const int result = openLink(address.c_str());
       if (result != 0) std::printf("Error code '%d' opening URL '%s'.\n", result, address.c_str());
+      supportNote.text = SString("Supporting this project: ") + address;
+      if (!noteShown) root.add(&supportWindow);
+      supportWindow.parentResized();
+      noteShown = true;
+      redraw(root);
       break;
     }
     case QUIT: quit(); break;

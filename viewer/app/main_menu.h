@@ -2,9 +2,14 @@
 //
 // The list last opened is owned here and deleted when the button opens the
 // next one. A press on the button while the list is open only closes it.
+// "Supporting this project" also writes the address along the top of the
+// window (a browser may not open, and the terminal may be hidden); the next
+// press on the button takes the note away.
 #pragma once
 
+#include "canvas/autosized_canvas_window.h"
 #include "foundation/text/sstring.h"
+#include "viewer/widgets/canvas_label.h"
 #include "viewer/widgets/canvas_button.h"
 #include <string>
 #include <vector>
@@ -36,6 +41,8 @@ class VandorMainMenu {
   // The address "Supporting this project" opens.
   static SString supportAddress();
   CanvasPopup* getList() const { return list; }
+  // The note with the address, while it is on the root canvas; else null.
+  const CanvasLabel* getSupportNote() const { return noteShown ? &supportNote : nullptr; }
 
   CanvasButton button{"Menu"};
   // The link opener and the program's end; replaceable so that tests see what they are given.
@@ -48,4 +55,7 @@ class VandorMainMenu {
   PropertyWindow& showWindow;
   PropertyWindow& styleWindow;
   CanvasPopup* list = nullptr;
+  CanvasLabel supportNote{""};
+  AutosizedCanvasWindow supportWindow{DCanvasWindow::OPAQUE_BACKGROUND, "", &supportNote, nullptr};
+  bool noteShown = false;
 };

@@ -342,11 +342,14 @@ TEST_F(AppScreenTest, TheMainMenuIsTheRootPageWithTheBannerRow) {
     return out;
   };
   ASSERT_GE(menu->itemCount(), 2);
+  EXPECT_EQ(menu->getItem(0)->identifier, "show") << "the default user_interaction has bit 16";
+  display->setUserInteraction(display->getUserInteraction() & ~16);
+  guiIdle();
   const std::vector<std::string> before = ids();
   EXPECT_EQ(before[1], "banner");
   EXPECT_EQ(std::count(before.begin(), before.end(), "show"), 0) << "show controls need bit 16";
 
-  display->setUserInteraction(display->getUserInteraction() | 0x10000);
+  display->setUserInteraction(display->getUserInteraction() | 16);
   EXPECT_TRUE(menu->isDirty());
   guiIdle();
   EXPECT_FALSE(menu->isDirty());

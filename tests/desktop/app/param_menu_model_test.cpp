@@ -114,6 +114,7 @@ TEST_F(MenuModelTest, UnlistedAndShowControlsStayOut) {
   add("dispinfo", "d 0 1");
   add("kept", "d");
   add("reload", "p()");
+  display->setUserInteraction(display->getUserInteraction() & ~ParamMenuModel::SHOW_CONTROLS);
   // The table's own fixed rows are unlisted too.
   auto m = model();
   EXPECT_EQ(ids(*m), std::vector<std::string>{"kept"});

@@ -48,7 +48,7 @@
 namespace {
 
 constexpr int W = 640, H = 480;
-constexpr int SHOW_CONTROLS = 0x10000;
+constexpr int SHOW_CONTROLS = 16;
 
 std::vector<int> sounds;
 void recordSound(int kind) { sounds.push_back(kind); }

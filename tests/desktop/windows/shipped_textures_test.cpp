@@ -26,10 +26,10 @@
 
 namespace {
 
-constexpr int kShowControls = 0x10000;  // user interaction bit: the menu's show row
+constexpr int kShowControls = 16;  // user interaction bit: the menu's show row
 
 // The textures the log says were not found, one a line. A show's picture
-// ("menu_show_" + its name) comes with the show, and no show is shipped.
+// ("menu_show_" + its name) comes with the show, and the test's show has none.
 std::string missingTextures(const LogCapture& log) {
   const std::string error = "Error while loading texture: ";
   std::string missing;
@@ -55,7 +55,7 @@ class ShippedTextures : public ::testing::Test {
 
 TEST_F(ShippedTextures, StartMenuFocusAndVRModeFindEveryPicture) {
   copyShippedResources(ZYLO_DATA_DIR, dir.path() + "/res");
-  // A show to choose: none is shipped.
+  // A show of its own to choose.
   std::ofstream(dir.path() + "/res/scripts/tour.show") << "show:\nname:Tour\n\n";
   ASSERT_TRUE(app.start(dir.path(), 640, 480, installVRMode));
   frames(3);

@@ -44,10 +44,16 @@ TEST(Vivarion, StartsAsTheWindowsEditionRunsItsArgumentsAndEndsAtQuit) {
 }
 
 // Without -d and -D, and no data beside the program: home goes to the user's Documents.
+// The program linked into a folder of its own: the build's copy has its data folder beside it.
 TEST(Vivarion, WithoutDirectoryOptionsHomeIsTheUsersDocumentsFolder) {
   TempDir dir;
+  const std::string exe = dir.path() + "/exe/Vivarion";
+  std::filesystem::create_directories(dir.path() + "/exe");
+  std::error_code linked;
+  std::filesystem::create_hard_link(VIVARION_PATH, exe, linked);
+  if (linked) std::filesystem::copy_file(VIVARION_PATH, exe);
   ProgramRun run;
-  run.argv = {VIVARION_PATH, "-q"};
+  run.argv = {exe, "-q"};
   run.outputDir = dir.path();
   run.home = dir.path() + "/user";
   run.workingDir = dir.path();

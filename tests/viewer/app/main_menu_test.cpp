@@ -121,6 +121,31 @@ TEST_F(MainMenu, SupportHandsTheStoredAddressToTheLinkOpener) {
   }
 }
 
+// Also written in the window, where a user without a browser or a terminal reads it.
+TEST_F(MainMenu, SupportWritesTheAddressInTheWindowUntilTheNextMenu) {
+  EXPECT_EQ(menu->getSupportNote(), nullptr);
+  testing::internal::CaptureStdout();
+  pick(VandorMainMenu::SUPPORT);
+  pick(VandorMainMenu::SUPPORT);
+  testing::internal::GetCapturedStdout();
+  const CanvasLabel* note = menu->getSupportNote();
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text, SString("Supporting this project: https://www.zylotica.org/support"));
+  std::vector<DCanvasWindow*> notes;
+  for (int i = 0; i < root.childCount(); i++)
+    if (auto* window = dynamic_cast<DCanvasWindow*>(root.getChild(i)))
+      if (window->getClient() == note) notes.push_back(window);
+  ASSERT_EQ(notes.size(), 1u) << "shown once";
+  EXPECT_GE(notes[0]->y, menu->button.y + menu->button.height) << "below the button";
+  recorder.take();
+  root.draw();
+  std::string drawn;
+  for (const std::string& call : recorder.take()) drawn += call + "\n";
+  EXPECT_NE(drawn.find("drawText Supporting this project: https://www.zylotica.org/support"), std::string::npos) << drawn;
+  clickMenu();
+  EXPECT_EQ(menu->getSupportNote(), nullptr);
+}
+
 TEST_F(MainMenu, QuitEndsTheProgramAndADismissedListDoesNothing) {
   clickMenu();
   click(300, 200);  // outside: dismissed
