@@ -1,31 +1,10 @@
-// script/callee_arguments.cpp - the declared argument counts of procedures and of a text's functions.
+// script/callee_arguments.cpp - the parameter counts of a text's functions, from its tokens.
 #include "script/callee_arguments_internal.h"
 
 #include "foundation/files/string_file.h"
-#include "foundation/param/param_interface.h"
-#include "foundation/param/procedure_signature.h"
 #include "script/translator_context_internal.h"
 #include "zyloscript_parser.tab.h"
-#include <algorithm>
-#include <cstring>
 #include <vector>
-
-ArgumentRange procedureArguments(ParamInterface* object, const char* id) {
-  ArgumentRange range;
-  if (!object || !id) return range;
-  bool found = false;
-  for (int i = 0, count = object->getPropCount(); i < count; i++) {
-    const char* rowId = object->getId(i);
-    if (!rowId || strcmp(rowId, id) != 0) continue;
-    const char* type = object->getType(i);
-    int declared = type && type[0] == 'p' ? procedureArgumentCount(type) : -1;
-    if (declared < 0) return ArgumentRange();
-    range.fewest = found ? std::min(range.fewest, declared) : declared;
-    range.most = found ? std::max(range.most, declared) : declared;
-    found = true;
-  }
-  return range;
-}
 
 namespace {
 

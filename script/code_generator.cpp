@@ -11,7 +11,9 @@
 #include "foundation/log/log.h"
 #include "foundation/files/virt_file.h"
 #include "foundation/param/param_interface.h"
+#include "foundation/param/procedure_signature.h"
 #include "script/callee_arguments_internal.h"
+#include "script/opcodes.h"
 #include "script/translator_context_internal.h"
 #include "script/vm_code.h"
 #include "script/translator_symbols_internal.h"
@@ -290,11 +292,7 @@ bool CodeGenerator::bindFixedArguments(const TranslatorValue& object, const Tran
   ArgumentRange declared =
       procedureArguments(context.code->findObject(name, (int)strlen(name), &readOnly), text(member));
   if (declared.fewest < 0 || (n >= declared.fewest && n <= declared.most)) return true;
-  SString counts = SString::valueOf(declared.fewest);
-  if (declared.most > declared.fewest) counts += SString(" to ") + SString::valueOf(declared.most);
-  SString mismatch;
-  mismatch.sprintf("%s.%s() takes %s argument%s, %d given", name, text(member), counts.c_str(),
-                   declared.most == 1 ? "" : "s", n);
+  SString mismatch = argumentMismatch(name, text(member), declared, n);
   if (n < declared.fewest) {
     reportError("%s\n", mismatch.c_str());
     return false;
@@ -1422,7 +1420,9 @@ void CodeGenerator::memberCall(TranslatorValue& result, const TranslatorValue& m
   int e = emptyResultCell(n);
   int a;
   if (member.isConstant) {
-    emit("move s%d,m1\ncall [m1].%s\n", n + e, text(member));
+    // The callee is known only when the call runs: the count goes with it.
+    SString count = n <= MAX_STACK_COUNT ? SString(",#") + SString::valueOf(n) : SString();
+    emit("move s%d,m1\ncall [m1].%s%s\n", n + e, text(member), count.c_str());
     a = e + 1;
   } else {
     emit("move s%d,m2\nmove s%d,m1\ncall [m2].[m1]\n", n + e + 1, n + e);

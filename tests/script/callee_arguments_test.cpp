@@ -6,6 +6,7 @@
 #include "tests/script/compiled_script.h"
 #include "tests/test_support.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -33,7 +34,7 @@ static_assert(paramFieldCountMatches(probeTable));
 
 struct CallCase {
   const char* src;
-  ExtValue result;       // invalid: the script does not compile
+  ExtValue result;       // invalid: the script does not compile, or its call gives invalid
   const char* message;   // the error (no result) or warning expected, or null for none
 };
 
@@ -62,6 +63,14 @@ TEST(CalleeArguments, CallsBindTheArgumentsWrittenFromTheLeft) {
        "Probe.three() takes 3 arguments, 2 given"},
       {"return Probe.three(1, 2, 3);", ExtValue("1|2|3"), nullptr},
       {"return Probe.three(1, 2, 3, 4, 5);", ExtValue("1|2|3"), "Probe.three() takes 3 arguments, 5 given"},
+      // procedures of object values, checked as the call runs: too few call nothing and give invalid
+      {"var p = Probe.*; return typeof(p.three(1, 2));", ExtValue("invalid"), "Probe.three() takes 3 arguments, 2 given"},
+      {"var p = Probe.*; return p.one();", ExtValue::invalid(), "Probe.one() takes 1 argument, 0 given"},
+      {"var p = Probe.*, v = \"v\"; return p.three(1, 2, 3) + v;", ExtValue("1|2|3v"), nullptr},
+      {"var p = Probe.*, v = \"v\"; return p.one(7, 8, 9) + v;", ExtValue("7v"), "Probe.one() takes 1 argument, 3 given"},
+      {"var s = String.*; return s.substr(\"abcdef\", 3);", ExtValue("def"), nullptr},
+      {"var s = String.*, r = 0; for (var i = 0; i < 3; i++) r += s.len(\"ab\", i); return r;", ExtValue(6),
+       "String.len() takes 1 argument, 2 given"},
       // script functions, defined before or after the call
       {"function f(a) { return a; } return f(1, 2);", ExtValue(1), "f() takes 1 argument, 2 given"},
       {"var v = 10; return f(1, 2) + v; function f(a) { return a; }", ExtValue(11), "f() takes 1 argument, 2 given"},
@@ -84,11 +93,14 @@ TEST(CalleeArguments, CallsBindTheArgumentsWrittenFromTheLeft) {
     LogCapture log;
     ExtValue result = script.run(c.src);
     EXPECT_EQ(result, c.result) << c.src << "\n" << log.text();
-    if (c.result.isInvalid()) {
-      EXPECT_TRUE(log.has("ZyloScriptCompiler", "compile", LOG_ERROR, c.message)) << c.src << "\n" << log.text();
+    const bool atRun = strstr(c.src, ".*") != nullptr;
+    if (c.result.isInvalid() || (atRun && c.message && strstr(log.text().c_str(), "[ERROR]"))) {
+      EXPECT_TRUE(log.has(atRun ? "VMachine" : "ZyloScriptCompiler", atRun ? "call" : "compile", LOG_ERROR, c.message))
+          << c.src << "\n" << log.text();
       EXPECT_EQ(probeCalls, 0) << c.src;
     } else if (c.message) {
-      EXPECT_TRUE(log.has("ZyloScriptCompiler", "translate", LOG_WARN, c.message)) << c.src << "\n" << log.text();
+      EXPECT_TRUE(log.has(atRun ? "VMachine" : "ZyloScriptCompiler", atRun ? "call" : "translate", LOG_WARN, c.message))
+          << c.src << "\n" << log.text();
     } else {
       EXPECT_EQ(log.getWarningCount(), 0) << c.src << "\n" << log.text();
     }
