@@ -4,7 +4,9 @@
 // Every cell index is clamped to 0..511. Members of the program's objects are
 // reached through ParamInterface: a read is a get, a write a set, a call a
 // procedure call whose arguments are the top cells (the last one on top) and
-// whose result replaces the top cell.
+// whose result replaces the top cell. A call that carries its argument count
+// (opcodes.h) gets the arguments its procedure declares, from the left: too
+// few call nothing (logged, the result invalid), extra ones are dropped.
 //
 // Code may come from anywhere (scripts, experiment files, network clients), so
 // a run never trusts it: member indices are checked against the object at run

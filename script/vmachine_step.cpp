@@ -790,7 +790,8 @@ void VMachine::callFoundProcedure(VMWord word) {
     // procedure declares, from the left; only a site whose count is the
     // row's keeps the row, so the calls of a kept row need no check.
     const int given = Count == 0 && index >= 0 ? stackArgumentCount(word) : -1;
-    const bool exact = given < 0 || procedureArgumentCount(object->getType(index)) == given;
+    const int declared = given < 0 ? -1 : procedureArgumentCount(object->getType(index));
+    const bool exact = declared < 0 || declared == given;
     if constexpr (M - (M & 1) == MODE_MEMBER_NAME) {
       // The row is kept once the index is kept with a stamp (the cache words end the operand).
       VMWord* cache = position.pc - 2;
