@@ -366,10 +366,11 @@ class VMachine {
   // The call with its callee looked up (and its row kept where it can be).
   template <int M, int Count>
   [[gnu::noinline]] void callFoundProcedure(VMWord word);
-  // The arguments (last first, from arguments on) of a call carrying a
-  // count, given, that is not what procedure index declares in its row: past
-  // the extra ones (warned), or null (logged) for too few.
-  [[gnu::cold]] ExtValue* boundArguments(ParamInterface* object, int index, ExtValue* arguments, int given);
+  // For a call carrying a count, given, that is not what procedure index
+  // declares in its row: the row of its id declaring that many (several rows
+  // may share an id), else the one declaring the most fewer, with arguments
+  // moved past the extra ones (warned); -1 (logged) for too few.
+  [[gnu::cold]] int boundProcedure(ParamInterface* object, int index, ExtValue*& arguments, int given);
   // Reads the Count arguments of the call word's operands B..D into a block
   // (none: the stack's top cell is both) and runs invoke(arguments, result cell).
   template <int Count, typename Invoke>

@@ -799,25 +799,39 @@ void VMachine::callFoundProcedure(VMWord word) {
         cache[0] = reinterpret_cast<VMWord>(object->getProcedureRow(index));
     }
     callWithArguments<Count>(word, [&](ExtValue* arguments, ExtValue* result) {
-      if (index < 0 || (!exact && !(arguments = boundArguments(object, index, arguments, given))))
+      int called = index;
+      if (index < 0 || (!exact && (called = boundProcedure(object, index, arguments, given)) < 0))
         result->setInvalid();
       else
-        callParamInterface(object, index, arguments, result, readOnly);
+        callParamInterface(object, called, arguments, result, readOnly);
     });
   });
 }
 
-ExtValue* VMachine::boundArguments(ParamInterface* object, int index, ExtValue* arguments, int given) {
-  ArgumentRange declared = procedureArguments(object, object->getId(index));
-  if (declared.fewest < 0 || (given >= declared.fewest && given <= declared.most)) return arguments;
-  SString mismatch = argumentMismatch(nameOf(object), idOf(object, index), declared, given);
-  if (given < declared.fewest) {
+int VMachine::boundProcedure(ParamInterface* object, int index, ExtValue*& arguments, int given) {
+  const char* id = object->getId(index);
+  ArgumentRange declared = procedureArguments(object, id);
+  if (declared.fewest < 0) return index;
+  // The row of the id that declares the most arguments up to those given.
+  int best = -1, bestCount = -1;
+  for (int i = 0, count = object->getPropCount(); i < count; i++) {
+    const char* rowId = object->getId(i);
+    int rowCount = rowId && strcmp(rowId, id) == 0 ? procedureArgumentCount(object->getType(i)) : -1;
+    if (rowCount <= given && rowCount > bestCount) {
+      best = i;
+      bestCount = rowCount;
+    }
+  }
+  if (bestCount == given) return best;
+  SString mismatch = argumentMismatch(nameOf(object), id, declared, given);
+  if (best < 0) {
     logPrintf("VMachine", "call", LOG_ERROR, "%s", mismatch.c_str());
-    return nullptr;
+    return -1;
   }
   logPrintf("VMachine", "call", LOG_WARN, "%s: the extra ones are dropped", mismatch.c_str());
-  // Cell 0 holds the last argument: the first `most` ones start past the extra ones.
-  return declared.most > 0 ? arguments + (given - declared.most) : arguments;
+  // Cell 0 holds the last argument: the first ones start past the extra ones.
+  if (bestCount > 0) arguments += given - bestCount;
+  return best;
 }
 
 template <int M, int Count>
