@@ -71,6 +71,8 @@ TEST(CalleeArguments, CallsBindTheArgumentsWrittenFromTheLeft) {
       {"var s = String.*; return s.substr(\"abcdef\", 3);", ExtValue("def"), nullptr},
       {"var s = String.*, r = 0; for (var i = 0; i < 3; i++) r += s.len(\"ab\", i); return r;", ExtValue(6),
        "String.len() takes 1 argument, 2 given"},
+      // an id of several rows: the row declaring the count given
+      {"var v = [3, 1, 2]; v.sort(); return v[0];", ExtValue(1), nullptr},
       // script functions, defined before or after the call
       {"function f(a) { return a; } return f(1, 2);", ExtValue(1), "f() takes 1 argument, 2 given"},
       {"var v = 10; return f(1, 2) + v; function f(a) { return a; }", ExtValue(11), "f() takes 1 argument, 2 given"},
