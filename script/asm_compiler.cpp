@@ -79,6 +79,14 @@ int splitOperands(char* p, char* operands[4]) {
   return count;
 }
 
+// The digits of a call's "#count" (after the '#'), or -1 when they are not a count of 0..MAX_STACK_COUNT.
+int readStackCount(const char* text) {
+  if (!isDigit(*text)) return -1;
+  char* end = nullptr;
+  long count = strtol(text, &end, 10);
+  return *end || count > MAX_STACK_COUNT ? -1 : (int)count;
+}
+
 // The operand of opcode op at position n (of count) that must be a local label, or -1.
 int labelOperand(int op, int count) {
   if (op == OP_JUMP) return 0;
@@ -163,7 +171,16 @@ bool Assembly::instruction(const SString& text, int lineNumber) {
   int at = code->push(0);
   int modes[4] = {0, 0, 0, 0};
   int count = 0;
+  int stackCount = -1;
   for (; count < 4 && operands[count] && *operands[count]; count++) {
+    if (op == OP_CALL && count == 1 && *operands[1] == '#') {
+      stackCount = readStackCount(operands[1] + 1);
+      if (stackCount < 0 || (operands[2] && *operands[2])) {
+        logPrintf("VM", "AsmCompiler", LOG_WARN, "Bad argument: %s", operands[1]);
+        return false;
+      }
+      continue;
+    }
     modes[count] = operand(operands[count]);
     if (modes[count] == BAD_OPERAND) {
       logPrintf("VM", "AsmCompiler", LOG_WARN, "Bad argument: %s", operands[count]);
@@ -184,7 +201,7 @@ bool Assembly::instruction(const SString& text, int lineNumber) {
               operands[label]);
     return false;
   }
-  (*code)[at] = makeInstruction(op, modes[0], modes[1], modes[2], modes[3]);
+  (*code)[at] = makeInstruction(op, modes[0], modes[1], modes[2], stackCount < 0 ? modes[3] : STACK_COUNT_MARK + stackCount);
   return true;
 }
 

@@ -10,10 +10,17 @@
 
 #include "foundation/log/log.h"
 #include "foundation/files/virt_file.h"
+#include "foundation/param/param_interface.h"
+#include "foundation/param/procedure_signature.h"
+#include "script/callee_arguments_internal.h"
+#include "script/opcodes.h"
 #include "script/translator_context_internal.h"
+#include "script/vm_code.h"
 #include "script/translator_symbols_internal.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 
 namespace {
 
@@ -276,6 +283,30 @@ void CodeGenerator::dropCallCells(int k) {
   if (k <= 0) return;
   emit("add %d,m0\nxmove s%d,s0\n", k, -k);
   symbols.depth += k;
+}
+
+bool CodeGenerator::bindFixedArguments(const TranslatorValue& object, const TranslatorValue& member, int& n) {
+  if (!member.isConstant || !context.code || strchr(text(member), ':')) return true;
+  int readOnly = 0;
+  const char* name = text(object);
+  ArgumentRange declared =
+      procedureArguments(context.code->findObject(name, (int)strlen(name), &readOnly), text(member));
+  if (declared.fewest < 0 || (n >= declared.fewest && n <= declared.most)) return true;
+  SString mismatch = argumentMismatch(name, text(member), declared, n);
+  if (n < declared.fewest) {
+    reportError("%s\n", mismatch.c_str());
+    return false;
+  }
+  logPrintf("CodeGenerator", "fixedMemberCall", LOG_WARN, "%s: the extra ones are dropped", mismatch.c_str());
+  n = dropExtraArguments(n, declared.most);
+  return true;
+}
+
+int CodeGenerator::dropExtraArguments(int n, int kept) {
+  kept = std::max(kept, 1);
+  emitAdd(n - kept);
+  symbols.depth += n - kept;
+  return kept;
 }
 
 // --- Statements ---
@@ -1061,6 +1092,16 @@ void CodeGenerator::functionCall(TranslatorValue& result, const TranslatorValue&
                                  const TranslatorValue& arguments) {
   position();
   int n = arguments.labelId;
+  int declared = symbols.functionParameterCount(nameOf(function));
+  if (declared >= 0 && n > declared) {
+    logPrintf("CodeGenerator", "functionCall", LOG_WARN, "%s() takes %d argument%s, %d given: the extra ones are dropped",
+              text(function), declared, declared == 1 ? "" : "s", n);
+    n = dropExtraArguments(n, declared);
+  }
+  for (; n < declared; n++) {
+    emit("push null\n");
+    symbols.depth--;
+  }
   if (n == 0) {
     emit("dec m0\n");
     symbols.depth--;
@@ -1225,10 +1266,11 @@ void CodeGenerator::fixedMemberRead(TranslatorValue& result, const TranslatorVal
 
 // expr_special_ident -> OBJNAME '.' member '(' arguments ')'
 // incobject -> OBJNAME '.' member '(' arguments ')'
-void CodeGenerator::fixedMemberCall(TranslatorValue& result, const TranslatorValue& object,
+bool CodeGenerator::fixedMemberCall(TranslatorValue& result, const TranslatorValue& object,
                                     const TranslatorValue& member, const TranslatorValue& arguments) {
   position();
   int n = arguments.labelId;
+  if (!bindFixedArguments(object, member, n)) return false;
   int e = emptyResultCell(n);
   int c = 0;
   if (member.isConstant) {
@@ -1239,6 +1281,7 @@ void CodeGenerator::fixedMemberCall(TranslatorValue& result, const TranslatorVal
   }
   dropCallCells(c + n + e - 1);
   result.setPushed();
+  return true;
 }
 
 // expr_special_ident -> OBJNAME ARROW member_name
@@ -1377,7 +1420,9 @@ void CodeGenerator::memberCall(TranslatorValue& result, const TranslatorValue& m
   int e = emptyResultCell(n);
   int a;
   if (member.isConstant) {
-    emit("move s%d,m1\ncall [m1].%s\n", n + e, text(member));
+    // The callee is known only when the call runs: the count goes with it.
+    SString count = n <= MAX_STACK_COUNT ? SString(",#") + SString::valueOf(n) : SString();
+    emit("move s%d,m1\ncall [m1].%s%s\n", n + e, text(member), count.c_str());
     a = e + 1;
   } else {
     emit("move s%d,m2\nmove s%d,m1\ncall [m2].[m1]\n", n + e + 1, n + e);

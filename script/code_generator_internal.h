@@ -162,7 +162,9 @@ class CodeGenerator {
   void logicalNot(TranslatorValue& result, const TranslatorValue& e);
   void negate(TranslatorValue& result, const TranslatorValue& e);
   void parenthesized(TranslatorValue& result, const TranslatorValue& e);
-  // name(arguments): the function stores its result in the last argument's cell.
+  // name(arguments): the function stores its result in the last argument's
+  // cell. A function of this text gets its parameters from the left: extra
+  // arguments dropped (with a warning), missing ones null.
   void functionCall(TranslatorValue& result, const TranslatorValue& function,
                     const TranslatorValue& arguments);
   void indirectCall(TranslatorValue& result, const TranslatorValue& function,
@@ -188,7 +190,10 @@ class CodeGenerator {
   void memberId(TranslatorValue& result, const TranslatorValue& object, const TranslatorValue& id);
   void fixedMemberRead(TranslatorValue& result, const TranslatorValue& object,
                        const TranslatorValue& member);
-  void fixedMemberCall(TranslatorValue& result, const TranslatorValue& object,
+  // A procedure whose property table row is known gets its arguments from
+  // the left: fewer than it declares abort the translation, extra ones are
+  // dropped with a warning.
+  bool fixedMemberCall(TranslatorValue& result, const TranslatorValue& object,
                        const TranslatorValue& member, const TranslatorValue& arguments);
   void fixedArrowGet(TranslatorValue& result, const TranslatorValue& object, const TranslatorValue& key);
   void fixedKeyGet(TranslatorValue& result, const TranslatorValue& object, const TranslatorValue& key);
@@ -271,6 +276,12 @@ class CodeGenerator {
   int emptyResultCell(int n);
   // Drops k cells after a call and moves its result into the lowest of them.
   void dropCallCells(int k);
+  // The arguments of a call of a fixed object's procedure, n of them, bound
+  // to what its row declares (fixedMemberCall); false after the error.
+  bool bindFixedArguments(const TranslatorValue& object, const TranslatorValue& member, int& n);
+  // Drops the last of n pushed arguments past the kept ones (at least one
+  // cell stays, for the result); returns the count left.
+  int dropExtraArguments(int n, int kept);
   // Key access: pre- and post-increment (post: the old value stays).
   void keyIncrement(const TranslatorValue& key, const char* instruction, bool post);
 

@@ -92,3 +92,19 @@ constexpr VMWord makeInstruction(int opcode, int mode1, int mode2, int mode3, in
 constexpr int instructionOpcode(VMWord word) { return static_cast<int32_t>(word) >> 24; }
 // Mode of operand n (0..3).
 constexpr int instructionMode(VMWord word, int n) { return (static_cast<int32_t>(word) >> (18 - 6 * n)) & 63; }
+
+// A call whose arguments are on the stack may carry their count, written
+// "call target,#count": its last mode field holds STACK_COUNT_MARK + count
+// (a bit no mode sets) and no operand word follows. The machine checks the
+// count against what the procedure declares; a call without it is not checked.
+constexpr int STACK_COUNT_MARK = 32;
+constexpr int MAX_STACK_COUNT = 31;
+// The count a call word carries, or -1.
+constexpr int stackArgumentCount(VMWord word) {
+  int field = instructionMode(word, 3);
+  return instructionOpcode(word) == OP_CALL && instructionMode(word, 1) == MODE_NONE && (field & STACK_COUNT_MARK)
+             ? field - STACK_COUNT_MARK
+             : -1;
+}
+// The word without its count: the form of the machine's fused instruction runs.
+constexpr VMWord withoutStackCount(VMWord word) { return stackArgumentCount(word) < 0 ? word : word & ~VMWord(63); }

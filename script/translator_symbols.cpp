@@ -24,6 +24,11 @@ int TranslatorSymbols::visibleLocalPosition(const SString& name) const {
   return position;
 }
 
+int TranslatorSymbols::functionParameterCount(const SString& name) const {
+  auto found = functionParameters.find(std::string(name.c_str(), name.len()));
+  return found == functionParameters.end() ? -1 : found->second;
+}
+
 void TranslatorSymbols::dropLocals(int d) {
   while (!locals.empty() && locals.back().position < d) locals.pop_back();
   depth = d;

@@ -53,8 +53,13 @@ class TranslatorSymbols {
   // has a meaning that the new definition may not hide.
   bool checkDefinition(const SString& name, DefinitionKind kind) const;
 
+  // The parameters of a function that the text defines, or -1.
+  int functionParameterCount(const SString& name) const;
+
   int depth = 0;
   LoopStack loops;
+  // Name -> parameter count of the text's functions, found before the parse.
+  std::map<std::string, int> functionParameters;
 
  private:
   struct Local {

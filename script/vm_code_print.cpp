@@ -81,6 +81,7 @@ const VMWord* VMCode::printInstruction(const VMWord* address) const {
     }
     printOperand(mode, p);
   }
+  if (int count = stackArgumentCount(word); count >= 0) printf(",#%d", count);
   printf("\n");
   return p;
 }

@@ -4,7 +4,9 @@
 // Every cell index is clamped to 0..511. Members of the program's objects are
 // reached through ParamInterface: a read is a get, a write a set, a call a
 // procedure call whose arguments are the top cells (the last one on top) and
-// whose result replaces the top cell.
+// whose result replaces the top cell. A call that carries its argument count
+// (opcodes.h) gets the arguments its procedure declares, from the left: too
+// few call nothing (logged, the result invalid), extra ones are dropped.
 //
 // Code may come from anywhere (scripts, experiment files, network clients), so
 // a run never trusts it: member indices are checked against the object at run
@@ -374,6 +376,11 @@ class VMachine {
   // The call with its callee looked up (and its row kept where it can be).
   template <int M, int Count>
   [[gnu::noinline]] void callFoundProcedure(VMWord word);
+  // For a call carrying a count, given, that is not what procedure index
+  // declares in its row: the row of its id declaring that many (several rows
+  // may share an id), else the one declaring the most fewer, with arguments
+  // moved past the extra ones (warned); -1 (logged) for too few.
+  [[gnu::cold]] int boundProcedure(ParamInterface* object, int index, ExtValue*& arguments, int given);
   // Reads the Count arguments of the call word's operands B..D into a block
   // (none: the stack's top cell is both) and runs invoke(arguments, result cell).
   template <int Count, typename Invoke>

@@ -8,6 +8,7 @@
 #include "foundation/value/int32_arithmetic.h"
 #include "foundation/log/log.h"
 #include "foundation/param/param.h"
+#include "foundation/param/procedure_signature.h"
 #include "script/classes/function_reference_object.h"
 #include "script/classes/ref_object.h"
 #include "script/vm_code.h"
@@ -785,19 +786,52 @@ template <int M, int Count>
 template <int M, int Count>
 void VMachine::callFoundProcedure(VMWord word) {
   withMember<M>([this, word](ParamInterface* object, int index, bool readOnly) __attribute__((always_inline)) {
+    // A call that carries its argument count gets the arguments its
+    // procedure declares, from the left; only a site whose count is the
+    // row's keeps the row, so the calls of a kept row need no check.
+    const int given = Count == 0 && index >= 0 ? stackArgumentCount(word) : -1;
+    const int declared = given < 0 ? -1 : procedureArgumentCount(object->getType(index));
+    const bool exact = declared < 0 || declared == given;
     if constexpr (M - (M & 1) == MODE_MEMBER_NAME) {
       // The row is kept once the index is kept with a stamp (the cache words end the operand).
       VMWord* cache = position.pc - 2;
-      if (index >= 0 && cache[1] > INDEX_MASK && cache[0] == 0)
+      if (index >= 0 && exact && cache[1] > INDEX_MASK && cache[0] == 0)
         cache[0] = reinterpret_cast<VMWord>(object->getProcedureRow(index));
     }
     callWithArguments<Count>(word, [&](ExtValue* arguments, ExtValue* result) {
-      if (index < 0)
+      int called = index;
+      if (index < 0 || (!exact && (called = boundProcedure(object, index, arguments, given)) < 0))
         result->setInvalid();
       else
-        callParamInterface(object, index, arguments, result, readOnly);
+        callParamInterface(object, called, arguments, result, readOnly);
     });
   });
+}
+
+int VMachine::boundProcedure(ParamInterface* object, int index, ExtValue*& arguments, int given) {
+  const char* id = object->getId(index);
+  ArgumentRange declared = procedureArguments(object, id);
+  if (declared.fewest < 0) return index;
+  // The row of the id that declares the most arguments up to those given.
+  int best = -1, bestCount = -1;
+  for (int i = 0, count = object->getPropCount(); i < count; i++) {
+    const char* rowId = object->getId(i);
+    int rowCount = rowId && strcmp(rowId, id) == 0 ? procedureArgumentCount(object->getType(i)) : -1;
+    if (rowCount <= given && rowCount > bestCount) {
+      best = i;
+      bestCount = rowCount;
+    }
+  }
+  if (bestCount == given) return best;
+  SString mismatch = argumentMismatch(nameOf(object), id, declared, given);
+  if (best < 0) {
+    logPrintf("VMachine", "call", LOG_ERROR, "%s", mismatch.c_str());
+    return -1;
+  }
+  logPrintf("VMachine", "call", LOG_WARN, "%s: the extra ones are dropped", mismatch.c_str());
+  // Cell 0 holds the last argument: the first ones start past the extra ones.
+  if (bestCount > 0) arguments += given - bestCount;
+  return best;
 }
 
 template <int M, int Count>
@@ -2345,7 +2379,12 @@ template <bool Counted, int Previous, typename Part, typename... Rest>
       return false;
     }
   }
-  if (*pc != Part::word) return false;
+  // A call's argument count is no part of its fused form.
+  if constexpr (instructionOpcode(Part::word) == OP_CALL) {
+    if (withoutStackCount(*pc) != Part::word) return false;
+  } else if (*pc != Part::word) {
+    return false;
+  }
   auto& slot = *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(pc) + toEntry);
   VMWord* next = Part::run(vm, pc + 1, Part::word, range, slot);
   if (!next) return false;
@@ -2540,7 +2579,7 @@ template <int Pushes, bool Remainder, bool Statement>
   using Layout = QuickCallLayout<Pushes, Remainder, Statement>;
   constexpr int before = Layout::before, at = Layout::at, end = Layout::end;
   if ((Pushes && (pc[4] != PUSH_CELL(PART_WORD) || pc[at] != TO_REGISTER(PART_WORD))) ||
-      (Remainder && pc[8] != MOD_CELL(PART_WORD)) || pc[at + 4] != CALL_ON_CELL(PART_WORD) ||
+      (Remainder && pc[8] != MOD_CELL(PART_WORD)) || withoutStackCount(pc[at + 4]) != CALL_ON_CELL(PART_WORD) ||
       (Statement ? pc[at + 9] != DROP_CELLS(PART_WORD) || pc[at + 12] != XMOVE_CELL(PART_WORD)
                  : pc[at + 9] != DROP_CELL(PART_WORD) || pc[at + 11] != MOVE_CELL(PART_WORD)))
     return 0;
@@ -3035,6 +3074,7 @@ template <bool Counted, typename First, typename... Rest>
 constexpr int operandWordsOf(VMWord word, int* badMode = nullptr) {
   int words = 0;
   for (int n = 0; n < 4; n++) {
+    if (n == 3 && stackArgumentCount(word) >= 0) break;
     int count = operandWordCount(instructionMode(word, n));
     if (count < 0) {
       if (badMode) *badMode = instructionMode(word, n);
@@ -3285,7 +3325,7 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
   // Those of this first handler are ordered by their second part's word.
   const int* first = sequencesByStart.data() + sequencesOfHandler[index];
   const int* last = sequencesByStart.data() + sequencesOfHandler[index + 1];
-  const VMWord secondWord = *second;
+  const VMWord secondWord = withoutStackCount(*second);
   const int* candidate = std::lower_bound(
       first, last, secondWord, [](int sequence, VMWord key) { return pureSequences[sequence].parts[1].word < key; });
   for (; candidate != last && pureSequences[*candidate].parts[1].word == secondWord; ++candidate) {
@@ -3295,7 +3335,7 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
     int n = 1;
     for (; n < layout.length; n++) {
       const SequencePart& part = pureSequences[i].parts[n];
-      if (after >= code->end() || *after != part.word || layout.operandWords[n] >= code->end() - after ||
+      if (after >= code->end() || withoutStackCount(*after) != part.word || layout.operandWords[n] >= code->end() - after ||
           handlerIndex(part.word) != part.handler)
         break;
       after += 1 + layout.operandWords[n];

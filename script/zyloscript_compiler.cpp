@@ -3,6 +3,7 @@
 
 #include "foundation/log/log.h"
 #include "foundation/files/string_file.h"
+#include "script/callee_arguments_internal.h"
 #include "script/translator_context_internal.h"
 #include "script/vm_code.h"
 #include "script/zyloscript_parser_internal.h"
@@ -36,6 +37,7 @@ bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString
   context.err = &err;
   context.input = &input;
   context.code = code;
+  context.symbols.functionParameters = scanFunctionParameters(inText, code);
 
   context.enable();
   int result = ZyloScriptParser::parse(context);

@@ -279,7 +279,7 @@ incobject: IDENT { if (!tx.gen.incrementObjectName($$, $1)) YYABORT; }
 | '(' expr ')' { tx.gen.incrementObjectParenthesized($$, $2); }
 | IDENT '(' arguments ')' { tx.gen.functionCall($$, $1, $3); }
 | OBJNAME '.' member { tx.gen.fixedMemberRead($$, $1, $3); }
-| OBJNAME '.' member '(' arguments ')' { tx.gen.fixedMemberCall($$, $1, $3, $5); }
+| OBJNAME '.' member '(' arguments ')' { if (!tx.gen.fixedMemberCall($$, $1, $3, $5)) YYABORT; }
 | OBJNAME ARROW member_name { tx.gen.fixedArrowGet($$, $1, $3); }
 | OBJNAME '[' expr ']' { tx.gen.fixedKeyGet($$, $1, $3); }
 | incobject '.' member { tx.gen.memberRead($$, $3); }
@@ -356,7 +356,7 @@ expr_special_ident: CONSTANT { $$.setConstant($1.value); }
 | OBJNAME '.' member plusminus { tx.gen.fixedMemberPostIncrement($$, $1, $3, $4); }
 | OBJNAME '.' '*' { tx.gen.fixedObject($$, $1); }
 | OBJNAME '.' member '=' expr { tx.gen.fixedMemberAssign($$, $1, $3, $5); }
-| OBJNAME '.' member '(' arguments ')' { tx.gen.fixedMemberCall($$, $1, $3, $5); }
+| OBJNAME '.' member '(' arguments ')' { if (!tx.gen.fixedMemberCall($$, $1, $3, $5)) YYABORT; }
 | OBJNAME ARROW member_name { tx.gen.fixedArrowGet($$, $1, $3); }
 | OBJNAME '[' expr ']' { tx.gen.fixedKeyGet($$, $1, $3); }
 | '&' OBJNAME '.' member { tx.gen.fixedMemberReference($$, $2, $4); }

@@ -775,7 +775,7 @@ constexpr int RO = PARAM_READONLY | PARAM_NOTSAVED;
 
 // ORDER GUIELEMENT MEMBERS: scripts and saved shows number them in this order.
 constexpr ParamEntry elementTable[] = {
-    {"GUIElement", 1, 63, "GUIElement", "GUI element", 0, nullptr, nullptr, nullptr},
+    {"GUIElement", 1, 64, "GUIElement", "GUI element", 0, nullptr, nullptr, nullptr},
     {"name", 0, NS, "Name", "s", 0, get_name, set_name, nullptr},
     {"text", 0, NS, "Text", "s", 0, get_text, set_text, nullptr},
     {"image", 0, NS, "Image", "x", 0, get_image, set_image, nullptr},
@@ -824,6 +824,8 @@ constexpr ParamEntry elementTable[] = {
     {"setAutolayout", 0, NS, "Define automatic layout",
      "p(f x,f y,f width,f height,f rel_x,f rel_y,f rel_width,f_rel_height)", 0, p_setAutolayout, nullptr,
      "rel_* values refer to the parent element's dimensions"},
+    {"setAutolayout", 0, NS, "Define automatic layout", "p(oRectangle factors,oRectangle offsets)", 0,
+     p_setAutolayout, nullptr, "factors refer to the parent element's dimensions"},
     {"minimal_rect", 0, RO, "Minimal size", "oRectangle", 0, get_minimal_rect, nullptr, nullptr},
     {"font", 0, NS, "Font", "d 0 5 ~Small~Small bold~Standard~Big~Outline~Bold", 0, get_zero, set_font, nullptr},
     {"selected", 0, NS, "Selection state", "d", 0, get_selected, set_selected, nullptr},

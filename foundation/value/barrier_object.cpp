@@ -2,8 +2,10 @@
 #include "foundation/value/barrier_object.h"
 
 #include "foundation/log/log.h"
+#include "foundation/param/procedure_signature.h"
 #include "foundation/platform/running_state.h"
 #include "foundation/value/value_serializer_hook.h"
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -29,24 +31,6 @@ ExtValue copyThroughText(const ExtValue& value) {
 ExtObject objectThroughText(const ExtObject& object) {
   ExtValue copy = copyThroughText(ExtValue(object));
   return copy.getType() == TypeObject ? copy.asObject() : ExtObject();
-}
-
-// Number of arguments in a procedure type "p[ ][result]([arguments])": the
-// comma-separated items between the parentheses (0 without any).
-int argumentCount(const char* type) {
-  const char* open = type ? strchr(type, '(') : nullptr;
-  if (!open) return 0;
-  int count = 0;
-  bool item = false;
-  for (const char* p = open + 1; *p && *p != ')'; p++) {
-    if (*p == ',') {
-      count++;
-      item = false;
-    } else if (*p != ' ') {
-      item = true;
-    }
-  }
-  return count + ((item || count > 0) ? 1 : 0);
 }
 
 }  // namespace
@@ -96,7 +80,7 @@ void BarrierObject::call(int i, ExtValue* arguments, ExtValue* result) {
   if (!allowed(i, CALLING)) return;
   // Containers must not be shared with the other simulator's thread; other
   // arguments pass as they are.
-  int count = arguments ? argumentCount(target->getType(i)) : 0;
+  int count = arguments ? std::max(procedureArgumentCount(target->getType(i)), 0) : 0;
   std::vector<ExtValue> copies;
   for (int k = 0; k < count; k++) {
     const ExtValue& argument = arguments[k];

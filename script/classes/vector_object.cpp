@@ -58,6 +58,10 @@ void p_sort(void* object, ExtValue* arguments, ExtValue* result) {
   self(object)->sort(arguments[0]);
   result->setNull();
 }
+void p_sortNatural(void* object, ExtValue*, ExtValue* result) {
+  self(object)->sort(ExtValue());
+  result->setNull();
+}
 void get_iterator(void* object, ExtValue* result) {
   result->setObject(VectorIterator::makeDynamicObject(new VectorIterator(self(object))));
 }
@@ -66,7 +70,7 @@ void p_clone(void* object, ExtValue*, ExtValue* result) {
 }
 
 constexpr ParamEntry vectorTable[] = {
-    {"Vector", 1, 15, "Vector",
+    {"Vector", 1, 16, "Vector",
      "Vector is a list of values indexed from 0 (the first element is at position 0).\n"
      "Several dimensions are made by nesting vectors: a vector of vectors is a two-dimensional array.\n"
      "A vector can be written as a bracket literal and walked with for-in.\n"
@@ -104,6 +108,8 @@ constexpr ParamEntry vectorTable[] = {
      "function compareLastDigit(a,b) {return (a%10)<(b%10);}\n"
      "var v=[16,23,35,42,54,61];\n"
      "v.sort(function compareLastDigit);"},
+    {"sort", 0, PARAM_INSTANCEMEMBER, "Sort elements (in place)", "p()", 0, p_sortNatural, nullptr,
+     "in the \"natural\" sorting order (depending on element type)"},
     {"iterator", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Iterator", "o", 0, get_iterator, nullptr, nullptr},
     {"clone", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Create a clone", "p oVector()", 0, p_clone, nullptr,
      "The resulting clone is a shallow copy (contains the same object references as the original). "

@@ -177,6 +177,11 @@ TEST_F(Assembled, ErrorsInvalidateTheCode) {
       {"jump 5", "Jump target is not a local label at line 1: 5"},
       {"jump :f", "Jump target is not a local label at line 1: :f"},
       {"if m1,==,m2,m3", "Jump target is not a local label at line 1: m3"},
+      {"call :f,#32", "Bad argument: #32"},
+      {"call :f,#-1", "Bad argument: #-1"},
+      {"call :f,#2x", "Bad argument: #2x"},
+      {"call :f,#2,m1", "Bad argument: #2"},
+      {"call :f,m1,#2", "Bad argument: #2"},
   };
   for (const Case& c : cases) {
     LogCapture log;
@@ -187,6 +192,21 @@ TEST_F(Assembled, ErrorsInvalidateTheCode) {
     EXPECT_EQ(log.entries()[1].text, "Compile error");
     EXPECT_EQ(log.entries()[1].level, LOG_WARN);
   }
+}
+
+// A call's count of stack arguments rides in its last mode field, with no operand word.
+TEST_F(Assembled, CallCarriesItsArgumentCount) {
+  ASSERT_EQ(assemble(":f\ncall :f,#3\ncall :f,#0\ncall :f"), VMCode::COMPILED);
+  const VMWord plain = makeInstruction(OP_CALL, MODE_FUNCTION, 0, 0, 0);
+  EXPECT_EQ(code[0], plain + STACK_COUNT_MARK + 3);
+  EXPECT_EQ(code[4], plain + STACK_COUNT_MARK);
+  EXPECT_EQ(code[8], plain);
+  EXPECT_EQ(stackArgumentCount(code[0]), 3);
+  EXPECT_EQ(stackArgumentCount(code[4]), 0);
+  EXPECT_EQ(stackArgumentCount(code[8]), -1);
+  EXPECT_EQ(withoutStackCount(code[0]), plain);
+  // a fourth operand of another instruction is no count
+  EXPECT_EQ(stackArgumentCount(makeInstruction(OP_SETIF, MODE_OFFSET, MODE_CONDITION, MODE_OFFSET, MODE_OFFSET)), -1);
 }
 
 TEST_F(Assembled, ReassemblyDiscardsThePreviousContent) {

@@ -171,6 +171,8 @@ TEST_F(NativeCallSites, ASiteCallsWhatAFreshSiteCalls) {
   quickCalls = 0;
   for (const char* text : {"push 0\ncall [m3].f,7\npop m1\npush 0\ncall [m3].tag\npop m2\nreturn",
                            "push 7\ncall [m3].times\npop m1\npush \"4\"\ncall [m3].times\npop m2\nreturn",
+                           "push 7\ncall [m3].times,#1\npop m1\npush \"4\"\ncall [m3].times,#1\npop m2\nreturn",
+                           "push 7\npush 8\ncall [m3].times,#2\npop m1\ninc m0\nreturn",
                            "push 0\ncall [m3].times,7\npop m1\npush 0\ncall [m3].times,\"4\"\npop m2\nreturn",
                            "move 5,m1\npush 0\ncall [m3].times,m1\npop m2\npush 0\ncall [m3].times,m4\npop m1\nreturn"})
     expectFreshCalls(text);

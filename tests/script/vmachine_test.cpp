@@ -1634,6 +1634,8 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
     return text;
   };
   const std::string quickCalls = withProcedure("twice"), plainCalls = withProcedure("double");
+  // The same calls carrying their argument count, as the translator writes them.
+  const std::string countedCalls = withProcedure("twice,#1");
   std::string quickCallsThroughM2 = quickCalls;  // the object kept in m2 instead of m1
   for (size_t at; (at = quickCallsThroughM2.find("m1")) != std::string::npos;) quickCallsThroughM2[at + 1] = '2';
   // A compiled loop over s0 = 0..4 adding the quick getter q.f3 of q = Q in s1, then Q.f3 into m8, to m7.
@@ -1807,6 +1809,8 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 28},
       {"the object of a variable's quick call", quickCalls.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_REGISTER), 28,
        plain(OP_XMOVE, MODE_OFFSET, MODE_REGISTER), 28},
+      {"a variable's quick call carrying its count", countedCalls.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET),
+       28, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 28},
       {"a variable's call without a quick form", plainCalls.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 28,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 28},
       {"a vector's get and its result moved", vectorLoop.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,

@@ -249,8 +249,8 @@ TEST(ZyloScriptTranslation, ObjectValueMembers) {
        "inc [m1].[m2]\nmove [m1].[m2],s0\ninc m0\npush s0\npush 1\nmove s1,m1\nmove m[m0++],m2\n"
        "move [m1].[m2],s0\ndec [m1].[m2]\ninc m0\nadd 1,m0\n"},
       {"var o; o.f(); o.f(1, 2); o.[1]();",
-       "push invalid\npush s0\ndec m0\nmove s1,m1\ncall [m1].f\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s0\n"
-       "push 1\npush 2\nmove s2,m1\ncall [m1].f\nadd 2,m0\nxmove s-2,s0\ninc m0\npush s0\npush 1\n"
+       "push invalid\npush s0\ndec m0\nmove s1,m1\ncall [m1].f,#0\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s0\n"
+       "push 1\npush 2\nmove s2,m1\ncall [m1].f,#2\nadd 2,m0\nxmove s-2,s0\ninc m0\npush s0\npush 1\n"
        "dec m0\nmove s2,m2\nmove s1,m1\ncall [m2].[m1]\nadd 2,m0\nxmove s-2,s0\ninc m0\nadd 1,m0\n"},
       {"var o; &(o).x; &(o).[1];",
        "push invalid\npush s0\ncall Ref.newO,s0,\"x\"\ninc m0\npush s0\npush 1\ncall Ref.newO,s1,s0\n"
@@ -286,7 +286,7 @@ TEST_F(CollidingNames, ANameWhereAMemberOrKeyStandsIsThatName) {
        "push show.ShowManager:show\ninc m0\ndec m0\ncall :f\nmove s0,show.f\ninc m0\n"},
       {"var o; o.show; o.String = 1; o.show(); ++o.show.String;",
        "push invalid\npush s0\nmove s0,m1\nmove [m1].show,s0\ninc m0\npush s0\npush 1\nmove s1,m1\n"
-       "move m[m0++],s0\nmove s0,[m1].String\ninc m0\npush s0\ndec m0\nmove s1,m1\ncall [m1].show\n"
+       "move m[m0++],s0\nmove s0,[m1].String\ninc m0\npush s0\ndec m0\nmove s1,m1\ncall [m1].show,#0\n"
        "add 1,m0\nxmove s-1,s0\ninc m0\npush s0\nmove s0,m1\nmove [m1].show,s0\nmove s0,m1\n"
        "inc [m1].String\nmove [m1].String,s0\ninc m0\nadd 1,m0\n"},
       {"var o; &(o).ShowManager; o.ShowManager:show;",
@@ -321,7 +321,7 @@ TEST(ZyloScriptTranslation, PrefixIncrementTargets) {
       {"var o; ++(o).x;", "push invalid\npush s0\nmove s0,m1\ninc [m1].x\nmove [m1].x,s0\ninc m0\nadd 1,m0\n"},
       {"++f().x;", "dec m0\ncall :f\nmove s0,m1\ninc [m1].x\nmove [m1].x,s0\ninc m0\n"},
       {"var o; ++o.f(1).x;",
-       "push invalid\npush s0\npush 1\nmove s1,m1\ncall [m1].f\nadd 1,m0\nxmove s-1,s0\nmove s0,m1\ninc [m1].x\n"
+       "push invalid\npush s0\npush 1\nmove s1,m1\ncall [m1].f,#1\nadd 1,m0\nxmove s-1,s0\nmove s0,m1\ninc [m1].x\n"
        "move [m1].x,s0\ninc m0\nadd 1,m0\n"},
       {"var i; ++i++;", "FAILED"},
   };

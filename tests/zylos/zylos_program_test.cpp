@@ -116,6 +116,20 @@ TEST_F(Zylos, ArgumentsRunAsCommandLines) {
   EXPECT_EQ(r.err, "");
 }
 
+// The caller's variable is never taken for a missing argument; extra ones are dropped.
+TEST_F(Zylos, CallsBindTheArgumentsWrittenFromTheLeft) {
+  writeQuietStandard();
+  Result r = runLines({"var a = \"local\"; CLI.println(String.left(5));", "CLI.println(String.len(\"ab\", 3));",
+                       "function f(a) { return a; } CLI.println(f(1, 2));"});
+  EXPECT_FALSE(contains(r.out, "local\n")) << r.out;
+  EXPECT_TRUE(contains(r.out, "[ERROR] ZyloScriptCompiler.compile: compile error")) << r.out;
+  EXPECT_TRUE(contains(r.out, "String.left() takes 2 arguments, 1 given")) << r.out;
+  EXPECT_TRUE(contains(r.out, "[WARN] ZyloScriptCompiler.translate: String.len() takes 1 argument, 2 given")) << r.out;
+  EXPECT_TRUE(endsWith(r.out, "\n2\n[WARN] ZyloScriptCompiler.translate: f() takes 1 argument, 2 given: the extra ones "
+                              "are dropped (command-line input line 1)\n1\n"))
+      << r.out;
+}
+
 TEST_F(Zylos, QuitStopsTheArgumentsAndSkipsTheShell) {
   writeQuietStandard();
   Result r = run({"-i", "CLI.println(\"first\");", "-q", "CLI.println(\"never\");"}, "CLI.println(\"stdin\");\n");

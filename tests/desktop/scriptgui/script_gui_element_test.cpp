@@ -33,14 +33,14 @@ TEST_F(GUIElementTest, TheTableListsEveryMemberInOrderWithItsReadOnlyOnes) {
       "name", "text", "image", "tex_margin", "border_margin", "bgcolor", "fgcolor", "align", "valign", "x", "y",
       "width", "height", "tooltip", "row_height", "addItem", "insertItem", "getItem", "setItem", "getItemRect",
       "getItemGUI", "removeItem", "removeAllItems", "items", "item_count", "item_display", "item_layout", "rect",
-      "absolute_rect", "setRect", "setPos", "transform", "setAutolayout", "minimal_rect", "font", "selected",
+      "absolute_rect", "setRect", "setPos", "transform", "setAutolayout", "setAutolayout", "minimal_rect", "font", "selected",
       "data", "mode", "enabled", "autorepeat", "style", "feedback", "userdata", "visible", "addTo",
       "scrollIntoView", "scroll_x", "scroll_y", "scroll_w", "scroll_h", "page_w", "page_h", "focus", "edit",
       "orient", "min", "max", "animSetBegin", "animSetEnd", "startAnimation", "gui_owner", "gui_owner_item", "gui"};
   const std::vector<std::string> readOnly = {"minimal_rect", "orient", "gui_owner", "gui_owner_item", "gui"};
   Param& table = ScriptGUIElement::getStaticParam();
-  ASSERT_EQ(table.getPropCount(), 63);
-  for (int i = 0; i < 63; i++) {
+  ASSERT_EQ(table.getPropCount(), 64);
+  for (int i = 0; i < 64; i++) {
     EXPECT_EQ(table.getId(i), ids[i]) << i;
     const bool ro = std::find(readOnly.begin(), readOnly.end(), ids[i]) != readOnly.end();
     EXPECT_EQ((table.getFlags(i) & PARAM_READONLY) != 0, ro) << ids[i];

@@ -3,9 +3,11 @@
 
 #include "foundation/value/error_object.h"
 #include "foundation/log/log.h"
+#include "foundation/param/procedure_signature.h"
 #include "foundation/param/simple_abstract_param.h"
 #include "tests/script/loopback_http_server.h"
 #include "tests/sim/simulator_files.h"
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -14,6 +16,14 @@
 #include <vector>
 
 namespace {
+
+// count arguments of every kind: 1, "a", null, 1, ...
+std::string argumentList(int count) {
+  const char* const values[] = {"1", "\"a\"", "null"};
+  std::string list;
+  for (int k = 0; k < count; k++) list += std::string(k ? ", " : "") + values[k % 3];
+  return list;
+}
 
 class ScriptClasses : public SimulatorScripts {
  protected:
@@ -42,7 +52,10 @@ TEST_F(ScriptClasses, EveryMemberReachedThroughItsClassWithoutAnObject) {
       bool procedure = row->type && row->type[0] == 'p';
       std::vector<std::string> statements;
       if (procedure) {
-        statements = {"return " + member + "();", "return " + member + "(1, \"a\", null);"};
+        // The arguments it declares, and one more, which is dropped.
+        int declared = std::max(procedureArgumentCount(row->type), 0);
+        statements = {"return " + member + "(" + argumentList(declared) + ");",
+                      "return " + member + "(" + argumentList(declared + 1) + ");"};
       } else {
         statements = {"return " + member + ";"};
         if (!(row->flags & PARAM_READONLY)) statements.push_back(member + " = 1; return " + member + ";");

@@ -1,0 +1,122 @@
+// tests/script/callee_arguments_test.cpp - calls bind their arguments from the left, whatever their count.
+#include "script/callee_arguments_internal.h"
+
+#include "foundation/param/param.h"
+#include "script/classes/string_object.h"
+#include "tests/script/compiled_script.h"
+#include "tests/test_support.h"
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Probe's procedures give their arguments as text, first to last, and count their calls.
+int probeCalls = 0;
+SString joined(const ExtValue* arguments, int count) {
+  SString text;
+  for (int k = 0; k < count; k++) text += (k ? "|" : "") + arguments[count - 1 - k].getString();
+  probeCalls++;
+  return text;
+}
+void p_none(void*, ExtValue* a, ExtValue* result) { result->setString(joined(a, 0)); }
+void p_one(void*, ExtValue* a, ExtValue* result) { result->setString(joined(a, 1)); }
+void p_three(void*, ExtValue* a, ExtValue* result) { result->setString(joined(a, 3)); }
+
+constexpr ParamEntry probeTable[] = {
+    {"Probe", 1, 3, "Probe", nullptr, 0, nullptr, nullptr, nullptr},
+    {"none", 0, 0, "None", "p s()", 0, p_none, nullptr, nullptr},
+    {"one", 0, 0, "One", "p s(x)", 0, p_one, nullptr, nullptr},
+    {"three", 0, 0, "Three", "p s(x first,x second,x third)", 0, p_three, nullptr, nullptr},
+    {nullptr, 0, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+};
+static_assert(paramFieldCountMatches(probeTable));
+
+struct CallCase {
+  const char* src;
+  ExtValue result;       // invalid: the script does not compile, or its call gives invalid
+  const char* message;   // the error (no result) or warning expected, or null for none
+};
+
+}  // namespace
+
+// Too few arguments to a native procedure stop the compilation, so nothing
+// runs and no caller's cell is read; extra ones are dropped with a warning;
+// a script function takes its parameters from the left, missing ones null.
+TEST(CalleeArguments, CallsBindTheArgumentsWrittenFromTheLeft) {
+  const CallCase cases[] = {
+      // native procedures: String's rows, one id with two rows, and Probe's
+      {"var a = \"local\"; return String.left(5);", ExtValue::invalid(), "String.left() takes 2 arguments, 1 given"},
+      {"var a = \"local\"; return String.left(\"abc\", 2);", ExtValue("ab"), nullptr},
+      {"return String.len(\"ab\", 3);", ExtValue(2), "String.len() takes 1 argument, 2 given"},
+      {"var v = 10; return String.len(\"ab\", 3, 4) + v;", ExtValue(12), "String.len() takes 1 argument, 3 given"},
+      {"return String.substr(\"abcdef\", 3);", ExtValue("def"), nullptr},
+      {"return String.substr(\"abcdef\", 3, 2);", ExtValue("de"), nullptr},
+      {"return String.substr(\"abcdef\");", ExtValue::invalid(), "String.substr() takes 2 to 3 arguments, 1 given"},
+      {"return String.substr(\"abcdef\", 1, 2, 9);", ExtValue("bc"), "takes 2 to 3 arguments, 4 given"},
+      {"return Probe.none();", ExtValue(""), nullptr},
+      {"var v = \"v\"; return Probe.none(1, 2) + v;", ExtValue("v"), "Probe.none() takes 0 arguments, 2 given"},
+      {"var keep = \"caller\"; return Probe.one();", ExtValue::invalid(), "Probe.one() takes 1 argument, 0 given"},
+      {"return Probe.one(7);", ExtValue("7"), nullptr},
+      {"var v = \"v\"; return Probe.one(7, 8, 9) + v;", ExtValue("7v"), "Probe.one() takes 1 argument, 3 given"},
+      {"var keep = \"caller\"; return Probe.three(1, 2);", ExtValue::invalid(),
+       "Probe.three() takes 3 arguments, 2 given"},
+      {"return Probe.three(1, 2, 3);", ExtValue("1|2|3"), nullptr},
+      {"return Probe.three(1, 2, 3, 4, 5);", ExtValue("1|2|3"), "Probe.three() takes 3 arguments, 5 given"},
+      // procedures of object values, checked as the call runs: too few call nothing and give invalid
+      {"var p = Probe.*; return typeof(p.three(1, 2));", ExtValue("invalid"), "Probe.three() takes 3 arguments, 2 given"},
+      {"var p = Probe.*; return p.one();", ExtValue::invalid(), "Probe.one() takes 1 argument, 0 given"},
+      {"var p = Probe.*, v = \"v\"; return p.three(1, 2, 3) + v;", ExtValue("1|2|3v"), nullptr},
+      {"var p = Probe.*, v = \"v\"; return p.one(7, 8, 9) + v;", ExtValue("7v"), "Probe.one() takes 1 argument, 3 given"},
+      {"var s = String.*; return s.substr(\"abcdef\", 3);", ExtValue("def"), nullptr},
+      {"var s = String.*, r = 0; for (var i = 0; i < 3; i++) r += s.len(\"ab\", i); return r;", ExtValue(6),
+       "String.len() takes 1 argument, 2 given"},
+      // an id of several rows: the row declaring the count given
+      {"var v = [3, 1, 2]; v.sort(); return v[0];", ExtValue(1), nullptr},
+      // script functions, defined before or after the call
+      {"function f(a) { return a; } return f(1, 2);", ExtValue(1), "f() takes 1 argument, 2 given"},
+      {"var v = 10; return f(1, 2) + v; function f(a) { return a; }", ExtValue(11), "f() takes 1 argument, 2 given"},
+      {"function f(a, b, c) { return \"\" + a + b + c; } return f(1, 2, 3);", ExtValue("123"), nullptr},
+      {"var keep = \"caller\"; return g(1); function g(a, b) { return typeof(b); }", ExtValue("null"), nullptr},
+      {"var keep = \"caller\"; return g(1); function g(a, b) { return a; }", ExtValue(1), nullptr},
+      {"var keep = \"caller\"; return g(); function g(a) { return typeof(a); }", ExtValue("null"), nullptr},
+      {"function h() { return 5; } var v = 1; return h(1, 2, 3) + v;", ExtValue(6), "h() takes 0 arguments, 3 given"},
+      {"function p, q(a, b) { return b; } return p(1, 2, 3) + q(4, 5);", ExtValue(7), "p() takes 2 arguments"},
+      // a call of a reference to f is no definition of f
+      {"var x = 1; var r = call function f(x, 2); return f(1, 2) + r; function f(a, b) { return b; }", ExtValue(4),
+       nullptr},
+  };
+  StringObject string;
+  int probeTarget = 0;  // the procedures use none
+  Param probe(probeTable, &probeTarget);
+  for (const CallCase& c : cases) {
+    CompiledScript script({&string, &probe});
+    probeCalls = 0;
+    LogCapture log;
+    ExtValue result = script.run(c.src);
+    EXPECT_EQ(result, c.result) << c.src << "\n" << log.text();
+    const bool atRun = strstr(c.src, ".*") != nullptr;
+    if (c.result.isInvalid() || (atRun && c.message && strstr(log.text().c_str(), "[ERROR]"))) {
+      EXPECT_TRUE(log.has(atRun ? "VMachine" : "ZyloScriptCompiler", atRun ? "call" : "compile", LOG_ERROR, c.message))
+          << c.src << "\n" << log.text();
+      EXPECT_EQ(probeCalls, 0) << c.src;
+    } else if (c.message) {
+      EXPECT_TRUE(log.has(atRun ? "VMachine" : "ZyloScriptCompiler", atRun ? "call" : "translate", LOG_WARN, c.message))
+          << c.src << "\n" << log.text();
+    } else {
+      EXPECT_EQ(log.getWarningCount(), 0) << c.src << "\n" << log.text();
+    }
+  }
+}
+
+TEST(CalleeArguments, DefinitionsAreFoundInTheTokensBeforeTheParse) {
+  const std::map<std::string, int> found = scanFunctionParameters(
+      "f(1); function f(a, b) { return g(); }\n"
+      "/* function c(x) */ var s = \"function d(x)\";\n"
+      "function g, h() {}\n"
+      "function f(a) {}\n"
+      "var r = call function k(x);\n",
+      nullptr);
+  const std::map<std::string, int> expected = {{"f", 2}, {"g", 0}, {"h", 0}};
+  EXPECT_EQ(found, expected);
+}
