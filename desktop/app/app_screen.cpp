@@ -16,6 +16,7 @@
 #include "desktop/app/inner_view.h"
 #include "desktop/app/mobi_app_root.h"
 #include "desktop/app/mobi_view3df.h"
+#include "desktop/app/param_menu_model.h"
 #include "desktop/app/popup_manager2.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/controls/gui_status_bar_job_display.h"
@@ -28,15 +29,19 @@
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_settings.h"
+#include "desktop/gui/menu/gui_menu_default_bright_style.h"
+#include "desktop/gui/menu/gui_menu_table.h"
 #include "desktop/gui/navigation/gui_flip.h"
 #include "desktop/gui/navigation/gui_navigation_bar.h"
 #include "desktop/gui/navigation/gui_page_navigator.h"
+#include "desktop/gui/popup/popup_bubble.h"
 #include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/text/gui_label.h"
 #include "desktop/render/process_hooks.h"
 #include "desktop/scene/inode3d.h"
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scene/world_display.h"
+#include "desktop/scriptgui/bubble_target2.h"
 #include "desktop/scriptgui/script_gui.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
 #include "foundation/containers/function_callback_node.h"
@@ -245,6 +250,7 @@ void AppScreen::buildBars() {
     b->setImage(m.image);
     b->soundKind = SOUND_SELECT;
     b->callback = GUIMethodCallback<AppScreen>::make(this, &AppScreen::modePressed, m.mode);
+    b->laysOutChildren = true;  // the display options' target covers the gear
     inner->bottomBar.startChain.addChild(b);
     b->decref();
     modeButtons[m.mode] = b;
@@ -275,6 +281,10 @@ AppScreen::~AppScreen() {
   if (unloadingNode) parts.shows->getShowUnloading().remove(unloadingNode);
   attachScriptGUI(nullptr);
   showRestrictedBanner(false);
+  if (displayOptions) {
+    displayOptions->removeFromParent();
+    displayOptions->decref();  // its bubble leaves the popup layer with it
+  }
   if (focusRing) {
     appRoot->focusRing = nullptr;
     root.setFocusDisplay(nullptr);
@@ -350,6 +360,7 @@ void AppScreen::updateModeButtons() {
   const bool vr = guiIsVRAvailable();
   const bool vrEnabled = parts.options && parts.options->vr_enabled;
   modeButtons[MODE_NORMAL]->setVisible((bits & MODE_BUTTONS) && vr);
+  if (!modeButtons[MODE_NORMAL]->visible) closeDisplayOptions();
   modeButtons[MODE_VR]->setVisible((bits & CHANGE_MODE) && mode == MODE_NORMAL && vr && vrEnabled);
   modeButtons[MODE_AR]->setVisible(false);
   inner->bottomBar.startChain.setNeedsLayout();
@@ -413,9 +424,44 @@ void AppScreen::extractPressed(const GUICallbackArg&, intptr_t) {
 
 void AppScreen::modePressed(const GUICallbackArg&, intptr_t mode) {
   GLDisplay* d = parts.display;
-  if (!d || mode == MODE_NORMAL) return;  // the display options popup needs VR
+  if (!d) return;
+  if (mode == MODE_NORMAL) {
+    toggleDisplayOptions();
+    return;
+  }
   if (!(d->getUserInteraction() & CHANGE_MODE)) return;
   d->setMode(d->getMode() == mode ? MODE_NORMAL : int32_t(mode));
+}
+
+bool AppScreen::isDisplayOptionsShown() const {
+  return displayOptions && displayOptions->getParent() == modeButtons[MODE_NORMAL] && displayOptions->visible;
+}
+
+void AppScreen::toggleDisplayOptions() {
+  if (!parts.options) return;
+  if (!displayOptions) {
+    auto model = std::make_shared<ParamMenuModel>(&parts.options->getParam(), -1, parts.display, parts.shows);
+    auto* table = new GUIMenuTable(&GUIMenuTableBase::DefaultBrightStyle::instance(), model, nullptr, "", "");
+    auto* bubble = new PopupBubble(table);
+    table->decref();
+    bubble->setColor(PopupBubble::MENU_COLOUR);
+    displayOptions = new BubbleTarget2(popups, false, bubble);
+    fillParent(displayOptions);
+  }
+  if (isDisplayOptionsShown()) {
+    closeDisplayOptions();
+    return;
+  }
+  GUIButtonAutomaticMargin* gear = modeButtons[MODE_NORMAL];
+  if (displayOptions->getParent() != gear) gear->addChild(displayOptions);
+  displayOptions->setVisible(true);
+  displayOptions->setNeedsLayout();  // its layout brings the bubble back, also at the same place
+}
+
+void AppScreen::closeDisplayOptions() {
+  if (!displayOptions) return;
+  displayOptions->closeBubble();
+  displayOptions->removeFromParent();
 }
 
 void AppScreen::wheelTurned(const GUICallbackArg&, intptr_t) {

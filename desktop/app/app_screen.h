@@ -14,9 +14,10 @@
 //
 // The display (GLDisplay) tells the screen when user_interaction or
 // menu_visible change; the screen then shows and hides its buttons and sets
-// the world input's mode. A show change resets the display through
-// showUnloading. Built after the show manager and before the script GUI,
-// deleted after the script GUI. GUI thread only.
+// the world input's mode. The gear, shown where VR runs, toggles a bubble
+// over the display options; hiding the gear closes it. A show change resets
+// the display through showUnloading. Built after the show manager and before
+// the script GUI, deleted after the script GUI. GUI thread only.
 #pragma once
 
 #include "desktop/base/counted_ref.h"
@@ -26,6 +27,7 @@
 #include <memory>
 #include <string>
 
+class BubbleTarget2;
 class ButtonWheel;
 class CanvasWindowContainer;
 class CallbackNode;
@@ -120,6 +122,9 @@ class AppScreen {
   void updateWheel();
   void updateModeButtons();
   void updateExtractButton();
+  // The gear's bubble over the display options: made at the first press, then shown or hidden by each press.
+  void toggleDisplayOptions();
+  bool isDisplayOptionsShown() const;
   // The banner label shows the display's banner text.
   void bannerChanged();
   // What a show change resets (argument -1 at shutdown).
@@ -153,6 +158,7 @@ class AppScreen {
   GUIButton* menuButton = nullptr;
   GUIButton* backButton = nullptr;
   RestrictedGUIBanner* restrictedBanner = nullptr;  // held by the inner view while shown
+  BubbleTarget2* displayOptions = nullptr;          // one reference; a child of the gear while shown
   bool menuHidden = true;
 
  private:
@@ -166,6 +172,7 @@ class AppScreen {
   void modePressed(const GUICallbackArg& arg, intptr_t mode);
   void wheelTurned(const GUICallbackArg& arg, intptr_t data);
   void resized(const int* size);
+  void closeDisplayOptions();
   static void selectionChanged(void* screen, intptr_t argument);
   static void showUnloading(void* screen, intptr_t argument);
 

@@ -1,6 +1,7 @@
 // desktop/app/disp_mode_options.cpp - DispModeOptions: its table, the file and the setters.
 #include "desktop/app/disp_mode_options.h"
 
+#include "desktop/gui/core/gui_entry_points.h"
 #include "foundation/files/virt_file.h"
 #include "foundation/files/virt_file_system.h"
 #include "foundation/param/member_offset.h"
@@ -25,9 +26,6 @@ constexpr ParamEntry TABLE[] = {
 };
 static_assert(paramFieldCountMatches(TABLE));
 
-// This platform has no VR mode.
-constexpr bool PLATFORM_HAS_VR = false;
-
 }  // namespace
 
 DispModeOptions::DispModeOptions() : param(nullptr, this) {
@@ -36,7 +34,8 @@ DispModeOptions::DispModeOptions() : param(nullptr, this) {
 }
 
 void DispModeOptions::load() {
-  if (!PLATFORM_HAS_VR) table[1].flags |= PARAM_UNLISTED;
+  // The VR button's option means something only where VR runs.
+  if (!guiIsVRAvailable()) table[1].flags |= PARAM_UNLISTED;
   table[2].flags |= PARAM_UNLISTED;
   if (!Vfexists(FILE_NAME)) return;
   MultiParamLoader loader;

@@ -20,6 +20,7 @@
 #include "desktop/gui/core/gui_entry_points.h"
 #include "desktop/gui/core/gui_focus_ring.h"
 #include "desktop/gui/core/gui_navigation_modes.h"
+#include "desktop/gui/core/gui_pointer_event.h"
 #include "desktop/gui/core/gui_root.h"
 #include "desktop/app/banner_in_menu.h"
 #include "desktop/app/menu_table_spec.h"
@@ -27,6 +28,7 @@
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/gui/core/gui_settings.h"
 #include "desktop/gui/popup/gui_pop_message_window.h"
+#include "desktop/gui/popup/popup_bubble.h"
 #include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/gui/popup/tooltip_manager.h"
 #include "desktop/gui/core/gui_services.h"
@@ -35,6 +37,7 @@
 #include "desktop/scene/inode3d.h"
 #include "desktop/scene/v_user_input.h"
 #include "desktop/scriptgui/script_gui.h"
+#include "desktop/scriptgui/bubble_target2.h"
 #include "desktop/scriptgui/script_gui_fonts.h"
 #include "desktop/render/effects/startup_splash.h"
 #include "desktop/render/process_hooks.h"
@@ -63,6 +66,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -76,7 +80,7 @@ constexpr int W = 640, H = 480;
 class AppScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(app.start(dir.path(), W, H));
+    ASSERT_TRUE(app.start(dir.path(), W, H, install));
     screen = appScreen();
     ASSERT_NE(screen, nullptr);
     display = dynamic_cast<GLDisplay*>(appSimulator()->runningInterface);
@@ -96,6 +100,7 @@ class AppScreenTest : public ::testing::Test {
     for (int i = 0; i < n; i++) guiRender();
   }
 
+  std::function<void()> install;  // platform services, set before the start
   LogCapture log;
   TempDir dir;
   RunningApp app;
@@ -256,6 +261,66 @@ TEST_F(AppScreenTest, UserInteractionDecidesTheButtonsAndTheWorldInputMode) {
     for (int m = 0; m < AppScreen::MODE_COUNT; m++)
       EXPECT_FALSE(screen->modeButtons[m]->visible) << "this build has no VR: " << c.note << ", button " << m;
   }
+}
+
+// The screen of a platform with VR (Vivarion's): the gear shows with its user_interaction bit.
+class AppScreenWithVR : public AppScreenTest {
+ protected:
+  void SetUp() override {
+    install = [] { guiServices().vrAvailable = [] { return true; }; };
+    AppScreenTest::SetUp();
+  }
+  // A mouse click at the centre of the control, through the GUI's entry points.
+  void click(GUIControl* control) {
+    const Rectf r = control->getScreenRect();
+    GUIPointerEvent e;
+    e.x = r.x + r.width / 2;
+    e.y = r.y + r.height / 2;
+    e.id = 1;
+    e.type = GUIPointerEvent::Mouse;
+    e.pressure = 1;
+    guiPointerBegin(1, &e);
+    guiPointerEnded(1, &e);
+    frames(4);  // a bubble shows at the redraw after its target asked
+  }
+  PopupBubble* shownBubble() {
+    PopupBubble* bubble = screen->displayOptions ? screen->displayOptions->getBubble() : nullptr;
+    return bubble && bubble->getParent() ? bubble : nullptr;
+  }
+};
+
+TEST_F(AppScreenWithVR, TheGearShowsAndHidesTheDisplayOptionsAndLosingTheGearClosesThem) {
+  display->setUserInteraction(127 | AppScreen::MODE_BUTTONS);
+  GUIButtonAutomaticMargin* gear = screen->modeButtons[AppScreen::MODE_NORMAL];
+  ASSERT_TRUE(gear->visible);
+  frames(2);
+  EXPECT_EQ(screen->displayOptions, nullptr) << "made at the first press";
+  click(gear);
+  PopupBubble* bubble = shownBubble();
+  ASSERT_NE(bubble, nullptr) << "the first press shows the options";
+  EXPECT_EQ(bubble->getParent(), screen->popups->getControl()) << "in the popup manager's layer";
+  EXPECT_EQ(bubble->background.color2, PopupBubble::MENU_COLOUR);
+  EXPECT_EQ(screen->displayOptions->getParent(), static_cast<GUIControl*>(gear));
+  auto* table = dynamic_cast<GUIMenuTable*>(bubble->content);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->itemCount(), 1) << "the VR button's option; AR has no button";
+  EXPECT_EQ(table->getItem(0)->identifier, "vr_enabled");
+  const Rectf g = gear->getScreenRect(), b = bubble->getScreenRect();
+  EXPECT_GT(b.height, 0) << b.x << "," << b.y << " " << b.width << "x" << b.height << " gear " << g.x << "," << g.y << " " << g.width << "x" << g.height;
+  EXPECT_TRUE(b.y >= 0 && b.y + b.height <= H && b.x >= 0 && b.x + b.width <= W) << "within the screen";
+  EXPECT_LE(b.x, g.x + g.width) << "beside the gear";
+
+  click(gear);
+  EXPECT_EQ(shownBubble(), nullptr) << "the second press hides them";
+  EXPECT_FALSE(screen->isDisplayOptionsShown());
+  click(gear);
+  ASSERT_NE(shownBubble(), nullptr) << "and the third shows them again";
+  EXPECT_EQ(shownBubble(), bubble) << "the same popup";
+
+  display->setUserInteraction(127);
+  EXPECT_FALSE(gear->visible);
+  EXPECT_EQ(shownBubble(), nullptr) << "the hidden gear takes its popup along";
+  EXPECT_EQ(screen->displayOptions->getParent(), nullptr);
 }
 
 TEST_F(AppScreenTest, TheExtractButtonNeedsItsBitAndOneSelectedCreature) {

@@ -1,6 +1,7 @@
 // tests/desktop/app/disp_mode_options_test.cpp - DispModeOptions: "app.config" read at load, rewritten at every change, the mode buttons told.
 #include "desktop/app/disp_mode_options.h"
 
+#include "desktop/gui/core/gui_services.h"
 #include "foundation/files/app_filesystem.h"
 #include "foundation/value/ext_value.h"
 #include "tests/foundation/files/app_options.h"
@@ -78,6 +79,16 @@ TEST_F(DispModeOptionsFile, BothOptionsAreKeptOutOfMenus) {
   DispModeOptions options;
   options.load();
   EXPECT_NE(options.getParam().getFlags(0) & PARAM_UNLISTED, 0);
+  EXPECT_NE(options.getParam().getFlags(1) & PARAM_UNLISTED, 0);
+}
+
+// Where VR runs (Vivarion) the gear's popup offers the VR button; the AR button has no platform.
+TEST_F(DispModeOptionsFile, WithVRTheVROptionIsListedAndTheAROptionIsNot) {
+  guiServices().vrAvailable = [] { return true; };
+  DispModeOptions options;
+  options.load();
+  guiServices().vrAvailable = nullptr;
+  EXPECT_EQ(options.getParam().getFlags(0) & PARAM_UNLISTED, 0);
   EXPECT_NE(options.getParam().getFlags(1) & PARAM_UNLISTED, 0);
 }
 
