@@ -5,11 +5,14 @@
 #include "desktop/app/popup_manager2.h"
 #include "desktop/base/app_clock.h"
 #include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/core/gui_pointer_event.h"
 #include "desktop/gui/core/gui_time.h"
 #include "desktop/gui/popup/gui_list_selector_popup.h"
 #include "desktop/render/texture/texture_image.h"
 #include "desktop/scriptgui/sharing.h"
 #include "desktop/store/share_page.h"
+#include "desktop/store/shopping_ui_grid.h"
+#include "desktop/store/shopping_ui_grid_popup.h"
 #include "desktop/store/shopping_ui_agent.h"
 #include "desktop/store/tip_jar.h"
 #include "foundation/log/log.h"
@@ -17,12 +20,13 @@
 #include "tests/desktop/app/running_app.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-constexpr int W = 640, H = 480;
+constexpr int W = 640, H = 900;  // tall enough for every service row
 
 // The application with the desktop's services, on GUI time the test moves and a seeded generator.
 class AppSharingTest : public ::testing::Test {
@@ -68,6 +72,17 @@ class AppSharingTest : public ::testing::Test {
     if (!line.empty() && line.back() == '\n') line.pop_back();
     return line;
   }
+  // A finger tap at the centre of c.
+  static void tap(GUIControl* c) {
+    const Rectf r = c->getScreenRect();
+    GUIPointerEvent e;
+    e.x = r.x + r.width / 2;
+    e.y = r.y + r.height / 2;
+    e.id = 7;
+    e.pressure = 1;
+    guiPointerBegin(1, &e);
+    guiPointerEnded(1, &e);
+  }
   GUIListSelectorPopup* shownSelection() {
     for (const PopupRecord& r : screen->popups->getStack())
       if (auto* popup = dynamic_cast<GUIListSelectorPopup*>(r.control)) return popup;
@@ -93,6 +108,19 @@ TEST_F(AppSharingTest, TheScriptReadsTheSharePageAndTheSimulatedStore) {
   EXPECT_EQ(html, sharePageMarkup(agent->shop()));
   for (const char* button : {"id=99904", "id=99905", "id=99908"})
     EXPECT_NE(html.find(button), std::string::npos) << button << " in " << html;
+}
+
+TEST_F(AppSharingTest, TheTipJarButtonOpensTheStoreScreenThatSaysNothingIsPaid) {
+  run("Sharing.initiate(99908);");
+  advance(4);  // the simulated store's prices come within three and a half seconds
+  ShoppingUI::GridPopup* store = nullptr;
+  for (const PopupRecord& r : screen->popups->getStack())
+    if (auto* popup = dynamic_cast<ShoppingUI::GridPopup*>(r.control)) store = popup;
+  ASSERT_NE(store, nullptr) << "the tip jar's screen";
+  ASSERT_EQ(store->getGrid()->getRows().size(), 1u);
+  const ShoppingUI::Grid::Row& tips = store->getGrid()->getRows()[0];
+  EXPECT_EQ(tips.cells.size(), 5u);
+  EXPECT_NE(tips.header->markup.find(ShoppingUI::Grid::TEST_STORE_NOTE), std::string::npos) << tips.header->markup;
 }
 
 TEST_F(AppSharingTest, ASimulatedTipChangesTheTotalsTheScriptReads) {
@@ -131,6 +159,31 @@ TEST_F(AppSharingTest, SelectShowsTheServicePopupAndClosingItReleasesThePicture)
   EXPECT_EQ(shownSelection(), nullptr);
   EXPECT_FALSE(sharing->picture) << "closed without a choice: the picture goes";
   EXPECT_EQ(printedOut.find("guiShare"), std::string::npos) << "and nothing is shared";
+}
+
+// The share writes its picture file into the current directory: a temporary one here.
+TEST_F(AppSharingTest, ChoosingAServiceFillsTheRequestForItAndSharesIt) {
+  TempDir work;
+  const std::filesystem::path previousDir = std::filesystem::current_path();
+  std::filesystem::current_path(work.path());
+  run("Sharing.message = \"look\"; Sharing.url = \"first\"; Sharing.select(\"Share it\", null);");
+  advance(1);
+  GUIListSelectorPopup* popup = shownSelection();
+  ASSERT_NE(popup, nullptr);
+  int saveRow = -1;
+  for (size_t i = 0; i < popup->list.items.size(); i++)
+    if (popup->list.items[i].value == Sharing::SAVE) saveRow = int(i);
+  ASSERT_GE(saveRow, 0);
+  GUIControl* row = popup->list.getCell(saveRow, true);
+  ASSERT_NE(row, nullptr);
+  tap(row);
+  advance(1);
+  std::filesystem::current_path(previousDir);
+  EXPECT_EQ(shownSelection(), nullptr);
+  EXPECT_NE(printedOut.find("guiShare service=4 message= url= image=+"), std::string::npos)
+      << "saving a picture has no message and no link, and takes the screen\n" << printedOut;
+  EXPECT_TRUE(std::filesystem::exists(work.path() + "/guishare_test_image.ppm"));
+  EXPECT_FALSE(sharing->picture) << "released after the share";
 }
 
 }  // namespace
