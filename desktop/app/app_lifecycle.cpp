@@ -61,6 +61,7 @@
 #include "desktop/store/shopping.h"
 #include "desktop/store/shopping_ui_agent.h"
 #include "desktop/store/shopping_ui_grid_popup.h"
+#include "desktop/store/test_shopping.h"
 #include "desktop/sound/app_sound_engine.h"
 #include "desktop/sound/gh_sound_engine.h"
 #include "desktop/sound/gui_sound_set.h"
@@ -116,7 +117,7 @@ struct AppObjects {
   std::unique_ptr<ScriptURLCalls> urlCalls;
   std::unique_ptr<Sharing> sharing;
   std::unique_ptr<ObslugaZlecen> jobs;
-  std::unique_ptr<Shopping> store;  // no store back end here: it cannot shop
+  std::unique_ptr<Shopping> store;  // a simulated store: its purchases charge nothing, and its screens say so
   std::unique_ptr<ShoppingUI::Agent> storeAgent;
   CallbackNode* selectionNode = nullptr;  // the next frame runs "onSelectionChange"
   CallbackNode* showChangedNode = nullptr;  // the banner and "onResize" follow the show
@@ -245,7 +246,7 @@ class TipTotalsSaver : public TipJar::Listener {
 };
 
 void startStore(AppObjects& o) {
-  o.store = std::make_unique<Shopping>();
+  o.store = std::make_unique<TestShopping>();
   o.storeAgent = std::make_unique<ShoppingUI::Agent>(*o.store);
   o.store->setListener(o.storeAgent.get());
   if (o.screen) {
@@ -262,13 +263,27 @@ void startStore(AppObjects& o) {
   jar.setListener(&saver);
   o.storeAgent->listeners.add(&jar);
   o.store->start();
-  guiServices().sharePageButton = [](int id) {
+  GUIServices& services = guiServices();
+  services.sharePageButton = [](int id) {
     if (app().objects && app().objects->storeAgent) shareButtonPressed(id, *app().objects->storeAgent);
+  };
+  services.sharePageHTML = [] {
+    return app().objects && app().objects->store ? sharePageMarkup(*app().objects->store) : std::string();
+  };
+  services.canShop = [] { return app().objects && app().objects->store && app().objects->store->canShop(); };
+  services.tipTotals = [](int32_t& value, int32_t& units) {
+    const TipJar::Totals totals = TipJar::instance().totals();
+    value = totals.value;
+    units = totals.units;
   };
 }
 
 void stopStore(AppObjects& o) {
-  guiServices().sharePageButton = nullptr;
+  GUIServices& services = guiServices();
+  services.sharePageButton = nullptr;
+  services.sharePageHTML = nullptr;
+  services.canShop = nullptr;
+  services.tipTotals = nullptr;
   GUIShareShopping& jar = GUIShareShopping::instance();
   o.storeAgent->listeners.remove(&jar);
   jar.setAgent(nullptr);

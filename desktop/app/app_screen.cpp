@@ -127,8 +127,8 @@ AppScreen::AppScreen(GUIRoot& r, const AppScreenParts& p) : root(r), parts(p) {
   popups = new PopupManager2();
   popups->root = appRoot;
   fillParent(popups);
+  // Kept by the screen too: the manager leaves the tree whenever its last popup closes.
   popupLayer->addChild(popups);
-  popups->decref();
   if (parts.display) parts.display->popups = popups;
 
   if (guiKeyboardNavigation(root.navigationMode)) {
@@ -298,6 +298,8 @@ AppScreen::~AppScreen() {
   navigator->removeFromParent();
   navigator->decref();
   placeholder->decref();
+  popups->removeFromParent();
+  popups->decref();
   appRoot->removeFromParent();
   bannerLabel->decref();
   canvasFont = canvasColourFont = nullptr;  // the fonts go with the GUI

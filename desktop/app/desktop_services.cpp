@@ -3,6 +3,7 @@
 
 #include "desktop/app/app_lifecycle.h"
 #include "desktop/app/desktop_share.h"
+#include "desktop/app/desktop_share_selection.h"
 #include "desktop/app/desktop_text_input.h"
 #include "desktop/app/screen_capture.h"
 #include "desktop/app/xclip_clipboard.h"
@@ -15,6 +16,7 @@ void appInstallDesktopServices() {
   services.getClipboard = guiGetClipboard;
   services.setClipboard = guiSetClipboard;
   services.captureScreen = guiCaptureScreen;
+  services.showShareSelection = guiShowShareSelection;
   services.shareRequest = [] {
     if (Sharing* request = appSharing()) guiShare(*request);
   };

@@ -625,7 +625,7 @@ TEST_F(AppScreenTest, TheStoreAgentShowsItsScreensAndBusyMessagesOnTheScreen) {
   ASSERT_NE(agent, nullptr);
   EXPECT_EQ(agent->jobDisplay, static_cast<GUIJobDisplay*>(screen->jobDisplay));
   ASSERT_TRUE(agent->showScreen);
-  EXPECT_FALSE(agent->shop().canShop()) << "no store back end: no tips offered";
+  EXPECT_TRUE(agent->shop().canShop()) << "the simulated store offers tips";
   const size_t before = screen->popups->getStack().size() + screen->popups->getQueue().size();
   ShoppingUI::Request request;
   request.kind = ShoppingUI::Request::SHOW_STORE;
