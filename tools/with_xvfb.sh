@@ -23,10 +23,10 @@ fi
 # sanitized test exits, and LeakSanitizer's thread stop crashes on them now and then; tests run many at
 # once, so the workers bought no speed either.
 # MESA_SHADER_CACHE_DISABLE: tests must not read or fill a shader cache in the user's home.
-# intercept_tls_get_addr=0: the sanitizer guesses the size of a library's thread-local block from a header
-# this glibc no longer writes, so for the GL driver's block it may read garbage and LeakSanitizer's scan
-# of it crashes ("Tracer caught signal 11"). Without the guess that block is not scanned; the static
-# thread-local storage, stacks and globals still are, so GL tests keep their leak check.
+# intercept_tls_get_addr=0: the sanitizer guesses where the thread-local block of a library loaded at run
+# time lies from a header this glibc no longer writes; in a GL test it may take garbage for the bounds, and
+# LeakSanitizer's scan of them crashes ("Tracer caught signal 11"). Without the guess such blocks are not
+# scanned; the static thread-local storage, stacks and globals still are, so GL tests keep their leak check.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0$leaks" \
   DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true "$@"
 status=$?
