@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# tools/with_xvfb.sh - runs a command under a virtual X server of its own, with Mesa's software GL.
-# The server picks a free display itself (-displayfd), so any number of these can start at once.
+# tools/with_xvfb.sh [--no-leak-check] command... - runs a command under a virtual X server of its own,
+# with Mesa's software GL. The server picks a free display itself (-displayfd), so any number of these
+# can start at once. --no-leak-check: a sanitized command runs without LeakSanitizer.
 set -uo pipefail
+leaks=""
+if [ "${1:-}" = "--no-leak-check" ]; then
+  leaks=":detect_leaks=0"
+  shift
+fi
 fifo=$(mktemp -u "${TMPDIR:-/tmp}/with_xvfb.XXXXXX")
 mkfifo "$fifo" || exit 2
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
@@ -17,10 +23,11 @@ fi
 # sanitized test exits, and LeakSanitizer's thread stop crashes on them now and then; tests run many at
 # once, so the workers bought no speed either.
 # MESA_SHADER_CACHE_DISABLE: tests must not read or fill a shader cache in the user's home.
-# detect_leaks=0: LeakSanitizer's thread stop crashes at random ("Tracer caught signal 11") on the
-# threads and thread-local storage of the GL driver in a sanitized GL test; AddressSanitizer and
-# UndefinedBehaviorSanitizer still check these tests, and every test without GL keeps its leak check.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+# intercept_tls_get_addr=0: the sanitizer guesses where the thread-local block of a library loaded at run
+# time lies from a header this glibc no longer writes; in a GL test it may take garbage for the bounds, and
+# LeakSanitizer's scan of them crashes ("Tracer caught signal 11"). Without the guess such blocks are not
+# scanned; the static thread-local storage, stacks and globals still are, so GL tests keep their leak check.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0$leaks" \
   DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true "$@"
 status=$?
 kill "$server" 2>/dev/null

@@ -10,6 +10,7 @@
 
 GUIGrid::GUIGrid() : GUICellBased(new GUIGridInnerScroll(this)) {
   inner = static_cast<GUIGridInnerScroll*>(getContent());
+  inner->decref();  // the scroll's child list holds it
 }
 
 GUIGrid::~GUIGrid() { inner->grid = nullptr; }

@@ -11,6 +11,7 @@
 #include "sim/world/world.h"
 #include "tests/desktop/scene/scene_gl_fixture.h"
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -255,10 +256,13 @@ TEST_F(WorldDisplayTest, WorldOrStyleChangeDropsTheSubtree) {
   EXPECT_FALSE(display.isBuilt());
 }
 
-// "vandor": two mesh nodes, the first with a texture that has alpha.
+// "vandor": two mesh nodes, the first with a texture that has alpha. The cache
+// never destroys its prototypes, so the test keeps this one.
+std::unique_ptr<INode3D> vandorPrototype;
 INode3D* vandorModel(const std::string& name) {
   if (name != "vandor") return nullptr;
   INode3D* root = new INode3D;
+  vandorPrototype.reset(root);
   for (bool withAlpha : {true, false}) {
     auto material = CountedRef<CMaterial>::adopt(new CMaterial);
     auto texture = CountedRef<CTexture>::adopt(new CTexture(0, false));
@@ -284,6 +288,7 @@ TEST_F(WorldDisplayTest, VandorStyleShowsTheModelInsteadOfTheGround) {
   EXPECT_TRUE(model->getChild(0)->transparent);
   EXPECT_FALSE(model->getChild(1)->transparent);
   ModelCache::clear();
+  vandorPrototype.reset();
 }
 
 // Cleared to grey: an unlit black face shows too.
