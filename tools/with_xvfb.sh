@@ -27,7 +27,9 @@ fi
 # time lies from a header this glibc no longer writes; in a GL test it may take garbage for the bounds, and
 # LeakSanitizer's scan of them crashes ("Tracer caught signal 11"). Without the guess such blocks are not
 # scanned; the static thread-local storage, stacks and globals still are, so GL tests keep their leak check.
+# What the driver holds only through such blocks is then reported as leaked: lsan_gl_driver.supp skips it.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0$leaks" \
+  LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_gl_driver.supp" \
   DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true "$@"
 status=$?
 kill "$server" 2>/dev/null
