@@ -152,7 +152,8 @@ void GUIReplay::readFrame(double now) {
 double GUIReplay::waitForFrame(double now) {
   if (!isRunning()) return 0;
   readFrame(now);
-  return renderPending ? std::max(renderDue - now, 0.0) : 0;
+  // Clamped again: renderDue - now can exceed MAX_WAIT by a rounding when now is large.
+  return renderPending ? std::clamp(renderDue - now, 0.0, MAX_WAIT) : 0;
 }
 
 bool GUIReplay::render(double now) {

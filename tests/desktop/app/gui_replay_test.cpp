@@ -354,6 +354,17 @@ TEST_F(GUIReplayPaceTest, AFrameWaitsWithoutHoldingItsRowsOrTheCaller) {
   EXPECT_FALSE(replay.isRunning());
 }
 
+// (now + MAX_WAIT) - now can round above MAX_WAIT: the wait stays within it.
+TEST_F(GUIReplayPaceTest, ARoundedWaitStaysWithinTheLimit) {
+  startReplay(std::string(header) + "0\tearly\tprog\n0.1\trender\n9000000\trender\n", ",speed=1");
+  const double now = 0.1 * 41;
+  ASSERT_GT((now + GUIReplay::MAX_WAIT) - now, GUIReplay::MAX_WAIT) << "the rounding this case needs";
+  EXPECT_TRUE(replay.render(now));
+  const double wait = replay.waitForFrame(now);
+  EXPECT_LE(wait, GUIReplay::MAX_WAIT);
+  EXPECT_GE(wait, 0);
+}
+
 // Recording rows written through the entries, each stamped with the
 // seconds since the start, "%10.4f".
 std::vector<std::string> lines(const std::string& text) {
