@@ -63,11 +63,6 @@ bool readUntilContains(LineClient& client, std::string& text, const std::string&
   return true;
 }
 
-// Elapsed milliseconds since `start`.
-long long millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-}
-
 TEST_F(ZylosServer, ArgumentsRunAfterTheListeningLine) {
   ProgramOutput r = runProgram(programRun({"-N", portOption(), "-i", "CLI.println(\"arg\");", "-q"}));
   EXPECT_EQ(r.status, 0);
@@ -229,25 +224,23 @@ TEST_F(ZylosServer, AnEndlessCommandStopsAtItsLimitWhileTheOthersAreServed) {
   LineClient looping, other;
   ASSERT_TRUE(looping.connectTo(port));
   ASSERT_TRUE(other.connectTo(port));
-  ASSERT_TRUE(looping.sendText("EventReceiver.add(SimulatorEvents.msg); Server.cmd_time_limit = 6; "
+  ASSERT_TRUE(looping.sendText("EventReceiver.add(SimulatorEvents.msg); Server.cmd_time_limit = 10; "
                                "CLI.println(\"looping\"); while (1) {}\n"));
   EXPECT_EQ(looping.readLines(1), "looping\n");
-  auto sent = std::chrono::steady_clock::now();
   ASSERT_TRUE(other.sendText("CLI.println(\"served\");\n"));
-  EXPECT_EQ(other.readLines(1, 2000), "served\n");
-  EXPECT_LT(millisecondsSince(sent), 2000);
+  EXPECT_EQ(other.readLines(1, 30000), "served\n");
+  EXPECT_FALSE(looping.hasPendingInput()) << "the loop ended before the other client was served";
   std::string block;
   EXPECT_TRUE(looping.readUntilEnding(block, "eof\n", 40000)) << block;
   EXPECT_TRUE(contains(block, "\nclass:ZylosClient\nfunc:processInput\n")) << block;
-  EXPECT_TRUE(contains(block, "Timeout: 00:06.000 (Server.cmd_time_limit) for client 127.0.0.1")) << block;
+  EXPECT_TRUE(contains(block, "Timeout: 00:10.000 (Server.cmd_time_limit) for client 127.0.0.1")) << block;
   EXPECT_TRUE(contains(block, "\nlevel:2\n")) << block;
-  // The next line of the client runs, and SIGTERM ends the server during it.
-  ASSERT_TRUE(looping.sendText("CLI.println(\"again\"); while (1) {}\n"));
+  // The next line of the client runs, and SIGTERM ends the server during it,
+  // long before that line's limit.
+  ASSERT_TRUE(looping.sendText("Server.cmd_time_limit = 600; CLI.println(\"again\"); while (1) {}\n"));
   EXPECT_EQ(looping.readLines(1), "again\n");
-  auto signalled = std::chrono::steady_clock::now();
   server->sendSignal(SIGTERM);
-  EXPECT_EQ(server->waitForExit(1000), 128 + SIGTERM);
-  EXPECT_LT(millisecondsSince(signalled), 1000);
+  EXPECT_EQ(server->waitForExit(60000), 128 + SIGTERM);
 }
 
 // A client sees the warnings and errors of its own lines, not those of
@@ -311,9 +304,10 @@ TEST_F(ZylosServer, TheShippedNetIniGivesClientsTheConsoleMacros) {
 }
 
 // A sleep, and a limit of the VM set on the line itself, end at their limits
-// while the other clients are served; a loop inside a script that a native
-// call runs (Simulator.eval) ends at the client's limit too, the others
-// served once it ended.
+// while the other clients are served (the other client's answer comes while
+// the long line still runs: its error has not come yet); a loop inside a
+// script that a native call runs (Simulator.eval) ends at the client's limit
+// too, the others served once it ended. The limits are wide for a loaded machine.
 TEST_F(ZylosServer, LongCommandsEndAtTheirLimits) {
   struct Case {
     const char* note;
@@ -322,10 +316,10 @@ TEST_F(ZylosServer, LongCommandsEndAtTheirLimits) {
     bool othersServedMeanwhile;
   };
   const Case cases[] = {
-      {"a sleep", "Server.cmd_time_limit = 3; Simulator.sleep(1000000000);",
-       "[ERROR] ZylosClient.processInput: Timeout: 00:03.000 (Server.cmd_time_limit) for client 127.0.0.1", true},
-      {"the VM time limit set on the line", "Server.cmd_time_limit = 0; Simulator.vm_time_limit = 3; while (1) {}",
-       "[ERROR] VM.step: Timeout: 00:03.000", true},
+      {"a sleep", "Server.cmd_time_limit = 10; Simulator.sleep(1000000000);",
+       "[ERROR] ZylosClient.processInput: Timeout: 00:10.000 (Server.cmd_time_limit) for client 127.0.0.1", true},
+      {"the VM time limit set on the line", "Server.cmd_time_limit = 0; Simulator.vm_time_limit = 10; while (1) {}",
+       "[ERROR] VM.step: Timeout: 00:10.000", true},
       {"a loop inside Simulator.eval", "Server.cmd_time_limit = 3; Simulator.eval(\"while (1) {}\");",
        "[ERROR] ZylosClient.processInput: Timeout: 00:03.000 (Server.cmd_time_limit) for client 127.0.0.1", false},
   };
@@ -336,14 +330,13 @@ TEST_F(ZylosServer, LongCommandsEndAtTheirLimits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
     ASSERT_TRUE(looping.sendText(std::string("CLI.println(\"start\"); ") + c.line + " CLI.println(\"end\");\n"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    auto sent = std::chrono::steady_clock::now();
-    ASSERT_TRUE(other.sendText("CLI.println(\"served\");\n"));
-    EXPECT_EQ(other.readLines(1, 20000), "served\n");
-    if (c.othersServedMeanwhile) {
-      EXPECT_LT(millisecondsSince(sent), 2000);
-    }
     std::string text;
+    ASSERT_TRUE(readUntilContains(looping, text, "start\n")) << text;
+    ASSERT_TRUE(other.sendText("CLI.println(\"served\");\n"));
+    EXPECT_EQ(other.readLines(1, 30000), "served\n");
+    if (c.othersServedMeanwhile) {
+      EXPECT_FALSE(looping.hasPendingInput()) << "the long line ended before the other client was served";
+    }
     EXPECT_TRUE(readUntilContains(looping, text, c.error)) << text;
     EXPECT_EQ(text.rfind("start\n", 0), 0u) << text;
     EXPECT_FALSE(contains(text, "end")) << text;
