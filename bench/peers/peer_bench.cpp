@@ -55,6 +55,54 @@ const Program programs[] = {
      "local s = 0 for i = 1, 1000000 do s = s + t[i] end return s",
      "def main():\n  v = []\n  for i in range(1000000): v.append(i % 1000)\n  s = 0\n"
      "  for j in range(1000000): s += v[j]\n  return s\nresult = main()\n"},
+    // Indexing in script code: a sort, rows of a matrix, trees of small vectors.
+    {"QuickSort", "6325",
+     "function qs(v, lo, hi) { var i = lo; var j = hi; var p = v[(lo + hi) / 2];"
+     "  while (i <= j) { while (v[i] < p) i++; while (v[j] > p) j--;"
+     "    if (i <= j) { var t = v[i]; v[i] = v[j]; v[j] = t; i++; j--; } }"
+     "  if (lo < j) qs(v, lo, j); if (i < hi) qs(v, i, hi); }"
+     "var v = []; var x = 1; for (var k = 0; k < 200000; k++) { x = (x * 75 + 74) % 65537; v.add(x); }"
+     "qs(v, 0, 199999); var s = 0; for (var m = 0; m < 200000; m++) s = (s * 31 + v[m]) % 1000003; return s;",
+     "local function qs(v, lo, hi) local i, j = lo, hi local p = v[(lo + hi) // 2] "
+     "  while i <= j do while v[i] < p do i = i + 1 end while v[j] > p do j = j - 1 end "
+     "    if i <= j then v[i], v[j] = v[j], v[i] i = i + 1 j = j - 1 end end "
+     "  if lo < j then qs(v, lo, j) end if i < hi then qs(v, i, hi) end end "
+     "local v = {} local x = 1 for k = 1, 200000 do x = (x * 75 + 74) % 65537 v[k] = x end "
+     "qs(v, 1, 200000) local s = 0 for m = 1, 200000 do s = (s * 31 + v[m]) % 1000003 end return s",
+     "def qs(v, lo, hi):\n  i = lo\n  j = hi\n  p = v[(lo + hi) // 2]\n  while i <= j:\n"
+     "    while v[i] < p: i += 1\n    while v[j] > p: j -= 1\n"
+     "    if i <= j:\n      v[i], v[j] = v[j], v[i]\n      i += 1\n      j -= 1\n"
+     "  if lo < j: qs(v, lo, j)\n  if i < hi: qs(v, i, hi)\n"
+     "def main():\n  v = []\n  x = 1\n  for k in range(200000):\n    x = (x * 75 + 74) % 65537\n    v.append(x)\n"
+     "  qs(v, 0, 199999)\n  s = 0\n  for m in range(200000): s = (s * 31 + v[m]) % 1000003\n  return s\n"
+     "result = main()\n"},
+    {"MatrixRows", "8293920",
+     "var n = 120; var a = []; var b = [];"
+     "for (var i = 0; i < n; i++) { var ra = []; var rb = [];"
+     "  for (var j = 0; j < n; j++) { ra.add((i + j) % 7); rb.add((i * j) % 5); } a.add(ra); b.add(rb); }"
+     "var s = 0; for (var r = 0; r < n; r++) { var ar = a[r];"
+     "  for (var c = 0; c < n; c++) { var d = 0; for (var k = 0; k < n; k++) d += ar[k] * b[k][c]; s += d; } }"
+     "return s;",
+     "local n = 120 local a, b = {}, {} "
+     "for i = 0, n - 1 do local ra, rb = {}, {} "
+     "  for j = 0, n - 1 do ra[j + 1] = (i + j) % 7 rb[j + 1] = (i * j) % 5 end a[i + 1] = ra b[i + 1] = rb end "
+     "local s = 0 for r = 1, n do local ar = a[r] "
+     "  for c = 1, n do local d = 0 for k = 1, n do d = d + ar[k] * b[k][c] end s = s + d end end "
+     "return s",
+     "def main():\n  n = 120\n  a = []\n  b = []\n  for i in range(n):\n    ra = []\n    rb = []\n"
+     "    for j in range(n):\n      ra.append((i + j) % 7)\n      rb.append((i * j) % 5)\n    a.append(ra)\n    b.append(rb)\n"
+     "  s = 0\n  for r in range(n):\n    ar = a[r]\n    for c in range(n):\n      d = 0\n"
+     "      for k in range(n): d += ar[k] * b[k][c]\n      s += d\n  return s\nresult = main()\n"},
+    {"BinaryTrees", "655340",
+     "function make(d) { if (d == 0) return [null, null]; return [make(d - 1), make(d - 1)]; }"
+     "function check(t) { if (t[0] == null) return 1; return 1 + check(t[0]) + check(t[1]); }"
+     "var s = 0; for (var i = 0; i < 20; i++) s += check(make(14)); return s;",
+     "local function make(d) if d == 0 then return {false, false} end return {make(d - 1), make(d - 1)} end "
+     "local function check(t) if not t[1] then return 1 end return 1 + check(t[1]) + check(t[2]) end "
+     "local s = 0 for i = 1, 20 do s = s + check(make(14)) end return s",
+     "def make(d):\n  return [None, None] if d == 0 else [make(d - 1), make(d - 1)]\n"
+     "def check(t):\n  return 1 if t[0] is None else 1 + check(t[0]) + check(t[1])\n"
+     "def main():\n  s = 0\n  for i in range(20): s += check(make(14))\n  return s\nresult = main()\n"},
     {"DictionaryKeys", "49950000",
      "var d = {}; for (var i = 0; i < 100000; i++) d[\"k\" + i] = i % 1000;"
      "var s = 0; for (var j = 0; j < 100000; j++) s += d[\"k\" + j]; return s;",
