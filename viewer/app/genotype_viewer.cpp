@@ -28,6 +28,8 @@ GenotypeViewer::GenotypeViewer(const SString& styleName)
   previousOptions = ssgGetCurrentOptions();
   ssgSetCurrentOptions(&loaderOptions);
   colors.setDefaults();
+  // A window moved or resized on the root, or a slider step, redraws at once.
+  rootDrawing.view = sliderDrawing.view = &view;
   root.setSize(START_SIZE, START_SIZE);
   overlay.setSize(START_SIZE, START_SIZE);
   scene.backcolor = BACKGROUND;

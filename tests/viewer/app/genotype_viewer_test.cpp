@@ -2,6 +2,7 @@
 #include "viewer/app/genotype_viewer.h"
 
 #include "model/geno.h"
+#include "tests/canvas/refresh_counter.h"
 #include "viewer/app/preconfigured_genetics.h"
 #include <cstring>
 #include <gtest/gtest.h>
@@ -81,6 +82,35 @@ TEST_F(GenotypeViewerTest, PressesGoToTheSliderThenTheWindowsThenTheCamera) {
   mouse.mouseMove(330, 100, 1);
   mouse.mouseUp(330, 100, 1);
   EXPECT_NE(camera.changeCounter, before) << "the camera turned";
+}
+
+// The window only draws when asked: moving or resizing a window must ask at once, not wait for the next input.
+TEST_F(GenotypeViewerTest, MovingOrResizingAWindowAsksTheProgramWindowToRedraw) {
+  viewer.resized(400, 300);
+  Geno geno("X[|G:1]");
+  viewer.show(geno);
+  RefreshCounter window(&viewer.getView());
+  const CanvasWindow* network = viewer.getRoot().getChild(1);
+  const CanvasWindow* body = viewer.getRoot().getChild(0);
+  struct Case {
+    const char* what;
+    int x, y;  // where the drag starts
+  };
+  const Case cases[] = {
+      {"moving the network window by its title", network->x + network->width - 5, network->y + 3},
+      {"resizing the body window by its corner", body->x + body->width - 2, body->y + body->height - 2},
+  };
+  MouseInput& mouse = viewer.getMouse();
+  for (const Case& c : cases) {
+    viewer.drawOverlays(400, 300);  // what was asked before is drawn
+    const int before = window.refreshes;
+    ASSERT_NE(mouse.mouseDown(c.x, c.y, 1), 0) << c.what;
+    mouse.mouseMove(c.x + 30, c.y + 20, 1);
+    mouse.mouseUp(c.x + 30, c.y + 20, 1);
+    EXPECT_GT(window.refreshes, before) << c.what;
+  }
+  EXPECT_EQ(network->x + network->width - 5, cases[0].x + 30) << "the window followed";
+  viewer.hide();
 }
 
 TEST(GenotypeViewerLifetime, LoaderOptionsOfTheLibraryArePutBack) {
