@@ -97,6 +97,8 @@ void GenotypeViewer::resized(int w, int h) {
 }
 
 void GenotypeViewer::drawOverlays(int w, int h) {
+  // The model's lighting and textures would darken the windows' colours.
+  overlayState.apply();
   beginPixelProjection(w, h);
   rootDrawing.drawOverlay(w, h);
   sliderDrawing.drawOverlay(w, h);

@@ -3,7 +3,9 @@
 
 #include "model/geno.h"
 #include "tests/canvas/refresh_counter.h"
+#include "tests/viewer/scene/glut_test_window.h"
 #include "viewer/app/preconfigured_genetics.h"
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -111,6 +113,42 @@ TEST_F(GenotypeViewerTest, MovingOrResizingAWindowAsksTheProgramWindowToRedraw) 
   }
   EXPECT_EQ(network->x + network->width - 5, cases[0].x + 30) << "the window followed";
   viewer.hide();
+}
+
+struct GenotypeViewerPixels : PixelWindow {
+  GenotypeViewerPixels() { SSGLoaderExt::initSceneGraph(); }
+  PreconfiguredGenetics genetics;
+  GenotypeViewer viewer{SString("standard")};
+};
+
+// The model is drawn lit; the windows over it must still show their own colours (the title tab's blue, red 50).
+TEST_F(GenotypeViewerPixels, TheWindowsKeepTheirColoursOverTheLitModel) {
+  viewer.resized(W, H);
+  Geno geno("X[|G:1]");
+  viewer.show(geno);
+  // As the model's drawing leaves it: lit, and textured (a shadow's dark texture, say).
+  GLuint dark = 0;
+  glGenTextures(1, &dark);
+  glBindTexture(GL_TEXTURE_2D, dark);
+  const unsigned char black[4] = {0, 0, 0, 255};
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, black);
+  ssgSimpleState lit;
+  lit.ref();
+  lit.setTexture(dark);
+  lit.enable(GL_TEXTURE_2D);
+  lit.enable(GL_LIGHTING);
+  lit.disable(GL_COLOR_MATERIAL);
+  lit.apply();
+  viewer.drawOverlays(W, H);
+  const CanvasWindow* network = viewer.getRoot().getChild(1);
+  int tabBlue = 0;
+  for (int y = network->y; y < network->y + 12; y++)
+    for (int x = network->x; x < network->x + network->width; x++) tabBlue += std::abs(redAt(x, y) - 50) <= 5;
+  EXPECT_GT(tabBlue, 10);
+  viewer.hide();
+  lit.deRef();
+  glDeleteTextures(1, &dark);
 }
 
 TEST(GenotypeViewerLifetime, LoaderOptionsOfTheLibraryArePutBack) {
