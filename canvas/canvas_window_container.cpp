@@ -3,6 +3,7 @@
 
 #include "canvas/dcanvas_window.h"
 #include "foundation/math/random_generator.h"
+#include <algorithm>
 #include <cmath>
 
 CanvasWindowContainer::~CanvasWindowContainer() {
@@ -56,19 +57,26 @@ int32_t CanvasWindowContainer::mouseDown(int px, int py, int32_t buttons) {
 }
 
 void CanvasWindowContainer::mouseUp(int px, int py, int32_t buttons) {
-  for (size_t i = 0; i < children.size(); i++) {
-    CanvasWindow* child = children[i];
-    if (child->pressStamp == pressCounter) child->mouseUp(px - child->x, py - child->y, buttons);
-  }
+  for (CanvasWindow* child : pressedChildren())
+    if (holds(child)) child->mouseUp(px - child->x, py - child->y, buttons);
   refreshIfRequested();
 }
 
 void CanvasWindowContainer::mouseMove(int px, int py, int32_t buttons) {
-  for (size_t i = 0; i < children.size() && children[i]; i++) {
-    CanvasWindow* child = children[i];
-    if (child->pressStamp == pressCounter) child->mouseMove(px - child->x, py - child->y, buttons);
-  }
+  for (CanvasWindow* child : pressedChildren())
+    if (holds(child)) child->mouseMove(px - child->x, py - child->y, buttons);
   refreshIfRequested();
+}
+
+std::vector<CanvasWindow*> CanvasWindowContainer::pressedChildren() const {
+  std::vector<CanvasWindow*> pressed;
+  for (CanvasWindow* child : children)
+    if (child->pressStamp == pressCounter) pressed.push_back(child);
+  return pressed;
+}
+
+bool CanvasWindowContainer::holds(const CanvasWindow* child) const {
+  return std::find(children.begin(), children.end(), child) != children.end();
 }
 
 bool CanvasWindowContainer::setSize(int32_t w, int32_t h) {

@@ -5,7 +5,8 @@
 // each child still attached is detached, so none forwards to a freed parent.
 // Later children lie over earlier ones: they are drawn later and asked first.
 // A press renews the press stamps; releases and moves go to the children
-// that took the latest press, until the next one.
+// that took the latest press, until the next one, each while it is still a
+// child (a handler may take windows away, itself among them).
 #pragma once
 
 #include "canvas/canvas_window.h"
@@ -56,6 +57,9 @@ class CanvasWindowContainer : public CanvasWindow, public WindowUnderPoint {
 
  private:
   void refreshIfRequested();
+  // The children that took the latest press, in list order.
+  std::vector<CanvasWindow*> pressedChildren() const;
+  bool holds(const CanvasWindow* child) const;
 
   std::vector<CanvasWindow*> children;  // not owned
 };

@@ -204,7 +204,11 @@ static_assert(paramFieldCountMatches(rows));
 const ParamEntry* GLDisplayBase::getParamTable() { return rows; }
 
 GLDisplayBase::GLDisplayBase(Simulator& simulator, PacingClock& clock)
-    : SimPacing(simulator, clock), param(rows, static_cast<void*>(this), "GLDisplay") {}
+    : SimPacing(simulator, clock),
+      param(rows, static_cast<void*>(this), "GLDisplay"),
+      logSink(std::make_unique<LoggerToCanvas>(LOGGER_PASSTHROUGH | LOGGER_ENABLE)) {
+  logSink->maximumLines = LOG_HISTORY_LINES;
+}
 
 GLDisplayBase::~GLDisplayBase() {
   setMessagesVisible(0);
@@ -220,8 +224,7 @@ int GLDisplayBase::setMessagesVisible(int32_t visible) {
   }
   messagesVisible = visible;
   if (visible) {
-    logSink = new LoggerToCanvas(LOGGER_PASSTHROUGH | LOGGER_ENABLE);
-    logWindow = new DCanvasWindow(23, "Log", logSink, nullptr);
+    logWindow = new DCanvasWindow(23, "Log", logSink.get(), nullptr);
     paintHalfWhite(logWindow);
     int32_t w = logContainer->width, h = logContainer->height;
     logWindow->setSize(std::max(1, w - w / 10), std::max(1, h / 2));
@@ -231,16 +234,14 @@ int GLDisplayBase::setMessagesVisible(int32_t visible) {
   } else {
     if (logWindow->parent) logWindow->parent->remove(logWindow);
     delete logWindow;
-    delete logSink;
     logWindow = nullptr;
-    logSink = nullptr;
   }
   logWindowChanged();
   return PSET_CHANGED;
 }
 
 void GLDisplayBase::clearMessages() {
-  if (logSink) logSink->clear();
+  logSink->clear();
 }
 
 DCanvasWindow* GLDisplayBase::createWindow(int32_t style, const SString& title, const ExtValue& client) {

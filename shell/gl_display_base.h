@@ -12,7 +12,9 @@
 // that they keep their values over a show change.
 //
 // The display owns the log window, its logger and the script windows; the
-// log container is not owned. GUI thread only.
+// log container is not owned. The logger listens from the display's creation
+// on, so the log window, whenever it opens, shows what came before (the
+// newest LOG_HISTORY_LINES lines). GUI thread only.
 #pragma once
 
 #include "foundation/param/param.h"
@@ -20,6 +22,7 @@
 #include "foundation/text/sstring.h"
 #include "shell/sim_pacing.h"
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CanvasWindowContainer;
@@ -40,8 +43,10 @@ class GLDisplayBase : public SimPacing {
   void setLogContainer(CanvasWindowContainer* container) { logContainer = container; }
   CanvasWindowContainer* getLogContainer() const { return logContainer; }
 
+  static constexpr int LOG_HISTORY_LINES = 500;
   // `messagesVisible`, taken as 0 or 1: opens or closes the log window.
   int setMessagesVisible(int32_t visible);
+  // Forgets the lines logged so far, shown or not.
   void clearMessages();
   DCanvasWindow* getLogWindow() const { return logWindow; }
   // createWindow: a window of that style showing client, in the log container.
@@ -112,7 +117,7 @@ class GLDisplayBase : public SimPacing {
  private:
   CanvasWindowContainer* logContainer = nullptr;
   DCanvasWindow* logWindow = nullptr;
-  LoggerToCanvas* logSink = nullptr;
+  std::unique_ptr<LoggerToCanvas> logSink;
   std::vector<DCanvasWindow*> scriptWindows;
   int32_t currentWindow = 0;
 

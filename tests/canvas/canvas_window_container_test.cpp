@@ -20,13 +20,20 @@ struct MouseChild : CanvasWindow {
     log.push_back(name + " down " + std::to_string(px) + " " + std::to_string(py) + " " + std::to_string(buttons));
     return takes & buttons;
   }
-  void mouseUp(int, int, int32_t) override { log.push_back(name + " up"); }
-  void mouseMove(int, int, int32_t) override { log.push_back(name + " move"); }
+  void mouseUp(int, int, int32_t) override {
+    log.push_back(name + " up");
+    if (takeAway && parent) parent->remove(takeAway);
+  }
+  void mouseMove(int, int, int32_t) override {
+    log.push_back(name + " move");
+    if (takeAway && parent) parent->remove(takeAway);
+  }
   void draw() override { log.push_back(name + " draw"); }
   SString hint(int, int) override { return SString(name.c_str()); }
   std::vector<std::string>& log;
   std::string name;
   int32_t takes;
+  CanvasWindow* takeAway = nullptr;  // removed from the parent by this child's release or move
 };
 
 // Two overlapping children in a 100 × 100 container: a at (0, 0) 50 × 50, b at (20, 20) 50 × 50.
@@ -75,6 +82,40 @@ TEST_F(TwoOverlapping, AChildThatTakesNothingGetsNoReleaseOrMove) {
   root.mouseMove(31, 31, 1);
   root.mouseUp(31, 31, 1);
   EXPECT_EQ(log, (Calls{"a move", "a up"}));
+}
+
+// A close box takes its window away in the release; the windows after it still get theirs, and one taken away gets none.
+TEST_F(TwoOverlapping, AChildTakenAwayInAReleaseOrMoveSkipsNoSibling) {
+  struct Case {
+    MouseChild* remover;
+    MouseChild* removed;
+    Calls moves, ups;
+  };
+  const Case cases[] = {
+      {&a, &a, {"a move", "b move"}, {"a up", "b up"}},
+      {&a, &b, {"a move"}, {"a up"}},
+  };
+  // a below b, both holding the press.
+  auto press = [this] {
+    root.remove(&a);
+    root.remove(&b);
+    root.add(&a);
+    root.add(&b);
+    root.mouseDown(30, 30, 3);
+    log.clear();
+  };
+  a.takes = 2;
+  b.takes = 1;
+  for (const Case& c : cases) {
+    c.remover->takeAway = c.removed;
+    press();
+    root.mouseMove(31, 31, 3);
+    EXPECT_EQ(log, c.moves) << c.remover->name << " takes " << c.removed->name;
+    press();
+    root.mouseUp(30, 30, 3);
+    EXPECT_EQ(log, c.ups) << c.remover->name << " takes " << c.removed->name;
+    c.remover->takeAway = nullptr;
+  }
 }
 
 TEST_F(TwoOverlapping, APressOutsideEveryChildEndsTheMovesOfTheLastOne) {

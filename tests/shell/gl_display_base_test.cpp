@@ -11,6 +11,8 @@
 #include "tests/shell/fixed_pacing_clock.h"
 #include "tests/sim/simulator_files.h"
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,37 @@ TEST_F(GLDisplayBaseTest, LogWindowOpensOnceInTheMiddleOfTheContainer) {
   EXPECT_EQ(WindowObject::fromObject(get("messagesWindow"), false), nullptr);
   set("messagesVisible", ExtValue(5));
   EXPECT_EQ(get("messagesVisible").getInt(), 1) << "any non-zero opens";
+}
+
+// A user opens the log to see what went wrong: what was logged before it opened, or while it was closed, is there.
+TEST_F(GLDisplayBaseTest, TheLogWindowShowsTheLinesLoggedBeforeItOpened) {
+  auto shownLines = [this] {
+    std::vector<std::string> shown;
+    const auto* lines = dynamic_cast<CanvasMessages*>(display->getLogWindow()->getClient());
+    for (int i = 0; lines && i < lines->source().lineCount(); i++) {
+      const TextBuffer* line = lines->source().line(i);
+      shown.emplace_back(line->data, size_t(line->used));
+    }
+    return shown;
+  };
+  logPrintf("Tester", "early", LOG_WARN, "before the window");
+  set("messagesVisible", ExtValue(1));
+  EXPECT_EQ(shownLines().back(), "[WARN] Tester.early: before the window");
+  set("messagesVisible", ExtValue(0));
+  logPrintf("Tester", "closed", LOG_INFO, "while it was closed");
+  set("messagesVisible", ExtValue(1));
+  std::vector<std::string> shown = shownLines();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[shown.size() - 2], "[WARN] Tester.early: before the window");
+  EXPECT_EQ(shown.back(), "Tester.closed: while it was closed");
+
+  // Kept within bounds, however long the program runs with the log closed.
+  set("messagesVisible", ExtValue(0));
+  for (int i = 0; i < GLDisplayBase::LOG_HISTORY_LINES + 10; i++) logPrintf("Tester", "many", LOG_INFO, "line %d", i);
+  set("messagesVisible", ExtValue(1));
+  shown = shownLines();
+  EXPECT_EQ(int(shown.size()), GLDisplayBase::LOG_HISTORY_LINES);
+  EXPECT_EQ(shown.back(), "Tester.many: line " + std::to_string(GLDisplayBase::LOG_HISTORY_LINES + 9));
 }
 
 TEST_F(GLDisplayBaseTest, ScriptWindowsLiveInTheContainerUntilDeleted) {

@@ -4,6 +4,7 @@
 #include "model/geno.h"
 #include "model/model.h"
 #include "sim/camera/simple_camera.h"
+#include "viewer/scene/glut_canvas.h"
 #include "viewer/scene/pixel_projection.h"
 #include <plib/ssg.h>
 
@@ -13,8 +14,6 @@ namespace {
 constexpr int32_t BACKGROUND = 0xEEDDCC;
 constexpr int WINDOW_STYLE = DCanvasWindow::BORDER | DCanvasWindow::TITLE | DCanvasWindow::OPAQUE_BACKGROUND |
                              DCanvasWindow::RESIZABLE;
-// The GLUT window's size before the first reshape.
-constexpr int START_SIZE = 500;
 
 }  // namespace
 
@@ -28,8 +27,10 @@ GenotypeViewer::GenotypeViewer(const SString& styleName)
   previousOptions = ssgGetCurrentOptions();
   ssgSetCurrentOptions(&loaderOptions);
   colors.setDefaults();
-  root.setSize(START_SIZE, START_SIZE);
-  overlay.setSize(START_SIZE, START_SIZE);
+  // A window moved or resized on the root, or a slider step, redraws at once.
+  rootDrawing.view = sliderDrawing.view = &view;
+  root.setSize(GLUTCanvas::START_SIZE, GLUTCanvas::START_SIZE);
+  overlay.setSize(GLUTCanvas::START_SIZE, GLUTCanvas::START_SIZE);
   scene.backcolor = BACKGROUND;
   style.setStyle(styleName.len() > 0 ? styleName : SString("standard"));
 }
@@ -96,6 +97,8 @@ void GenotypeViewer::resized(int w, int h) {
 }
 
 void GenotypeViewer::drawOverlays(int w, int h) {
+  // The model's lighting and textures would darken the windows' colours.
+  overlayState.apply();
   beginPixelProjection(w, h);
   rootDrawing.drawOverlay(w, h);
   sliderDrawing.drawOverlay(w, h);

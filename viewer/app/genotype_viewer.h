@@ -22,6 +22,7 @@
 #include "viewer/app/genotype_viewer_scripts.h"
 #include "viewer/scene/canvas_drawing_overlay.h"
 #include "viewer/scene/gl_model_scene.h"
+#include "viewer/scene/overlay_gl_state.h"
 #include "viewer/scene/ssg_view.h"
 #include "viewer/style/geom_builder.h"
 #include "viewer/style/ssg_loader_ext.h"
@@ -101,5 +102,6 @@ class GenotypeViewer {
   // Drawn directly every frame (no display list), so they need no GL context to go.
   CanvasDrawingOverlay rootDrawing{&root, nullptr, CanvasDrawingOverlay::FOREGROUND, false};
   CanvasDrawingOverlay sliderDrawing{&overlay, nullptr, CanvasDrawingOverlay::FOREGROUND, false};
+  OverlayGLState overlayState;
   Mouse mouse{*this};
 };

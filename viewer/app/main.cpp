@@ -214,6 +214,9 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     VandorDisplay display(simulator, clock);
     simulator.runningInterface = &display;
     CanvasWindowContainer windows;
+    // Windows that the ini script opens (the log, say) are placed in the window as it will open.
+    windows.setSize(GLUTCanvas::START_SIZE, GLUTCanvas::START_SIZE);
+    display.setSize(GLUTCanvas::START_SIZE, GLUTCanvas::START_SIZE);
     display.setLogContainer(&windows);
     display.setRootCanvas(&windows);
     CanvasLabel bannerLabel("");

@@ -34,6 +34,8 @@ void PropertyWindow::show() {
   // Beside what it would cover (the "Menu" button, the other window).
   root->placeWindow(&window);
   root->add(&window);
+  // The root may have shrunk while the window was hidden.
+  window.parentResized();
 }
 
 void PropertyWindow::hide() {
@@ -46,5 +48,7 @@ void PropertyWindow::rebuildIfPending() {
   window.computeInsets();
   const LayoutSize size = editor.getMinSize();
   window.setSize(size.width + window.insets[0] + window.insets[2], size.height + window.insets[1] + window.insets[3]);
+  // A wide editor is cut rather than its close box pushed off the screen.
+  window.parentResized();
   if (CanvasDrawing_Impl* d = root->drawingImpl()) d->refresh();
 }

@@ -25,7 +25,8 @@ class PropertyWindow {
   bool isShown() const;
   void show();
   void hide();
-  // When shown and the editor's rows are out of date: rebuilds them and fits the window to them.
+  // When shown and the editor's rows are out of date: rebuilds them and fits
+  // the window to them, but never beyond the root.
   void rebuildIfPending();
 
   CanvasParam editor;

@@ -3,7 +3,7 @@
 
 #include "canvas/canvas_drawing.h"
 #include "canvas/scanvas_impl.h"
-#include "viewer/scene/ssg_view_ext.h"
+#include "viewer/scene/ssg_view.h"
 #include <GL/gl.h>
 
 CanvasDrawingOverlay::CanvasDrawingOverlay(CanvasDrawing* shown, MouseInput* handler, Layer layer, bool cacheInList)

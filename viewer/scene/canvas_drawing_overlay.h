@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class MouseInput;
-class SSGViewExt;
+class SSGView;
 
 class CanvasDrawingOverlay : public GLCanvasDrawing2 {
  public:
@@ -33,7 +33,7 @@ class CanvasDrawingOverlay : public GLCanvasDrawing2 {
   Layer layer;
   bool sized = false, dirty = true, cacheInList;
   MouseInput* mouseHandler;  // may be null
-  SSGViewExt* view = nullptr;  // the view showing it; null: none
+  SSGView* view = nullptr;  // the view showing it, whose window redraws; null: none
 
  private:
   void drawDirectly();

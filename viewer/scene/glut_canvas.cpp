@@ -48,7 +48,7 @@ GLUTCanvas* GLUTCanvas::current() { return currentCanvas; }
 void GLUTCanvas::init(int& argc, char** argv, const char* title) {
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-  glutInitWindowSize(500, 500);
+  glutInitWindowSize(START_SIZE, START_SIZE);
   glutCreateWindow(title);
 }
 

@@ -26,12 +26,14 @@ class GLUTCanvas : public SCanvas_Impl {
   static constexpr int DOUBLE_CLICK_DISTANCE = 9;
   static constexpr int WHEEL_STEP_PIXELS = 10;
   static constexpr int MIN_SIZE = 100;
+  // The window's width and height until the first reshape.
+  static constexpr int START_SIZE = 500;
 
   // Becomes the view's back-end and the current canvas of the process.
   explicit GLUTCanvas(CanvasDrawing* view);
   ~GLUTCanvas() override;
 
-  // GLUT start-up and the window: RGB, double buffer, depth, 500 x 500.
+  // GLUT start-up and the window: RGB, double buffer, depth, START_SIZE x START_SIZE.
   void init(int& argc, char** argv, const char* title);
   void setFullScreen();
   void setIdle(void (*idle)());

@@ -7,16 +7,11 @@ SSGViewExt::SSGViewExt(SimpleCamera* camera, SSGViewScene* scene)
     : SSGView(camera, scene),
       defaultOverlay(std::make_unique<CanvasDrawingOverlay>(nullptr, nullptr, CanvasDrawingOverlay::FOREGROUND, false)) {
   defaultOverlay->view = this;
-  for (GLenum mode : {GL_TEXTURE_2D, GL_LIGHTING, GL_CULL_FACE, GL_BLEND, GL_COLOR_MATERIAL, GL_ALPHA_TEST})
-    state2D.disable(mode);
-  // Ours alone: the library must never delete it.
-  state2D.ref();
 }
 
 SSGViewExt::~SSGViewExt() {
   defaultOverlay.reset();
   while (!overlays.empty()) overlays.pop_back();
-  state2D.deRef();
 }
 
 CanvasDrawingOverlay* SSGViewExt::addOverlay(CanvasDrawing* drawing, MouseInput* handler,

@@ -10,6 +10,7 @@
 
 #include "sim/camera/mouse_input.h"
 #include "viewer/scene/canvas_drawing_overlay.h"
+#include "viewer/scene/overlay_gl_state.h"
 #include "viewer/scene/ssg_view.h"
 #include <memory>
 #include <vector>
@@ -50,6 +51,6 @@ class SSGViewExt : public SSGView, public MouseInput {
   std::vector<std::unique_ptr<CanvasDrawingOverlay>> overlays;
   int layerCount[2] = {0, 0};
   int drawingCount[2] = {0, 0};  // overlays with a drawing, by layer
-  ssgSimpleState state2D;
+  OverlayGLState state2D;
   std::unique_ptr<CanvasDrawingOverlay> defaultOverlay;
 };

@@ -53,6 +53,8 @@ CanvasPopup* CanvasPopup::popup(CanvasWindowContainer* owner, const std::vector<
   p->x = px;
   p->y = py;
   p->changeCount++;
+  // Opened near the owner's right or bottom edge, it moves in so that every entry can be read.
+  p->parentResized();
   redraw(owner);
   return p;
 }

@@ -2,7 +2,10 @@
 #include "viewer/app/genotype_viewer.h"
 
 #include "model/geno.h"
+#include "tests/canvas/refresh_counter.h"
+#include "tests/viewer/scene/glut_test_window.h"
 #include "viewer/app/preconfigured_genetics.h"
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -81,6 +84,71 @@ TEST_F(GenotypeViewerTest, PressesGoToTheSliderThenTheWindowsThenTheCamera) {
   mouse.mouseMove(330, 100, 1);
   mouse.mouseUp(330, 100, 1);
   EXPECT_NE(camera.changeCounter, before) << "the camera turned";
+}
+
+// The window only draws when asked: moving or resizing a window must ask at once, not wait for the next input.
+TEST_F(GenotypeViewerTest, MovingOrResizingAWindowAsksTheProgramWindowToRedraw) {
+  viewer.resized(400, 300);
+  Geno geno("X[|G:1]");
+  viewer.show(geno);
+  RefreshCounter window(&viewer.getView());
+  const CanvasWindow* network = viewer.getRoot().getChild(1);
+  const CanvasWindow* body = viewer.getRoot().getChild(0);
+  struct Case {
+    const char* what;
+    int x, y;  // where the drag starts
+  };
+  const Case cases[] = {
+      {"moving the network window by its title", network->x + network->width - 5, network->y + 3},
+      {"resizing the body window by its corner", body->x + body->width - 2, body->y + body->height - 2},
+  };
+  MouseInput& mouse = viewer.getMouse();
+  for (const Case& c : cases) {
+    viewer.drawOverlays(400, 300);  // what was asked before is drawn
+    const int before = window.refreshes;
+    ASSERT_NE(mouse.mouseDown(c.x, c.y, 1), 0) << c.what;
+    mouse.mouseMove(c.x + 30, c.y + 20, 1);
+    mouse.mouseUp(c.x + 30, c.y + 20, 1);
+    EXPECT_GT(window.refreshes, before) << c.what;
+  }
+  EXPECT_EQ(network->x + network->width - 5, cases[0].x + 30) << "the window followed";
+  viewer.hide();
+}
+
+struct GenotypeViewerPixels : PixelWindow {
+  GenotypeViewerPixels() { SSGLoaderExt::initSceneGraph(); }
+  PreconfiguredGenetics genetics;
+  GenotypeViewer viewer{SString("standard")};
+};
+
+// The model is drawn lit; the windows over it must still show their own colours (the title tab's blue, red 50).
+TEST_F(GenotypeViewerPixels, TheWindowsKeepTheirColoursOverTheLitModel) {
+  viewer.resized(W, H);
+  Geno geno("X[|G:1]");
+  viewer.show(geno);
+  // As the model's drawing leaves it: lit, and textured (a shadow's dark texture, say).
+  GLuint dark = 0;
+  glGenTextures(1, &dark);
+  glBindTexture(GL_TEXTURE_2D, dark);
+  const unsigned char black[4] = {0, 0, 0, 255};
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, black);
+  ssgSimpleState lit;
+  lit.ref();
+  lit.setTexture(dark);
+  lit.enable(GL_TEXTURE_2D);
+  lit.enable(GL_LIGHTING);
+  lit.disable(GL_COLOR_MATERIAL);
+  lit.apply();
+  viewer.drawOverlays(W, H);
+  const CanvasWindow* network = viewer.getRoot().getChild(1);
+  int tabBlue = 0;
+  for (int y = network->y; y < network->y + 12; y++)
+    for (int x = network->x; x < network->x + network->width; x++) tabBlue += std::abs(redAt(x, y) - 50) <= 5;
+  EXPECT_GT(tabBlue, 10);
+  viewer.hide();
+  lit.deRef();
+  glDeleteTextures(1, &dark);
 }
 
 TEST(GenotypeViewerLifetime, LoaderOptionsOfTheLibraryArePutBack) {

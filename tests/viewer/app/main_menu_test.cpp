@@ -2,6 +2,7 @@
 #include "viewer/app/main_menu.h"
 
 #include "tests/viewer/app/viewer_shell_fixture.h"
+#include "foundation/param/mutable_param.h"
 #include "viewer/app/property_window.h"
 #include "viewer/widgets/canvas_popup.h"
 #include <gtest/gtest.h>
@@ -144,6 +145,63 @@ TEST_F(MainMenu, SupportWritesTheAddressInTheWindowUntilTheNextMenu) {
   EXPECT_NE(drawn.find("drawText Supporting this project: https://www.zylotica.org/support"), std::string::npos) << drawn;
   clickMenu();
   EXPECT_EQ(menu->getSupportNote(), nullptr);
+}
+
+// The program's window starts at 500 × 500; a wide editor (a style's long information, say) must not push a close box off it.
+TEST_F(MainMenu, EveryWindowItOpensFitsInADefaultSizedProgramWindow) {
+  root.setSize(500, 500);
+  writeShow("welcome", "");
+  MutableParam wide{"Wide", "Settings", 1};
+  wide.addProperty(nullptr, "info", "s", std::string(150, 'w').c_str());
+  styleWindow->setObject(&wide, &wide);
+  testing::internal::CaptureStdout();
+  for (int entry = 0; entry < VandorMainMenu::ENTRY_COUNT; entry++) {
+    pick(entry);
+    // As the idle step does.
+    showWindow->rebuildIfPending();
+    styleWindow->rebuildIfPending();
+    root.draw();
+    for (int i = 0; i < root.childCount(); i++) {
+      const CanvasWindow* w = root.getChild(i);
+      EXPECT_GE(w->x, 0) << entry << " " << i;
+      EXPECT_GE(w->y, 0) << entry << " " << i;
+      EXPECT_LE(w->x + w->width, 500) << entry << " " << i;
+      EXPECT_LE(w->y + w->height, 500) << entry << " " << i;
+    }
+  }
+  testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(styleWindow->isShown());
+  EXPECT_GT(styleWindow->editor.getMinSize().width, 500) << "the editor is wider than the program's window";
+  styleWindow->setObject(nullptr, nullptr);
+}
+
+// Whether a window is shown while the program's window shrinks or only later, it is then inside.
+TEST_F(MainMenu, WindowsAreMovedInsideWhenTheProgramWindowShrinks) {
+  root.setSize(500, 500);
+  run("GLDisplay.messagesVisible = 1;");
+  DCanvasWindow* log = display->getLogWindow();
+  ASSERT_NE(log, nullptr);
+  pick(VandorMainMenu::SELECT_SHOW);
+  pick(VandorMainMenu::SET_STYLE);
+  showWindow->rebuildIfPending();
+  styleWindow->rebuildIfPending();
+  for (CanvasWindow* w : {static_cast<CanvasWindow*>(log), static_cast<CanvasWindow*>(&showWindow->window),
+                          static_cast<CanvasWindow*>(&styleWindow->window)}) {
+    w->x = 500 - w->width;
+    w->y = 500 - w->height;
+  }
+  styleWindow->hide();
+  root.setSize(260, 200);
+  styleWindow->show();
+  for (const CanvasWindow* w : {static_cast<const CanvasWindow*>(log),
+                                static_cast<const CanvasWindow*>(&showWindow->window),
+                                static_cast<const CanvasWindow*>(&styleWindow->window)}) {
+    EXPECT_EQ(w->parent, &root);
+    EXPECT_GE(w->x, 0);
+    EXPECT_GE(w->y, 0);
+    EXPECT_LE(w->x + w->width, 260);
+    EXPECT_LE(w->y + w->height, 200);
+  }
 }
 
 TEST_F(MainMenu, QuitEndsTheProgramAndADismissedListDoesNothing) {

@@ -170,6 +170,17 @@ TEST_F(Vandor, TheFrameMeterSwitchedOnByTheInitializationFileShowsInTheWindow) {
   EXPECT_FALSE(contains(r.out, "[ERROR]")) << r.out;
 }
 
+// Before the window opens its size is the one it will open with, so a log opened by the start-up lies inside it.
+TEST_F(Vandor, ALogOpenedBeforeTheWindowIsSizedToTheWindowItWillOpenWith) {
+  temp.write("res/vandor.ini", "function init() { GLDisplay.messagesVisible = 1; }\n");
+  ProgramOutput r = run({"-Q",
+                         "var w = GLDisplay.messagesWindow; CLI.println(\"log \" + w.pos_x + \" \" + w.pos_y + \" \" + "
+                         "w.size_x + \" \" + w.size_y + \" in \" + GLDisplay.size_x + \" \" + GLDisplay.size_y);",
+                         "-q"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.out, "log 25 125 450 250 in 500 500\n")) << r.out;
+}
+
 TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   installStyles();
   ProgramOutput r = run({"-Q", "-g", "-vfoo=1", "-v=1", "-vsimtype=1", "-q"});

@@ -61,6 +61,21 @@ TEST_F(OpenPopup, DeletingAnOpenPopupClosesIt) {
   EXPECT_EQ(root.mouseCallbacks.size(), 0);
 }
 
+// A Shift + right click near the window's corner opens the event list there: it must not run off the window.
+TEST(CanvasPopupPlace, OpenedNearTheOwnersEdgeItMovesInside) {
+  struct Case {
+    int x, y, expectX, expectY;
+  };
+  const Case cases[] = {{30, 40, 30, 40}, {390, 40, 400 - 30, 40}, {30, 295, 30, 300 - 32}, {399, 299, 370, 268}};
+  for (const Case& c : cases) {
+    RecordedRoot r;
+    std::unique_ptr<CanvasPopup> list(CanvasPopup::popup(&r.root, THREE, c.x, c.y));
+    EXPECT_EQ(list->x, c.expectX) << c.x << " " << c.y;
+    EXPECT_EQ(list->y, c.expectY) << c.x << " " << c.y;
+    EXPECT_EQ(list->width, 30);
+  }
+}
+
 TEST(CanvasPopupOwner, AnOwnerThatGoesFirstIsLetGo) {
   std::unique_ptr<CanvasPopup> list;
   {
