@@ -206,6 +206,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     ssgSetCurrentOptions(&loaderOptions);
     VisualStyle style(geomBuilder, loaderOptions, &simulator);
     VisualStyleLink styleLink(style);
+    style.tex = options.textureMode;
     style.setStyle(SString("standard"));
     SSGViewExt view(&camera, nullptr);
     GLWorldScene scene(geomBuilder, simulator, &view);

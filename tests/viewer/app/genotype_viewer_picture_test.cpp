@@ -41,21 +41,26 @@ class GenotypeViewerPicture : public SimulatorFiles {
 };
 
 // Above the slider and right of the Body window only the body, its ground and the background show: every face of a
-// part is the part's orange, lit or in shade, and none is washed out to white.
+// part is the part's orange, lit or in shade, and none is washed out to white; with textures off as well, when the
+// ground's texture gives way to its average colour.
 TEST_F(GenotypeViewerPicture, PartsAreSolidBoxesWithoutWhiteFaces) {
-  ASSERT_EQ(viewer->show(Geno("X")), 0);
-  draw();
-  int orange = 0, white = 0;
-  const int sliderTop = viewer->getOverlay().getSlider().y;
-  ASSERT_GT(sliderTop, SIZE / 2);
-  for (int y = 0; y < sliderTop; y++)
-    for (int x = SIZE / 4 + 2; x < SIZE; x++) {
-      const viewertest::Pixel p = at(x, y);
-      orange += p.r > p.g + 10 && p.g > p.b + 20;
-      white += p.r > 245 && p.g > 245 && p.b > 245;
-    }
-  EXPECT_GT(orange, 20);
-  EXPECT_EQ(white, 0);
+  for (const char* textures : {"tex=1", "tex=0"}) {
+    ASSERT_TRUE(viewer->setParameter(textures, 3));
+    ASSERT_EQ(viewer->show(Geno("X")), 0);
+    draw();
+    int orange = 0, white = 0;
+    const int sliderTop = viewer->getOverlay().getSlider().y;
+    ASSERT_GT(sliderTop, SIZE / 2);
+    for (int y = 0; y < sliderTop; y++)
+      for (int x = SIZE / 4 + 2; x < SIZE; x++) {
+        const viewertest::Pixel p = at(x, y);
+        orange += p.r > p.g + 10 && p.g > p.b + 20;
+        white += p.r > 245 && p.g > 245 && p.b > 245;
+      }
+    EXPECT_GT(orange, 20) << textures;
+    EXPECT_EQ(white, 0) << textures;
+    viewer->hide();
+  }
 }
 
 // Before the first drag the slider is only a thumb at the right end; its band still marks the whole bottom edge:
