@@ -4,6 +4,7 @@
 #include "model/geno.h"
 #include "model/model.h"
 #include "sim/camera/simple_camera.h"
+#include "viewer/scene/canvas_drawing_overlay.h"
 #include <plib/ssg.h>
 
 namespace {

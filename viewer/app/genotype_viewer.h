@@ -20,7 +20,6 @@
 #include "sim/camera/mouse_input.h"
 #include "viewer/app/checkpoints_overlay_for_gl_model_scene.h"
 #include "viewer/app/genotype_viewer_scripts.h"
-#include "viewer/scene/canvas_drawing_overlay.h"
 #include "viewer/scene/gl_model_scene.h"
 #include "viewer/scene/ssg_view_ext.h"
 #include "viewer/style/geom_builder.h"
