@@ -43,6 +43,7 @@ class GenotypeViewer {
   // false when none has it.
   bool setParameter(const char* text, int nameLength);
   // Shows the genotype with its phases, and its network when it has neurons. The view's answer.
+  // Needs the GL context: the scene graph is set up here at the latest.
   int show(const Geno& geno);
   // Shows nothing; the network window goes.
   void hide();

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -91,6 +92,29 @@ TEST_F(WorldViewPicture, TheStartingViewShowsTheGroundFromAboveWithTheCreature) 
   draw(ground, creature);
   EXPECT_GE(ground, SIZE * SIZE / 10);
   EXPECT_GT(creature, 0);
+}
+
+// The ground carries the style's grass texture, many shades of green under the light; with textures off it takes
+// the texture's average colour, a few shades (the lit top and the sides).
+TEST_F(WorldViewPicture, TheGroundIsDrawnWithTheStyleTextureUnlessTexturesAreOff) {
+  const struct {
+    int tex;
+    bool textured;
+  } cases[] = {{1, true}, {0, false}};
+  for (const auto& c : cases) {
+    style->tex = c.tex;
+    style->rebuild();
+    camera->tick(0.05);
+    view->draw();
+    std::set<uint32_t> shades;
+    for (int y = 0; y < SIZE; y++)
+      for (int x = 0; x < SIZE; x++) {
+        const viewertest::Pixel p = viewertest::readPixel(x, y);
+        if (isGround(p)) shades.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+      }
+    EXPECT_EQ(shades.size() > 8, c.textured) << c.tex << ": " << shades.size();
+    EXPECT_FALSE(shades.empty()) << c.tex;
+  }
 }
 
 // A drag of 200 pixels with the first button, in each direction, through the view's own mouse input: the camera
