@@ -5,10 +5,19 @@
 #include "viewer/scene/gl_model_scene.h"
 #include <algorithm>
 
+namespace {
+
+// The band's black over the view: a quarter opaque, so the scene shows through.
+constexpr uint8_t TRACK_ALPHA = 64;
+
+}  // namespace
+
 CheckpointsOverlayForGLModelScene::CheckpointsOverlayForGLModelScene(SelectionGroup& group, GLModelScene& scene)
     : ModelCheckpointSupport(group, scene), scene(scene) {
   slider.visible = false;
   slider.mode = CanvasSlider::TRACK;
+  // A band along the whole edge: before the first drag the slider draws no track line, only its thumb.
+  slider.backgroundAlpha = TRACK_ALPHA;
   add(&slider);
   slider.onChange.add(new FunctionCallbackNode(sliderMoved, this));
 }

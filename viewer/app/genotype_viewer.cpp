@@ -4,8 +4,8 @@
 #include "model/geno.h"
 #include "model/model.h"
 #include "sim/camera/simple_camera.h"
+#include "viewer/scene/canvas_drawing_overlay.h"
 #include "viewer/scene/glut_canvas.h"
-#include "viewer/scene/pixel_projection.h"
 #include <plib/ssg.h>
 
 namespace {
@@ -27,11 +27,12 @@ GenotypeViewer::GenotypeViewer(const SString& styleName)
   previousOptions = ssgGetCurrentOptions();
   ssgSetCurrentOptions(&loaderOptions);
   colors.setDefaults();
-  // A window moved or resized on the root, or a slider step, redraws at once.
-  rootDrawing.view = sliderDrawing.view = &view;
   root.setSize(GLUTCanvas::START_SIZE, GLUTCanvas::START_SIZE);
   overlay.setSize(GLUTCanvas::START_SIZE, GLUTCanvas::START_SIZE);
   scene.backcolor = BACKGROUND;
+  // Drawn directly every frame (no display list), so they need no GL context to go.
+  view.addOverlay(&root, nullptr, CanvasDrawingOverlay::FOREGROUND, false);
+  view.addOverlay(&overlay, nullptr, CanvasDrawingOverlay::FOREGROUND, false);
   style.setStyle(styleName.len() > 0 ? styleName : SString("standard"));
 }
 
@@ -54,6 +55,9 @@ bool GenotypeViewer::setParameter(const char* text, int nameLength) {
 }
 
 int GenotypeViewer::show(const Geno& geno) {
+  // The style's textures are read by the library's formats, which its set-up registers: otherwise the
+  // library looks for them in the working folder and draws the surfaces without them.
+  SSGLoaderExt::initSceneGraph();
   style.applySettings();
   const int result = overlay.showGeno(&geno, true);
   SimpleCamera& camera = *scene.getCamera();
@@ -94,15 +98,6 @@ void GenotypeViewer::hide() {
 void GenotypeViewer::resized(int w, int h) {
   root.setSize(w, h);
   overlay.setSize(w, h);
-}
-
-void GenotypeViewer::drawOverlays(int w, int h) {
-  // The model's lighting and textures would darken the windows' colours.
-  overlayState.apply();
-  beginPixelProjection(w, h);
-  rootDrawing.drawOverlay(w, h);
-  sliderDrawing.drawOverlay(w, h);
-  endPixelProjection();
 }
 
 int32_t GenotypeViewer::Mouse::mouseDown(int x, int y, int32_t flags) {

@@ -20,10 +20,8 @@
 #include "sim/camera/mouse_input.h"
 #include "viewer/app/checkpoints_overlay_for_gl_model_scene.h"
 #include "viewer/app/genotype_viewer_scripts.h"
-#include "viewer/scene/canvas_drawing_overlay.h"
 #include "viewer/scene/gl_model_scene.h"
-#include "viewer/scene/overlay_gl_state.h"
-#include "viewer/scene/ssg_view.h"
+#include "viewer/scene/ssg_view_ext.h"
 #include "viewer/style/geom_builder.h"
 #include "viewer/style/ssg_loader_ext.h"
 #include "viewer/style/visual_style.h"
@@ -45,13 +43,12 @@ class GenotypeViewer {
   // false when none has it.
   bool setParameter(const char* text, int nameLength);
   // Shows the genotype with its phases, and its network when it has neurons. The view's answer.
+  // Needs the GL context: the scene graph is set up here at the latest.
   int show(const Geno& geno);
   // Shows nothing; the network window goes.
   void hide();
   // The view and the canvases over it take the window's size.
   void resized(int w, int h);
-  // The slider and the root canvas, in the view's pixel projection.
-  void drawOverlays(int w, int h);
 
   SSGView& getView() { return view; }
   MouseInput& getMouse() { return mouse; }
@@ -86,7 +83,8 @@ class GenotypeViewer {
   SSGLoaderExt loaderOptions;
   ssgLoaderOptions* previousOptions = nullptr;  // made current again at the end
   VisualStyle style;
-  SSGView view;
+  // Draws the root canvas and then the slider over the body; the mouse goes through Mouse instead.
+  SSGViewExt view;
   ColorDefs colors;
   NeuroDiagram diagram{&colors};
   NeuroFactory factory;
@@ -99,9 +97,5 @@ class GenotypeViewer {
   LiveGroup bodyGroup;  // the body view builds its creature here; no simulator owns it
   StructView bodyView{bodyGroup, &colors, netConfig};
   std::unique_ptr<DCanvasWindow> bodyWindow;
-  // Drawn directly every frame (no display list), so they need no GL context to go.
-  CanvasDrawingOverlay rootDrawing{&root, nullptr, CanvasDrawingOverlay::FOREGROUND, false};
-  CanvasDrawingOverlay sliderDrawing{&overlay, nullptr, CanvasDrawingOverlay::FOREGROUND, false};
-  OverlayGLState overlayState;
   Mouse mouse{*this};
 };

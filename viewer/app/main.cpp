@@ -206,6 +206,7 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     ssgSetCurrentOptions(&loaderOptions);
     VisualStyle style(geomBuilder, loaderOptions, &simulator);
     VisualStyleLink styleLink(style);
+    style.tex = options.textureMode;
     style.setStyle(SString("standard"));
     SSGViewExt view(&camera, nullptr);
     GLWorldScene scene(geomBuilder, simulator, &view);
@@ -302,6 +303,8 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
       canvas.setIdle(idleStep);
       canvas.resizeListeners.add(new FunctionCallbackNode(windowResized, nullptr));
       showHooks.showStarted();
+      // The first frame shows the world from above, not the camera's start looking along the ground.
+      camera.restoreNow();
       display.started = true;
       if (options.fullScreen) canvas.setFullScreen();
       struct sigaction action = {};
@@ -372,12 +375,6 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
   canvas.init(argc, argv, title.c_str());
   viewer.show(geno);
   canvas.mouseHandler = &viewer.getMouse();
-  CallbackNode* overlayNode = viewer.getView().postDrawListeners.add(new FunctionCallbackNode(
-      [](void* v, intptr_t drawn) {
-        const SSGView* view = reinterpret_cast<const SSGView*>(drawn);
-        static_cast<GenotypeViewer*>(v)->drawOverlays(view->width, view->height);
-      },
-      &viewer));
   canvas.resizeListeners.add(new FunctionCallbackNode(
       [](void* v, intptr_t size) {
         const int* wh = reinterpret_cast<const int*>(size);
@@ -387,7 +384,6 @@ int runGenotypeViewer(int argc, char** argv, VandorOptions options, const std::s
   if (options.fullScreen) canvas.setFullScreen();
   if (quitAfterFrame) canvas.setIdle(quitAfterFirstFrame);
   canvas.run();
-  viewer.getView().postDrawListeners.remove(overlayNode);
   viewer.hide();
   return 0;
 }

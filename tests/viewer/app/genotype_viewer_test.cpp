@@ -88,6 +88,7 @@ TEST_F(GenotypeViewerTest, PressesGoToTheSliderThenTheWindowsThenTheCamera) {
 
 // The window only draws when asked: moving or resizing a window must ask at once, not wait for the next input.
 TEST_F(GenotypeViewerTest, MovingOrResizingAWindowAsksTheProgramWindowToRedraw) {
+  viewer.getView().resize(400, 300);  // as the program's window does before it tells the viewer
   viewer.resized(400, 300);
   Geno geno("X[|G:1]");
   viewer.show(geno);
@@ -104,7 +105,7 @@ TEST_F(GenotypeViewerTest, MovingOrResizingAWindowAsksTheProgramWindowToRedraw) 
   };
   MouseInput& mouse = viewer.getMouse();
   for (const Case& c : cases) {
-    viewer.drawOverlays(400, 300);  // what was asked before is drawn
+    viewer.getView().draw();  // what was asked before is drawn
     const int before = window.refreshes;
     ASSERT_NE(mouse.mouseDown(c.x, c.y, 1), 0) << c.what;
     mouse.mouseMove(c.x + 30, c.y + 20, 1);
@@ -123,6 +124,7 @@ struct GenotypeViewerPixels : PixelWindow {
 
 // The model is drawn lit; the windows over it must still show their own colours (the title tab's blue, red 50).
 TEST_F(GenotypeViewerPixels, TheWindowsKeepTheirColoursOverTheLitModel) {
+  viewer.getView().resize(W, H);
   viewer.resized(W, H);
   Geno geno("X[|G:1]");
   viewer.show(geno);
@@ -140,7 +142,7 @@ TEST_F(GenotypeViewerPixels, TheWindowsKeepTheirColoursOverTheLitModel) {
   lit.enable(GL_LIGHTING);
   lit.disable(GL_COLOR_MATERIAL);
   lit.apply();
-  viewer.drawOverlays(W, H);
+  viewer.getView().draw();
   const CanvasWindow* network = viewer.getRoot().getChild(1);
   int tabBlue = 0;
   for (int y = network->y; y < network->y + 12; y++)

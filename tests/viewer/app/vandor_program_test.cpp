@@ -86,6 +86,20 @@ TEST_F(Vandor, TheShippedDataStartsTheStandardExperimentInTheStandardStyle) {
   EXPECT_FALSE(contains(r.out + r.err, "[ERROR]")) << r.out << r.err;
 }
 
+// -t and -T choose show mode's textures: the style is loaded with them.
+TEST_F(Vandor, TheTextureOptionsReachTheStyle) {
+  installStyles();
+  const struct {
+    const char* option;
+    const char* tex;
+  } cases[] = {{"-Q", "1"}, {"-t", "0"}, {"-T", "2"}};
+  for (const auto& c : cases) {
+    ProgramOutput r = run({"-Q", c.option, "CLI.println(\"tex \" + VisualStyle.tex);", "-q"});
+    EXPECT_EQ(r.status, 0) << c.option;
+    EXPECT_TRUE(contains(r.out, std::string("tex ") + c.tex + "\n")) << c.option << "\n" << r.out;
+  }
+}
+
 // The window's idle step runs the experiment that a command started, at the
 // Speed choice: one frame drawn (GLDisplay.draw from the console) has stepped
 // the standard experiment and brought a creature into the world.
@@ -290,6 +304,26 @@ TEST_F(Vandor, TheBannerShowsAtTheBottomRight) {
     EXPECT_EQ(whiteRight > 0, c.shown) << c.banner << " " << whiteRight;
     EXPECT_EQ(whiteTopRight, 0) << c.banner;
   }
+}
+
+// The README's command over the shipped data: the first frame looks down on the world, its grass (the only colour
+// with green above red and blue) over at least a tenth of the window, not along the ground.
+TEST_F(Vandor, TheFirstFrameOfTheShippedDataShowsTheGroundFromAbove) {
+  std::filesystem::copy(ZYLO_DATA_DIR, resources(), std::filesystem::copy_options::recursive);
+  const std::string out = temp / "first";
+  std::filesystem::create_directories(out);
+  ProgramOutput r = run({"-Q", "ImageExport.imgex_outdir=\"" + out +
+                                   "\"; ImageExport.imgex_outfiles=\"f.ppm\"; ImageExport.imgex_now(); GLDisplay.draw();"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  const viewertest::Picture picture = viewertest::readPPM(readWholeFile(out + "/f.ppm"));
+  ASSERT_GE(picture.width, 100) << r.out;
+  int ground = 0;
+  for (int y = 0; y < picture.height; y++)
+    for (int x = 0; x < picture.width; x++) {
+      const viewertest::Rgb p = picture.at(x, y);
+      ground += p.g > p.r + 10 && p.g > p.b + 10;
+    }
+  EXPECT_GE(ground, picture.width * picture.height / 10);
 }
 
 // The standard style that comes with the viewer draws a creature: its boxes
