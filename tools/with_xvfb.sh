@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
-# tools/with_xvfb.sh [--no-leak-check] command... - runs a command under a virtual X server of its own,
-# with Mesa's software GL. The server picks a free display itself (-displayfd), so any number of these
-# can start at once. --no-leak-check: a sanitized command runs without LeakSanitizer.
+# tools/with_xvfb.sh command... - runs a command under a virtual X server of its own, with Mesa's
+# software GL. The server picks a free display itself (-displayfd), so any number of these can start
+# at once.
 set -uo pipefail
-leaks=""
-if [ "${1:-}" = "--no-leak-check" ]; then
-  leaks=":detect_leaks=0"
-  shift
-fi
 fifo=$(mktemp -u "${TMPDIR:-/tmp}/with_xvfb.XXXXXX")
 mkfifo "$fifo" || exit 2
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
@@ -28,7 +23,7 @@ fi
 # LeakSanitizer's scan of them crashes ("Tracer caught signal 11"). Without the guess such blocks are not
 # scanned; the static thread-local storage, stacks and globals still are, so GL tests keep their leak check.
 # What the driver holds only through such blocks is then reported as leaked: lsan_gl_driver.supp skips it.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0$leaks" \
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0" \
   LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_gl_driver.supp" \
   DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true "$@"
 status=$?

@@ -1,11 +1,9 @@
 // tests/viewer/gl_test_window.cpp - the GL context of the viewer's GL tests: one GLUT window and reading its pixels back.
 #include "tests/viewer/gl_test_window.h"
 
+#include "foundation/platform/leak_check_at_exit.h"
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace viewertest {
 
@@ -21,14 +19,8 @@ class Window : public ::testing::Environment {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(SIZE, SIZE);
     glutCreateWindow(name);
+    checkLeaksAheadOfExitHandlers();
     glReadBuffer(GL_BACK);
-  }
-  // Leaks are looked for while the GL context lives: at exit the driver is
-  // unloaded and its own memory would be reported.
-  void TearDown() override {
-#ifdef __SANITIZE_ADDRESS__
-    __lsan_do_leak_check();
-#endif
   }
 };
 

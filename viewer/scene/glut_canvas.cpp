@@ -3,6 +3,7 @@
 
 #include "canvas/canvas_drawing.h"
 #include "foundation/platform/clock.h"
+#include "foundation/platform/leak_check_at_exit.h"
 #include "sim/camera/mouse_input.h"
 #include <GL/glut.h>
 #include <algorithm>
@@ -50,6 +51,7 @@ void GLUTCanvas::init(int& argc, char** argv, const char* title) {
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
   glutInitWindowSize(START_SIZE, START_SIZE);
   glutCreateWindow(title);
+  checkLeaksAheadOfExitHandlers();  // GLUT's exit handler unloads the GL driver
 }
 
 void GLUTCanvas::setFullScreen() {

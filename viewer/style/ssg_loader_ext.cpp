@@ -30,6 +30,11 @@ void writePath(char* path, const SString& resolved, const char* method) {
 
 }  // namespace
 
+SSGLoaderExt::~SSGLoaderExt() {
+  shared_textures.removeAll();
+  shared_states.removeAll();
+}
+
 SString SSGLoaderExt::resolvePath(const char* name) const {
   std::string_view text(name ? name : "");
   size_t cut = text.find_last_of("/\\");

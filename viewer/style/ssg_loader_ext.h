@@ -6,6 +6,8 @@
 // cache. After each load the loaded states are fitted to the display
 // settings: with textures off (or shadows only) a state takes its texture's
 // average colour and loses the texture, with smoothing off it is flat-shaded.
+// A texture or state made outside a load (the world cube, the sprites) waits
+// in the sharing lists until the next load ends, or until the options go.
 #pragma once
 
 #include "foundation/text/sstring.h"
@@ -16,6 +18,12 @@ class SSGTexLoader;
 class SSGLoaderExt : public ssgLoaderOptions {
  public:
   enum TexturesMode { TEXTURES_OFF = 0, TEXTURES_ON = 1, TEXTURES_SHADOWS_ONLY = 2 };
+
+  SSGLoaderExt() = default;
+  // The library's own options free their sharing lists without releasing what they hold.
+  ~SSGLoaderExt() override;
+  SSGLoaderExt(const SSGLoaderExt&) = delete;
+  SSGLoaderExt& operator=(const SSGLoaderExt&) = delete;
 
   void makeModelPath(char* path, const char* fname) const override;
   void makeTexturePath(char* path, const char* fname) const override;

@@ -1,13 +1,11 @@
 // tests/desktop/render/gl_window_environment.cpp - opens the test window before the first test.
 #include "tests/desktop/render/gl_window_environment.h"
 
+#include "foundation/platform/leak_check_at_exit.h"
 #include <GL/freeglut.h>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace glwindow {
 
@@ -23,6 +21,7 @@ class Environment : public ::testing::Environment {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(kWidth, kHeight);
     glutCreateWindow(name);
+    checkLeaksAheadOfExitHandlers();
     GLenum glew = glewInit();
     if (glew != GLEW_OK) {
       std::fprintf(stderr, "glewInit failed: %s\n", reinterpret_cast<const char*>(glewGetErrorString(glew)));
@@ -30,13 +29,6 @@ class Environment : public ::testing::Environment {
     }
     glViewport(0, 0, kWidth, kHeight);
     glReadBuffer(GL_BACK);
-  }
-  // Leaks are looked for now, while the GL context lives: at exit the GL
-  // driver is unloaded and its own memory would be reported as leaked.
-  void TearDown() override {
-#ifdef __SANITIZE_ADDRESS__
-    __lsan_do_leak_check();
-#endif
   }
 };
 

@@ -2,6 +2,7 @@
 #include "tests/viewer/scene/glut_test_window.h"
 
 #include "foundation/platform/fp_trap_guard.h"
+#include "foundation/platform/leak_check_at_exit.h"
 #include "viewer/scene/pixel_projection.h"
 #include <GL/glut.h>
 #include <vector>
@@ -17,6 +18,7 @@ struct GlutWindow : ::testing::Environment {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
     glutInitWindowSize(PixelWindow::W, PixelWindow::H);
     glutCreateWindow(name);
+    checkLeaksAheadOfExitHandlers();
   }
   // GLUT closes the display from an exit handler, when the software driver's
   // compiler may already be torn down: leave it nothing to draw then.

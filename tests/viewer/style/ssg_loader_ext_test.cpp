@@ -53,6 +53,25 @@ TEST_F(LoaderFiles, APathLongerThanTheLibrarysBufferIsRefused) {
   EXPECT_TRUE(log.has("SSGLoaderExt", "makeTexturePath", LOG_ERROR, "longer than 1023"));
 }
 
+// The world cube and the sprites make their textures outside any load; the
+// options going release the sharing list's reference on them.
+TEST_F(LoaderFiles, ATextureMadeOutsideALoadIsReleasedWithTheOptions) {
+  const uint8_t grey[3] = {100, 100, 100};
+  dir.write("3dobj/wood.bmp", viewertest::bmpFile(4, 4, grey));
+  ssgTexture* texture = nullptr;
+  {
+    SSGLoaderExt options;
+    options.baseDir = (dir / "3dobj").c_str();
+    char name[] = "wood.bmp";
+    texture = options.createTexture(name, true, true, true);
+    ASSERT_NE(texture, nullptr);
+    texture->ref();
+    ASSERT_EQ(texture->getRef(), 2) << "the sharing list holds it";
+  }
+  EXPECT_EQ(texture->getRef(), 1) << "only the test's own reference is left";
+  ssgDeRefDelete(texture);
+}
+
 // Records how many states and textures a load shared before they were emptied.
 class CountingOptions : public SSGLoaderExt {
  public:

@@ -162,8 +162,7 @@ TEST_F(VRMode, TheControlsLinkCarriesTheRootsControlsOntoTheCentredPanelAndBack)
 
   // One taken off the panel meanwhile stays where it went; the screen going puts the rest back.
   enterAndContinue();
-  b->incref();
-  b->removeFromParent();
+  b->removeFromParent();  // the test's own reference keeps it
   releaseVRAppGUI();
   EXPECT_EQ(root->getChildren(), std::vector<GUIControl*>{a});
   EXPECT_EQ(b->getParent(), nullptr);
