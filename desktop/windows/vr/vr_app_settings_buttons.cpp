@@ -34,8 +34,11 @@ void VRAppGUI::SettingsButtons::layoutChildren() {
   const float top = 2.25f * line;
   background->sliceSize = line;
   background->setRect(0, top, w, std::max(0.f, getHeight() - top));
-  const float cell = w / 3;
-  for (int i = 0; i < 3; i++)
-    buttons[i]->setRect(cell * float(i) + cell * 0.05f, top + 0.375f * line, cell * 0.9f, 2 * line);
+  // The bar is centred on the seam between the eyes: "Use" and "Cancel" share
+  // the left eye's half, "Restore Defaults" has the right one, none crosses it.
+  const float quarter = w / 4, y = top + 0.375f * line, gap = std::min(quarter * 0.05f, line / 2);
+  buttons[0]->setRect(gap, y, quarter - 2 * gap, 2 * line);
+  buttons[1]->setRect(quarter + gap, y, quarter - 2 * gap, 2 * line);
+  buttons[2]->setRect(2 * quarter + gap, y, 2 * quarter - 2 * gap, 2 * line);
   needsLayout = false;
 }

@@ -248,6 +248,20 @@ TEST_F(VRMode, TheLoweredSettingsBarLeavesOnlyTheGearOnScreen) {
   }
 }
 
+TEST_F(VRMode, NoSettingsButtonLiesAcrossTheSeamBetweenTheEyes) {
+  VRAppGUI& app = enterAndContinue();
+  app.showSettings(2);
+  finishAnimations(app);
+  app.settingsBar()->layoutIfNeeded();
+  const float seam = app.view()->getScreenRect().x + app.view()->getScreenRect().width / 2;
+  for (int command : {VRAppGUI::SettingsButtons::USE, VRAppGUI::SettingsButtons::CANCEL,
+                      VRAppGUI::SettingsButtons::RESTORE_DEFAULTS}) {
+    const Rectf r = app.settingsBar()->button(command)->getScreenRect();
+    EXPECT_GT(r.width, 0) << command;
+    EXPECT_TRUE(r.x + r.width <= seam || r.x >= seam) << command << ": " << r.x << " + " << r.width;
+  }
+}
+
 TEST_F(VRMode, EscapeClosesTheWelcomeButIsNotTakenOnceTheViewShows) {
   VRAppGUI& app = enter();
   EXPECT_TRUE(app.key(27, 0));
