@@ -102,7 +102,8 @@ void appIdle() {
   if (objects.camera) objects.camera->tick(frameTime);
   if (display && display->getLogContainer() && display->getLogContainer()->refreshRequested)
     display->getLogContainer()->refresh();
-  if (objects.mainView) objects.mainView->invalidate();
+  // A view without a scene (the world shown elsewhere, as in VR mode) has nothing new to draw.
+  if (objects.mainView && objects.mainView->root) objects.mainView->invalidate();
   if (display) display->runSimulation();
   if (shows) runShowHook(*shows, ShowManager::ON_SHOW_STEP);
   if (objects.cli) objects.cli->output.printPending(false);

@@ -50,7 +50,9 @@ void View3DF::renderGL() {
     return;
   }
   // A zero-sized view has no aspect: nothing is drawn and nothing can be projected.
-  if (!(getWidth() > 0 && getHeight() > 0)) {
+  // Without a scene (shown elsewhere, as in VR mode) there is nothing to draw,
+  // project or redraw: its shadow pass alone would cost a frame's work.
+  if (!(getWidth() > 0 && getHeight() > 0) || !root) {
     projection.valid = false;
     return;
   }

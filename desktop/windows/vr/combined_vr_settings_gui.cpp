@@ -1,6 +1,7 @@
 // desktop/windows/vr/combined_vr_settings_gui.cpp - the two slider groups and their halves.
 #include "desktop/windows/vr/combined_vr_settings_gui.h"
 
+#include "desktop/gui/text/gui_app_fonts.h"
 #include "desktop/windows/vr/vr_settings_group_gui.h"
 #include <algorithm>
 
@@ -10,6 +11,7 @@ CombinedVRSettingsGUI::CombinedVRSettingsGUI(VRSettingsListener* listener, VRLen
   headsetGroup->decref();
   addChild(geometryGroup);
   geometryGroup->decref();
+  color = 0x66000000;  // the labels stay readable over any part of the world
   laysOutChildren = true;
 }
 
@@ -27,8 +29,9 @@ float CombinedVRSettingsGUI::getPreferredHeight(float width) {
 }
 
 void CombinedVRSettingsGUI::layoutChildren() {
-  const float half = getWidth() / 2;
-  headsetGroup->setRect(0, 0, half, getHeight());
-  geometryGroup->setRect(half, 0, getWidth() - half, getHeight());
+  // Each eye sees one group: a gap at the seam keeps either from being cut by it.
+  const float half = getWidth() / 2, gap = std::min(half / 10, guiLineHeight(nullptr) / 2);
+  headsetGroup->setRect(0, 0, half - gap, getHeight());
+  geometryGroup->setRect(half + gap, 0, getWidth() - half - gap, getHeight());
   needsLayout = false;
 }

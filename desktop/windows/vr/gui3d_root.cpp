@@ -62,6 +62,8 @@ int GUI3DRoot::intersect(const Vec3f& origin, const Vec3f& direction, Hit& hit) 
 void GUI3DRoot::renderOffscreen() {
   const int w = int(std::lround(root.getWidth())), h = int(std::lround(root.getHeight()));
   if (w <= 0 || h <= 0) return;
+  // The texture keeps the last picture: a GUI that did not change costs nothing.
+  if (!root.dirty && target.width == w && target.height == h) return;
   GLCTarget& gl = GLCTarget::instance();
   RenderSurface* previous = RenderSurface::current();
   GLint viewport[4] = {0, 0, 0, 0};

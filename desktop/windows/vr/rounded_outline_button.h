@@ -6,6 +6,6 @@
 
 class GUIButton;
 
-// A new counted button with the label and tag: "rounded-outline", filled
-// when pressed, grey with black text, corners of half a text line.
+// A new counted button with the label and tag: a grey "rounded-outline" with
+// white text, filled grey with black text while pressed, corners of half a text line.
 GUIButton* makeRoundedOutlineButton(const std::string& label, int64_t tag);

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
+
+constexpr float TRACK_SHARE = 0.3f;  // of the row's height
 
 float valueOf(const GUICallbackArg& arg) {
   const uint32_t bits = uint32_t(uint64_t(arg.value1) >> 32);
@@ -37,7 +40,7 @@ GUICallbackRef& SliderArrayGUI::addSlider(const std::string& text, int index, fl
   const intptr_t row = intptr_t(rows.size());
   auto* label = new GUILabel;
   label->setText(text);
-  label->color2 = 0xff000000;
+  label->color2 = 0xffffffff;  // over the panel's dark backdrop
   addChild(label);
   label->decref();
 
@@ -49,10 +52,19 @@ GUICallbackRef& SliderArrayGUI::addSlider(const std::string& text, int index, fl
   slider->maximum = max;
   slider->tag = index;
   slider->immediateCallbacks = true;  // the view follows the thumb within the same event
-  slider->track.color2 = 0x33000000;
-  slider->track.setVisible(true);
-  slider->fill.color2 = 0xaa000000;
-  slider->fill.setVisible(true);
+  // Track and fill: thin round bars through the thumb's middle, not the
+  // whole row; the highlight would otherwise take the track's colour away.
+  slider->highlightFrom = slider->highlightTo = 0x33000000;
+  const std::pair<GUIImage*, uint32_t> bars[2] = {{&slider->track, 0x33000000}, {&slider->fill, 0xaa000000}};
+  for (const auto& [bar, colour] : bars) {
+    bar->setImage("slider-bg-line");
+    bar->mode = GUIImage::NINE_PART;
+    bar->sliceFraction = 0.5f;
+    bar->anchorFactor[1] = 0.5f - TRACK_SHARE / 2;
+    bar->anchorFactor[3] = TRACK_SHARE;
+    bar->color2 = colour;
+    bar->setVisible(true);
+  }
   slider->setValue(target ? *target : min);
   slider->valueCallback = GUIMethodCallback<SliderArrayGUI>::make(this, &SliderArrayGUI::valueChanged, row);
   slider->editCallback = GUIMethodCallback<SliderArrayGUI>::make(this, &SliderArrayGUI::editChanged, row);

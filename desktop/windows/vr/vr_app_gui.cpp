@@ -64,6 +64,7 @@ VRAppGUI::VRAppGUI(VRGameInput& gameInput) : vr(gameInput) {
 
   gear = iconButton("gear-icon-shadow");
   gear->callback = GUIMethodCallback<VRAppGUI>::make(this, &VRAppGUI::gearClicked);
+  gear->setVisible(false);  // with the view: a cancelled welcome leaves nothing over the normal screen
   addChild(gear);
   gear->decref();
 
@@ -84,7 +85,12 @@ VRAppGUI::~VRAppGUI() {
 void VRAppGUI::vrModeChanged(bool on) {
   stereoView->setVisible(on);
   mouseLaser->setVisible(on);
+  // A hovering mouse aims too, not only a held one.
+  mouseLaser->setHoverMode(on ? 1 : 0);
   close->setVisible(on);
+  gear->setVisible(on);
+  if (bar) bar->setVisible(on);
+  if (!on && state != 0) showSettings(0);
   color = on ? 0xff000000 : 0;
   if (on) kept = settingsText(refs);
   setNeedsLayout();

@@ -5,6 +5,7 @@
 #include "desktop/gui/process_hooks.h"
 #include "desktop/render/gl/glc_target.h"
 #include "desktop/render/process_hooks.h"
+#include "desktop/scene/inode3d.h"
 #include "desktop/scene/view3df.h"
 #include "shell/gl_display_base.h"
 #include "tests/shell/fixed_pacing_clock.h"
@@ -84,6 +85,18 @@ TEST_F(AppIdleTest, FrameCallbacksFireOncePerFrame) {
   EXPECT_EQ(counter->calls, 2);
   appFrameCallbacks().remove(counter);
   counter->decref();
+}
+
+TEST_F(AppIdleTest, EachFrameRedrawsTheWorldViewOnlyWhileItHasAScene) {
+  View3DF view;
+  INode3D scene;
+  appFrameObjects().mainView = &view;
+  for (INode3D* root : {&scene, static_cast<INode3D*>(nullptr)}) {
+    view.root = root;
+    view.dirty = false;
+    appIdle();
+    EXPECT_EQ(view.dirty, root != nullptr) << "the world shown elsewhere: nothing to redraw here";
+  }
 }
 
 TEST(WorldClipPlanes, SurroundTheWorldWithinTheLimits) {

@@ -175,6 +175,20 @@ TEST_F(View3DFTest, AViewWithoutSizeOrCameraDrawsNothing) {
   EXPECT_TRUE(log.has("View3DF", "drawGL", LOG_ERROR));
 }
 
+// The world shown elsewhere (VR mode) leaves the view without a scene: it
+// neither draws its shadow pass nor asks for the next frame.
+TEST_F(View3DFTest, AViewWithoutASceneDrawsNothingAndAsksForNoFrame) {
+  INode3D root;
+  view->shadow = true;
+  for (INode3D* scene : {&root, static_cast<INode3D*>(nullptr)}) {
+    view->root = scene;
+    frame(0.2f, 0.4f, 0.6f);
+    EXPECT_EQ(view->dirty, scene != nullptr) << "with a scene it redraws every frame";
+    EXPECT_EQ(view->projection.valid, scene != nullptr);
+  }
+  EXPECT_EQ(colourAt(100, 100), WindowPixels::colourAt(5, 5)) << "no shadow or clear over the GUI";
+}
+
 TEST_F(View3DFTest, ResizesAreTold) {
   struct Recorder : View3DF::ResizeCallback {
     void call(const int* size) override { got = {size[0], size[1]}; }

@@ -1,4 +1,4 @@
-// tests/desktop/windows/vivarion_vr_mode_test.cpp - Vivarion started in VR mode, seen through the pictures its share action writes: the welcome, then two eye images of the world.
+// tests/desktop/windows/vivarion_vr_mode_test.cpp - Vivarion started in VR mode, seen through the pictures its share action writes: the welcome and its answers, two eye images of the world, the laser and the settings bar.
 //
 // A show takes a screenshot and shares it every few frames; the share action
 // writes it to "guishare_test_image.ppm" in the program's current folder. The
@@ -15,10 +15,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 // After gtest: Xlib defines None.
 #include "tests/desktop/windows/x_window_control.h"
@@ -157,13 +159,14 @@ struct Box {
   int centreY() const { return y + height / 2; }
 };
 
-// The welcome's first button: the outline (light grey, brighter than the
-// background's rings) lowest and leftmost on the screen, followed around.
-std::optional<Box> findContinueButton(const Picture& p) {
+// An outlined button in the lower half: the outline (light grey, brighter
+// than the background's rings) leftmost (or rightmost) and lowest on the
+// screen, followed around.
+std::optional<Box> findOutlinedButton(const Picture& p, bool rightmost) {
   const auto outline = [&](int x, int y) { return p.grey(x, y, 130, 220); };
   int startX = -1, startY = -1;
-  for (int x = 0; x < p.width && startX < 0; x++)
-    for (int y = p.height - 1; y > p.height / 2 && startX < 0; y--)
+  for (int i = 0; i < p.width && startX < 0; i++)
+    for (int y = p.height - 1, x = rightmost ? p.width - 1 - i : i; y > p.height / 2 && startX < 0; y--)
       if (outline(x, y)) startX = x, startY = y;
   if (startX < 0) return std::nullopt;
   std::vector<bool> seen(static_cast<size_t>(p.width) * p.height);
@@ -183,6 +186,12 @@ std::optional<Box> findContinueButton(const Picture& p) {
   return b;
 }
 
+// The welcome's first button, left of "Cancel".
+std::optional<Box> findContinueButton(const Picture& p) { return findOutlinedButton(p, false); }
+
+// The middle of a button, clear of its outline: where its label lies.
+Box labelArea(const Box& b) { return {b.x + b.width / 8, b.y + b.height / 4, b.width * 3 / 4, b.height / 2}; }
+
 // Share of the pixels in the box brighter than the threshold.
 double brightShare(const Picture& p, const Box& b, int threshold) {
   int bright = 0;
@@ -198,6 +207,42 @@ bool welcomeShown(const Picture& p) {
   if (!button) return false;
   const Box screen{0, 0, p.width, p.height}, message{p.width / 8, p.height / 16, p.width * 3 / 4, button->y - p.height / 8};
   return message.height > 0 && brightShare(p, screen, 60) < 0.2 && brightShare(p, message, 180) > 0.005;
+}
+
+// Share of the box in the light, slightly tinted grey of the VR screen's icon buttons.
+double iconShare(const Picture& p, const Box& b) {
+  int grey = 0;
+  for (int y = b.y; y < b.y + b.height; y++)
+    for (int x = b.x; x < b.x + b.width; x++) {
+      const uint8_t* c = p.at(x, y);
+      grey += std::min({c[0], c[1], c[2]}) >= 150 && std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) <= 20;
+    }
+  return double(grey) / (double(b.width) * b.height);
+}
+
+// Where the gear button sits while the settings are hidden: the bottom centre.
+Box gearArea(const Picture& p) { return {p.width / 2 - 25, p.height - 45, 50, 45}; }
+
+// Mean brightness of the bottom strip beside the gear, where a lowered
+// settings bar would lie.
+double bottomStripBrightness(const Picture& p) {
+  double sum = 0;
+  int count = 0;
+  for (int y = p.height - 30; y < p.height; y++)
+    for (int x = p.width / 8; x < p.width * 7 / 8; x++)
+      if (x < p.width * 3 / 8 || x >= p.width * 5 / 8) sum += p.brightness(x, y), count++;
+  return sum / count;
+}
+
+// The far end of the laser's red ray in the left eye: its highest red pixel
+// above the bottom fifth (where the panel's own marks lie); x is -1 when none.
+std::pair<int, int> laserEnd(const Picture& p) {
+  for (int y = 0; y < p.height * 4 / 5; y++)
+    for (int x = 0; x < p.width / 2; x++) {
+      const uint8_t* c = p.at(x, y);
+      if (c[0] > c[1] + 60 && c[0] > c[2] + 60) return {x, y};
+    }
+  return {-1, -1};
 }
 
 // The VR screen without the welcome: its close button's light cross at the
@@ -261,6 +306,7 @@ TEST(VivarionVRMode, TheWelcomeShowsAndContinueOpensTheVRScreen) {
   EXPECT_GT(button.width, 2 * button.height) << "a wide button";
   EXPECT_LT(button.centreX(), kWidth / 2) << "left of \"Cancel\"";
   EXPECT_FALSE(vrScreenShown(*welcome));
+  EXPECT_GT(brightShare(*welcome, labelArea(button), 200), 0.02) << "a light label over the dark welcome";
 
   Window window = findWindow(display, kTitle);
   ASSERT_NE(window, 0u);
@@ -281,6 +327,87 @@ TEST(VivarionVRMode, TheWelcomeShowsAndContinueOpensTheVRScreen) {
   askToClose(display, window);
   EXPECT_EQ(program.waitForExit(std::chrono::seconds(120)), 0) << readWholeFile(program.output());
   XCloseDisplay(display);
+}
+
+// The program in VR mode with its welcome up, and the window to point into.
+class VivarionVRSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    pointer = std::make_unique<FakePointer>(display);
+    if (!pointer->usable()) GTEST_SKIP() << "no XTest";
+    program = std::make_unique<VivarionInVR>();
+    ASSERT_TRUE(program->started());
+    welcome = program->pictureWhere(welcomeShown, std::chrono::seconds(120));
+    ASSERT_TRUE(welcome && welcomeShown(*welcome)) << readWholeFile(program->output());
+    window = findWindow(display, kTitle);
+    ASSERT_NE(window, 0u);
+  }
+  void TearDown() override {
+    if (program && window) {
+      askToClose(display, window);
+      EXPECT_EQ(program->waitForExit(std::chrono::seconds(120)), 0) << readWholeFile(program->output());
+    }
+    program.reset();
+    if (display) XCloseDisplay(display);
+  }
+  void click(const Box& b) { pointer->click(window, b.centreX(), b.centreY()); }
+  // The pictures of the next seconds, the last one kept.
+  Picture settled(std::chrono::seconds wait) {
+    std::optional<Picture> p = program->pictureWhere([](const Picture&) { return false; }, wait);
+    EXPECT_TRUE(p) << readWholeFile(program->output());
+    return p ? *p : Picture{};
+  }
+
+  Display* display = nullptr;
+  std::unique_ptr<FakePointer> pointer;
+  std::unique_ptr<VivarionInVR> program;
+  std::optional<Picture> welcome;
+  Window window = 0;
+};
+
+TEST_F(VivarionVRSession, CancelLeavesTheNormalScreenWithoutTheVRScreensGear) {
+  const std::optional<Box> cancel = findOutlinedButton(*welcome, true);
+  ASSERT_TRUE(cancel);
+  EXPECT_GT(cancel->centreX(), kWidth / 2);
+  EXPECT_GT(brightShare(*welcome, labelArea(*cancel), 200), 0.02) << "a light label";
+  click(*cancel);
+  const std::optional<Picture> normal =
+      program->pictureWhere([](const Picture& p) { return !welcomeShown(p) && !vrScreenShown(p); },
+                            std::chrono::seconds(60));
+  ASSERT_TRUE(normal) << readWholeFile(program->output());
+  const Picture later = settled(std::chrono::seconds(2));  // the fade has ended
+  EXPECT_FALSE(welcomeShown(later));
+  EXPECT_LT(iconShare(later, gearArea(later)), 0.05) << "no gear over the world";
+}
+
+TEST_F(VivarionVRSession, TheLaserFollowsTheHoveringMouseAndUseLeavesNoBarOverTheBottom) {
+  click(*findContinueButton(*welcome));
+  ASSERT_TRUE(program->pictureWhere(vrScreenShown, std::chrono::seconds(60))) << readWholeFile(program->output());
+
+  // Without a button: the aim follows the pointer alone.
+  std::pair<int, int> ends[2];
+  const int pointerX[2] = {kWidth / 4, kWidth / 2};
+  for (int i = 0; i < 2; i++) {
+    pointer->moveTo(window, pointerX[i], kHeight / 3);
+    ends[i] = laserEnd(settled(std::chrono::seconds(2)));
+    ASSERT_GE(ends[i].first, 0) << "a red ray in the left eye, pointer at " << pointerX[i];
+  }
+  EXPECT_GT(ends[1].first - ends[0].first, kWidth / 16) << "the ray's end moves right with the pointer";
+
+  const Picture before = settled(std::chrono::seconds(1));
+  ASSERT_GT(iconShare(before, gearArea(before)), 0.1) << "the gear at the bottom centre";
+  click(gearArea(before));
+  const Picture open = settled(std::chrono::seconds(2));
+  const std::optional<Box> use = findOutlinedButton(open, false);
+  ASSERT_TRUE(use) << "the settings bar's \"Use\"";
+  EXPECT_LT(use->x + use->width, kWidth / 2) << "left of the seam";
+  click(*use);
+  const Picture after = settled(std::chrono::seconds(2));
+  EXPECT_GT(iconShare(after, gearArea(after)), 0.1) << "the gear is back at the bottom";
+  EXPECT_GT(bottomStripBrightness(after), 0.85 * bottomStripBrightness(before))
+      << "no dark bar left over the bottom";
 }
 
 }  // namespace

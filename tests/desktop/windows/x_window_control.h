@@ -54,13 +54,17 @@ class FakePointer {
     button = reinterpret_cast<ButtonFn>(dlsym(library, "XTestFakeButtonEvent"));
   }
   bool usable() const { return display && motion && button; }
-  // A left click at (x, y) of the window, counted from its top left corner.
-  void click(Window window, int x, int y) {
+  // The pointer to (x, y) of the window, counted from its top left corner, no button held.
+  void moveTo(Window window, int x, int y) {
     int screenX = 0, screenY = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &screenX, &screenY, &child);
     motion(display, -1, screenX, screenY, 0);
     XSync(display, False);
+  }
+  // A left click at (x, y) of the window.
+  void click(Window window, int x, int y) {
+    moveTo(window, x, y);
     button(display, 1, True, 0);
     button(display, 1, False, 0);
     XSync(display, False);

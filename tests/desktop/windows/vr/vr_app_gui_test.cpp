@@ -200,6 +200,67 @@ TEST_F(VRMode, TheMouseOverTheViewAimsTheRigsLaserAndItsButtonPresses) {
   EXPECT_FALSE(app.mouseLaserControl()->visible);
 }
 
+TEST_F(VRMode, AHoveringMouseAimsTheLaserWithoutFiringIt) {
+  VRAppGUI& app = enterAndContinue();
+  app.layoutIfNeeded();
+  const LaserAim& aim = app.vrRig().laser()->aim;
+  const Rectf r = app.getScreenRect();
+  begin(1, r.x + r.width / 4, r.y + r.height / 4, -1);
+  move(1, r.x + r.width * 3 / 4, r.y + r.height * 3 / 4, -1);
+  EXPECT_FLOAT_EQ(aim.yaw, -0.5f) << "a quarter from the right";
+  EXPECT_FLOAT_EQ(aim.pitch, -0.5f) << "a quarter from the bottom";
+  EXPECT_EQ(aim.buttons, 0);
+  end(1, r.x + r.width * 3 / 4, r.y + r.height * 3 / 4, -1);
+}
+
+TEST_F(VRMode, ACancelledWelcomeLeavesNothingOfTheVRScreenOverTheNormalOne) {
+  for (bool byEscape : {false, true}) {
+    VRAppGUI& app = enter();
+    if (byEscape) {
+      app.key(27, 0);
+    } else {
+      app.welcome()->layoutIfNeeded();
+      tap(app.welcome()->cancelButton());
+    }
+    finishAnimations(app);
+    ASSERT_EQ(app.welcome(), nullptr) << byEscape;
+    for (GUIControl* c : app.getChildren()) EXPECT_FALSE(c->visible) << byEscape << " " << c;
+    EXPECT_EQ(app.color, 0u);
+    setVRMode(false, &log);
+  }
+}
+
+TEST_F(VRMode, TheLoweredSettingsBarLeavesOnlyTheGearOnScreen) {
+  VRAppGUI& app = enterAndContinue();
+  for (int command : {VRAppGUI::SettingsButtons::USE, VRAppGUI::SettingsButtons::CANCEL}) {
+    app.showSettings(2);
+    finishAnimations(app);
+    press(app, command);
+    app.layoutIfNeeded();
+    app.settingsBar()->layoutIfNeeded();
+    EXPECT_TRUE(app.gearButton()->isVisibleOnScreen()) << command;
+    const float bottom = app.getScreenRect().y + app.getScreenRect().height;
+    for (GUIControl* c : app.settingsBar()->getChildren()) {
+      if (c == app.gearButton()) continue;
+      EXPECT_GE(c->getScreenRect().y, bottom - 1e-3) << command << ": below the edge";
+    }
+  }
+}
+
+TEST_F(VRMode, NoSettingsButtonLiesAcrossTheSeamBetweenTheEyes) {
+  VRAppGUI& app = enterAndContinue();
+  app.showSettings(2);
+  finishAnimations(app);
+  app.settingsBar()->layoutIfNeeded();
+  const float seam = app.view()->getScreenRect().x + app.view()->getScreenRect().width / 2;
+  for (int command : {VRAppGUI::SettingsButtons::USE, VRAppGUI::SettingsButtons::CANCEL,
+                      VRAppGUI::SettingsButtons::RESTORE_DEFAULTS}) {
+    const Rectf r = app.settingsBar()->button(command)->getScreenRect();
+    EXPECT_GT(r.width, 0) << command;
+    EXPECT_TRUE(r.x + r.width <= seam || r.x >= seam) << command << ": " << r.x << " + " << r.width;
+  }
+}
+
 TEST_F(VRMode, EscapeClosesTheWelcomeButIsNotTakenOnceTheViewShows) {
   VRAppGUI& app = enter();
   EXPECT_TRUE(app.key(27, 0));

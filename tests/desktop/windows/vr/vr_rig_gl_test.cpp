@@ -103,6 +103,39 @@ TEST_F(VRRigGL, PanelTextureHoldsTheGUIAndIsClearElsewhere) {
   EXPECT_EQ(texel(150, 270)[3], 0);  // below it
 }
 
+// Counts its draws.
+class CountingControl : public GUIControl {
+ public:
+  void draw() override {
+    draws++;
+    GUIControl::draw();
+  }
+  int draws = 0;
+};
+
+TEST_F(VRRigGL, ThePanelsGUIIsDrawnIntoItsTextureOnlyWhenItChanged) {
+  auto* counting = new CountingControl;
+  counting->setRect(0, 0, 10, 10);
+  panel->gui().addChild(counting);
+  counting->decref();
+  draw();
+  const int first = counting->draws;
+  EXPECT_GE(first, 1);
+  draw();
+  draw();
+  EXPECT_EQ(counting->draws, first) << "unchanged: the texture keeps the last picture";
+  control->color = 0xffff0000;
+  control->invalidate();
+  draw();
+  EXPECT_EQ(counting->draws, first + 1);
+  Pixels texels(size_t(400 * 300 * 4));
+  glBindTexture(GL_TEXTURE_2D, panel->texture().colorTexture);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  EXPECT_TRUE(red(&texels[size_t(((299 - 150) * 400 + 200) * 4)])) << "the change is in the texture";
+  panel->gui().removeChild(counting);
+}
+
 // The view is drawn inside the GUI, perhaps within a clip: the panel's own GUI drawing leaves that clip alone.
 TEST_F(VRRigGL, PanelDrawingKeepsTheClipsOfTheGUIAroundIt) {
   RenderSurface screen;

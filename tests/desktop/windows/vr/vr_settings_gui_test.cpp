@@ -80,8 +80,11 @@ TEST_F(SettingsPanel, EightSlidersWithTheirRangesAndStartValues) {
     EXPECT_EQ(e->label->getText(), c.label);
   }
   // Headset on the left half, geometry on the right.
-  EXPECT_EQ(panel->headset()->getRect().x, 0);
-  EXPECT_EQ(panel->geometry()->getRect().x, 400);
+  const Rectf left = panel->headset()->getRect(), right = panel->geometry()->getRect();
+  EXPECT_EQ(left.x, 0);
+  EXPECT_LE(left.x + left.width, 400);
+  EXPECT_GE(right.x, 400);
+  EXPECT_EQ(right.x + right.width, 800);
 }
 
 TEST_F(SettingsPanel, DraggingCropXShowsItsValueWritesTheSettingAndTellsTheListener) {
@@ -115,6 +118,27 @@ TEST_F(SettingsPanel, PreferredSizeIsTwiceTheWiderGroupAndTheTallerGroup) {
   EXPECT_FLOAT_EQ(panel->getPreferredHeight(200), 4 * 1.5f * line);
   EXPECT_FLOAT_EQ(panel->getPreferredWidth(),
                   2 * std::max(panel->headset()->getPreferredWidth(), panel->geometry()->getPreferredWidth()));
+}
+
+TEST_F(SettingsPanel, EachRowHasALightLabelAndAThinTrackThatKeepsItsColoursEachGroupInItsOwnEye) {
+  root->draw();  // the sliders' highlight step runs in their draw
+  for (const SliderArrayGUI* group : {static_cast<const SliderArrayGUI*>(panel->headset()),
+                                      static_cast<const SliderArrayGUI*>(panel->geometry())})
+    for (const SliderArrayGUI::Entry& e : group->entries()) {
+      EXPECT_EQ(e.label->color2, 0xffffffffu) << e.text << ": over the dark backdrop";
+      EXPECT_GT(e.label->getRect().width, 0) << e.text;
+      for (const GUIImage* bar : {&e.slider->track, &e.slider->fill}) {
+        EXPECT_TRUE(bar->visible) << e.text;
+        EXPECT_LT(bar->getRect().height, e.slider->getHeight() / 2) << e.text << ": a line, not the row";
+        EXPECT_NEAR(bar->getRect().y + bar->getRect().height / 2, e.slider->getHeight() / 2, 1) << e.text;
+      }
+      EXPECT_EQ(e.slider->track.color2, 0x33000000u) << e.text;
+      EXPECT_EQ(e.slider->fill.color2, 0xaa000000u) << e.text;
+    }
+  EXPECT_NE(panel->color >> 24, 0u) << "a backdrop";
+  const Rectf left = panel->headset()->getRect(), right = panel->geometry()->getRect();
+  EXPECT_LT(left.x + left.width, 400) << "clear of the seam";
+  EXPECT_GT(right.x, 400);
 }
 
 }  // namespace
