@@ -13,18 +13,19 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ShippedApp : public ::testing::Test {
  protected:
   static constexpr int W = 640, H = 480;
 
-  // No command line; the first show runs past the start-up's hourglass.
+  // The command lines given (none by default); the first show runs past the start-up's hourglass.
   void SetUp() override {
     resetGlutInputState();
     std::filesystem::copy(ZYLO_PROGRAM_DATA, dir.path() + "/res", std::filesystem::copy_options::recursive);
     clock.step = 0.001;
-    ASSERT_TRUE(app.start(dir.path(), W, H, [this] { appSetPacingClock(&clock); }));
+    ASSERT_TRUE(app.start(dir.path(), W, H, [this] { appSetPacingClock(&clock); }, commandLines));
     buffer = std::make_unique<ScreenBuffer>(W, H);
     ASSERT_TRUE(buffer->ok());
     frames(100);
@@ -54,6 +55,7 @@ class ShippedApp : public ::testing::Test {
   // RGBA rows from the top.
   std::vector<uint8_t> shot() { return buffer->read(); }
 
+  std::vector<std::string> commandLines;  // set before SetUp
   TempDir dir;
   FixedPacingClock clock;  // outlives the application
   RunningApp app;
