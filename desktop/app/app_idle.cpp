@@ -129,12 +129,12 @@ void appInstallDrawCallbacks() {
 
 void worldClipPlanes(double worldSize, double distance, float& nearPlane, float& farPlane) {
   double radius = worldSize * 1.41 / 2;
-  double n = std::max(1.5, distance - radius), f = distance + radius;
+  double n = std::max(MIN_NEAR_PLANE, distance - radius), f = distance + radius;
   n = std::min(n, 10.0);
   f = std::max(f, 34.8);
   if (f / n < 10) {
     double g = std::sqrt(10 / (f / n));
-    n = std::max(1.5, n / g);
+    n = std::max(MIN_NEAR_PLANE, n / g);
     f *= g;
   }
   nearPlane = float(n);

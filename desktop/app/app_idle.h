@@ -46,7 +46,11 @@ void appInstallDrawCallbacks();
 
 // The main view's clip planes for a world of size s seen from distance d
 // (from the camera to the world's centre): the world's bounding sphere, near
-// at least 1.5 and at most 10, far at least 34.8, and far / near at least 10.
+// at least MIN_NEAR_PLANE and at most 10, far at least 34.8, and far / near at least 10.
+constexpr double MIN_NEAR_PLANE = 1.5;
+// The nearest the wheel brings the world camera to what it looks at: the
+// look point and what stands around it stay beyond the nearest near plane.
+constexpr double MIN_CAMERA_DISTANCE = 2 * MIN_NEAR_PLANE;
 void worldClipPlanes(double worldSize, double distance, float& nearPlane, float& farPlane);
 // Line width for a viewport: (width + height) / 1500, at least 1, at most maxWidth.
 float frameLineWidth(int width, int height, float maxWidth);

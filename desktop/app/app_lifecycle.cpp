@@ -171,6 +171,9 @@ void buildScene(AppObjects& o) {
   Simulator& sim = *o.simulator;
   o.visualStyle = std::make_unique<VisualStyle>();
   o.sceneRoot = std::make_unique<INode3D>();
+  // Its children are never culled, so its sphere is empty: tested, that would
+  // cull the whole scene as soon as the world's origin leaves the view.
+  o.sceneRoot->noCull = true;
   o.sceneRoot->addChild(new WorldDisplay(&sim.getWorld(), o.visualStyle.get()));
   o.sceneRoot->addFlags(SCENE_ROOT_FLAGS, false);
   // Script objects hang here; the rest of the scene is the program's, which scripts may only read.
@@ -467,6 +470,7 @@ void appInit() {
   Simulator::setCurrent(o.simulator.get());
   o.simulator->init();
   o.camera = std::make_unique<CreaturesCamera>(o.selection.get(), &o.simulator->getWorld());
+  o.camera->minDistance = MIN_CAMERA_DISTANCE;
   buildScene(o);
   createDisplay(o);
   appSoundWatchWorld(&o.simulator->getMechWorld(), &o.simulator->getEnergyTransfers());

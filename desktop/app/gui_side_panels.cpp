@@ -100,6 +100,9 @@ void GUISidePanels::slideOutDone(const GUICallbackArg& arg, intptr_t) {
 
 void GUISidePanels::showPanel(GUIControl* control, float newFraction) {
   if (control == panel) return;
+  // The rectangles below come from the container's size: a panel shown
+  // before the first layout (a command line at start-up) would slide to 0 × 0.
+  layoutIfNeeded();
   if (control) {
     auto it = std::find_if(covered.begin(), covered.end(), [control](const auto& e) { return e.first == control; });
     if (it != covered.end()) {

@@ -5,7 +5,6 @@
 #include "desktop/render/gl/matrix4_gl.h"
 #include "desktop/scene/depth_range.h"
 #include "desktop/scene/textured_quad.h"
-#include "foundation/platform/fp_trap_guard.h"
 #include <cmath>
 
 namespace {
@@ -75,12 +74,8 @@ void SkyBox::draw() {
   gl.matrixMode(GL_MODELVIEW);
   gl.pushMatrix();
   gl.loadMatrixf(view.m);
-  {
-    // The faces reach behind the camera, and clipping them divides by zero
-    // inside software GL (Mesa): a library's own division, not ours to trap.
-    FPTrapGuard guard;
-    INode3D::draw();
-  }
+  // The faces reach behind the camera: the GL target's draws hold the trap off while the driver clips them.
+  INode3D::draw();
   gl.popMatrix();
   if (depth > 0) {
     popDepthRange(1);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double radiansPerDegree = 2 * M_PI / 360;
 constexpr double chaseDegreesPerRadian = 57.3;
+constexpr double wheelStep = 1.2;  // zoom factor of one wheel step
 
 // 0 at 0, 1 at 1, flat at both ends.
 double smooth(double t) { return 3 * t * t - 2 * t * t * t; }
@@ -266,17 +267,18 @@ int32_t TrackingCamera::mouseDown(int x, int y, int32_t flags) {
     return FIRST_BUTTON;
   }
   if (flags & WHEEL_IN) {
+    if (getDistance() / wheelStep < minDistance) return WHEEL_IN;
     if (cam_tracking != TRACKING_OFF)
-      cam_zoom *= 1.2;
+      cam_zoom *= wheelStep;
     else
-      setDistance(getDistance() / 1.2);
+      setDistance(getDistance() / wheelStep);
     return WHEEL_IN;
   }
   if (flags & WHEEL_OUT) {
     if (cam_tracking != TRACKING_OFF)
-      cam_zoom /= 1.2;
+      cam_zoom /= wheelStep;
     else
-      setDistance(getDistance() * 1.2);
+      setDistance(getDistance() * wheelStep);
     return WHEEL_OUT;
   }
   return 0;

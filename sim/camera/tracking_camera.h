@@ -46,7 +46,8 @@ class TrackingCamera : public SimpleCamera, public MouseInput {
   // Advances by dt (above 1 counts as 1, below 0.0001 as 0.0001).
   virtual void tick(double dt);
 
-  // The bit acted on: the second button, else the first, else a wheel step; 0 for none.
+  // The bit acted on: the second button, else the first, else a wheel step
+  // (also when minDistance refuses it); 0 for none.
   int32_t mouseDown(int x, int y, int32_t flags) override;
   void mouseUp(int x, int y, int32_t flags) override;
   void mouseMove(int x, int y, int32_t flags) override;
@@ -77,6 +78,10 @@ class TrackingCamera : public SimpleCamera, public MouseInput {
   int32_t cam_world = 1;
   double manualTimer = 0;
   double mouseScale = 1;  // pixels per unit of the pointer moves
+  // A wheel step in that would bring the eye nearer than this to the look
+  // point is refused, so a view whose near plane has a floor keeps its
+  // scene; 0: no limit.
+  double minDistance = 0;
 
  private:
   // One step of the transition; which of L and Ls it changed.

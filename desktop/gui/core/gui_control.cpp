@@ -110,7 +110,10 @@ void GUIControl::touchBegan(GUITouch* touch) {
   for (size_t i = copy.size(); i-- > 0;) {
     GUIControl* child = copy[i];
     if (indexOfChild(child) < 0) continue;
-    if (child->visible && child->hitTest(p)) child->touchBegan(touch);
+    if (!child->visible || !child->hitTest(p)) continue;
+    child->touchBegan(touch);
+    // Only an offered child ends the walk: a touch consumed before it (a help
+    // bubble's) still reaches the topmost child under it.
     if (touch->receivers.size() != receiversBefore || touch->consumed) break;
   }
 }

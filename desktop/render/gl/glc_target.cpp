@@ -4,6 +4,7 @@
 #include "desktop/render/gl/front_facing_fallback.h"
 #include "desktop/render/gl/glc_program.h"
 #include "foundation/log/log.h"
+#include "foundation/platform/fp_trap_guard.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -331,13 +332,18 @@ void GLCTarget::releaseFixedPrograms() {
   }
 }
 
+// A software GL driver clips a primitive that crosses the near plane (the
+// ground below a close camera, a sky box face) by dividing by a clip w of 0
+// under IEEE rules: the driver's own division, which the program's trap would kill.
 void GLCTarget::drawArrays(GLenum mode, GLint first, GLsizei count) {
   if (rawProgram == 0) bindFixedProgram();
+  FPTrapGuard driverDivides;
   GLTargetGL::drawArrays(mode, first, count);
 }
 
 void GLCTarget::drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
   if (rawProgram == 0) bindFixedProgram();
+  FPTrapGuard driverDivides;
   GLTargetGL::drawElements(mode, count, type, indices);
 }
 

@@ -48,6 +48,30 @@ class SidePanels : public GUIFixture {
   double now = 100;
 };
 
+// Side panels that fill a holder not laid out yet, as at start-up: a panel
+// shown then slides to its share of the holder's size, not to 0 × 0.
+TEST_F(SidePanels, APanelShownBeforeTheFirstLayoutTakesItsShareOfTheSize) {
+  auto* holder = new GUIControl();
+  holder->laysOutChildren = true;
+  root->addChild(holder);
+  holder->decref();
+  holder->setRect(0, 0, 900, 600);
+  auto* fresh = new GUISidePanels();
+  fresh->anchored = true;
+  holder->addChild(fresh);
+  fresh->decref();
+  holder->setNeedsLayout();
+  ASSERT_EQ(fresh->getWidth(), 0);
+  fresh->showPanel(a, 0.33f);
+  setTime(now += 2);
+  a->animationStep();
+  guiRunCalls();
+  fresh->layoutIfNeeded();
+  EXPECT_EQ(a->getRect().width, 297);
+  EXPECT_EQ(a->getRect().height, 600);
+  fresh->hidePanel(a);
+}
+
 TEST_F(SidePanels, APanelTakesItsFractionOfTheLongerSide) {
   panels->showPanel(a, 0.33f);
   settle();

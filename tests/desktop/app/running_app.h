@@ -13,12 +13,15 @@
 class RunningApp {
  public:
   // Starts the application over dir/home and dir/res (made here; fill res
-  // before) and draws until the start-up has ended; `install` runs right
-  // after the lifecycle is installed. False when the start-up did not end.
-  bool start(const std::string& dir, int width, int height, const std::function<void()>& install = {}) {
+  // before) with the command lines given, and draws until the start-up has
+  // ended; `install` runs right after the lifecycle is installed. False when
+  // the start-up did not end.
+  bool start(const std::string& dir, int width, int height, const std::function<void()>& install = {},
+             const std::vector<std::string>& commandLines = {}) {
     std::filesystem::create_directories(dir + "/home");
     std::filesystem::create_directories(dir + "/res");
     args = {"app", "-d" + dir + "/home", "-D" + dir + "/res"};
+    args.insert(args.end(), commandLines.begin(), commandLines.end());
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     guiServices() = GUIServices();

@@ -225,6 +225,31 @@ TEST(TrackingCamera, WheelChangesTheZoomWhenTrackingElseTheDistance) {
   EXPECT_NEAR(camera.getDistance(), 10, 1e-12);
 }
 
+// Distance 10; the floor lets one step in (to 8.33) and refuses the next
+// (to 6.94); out always works.
+TEST(TrackingCamera, AWheelStepInStopsAtTheMinimumDistance) {
+  struct Case {
+    int32_t tracking;
+    const char* note;
+  };
+  for (const Case& c : {Case{TrackingCamera::TRACKING_OFF, "distance"}, Case{TrackingCamera::TRACKING_POSITION, "zoom"}}) {
+    TrackingCamera camera;
+    camera.cam_tracking = c.tracking;
+    camera.minDistance = 7;
+    camera.mouseDown(0, 0, MouseInput::WHEEL_IN);
+    if (c.tracking == TrackingCamera::TRACKING_OFF) EXPECT_NEAR(camera.getDistance(), 10 / 1.2, 1e-12) << c.note;
+    else EXPECT_NEAR(camera.cam_zoom, 0.96, 1e-12) << c.note;
+    camera.setDistance(10 / 1.2);  // where the tick would put a tracking camera
+    const double zoom = camera.cam_zoom;
+    EXPECT_EQ(camera.mouseDown(0, 0, MouseInput::WHEEL_IN), MouseInput::WHEEL_IN) << c.note << ": taken, not passed on";
+    EXPECT_NEAR(camera.getDistance(), 10 / 1.2, 1e-12) << c.note;
+    EXPECT_EQ(camera.cam_zoom, zoom) << c.note << ": no zoom piles up beyond the floor";
+    camera.mouseDown(0, 0, MouseInput::WHEEL_OUT);
+    if (c.tracking == TrackingCamera::TRACKING_OFF) EXPECT_NEAR(camera.getDistance(), 10, 1e-12) << c.note;
+    else EXPECT_NEAR(camera.cam_zoom, zoom / 1.2, 1e-12) << c.note;
+  }
+}
+
 TEST(TrackingCamera, PanningSuspendsTrackingUntilTheTimeToRestore) {
   TrackingCamera camera;
   camera.cam_restrac = 2;

@@ -68,6 +68,22 @@ TEST_F(Touches, ConsumedTouchStopsTheOfferWithoutACapture) {
   EXPECT_TRUE(take().empty()) << "nobody holds it";
 }
 
+// A help bubble's way: the touch is consumed before the children are
+// offered it, so only the topmost child under it gets it, even when that is
+// not the topmost child.
+TEST_F(Touches, ATouchConsumedBeforeTheOfferStillReachesTheTopmostChildUnderIt) {
+  Recorder* panel = add(root, "panel", 0, 0, 200, 100);
+  panel->onBegan = [](GUITouch* t) { t->consumed = true; };
+  panel->offersFurther = true;
+  add(panel, "below", 0, 0, 200, 100)->captures = true;
+  add(panel, "button", 0, 0, 50, 50)->captures = true;
+  add(panel, "elsewhere", 150, 0, 50, 50)->captures = true;
+  begin(1, 10, 10);
+  EXPECT_EQ(take(), (Journal{"panel.began", "button.began"}));
+  begin(2, 100, 80);
+  EXPECT_EQ(take(), (Journal{"panel.began", "below.began"}));
+}
+
 TEST_F(Touches, AnEndAtANewPositionFirstDeliversTheMove) {
   struct Case {
     float endX;
