@@ -294,6 +294,73 @@ def welcome_mark(x, y):
     return white(cover(min(ring, letter)))
 
 
+# The share page's buttons, drawn in a colour of their own: they lie on the light bubble untinted.
+SHARE_BLUE = (40, 90, 160)
+
+
+def in_colour(alpha, colour=SHARE_BLUE):
+    return colour + (255 * alpha,)
+
+
+def share_www(x, y):
+    # A globe: its rim, the equator, two parallels and a meridian's ellipse.
+    r = math.hypot(x - 32, y - 32)
+    if r > 29:
+        return in_colour(cover(r - 29))
+    rim = abs(r - 26.5) - 2.5
+    lines = min(abs(y - 32), abs(abs(y - 32) - 13)) - 1.5
+    meridian = abs(math.hypot((x - 32) * 2.2, y - 32) - 26) - 3
+    return in_colour(cover(min(rim, lines, meridian)))
+
+
+def share_social(x, y):
+    # A speech bubble with three dots in it.
+    body = rounded_box(x, y, 32, 28, 27, 19, 9)
+    tail = segment(x, y, 18, 44, 12, 56) - 4
+    dots = min(math.hypot(x - cx, y - 28) for cx in (20, 32, 44)) - 4
+    shape = min(body, tail)
+    return in_colour(cover(shape) * (1 - cover(dots)))
+
+
+def tip_jar(coin):
+    # A jar with its lid and a coin going into it; coin: the coin's colour.
+    def pixel(x, y):
+        jar = rounded_box(x, y, 32, 40, 20, 20, 8)
+        lid = rounded_box(x, y, 32, 17, 16, 4, 2)
+        coin_d = math.hypot(x - 32, y - 6) - 5.5
+        if coin_d < 0.5:
+            return coin + (255 * cover(coin_d),)
+        glass = max(jar, -(rounded_box(x, y, 32, 40, 16, 16, 6)))
+        return in_colour(cover(min(glass, lid)) + 0.25 * cover(jar) * (1 - cover(glass)))
+    return pixel
+
+
+def coins(count):
+    # A stack of count gold coins, one per tip size.
+    def pixel(x, y):
+        d = min(rounded_box(x, y, 32, 56 - 9 * i, 20, 4.5, 4) for i in range(count))
+        rim = min(abs(rounded_box(x, y, 32, 56 - 9 * i, 20, 4.5, 4)) - 1 for i in range(count))
+        shade = 0.75 if rim < 0 else 1.0
+        return (int(235 * shade), int(185 * shade), int(50 * shade), 255 * cover(d))
+    return pixel
+
+
+def extracted_genes(x, y):
+    # The two wound strands of a genotype, in the share colour.
+    return in_colour(cover(min(segment(x, y, *line) for line in GENOTYPE_STRANDS) - 2))
+
+
+def empty_bottle(x, y):
+    # A bottle's outline with a cork.
+    body = rounded_box(x, y, 32, 42, 16, 18, 7)
+    neck = rounded_box(x, y, 32, 18, 6, 8, 2)
+    glass = abs(min(body, neck)) - 2
+    cork = rounded_box(x, y, 32, 8, 5, 4, 1.5)
+    if cork < 0.5:
+        return (150, 100, 60, 255 * cover(cork))
+    return in_colour(cover(glass))
+
+
 # Each picture: file, width, height, the drawing.
 PICTURES = [
     ("circle.png", 64, 64, disc(64)),
@@ -330,7 +397,13 @@ PICTURES = [
     ("menu_show_examples.png", 64, 64, inset(sticks(EXAMPLE_CREATURES, 4), 0.7)),
     ("menu_show_genotype.png", 64, 64, inset(sticks(GENOTYPE_STRANDS, 4), 0.7)),
     ("menu_show_welcome.png", 64, 64, inset(welcome_mark, 0.7)),
-]
+    ("share_www.png", 64, 64, share_www),
+    ("share_fb.png", 64, 64, share_social),
+    ("share_tip.png", 64, 64, tip_jar((225, 180, 40))),
+    ("share_tip_2.png", 64, 64, tip_jar((230, 60, 90))),
+    ("extract.png", 64, 64, extracted_genes),
+    ("bottle-empty.png", 64, 64, empty_bottle),
+] + [("shopid_tip%d.png" % n, 64, 64, coins(n)) for n in range(1, 6)]
 
 
 def main():

@@ -5,9 +5,12 @@
 #include "desktop/gui/popup/help_bubble.h"
 #include "desktop/gui/text/gui_label.h"
 #include "tests/desktop/app/shipped_app.h"
+#include "tests/test_support.h"
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -56,8 +59,28 @@ class AboutBubble : public ShippedApp {
       }
     return all ? double(differ) / all : 0;
   }
+  // A picture once the bubble stopped changing: its pictures load in the background.
+  std::vector<uint8_t> settledShot() {
+    std::vector<uint8_t> last = shot();
+    for (int i = 0; i < 500; i++) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      frames(2);
+      std::vector<uint8_t> now = shot();
+      if (changed(last, now) == 0) return now;
+      last = now;
+    }
+    return last;
+  }
   std::string bubbleText() { return banner->getBubble()->helpContent.label.getText(); }
+  // The pictures the bubble's pages name that did not load.
+  std::string missingPictures() {
+    std::string missing;
+    for (const LogCapture::Entry& e : log.entries())
+      if (e.text.find("loading texture") != std::string::npos) missing += e.text + "\n";
+    return missing;
+  }
 
+  LogCapture log{LOGGER_ALWAYS_RECEIVE};
   RestrictedGUIBanner* banner = nullptr;
 };
 
@@ -65,7 +88,7 @@ TEST_F(AboutBubble, ItsButtonsOpenTheHelpPagesAndBackReturns) {
   clickCentre(banner->getInfoButton());
   ASSERT_TRUE(banner->isBubbleShown()) << "the info button opens the bubble";
   ASSERT_EQ(banner->getPage(), 0);
-  const std::vector<uint8_t> title = shot();
+  const std::vector<uint8_t> title = settledShot();
 
   struct Case {
     const char* button;
@@ -83,6 +106,7 @@ TEST_F(AboutBubble, ItsButtonsOpenTheHelpPagesAndBackReturns) {
     EXPECT_TRUE(banner->isBubbleShown());
     EXPECT_LT(changed(title, shot()), 0.02) << c.button << ": back at the title page";
   }
+  EXPECT_EQ(missingPictures(), "");
 }
 
 }  // namespace

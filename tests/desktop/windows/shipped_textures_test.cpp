@@ -101,7 +101,9 @@ TEST(ShippedTextureFiles, EveryPictureTheGuiNamesLoads) {
        {"faketex", "focusring", "navbar", "backbutton", "rounded", "rounded-outline", "roundwithoutline", "dot",
         "horiz-glass-bar", "gray-button-border", "submenu-indicator", "checkmark", "checkmarkbox", "checkmarkinbox",
         "slider-bg-2", "slider-bg-line", "vertscroll", "vertscroll-bright", "horizscroll", "horizscroll-bright",
-        "bubblemask", "bubbleczubek", "balloonheart", "whitesquareshadow", "glassborder", "close-icon"}) {
+        "bubblemask", "bubbleczubek", "balloonheart", "whitesquareshadow", "glassborder", "close-icon", "share_www",
+        "share_fb", "share_tip", "share_tip_2", "extract", "bottle-empty", "shopid_tip1", "shopid_tip2", "shopid_tip3",
+        "shopid_tip4", "shopid_tip5"}) {
     TextureImage image;
     loadImage(name, image, true);
     EXPECT_NE(image.pixels, nullptr) << name;
