@@ -1,4 +1,4 @@
-// script/vm_arithmetic_handlers.cpp - VMachine's handlers of move, the arithmetic and the bitwise operations, and inc, dec and uniq.
+// script/vm_arithmetic_handlers.cpp - VMachine's handlers of move, arithmetic, bitwise operations, inc, dec and uniq.
 //
 // Sections: two-operand handlers (execBinary); one-operand handlers
 // (execUnary); their instantiations.
@@ -56,7 +56,9 @@ bool VMachine::execUnary(VMWord, VMWord* next) {
   return true;
 }
 
-#define VM_BINARY_INSTANCE(op, a, b) template bool VMachine::handle<&VMachine::execBinary<op, a, b>>(VMachine&, VMWord, VMWord*);
+#define VM_BINARY_INSTANCE(op, a, b) \
+  template bool VMachine::handle<&VMachine::execBinary<op, a, b>>(VMachine&, VMWord, VMWord*);
 VM_BINARY_HANDLERS(VM_BINARY_INSTANCE)
-#define VM_UNARY_INSTANCE(op, a) template bool VMachine::handle<&VMachine::execUnary<op, a>>(VMachine&, VMWord, VMWord*);
+#define VM_UNARY_INSTANCE(op, a) \
+  template bool VMachine::handle<&VMachine::execUnary<op, a>>(VMachine&, VMWord, VMWord*);
 VM_UNARY_HANDLERS(VM_UNARY_INSTANCE)

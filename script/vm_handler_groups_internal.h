@@ -77,7 +77,9 @@ inline bool isCell(int mode) { return mode >= MODE_REGISTER && mode <= MODE_POP;
 constexpr int binaryHandler(int group, int a, int b) {
   return group + (a - MODE_IMMEDIATE) * CELL_MODES + b - MODE_REGISTER;
 }
-constexpr int fromMemberHandler(int a, int b) { return H_FROM_MEMBER + (a - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER; }
+constexpr int fromMemberHandler(int a, int b) {
+  return H_FROM_MEMBER + (a - MODE_MEMBER_INDEX) * CELL_MODES + b - MODE_REGISTER;
+}
 constexpr int toMemberHandler(int group, int a, int b) {
   return group + (a - MODE_IMMEDIATE) * MEMBER_MODES + b - MODE_MEMBER_INDEX;
 }
@@ -89,22 +91,22 @@ constexpr int toMemberHandler(int group, int a, int b) {
 // of a group holds the general handler, which runs every instruction.
 // Each level of modes is a macro of its own (a macro does not expand inside itself).
 #define VM_SOURCES_1(F, ...)                                                                                           \
-  F(__VA_ARGS__, MODE_IMMEDIATE) F(__VA_ARGS__, MODE_CONSTANT) F(__VA_ARGS__, MODE_REGISTER)                            \
+  F(__VA_ARGS__, MODE_IMMEDIATE) F(__VA_ARGS__, MODE_CONSTANT) F(__VA_ARGS__, MODE_REGISTER)                           \
   F(__VA_ARGS__, MODE_INDIRECT) F(__VA_ARGS__, MODE_OFFSET) F(__VA_ARGS__, MODE_PUSH) F(__VA_ARGS__, MODE_POP)
 #define VM_SOURCES_2(F, ...)                                                                                           \
-  F(__VA_ARGS__, MODE_IMMEDIATE) F(__VA_ARGS__, MODE_CONSTANT) F(__VA_ARGS__, MODE_REGISTER)                            \
+  F(__VA_ARGS__, MODE_IMMEDIATE) F(__VA_ARGS__, MODE_CONSTANT) F(__VA_ARGS__, MODE_REGISTER)                           \
   F(__VA_ARGS__, MODE_INDIRECT) F(__VA_ARGS__, MODE_OFFSET) F(__VA_ARGS__, MODE_PUSH) F(__VA_ARGS__, MODE_POP)
 #define VM_CELLS_1(F, ...)                                                                                             \
-  F(__VA_ARGS__, MODE_REGISTER) F(__VA_ARGS__, MODE_INDIRECT) F(__VA_ARGS__, MODE_OFFSET) F(__VA_ARGS__, MODE_PUSH)     \
+  F(__VA_ARGS__, MODE_REGISTER) F(__VA_ARGS__, MODE_INDIRECT) F(__VA_ARGS__, MODE_OFFSET) F(__VA_ARGS__, MODE_PUSH)    \
   F(__VA_ARGS__, MODE_POP)
 #define VM_CELLS_2(F, ...)                                                                                             \
-  F(__VA_ARGS__, MODE_REGISTER) F(__VA_ARGS__, MODE_INDIRECT) F(__VA_ARGS__, MODE_OFFSET) F(__VA_ARGS__, MODE_PUSH)     \
+  F(__VA_ARGS__, MODE_REGISTER) F(__VA_ARGS__, MODE_INDIRECT) F(__VA_ARGS__, MODE_OFFSET) F(__VA_ARGS__, MODE_PUSH)    \
   F(__VA_ARGS__, MODE_POP)
 #define VM_MEMBERS_1(F, ...)                                                                                           \
-  F(__VA_ARGS__, MODE_MEMBER_INDEX) F(__VA_ARGS__, MODE_MEMBER_INDEX + 1) F(__VA_ARGS__, MODE_MEMBER_NAME)              \
+  F(__VA_ARGS__, MODE_MEMBER_INDEX) F(__VA_ARGS__, MODE_MEMBER_INDEX + 1) F(__VA_ARGS__, MODE_MEMBER_NAME)             \
   F(__VA_ARGS__, MODE_MEMBER_NAME + 1) F(__VA_ARGS__, MODE_MEMBER_DYNAMIC) F(__VA_ARGS__, MODE_MEMBER_DYNAMIC + 1)
 #define VM_MEMBERS_2(F, ...)                                                                                           \
-  F(__VA_ARGS__, MODE_MEMBER_INDEX) F(__VA_ARGS__, MODE_MEMBER_INDEX + 1) F(__VA_ARGS__, MODE_MEMBER_NAME)              \
+  F(__VA_ARGS__, MODE_MEMBER_INDEX) F(__VA_ARGS__, MODE_MEMBER_INDEX + 1) F(__VA_ARGS__, MODE_MEMBER_NAME)             \
   F(__VA_ARGS__, MODE_MEMBER_NAME + 1) F(__VA_ARGS__, MODE_MEMBER_DYNAMIC) F(__VA_ARGS__, MODE_MEMBER_DYNAMIC + 1)
 #define VM_SOURCE_TO_CELLS(F, op, a) VM_CELLS_2(F, op, a)
 #define VM_SOURCE_TO_SOURCES(F, op, a) VM_SOURCES_2(F, op, a) F(op, a, MODE_NONE)
@@ -114,17 +116,18 @@ constexpr int toMemberHandler(int group, int a, int b) {
 
 // execBinary<op, a, b>: move, xmove, add, sub, mul, and, or, xor, shift and mod from a source to a cell.
 #define VM_BINARY_HANDLERS(F)                                                                                          \
-  VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_MOVE) VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_XMOVE)                            \
-  VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_ADD) VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_SUB)                               \
-  VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_MUL) VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_AND)                               \
-  VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_OR) VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_XOR)                                \
+  VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_MOVE) VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_XMOVE)                           \
+  VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_ADD) VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_SUB)                              \
+  VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_MUL) VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_AND)                              \
+  VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_OR) VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_XOR)                               \
   VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_SHIFT) VM_SOURCES_1(VM_SOURCE_TO_CELLS, F, OP_MOD)
 // execUnary<op, a>: inc, dec and uniq of a cell.
 #define VM_UNARY_HANDLERS(F) VM_CELLS_1(F, OP_INC) VM_CELLS_1(F, OP_DEC) VM_CELLS_1(F, OP_UNIQ)
 // execCondition<op, left, right>: if and setif, right MODE_NONE for a test of left alone.
 #define VM_CONDITION_HANDLERS(F)                                                                                       \
   VM_SOURCES_1(VM_SOURCE_TO_SOURCES, F, OP_IF) VM_SOURCES_1(VM_SOURCE_TO_SOURCES, F, OP_SETIF)
-// execFromMember<a, b>, execGetterRead<a, b> and execToMember<op, a, b>: reads of a member into a cell and writes of a source to one.
+// execFromMember<a, b>, execGetterRead<a, b> and execToMember<op, a, b>: a member read into a cell, a source
+// written to a member.
 #define VM_FROM_MEMBER_HANDLERS(F) VM_MEMBERS_1(VM_MEMBER_TO_CELLS, F)
 #define VM_GETTER_READ_HANDLERS(F) VM_CELLS_1(F, MODE_MEMBER_NAME) VM_CELLS_1(F, MODE_MEMBER_NAME + 1)
 #define VM_TO_MEMBER_HANDLERS(F)                                                                                       \

@@ -62,16 +62,19 @@ int VMachine::handlerIndex(VMWord word) {
 #define VM_BINARY_ENTRY(op, a, b) \
   t[binaryHandler(binaryGroup(op), a, b)] = &handle<&VMachine::execBinary<op, a, b>>;
 #define VM_UNARY_ENTRY(op, a) t[unaryGroup(op) + a - MODE_REGISTER] = &handle<&VMachine::execUnary<op, a>>;
-#define VM_CONDITION_ENTRY(op, left, right) conditionEntries<op, left, right>(t, &handle<&VMachine::execCondition<op, left, right>>);
+#define VM_CONDITION_ENTRY(op, left, right) \
+  conditionEntries<op, left, right>(t, &handle<&VMachine::execCondition<op, left, right>>);
 #define VM_FROM_MEMBER_ENTRY(a, b) t[fromMemberHandler(a, b)] = &handle<&VMachine::execFromMember<a, b>>;
-#define VM_GETTER_READ_ENTRY(a, b)                                                                                      \
+#define VM_GETTER_READ_ENTRY(a, b)                                                                                     \
   t[H_HELD_GETTER_READ + (a - MODE_MEMBER_NAME) * CELL_MODES + b - MODE_REGISTER] =                                    \
       t[H_QUICK_GETTER_READ + (a - MODE_MEMBER_NAME) * CELL_MODES + b - MODE_REGISTER] =                               \
           &handle<&VMachine::execGetterRead<a, b>>;
-#define VM_TO_MEMBER_ENTRY(op, a, b)                                                                                    \
-  t[toMemberHandler(op == OP_MOVE ? H_TO_MEMBER : H_XMOVE_TO_MEMBER, a, b)] = &handle<&VMachine::execToMember<op, a, b>>;
-#define VM_NATIVE_CALL_ENTRY(m, count)                                                                                  \
-  t[H_NATIVE_CALL + (m - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + count] = &handle<&VMachine::execNativeCall<m, count>>;
+#define VM_TO_MEMBER_ENTRY(op, a, b)                                                                                   \
+  t[toMemberHandler(op == OP_MOVE ? H_TO_MEMBER : H_XMOVE_TO_MEMBER, a, b)] =                                        \
+      &handle<&VMachine::execToMember<op, a, b>>;
+#define VM_NATIVE_CALL_ENTRY(m, count)                                                                                 \
+  t[H_NATIVE_CALL + (m - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + count] =                                          \
+      &handle<&VMachine::execNativeCall<m, count>>;
 
 namespace {
 

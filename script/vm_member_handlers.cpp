@@ -59,9 +59,11 @@ bool VMachine::execToMember(VMWord, VMWord* next) {
   return true;
 }
 
-#define VM_FROM_MEMBER_INSTANCE(a, b) template bool VMachine::handle<&VMachine::execFromMember<a, b>>(VMachine&, VMWord, VMWord*);
+#define VM_FROM_MEMBER_INSTANCE(a, b) \
+  template bool VMachine::handle<&VMachine::execFromMember<a, b>>(VMachine&, VMWord, VMWord*);
 VM_FROM_MEMBER_HANDLERS(VM_FROM_MEMBER_INSTANCE)
-#define VM_GETTER_READ_INSTANCE(a, b) template bool VMachine::handle<&VMachine::execGetterRead<a, b>>(VMachine&, VMWord, VMWord*);
+#define VM_GETTER_READ_INSTANCE(a, b) \
+  template bool VMachine::handle<&VMachine::execGetterRead<a, b>>(VMachine&, VMWord, VMWord*);
 VM_GETTER_READ_HANDLERS(VM_GETTER_READ_INSTANCE)
 #define VM_TO_MEMBER_INSTANCE(op, a, b) \
   template bool VMachine::handle<&VMachine::execToMember<op, a, b>>(VMachine&, VMWord, VMWord*);

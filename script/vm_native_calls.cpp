@@ -1,4 +1,4 @@
-// script/vm_native_calls.cpp - VMachine's calls: of native procedures (kept at their sites or looked up) and of script functions.
+// script/vm_native_calls.cpp - VMachine's calls of native procedures (kept at their sites or looked up) and functions.
 //
 // Sections: the arguments of a native call; a kept procedure's call; a
 // looked-up procedure's call and its argument count; the call instruction

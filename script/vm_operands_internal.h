@@ -96,7 +96,8 @@ template <int M, typename Use>
 
 template <typename Use>
 inline auto VMachine::withMember(int mode, Use use) {
-  return vm_step::forMemberMode(mode, [this, &use](auto m) { return this->template withMember<decltype(m)::value>(use); });
+  return vm_step::forMemberMode(mode,
+                                [this, &use](auto m) { return this->template withMember<decltype(m)::value>(use); });
 }
 
 template <int M>

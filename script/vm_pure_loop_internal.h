@@ -1,4 +1,4 @@
-// script/vm_pure_loop_internal.h - VMachine::pureLoop: the pure instructions and fused sequences run inline, the position in a register.
+// script/vm_pure_loop_internal.h - VMachine::pureLoop: pure instructions and fused sequences inline, pc in a register.
 //
 // Sections: the code range; calls by name and returns inside the running
 // code (pureCallByName, pureReturn); the loop (pureLoop). Its two variants,

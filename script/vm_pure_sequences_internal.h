@@ -1,4 +1,4 @@
-// script/vm_pure_sequences_internal.h - the fused sequences: runs of pure instructions that the pure loop runs as one case.
+// script/vm_pure_sequences_internal.h - the fused sequences: runs of pure instructions run as one case of the pure loop.
 //
 // Sections: the parts, as Q(handler index, word, pure handler, local form);
 // the sequences, as S(parts...); their table, cases and starts; a part as a
@@ -75,7 +75,7 @@ namespace vm_step {
 #define XMOVE_CELL(Q) PURE_PART(Q, H_XMOVE, OP_XMOVE, MODE_OFFSET, MODE_OFFSET)        /* xmove s-1,s0 */
 #define MOD_CELL(Q) PURE_PART(Q, H_MOD, OP_MOD, MODE_CONSTANT, MODE_OFFSET)             /* mod 1000,s0 */
 #define RESERVE_CELL(Q) PURE_UNARY_PART(Q, H_DEC, OP_DEC, MODE_REGISTER) /* dec m0 */
-#define CALL_FIXED_WITH_NUMBER(Q) /* call Obj.name,0: one constant argument */                                            \
+#define CALL_FIXED_WITH_NUMBER(Q) /* call Obj.name,0: one constant argument */                                         \
   Q(H_NATIVE_CALL + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + 1,                                   \
     makeInstruction(OP_CALL, MODE_MEMBER_NAME, MODE_CONSTANT, MODE_NONE, MODE_NONE),                                 \
     (VMachine::pureNativeCall<MODE_MEMBER_NAME, 1>), nullptr)

@@ -1,4 +1,4 @@
-// script/vmachine_step.cpp - VMachine::step and the dispatch loop: decoding, the checks before each instruction, the general step.
+// script/vmachine_step.cpp - VMachine::step and the dispatch: decoding, the checks before each instruction, the general step.
 //
 // Sections: branches and the position's checks; jump and return; decoding
 // (the handler and the fused sequence of a word); step; the general step
