@@ -2,7 +2,8 @@
 //
 // Sections: branches and the position's checks; jump and return; decoding
 // (the handler and the fused sequence of a word); step; the general step
-// (execGeneral), which runs every instruction; the run of steps (runSteps).
+// (execGeneral), which runs every instruction; the pure loop's choice and the
+// run of steps (runSteps).
 //
 // The handlers of the instruction families are in vm_arithmetic_handlers.cpp,
 // vm_condition_handlers.cpp, vm_member_handlers.cpp and vm_native_calls.cpp;
@@ -337,6 +338,11 @@ bool VMachine::execGeneral(VMWord word, VMWord* next) {
   }
   position.pc = next;
   return true;
+}
+
+// Here, where runSteps has it inline; each loop is instantiated in its own file.
+bool VMachine::runPureLoop(VMWord* pc, VMCode* code, std::atomic<uint64_t>* decoded) {
+  return window.counter ? pureLoop<true>(pc, code, decoded) : pureLoop<false>(pc, code, decoded);
 }
 
 // What step checks before each instruction, made here once for a run of pure
