@@ -1,8 +1,8 @@
 // script/vm_operands.cpp - VMachine's operand access off the inline paths: member lookups, the other modes, messages.
 //
-// Sections: member indices and their checks; a named member's lookup and its
-// cache words; a kept write's messages; the other operand modes (members,
-// functions, cell references) read and written; a read-only object's call.
+// Sections: a named member's lookup and its cache words; a kept write's
+// messages; the other operand modes (members, functions, cell references)
+// read and written; a read-only object's call.
 #include "script/vm_operands_internal.h"
 #include "script/classes/function_reference_object.h"
 #include "script/classes/ref_object.h"
@@ -10,19 +10,6 @@
 #include "script/vm_step_internal.h"
 
 using namespace vm_step;
-
-int VMachine::checkedIndex(ParamInterface* object, int64_t index) {
-  int count = object->getPropCount();
-  if (index >= 0 && index < count) return (int)index;
-  logPrintf("VMachine", "getObject", LOG_ERROR, "Member index %lld out of range for '%s' (0..%d)", (long long)index,
-            nameOf(object), count - 1);
-  return -1;
-}
-
-void VMachine::warnIfDeprecated(ParamInterface* object, int index) {
-  if (object->getFlags(index) & PARAM_DEPRECATED)
-    logPrintf("VMachine", "getObject", LOG_WARN, "'%s.%s' is deprecated", nameOf(object), idOf(object, index));
-}
 
 namespace {
 

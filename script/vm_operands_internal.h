@@ -2,7 +2,7 @@
 //
 // Sections: cells; members (by index, name or a cell's value) and their
 // reads and writes; operands of any mode; read-modify-write; native calls'
-// read-only check; the entry of a handler.
+// read-only check; the entry of a handler; a branch.
 #pragma once
 
 #include "script/classes/ref_object.h"
@@ -35,6 +35,19 @@
       return cell;
     }
   }
+}
+
+inline int VMachine::checkedIndex(ParamInterface* object, int64_t index) {
+  int count = object->getPropCount();
+  if (index >= 0 && index < count) return (int)index;
+  logPrintf("VMachine", "getObject", LOG_ERROR, "Member index %lld out of range for '%s' (0..%d)", (long long)index,
+            vm_step::nameOf(object), count - 1);
+  return -1;
+}
+
+inline void VMachine::warnIfDeprecated(ParamInterface* object, int index) {
+  if (object->getFlags(index) & PARAM_DEPRECATED)
+    logPrintf("VMachine", "getObject", LOG_WARN, "'%s.%s' is deprecated", vm_step::nameOf(object), vm_step::idOf(object, index));
 }
 
 [[gnu::always_inline]] inline int VMachine::namedMember(ParamInterface* object, Param* bound,
@@ -262,4 +275,15 @@ template <int M, typename Use>
 template <bool (VMachine::*Method)(VMWord, VMWord*)>
 bool VMachine::handle(VMachine& vm, VMWord word, VMWord* next) {
   return (vm.*Method)(word, next);
+}
+
+// A jump inside the running code; any other stops the run.
+inline bool VMachine::branch(VMWord* target) {
+  if (!position.code->contains(target)) {
+    logPrintf("VM", "step", LOG_ERROR, "Jump outside the code");
+    stopped = true;
+    return false;
+  }
+  position.pc = target;
+  return true;
 }

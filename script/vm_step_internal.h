@@ -98,7 +98,7 @@ inline bool holds(int condition, int32_t x, int32_t y) {
 // The condition on two ints or two floats (a NaN difference counting as
 // equal, as in ExtValue::compare); false for every other pair.
 template <typename Left, typename Right>
-inline bool numbersCompared(int condition, const Left& left, const Right& right, int& result) {
+[[gnu::always_inline]] inline bool numbersCompared(int condition, const Left& left, const Right& right, int& result) {
   if (left.getType() == TypeInt && right.getType() == TypeInt) {
     // Compared at once, without an order first: loop conditions are mostly ints.
     result = holds(condition, left.asInt(), right.asInt());

@@ -1,6 +1,6 @@
 // script/vmachine_step.cpp - VMachine::step and the dispatch: decoding, the checks before each instruction, the general step.
 //
-// Sections: branches and the position's checks; jump and return; decoding
+// Sections: the position's checks; jump and return; decoding
 // (the handler and the fused sequence of a word); step; the general step
 // (execGeneral), which runs every instruction; the pure loop's choice and the
 // run of steps (runSteps).
@@ -27,16 +27,6 @@
 #include <atomic>
 
 using namespace vm_step;
-
-bool VMachine::branch(VMWord* target) {
-  if (!position.code->contains(target)) {
-    logPrintf("VM", "step", LOG_ERROR, "Jump outside the code");
-    stopped = true;
-    return false;
-  }
-  position.pc = target;
-  return true;
-}
 
 [[gnu::always_inline]] inline bool VMachine::checkPosition() {
   VMCode* code = position.code;
