@@ -81,3 +81,12 @@ namespace vm_position {
   const SString* targetName = target.getNameConstant()->getStringPtr();
   setPosition(target.getAddress(), target.getCode(), targetName ? *targetName : SString::empty());
 }
+
+// A record of the running code, in the generation running, was made by a
+// call there: its pc lies inside the code or just past it, where the loop
+// stops as at the end of the code.
+[[gnu::always_inline]] inline bool VMachine::returnsInline() const {
+  if (callDepth == 0) return false;
+  const Position& record = callStack[callDepth - 1].position;
+  return record.code == position.code && record.generation == position.generation;
+}

@@ -206,13 +206,14 @@ class VMachine {
   // Runs one instruction with pc just past its instruction word; next is the
   // address after its operand words. False ends the run.
   using Handler = bool (*)(VMachine& vm, VMWord word, VMWord* next);
+  // Method as a Handler: instantiated in the file of its instruction family.
   template <bool (VMachine::*Method)(VMWord, VMWord*)>
-  static bool handle(VMachine& vm, VMWord word, VMWord* next) {
-    return (vm.*Method)(word, next);
-  }
+  static bool handle(VMachine& vm, VMWord word, VMWord* next);
   // The handler of a decoded instruction; 0 is the general one.
   static Handler handler(int index);
   static int handlerIndex(VMWord word);
+  // The handlers by index (vm_handler_groups_internal.h).
+  struct HandlerTable;
 
   // One instruction, with all its checks; false ends the run. runSteps makes
   // the checks itself for most instructions and calls this for the rest.
@@ -251,7 +252,7 @@ class VMachine {
   static VMWord* pureCallByName(VMachine& vm, VMWord* operands, VMWord, const CodeRange& code,
                                 std::atomic<uint64_t>& entry);
   static VMWord* pureReturn(VMachine& vm, VMWord*, VMWord, const CodeRange&, std::atomic<uint64_t>&);
-  // Whether a return goes back into the running code, as it runs now.
+  // Whether a return goes back into the running code, as it runs now (vm_position_internal.h).
   bool returnsInline() const;
   // A kept call by name of a procedure's quick form, with Count inline
   // arguments, in the form of pureCallByName; null, nothing changed, hands it
