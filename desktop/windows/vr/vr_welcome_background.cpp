@@ -8,6 +8,9 @@
 VRWelcome::Background::Background() {
   for (GUIImage*& image : outlines) {
     image = new GUIImage("vr-outline");
+    // The goggles' inside is transparent: added, it would change nothing and cost most of the fill.
+    image->mode = GUIImage::STRETCHED_HOLLOW;
+    image->hollow = OUTLINE_INSIDE;
     addChild(image);
     image->decref();
   }

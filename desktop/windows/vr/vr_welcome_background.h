@@ -8,6 +8,8 @@
 class VRWelcome::Background : public GUIControl {
  public:
   static constexpr int OUTLINES = 7;
+  // The part of the 128 × 64 outline image with no texel, nor a neighbour of one, above zero alpha.
+  static constexpr Rectf OUTLINE_INSIDE{14.f / 128, 8.f / 64, 100.f / 128, 35.f / 64};
 
   Background();
 

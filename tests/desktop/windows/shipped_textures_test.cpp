@@ -12,6 +12,7 @@
 #include "desktop/render/texture/texture_image.h"
 #include "desktop/render/texture/texture_loader.h"
 #include "desktop/windows/vr/gl_display_vr_link.h"
+#include "desktop/windows/vr/vr_welcome_background.h"
 #include "sim/simulator/simulator.h"
 #include "tests/desktop/app/running_app.h"
 #include "tests/desktop/windows/shipped_resources.h"
@@ -20,6 +21,7 @@
 #include "foundation/log/logger_base.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -110,6 +112,40 @@ TEST(ShippedTextureFiles, EveryPictureTheGuiNamesLoads) {
   }
   textureDirectory() = kept;
   VirtFILE::selectFileSystem(keptFiles);
+}
+
+// The welcome's outlines leave their inside undrawn: the picture must have nothing
+// there, nor next to it where filtering would reach.
+TEST(ShippedTextureFiles, TheWelcomeOutlineIsTransparentInsideTheHoleItsImagesLeaveOut) {
+  const std::string kept = textureDirectory();
+  VirtFileSystem* keptFiles = VirtFILE::vfs;
+  StdioFileSystem disk;
+  VirtFILE::selectFileSystem(&disk);
+  textureDirectory() = std::string(ZYLO_DATA_DIR) + "/desktop/textures/";
+  TextureImage image;
+  loadImage("vr-outline", image, true);
+  textureDirectory() = kept;
+  VirtFILE::selectFileSystem(keptFiles);
+  ASSERT_NE(image.pixels, nullptr);
+  ASSERT_EQ(image.bytesPerPixel, 4);
+  auto* background = new VRWelcome::Background;
+  const GUIImage& outline = *background->outline(0);
+  EXPECT_EQ(outline.mode, GUIImage::STRETCHED_HOLLOW);
+  const Rectf hole = outline.hollow;
+  background->decref();
+  ASSERT_GT(hole.width * hole.height, 0.3f) << "most of the fill is left out";
+  const int x0 = int(std::floor(hole.x * float(image.width))) - 1;
+  const int y0 = int(std::floor(hole.y * float(image.height))) - 1;
+  const int x1 = int(std::ceil((hole.x + hole.width) * float(image.width)));
+  const int y1 = int(std::ceil((hole.y + hole.height) * float(image.height)));
+  ASSERT_GE(x0, 0);
+  ASSERT_GE(y0, 0);
+  ASSERT_LT(x1, image.width);
+  ASSERT_LT(y1, image.height);
+  int opaque = 0;
+  for (int y = y0; y <= y1; y++)
+    for (int x = x0; x <= x1; x++) opaque += image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3] != 0;
+  EXPECT_EQ(opaque, 0);
 }
 
 }  // namespace
