@@ -24,6 +24,16 @@ void p_remove(void* object, ExtValue* arguments, ExtValue* result) {
   if (self(object)->remove(arguments[0], removed)) *result = removed;
 }
 void p_get(void* object, ExtValue* arguments, ExtValue* result) { *result = self(object)->get(arguments[0]); }
+// A text key that is there, as d["k"] gives: its value copied straight into
+// the result. A missing key is left to p_get, which logs it.
+bool quick_get(void* object, ExtValue* arguments, ExtValue* result) {
+  const SString* key = arguments[0].getType() == TypeString ? arguments[0].getStringPtr() : nullptr;
+  int found = 0;
+  const void* stored = key ? self(object)->table.get(*key, &found) : nullptr;
+  if (!found) return false;
+  *result = copyOf(stored);
+  return true;
+}
 void p_getKey(void* object, ExtValue* arguments, ExtValue* result) {
   HashEntry* entry = self(object)->entryAt(arguments[0].getInt());
   if (entry)
@@ -36,6 +46,16 @@ void p_hasKey(void* object, ExtValue* arguments, ExtValue* result) {
 }
 void p_set(void* object, ExtValue* arguments, ExtValue* result) {
   *result = self(object)->set(arguments[1].getString(), arguments[0]);
+}
+// A text key, as d["k"] = x gives, whose previous value is no object (its
+// reference may be the last: left to p_set).
+bool quick_set(void* object, ExtValue* arguments, ExtValue* result) {
+  const SString* key = arguments[1].getType() == TypeString ? arguments[1].getStringPtr() : nullptr;
+  if (!key) return false;
+  const auto* previous = static_cast<const ExtValue*>(self(object)->table.get(*key));
+  if (previous && previous->getType() == TypeObject) return false;
+  *result = self(object)->set(*key, arguments[0]);
+  return true;
 }
 void p_find(void* object, ExtValue* arguments, ExtValue* result) { *result = self(object)->find(arguments[0]); }
 void p_new(ExtValue*, ExtValue* result) {
@@ -70,7 +90,7 @@ constexpr ParamEntry dictionaryTable[] = {
     {"size", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Element count", "d", 0, get_size, nullptr, nullptr},
     {"remove", 0, PARAM_INSTANCEMEMBER, "Remove", "p(x key)", 0, p_remove, nullptr,
      "Removes the named or indexed element (depending on the argument type: string or int)."},
-    {"get", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Get element", "p x(x key)", 0, p_get, nullptr,
+    {"get", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Get element", "p x(x key)", 0, {p_get, quick_get}, nullptr,
      "Retrieves the named or indexed element (depending on the argument type: string or int). "
      "Accessing a missing key is an error.\n"
      "object.get(key) can be shortened to object[key]"},
@@ -78,7 +98,7 @@ constexpr ParamEntry dictionaryTable[] = {
      "Returns the key of the indexed element (0 <= index < size)."},
     {"hasKey", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Check if key exists", "p d(s key)", 0, p_hasKey, nullptr,
      nullptr},
-    {"set", 0, PARAM_INSTANCEMEMBER, "Set element", "p x(x key,x value)", 0, p_set, nullptr,
+    {"set", 0, PARAM_INSTANCEMEMBER, "Set element", "p x(x key,x value)", 0, {p_set, quick_set}, nullptr,
      "Set element value for the specified key. The key is always taken as text: set(3,x) sets the key \"3\".\n"
      "Returns the value previously associated with the given key.\n"
      "object.set(key,value) can be shortened to object[key]=value. Literal string keys can use even shorter "

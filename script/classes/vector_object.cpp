@@ -36,6 +36,19 @@ void p_get(void* object, ExtValue* arguments, ExtValue* result) {
 void p_set(void* object, ExtValue* arguments, ExtValue*) {
   self(object)->setOrInsert(arguments[1].getInt(), arguments[0], false);
 }
+// An int index of a slot inside the list, as v[i] = x gives: set in place,
+// which logs nothing there. A slot holding an object is left to p_set: its
+// reference may be the last.
+bool quick_set(void* object, ExtValue* arguments, ExtValue*) {
+  if (arguments[1].getType() != TypeInt) return false;
+  VectorObject* vector = self(object);
+  const int position = arguments[1].asInt();
+  if (static_cast<unsigned>(position) >= static_cast<unsigned>(vector->size())) return false;
+  const ExtValue* old = vector->element(position);
+  if (old && old->getType() == TypeObject) return false;
+  vector->setOrInsert(position, arguments[0], false);
+  return true;
+}
 void p_insert(void* object, ExtValue* arguments, ExtValue*) {
   self(object)->setOrInsert(arguments[1].getInt(), arguments[0], true);
 }
@@ -87,7 +100,7 @@ constexpr ParamEntry vectorTable[] = {
     {"get", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Get value at position", "p x(d position)", 0, {p_get, quick_get},
      nullptr,
      "object[position] can be always used instead of object.get(position)"},
-    {"set", 0, PARAM_INSTANCEMEMBER, "Set value at position", "p(d position,x value)", 0, p_set, nullptr,
+    {"set", 0, PARAM_INSTANCEMEMBER, "Set value at position", "p(d position,x value)", 0, {p_set, quick_set}, nullptr,
      "object[position]=value can be always used instead of object.set(position,value)"},
     {"insert", 0, PARAM_INSTANCEMEMBER, "Insert value at position", "p(d position,x value)", 0, p_insert, nullptr,
      nullptr},
