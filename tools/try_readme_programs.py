@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """tools/try_readme_programs.py BUILD - starts the desktop program, its Windows edition and the
-classic viewer as the README starts them, each under a virtual X server of its own, and checks what
+classic viewer as the README starts them, one after another on the X server of $DISPLAY (make test
+runs it under tools/with_xvfb.sh, which also selects Mesa's software GL), and checks what
 a new user would see, by properties of screenshots (never by comparing with a stored picture):
 the window shows a picture, not one colour; something in it moves on its own; a click on the menu
 button opens a menu over a large part of it; and the program's log holds no error and no warning
@@ -144,20 +145,6 @@ def wait_for(what, test, interval=0.5):
     raise AssertionError(what)
 
 
-def start_x_server():
-    """A virtual X server on a display it picks itself; (process, display name)."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        raise RuntimeError("the virtual X server did not start")
-    return server, ":" + number
-
-
 def log_faults(log_text):
     """Error and warning lines of a log, but the one that says sound is off."""
     return [line for line in log_text.splitlines()
@@ -166,17 +153,16 @@ def log_faults(log_text):
 
 def try_program(name, command, cwd, menu_button, work):
     """Starts the command, checks its pictures, ends it; raises AssertionError with what failed."""
-    server, display = start_x_server()
     log_path = os.path.join(work, name + ".log")
-    environment = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", LP_NUM_THREADS="0",
-                       MESA_SHADER_CACHE_DISABLE="true", HOME=os.path.join(work, "user"))
+    environment = dict(os.environ, HOME=os.path.join(work, "user"))
+    # A sanitized program is checked by its own tests; here only what it shows counts.
     environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     os.makedirs(environment["HOME"], exist_ok=True)
     with open(log_path, "w") as log:
         program = subprocess.Popen(command, cwd=cwd, env=environment, stdin=subprocess.DEVNULL,
                                    stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
     try:
-        screen = Screen(display)
+        screen = Screen(os.environ["DISPLAY"])
         window = wait_for("no window opened", lambda: program.poll() is None and screen.program_window())
         wait_for("the window shows one colour", lambda: colour_count(screen.picture(window)) >= 50)
         last = [screen.picture(window)]
@@ -203,8 +189,6 @@ def try_program(name, command, cwd, menu_button, work):
             except subprocess.TimeoutExpired:
                 os.killpg(program.pid, signal.SIGKILL)
                 program.wait()
-        server.kill()
-        server.wait()
     with open(log_path, errors="replace") as log:
         faults = log_faults(log.read())
     if faults:
