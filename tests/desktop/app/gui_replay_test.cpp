@@ -90,6 +90,16 @@ class GUIReplayTest : public ::testing::Test {
     Arguments args{"prog", "-replay=rec.txt" + settings};
     replay.earlyInit(args.argc(), args.argv());
   }
+  // The rows replayed at once by a replay of their own into t, from the first
+  // frame after the early initialisation; whether that frame went on.
+  bool replayAlone(RecordingTarget& t, const std::string& rows) {
+    GUIReplay r(t);
+    files.files["rec.txt"] = rows;
+    Arguments args{"prog", "-replay=rec.txt,speed=0"};
+    r.earlyInit(args.argc(), args.argv());
+    t.calls.clear();
+    return r.render(0);
+  }
 
   MemoryFileSystem files;
   LogCapture log;
@@ -218,12 +228,7 @@ TEST_F(GUIReplayTest, DamagedRowsAreReportedAndSkipped) {
   for (const Case& c : cases) {
     LogCapture seen;
     RecordingTarget t;
-    GUIReplay r(t);
-    files.files["rec.txt"] = std::string("0\tearly\tprog\n") + c.row + "0.2\trender\n";
-    Arguments args{"prog", "-replay=rec.txt,speed=0"};
-    r.earlyInit(args.argc(), args.argv());
-    t.calls.clear();
-    r.render(0);
+    replayAlone(t, std::string("0\tearly\tprog\n") + c.row + "0.2\trender\n");
     if (*c.message) {
       EXPECT_TRUE(seen.has("GUIReplay", "sendEvent", LOG_ERROR, c.message)) << c.row << seen.text();
     }
@@ -259,12 +264,7 @@ TEST_F(GUIReplayTest, RowsThatWouldHangOrOverflowAreRefusedOneByOne) {
   for (const Case& c : cases) {
     LogCapture seen;
     RecordingTarget t;
-    GUIReplay r(t);
-    files.files["rec.txt"] = "#comment\n0\tearly\tprog\n" + c.row + "0.2\tkey\t66\t0\n0.3\trender\n";
-    Arguments args{"prog", "-replay=rec.txt,speed=0"};
-    r.earlyInit(args.argc(), args.argv());
-    t.calls.clear();
-    EXPECT_TRUE(r.render(0)) << c.row;
+    EXPECT_TRUE(replayAlone(t, "#comment\n0\tearly\tprog\n" + c.row + "0.2\tkey\t66\t0\n0.3\trender\n")) << c.row;
     EXPECT_TRUE(seen.has("GUIReplay", c.method, LOG_ERROR, c.message)) << c.row << seen.text();
     EXPECT_EQ(t.calls, (Calls{"key 66 0", "render"})) << c.row;
     ASSERT_FALSE(t.times.empty()) << c.row;
