@@ -54,6 +54,8 @@ GLenum withoutMipmaps(GLenum f) { return isMipmapFilter(f) ? GLenum(GL_LINEAR) :
 
 bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
+bool padsToPowerOfTwo() { return glSwitches().padToPowerOfTwo || !npotSupported(); }
+
 int nextPowerOfTwo(int v) {
   int p = 1;
   while (p < v) p *= 2;
@@ -123,6 +125,7 @@ CTexture::CTexture(const std::string& n, bool loadNow, int p, int reduction) {
   if (glSide > 0) image.maxSide = std::min(glSide, TextureImage::MAX_SIDE);
   const uint64_t used = cacheBytes();
   image.maxBytes = used < TextureImage::MAX_BYTES ? TextureImage::MAX_BYTES - used : 0;
+  image.padsToPowerOfTwo = padsToPowerOfTwo();
   loadImage(fileName(), image, true);
   if (image.pixels) upload(image);
   else logPrintf("", "", LOG_WARN, "Error while loading texture: %s", name.c_str());
@@ -340,7 +343,7 @@ void CTexture::uploadPixels(TextureImage& image) {
   GLCTarget& gl = GLCTarget::instance();
   cacheManaged = true;
   const size_t bpp = size_t(image.bytesPerPixel);
-  if ((!powerOfTwo(image.width) || !powerOfTwo(image.height)) && (s.padToPowerOfTwo || !npotSupported())) {
+  if ((!powerOfTwo(image.width) || !powerOfTwo(image.height)) && padsToPowerOfTwo()) {
     const int pw = nextPowerOfTwo(image.width), ph = nextPowerOfTwo(image.height);
     auto* padded = static_cast<uint8_t*>(std::calloc(size_t(pw) * size_t(ph), bpp));
     if (padded) {

@@ -38,8 +38,11 @@ struct TextureImage {
   // 1 GL_LUMINANCE, 2 GL_LUMINANCE_ALPHA, 3 GL_RGB, 4 GL_RGBA.
   static GLenum formatFor(int bytesPerPixel);
   // Whether pixels of that size may be decoded: each side 1 .. maxSide, all
-  // of them within maxBytes. Otherwise logs why, naming the reader and the file.
+  // of them (as padded, when padsToPowerOfTwo) within maxBytes. Otherwise logs
+  // why, naming the reader and the file.
   bool admits(const char* reader, const char* path, uint64_t width, uint64_t height, int bytesPerPixel) const;
+  // A side as the upload stores it.
+  uint64_t stored(uint64_t side) const;
 
   uint8_t* pixels = nullptr;  // rows top down, packed; null: nothing loaded
   GLuint glName = 0;          // an existing texture to adopt instead
@@ -51,7 +54,9 @@ struct TextureImage {
   float texRect[4] = {0, 0, 1, 1};  // offsetU, offsetV, scaleU, scaleV
   bool hasAlpha = false;
   bool wantsMipmaps = false;
-  // Set by who asks for the image: the largest texture its GL takes and what the budget leaves.
+  // Set by who asks for the image: the largest texture its GL takes, what the budget leaves and
+  // whether the upload pads the sides to powers of two (the padded pixels are what the GL holds).
   int maxSide = MAX_SIDE;
   uint64_t maxBytes = MAX_BYTES;
+  bool padsToPowerOfTwo = false;
 };

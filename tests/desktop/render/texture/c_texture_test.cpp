@@ -110,10 +110,11 @@ TEST_F(TextureCache, PendingTexturesShowThePlaceholderUntilLoaded) {
 struct AskedLimits {
   int maxSide = 0;
   uint64_t maxBytes = 0;
+  bool pads = false;
 };
 AskedLimits* asked = nullptr;
 void recordLimits(const char*, TextureImage& image) {
-  if (asked) *asked = {image.maxSide, image.maxBytes};
+  if (asked) *asked = {image.maxSide, image.maxBytes, image.padsToPowerOfTwo};
 }
 
 TEST_F(TextureCache, ReadersAreAskedWithinTheGLsSideAndTheBudgetLeft) {
@@ -129,6 +130,12 @@ TEST_F(TextureCache, ReadersAreAskedWithinTheGLsSideAndTheBudgetLeft) {
   asked = nullptr;
   EXPECT_EQ(limits.maxSide, std::min(maxTextureSize(), TextureImage::MAX_SIDE));
   EXPECT_EQ(limits.maxBytes, TextureImage::MAX_BYTES - used);
+  EXPECT_FALSE(limits.pads) << "this GL takes any side";
+  glSwitches().padToPowerOfTwo = true;
+  asked = &limits;
+  CTexture::get("p2", true);
+  asked = nullptr;
+  EXPECT_TRUE(limits.pads) << "the budget counts the pixels as padded";
 
   LogCapture log;
   CTexture* huge = CTexture::get("claims16k", true);

@@ -103,7 +103,8 @@ TEST(TextureReaders, BadFilesGiveNoImage) {
 // The files are a few hundred bytes; their headers claim 4096² or 16384² pixels.
 TEST(TextureReaders, SizesBeyondTheLimitsAreRefusedFromTheHeader) {
   TextureFiles fs;
-  for (const char* f : {"claims16k.png", "claims16k.jpg", "claims4k.png", "claims4k.jpg", "four.png"}) fs.add(f, f);
+  for (const char* f : {"claims16k.png", "claims16k.jpg", "claims4k.png", "claims4k.jpg", "four.png", "odd3x3.png"})
+    fs.add(f, f);
   using Reader = void (*)(const char*, TextureImage&);
   struct Case {
     const char* file;
@@ -112,6 +113,7 @@ TEST(TextureReaders, SizesBeyondTheLimitsAreRefusedFromTheHeader) {
     int maxSide;
     uint64_t maxBytes;
     const char* message;  // empty: loads
+    bool pads = false;    // the upload pads to powers of two: the budget counts the padded pixels
   };
   const int S = TextureImage::MAX_SIDE;
   const uint64_t B = TextureImage::MAX_BYTES;
@@ -125,14 +127,19 @@ TEST(TextureReaders, SizesBeyondTheLimitsAreRefusedFromTheHeader) {
       {"four.png", loadPNGTexture, "loadPNGTexture", 1, B, "is 2x2 pixels"},
       {"four.png", loadPNGTexture, "loadPNGTexture", S, 15, "needs 16 bytes"},
       {"four.png", loadPNGTexture, "loadPNGTexture", 2, 16, ""},
+      {"four.png", loadPNGTexture, "loadPNGTexture", 2, 16, "", true},
+      {"odd3x3.png", loadPNGTexture, "loadPNGTexture", S, 36, ""},
+      {"odd3x3.png", loadPNGTexture, "loadPNGTexture", S, 63, "(3x3 pixels) needs 64 bytes", true},
+      {"odd3x3.png", loadPNGTexture, "loadPNGTexture", S, 64, "", true},
   };
   for (const Case& c : cases) {
     const std::string note = std::string(c.file) + " within " + std::to_string(c.maxSide) + " and " +
-                             std::to_string(c.maxBytes);
+                             std::to_string(c.maxBytes) + (c.pads ? " padded" : "");
     LogCapture log;
     TextureImage image;
     image.maxSide = c.maxSide;
     image.maxBytes = c.maxBytes;
+    image.padsToPowerOfTwo = c.pads;
     c.reader((std::string("data/textures/") + c.file).c_str(), image);
     if (!*c.message) {
       EXPECT_NE(image.pixels, nullptr) << note;
