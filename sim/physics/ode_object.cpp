@@ -428,17 +428,35 @@ ODEObject::ODEObject(ODEWorld& world, CreatMechObject& body)
   }
 }
 
-ODEObject::~ODEObject() { destroyBuilt(); }
+ODEObject::~ODEObject() {
+  for (ODESegment* segment : segments) delete segment;
+  forgetModelJoints();
+}
+
+void ODEObject::forgetModelJoints() {
+  for (int j = 0; j < model.getJointCount(); j++) model.getJoint(j)->userdata[odeModelSlot()] = nullptr;
+}
 
 void ODEObject::destroyBuilt() {
+  forgetModelJoints();
   releaseFixedJoints();
-  for (ODESegment* segment : segments) {
-    for (dGeomID geom : segment->geoms) dGeomDestroy(geom);
+  // Each leaves its list before ODE ends it: after an ODE error half-way the lists hold only what ODE still has.
+  while (segments.size() > 0) {
+    ODESegment* segment = segments[0];
+    while (segment->geoms.size() > 0) {
+      dGeomID geom = segment->geoms[0];
+      segment->geoms.remove(0);
+      dGeomDestroy(geom);
+    }
+    segments.remove(0);
+    std::unique_ptr<ODESegment> owned(segment);
     dBodyDestroy(segment->body);
-    delete segment;
   }
-  for (dJointID joint : joints) dJointDestroy(joint);
-  for (int j = 0; j < model.getJointCount(); j++) model.getJoint(j)->userdata[odeModelSlot()] = nullptr;
+  while (joints.size() > 0) {
+    dJointID joint = joints[0];
+    joints.remove(0);
+    dJointDestroy(joint);
+  }
 }
 
 ODESegment* ODEObject::segmentForNumber(int number) const {

@@ -92,7 +92,12 @@ class ODEObject {
   ODEObject(ODEWorld& world, CreatMechObject& body);
   ODEObject(const ODEObject&) = delete;
   ODEObject& operator=(const ODEObject&) = delete;
+  // Frees what destroyBuilt left (nothing, unless an ODE error stopped it); calls no ODE.
   ~ODEObject();
+
+  // Ends the segments with their geometries and the joints, as far as they were built. ODE's
+  // errors leave it by ODELibrary::Failure, so it runs under the world's guard, never in a destructor.
+  void destroyBuilt();
 
   void updateFromODE();
   // Buoyancy, weight and stick drag of a body partly under the water level.
@@ -135,9 +140,8 @@ class ODEObject {
  private:
   struct Builder;
 
-  // The segments with their geometries and the joints, as far as they were built.
-  void destroyBuilt();
-
+  // Clears the ODE joints kept in the Model's joints.
+  void forgetModelJoints();
   ODESegment* segmentForNumber(int number) const;
   // True when no segment's body moved since the last update; remembers where they are now.
   bool segmentsUnmoved();

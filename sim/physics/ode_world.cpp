@@ -348,8 +348,12 @@ void ODEWorld::addBody(MechObject& body) {
 }
 
 void ODEWorld::removeBody(MechObject& body) {
-  delete getODEObject(body);
+  ODEObject* object = getODEObject(body);
+  if (!object) return;
   body.userData[odeMechSlot()] = nullptr;
+  // A stopped world ends no parts: its own end (dSpaceDestroy, dWorldDestroy) frees what is left.
+  guarded("removeBody", [object] { object->destroyBuilt(); });
+  delete object;
 }
 
 void ODEWorld::collisionMasksChanged(MechObject& body, bool) {

@@ -501,6 +501,31 @@ TEST_F(OdeEngine, AnODEErrorBetweenStepsStopsOnlyThatWorld) {
   mech().remove(&flat);
 }
 
+// Ending a body's ODE parts may report an ODE error too (here a geometry the
+// body lost): it is logged and stops the world like any other, instead of
+// leaving through a destructor and ending the program. The world's own end
+// frees what is left, and a stopped world ends no more parts.
+TEST_F(OdeEngine, AnODEErrorAsABodyGoesStopsOnlyThatWorld) {
+  useODE();
+  auto model = modelFromF0("p:\np:1\nj:0,1\n");
+  CreatMechObject broken(*model), other(*model);
+  mech().add(&broken);
+  mech().add(&other);
+  ODEObject* object = getODEObject(broken);
+  ASSERT_NE(object, nullptr);
+  ASSERT_GT(object->getSegmentCount(), 0);
+  ASSERT_GT(object->getSegment(0)->geoms.size(), 0);
+  object->getSegment(0)->geoms[0] = nullptr;  // still in the space, which ends it with the world
+  mech().remove(&broken);
+  EXPECT_EQ(getODEObject(broken), nullptr);
+  EXPECT_TRUE(log.has("ODELibrary", "run", LOG_ERROR, "ODE error")) << log.text();
+  EXPECT_TRUE(log.has("ODEWorld", "removeBody", LOG_ERROR, "the bodies of this world move no more"));
+  const int errors = log.getErrorCount();
+  mech().remove(&other);
+  EXPECT_EQ(getODEObject(other), nullptr);
+  EXPECT_EQ(log.getErrorCount(), errors) << "a stopped world calls ODE no more\n" << log.text();
+}
+
 // A body whose Model failed to build takes part without ODE bodies.
 TEST_F(OdeEngine, AnUnbuiltBodyGetsNoSegments) {
   useODE();
