@@ -407,6 +407,38 @@ TEST_F(Slaves, SlavesWithDifferentNeuronListsRunTogetherSharingNothing) {
   EXPECT_EQ(count("Simulator", "ErrorHandler", ""), 0) << log.text();
 }
 
+// Slaves with ODE worlds build a creature and remove one at every step, all at
+// once (the ThreadSanitizer build runs this too): each world ends its bodies
+// in its own thread, and no lock is needed between the worlds.
+TEST_F(Slaves, SlavesAddAndRemoveODEBodiesAtOnce) {
+  const int n = 3;
+  makeSlaves(n);
+  for (int i = 0; i < n; i++) {
+    Simulator& slave = *controller->getSlave(i);
+    Simulator::ThreadContext context(slave);
+    slave.eval(SString("World.simtype = 1;"));
+    ASSERT_EQ(slave.getMechWorld().getEngineNumber(), 1) << i;
+    slave.setUserCode(SString(
+        "function onStep() {\n"
+        "  Populations[0].add(\"//0\\np:\\np:1\\nj:0,1\\n\"); if (Populations[0].size > 2) Populations[0].delete(0);\n"
+        "  if (Simulator.stepNumber == 40) Simulator.print(\"40 steps\");\n"
+        "}"));
+  }
+  {
+    Watchdog watchdog("slaves adding and removing ODE bodies");
+    const int before = controller->getQueuedMessageCount();
+    for (int i = 0; i < n; i++) controller->getSlave(i)->startIfIdle();
+    EXPECT_TRUE(waitFor([&] { return controller->getQueuedMessageCount() >= before + n; }));
+    for (int i = 0; i < n; i++) controller->getSlave(i)->stop();
+  }
+  for (int i = 0; i < n; i++) {
+    Simulator& slave = *controller->getSlave(i);
+    EXPECT_GE(slave.stepNumber, 40) << i;
+    EXPECT_EQ(slave.getMechWorld().getObjectCount(), 2) << i;
+  }
+  EXPECT_EQ(count("Simulator", "ErrorHandler", ""), 0) << log.text();
+}
+
 // Each slave draws from a generator of its own, seeded from the master's: a
 // seeded master makes the same slaves again, and no two slaves draw alike.
 TEST_F(Slaves, SlavesDrawTheirOwnNumbersSeededByTheMaster) {
