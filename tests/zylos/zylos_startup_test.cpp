@@ -157,9 +157,10 @@ TEST_F(ZylosFoundation, ExperimentDefinitionsAreListedFromBothFolders) {
 }
 
 TEST_F(ZylosFoundation, MissingResourcesAreCriticalAndTheProgramGoesOn) {
-  Output r = run({"-d" + temp / "h", "-D/nonexistent", "-Q", "-i", "CLI.println(\"goes on\");", "-q"});
+  const std::string missing = temp / "missing";
+  Output r = run({"-d" + temp / "h", "-D" + missing, "-Q", "-i", "CLI.println(\"goes on\");", "-q"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.rfind("[CRITICAL] AppFilesystem.setup: Resources directory not found: '/nonexistent'\n", 0), 0u)
+  EXPECT_EQ(r.out.rfind("[CRITICAL] AppFilesystem.setup: Resources directory not found: '" + missing + "'\n", 0), 0u)
       << r.out;
   EXPECT_TRUE(contains(r.out, "\ngoes on\n")) << r.out;
 }

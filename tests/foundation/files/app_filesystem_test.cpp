@@ -104,11 +104,12 @@ TEST_F(AppDirs, HelpTextShowsTheDirectoriesInForce) {
 
 TEST_F(AppDirs, MissingResourcesAreCriticalButTheProgramGoesOn) {
   AppFilesystem app;
-  parse(app, {"-d" + home + "/new/deeper", "-D/nonexistent"});
+  const std::string missing = home + "/missing";
+  parse(app, {"-d" + home + "/new/deeper", "-D" + missing});
   LogCapture log;
   app.setup();
   ASSERT_EQ(log.entries().size(), 1u) << log.text();
-  EXPECT_EQ(log.text(), "[CRITICAL] AppFilesystem.setup: Resources directory not found: '/nonexistent'");
+  EXPECT_EQ(log.text(), "[CRITICAL] AppFilesystem.setup: Resources directory not found: '" + missing + "'");
   EXPECT_TRUE(std::filesystem::is_directory(home + "/new/deeper")) << "home is created";
   VirtFILE* f = Vfopen("written.txt", "w");
   ASSERT_NE(f, nullptr);
