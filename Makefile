@@ -36,7 +36,7 @@ test: setup
 	ninja -C $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# make bench: every benchmark binary built as .ci/run builds them, one table of all their
+# make bench: every benchmark binary built for Release, one table of all their
 # results, then the peer table (ZyloScript against Lua 5.4 and CPython on the same programs).
 # BENCH_ARGS go to every binary, e.g. BENCH_ARGS=--benchmark_filter=f1ToF0.
 bench:
