@@ -203,6 +203,7 @@ TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   r = run({"-Q", "-g", "X("});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "\n*** The genotype is invalid. ***\n");
+  EXPECT_EQ(r.err, "") << "nothing was shown, so nothing is taken down through the style";
   r = run({"-Q", "-g", "-", "-q"}, "X(X,\nX)\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Reading from standard input...\nEnter genotype and press Control-Z:\n");
