@@ -11,6 +11,10 @@ void ServerLogger::handle(const char* object, const char* method, int level, con
   EventSource& source = server.getMsgSource();
   if (source.hasLinks())
     MsgPayload::send(source, object, method, level, text);
-  if (server.commandClient)
-    server.commandClient->commandMessage(object, method, level, text);
+  // The command's own client gets it as the console shows it: each line with its level and names.
+  if (server.commandClient) LoggerBase::handle(object, method, level, text);
+}
+
+void ServerLogger::handleSingleLine(const char* object, const char* method, int level, const char* line) {
+  if (server.commandClient) server.commandClient->commandMessage(object, method, level, line);
 }

@@ -12,7 +12,9 @@ class ServerLogger : public LoggerBase {
  public:
   // Attached at once, passing the messages on; the server must outlive it.
   explicit ServerLogger(ZyloServer& server);
+  // The whole message as one event; to the command's client line by line.
   void handle(const char* object, const char* method, int level, const char* text) override;
+  void handleSingleLine(const char* object, const char* method, int level, const char* line) override;
 
  private:
   ZyloServer& server;

@@ -63,21 +63,21 @@ void ZylosClient::processInput() {
   server.commandClient = outer;
 }
 
-void ZylosClient::commandMessage(const char* object, const char* method, int level, const char* text) {
+void ZylosClient::commandMessage(const char* object, const char* method, int level, const char* line) {
   if (level < LOG_WARN || dead || fd == -1)
     return;
   for (const Event* link : getLinks())
     if (link->source == &server.getMsgSource())
       return;
-  SString line(logLevelPrefix(level));
-  line += object;
-  line += '.';
-  line += method;
-  line += ": ";
-  line += text;
-  line += '\n';
+  SString prefixed(logLevelPrefix(level));
+  prefixed += object;
+  prefixed += '.';
+  prefixed += method;
+  prefixed += ": ";
+  prefixed += line;
+  prefixed += '\n';
   output.flushPartialLine();
-  output.append(line.c_str(), line.len());
+  output.append(prefixed.c_str(), prefixed.len());
 }
 
 bool ZylosClient::pauseCommand(void* data, double seconds, bool serve) {

@@ -39,10 +39,10 @@ class ZylosClient : public Client, public CommandLineInterface, public EventRece
   // The event block joins the output; a connection writes it at once.
   void eventReceived(const SString& text, void* userData) override;
   void processInput() override;
-  // A message logged while this connection's command runs: a warning or an
-  // error joins the output as one line in the console's form, unless the
-  // receiver is linked to the server's Msg source (and so gets every message).
-  void commandMessage(const char* object, const char* method, int level, const char* text);
+  // A line of a message logged while this connection's command runs: a warning's
+  // or an error's joins the output in the console's form, unless the receiver
+  // is linked to the server's Msg source (and so gets every message).
+  void commandMessage(const char* object, const char* method, int level, const char* line);
 
  private:
   // The pause hook of a command (VMachine::PauseHook): its time limit, then

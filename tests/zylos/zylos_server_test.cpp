@@ -252,11 +252,13 @@ TEST_F(ZylosServer, AClientSeesTheWarningsAndErrorsOfItsOwnLines) {
   ASSERT_TRUE(client.connectTo(port));
   ASSERT_TRUE(other.connectTo(port));
   ASSERT_TRUE(linked.connectTo(port));
-  ASSERT_TRUE(client.sendText("this is not a script;\nSimulator.print(\"info\"); Simulator.message(\"careful\", 1); "
+  ASSERT_TRUE(client.sendText("this is not a script;\nSimulator.print(\"info\"); "
+                              "Simulator.message(\"careful\\nsecond\", 1); "
                               "CLI.print(\"a\"); var z = 0; z = z + \"x\"; CLI.println(\"b\");\n"));
-  std::string text = client.readLines(5);
+  std::string text = client.readLines(6);
   EXPECT_EQ(text, std::string(compileError) +
-                      "\n[WARN] Script.Message: careful\na\n[ERROR] ExtValue.add: Can't add string \"x\" to int '0'\nb\n");
+                      "\n[WARN] Script.Message: careful\n[WARN] Script.Message: ...second\na\n"
+                      "[ERROR] ExtValue.add: Can't add string \"x\" to int '0'\nb\n");
   ASSERT_TRUE(other.sendText("CLI.println(\"quiet\");\n"));
   EXPECT_EQ(other.readLines(1), "quiet\n");
   text.clear();

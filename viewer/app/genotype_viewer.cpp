@@ -59,6 +59,7 @@ int GenotypeViewer::show(const Geno& geno) {
   // library looks for them in the working folder and draws the surfaces without them.
   SSGLoaderExt::initSceneGraph();
   style.applySettings();
+  shown = true;
   const int result = overlay.showGeno(&geno, true);
   SimpleCamera& camera = *scene.getCamera();
   camera.viewFrom(camera.getTarget() + Pt3D(-0.3, -0.3, 0.3));
@@ -86,6 +87,9 @@ std::unique_ptr<DCanvasWindow> GenotypeViewer::openWindow(const char* title, Can
 }
 
 void GenotypeViewer::hide() {
+  // The empty scene is built by the style, whose textures need the scene graph that only show sets up.
+  if (!shown) return;
+  shown = false;
   for (std::unique_ptr<DCanvasWindow>* w : {&networkWindow, &bodyWindow}) {
     if (*w) root.remove(w->get());
     w->reset();

@@ -45,7 +45,7 @@ class GenotypeViewer {
   // Shows the genotype with its phases, and its network when it has neurons. The view's answer.
   // Needs the GL context: the scene graph is set up here at the latest.
   int show(const Geno& geno);
-  // Shows nothing; the network window goes.
+  // Shows nothing after a show; the network window goes.
   void hide();
   // The view and the canvases over it take the window's size.
   void resized(int w, int h);
@@ -97,5 +97,6 @@ class GenotypeViewer {
   LiveGroup bodyGroup;  // the body view builds its creature here; no simulator owns it
   StructView bodyView{bodyGroup, &colors, netConfig};
   std::unique_ptr<DCanvasWindow> bodyWindow;
+  bool shown = false;  // a genotype is shown, from show until hide
   Mouse mouse{*this};
 };

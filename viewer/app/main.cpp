@@ -1,5 +1,6 @@
 // viewer/app/main.cpp - zylos-vandor: start-up, the genotype viewer and show modes, the idle step and console mode.
 #include "canvas/autosized_canvas_window.h"
+#include "canvas/canvas_string_wrap_label.h"
 #include "canvas/canvas_window_container.h"
 #include "canvas/creature_charts_manager.h"
 #include "canvas/dyna_chart.h"
@@ -46,7 +47,6 @@
 #include "viewer/scene/ssg_view_scene.h"
 #include "viewer/style/geom_builder.h"
 #include "viewer/style/ssg_loader_ext.h"
-#include "viewer/widgets/canvas_label.h"
 #include "viewer/widgets/imag_export.h"
 #include <GL/glut.h>
 #include <atomic>
@@ -220,9 +220,9 @@ int runShowMode(int argc, char** argv, const VandorOptions& options, const std::
     display.setSize(GLUTCanvas::START_SIZE, GLUTCanvas::START_SIZE);
     display.setLogContainer(&windows);
     display.setRootCanvas(&windows);
-    CanvasLabel bannerLabel("");
+    CanvasStringWrapLabel bannerLabel;
     bannerLabel.horizontalAlign = bannerLabel.verticalAlign = 1;
-    bannerLabel.textColor[0] = bannerLabel.textColor[1] = bannerLabel.textColor[2] = 255;
+    bannerLabel.red = bannerLabel.green = bannerLabel.blue = 255;
     AutosizedCanvasWindow bannerWindow(0, "", &bannerLabel, nullptr);
     bannerWindow.percentWidth = bannerWindow.percentHeight = 99;
     windows.add(&bannerWindow);

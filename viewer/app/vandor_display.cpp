@@ -2,6 +2,7 @@
 #include "viewer/app/vandor_display.h"
 
 #include "canvas/autosized_canvas_window.h"
+#include "canvas/canvas_string_wrap_label.h"
 #include "canvas/canvas_window_container.h"
 #include "foundation/containers/statrick_callback_node.h"
 #include "foundation/text/sstring.h"
@@ -18,6 +19,10 @@ void showText(CanvasLabel* label, const SString& text) {
   if (!label || label->text == text) return;
   label->text = text;
   if (CanvasDrawing_Impl* owner = label->drawingImpl()) owner->refresh();
+}
+
+void showText(CanvasStringWrapLabel* label, const SString& text) {
+  if (label && label->text() != text) label->setText(text);
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ void VandorDisplay::rateChanged(int32_t r) {
   showText(meterLabel, rateText);
 }
 
-void VandorDisplay::setBannerLabel(CanvasLabel* label) {
+void VandorDisplay::setBannerLabel(CanvasStringWrapLabel* label) {
   bannerLabel = label;
   showText(bannerLabel, textDisplay);
 }

@@ -18,6 +18,7 @@
 class AutosizedCanvasWindow;
 class CallbackNode;
 class CanvasLabel;
+class CanvasStringWrapLabel;
 class CanvasWindowContainer;
 class GLUTCanvas;
 
@@ -53,8 +54,9 @@ class VandorDisplay : public GLDisplayBase {
   void setRateSource(GLUTCanvas* canvas);
   const CanvasLabel* getMeterLabel() const { return meterLabel; }
 
-  // The label that shows the banner text (null: none); not owned. It gets the current text at once.
-  void setBannerLabel(CanvasLabel* label);
+  // The label that shows the banner text (null: none); not owned. It gets the current text at once,
+  // broken into lines that fit: a show's name and description come before the banner itself.
+  void setBannerLabel(CanvasStringWrapLabel* label);
   // The banner text rebuilt from the show's dispinfo, name and information.
   void updateTextDisplay(int32_t dispinfo, const SString& name, const SString& info);
   int setBanner(const SString& text) override;
@@ -81,5 +83,5 @@ class VandorDisplay : public GLDisplayBase {
   SString shownName, shownInfo;
   SString textDisplay;
   bool textDisplayMultiline = false;
-  CanvasLabel* bannerLabel = nullptr;
+  CanvasStringWrapLabel* bannerLabel = nullptr;
 };

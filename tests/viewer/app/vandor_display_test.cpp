@@ -2,6 +2,7 @@
 #include "viewer/app/vandor_display.h"
 
 #include "canvas/autosized_canvas_window.h"
+#include "canvas/canvas_string_wrap_label.h"
 #include "tests/viewer/app/viewer_shell_fixture.h"
 #include "viewer/scene/glut_canvas.h"
 #include "viewer/widgets/canvas_label.h"
@@ -122,25 +123,25 @@ TEST_F(FrameMeter, TheBannerTextFollowsDispinfo) {
 }
 
 TEST_F(FrameMeter, TheBannerLabelShowsTheTextAndIsDrawnAgainOnlyWhenItChanges) {
-  CanvasLabel label("");
+  CanvasStringWrapLabel label;
   AutosizedCanvasWindow window(0, "", &label, nullptr);
   root.add(&window);
   window.parentResized();
   display->setBanner("B");
   display->setBannerLabel(&label);
-  EXPECT_STREQ(label.text.c_str(), "B") << "the text at once";
+  EXPECT_STREQ(label.text().c_str(), "B") << "the text at once";
   const int before = recorder.refreshes;
   display->updateTextDisplay(2, "N", "");
-  EXPECT_STREQ(label.text.c_str(), "\nN\n\nB");
+  EXPECT_STREQ(label.text().c_str(), "\nN\n\nB");
   EXPECT_EQ(recorder.refreshes, before + 1);
   display->updateTextDisplay(2, "N", "");
   display->setBanner("B");
   EXPECT_EQ(recorder.refreshes, before + 1) << "the same text again";
   display->updateTextDisplay(0, "N", "");
-  EXPECT_STREQ(label.text.c_str(), "");
+  EXPECT_STREQ(label.text().c_str(), "");
   display->setBannerLabel(nullptr);
   display->setBanner("later");
-  EXPECT_STREQ(label.text.c_str(), "");
+  EXPECT_STREQ(label.text().c_str(), "");
   root.remove(&window);
 }
 

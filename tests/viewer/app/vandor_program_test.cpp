@@ -203,6 +203,7 @@ TEST_F(Vandor, GenotypeViewerChecksItsSettingsAndTheGenotype) {
   r = run({"-Q", "-g", "X("});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "\n*** The genotype is invalid. ***\n");
+  EXPECT_EQ(r.err, "") << "nothing was shown, so nothing is taken down through the style";
   r = run({"-Q", "-g", "-", "-q"}, "X(X,\nX)\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Reading from standard input...\nEnter genotype and press Control-Z:\n");
@@ -278,31 +279,37 @@ TEST_F(Vandor, TheImageExportSavesWhatTheWindowShows) {
 }
 
 
-// The banner text is drawn in white at the bottom right, over the 3D view.
+// The banner text is drawn in white at the bottom right, over the 3D view; a show with a name and a description
+// (the shipped one) puts them above it, its description wider than the window broken into lines.
 TEST_F(Vandor, TheBannerShowsAtTheBottomRight) {
   const struct {
     const char* banner;
+    bool shippedShow;
     bool shown;
-  } cases[] = {{"", false}, {"WWWW banner", true}};
+  } cases[] = {{"", false, false}, {"WWWW banner", false, true}, {"WWWW banner", true, true}};
   int index = 0;
   for (const auto& c : cases) {
     const std::string out = temp / ("banner" + std::to_string(index++));
     std::filesystem::create_directories(out);
+    if (c.shippedShow)
+      std::filesystem::copy(ZYLO_DATA_DIR, resources(), std::filesystem::copy_options::recursive |
+                                                            std::filesystem::copy_options::skip_existing);
     ProgramOutput r = run({"-Q", std::string("Scene.backcolor=0; GLDisplay.banner=\"") + c.banner +
                                      "\"; ImageExport.imgex_outdir=\"" + out +
                                      "\"; ImageExport.imgex_outfiles=\"b.ppm\"; ImageExport.imgex_now(); GLDisplay.draw();"});
     EXPECT_EQ(r.status, 0) << r.out;
     const viewertest::Picture picture = viewertest::readPPM(readWholeFile(out + "/b.ppm"));
     ASSERT_GE(picture.width, 100) << r.out;
-    int whiteRight = 0, whiteTopRight = 0;
+    int whiteRight = 0, whiteTopRight = 0, whiteLeft = 0;
     for (int y = 0; y < picture.height; y++)
-      for (int x = picture.width / 2; x < picture.width; x++) {
+      for (int x = 0; x < picture.width; x++) {
         const viewertest::Rgb p = picture.at(x, y);
-        if (p.r < 200 || p.g < 200 || p.b < 200) continue;
-        (y >= picture.height - 40 ? whiteRight : whiteTopRight)++;
+        if (p.r < 200 || p.g < 200 || p.b < 200 || (x < 100 && y < 30)) continue;  // not the Menu button
+        (x < picture.width / 2 ? whiteLeft : y >= picture.height - 40 ? whiteRight : whiteTopRight)++;
       }
     EXPECT_EQ(whiteRight > 0, c.shown) << c.banner << " " << whiteRight;
-    EXPECT_EQ(whiteTopRight, 0) << c.banner;
+    EXPECT_EQ(whiteTopRight > 0, c.shippedShow) << c.banner;
+    EXPECT_EQ(whiteLeft > 0, c.shippedShow) << c.banner << " the description's lines reach across";
   }
 }
 
