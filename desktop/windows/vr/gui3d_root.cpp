@@ -115,8 +115,9 @@ void GUI3DRoot::draw() {
     gl.enable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl.color4f(1, 1, 1, 1);
-    // Texel (x, y) lies at (x, y) × scale: row 0 is the GUI's bottom, on the panel's lower edge.
+    // The texture spans the GUI's size times the scale; texture row 0 is the GUI's bottom, on the panel's lower edge.
     const float tw = float(target.width), th = float(target.height);
+    const float sx = root.getWidth() * scale / tw, sy = root.getHeight() * scale / th;
     std::vector<float> positions, texCoords;
     positions.reserve(tiles.size() * 12);
     texCoords.reserve(tiles.size() * 12);
@@ -124,7 +125,7 @@ void GUI3DRoot::draw() {
       const float xs[2] = {t.x, t.x + t.width}, ys[2] = {t.y, t.y + t.height};
       for (int corner : {0, 1, 2, 2, 1, 3}) {
         const float x = xs[corner & 1], y = ys[corner >> 1];
-        positions.insert(positions.end(), {x * scale, y * scale});
+        positions.insert(positions.end(), {x * sx, y * sy});
         texCoords.insert(texCoords.end(), {x / tw, y / th});
       }
     }
