@@ -283,6 +283,15 @@ void ShowManager::updateShowList() {
   table[table[0].group + fieldIndex("show")].type = showType.c_str();
 }
 
+void ShowManager::addFieldFlags(const char* id, int32_t flags) {
+  const int field = fieldIndex(id);
+  if (field < 0) {
+    logPrintf("ShowManager", "addFieldFlags", LOG_ERROR, "No field '%s' in the show table", id);
+    return;
+  }
+  table[table[0].group + field].flags |= flags;
+}
+
 void ShowManager::setSwitchShows(const SString& patterns) {
   switchshows = patterns;
   switchList.clear();

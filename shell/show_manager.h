@@ -110,6 +110,8 @@ class ShowManager : public MouseInput {
   void setCurrentTime(double seconds) { currentTime = seconds; }
   void setOpenFileName(const SString& name) { openfilename = name; }
 
+  // Adds flag bits to one field of the show table (menus skip PARAM_UNLISTED fields).
+  void addFieldFlags(const char* id, int32_t flags);
   // The script object "show".
   Param& getShowObject() { return showObject; }
   // The show's own properties ("ShowProperties").

@@ -4,7 +4,9 @@
 # Starts the host (under tools/with_xvfb.sh unless DISPLAY is set), lets the
 # start-up and its splash pass, then reads the host's CPU time from /proc over
 # the measuring period. Exits 1 when the share of one core reaches the limit.
-#   tools/measure_idle_cpu.py [--host build/desktop/app/zylo_gui_host] [--seconds 10] [--limit 5]
+# Command lines given with --arg go to the program, e.g. the VR welcome screen:
+#   tools/measure_idle_cpu.py --host build/desktop/windows/Vivarion --arg 'GLDisplay.mode = 1;' --limit 100
+#   tools/measure_idle_cpu.py [--host build/desktop/app/zylo_gui_host] [--seconds 10] [--limit 5] [--arg TEXT]...
 import argparse
 import contextlib
 import os
@@ -51,12 +53,13 @@ def main():
     parser.add_argument("--host", default=os.path.join(tools, "..", "build", "desktop", "app", "zylo_gui_host"))
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--limit", type=float, default=5, help="percent of one core")
+    parser.add_argument("--arg", action="append", default=[], help="a command line for the program (repeatable)")
     args = parser.parse_args()
     if not os.access(args.host, os.X_OK):
         print(f"measure_idle_cpu: no host program at {args.host}", file=sys.stderr)
         return 2
 
-    command = [args.host]
+    command = [args.host] + args.arg
     if not os.environ.get("DISPLAY"):
         command = [os.path.join(tools, "with_xvfb.sh")] + command
     runner = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -81,7 +84,7 @@ def main():
             runner.kill()
             runner.wait()
     share = 100 * used / elapsed
-    print(f"idle zylo_gui_host: {share:.2f} % of a core over {elapsed:.1f} s (limit {args.limit} %)")
+    print(f"idle {os.path.basename(args.host)}: {share:.2f} % of a core over {elapsed:.1f} s (limit {args.limit} %)")
     return 0 if share < args.limit else 1
 
 

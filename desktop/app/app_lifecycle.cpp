@@ -43,6 +43,7 @@
 #include "desktop/app/menu_model_with_banner.h"
 #include "desktop/app/menu_table_spec.h"
 #include "desktop/app/param_menu_model.h"
+#include "foundation/param/param_entry.h"
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/scriptgui/material_obj.h"
 #include "desktop/scriptgui/matrix_obj.h"
@@ -477,6 +478,8 @@ void appInit() {
   setUpCommandLine(o);
   o.showManager = std::make_unique<ShowManager>(*o.simulator, &o.cli->code, o.simulator->getVM());
   o.display->shows = o.showManager.get();
+  // The log switch and the classic viewer's empty row are not for this program's menu.
+  for (const char* id : {"showlog", "dummy"}) o.showManager->addFieldFlags(id, PARAM_UNLISTED);
   o.selectionNode = o.selection->changedCallbacks.add(
       new FunctionCallbackNode([](void*, intptr_t) { appNoteSelectionChanged(); }, nullptr));
   o.cli->code.addObject(&o.showManager->getManagerList());

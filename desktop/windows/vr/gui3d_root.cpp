@@ -5,6 +5,7 @@
 #include "desktop/gui/core/gui_focus_ring.h"
 #include "desktop/render/gl/gl_viewport.h"
 #include "desktop/render/gl/glc_target.h"
+#include "desktop/windows/vr/panel_tiles.h"
 #include "desktop/windows/vr/ray_hits.h"
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,7 @@ void GUI3DRoot::renderOffscreen() {
   gl.pushMatrix();
   gl.loadIdentity();
   root.draw();
+  findDrawnTiles(w, h);
   gl.matrixMode(GL_PROJECTION);
   gl.popMatrix();
   gl.matrixMode(GL_MODELVIEW);
@@ -99,17 +101,42 @@ void GUI3DRoot::renderOffscreen() {
   clipGive(std::move(outerClips));
 }
 
+void GUI3DRoot::findDrawnTiles(int w, int h) {
+  std::vector<uint8_t> texels(size_t(w) * size_t(h) * 4);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  tiles = panelTiles(texels.data(), w, h, TILE_TEXELS);
+}
+
 void GUI3DRoot::draw() {
-  if (target.width > 0 && target.height > 0) {
+  if (target.width > 0 && target.height > 0 && !tiles.empty()) {
     GLCTarget& gl = GLCTarget::instance();
     gl.disable(GL_LIGHTING);
     gl.disable(GL_CULL_FACE);
     gl.enable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl.color4f(1, 1, 1, 1);
-    const float w = root.getWidth() * scale, h = root.getHeight() * scale;
-    // The texture's top row is the GUI's top: the quad's upper edge.
-    target.drawTexture(Rectf{0, h, w, -h});
+    // The texture spans the GUI's size times the scale; texture row 0 is the GUI's bottom, on the panel's lower edge.
+    const float tw = float(target.width), th = float(target.height);
+    const float sx = root.getWidth() * scale / tw, sy = root.getHeight() * scale / th;
+    std::vector<float> positions, texCoords;
+    positions.reserve(tiles.size() * 12);
+    texCoords.reserve(tiles.size() * 12);
+    for (const Rectf& t : tiles) {
+      const float xs[2] = {t.x, t.x + t.width}, ys[2] = {t.y, t.y + t.height};
+      for (int corner : {0, 1, 2, 2, 1, 3}) {
+        const float x = xs[corner & 1], y = ys[corner >> 1];
+        positions.insert(positions.end(), {x * sx, y * sy});
+        texCoords.insert(texCoords.end(), {x / tw, y / th});
+      }
+    }
+    gl.bindTexture(GL_TEXTURE_2D, target.colorTexture);
+    gl.enable(GL_TEXTURE_2D);
+    gl.disableClientState(GL_COLOR_ARRAY);
+    gl.enableClientState(GL_VERTEX_ARRAY);
+    gl.enableClientState(GL_TEXTURE_COORD_ARRAY);
+    gl.vertexPointer(2, GL_FLOAT, 0, positions.data());
+    gl.texCoordPointer(2, GL_FLOAT, 0, texCoords.data());
+    gl.drawArrays(GL_TRIANGLES, 0, GLsizei(positions.size() / 2));
     gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
   }
   INode3D::draw();

@@ -4,7 +4,9 @@
 // pixel being `scale` world units, y upwards (GUI pixels count y down).
 // Once a frame, before the scene is drawn, renderOffscreen draws the GUI
 // into the panel's texture (transparent where no control draws); the node
-// shows that texture as one quad. A focus ring follows the keyboard focus.
+// shows that texture on the tiles of the panel that hold anything (the rest
+// is see-through and would cost fill in each eye for nothing). A focus ring
+// follows the keyboard focus.
 #pragma once
 
 #include "desktop/gui/core/gui_root.h"
@@ -12,6 +14,7 @@
 #include "desktop/render/texture/render_tex.h"
 #include "desktop/scene/inode3d.h"
 #include "desktop/scene/ray_intersection.h"
+#include <vector>
 
 class GUIFocusRing;
 
@@ -28,8 +31,10 @@ class GUI3DRoot : public INode3D, public RayIntersection {
   void computeBounds() override;
   // The GUI into the texture; restores the framebuffer, viewport, surface and clip stack.
   void renderOffscreen();
-  // The texture on a quad of the GUI's size times the scale, blended.
+  // The texture, blended, on the drawn tiles of a quad of the GUI's size times the scale.
   void draw() override;
+  // The texels that hold anything, in runs of tiles (texture rows count up from the GUI's bottom).
+  const std::vector<Rectf>& drawnTiles() const { return tiles; }
 
   // A new pixel size lays the GUI out again.
   void setPixelSize(float widthPixels, float heightPixels);
@@ -40,9 +45,14 @@ class GUI3DRoot : public INode3D, public RayIntersection {
   float panelScale() const { return scale; }
 
  private:
+  static constexpr int TILE_TEXELS = 16;
+  // The tiles of the picture just drawn, read back from the texture's framebuffer.
+  void findDrawnTiles(int w, int h);
+
   GUIRoot root;
   GUIFocusRing* ring;  // the root holds it
   float scale;
   RenderTex target;
   RenderSurface surface;  // the texture's, while the GUI draws into it
+  std::vector<Rectf> tiles;
 };

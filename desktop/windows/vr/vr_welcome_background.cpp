@@ -3,14 +3,14 @@
 
 #include "desktop/gui/core/gui_time.h"
 #include "desktop/render/gl/glc_target.h"
+#include "desktop/render/texture/c_texture.h"
+#include "desktop/windows/vr/panel_tiles.h"
 #include <cmath>
+#include <cstdint>
 
 VRWelcome::Background::Background() {
   for (GUIImage*& image : outlines) {
     image = new GUIImage("vr-outline");
-    // The goggles' inside is transparent: added, it would change nothing and cost most of the fill.
-    image->mode = GUIImage::STRETCHED_HOLLOW;
-    image->hollow = OUTLINE_INSIDE;
     addChild(image);
     image->decref();
   }
@@ -32,10 +32,66 @@ void VRWelcome::Background::animate(float t) {
   }
 }
 
+bool VRWelcome::Background::findTiles() {
+  if (!tiles.empty()) return true;
+  GUITextureRef& picture = outlines[0]->texture;
+  if (!isTextureReady(picture)) return false;
+  GLCTarget& gl = GLCTarget::instance();
+  gl.bindTexture(GL_TEXTURE_2D, picture.texture->getTextureId());
+  GLint w = 0, h = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  if (w <= 0 || h <= 0) return false;
+  std::vector<uint8_t> texels(size_t(w) * size_t(h) * 4);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  tiles = panelTiles(texels.data(), w, h, TILE_TEXELS);
+  textureWidth = float(w);
+  textureHeight = float(h);
+  return !tiles.empty();
+}
+
+void VRWelcome::Background::drawTiles() {
+  GLCTarget& gl = GLCTarget::instance();
+  gl.bindTexture(GL_TEXTURE_2D, outlines[0]->texture.texture->getTextureId());
+  gl.enable(GL_TEXTURE_2D);
+  gl.enable(GL_BLEND);
+  gl.disableClientState(GL_COLOR_ARRAY);
+  gl.enableClientState(GL_VERTEX_ARRAY);
+  gl.enableClientState(GL_TEXTURE_COORD_ARRAY);
+  std::vector<float> positions, texCoords;
+  for (const GUIImage* image : outlines) {
+    const uint32_t c = image->color2;
+    if (!image->visible || (c >> 24) == 0) continue;
+    // Mapped as the stretched picture is: texel row 0 at the image's top.
+    const Rectf r = image->getRect();
+    positions.clear();
+    texCoords.clear();
+    for (const Rectf& t : tiles) {
+      const float xs[2] = {t.x, t.x + t.width}, ys[2] = {t.y, t.y + t.height};
+      for (int corner : {0, 1, 2, 2, 1, 3}) {
+        const float u = xs[corner & 1] / textureWidth, v = ys[corner >> 1] / textureHeight;
+        positions.insert(positions.end(), {r.x + u * r.width, r.y + v * r.height});
+        texCoords.insert(texCoords.end(), {u, v});
+      }
+    }
+    gl.color4ub(GLubyte(c >> 16), GLubyte(c >> 8), GLubyte(c), GLubyte(c >> 24));
+    gl.vertexPointer(2, GL_FLOAT, 0, positions.data());
+    gl.texCoordPointer(2, GL_FLOAT, 0, texCoords.data());
+    gl.drawArrays(GL_TRIANGLES, 0, GLsizei(positions.size() / 2));
+  }
+  gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
+  gl.color4f(1, 1, 1, 1);
+}
+
 void VRWelcome::Background::draw() {
   animate(guiTime());
   GLCTarget& gl = GLCTarget::instance();
   gl.blendFunc(GL_SRC_ALPHA, GL_ONE);
-  GUIControl::draw();
+  if (findTiles()) {
+    dirty = false;
+    drawTiles();
+  } else {
+    GUIControl::draw();
+  }
   gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -1,15 +1,20 @@
 // desktop/windows/vr/vr_welcome_background.h - VRWelcome::Background, goggle outlines that fly towards the viewer behind the welcome.
+//
+// The outline picture is a thin line round a see-through inside: each outline
+// is drawn only on the tiles of the picture that hold its line (panelTiles),
+// which leaves most of the fill of seven screen-sized images out.
 #pragma once
 
+#include "desktop/base/float_vectors.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/windows/vr/vr_welcome.h"
+#include <vector>
 
 class VRWelcome::Background : public GUIControl {
  public:
   static constexpr int OUTLINES = 7;
-  // The part of the 128 × 64 outline image with no texel, nor a neighbour of one, above zero alpha.
-  static constexpr Rectf OUTLINE_INSIDE{14.f / 128, 8.f / 64, 100.f / 128, 35.f / 64};
+  static constexpr int TILE_TEXELS = 4;
 
   Background();
 
@@ -20,5 +25,11 @@ class VRWelcome::Background : public GUIControl {
   GUIImage* outline(int k) const { return outlines[k]; }
 
  private:
-  GUIImage* outlines[OUTLINES];  // the tree holds them
+  // The picture's tiles, read from its texture once it is loaded; false while there are none.
+  bool findTiles();
+  void drawTiles();
+
+  GUIImage* outlines[OUTLINES];  // the tree holds them; without a texture they draw themselves
+  std::vector<Rectf> tiles;      // in texels of the picture, rows as stored
+  float textureWidth = 0, textureHeight = 0;
 };

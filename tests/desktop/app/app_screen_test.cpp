@@ -408,9 +408,12 @@ TEST_F(AppScreenTest, TheMainMenuIsTheRootPageWithTheBannerRow) {
   };
   ASSERT_GE(menu->itemCount(), 2);
   EXPECT_EQ(menu->getItem(0)->identifier, "show") << "the default user_interaction has bit 16";
+  // A show property of its own keeps rows in the menu once the show controls go.
+  ASSERT_GE(appShowManager()->getShowProperties().addProperty(nullptr, "pace", "d 0 5", "Pace"), 0);
   display->setUserInteraction(display->getUserInteraction() & ~16);
   guiIdle();
   const std::vector<std::string> before = ids();
+  ASSERT_GE(before.size(), 2u);
   EXPECT_EQ(before[1], "banner");
   EXPECT_EQ(std::count(before.begin(), before.end(), "show"), 0) << "show controls need bit 16";
 

@@ -6,6 +6,7 @@
 #include "desktop/app/menu_table_spec.h"
 #include "desktop/app/pmenu_model.h"
 #include "desktop/gui/core/gui_entry_points.h"
+#include "desktop/gui/menu/gui_menu_item.h"
 #include "desktop/gui/navigation/gui_flip.h"
 #include "desktop/gui/navigation/gui_page_navigator.h"
 #include "desktop/gui/text/gui_label.h"
@@ -171,6 +172,33 @@ TEST_F(ShippedShows, TheEvolutionShowsMenuRowsChangeTheRun) {
   row("water")->setValue(1);
   EXPECT_EQ(eval("World.wrldwat"), "5.0");
   EXPECT_EQ(complaints(log), "");
+}
+
+// The menu of the genotype show holds no empty button, and scrolled to its
+// end it shows its last row, the genotype field, inside the window.
+TEST_F(ShippedShows, TheGenotypeShowsMenuShowsItsLastRowWhole) {
+  shows->setStartupHold(false);
+  appRunCommandLine("ShowManager.show = \"genotype\";");
+  frames(30);
+  ASSERT_STREQ(shows->getShowName().c_str(), "genotype");
+  MenuTableSpec* menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  const int count = menu->itemCount();
+  for (int row = 0; row < count; row++) {
+    auto item = menu->model->getItem(row);
+    if (item->type == MenuItemType::Action) {
+      EXPECT_NE(item->text, "") << "row " << row;
+    }
+  }
+  const int last = count - 1;
+  ASSERT_EQ(menu->model->getItem(last)->identifier, "genotype");
+  menu->scrollToRow(last, false, false);
+  frames(20);
+  auto* cell = dynamic_cast<GUIMenuItem*>(menu->getCell(last, true));
+  ASSERT_NE(cell, nullptr);
+  const Rectf table = menu->getScreenRect(), row = cell->getScreenRect();
+  EXPECT_LE(row.y + row.height, std::min(table.y + table.height, float(H)) + 0.5f)
+      << "row " << row.y << "+" << row.height << ", table " << table.y << "+" << table.height;
 }
 
 }  // namespace

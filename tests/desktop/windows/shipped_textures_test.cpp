@@ -12,6 +12,7 @@
 #include "desktop/render/texture/texture_image.h"
 #include "desktop/render/texture/texture_loader.h"
 #include "desktop/windows/vr/gl_display_vr_link.h"
+#include "desktop/windows/vr/panel_tiles.h"
 #include "desktop/windows/vr/vr_welcome_background.h"
 #include "sim/simulator/simulator.h"
 #include "tests/desktop/app/running_app.h"
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,9 +116,9 @@ TEST(ShippedTextureFiles, EveryPictureTheGuiNamesLoads) {
   VirtFILE::selectFileSystem(keptFiles);
 }
 
-// The welcome's outlines leave their inside undrawn: the picture must have nothing
-// there, nor next to it where filtering would reach.
-TEST(ShippedTextureFiles, TheWelcomeOutlineIsTransparentInsideTheHoleItsImagesLeaveOut) {
+// The welcome's outlines are drawn on the tiles of their picture that hold its
+// line: most of the picture is left out, and no texel with alpha is.
+TEST(ShippedTextureFiles, TheWelcomeOutlinesTilesHoldItsLineAndLeaveMostOfItOut) {
   const std::string kept = textureDirectory();
   VirtFileSystem* keptFiles = VirtFILE::vfs;
   StdioFileSystem disk;
@@ -128,24 +130,23 @@ TEST(ShippedTextureFiles, TheWelcomeOutlineIsTransparentInsideTheHoleItsImagesLe
   VirtFILE::selectFileSystem(keptFiles);
   ASSERT_NE(image.pixels, nullptr);
   ASSERT_EQ(image.bytesPerPixel, 4);
-  auto* background = new VRWelcome::Background;
-  const GUIImage& outline = *background->outline(0);
-  EXPECT_EQ(outline.mode, GUIImage::STRETCHED_HOLLOW);
-  const Rectf hole = outline.hollow;
-  background->decref();
-  ASSERT_GT(hole.width * hole.height, 0.3f) << "most of the fill is left out";
-  const int x0 = int(std::floor(hole.x * float(image.width))) - 1;
-  const int y0 = int(std::floor(hole.y * float(image.height))) - 1;
-  const int x1 = int(std::ceil((hole.x + hole.width) * float(image.width)));
-  const int y1 = int(std::ceil((hole.y + hole.height) * float(image.height)));
-  ASSERT_GE(x0, 0);
-  ASSERT_GE(y0, 0);
-  ASSERT_LT(x1, image.width);
-  ASSERT_LT(y1, image.height);
-  int opaque = 0;
-  for (int y = y0; y <= y1; y++)
-    for (int x = x0; x <= x1; x++) opaque += image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3] != 0;
-  EXPECT_EQ(opaque, 0);
+  const std::vector<Rectf> tiles =
+      panelTiles(image.pixels, image.width, image.height, VRWelcome::Background::TILE_TEXELS);
+  std::vector<bool> inTile(size_t(image.width) * size_t(image.height), false);
+  float area = 0;
+  for (const Rectf& t : tiles) {
+    area += t.width * t.height;
+    for (int y = int(t.y); y < int(t.y + t.height); y++)
+      for (int x = int(t.x); x < int(t.x + t.width); x++) inTile[size_t(y) * size_t(image.width) + size_t(x)] = true;
+  }
+  EXPECT_LT(area, 0.5f * float(image.width * image.height)) << "most of the fill is left out";
+  int left = 0;
+  for (int y = 0; y < image.height; y++)
+    for (int x = 0; x < image.width; x++) {
+      const size_t i = size_t(y) * size_t(image.width) + size_t(x);
+      left += image.pixels[i * 4 + 3] != 0 && !inTile[i];
+    }
+  EXPECT_EQ(left, 0) << "texels of the line outside every tile";
 }
 
 }  // namespace

@@ -103,6 +103,23 @@ TEST_F(VRRigGL, PanelTextureHoldsTheGUIAndIsClearElsewhere) {
   EXPECT_EQ(texel(150, 270)[3], 0);  // below it
 }
 
+// Only the tiles round the control are drawn of the panel's quad: the rest of it is see-through.
+TEST_F(VRRigGL, ThePanelsQuadCoversTheTilesOfItsControlsOnly) {
+  draw();
+  float area = 0;
+  bool centre = false;
+  for (const Rectf& t : panel->drawnTiles()) {
+    area += t.width * t.height;
+    // Texture rows count up from the GUI's bottom: the control's middle (200, 150) is row 150 too.
+    centre = centre || (t.x <= 200 && t.x + t.width >= 200 && t.y <= 150 && t.y + t.height >= 150);
+    EXPECT_LT(t.x, 300 + 16) << "right of the control";
+    EXPECT_GT(t.x + t.width, 100 - 16) << "left of the control";
+  }
+  EXPECT_TRUE(centre);
+  EXPECT_GE(area, 200.f * 200.f);
+  EXPECT_LT(area, 220.f * 220.f) << "of the panel's 400 × 300";
+}
+
 // Counts its draws.
 class CountingControl : public GUIControl {
  public:
