@@ -1,12 +1,14 @@
 // script/vm_member_cache_internal.h - the cache words of a named member operand and what reads them inline.
 //
 // Sections: the cache words' bits; stamps and the objects of cells; the
-// writable site of a write or call; the kept row, getter and procedure;
+// writable site of a write or call; the kept row, getter and procedure
+// (a quick form run, a Vector's index access inline);
 // number fields read in place.
 #pragma once
 
 #include "foundation/param/param.h"
 #include "foundation/value/ext_value.h"
+#include "script/classes/vector_object.h"
 #include "script/vmachine.h"
 #include <cstdint>
 
@@ -170,6 +172,16 @@ template <int M>
 inline const ParamEntry* keptProcedure(const ParamInterface* describer, uint64_t mark, const VMWord* cache) {
   if ((cache[0] & DIRECT_KIND) != 0 || !stampHit(describer, mark, cache[1])) return nullptr;
   return reinterpret_cast<const ParamEntry*>(cache[0]);
+}
+
+// A kept procedure's quick form; a Vector's get and set, the index reads and
+// writes v[i] and v[i] = x, inline as direct accesses.
+[[gnu::always_inline]] inline bool runQuick(const ParamEntry* row, void* target, ExtValue* arguments,
+                                            ExtValue* result) {
+  const ParamQuickProcedure quick = row->function.quick;
+  if (quick == &VectorObject::quickGet) return VectorObject::quickGet(target, arguments, result);
+  if (quick == &VectorObject::quickSet) return VectorObject::quickSet(target, arguments, result);
+  return quick(target, arguments, result);
 }
 
 inline void runProcedure(const ParamEntry* row, void* target, ExtValue* arguments, ExtValue* result) {

@@ -519,8 +519,11 @@ VMWord* VMachine::pureNativeCall(VMachine& vm, VMWord* pc, VMWord word, const Co
   pc = const_cast<VMWord*>(cache) + 2;
   if constexpr (Count == 0) {
     ExtValue* top = vm.stackCell(vm.stackCell(0)->asInt());
-    if (top->getType() == TypeObject || !row->function.quick(site.target, top, top)) return nullptr;
-    return pc;
+    if (top->getType() == TypeObject) return nullptr;
+    // A variable's index write, v[i] = x, runs as a direct access; a fixed object's call as it is.
+    const bool called = M == MODE_MEMBER_NAME ? row->function.quick(site.target, top, top)
+                                              : runQuick(row, site.target, top, top);
+    return called ? pc : nullptr;
   } else {
     // As callWithArguments, in a block claimed by no call: its cells are
     // null, and the quick form writes none of them.

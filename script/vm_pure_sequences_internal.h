@@ -86,9 +86,11 @@ namespace vm_step {
 
 // A compiled test of a condition and its branch (a loop's, an if's), with
 // a value or a pushed cell as its right side: after the push of its left
-// side or of a field of a fixed object, or alone (reached by a jump).
+// side, of its right side (v[i] < p) or of a field of a fixed object, or
+// alone (reached by a jump).
 #define TEST_BRANCHES(S, Q, condition, BRANCH)                                                                        \
   S(PUSH_CELL(Q), SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))                                                     \
+  S(PUSH_CELL(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))                                         \
   S(PUSHED_FIELD(Q), SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))                                                  \
   S(PUSHED_FIELD(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))                                      \
   S(SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))                                                                   \
@@ -117,6 +119,8 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   S(PUSH_CELL(Q), PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET), DROP_CELL(Q), JUMP_PART(Q))                       \
   /* the same after a call statement, whose result it drops first */                                                  \
   S(DROP_CELL(Q), PUSH_CELL(Q), PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET), DROP_CELL(Q), JUMP_PART(Q))         \
+  /* j-- as a loop's statement: push s1; dec s2; inc m0; jump :top */                                                 \
+  S(PUSH_CELL(Q), PURE_UNARY_PART(Q, H_DEC, OP_DEC, MODE_OFFSET), DROP_CELL(Q), JUMP_PART(Q))                       \
   /* s += i & mask: push s0; and mask,s0; add s0,s2; move s2,s0; inc m0 */                                           \
   S(PUSH_CELL(Q), PURE_PART(Q, H_AND, OP_AND, MODE_CONSTANT, MODE_OFFSET), ADD_CELL(Q), MOVE_CELL(Q), DROP_CELL(Q))  \
   /* s += expression: add s0,s2; move s2,s0; inc m0 */                                                                \
@@ -338,6 +342,9 @@ inline constexpr int LOOP_STEP_CASE =
     partsCase({PUSH_CELL(PART_ITEM), INC_CELL(PART_ITEM), DROP_CELL(PART_ITEM), JUMP_PART(PART_ITEM)});
 inline constexpr int DROPPED_LOOP_STEP_CASE = partsCase(
     {DROP_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), INC_CELL(PART_ITEM), DROP_CELL(PART_ITEM), JUMP_PART(PART_ITEM)});
+#define DEC_CELL(Q) PURE_UNARY_PART(Q, H_DEC, OP_DEC, MODE_OFFSET) /* dec s1 */
+inline constexpr int LOOP_DOWN_STEP_CASE =
+    partsCase({PUSH_CELL(PART_ITEM), DEC_CELL(PART_ITEM), DROP_CELL(PART_ITEM), JUMP_PART(PART_ITEM)});
 #undef PART_ITEM
 
 }  // namespace vm_step

@@ -194,7 +194,7 @@ template <int Pushes, bool Remainder, bool Statement>
     result->setInt(wrapRemainder(argument->asInt(), divisor->asInt()));
   else if constexpr (Pushes)
     result->assignUnlessLast(*argument);
-  const bool called = row->function.quick(site.target, result, result);
+  const bool called = runQuick(row, site.target, result, result);
   // The move reads its source with the message: an invalid result is left to it.
   if (called && (Statement || !result->isInvalid()) && result[1].assignUnlessLast(*result)) {
     pointer->setInt(static_cast<int32_t>(Pushes ? top - 1 : top + 1));
@@ -461,40 +461,44 @@ template <int Op, int Condition, bool Field>
 
 // i++ as a loop's statement and its jump back, push s0; inc s1; inc m0;
 // jump :top, on an int (Dropped: after inc m0, a call statement's dropped
-// result): the pushed cell keeps i, the variable holds i + 1. Null, nothing
-// changed, wherever a part would not run so.
+// result; Down: i-- of any variable sK, push sK; dec sK+1, as a while
+// loop's in a function): the pushed cell keeps i, the variable holds i + 1
+// (i - 1). Null, nothing changed, wherever a part would not run so.
 template <bool Dropped>
 struct LoopStepLayout {
   static constexpr int push = Dropped ? 2 : 0;  // the words of each instruction
   static constexpr int inc = push + 4, drop = inc + 3, jump = drop + 2;
 };
-template <bool Dropped>
+template <bool Dropped, bool Down>
 bool wholeLoopStepFits(const VMWord* pc) {
   using Layout = LoopStepLayout<Dropped>;
   constexpr int push = Layout::push, inc = Layout::inc, drop = Layout::drop;
-  // Every register m0, the push's s0 and the inc's s1.
-  return !(pc[push + 1] | pc[push + 2] | pc[push + 3] | pc[inc + 1] | (pc[inc + 2] - 1) | pc[drop + 1] |
-           (Dropped ? pc[1] : 0));
+  // Every register m0; the variable sK before the push and sK+1 after it, K 0 or (Down) less than the
+  // cells above the registers.
+  const VMWord k = pc[push + 2];
+  return !(pc[push + 1] | pc[push + 3] | pc[inc + 1] | pc[drop + 1] | (Dropped ? pc[1] : 0)) &&
+         (Down ? k >= 0 && k < VMachine::STACK_SIZE - 1 - REGISTER_CELLS : k == 0) && pc[inc + 2] == k + 1;
 }
-template <bool Dropped>
+template <bool Dropped, bool Down>
 [[gnu::always_inline]] inline VMWord* wholeLoopStep(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
   using Layout = LoopStepLayout<Dropped>;
   constexpr int push = Layout::push, inc = Layout::inc, drop = Layout::drop, jump = Layout::jump;
-  if (pc[inc] != INC_CELL(PART_WORD) || pc[drop] != DROP_CELL(PART_WORD) || pc[jump] != JUMP_PART(PART_WORD) ||
-      (Dropped && pc[push] != PUSH_CELL(PART_WORD)))
+  if (pc[inc] != (Down ? DEC_CELL(PART_WORD) : INC_CELL(PART_WORD)) || pc[drop] != DROP_CELL(PART_WORD) ||
+      pc[jump] != JUMP_PART(PART_WORD) || (Dropped && pc[push] != PUSH_CELL(PART_WORD)))
     return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   const int64_t top = int64_t{pointer->asInt()} + Dropped;  // m0 may be the largest int
-  // The variable in the stack, the pushed cell above the registers.
-  if (static_cast<uint64_t>(top - 1 - REGISTER_CELLS) >= VMachine::STACK_SIZE - 1 - REGISTER_CELLS) return nullptr;
-  ExtValue* variable = pointer + top;
-  ExtValue* pushed = variable - 1;
+  // The pushed cell above the registers, the variable in the stack: one test of both.
+  const uint64_t k = Down ? pc[push + 2] : 0;
+  if (static_cast<uint64_t>(top - 1 - REGISTER_CELLS) >= VMachine::STACK_SIZE - 1 - REGISTER_CELLS - k) return nullptr;
+  ExtValue* pushed = pointer + top - 1;
+  ExtValue* variable = pushed + 1 + k;
   auto* target = reinterpret_cast<VMWord*>(pc[jump + 1]);
   if (variable->getType() != TypeInt || !takesInt(*pushed) || !code.contains(target)) return nullptr;
   const int32_t value = variable->asInt();
   pushed->setInt(value);
-  variable->setInt(wrapIncrement(value));
+  variable->setInt(Down ? wrapDecrement(value) : wrapIncrement(value));
   if constexpr (Dropped) pointer->setInt(static_cast<int32_t>(top));
   return target;
 }
@@ -544,8 +548,8 @@ constexpr WholeFits wholeFormFits() {
   constexpr int thisCase = sequenceCase<First, Rest...>();
   constexpr TestShape test = testShape<First, Rest...>();
   constexpr ComputedTestShape computed = computedTestShape<First, Rest...>();
-  if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE)
-    return wholeLoopStepFits<thisCase == DROPPED_LOOP_STEP_CASE>;
+  if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE || thisCase == LOOP_DOWN_STEP_CASE)
+    return wholeLoopStepFits<thisCase == DROPPED_LOOP_STEP_CASE, thisCase == LOOP_DOWN_STEP_CASE>;
   else if constexpr (test.condition >= 0)
     return wholeTestFits<test.field, test.rightCell, test.branchIs>;
   else if constexpr (computed.condition >= 0)
@@ -574,9 +578,11 @@ template <bool Counted, typename First, typename... Rest>
   constexpr int64_t parts = 1 + sizeof...(Rest);
   // Each form below runs only where decoding found its operands fit it.
   constexpr WholeFits fits = wholeFormFits<First, Rest...>();
-  if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE) {
-    static_assert(fits == wholeLoopStepFits<thisCase == DROPPED_LOOP_STEP_CASE>);
-    if (ranWhole<Counted, parts, wholeLoopStep<thisCase == DROPPED_LOOP_STEP_CASE>>(vm, pc, budget, range))
+  if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE || thisCase == LOOP_DOWN_STEP_CASE) {
+    static_assert(fits == wholeLoopStepFits<thisCase == DROPPED_LOOP_STEP_CASE, thisCase == LOOP_DOWN_STEP_CASE>);
+    if (ranWhole<Counted, parts,
+                 wholeLoopStep<thisCase == DROPPED_LOOP_STEP_CASE, thisCase == LOOP_DOWN_STEP_CASE>>(vm, pc, budget,
+                                                                                                       range))
       return SequenceEnd::checked;  // as for a test
   }
   if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {

@@ -18,36 +18,16 @@
 
 namespace {
 
-VectorObject* self(void* object) { return static_cast<VectorObject*>(static_cast<DestrBase*>(object)); }
+VectorObject* self(void* object) { return VectorObject::of(object); }
 
 void p_clear(void* object, ExtValue*, ExtValue*) { self(object)->clear(); }
 void get_size(void* object, ExtValue* result) { result->setInt(self(object)->size()); }
 void p_remove(void* object, ExtValue* arguments, ExtValue*) { self(object)->remove(arguments[0]); }
-// An int index of a slot holding a value, as loops give: copied straight into the result.
-bool quick_get(void* object, ExtValue* arguments, ExtValue* result) {
-  const ExtValue* value = arguments[0].getType() == TypeInt ? self(object)->element(arguments[0].asInt()) : nullptr;
-  if (!value) return false;
-  *result = *value;
-  return true;
-}
 void p_get(void* object, ExtValue* arguments, ExtValue* result) {
-  if (!quick_get(object, arguments, result)) *result = self(object)->get(arguments[0]);
+  if (!VectorObject::quickGet(object, arguments, result)) *result = self(object)->get(arguments[0]);
 }
 void p_set(void* object, ExtValue* arguments, ExtValue*) {
   self(object)->setOrInsert(arguments[1].getInt(), arguments[0], false);
-}
-// An int index of a slot inside the list, as v[i] = x gives: set in place,
-// which logs nothing there. A slot holding an object is left to p_set: its
-// reference may be the last.
-bool quick_set(void* object, ExtValue* arguments, ExtValue*) {
-  if (arguments[1].getType() != TypeInt) return false;
-  VectorObject* vector = self(object);
-  const int position = arguments[1].asInt();
-  if (static_cast<unsigned>(position) >= static_cast<unsigned>(vector->size())) return false;
-  const ExtValue* old = vector->element(position);
-  if (old && old->getType() == TypeObject) return false;
-  vector->setOrInsert(position, arguments[0], false);
-  return true;
 }
 void p_insert(void* object, ExtValue* arguments, ExtValue*) {
   self(object)->setOrInsert(arguments[1].getInt(), arguments[0], true);
@@ -97,10 +77,11 @@ constexpr ParamEntry vectorTable[] = {
     {"clear", 0, PARAM_INSTANCEMEMBER, "Clear data", "p()", 0, p_clear, nullptr, nullptr},
     {"size", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Element count", "d", 0, get_size, nullptr, nullptr},
     {"remove", 0, PARAM_INSTANCEMEMBER, "Remove at position", "p(d position)", 0, p_remove, nullptr, nullptr},
-    {"get", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Get value at position", "p x(d position)", 0, {p_get, quick_get},
-     nullptr,
+    {"get", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Get value at position", "p x(d position)", 0,
+     {p_get, VectorObject::quickGet}, nullptr,
      "object[position] can be always used instead of object.get(position)"},
-    {"set", 0, PARAM_INSTANCEMEMBER, "Set value at position", "p(d position,x value)", 0, {p_set, quick_set}, nullptr,
+    {"set", 0, PARAM_INSTANCEMEMBER, "Set value at position", "p(d position,x value)", 0,
+     {p_set, VectorObject::quickSet}, nullptr,
      "object[position]=value can be always used instead of object.set(position,value)"},
     {"insert", 0, PARAM_INSTANCEMEMBER, "Insert value at position", "p(d position,x value)", 0, p_insert, nullptr,
      nullptr},

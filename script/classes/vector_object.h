@@ -46,6 +46,32 @@ class VectorObject : public DestrBase {
     return (static_cast<size_t>(i) < values.size() && !emptySlots.contains(i)) ? &values[i] : nullptr;
   }
 
+  // The vector a procedure of the class is called on.
+  static VectorObject* of(void* object) { return static_cast<VectorObject*>(static_cast<DestrBase*>(object)); }
+  // The quick forms of get and set (their rows' ParamFunction::quick), here
+  // inline so that the machine, finding one at a call site, runs it as a
+  // direct access: an int index of a slot holding a value, copied into the
+  // result; a slot inside the list set in place where it holds no object
+  // (an object's reference may be the last: left to set). False, nothing
+  // changed, for every other case.
+  static bool quickGet(void* object, ExtValue* arguments, ExtValue* result) {
+    const ExtValue* value =
+        arguments[0].getType() == TypeInt ? of(object)->element(arguments[0].asInt()) : nullptr;
+    if (!value) return false;
+    *result = *value;
+    return true;
+  }
+  static bool quickSet(void* object, ExtValue* arguments, ExtValue*) {
+    if (arguments[1].getType() != TypeInt) return false;
+    VectorObject* vector = of(object);
+    const int position = arguments[1].asInt();
+    if (static_cast<size_t>(position) >= vector->values.size() || !vector->emptySlots.none()) return false;
+    ExtValue& slot = vector->values[position];
+    if (slot.getType() == TypeObject) return false;
+    slot = arguments[0];
+    return true;
+  }
+
   // Deletes all values.
   void clear();
   // Index checked (errors under "VectorObject"/"remove"); the later slots move down.

@@ -40,7 +40,8 @@ TEST(IndexedAccess, ReadsAndWritesDoWhatTheGeneralStepDoes) {
       "v[1] = i;", "v[one] = i;", "v[i] = \"t\" + i;", "v[2] = i;", "v[v.size] = i;", "v[6] = i;", "v[n] = i;",
       "v[-1] = i;", "v[neg] = i;", "v[\"1\"] = i;", "v[t] = i;", "v[1.7] = i;", "v[f] = i;", "v[null] = i;",
       "v[u] = i;", "v[0] = i;", "v[zero] = i;", "v[1] = [i];", "v[one] = [i];", "v[one] = null;",
-      "v[4] = 1; v[three] = i;", "r += (v[1] = i);", "r += (v[one] = i);",
+      "v[4] = 1; v[three] = i;", "v[4] = 1; v[one] = i; r += v[three];", "v[two] = v[one];",
+      "r += (v[1] = i);", "r += (v[one] = i);",
       "var x = v[one]; v[one] = v[two]; v[two] = x;",
       // Dictionary reads: a key, a missing one, by index, a null value.
       "r += d[\"k\"];", "r += d[k];", "r += d[\"missing\"];", "r += d[m];", "r += d[0];", "r += d[zero];",
@@ -82,6 +83,11 @@ TEST(IndexedAccess, ReadsAndWritesGiveTheNativeCallsValues) {
        "return s;",
        "9"},
       {"var d = {\"a\": 1}; return d[\"a\"] = 2;", "2"},
+      // A partition as a sort makes it: index reads in its tests, swaps, steps up and down.
+      {"function part(v, p) { var i = 0; var j = v.size - 1; while (i <= j) { while (v[i] < p) i++; "
+       "while (v[j] > p) j--; if (i <= j) { var t = v[i]; v[i] = v[j]; v[j] = t; i++; j--; } } return i; } "
+       "var v = [5, 1, 4, 2, 3]; var i = part(v, 3); return \"\" + i + v;",
+       "3[3,1,2,4,5]"},
       {"var d = {\"a\": 1}; d[\"a\"] = null; return d.size;", "1"},
   };
   for (const Case& c : cases) {

@@ -1561,6 +1561,23 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   const char* const testThroughRegister =
       "move 0,m7\nmove 7,m1\nmove 3,m8\npush 0\n:_l\npush s0\nsetif m[m1+1],<,5,s0\nif m[m0++],==,0,:_e\n"
       "add 1,m7\ninc m8\nif m7,>=,10,:_e\npush s0\ninc s1\ninc m0\njump :_l\n:_e\ninc m0\nreturn";
+  // A while loop's steps and test with its variables below the stack top, as a function's are, counting
+  // its turns in m7, at most 10: i++ as push s2; inc s3 for i = 0..4, j-- as push s1; dec s2 for j = 5..1,
+  // i < p tested after the push of p (5, or the float 4.5), and j-- of a cell past the stack's end.
+  const char* const upStep =
+      "move 0,m7\npush 0\npush 0\npush 0\n:_l\npush s2\nsetif s0,<,5,s0\nif ~=,m[m0++],:_e\nadd 1,m7\n"
+      "if m7,>=,10,:_e\npush s2\ninc s3\ninc m0\njump :_l\n:_e\nadd 3,m0\nreturn";
+  const char* const downStep =
+      "move 0,m7\npush 5\npush 0\n:_l\npush s1\nsetif s0,>,0,s0\nif ~=,m[m0++],:_e\nadd 1,m7\n"
+      "if m7,>=,10,:_e\npush s1\ndec s2\ninc m0\njump :_l\n:_e\nadd 2,m0\nreturn";
+  auto pushedRightSide = [](const char* p) {
+    return std::string("move 0,m7\npush ") + p + "\npush 0\n:_l\npush s0\nuniq s0\npush s2\nsetif s1,<,s0,s1\n" +
+           "inc m0\nif ~=,m[m0++],:_e\nadd 1,m7\nif m7,>=,10,:_e\npush s0\ninc s1\ninc m0\njump :_l\n:_e\n" +
+           "add 2,m0\nreturn";
+  };
+  const std::string rightSide = pushedRightSide("5"), floatRightSide = pushedRightSide("4.5");
+  const char* const stepPastStack =
+      "move 0,m7\nmove 510,m0\n:_l\nadd 1,m7\nif m7,>=,3,:_e\npush s2\ndec s3\ninc m0\njump :_l\n:_e\nreturn";
   // s += i & 3 (or * 2), for i = 0..9, the sum left in m7.
   const char* const maskedSum =
       "push 0\npush 0\n:_l\npush s0\nsetif s0,<,10,s0\nif m[m0++],==,0,:_e\npush s0\nand 3,s0\nadd s0,s2\n"
@@ -1873,6 +1890,16 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 0},
       {"a difference tested against a float field", computedFloatField.c_str(),
        plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 405, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 409},
+      {"i++ of a variable below the top", upStep, plain(OP_INC, MODE_OFFSET, MODE_NONE), 5,
+       plain(OP_DEC, MODE_OFFSET, MODE_NONE), 10},
+      {"j-- of a variable below the top", downStep, plain(OP_DEC, MODE_OFFSET, MODE_NONE), 5,
+       plain(OP_INC, MODE_OFFSET, MODE_NONE), 10},
+      {"a test after the push of its right side", rightSide.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
+       setIf(OperatorGreater, MODE_OFFSET), 0},
+      {"a test against a pushed float", floatRightSide.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
+       setIf(OperatorGreater, MODE_OFFSET), 0},
+      {"j-- of a cell past the stack's end", stepPastStack, plain(OP_DEC, MODE_OFFSET, MODE_NONE), 3,
+       plain(OP_INC, MODE_OFFSET, MODE_NONE), 3},
       // Operands that the whole forms do not take: their runs are decoded as their parts.
       {"a loop's test through another register", testThroughRegister, test(MODE_POP, OperatorEqual, MODE_CONSTANT), 2,
        test(MODE_POP, OperatorNotEqual, MODE_CONSTANT), 0},
