@@ -123,4 +123,30 @@ TEST_F(VRViewGL, FrameTimesCountFromTheFirstFrame) {
   EXPECT_EQ(view.frameCount(), 3);
 }
 
+// Each pass starts on cleared depth in its own eye: the later pass's far square shows through
+// the earlier pass's near wall in both eyes, and the window's scissor state is left as it was.
+TEST_F(VRViewGL, EveryPassStartsOnClearedDepthInBothEyes) {
+  view.passCount = 2;
+  view.drawEye = [this](int) {
+    const bool wall = &view.drawingPass() == &view.passes[0];
+    const float z = wall ? 80 : 0, r = wall ? 200 : 5;
+    const float quad[12] = {-r, -r, z, r, -r, z, -r, r, z, r, r, z};
+    GLCTarget& gl = GLCTarget::instance();
+    gl.color4f(wall ? 1 : 0, wall ? 0 : 1, 0, 1);
+    gl.vertexPointer(3, GL_FLOAT, 0, quad);
+    gl.enableClientState(GL_VERTEX_ARRAY);
+    gl.drawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    gl.disableClientState(GL_VERTEX_ARRAY);
+  };
+  const std::vector<unsigned char> rgba = draw();
+  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+  const auto pixel = [&](int x, int y) { return &rgba[size_t(y * W + x) * 4]; };
+  for (int cx : {W / 4, 3 * W / 4}) {
+    SCOPED_TRACE(cx);
+    EXPECT_GT(pixel(cx, H / 2)[1], 200);  // the far square
+    EXPECT_LT(pixel(cx, H / 2)[0], 50);
+    EXPECT_GT(pixel(cx - W / 8, H / 2)[0], 200);  // the wall around it
+  }
+}
+
 }  // namespace
