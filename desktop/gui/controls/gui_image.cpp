@@ -17,18 +17,6 @@ constexpr uint16_t NINE_PART_STRIP[24] = {0, 4, 1, 5, 2, 6, 3, 7, 7, 11, 6, 10, 
 constexpr uint16_t NINE_PART_HOLLOW_STRIP[24] = {0,  4,  1,  5,  2,  6,  3,  7,  7, 6, 11, 10,
                                                  15, 14, 14, 10, 13, 9, 12, 8, 8, 9, 4,  5};
 
-// A 4 × 4 grid of vertices drawn as the strip's cells.
-void grid(GUIImage::Geometry& g, const float* xs, const float* ys, const float* tx, const float* ty,
-          const uint16_t* strip) {
-  for (int row = 0; row < 4; row++)
-    for (int col = 0; col < 4; col++) {
-      g.vertices.insert(g.vertices.end(), {xs[col], ys[row]});
-      g.texCoords.insert(g.texCoords.end(), {tx[col], ty[row]});
-    }
-  g.indices.assign(strip, strip + 24);
-  g.primitive = GL_TRIANGLE_STRIP;
-}
-
 void quad(GUIImage::Geometry& g, float w, float h, float u, float v) {
   g.vertices = {0, 0, w, 0, w, h, 0, h};
   g.texCoords = {0, 0, u, 0, u, v, 0, v};
@@ -55,24 +43,21 @@ void threePart(GUIImage::Geometry& g, float w, float h, float s, float f, bool h
 
 }  // namespace
 
-GUIImage::Geometry GUIImage::geometry(int mode, float w, float h, float f, float sliceSize, const Rectf& hollow) {
+GUIImage::Geometry GUIImage::geometry(int mode, float w, float h, float f, float sliceSize) {
   Geometry g;
   switch (mode) {
     case NINE_PART:
     case NINE_PART_HOLLOW: {
       const float r = std::min({sliceSize, w / 2, h / 2});
       const float xs[4] = {0, r, w - r, w}, ys[4] = {0, r, h - r, h}, ts[4] = {0, f, 1 - f, 1};
-      grid(g, xs, ys, ts, ts, mode == NINE_PART ? NINE_PART_STRIP : NINE_PART_HOLLOW_STRIP);
-      break;
-    }
-    case STRETCHED_HOLLOW: {
-      // Mapped as the stretched image is, so what is drawn matches it outside the hole.
-      const float left = std::clamp(hollow.x, 0.f, 1.f), top = std::clamp(hollow.y, 0.f, 1.f);
-      const float right = std::clamp(hollow.x + hollow.width, left, 1.f);
-      const float bottom = std::clamp(hollow.y + hollow.height, top, 1.f);
-      const float tx[4] = {0, left, right, 1}, ty[4] = {0, top, bottom, 1};
-      const float xs[4] = {0, left * w, right * w, w}, ys[4] = {0, top * h, bottom * h, h};
-      grid(g, xs, ys, tx, ty, NINE_PART_HOLLOW_STRIP);
+      for (int row = 0; row < 4; row++)
+        for (int col = 0; col < 4; col++) {
+          g.vertices.insert(g.vertices.end(), {xs[col], ys[row]});
+          g.texCoords.insert(g.texCoords.end(), {ts[col], ts[row]});
+        }
+      const uint16_t* strip = mode == NINE_PART ? NINE_PART_STRIP : NINE_PART_HOLLOW_STRIP;
+      g.indices.assign(strip, strip + 24);
+      g.primitive = GL_TRIANGLE_STRIP;
       break;
     }
     case THREE_PART_HORIZONTAL:
@@ -256,9 +241,7 @@ void GUIImage::draw() {
     return;
   }
   const bool textured = beginImageDraw(false);
-  // The hole is where the texture is transparent: a plain colour fills it.
-  const int drawn = mode == STRETCHED_HOLLOW && !textured ? STRETCHED : mode;
-  const Geometry g = geometry(drawn, getWidth(), getHeight(), sliceFraction, sliceSize, hollow);
+  const Geometry g = geometry(mode, getWidth(), getHeight(), sliceFraction, sliceSize);
   gl.disableClientState(GL_COLOR_ARRAY);
   gl.enableClientState(GL_VERTEX_ARRAY);
   gl.vertexPointer(2, GL_FLOAT, 0, g.vertices.data());

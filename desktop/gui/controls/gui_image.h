@@ -19,7 +19,7 @@
 class GUIImage : public GUIControl {
  public:
   enum Mode { STRETCHED = 0, NINE_PART = 1, NINE_PART_HOLLOW = 2, THREE_PART_HORIZONTAL = 3, THREE_PART_VERTICAL = 4,
-              TILED = 5, STRETCHED_HOLLOW = 6 };
+              TILED = 5 };
 
   // One draw call's vertices (x, y), texture coordinates and indices (empty: in order).
   struct Geometry {
@@ -27,8 +27,8 @@ class GUIImage : public GUIControl {
     std::vector<uint16_t> indices;
     unsigned primitive = 0;
   };
-  // The geometry of a mode for a w × h image; hollow is the stretched-hollow mode's hole.
-  static Geometry geometry(int mode, float w, float h, float sliceFraction, float sliceSize, const Rectf& hollow = {});
+  // The geometry of a mode for a w × h image.
+  static Geometry geometry(int mode, float w, float h, float sliceFraction, float sliceSize);
 
   GUIImage() = default;
   explicit GUIImage(const std::string& name) { setImage(name); }
@@ -45,8 +45,6 @@ class GUIImage : public GUIControl {
   Vec2f texOffset{0, 0}, texScale{1, 1};
   float sliceFraction = 0;  // texture fraction of a corner or end (modes 1-4), tile width in pixels (5)
   float sliceSize = 0;      // corner or end size in pixels (1-4), tile height in pixels (5)
-  // Texture fractions (x, y, width, height) left undrawn by mode 6: a transparent inside costs no fill.
-  Rectf hollow{0, 0, 0, 0};
   GUITextureRef overlay;
   Vec2f overlayOffset{0, 0}, overlayScale{1, 1};
   GUIControl* overlayReference = nullptr;  // not owned; null: the image itself

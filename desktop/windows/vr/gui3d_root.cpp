@@ -116,19 +116,9 @@ void GUI3DRoot::draw() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl.color4f(1, 1, 1, 1);
     // The texture spans the GUI's size times the scale; texture row 0 is the GUI's bottom, on the panel's lower edge.
-    const float tw = float(target.width), th = float(target.height);
-    const float sx = root.getWidth() * scale / tw, sy = root.getHeight() * scale / th;
     std::vector<float> positions, texCoords;
-    positions.reserve(tiles.size() * 12);
-    texCoords.reserve(tiles.size() * 12);
-    for (const Rectf& t : tiles) {
-      const float xs[2] = {t.x, t.x + t.width}, ys[2] = {t.y, t.y + t.height};
-      for (int corner : {0, 1, 2, 2, 1, 3}) {
-        const float x = xs[corner & 1], y = ys[corner >> 1];
-        positions.insert(positions.end(), {x * sx, y * sy});
-        texCoords.insert(texCoords.end(), {x / tw, y / th});
-      }
-    }
+    appendTileTriangles(tiles, float(target.width), float(target.height),
+                        Rectf{0, 0, root.getWidth() * scale, root.getHeight() * scale}, positions, texCoords);
     gl.bindTexture(GL_TEXTURE_2D, target.colorTexture);
     gl.enable(GL_TEXTURE_2D);
     gl.disableClientState(GL_COLOR_ARRAY);

@@ -34,3 +34,15 @@ std::vector<Rectf> panelTiles(const uint8_t* rgba, int w, int h, int tile) {
   }
   return runs;
 }
+
+void appendTileTriangles(const std::vector<Rectf>& tiles, float texW, float texH, const Rectf& placed,
+                         std::vector<float>& positions, std::vector<float>& texCoords) {
+  for (const Rectf& t : tiles) {
+    const float xs[2] = {t.x, t.x + t.width}, ys[2] = {t.y, t.y + t.height};
+    for (int corner : {0, 1, 2, 2, 1, 3}) {
+      const float u = xs[corner & 1] / texW, v = ys[corner >> 1] / texH;
+      positions.insert(positions.end(), {placed.x + u * placed.width, placed.y + v * placed.height});
+      texCoords.insert(texCoords.end(), {u, v});
+    }
+  }
+}

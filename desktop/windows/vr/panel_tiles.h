@@ -16,3 +16,8 @@
 // columns (the last tiles of a row or column may be smaller). No tile
 // appears twice.
 std::vector<Rectf> panelTiles(const uint8_t* rgba, int w, int h, int tile);
+
+// Appends two triangles per tile: texture coordinates of its texels in a
+// texW × texH picture, positions where the whole picture spans `placed`.
+void appendTileTriangles(const std::vector<Rectf>& tiles, float texW, float texH, const Rectf& placed,
+                         std::vector<float>& positions, std::vector<float>& texCoords);

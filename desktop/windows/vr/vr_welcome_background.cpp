@@ -63,17 +63,9 @@ void VRWelcome::Background::drawTiles() {
     const uint32_t c = image->color2;
     if (!image->visible || (c >> 24) == 0) continue;
     // Mapped as the stretched picture is: texel row 0 at the image's top.
-    const Rectf r = image->getRect();
     positions.clear();
     texCoords.clear();
-    for (const Rectf& t : tiles) {
-      const float xs[2] = {t.x, t.x + t.width}, ys[2] = {t.y, t.y + t.height};
-      for (int corner : {0, 1, 2, 2, 1, 3}) {
-        const float u = xs[corner & 1] / textureWidth, v = ys[corner >> 1] / textureHeight;
-        positions.insert(positions.end(), {r.x + u * r.width, r.y + v * r.height});
-        texCoords.insert(texCoords.end(), {u, v});
-      }
-    }
+    appendTileTriangles(tiles, textureWidth, textureHeight, image->getRect(), positions, texCoords);
     gl.color4ub(GLubyte(c >> 16), GLubyte(c >> 8), GLubyte(c), GLubyte(c >> 24));
     gl.vertexPointer(2, GL_FLOAT, 0, positions.data());
     gl.texCoordPointer(2, GL_FLOAT, 0, texCoords.data());

@@ -64,26 +64,6 @@ TEST(GUIImageGeometry, ModesGiveTheirGridsStripsAndTiles) {
   EXPECT_EQ(g.vertices, (std::vector<float>{0, 0, 100, 0, 100, 50, 0, 50}));
 }
 
-TEST(GUIImageGeometry, StretchedHollowMapsAsStretchedAndLeavesItsHoleOut) {
-  struct Case {
-    Rectf hollow;
-    float left, top, right, bottom;  // the hole's texture fractions after clamping
-  };
-  for (const Case& c : {Case{{0.25f, 0.125f, 0.5f, 0.5f}, 0.25f, 0.125f, 0.75f, 0.625f},
-                        Case{{-1, 0.5f, 3, 2}, 0, 0.5f, 1, 1}, Case{{0.5f, 0.5f, -1, 0}, 0.5f, 0.5f, 0.5f, 0.5f}}) {
-    const GUIImage::Geometry g = GUIImage::geometry(GUIImage::STRETCHED_HOLLOW, 200, 80, 0, 0, c.hollow);
-    ASSERT_EQ(g.vertices.size(), 32u);
-    for (size_t i = 0; i < 16; i++) {
-      EXPECT_FLOAT_EQ(g.texCoords[2 * i], g.vertices[2 * i] / 200) << i;
-      EXPECT_FLOAT_EQ(g.texCoords[2 * i + 1], g.vertices[2 * i + 1] / 80) << i;
-    }
-    EXPECT_EQ((std::vector<float>{g.texCoords[2], g.texCoords[4], g.texCoords[9], g.texCoords[17]}),
-              (std::vector<float>{c.left, c.right, c.top, c.bottom}));
-    // The middle cell (vertices 5, 6, 9, 10) is never a strip triangle of its own.
-    EXPECT_EQ(g.indices, (GUIImage::geometry(GUIImage::NINE_PART_HOLLOW, 200, 80, 0.25f, 8).indices));
-  }
-}
-
 TEST(GUIImageNames, ProgramInBracesAndPreferredSizes) {
   LogCapture log;
   struct Case {
