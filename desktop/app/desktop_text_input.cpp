@@ -13,6 +13,7 @@ constexpr unsigned char KEY_BACKSPACE = 8;
 constexpr unsigned char KEY_LINE_FEED = 10;
 constexpr unsigned char KEY_ENTER = 13;
 constexpr unsigned char KEY_ESCAPE = 27;
+constexpr unsigned char KEY_DELETE = 127;  // GLUT's byte for the Delete key: never a character
 
 bool popupShown = false;
 
@@ -44,6 +45,15 @@ bool DesktopTextInput::keyPressed(unsigned char key) {
     } else if (key == KEY_ESCAPE) {
       keyboard->finishEditing();
     }
+    return true;
+  }
+  if (key == KEY_DELETE) {
+    // The whole character after the cursor.
+    const int length = static_cast<int>(text.size());
+    const int start = characterStartAt(std::clamp(cursor, 0, length));
+    int end = start + 1;
+    while (end < length && !isCharStart(static_cast<unsigned char>(text[static_cast<size_t>(end)]))) end++;
+    if (start < length) store(text.substr(0, start) + text.substr(end), start);
     return true;
   }
   insert(typedKeyUtf8(key));

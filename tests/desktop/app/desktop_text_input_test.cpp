@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"BackspaceTakesTheWholeCharacter", "a\xC3\xA9", 3, false, {8}, "a", 1, 0},
                     TypingCase{"TypingInsideACharacterGoesBeforeIt", "\xC3\xA9", 1, false, {'x'}, "x\xC3\xA9", 1, 0},
                     TypingCase{"BackspaceInsideACharacterTakesTheOneBefore", "a\xC3\xA9", 2, false, {8},
-                               "\xC3\xA9", 0, 0}),
+                               "\xC3\xA9", 0, 0},
+                    TypingCase{"DeleteTakesTheCharacterAfterTheCursor", "abc", 1, false, {127}, "ac", 1, 0},
+                    TypingCase{"DeleteAtTheEndDoesNothing", "ab", 2, false, {127, 127}, "ab", 2, 0},
+                    TypingCase{"DeleteTakesTheWholeCharacter", "a\xC3\xA9" "b", 1, false, {127}, "ab", 1, 0}),
     [](const testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 // Whether text is well-formed UTF-8 throughout.
