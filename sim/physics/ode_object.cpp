@@ -165,13 +165,13 @@ struct ODEObject::Builder {
   dMass mass{};
 
   ODESegment* newSegment(int number) {
-    auto* segment = new ODESegment;
+    // Listed before ODE is called, so an ODE error cannot lose it.
+    ODESegment* segment = o.segments.emplace_back(std::make_unique<ODESegment>()).get();
     segment->number = number;
-    segment->body = dBodyCreate(o.world.getODEWorldID());
     segment->object = &o;
-    dBodySetData(segment->body, segment);
-    o.segments.push(segment);
     o.segmentByNumber[number] = segment;
+    segment->body = dBodyCreate(o.world.getODEWorldID());
+    dBodySetData(segment->body, segment);
     dMassSetZero(&mass);
     return segment;
   }
@@ -408,7 +408,8 @@ ODEObject::ODEObject(ODEWorld& world, CreatMechObject& body)
   if (!body.isBuilt() || body.getPartCount() != model.getPartCount() || body.getJointCount() != model.getJointCount())
     return;
   // An ODE error thrown out of the building ends the constructor without the
-  // destructor: what was made so far goes with it.
+  // destructor: what ODE made so far goes with it. Another ODE error on the way
+  // leaves the rest to the world's end; the members free our own parts.
   try {
     Builder builder{*this};
     if (model.getShapeType() == Model::SHAPETYPE_BALL_AND_STICK)
@@ -428,10 +429,7 @@ ODEObject::ODEObject(ODEWorld& world, CreatMechObject& body)
   }
 }
 
-ODEObject::~ODEObject() {
-  for (ODESegment* segment : segments) delete segment;
-  forgetModelJoints();
-}
+ODEObject::~ODEObject() { forgetModelJoints(); }
 
 void ODEObject::forgetModelJoints() {
   for (int j = 0; j < model.getJointCount(); j++) model.getJoint(j)->userdata[odeModelSlot()] = nullptr;
@@ -441,16 +439,17 @@ void ODEObject::destroyBuilt() {
   forgetModelJoints();
   releaseFixedJoints();
   // Each leaves its list before ODE ends it: after an ODE error half-way the lists hold only what ODE still has.
-  while (segments.size() > 0) {
-    ODESegment* segment = segments[0];
-    while (segment->geoms.size() > 0) {
-      dGeomID geom = segment->geoms[0];
-      segment->geoms.remove(0);
+  while (!segments.empty()) {
+    ODESegment& segment = *segments.front();
+    while (segment.geoms.size() > 0) {
+      dGeomID geom = segment.geoms[0];
+      segment.geoms.remove(0);
       dGeomDestroy(geom);
     }
-    segments.remove(0);
-    std::unique_ptr<ODESegment> owned(segment);
-    dBodyDestroy(segment->body);
+    dBodyID body = segment.body;
+    segmentByNumber[segment.number] = nullptr;
+    segments.erase(segments.begin());
+    if (body) dBodyDestroy(body);
   }
   while (joints.size() > 0) {
     dJointID joint = joints[0];
@@ -472,7 +471,7 @@ ODESegment* ODEObject::segmentOf(const MechPart& part) const {
 bool ODEObject::segmentsUnmoved() {
   static_assert(sizeof(dReal) == sizeof(double));
   bool unmoved = true;
-  for (ODESegment* segment : segments) {
+  for (const std::unique_ptr<ODESegment>& segment : segments) {
     const dReal* p = dBodyGetPosition(segment->body);
     const dReal* r = dBodyGetRotation(segment->body);
     // Bit for bit: any change at all, even -0 for 0, updates the parts as before.
@@ -597,7 +596,7 @@ void ODEObject::move(const Pt3D& shift) {
     logPrintf("ODEObject", "move", LOG_ERROR, "invalid shift (%g,%g,%g) ignored", shift.x, shift.y, shift.z);
     return;
   }
-  for (ODESegment* segment : segments) {
+  for (const std::unique_ptr<ODESegment>& segment : segments) {
     const dReal* p = dBodyGetPosition(segment->body);
     dBodySetPosition(segment->body, p[0] + shift.x, p[1] + shift.y, p[2] + shift.z);
   }
@@ -609,7 +608,7 @@ void ODEObject::rotate(const Pt3D& centre, const Orient& rotation) {
               centre.z);
     return;
   }
-  for (ODESegment* segment : segments) {
+  for (const std::unique_ptr<ODESegment>& segment : segments) {
     Pt3D p = centre + rotation.transform(toPoint(dBodyGetPosition(segment->body)) - centre);
     dBodySetPosition(segment->body, p.x, p.y, p.z);
     Orient turned;
@@ -621,7 +620,7 @@ void ODEObject::rotate(const Pt3D& centre, const Orient& rotation) {
 }
 
 void ODEObject::setCollisionMasks(int32_t selfmask, int32_t othermask) {
-  for (ODESegment* segment : segments)
+  for (const std::unique_ptr<ODESegment>& segment : segments)
     for (dGeomID geom : segment->geoms) {
       dGeomSetCategoryBits(geom, categoryBits(selfmask));
       dGeomSetCollideBits(geom, collideBits(othermask));
@@ -630,7 +629,7 @@ void ODEObject::setCollisionMasks(int32_t selfmask, int32_t othermask) {
 
 void ODEObject::setFrozen(bool frozen) {
   active = frozen ? 0 : 1;
-  for (ODESegment* segment : segments) {
+  for (const std::unique_ptr<ODESegment>& segment : segments) {
     if (frozen) {
       dBodySetLinearVel(segment->body, 0, 0, 0);
       dBodySetAngularVel(segment->body, 0, 0, 0);
@@ -649,7 +648,7 @@ int ODEObject::countSelfCollisions() {
     const Joint* joint;
   };
   std::vector<Stick> sticks;
-  for (ODESegment* segment : segments)
+  for (const std::unique_ptr<ODESegment>& segment : segments)
     for (dGeomID geom : segment->geoms) {
       intptr_t code = reinterpret_cast<intptr_t>(dGeomGetData(geom));
       if (code & PART_GEOMETRY) continue;
@@ -747,5 +746,5 @@ void ODEObject::refix() {
 }
 
 void ODEObject::applyDamping() {
-  for (ODESegment* segment : segments) dBodySetDamping(segment->body, world.odeairdrag, world.oderotdrag);
+  for (const std::unique_ptr<ODESegment>& segment : segments) dBodySetDamping(segment->body, world.odeairdrag, world.oderotdrag);
 }

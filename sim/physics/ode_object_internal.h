@@ -20,6 +20,7 @@
 #include "foundation/math/orient.h"
 #include "foundation/math/pt3d.h"
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CreatMechObject;
@@ -92,7 +93,7 @@ class ODEObject {
   ODEObject(ODEWorld& world, CreatMechObject& body);
   ODEObject(const ODEObject&) = delete;
   ODEObject& operator=(const ODEObject&) = delete;
-  // Frees what destroyBuilt left (nothing, unless an ODE error stopped it); calls no ODE.
+  // Calls no ODE: the segments destroyBuilt left (after an ODE error) go as members.
   ~ODEObject();
 
   // Ends the segments with their geometries and the joints, as far as they were built. ODE's
@@ -128,7 +129,7 @@ class ODEObject {
   MechObject& getBody() const { return body; }
   const ODESegmentMap& getSegmentMap() const { return map; }
   int getSegmentCount() const { return segments.size(); }
-  ODESegment* getSegment(int i) const { return segments[i]; }
+  ODESegment* getSegment(int i) const { return segments[i].get(); }
   int getJointCount() const { return joints.size(); }
   dxJoint* getJoint(int i) const { return joints[i]; }
   bool hasFixedJoints() const { return fixedJoints != nullptr; }
@@ -153,7 +154,7 @@ class ODEObject {
   MechObject& body;
   Model& model;
   std::vector<double> massShares;  // the part's share of its segment's mass, per unit of Part mass
-  PtrListTempl<ODESegment*> segments;  // in segment-number order
+  std::vector<std::unique_ptr<ODESegment>> segments;  // in segment-number order
   std::vector<ODESegment*> segmentByNumber;  // null where a number has no segment
   PtrListTempl<dxJoint*> joints;
   dxJointGroup* fixedJoints = nullptr;

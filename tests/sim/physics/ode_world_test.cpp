@@ -526,6 +526,44 @@ TEST_F(OdeEngine, AnODEErrorAsABodyGoesStopsOnlyThatWorld) {
   EXPECT_EQ(log.getErrorCount(), errors) << "a stopped world calls ODE no more\n" << log.text();
 }
 
+// The space of the world under test and ODE's own debug handler, for the
+// handler below, which makes the end of a half-built body fail as well.
+dSpaceID spaceBuilding = nullptr;
+dMessageFunction* odeDebugHandler = nullptr;
+
+// Loses one geometry of the body being built (it stays in the space) and hands the report on.
+void loseAGeometryOfTheBodyBuilt(int number, const char* msg, va_list ap) {
+  for (int i = 0; i < dSpaceGetNumGeoms(spaceBuilding); i++) {
+    dBodyID body = dGeomGetBody(dSpaceGetGeom(spaceBuilding, i));
+    if (!body) continue;
+    ODESegment* segment = static_cast<ODESegment*>(dBodyGetData(body));
+    if (segment && segment->geoms.size() > 0) segment->geoms[0] = nullptr;
+  }
+  dSetDebugHandler(odeDebugHandler);
+  odeDebugHandler(number, msg, ap);
+}
+
+// Two ODE errors in a row as a body is built: one in the building (a solid of
+// no volume), one as the half-built body ends. Both are logged, the world
+// stops, and the body's segments are freed all the same (the sanitizer build
+// finds them lost otherwise).
+TEST_F(OdeEngine, TwoODEErrorsAsABodyIsBuiltLoseNothing) {
+  useODE();
+  auto model = modelFromF0("p:sh=2,sx=0.5,sy=0.5,sz=0.5\n", false, true);
+  ASSERT_EQ(model->getShapeType(), Model::SHAPETYPE_SOLIDS);
+  model->getPart(0)->scale = Pt3D(0, 0, 0);
+  CreatMechObject flat(*model);
+  spaceBuilding = ode().getSpace();
+  odeDebugHandler = dGetDebugHandler();
+  dSetDebugHandler(loseAGeometryOfTheBodyBuilt);
+  mech().add(&flat);
+  dSetDebugHandler(odeDebugHandler);
+  EXPECT_EQ(warnings("ODE error"), 2) << log.text();
+  EXPECT_TRUE(log.has("ODEWorld", "addBody", LOG_ERROR, "the bodies of this world move no more"));
+  EXPECT_EQ(getODEObject(flat), nullptr);
+  mech().remove(&flat);
+}
+
 // A body whose Model failed to build takes part without ODE bodies.
 TEST_F(OdeEngine, AnUnbuiltBodyGetsNoSegments) {
   useODE();
