@@ -746,5 +746,6 @@ void ODEObject::refix() {
 }
 
 void ODEObject::applyDamping() {
-  for (const std::unique_ptr<ODESegment>& segment : segments) dBodySetDamping(segment->body, world.odeairdrag, world.oderotdrag);
+  for (const std::unique_ptr<ODESegment>& segment : segments)
+    dBodySetDamping(segment->body, world.odeairdrag, world.oderotdrag);
 }
