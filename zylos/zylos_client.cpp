@@ -7,6 +7,7 @@
 #include "sim/events/event.h"
 #include "sim/simulator/simulator.h"
 #include "foundation/log/log.h"
+#include "foundation/log/log_line.h"
 #include "script/vmachine.h"
 
 ZylosClient::ZylosClient(ZyloServer& server, int fd) : Client(&server, fd), server(server) {
@@ -69,13 +70,7 @@ void ZylosClient::commandMessage(const char* object, const char* method, int lev
   for (const Event* link : getLinks())
     if (link->source == &server.getMsgSource())
       return;
-  SString prefixed(logLevelPrefix(level));
-  prefixed += object;
-  prefixed += '.';
-  prefixed += method;
-  prefixed += ": ";
-  prefixed += line;
-  prefixed += '\n';
+  SString prefixed = logLine(level, object, method, line, "\n");
   output.flushPartialLine();
   output.append(prefixed.c_str(), prefixed.len());
 }

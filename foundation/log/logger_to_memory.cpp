@@ -2,6 +2,7 @@
 #include "foundation/log/logger_to_memory.h"
 
 #include "foundation/log/log.h"
+#include "foundation/log/log_line.h"
 
 LoggerToMemory::LoggerToMemory(int options, int minLevel) : LoggerBase(options), minLevel(minLevel) {}
 
@@ -21,12 +22,7 @@ void LoggerToMemory::handle(const char* object, const char* method, int level, c
     keep = false;
   if (!keep) return;
   if (text.len() > 0) text += '\n';
-  text += logLevelPrefix(level);
-  text += object;
-  text += '.';
-  text += method;
-  text += ": ";
-  text += message;
+  text += logLine(level, object, method, message);
 }
 
 SString LoggerToMemory::getCountSummary() const {

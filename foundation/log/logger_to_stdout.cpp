@@ -2,33 +2,33 @@
 #include "foundation/log/logger_to_stdout.h"
 
 #include "foundation/log/log.h"
+#include "foundation/log/log_line.h"
 #include "foundation/files/virt_file.h"
 #include "foundation/platform/clock.h"
 #include <cstdio>
 
 struct LoggerToStdout::Style {
-  // Arguments: prefix, object, method, line, "\n".
-  const char* format;
-  const char* prefixes[5];  // debug, information, warning, error, critical
+  const char* const* labels;  // debug, information, warning, error, critical; null: logLevelPrefix's
+  const char* end;            // after the line's text
 };
 
 #define ESC "\033"
-const LoggerToStdout::Style LoggerToStdout::plainStyle = {
-    "%s%s.%s: %s%s",
-    {"[DEBUG] ", "", "[WARN] ", "[ERROR] ", "[CRITICAL] "},
-};
+namespace {
+
 // The label is dim (debug), yellow (warning) or bold red; the rest of the line
 // dim or bold; attributes are reset before the line feed.
-const LoggerToStdout::Style LoggerToStdout::colorStyle = {
-    "%s%s.%s: %s" ESC "[0m%s",
-    {
-        "[" ESC "[2mDEBUG" ESC "[0m] " ESC "[2m",
-        "",
-        "[" ESC "[33mWARN" ESC "[0m] " ESC "[1m",
-        "[" ESC "[1;31mERROR" ESC "[0m] " ESC "[1m",
-        "[" ESC "[1;31mCRITICAL" ESC "[0m] " ESC "[1m",
-    },
+const char* const colorLabels[] = {
+    "[" ESC "[2mDEBUG" ESC "[0m] " ESC "[2m",
+    "",
+    "[" ESC "[33mWARN" ESC "[0m] " ESC "[1m",
+    "[" ESC "[1;31mERROR" ESC "[0m] " ESC "[1m",
+    "[" ESC "[1;31mCRITICAL" ESC "[0m] " ESC "[1m",
 };
+
+}  // namespace
+
+const LoggerToStdout::Style LoggerToStdout::plainStyle = {nullptr, "\n"};
+const LoggerToStdout::Style LoggerToStdout::colorStyle = {colorLabels, ESC "[0m\n"};
 #undef ESC
 
 LoggerToStdout::LoggerToStdout(int options, VirtFILE* file)
@@ -54,8 +54,11 @@ void LoggerToStdout::flush() {
 }
 
 void LoggerToStdout::handleSingleLine(const char* object, const char* method, int level, const char* line) {
+  // A file always takes the plain form.
+  const Style& form = file ? plainStyle : *style;
+  SString text = logLine(level, object, method, line, form.end, form.labels);
   if (file)
-    file->printf("%s%s.%s: %s\n", logLevelPrefix(level), object, method, line);
+    file->printf("%s", text.c_str());
   else
-    ::printf(style->format, style->prefixes[logLevelIndex(level)], object, method, line, "\n");
+    fputs(text.c_str(), stdout);
 }
