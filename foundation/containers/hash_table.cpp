@@ -43,23 +43,27 @@ HashEntry** HashTable::findLink(const SString& key, unsigned int h) const {
 }
 
 void* HashTable::put(const SString& key, void* value) {
+  HashEntry* entry = findOrAdd(key);
+  if (!entry) return nullptr;
+  void* previous = entry->value;
+  entry->value = value;
+  return previous;
+}
+
+HashEntry* HashTable::findOrAdd(const SString& key) {
   if (!buckets) init();
   if (!buckets) return nullptr;
   unsigned int h = hash(key);
   HashEntry** link = findLink(key, h);
-  if (*link) {
-    void* previous = (*link)->value;
-    (*link)->value = value;
-    return previous;
-  }
+  if (*link) return *link;
   if (count == INT_MAX) {
-    logPrintf("HashTable", "put", LOG_CRITICAL, "The table is full (%d entries)", count);
+    logPrintf("HashTable", "findOrAdd", LOG_CRITICAL, "The table is full (%d entries)", count);
     return nullptr;
   }
   if (count >= threshold && size <= (INT_MAX - 1) / 2) resize(size * 2 + 1);
-  HashEntry* entry = new (std::nothrow) HashEntry{h, key, value, nullptr};
+  HashEntry* entry = new (std::nothrow) HashEntry{h, key, nullptr, nullptr};
   if (!entry) {
-    logPrintf("HashTable", "put", LOG_CRITICAL, "Out of memory for a new entry");
+    logPrintf("HashTable", "findOrAdd", LOG_CRITICAL, "Out of memory for a new entry");
     return nullptr;
   }
   HashEntry*& head = buckets[h % (unsigned int)size];
@@ -67,7 +71,7 @@ void* HashTable::put(const SString& key, void* value) {
   head = entry;
   count++;
   sync++;
-  return nullptr;
+  return entry;
 }
 
 void* HashTable::get(const SString& key, int* found) const {

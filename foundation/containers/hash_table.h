@@ -4,7 +4,7 @@
 // goes to the head of its bucket's chain; when count reaches threshold the
 // bucket count grows to size * 2 + 1. `sync` counts structural changes so an
 // enumerator can tell that it went stale. A cleared table (no buckets) reads
-// as empty and is set up again with the standard size by the next `put`.
+// as empty and is set up again with the standard size by the next `put` or `findOrAdd`.
 #pragma once
 
 #include "foundation/text/sstring.h"
@@ -36,6 +36,9 @@ class HashTable {
 
   // Returns the previous value of an existing key (count and sync unchanged), else null.
   void* put(const SString& key, void* value);
+  // The entry of key, added with a null value when missing (as put adds one);
+  // null, logged, when the table can take no more entries.
+  HashEntry* findOrAdd(const SString& key);
   // Sets *found to 1 when the key is present; leaves it alone otherwise.
   void* get(const SString& key, int* found = nullptr) const;
   void* remove(const SString& key);

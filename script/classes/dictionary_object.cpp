@@ -52,9 +52,14 @@ void p_set(void* object, ExtValue* arguments, ExtValue* result) {
 bool quick_set(void* object, ExtValue* arguments, ExtValue* result) {
   const SString* key = arguments[1].getType() == TypeString ? arguments[1].getStringPtr() : nullptr;
   if (!key) return false;
-  const auto* previous = static_cast<const ExtValue*>(self(object)->table.get(*key));
+  HashEntry* entry = self(object)->table.findOrAdd(*key);
+  if (!entry) {  // logged; p_set would only fail again
+    *result = ExtValue();
+    return true;
+  }
+  const auto* previous = static_cast<const ExtValue*>(entry->value);
   if (previous && previous->getType() == TypeObject) return false;
-  *result = self(object)->set(*key, arguments[0]);
+  *result = DictionaryObject::replace(*entry, arguments[0]);
   return true;
 }
 void p_find(void* object, ExtValue* arguments, ExtValue* result) { *result = self(object)->find(arguments[0]); }
@@ -149,8 +154,13 @@ void DictionaryObject::clear() {
 }
 
 ExtValue DictionaryObject::set(const SString& key, const ExtValue& value) {
-  ExtValue* stored = value.isNull() ? nullptr : new ExtValue(value);
-  ExtValue* previous = static_cast<ExtValue*>(table.put(key, stored));
+  HashEntry* entry = table.findOrAdd(key);
+  return entry ? replace(*entry, value) : ExtValue();
+}
+
+ExtValue DictionaryObject::replace(HashEntry& entry, const ExtValue& value) {
+  auto* previous = static_cast<ExtValue*>(entry.value);
+  entry.value = value.isNull() ? nullptr : new ExtValue(value);
   ExtValue result = copyOf(previous);
   ValueReleaser::release(previous);
   return result;

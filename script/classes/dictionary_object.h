@@ -32,6 +32,8 @@ class DictionaryObject : public DestrBase {
   void clear();
   // Stores a copy of value (null as a null pointer); the previous value, null when the key was new.
   ExtValue set(const SString& key, const ExtValue& value);
+  // Stores a copy of value in the entry as set does; its previous value.
+  static ExtValue replace(HashEntry& entry, const ExtValue& value);
   // A copy of the value; a missing key logs "Key '%s' not found" and gives invalid.
   ExtValue get(const SString& key);
   // By integer index for int and float keys (no message when absent), else by key text.

@@ -89,6 +89,23 @@ TEST(IndexedAccess, ReadsAndWritesGiveTheNativeCallsValues) {
        "var v = [5, 1, 4, 2, 3]; var i = part(v, 3); return \"\" + i + v;",
        "3[3,1,2,4,5]"},
       {"var d = {\"a\": 1}; d[\"a\"] = null; return d.size;", "1"},
+      // Text-key writes and d.set's previous values: into an empty dictionary (made empty, cleared),
+      // new keys, an existing key, a null value, over an object (left to set itself).
+      {"var d = {}; var r = \"\"; for (var i = 0; i < 3; i++) r = r + d.set(\"k\", i) + \",\"; return r + d;",
+       "null,0,1,{k:2}"},
+      {"var d = {\"a\": 1}; d.clear(); var r = \"\"; for (var i = 0; i < 3; i++) r = r + d.set(\"a\", i) + \",\"; "
+       "return r + d;",
+       "null,0,1,{a:2}"},
+      {"var d = {}; for (var i = 0; i < 3; i++) d[\"k\" + i] = i * 10; return \"\" + d.size + d[\"k0\"] + d[\"k2\"];",
+       "3020"},
+      {"var d = {\"a\": 5}; var r = \"\"; for (var i = 0; i < 3; i++) r = r + d.set(\"a\", i) + \",\"; return r + d;",
+       "5,0,1,{a:2}"},
+      {"var d = {\"n\": null}; var r = \"\"; for (var i = 0; i < 3; i++) r = r + d.set(\"n\", i) + \",\"; return r + d;",
+       "null,0,1,{n:2}"},
+      {"var d = {}; var r = \"\"; for (var i = 0; i < 3; i++) r = r + d.set(\"k\", null) + \",\"; return r + d.size;",
+       "null,null,null,1"},
+      {"var d = {\"o\": [1]}; var r = \"\"; for (var i = 0; i < 3; i++) r = r + d.set(\"o\", i) + \",\"; return r + d;",
+       "[1],0,1,{o:2}"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(runScript(c.src, false).result, c.result) << c.src;

@@ -55,6 +55,32 @@ TEST(HashTableTest, PutOfAnExistingKeyReplacesTheValueOnly) {
   EXPECT_EQ(table.getSync(), sync);
 }
 
+// One lookup finds an entry or adds it holding null: in a cleared table (no
+// buckets), a fresh one and one that holds the key.
+TEST(HashTableTest, FindOrAddGivesTheKeysOneEntry) {
+  enum Start { CLEARED, FRESH, HOLDING_THE_KEY };
+  for (Start start : {CLEARED, FRESH, HOLDING_THE_KEY}) {
+    SCOPED_TRACE(start);
+    HashTable table;
+    table.put("other", value(0));
+    if (start == CLEARED) table.clear();
+    if (start == HOLDING_THE_KEY) table.put("a", value(1));
+    const int count = table.getCount();
+    const uint32_t sync = table.getSync();
+    HashEntry* entry = table.findOrAdd("a");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(entry->key.c_str(), "a");
+    const bool added = start != HOLDING_THE_KEY;
+    EXPECT_EQ(entry->value, added ? nullptr : value(1));
+    EXPECT_EQ(table.getCount(), count + (added ? 1 : 0));
+    EXPECT_EQ(table.getSync() != sync, added) << "enumerators go stale on an added entry only";
+    EXPECT_EQ(table.findOrAdd("a"), entry);
+    EXPECT_EQ(table.getCount(), count + (added ? 1 : 0));
+    entry->value = value(2);
+    EXPECT_EQ(table.get("a"), value(2));
+  }
+}
+
 TEST(HashTableTest, FoundFlagTellsAStoredNullFromAbsence) {
   HashTable table;
   table.put("null", nullptr);
