@@ -145,9 +145,8 @@ template <bool Counted>
 #define PURE_SEQUENCE_CASE(...)                                                                     \
   case sequenceCase<__VA_ARGS__>():                                                                 \
     if (*pc != word) break;                                                                         \
-    switch (runSequence<Counted, __VA_ARGS__>(*this, pc, budget, word, range, slot, toEntry)) {                  \
+    switch (runSequence<Counted, __VA_ARGS__>(*this, pc, budget, word, range, slot)) {                           \
       case SequenceEnd::handOver: break;                                                            \
-      case SequenceEnd::stop: goto stop;                                                            \
       case SequenceEnd::checked: goto checked;                                                      \
       case SequenceEnd::next: continue;                                                             \
     }                                                                                               \

@@ -2,7 +2,7 @@
 //
 // Sections: the parts, as Q(handler index, word, pure handler, local form);
 // the sequences, as S(parts...); their table, cases and starts; a part as a
-// type; running the parts after the first; the sequences that have a whole form.
+// type; how a run ends; the sequences that have a whole form.
 #pragma once
 
 #include "script/vm_decoded_instruction_internal.h"
@@ -264,48 +264,9 @@ constexpr bool leavesStackPointer(int index) {
 }
 
 // How a sequence ended: its first part handed over (as a single instruction
-// would), or the loop goes on from pc (after a limit or stack pointer check:
-// stop; with the stack pointer as checked; with the next dispatch).
-enum class SequenceEnd { handOver, stop, checked, next };
-
-// Runs the parts of a sequence after a part of handler Previous, each while
-// the one before ran; false: one did not run (end tells what follows).
-template <bool Counted, int Previous, typename Part, typename... Rest>
-[[gnu::always_inline]] inline bool runSequenceParts(VMachine& vm, VMWord*& pc, int64_t& budget,
-                                                    const VMachine::CodeRange& range, uintptr_t toEntry,
-                                                    SequenceEnd& end) {
-  if (!writesNoCell(Previous) && stackPointerFails(vm)) {
-    end = SequenceEnd::stop;
-    return false;
-  }
-  if constexpr (Counted) {
-    if (budget <= 0) {
-      end = SequenceEnd::stop;
-      return false;
-    }
-  }
-  // A call's argument count is no part of its fused form.
-  if constexpr (instructionOpcode(Part::word) == OP_CALL) {
-    if (withoutStackCount(*pc) != Part::word) return false;
-  } else if (*pc != Part::word) {
-    return false;
-  }
-  auto& slot = *reinterpret_cast<std::atomic<uint64_t>*>(reinterpret_cast<uintptr_t>(pc) + toEntry);
-  VMWord* next = Part::run(vm, pc + 1, Part::word, range, slot);
-  if (!next) return false;
-  pc = next;
-  if constexpr (Counted) budget--;
-  if constexpr (sizeof...(Rest) > 0)
-    return runSequenceParts<Counted, Part::handler, Rest...>(vm, pc, budget, range, toEntry, end);
-  else
-    return true;
-}
-
-template <typename... Parts>
-inline constexpr int lastHandler = [] {
-  const int handlers[] = {Parts::handler...};
-  return handlers[sizeof...(Parts) - 1];
-}();
+// would), or the loop goes on from pc (with the stack pointer as checked; with
+// the next dispatch).
+enum class SequenceEnd { handOver, checked, next };
 
 #define PART_ITEM(index, word, pure, local) SequencePart{index, word}
 inline constexpr int FIELD_READ_CASE = partsCase({PUSH_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), TO_REGISTER(PART_ITEM),

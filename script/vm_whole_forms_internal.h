@@ -566,14 +566,14 @@ constexpr WholeFits wholeFormFits() {
     return nullptr;
 }
 
-// Runs the first part (its word checked by the caller), then the others while
-// they run: a field read or assignment as a whole where it can be computed
-// so, other runs in their local forms while the budget lasts for all (then no
-// part stops), the loop running the rest from the first refused.
+// Runs a sequence (its first word checked by the caller) as a whole where its
+// form can be computed so, a run without a whole form in its local forms while
+// the budget lasts for all (then no part stops); else the first part alone,
+// the loop dispatching the rest.
 template <bool Counted, typename First, typename... Rest>
 [[gnu::always_inline]] inline SequenceEnd runSequence(VMachine& vm, VMWord*& pc, int64_t& budget, VMWord word,
                                                       const VMachine::CodeRange& range,
-                                                      std::atomic<uint64_t>& slot, uintptr_t toEntry) {
+                                                      std::atomic<uint64_t>& slot) {
   constexpr int thisCase = sequenceCase<First, Rest...>();
   constexpr int64_t parts = 1 + sizeof...(Rest);
   // Each form below runs only where decoding found its operands fit it.
@@ -616,7 +616,7 @@ template <bool Counted, typename First, typename... Rest>
         return SequenceEnd::checked;  // as for a quick call
       }
     }
-  } else if constexpr (runsLocally<First, Rest...>) {
+  } else if constexpr (fits == nullptr && runsLocally<First, Rest...>) {
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       ExtValue* pointer = vm.stackCell(0);
       holdsIntAsChecked(*pointer);
@@ -633,15 +633,9 @@ template <bool Counted, typename First, typename... Rest>
   if (!next) return SequenceEnd::handOver;
   pc = next;
   if constexpr (Counted) budget--;
-  // Rarely refused as a whole (a vector's growth): the others as dispatched,
-  // not inline in both loops, where seven parts would take long to compile.
-  // So is a rest that is a run of its own (a test after its push), as one.
-  if constexpr (thisCase == CALL_REMAINDER_CASE || sequenceCase<Rest...>() != 0) return SequenceEnd::next;
-  SequenceEnd end = SequenceEnd::next;
-  if (runSequenceParts<Counted, First::handler, Rest...>(vm, pc, budget, range, toEntry, end) &&
-      writesNoCell(lastHandler<First, Rest...>))
-    return SequenceEnd::checked;
-  return end;
+  // The rest as dispatched, each part by its own case: run inline here too,
+  // the parts made the loop twice as long to compile and slower to run.
+  return SequenceEnd::next;
 }
 
 }  // namespace vm_step
