@@ -139,22 +139,37 @@ template <bool Counted>
     continue;
         PURE_INLINE_HANDLERS(PURE_CASE)
 #undef PURE_CASE
-// The parts after the first run as a dispatch would run them: after the
-// same checks, and only while their words are the sequence's (else the next
-// is dispatched as any word).
-#define PURE_SEQUENCE_CASE(...)                                                                     \
-  case sequenceCase<__VA_ARGS__>():                                                                 \
-    if (*pc != word) break;                                                                         \
-    switch (runSequence<Counted, __VA_ARGS__>(*this, pc, budget, word, range, slot)) {                           \
-      case SequenceEnd::handOver: break;                                                            \
-      case SequenceEnd::checked: goto checked;                                                      \
-      case SequenceEnd::next: continue;                                                             \
-    }                                                                                               \
-    break;
+// A sequence's case: its whole form or its first part (runSequence), the
+// loop going on as it ended.
+#define PURE_SEQUENCE_LABEL(...) case sequenceCase<__VA_ARGS__>():
+#define PURE_SEQUENCE_BODY(...)                                                                   \
+  if (*pc != word) break;                                                                         \
+  switch (runSequence<Counted, __VA_ARGS__>(*this, pc, budget, word, range, slot)) {              \
+    case SequenceEnd::handOver: break;                                                            \
+    case SequenceEnd::checked: goto checked;                                                      \
+    case SequenceEnd::next: continue;                                                             \
+  }                                                                                               \
+  break;
+#define PURE_SEQUENCE_CASE(...) PURE_SEQUENCE_LABEL(__VA_ARGS__) PURE_SEQUENCE_BODY(__VA_ARGS__)
+// In the counted loop the cases of a group share the body of its last,
+// which reads the comparison from its word: one body to compile, not six, at
+// the cost of a few instructions a test. The loop without limits keeps six.
+#define PURE_GROUP_MEMBER(...)                                                                    \
+  PURE_SEQUENCE_LABEL(__VA_ARGS__)                                                                \
+  if constexpr (!Counted) {                                                                       \
+    PURE_SEQUENCE_BODY(__VA_ARGS__)                                                               \
+  }                                                                                               \
+  [[fallthrough]];
+#define PURE_GROUP_CASE(S, Q, SHAPE, ...) \
+  EACH_CONDITION_THEN(PURE_GROUP_MEMBER, PURE_SEQUENCE_CASE, Q, SHAPE, __VA_ARGS__)
 #define PURE_SEQUENCE_PART(index, word, pure, local) PurePart<index, word, pure, local>
-        PURE_SEQUENCES(PURE_SEQUENCE_CASE, PURE_SEQUENCE_PART)
+        PURE_SEQUENCE_GROUPS(PURE_SEQUENCE_CASE, PURE_SEQUENCE_PART, PURE_GROUP_CASE)
 #undef PURE_SEQUENCE_PART
+#undef PURE_GROUP_CASE
+#undef PURE_GROUP_MEMBER
 #undef PURE_SEQUENCE_CASE
+#undef PURE_SEQUENCE_BODY
+#undef PURE_SEQUENCE_LABEL
 #undef PURE_RUN
         case 0: break;
         // Never made: it makes the case table span every number, so the

@@ -88,33 +88,50 @@ namespace vm_step {
 // a value or a pushed cell as its right side: after the push of its left
 // side, of its right side (v[i] < p) or of a field of a fixed object, or
 // alone (reached by a jump).
-#define TEST_BRANCHES(S, Q, condition, BRANCH)                                                                        \
-  S(PUSH_CELL(Q), SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))                                                     \
-  S(PUSH_CELL(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))                                         \
-  S(PUSHED_FIELD(Q), SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))                                                  \
-  S(PUSHED_FIELD(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))                                      \
-  S(SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))                                                                   \
-  S(SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))
-#define TESTS(S, Q, condition) TEST_BRANCHES(S, Q, condition, IF_POPPED_IS) TEST_BRANCHES(S, Q, condition, IF_POPPED_FALSE)
+#define PUSHED_TEST(S, Q, condition, FIRST, BRANCH) S(FIRST(Q), SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))
+#define PUSHED_CELL_TEST(S, Q, condition, FIRST, BRANCH)                                                              \
+  S(FIRST(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))
+#define TEST_GROUPS(S, Q, G, BRANCH)                                                                                  \
+  G(S, Q, PUSHED_TEST, PUSH_CELL, BRANCH) G(S, Q, PUSHED_CELL_TEST, PUSH_CELL, BRANCH)                                \
+  G(S, Q, PUSHED_TEST, PUSHED_FIELD, BRANCH) G(S, Q, PUSHED_CELL_TEST, PUSHED_FIELD, BRANCH)
+#define ALONE_TESTS(S, Q, condition, BRANCH)                                                                          \
+  S(SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q)) S(SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))
+#define ALONE_BRANCHES(S, Q, condition)                                                                               \
+  ALONE_TESTS(S, Q, condition, IF_POPPED_IS) ALONE_TESTS(S, Q, condition, IF_POPPED_FALSE)
 static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
 
-#define COMPUTED_TEST(S, Q, OPERATION, condition)                                                                     \
-  S(OPERATION(Q), DROP_CELL(Q), PUSHED_FIELD(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), IF_POPPED_FALSE(Q)) \
+#define COMPUTED_FIELD_TEST(S, Q, condition, OPERATION)                                                               \
+  S(OPERATION(Q), DROP_CELL(Q), PUSHED_FIELD(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), IF_POPPED_FALSE(Q))
+#define COMPUTED_VALUE_TEST(S, Q, condition, OPERATION)                                                               \
   S(OPERATION(Q), DROP_CELL(Q), SET_IF(Q, condition, MODE_CONSTANT), IF_POPPED_FALSE(Q))
-#define COMPUTED_TESTS(S, Q, condition) COMPUTED_TEST(S, Q, SUB_CELL, condition) COMPUTED_TEST(S, Q, MOD_BY_CELL, condition)
+#define COMPUTED_TEST_GROUPS(S, Q, G)                                                                                 \
+  G(S, Q, COMPUTED_FIELD_TEST, SUB_CELL) G(S, Q, COMPUTED_VALUE_TEST, SUB_CELL)                                       \
+  G(S, Q, COMPUTED_FIELD_TEST, MOD_BY_CELL) G(S, Q, COMPUTED_VALUE_TEST, MOD_BY_CELL)
 
-// Runs of instructions as S(parts...), a longer one before its start: a first
-// instruction followed by the words of the other parts is run with them as
-// one case. Each part keeps its own entry, for a jump to it and a stop
+// A group of tests, SHAPE(S, Q, condition, args...) for each of the six
+// comparisons. Their whole forms read the comparison from its word, so the
+// pure loop runs a group with one case body (PURE_SEQUENCE_GROUPS).
+#define EACH_CONDITION(S, Q, SHAPE, ...) EACH_CONDITION_THEN(S, S, Q, SHAPE, __VA_ARGS__)
+// The same, the last of the six as LAST(parts...).
+#define EACH_CONDITION_THEN(S, LAST, Q, SHAPE, ...)                                                                   \
+  SHAPE(S, Q, OperatorLess, __VA_ARGS__) SHAPE(S, Q, OperatorLessEq, __VA_ARGS__)                                     \
+  SHAPE(S, Q, OperatorGreater, __VA_ARGS__) SHAPE(S, Q, OperatorGreaterEq, __VA_ARGS__)                               \
+  SHAPE(S, Q, OperatorEqual, __VA_ARGS__) SHAPE(LAST, Q, OperatorNotEqual, __VA_ARGS__)
+
+// Runs of instructions as S(parts...), and groups of them as G(S, Q, SHAPE,
+// args...), a longer one before its start: a first instruction followed by
+// the words of the other parts is run with them as one case. Each part keeps its own entry, for a jump to it and a stop
 // between two. Only the last part may jump.
-#define PURE_SEQUENCES(S, Q)                                                                                          \
+#define PURE_SEQUENCES(S, Q) PURE_SEQUENCE_GROUPS(S, Q, EACH_CONDITION)
+#define PURE_SEQUENCE_GROUPS(S, Q, G)                                                                                 \
   /* inc mN; if mN,<,limit,:loop (of a register, not m0: no local form) */                                            \
   S(PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_REGISTER),                                                                 \
     Q(conditionHandler(H_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess),                                             \
       conditionWord(MODE_REGISTER, OperatorLess, MODE_CONSTANT),                                                      \
       (pureCondition<OP_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess>), nullptr))                                   \
-  TESTS(S, Q, OperatorLess) TESTS(S, Q, OperatorLessEq) TESTS(S, Q, OperatorGreater)                                 \
-  TESTS(S, Q, OperatorGreaterEq) TESTS(S, Q, OperatorEqual) TESTS(S, Q, OperatorNotEqual)                             \
+  TEST_GROUPS(S, Q, G, IF_POPPED_IS) TEST_GROUPS(S, Q, G, IF_POPPED_FALSE)                                           \
+  ALONE_BRANCHES(S, Q, OperatorLess) ALONE_BRANCHES(S, Q, OperatorLessEq) ALONE_BRANCHES(S, Q, OperatorGreater)       \
+  ALONE_BRANCHES(S, Q, OperatorGreaterEq) ALONE_BRANCHES(S, Q, OperatorEqual) ALONE_BRANCHES(S, Q, OperatorNotEqual) \
   /* i++ as a statement and a loop's jump back: push s0; inc s1; inc m0; jump :top */                                 \
   S(PUSH_CELL(Q), PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET), DROP_CELL(Q), JUMP_PART(Q))                       \
   /* the same after a call statement, whose result it drops first */                                                  \
@@ -156,8 +173,7 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   /* an if's test of that difference or remainder, against a fixed object's field or a value: */                   \
   /* x - y >= O.f as sub s0,s1; inc m0; push O.f; setif s1,>=,s0,s1; inc m0; if ~=,m[m0++],:else, */                \
   /* x % y == 0 as mod s0,s1; inc m0; setif s0,==,0,s0; if ~=,m[m0++],:else */                                      \
-  COMPUTED_TESTS(S, Q, OperatorLess) COMPUTED_TESTS(S, Q, OperatorLessEq) COMPUTED_TESTS(S, Q, OperatorGreater)      \
-  COMPUTED_TESTS(S, Q, OperatorGreaterEq) COMPUTED_TESTS(S, Q, OperatorEqual) COMPUTED_TESTS(S, Q, OperatorNotEqual) \
+  COMPUTED_TEST_GROUPS(S, Q, G)                                                                                       \
   /* a difference or remainder of the two values last pushed, the right one dropped: sub s0,s1; inc m0 */           \
   /* (a sum or a move stays single: on floats, as in s += Math.sin(i), a refused run cost more than it saved) */     \
   S(SUB_CELL(Q), DROP_CELL(Q)) S(MOD_BY_CELL(Q), DROP_CELL(Q))                                                        \

@@ -82,7 +82,7 @@ inline bool numberFastPath(int op, ExtValue& w, const Number& a) {
 }
 
 // x condition y.
-inline bool holds(int condition, int32_t x, int32_t y) {
+constexpr bool holds(int condition, int32_t x, int32_t y) {
   switch (condition) {
     case OperatorEqual:
     case OperatorLooseEqual: return x == y;

@@ -282,6 +282,32 @@ constexpr VMWord testBranchWord(bool branchIs) {
   return branchIs ? conditionWord(MODE_POP, OperatorEqual, MODE_CONSTANT)
                   : zeroConditionWord(OperatorLooseEqual, MODE_POP);
 }
+inline constexpr int ANY_CONDITION = -1;
+// The comparison of a test's setif word: Condition, or (ANY_CONDITION) any
+// of the six; -1 for another word.
+template <int Condition>
+[[gnu::always_inline]] inline int testCondition(VMWord word, bool rightCell) {
+  if constexpr (Condition != ANY_CONDITION) return word == testSetWord(Condition, rightCell) ? Condition : -1;
+  const int condition = instructionMode(word, 1) - MODE_CONDITION;
+  return static_cast<unsigned>(condition) <= OperatorLess && word == testSetWord(condition, rightCell) ? condition
+                                                                                                     : -1;
+}
+// x condition y, where condition is Condition, or (ANY_CONDITION) one of the
+// six read at run time: which of less, equal and greater each holds for,
+// three bits a condition, without a branch.
+template <int Condition>
+[[gnu::always_inline]] inline bool holdsBetween(int condition, int32_t x, int32_t y) {
+  if constexpr (Condition != ANY_CONDITION) return holds(Condition, x, y);
+  constexpr uint32_t outcomes = [] {
+    uint32_t bits = 0;
+    for (int c = 0; c <= OperatorLess; c++)
+      for (int outcome = 0; outcome < 3; outcome++)
+        if (holds(c, outcome - 1, 0)) bits |= 1u << (3 * c + outcome);
+    return bits;
+  }();
+  const int outcome = (x > y) - (x < y) + 1;
+  return (outcomes >> (3 * condition + outcome)) & 1;
+}
 struct TestShape {
   int condition = -1;  // none: the parts are not a test after its push
   bool field = false, rightCell = false, branchIs = false;
@@ -306,7 +332,9 @@ constexpr TestShape testShape() {
 // below); the branch on the popped result, if m[m0++],==,K,:end (branchIs) or
 // if ~=,m[m0++],:else. The cells and m0 end as the parts leave them: the
 // pushed cell holds the result (rightCell: the value, the cell below the
-// result). Null, nothing changed, wherever a part would not run so.
+// result). Null, nothing changed, wherever a part would not run so. The
+// comparison c is Condition, or (ANY_CONDITION) read from its word, so that
+// the six tests of a group can share one form.
 template <bool Field, bool RightCell, bool BranchIs>
 struct TestLayout {
   static constexpr int set = Field ? 7 : 4;  // the words of each instruction
@@ -333,8 +361,8 @@ template <bool Field, int Condition, bool RightCell, bool BranchIs>
 [[gnu::always_inline]] inline VMWord* wholeTest(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
   using Layout = TestLayout<Field, RightCell, BranchIs>;
   constexpr int set = Layout::set, drop = Layout::drop, branch = Layout::branch, end = Layout::end;
-  if (pc[set] != testSetWord(Condition, RightCell) || pc[branch] != testBranchWord(BranchIs) ||
-      (RightCell && pc[drop] != DROP_CELL(PART_WORD)))
+  const int condition = testCondition<Condition>(pc[set], RightCell);
+  if (condition < 0 || pc[branch] != testBranchWord(BranchIs) || (RightCell && pc[drop] != DROP_CELL(PART_WORD)))
     return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
@@ -361,9 +389,9 @@ template <bool Field, int Condition, bool RightCell, bool BranchIs>
   int32_t result;
   if constexpr (RightCell) {
     if (below->getType() != TypeInt) return nullptr;
-    result = holds(Condition, below->asInt(), value);
+    result = holdsBetween<Condition>(condition, below->asInt(), value);
   } else {
-    result = holds(Condition, value, reinterpret_cast<const ExtValue*>(pc[set + 3])->asInt());
+    result = holdsBetween<Condition>(condition, value, reinterpret_cast<const ExtValue*>(pc[set + 3])->asInt());
   }
   const int32_t jumpsAt = BranchIs ? reinterpret_cast<const ExtValue*>(pc[branch + 2])->asInt() : 0;
   VMWord* next = pc + end;
@@ -446,8 +474,9 @@ template <int Op, int Condition, bool Field>
     return nullptr;
   } else {
     constexpr int branch = test + 6, end = branch + 3;
-    if (pc[test] != testSetWord(Condition, false) || pc[branch] != testBranchWord(false)) return nullptr;
-    const int32_t result = holds(Condition, value, reinterpret_cast<const ExtValue*>(pc[test + 3])->asInt());
+    const int condition = testCondition<Condition>(pc[test], false);
+    if (condition < 0 || pc[branch] != testBranchWord(false)) return nullptr;
+    const int32_t result = holdsBetween<Condition>(condition, value, reinterpret_cast<const ExtValue*>(pc[test + 3])->asInt());
     VMWord* next = pc + end;
     if (!result) {
       next = reinterpret_cast<VMWord*>(pc[end - 1]);
@@ -587,13 +616,15 @@ template <bool Counted, typename First, typename... Rest>
   }
   if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
     static_assert(fits == wholeTestFits<test.field, test.rightCell, test.branchIs>);
-    if (ranWhole<Counted, parts, wholeTest<test.field, test.condition, test.rightCell, test.branchIs>>(vm, pc, budget,
-                                                                                                       range))
+    constexpr int condition = Counted ? ANY_CONDITION : test.condition;  // see PURE_GROUP_CASE
+    if (ranWhole<Counted, parts, wholeTest<test.field, condition, test.rightCell, test.branchIs>>(vm, pc, budget,
+                                                                                                 range))
       return SequenceEnd::checked;  // m0 left where the stack pointer check passed
   }
   if constexpr (constexpr ComputedTestShape test = computedTestShape<First, Rest...>(); test.condition >= 0) {
     static_assert(fits == wholeComputedTestFits<test.field>);
-    if (ranWhole<Counted, parts, wholeComputedTest<test.op, test.condition, test.field>>(vm, pc, budget, range))
+    constexpr int condition = Counted ? ANY_CONDITION : test.condition;
+    if (ranWhole<Counted, parts, wholeComputedTest<test.op, condition, test.field>>(vm, pc, budget, range))
       return SequenceEnd::checked;  // as for a test
   }
   if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
