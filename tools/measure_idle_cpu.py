@@ -7,6 +7,7 @@
 # Command lines given with --arg go to the program, e.g. the VR welcome screen:
 #   tools/measure_idle_cpu.py --host build/desktop/windows/Vivarion --arg 'GLDisplay.mode = 1;' --limit 100
 #   tools/measure_idle_cpu.py [--host build/desktop/app/zylo_gui_host] [--seconds 10] [--limit 5] [--arg TEXT]...
+# A longer --settle leaves time to drive the program first (xdotool), e.g. past the VR welcome.
 import argparse
 import contextlib
 import os
@@ -14,8 +15,6 @@ import signal
 import subprocess
 import sys
 import time
-
-SETTLE_SECONDS = 5  # the splash lasts 3 s
 
 
 def cpu_seconds(pid):
@@ -52,6 +51,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--host", default=os.path.join(tools, "..", "build", "desktop", "app", "zylo_gui_host"))
     parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--settle", type=float, default=5, help="seconds before measuring (the splash lasts 3 s)")
     parser.add_argument("--limit", type=float, default=5, help="percent of one core")
     parser.add_argument("--arg", action="append", default=[], help="a command line for the program (repeatable)")
     args = parser.parse_args()
@@ -69,7 +69,7 @@ def main():
         if host is None:
             print("measure_idle_cpu: the host did not start", file=sys.stderr)
             return 2
-        time.sleep(SETTLE_SECONDS)
+        time.sleep(args.settle)
         before, start = cpu_seconds(host), time.time()
         time.sleep(args.seconds)
         used, elapsed = cpu_seconds(host) - before, time.time() - start

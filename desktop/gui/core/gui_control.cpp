@@ -16,6 +16,7 @@
 #include "desktop/gui/core/gui_tooltip_info.h"
 #include "desktop/gui/core/gui_touch.h"
 #include "desktop/render/gl/glc_target.h"
+#include "desktop/render/gl/viewport_clear.h"
 #include "foundation/log/log.h"
 #include <algorithm>
 #include <cmath>
@@ -350,7 +351,7 @@ void GUIControl::drawBackground() {
   if ((color & kOpaqueAlpha) == kOpaqueAlpha) gl.disable(GL_BLEND);
   else gl.enable(GL_BLEND);
   gl.color4ub(GLubyte(color >> 16), GLubyte(color >> 8), GLubyte(color), GLubyte(color >> 24));
-  gl.drawArrays(GL_TRIANGLE_FAN, 0, 4);
+  if (!clearViewportIfCovered(gl, size.x, size.y, color)) gl.drawArrays(GL_TRIANGLE_FAN, 0, 4);
 }
 
 void GUIControl::drawChildren() {

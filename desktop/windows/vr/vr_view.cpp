@@ -90,7 +90,11 @@ void VRView::drawEyeImage(int e) {
       gl.multMatrixf(r);
       gl.translatef(-camera->position.x, -camera->position.y, -camera->position.z);
     }
-    clearEyeDepth(eyes[e]);
+    // The whole window's depth: the other eye's is of no further use, and on software GL a
+    // clear of the whole window is a fill of memory where a scissored one shades every pixel.
+    // The stencil, which nothing uses, goes along: depth alone must keep each pixel's stencil
+    // bits, one by one. A clip already in force still bounds the clear.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     gl.enable(GL_DEPTH_TEST);
     glDepthRange(0, 1);
     gl.useProgram(nullptr);
@@ -99,27 +103,6 @@ void VRView::drawEyeImage(int e) {
     if (drawEye) drawEye(e);
     else drawScene(passes[i]);
   }
-}
-
-// Each pass needs only its own eye's depth cleared; a whole-window clear costs
-// as much as the eye's drawing on software GL. A clip already set up stays in force.
-void VRView::clearEyeDepth(const EyeViewport& eye) {
-  GLCTarget& gl = GLCTarget::instance();
-  const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-  GLint box[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_SCISSOR_BOX, box);
-  GLint x0 = GLint(eye.x), y0 = GLint(eye.y), x1 = GLint(eye.x + eye.width), y1 = GLint(eye.y + eye.height);
-  if (scissored) {
-    x0 = std::max(x0, box[0]);
-    y0 = std::max(y0, box[1]);
-    x1 = std::min(x1, box[0] + box[2]);
-    y1 = std::min(y1, box[1] + box[3]);
-  }
-  gl.enable(GL_SCISSOR_TEST);
-  glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glScissor(box[0], box[1], box[2], box[3]);
-  if (!scissored) gl.disable(GL_SCISSOR_TEST);
 }
 
 void VRView::drawScene(const Pass& p) {

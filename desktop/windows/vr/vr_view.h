@@ -58,7 +58,6 @@ class VRView : public GUIGLView {
 
  private:
   void drawEyeImage(int e);
-  void clearEyeDepth(const EyeViewport& eye);
   void drawScene(const Pass& settings);
 
   const VRLensSettings* settings;

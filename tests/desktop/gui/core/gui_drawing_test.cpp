@@ -7,6 +7,7 @@
 #include "tests/desktop/gui/gui_test_support.h"
 #include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/render/gl_window_environment.h"
+#include "tests/desktop/render/shaded_fragments.h"
 
 namespace {
 
@@ -56,6 +57,19 @@ TEST_F(Drawing, EachControlShowsItsColourAtItsPlace) {
   EXPECT_NEAR(int(blended >> 16), 0xff, 1) << "white over red";
   EXPECT_NEAR(int((blended >> 8) & 0xff), 0x80, 2) << "half white over red";
   EXPECT_FALSE(translucent->dirty);
+}
+
+// A background over the whole window is a clear, not a fill: only the child's pixels are shaded.
+TEST_F(Drawing, AnOpaqueBackgroundOverTheWholeWindowIsClearedNotShaded) {
+  Recorder* screen = coloured(root, "screen", 0, 0, kWidth, kHeight, 0xff3060a0);
+  coloured(screen, "child", 8, 8, 16, 16, 0xff00ff00);
+  const long long shaded = shadedFragments([&] { root->draw(); });
+  EXPECT_EQ(colourAt(40, 40), 0x3060a0u);
+  EXPECT_EQ(colourAt(0, kHeight - 1), 0x3060a0u);
+  EXPECT_EQ(colourAt(kWidth - 1, 0), 0x3060a0u);
+  EXPECT_EQ(colourAt(12, 12), 0x00ff00u);
+  if (shaded < 0) GTEST_SKIP() << "the driver does not count shaded fragments";
+  EXPECT_LE(shaded, 2 * 16 * 16) << "the child's square, not the whole window";
 }
 
 TEST_F(Drawing, RemovalsDuringDrawingKeepTheLoopOnTheRightSibling) {

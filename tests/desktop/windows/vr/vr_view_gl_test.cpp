@@ -5,6 +5,7 @@
 #include "desktop/gui/core/gui_screen_scale.h"
 #include "desktop/render/gl/glc_target.h"
 #include "tests/desktop/render/gl_window_environment.h"
+#include "tests/desktop/render/shaded_fragments.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -147,6 +148,17 @@ TEST_F(VRViewGL, EveryPassStartsOnClearedDepthInBothEyes) {
     EXPECT_LT(pixel(cx, H / 2)[0], 50);
     EXPECT_GT(pixel(cx - W / 8, H / 2)[0], 200);  // the wall around it
   }
+}
+
+// The depth clears of both eyes and both passes are clears of memory, not fills that shade each pixel.
+TEST_F(VRViewGL, TheEyesDepthClearsShadeNoPixel) {
+  view.passCount = 2;
+  view.drawEye = [](int) {};
+  glViewport(0, 0, W, H);
+  view.sizeChanged();
+  const long long shaded = shadedFragments([&] { view.render(); });
+  if (shaded < 0) GTEST_SKIP() << "the driver does not count shaded fragments";
+  EXPECT_EQ(shaded, 0);
 }
 
 }  // namespace
