@@ -598,7 +598,8 @@ constexpr WholeFits wholeFormFits() {
 // Runs a sequence (its first word checked by the caller) as a whole where its
 // form can be computed so, a run without a whole form in its local forms while
 // the budget lasts for all (then no part stops); else the first part alone,
-// the loop dispatching the rest.
+// the loop dispatching the rest. A run with a whole form is not tried in its
+// local forms too: where the whole form refuses, its parts run as dispatched.
 template <bool Counted, typename First, typename... Rest>
 [[gnu::always_inline]] inline SequenceEnd runSequence(VMachine& vm, VMWord*& pc, int64_t& budget, VMWord word,
                                                       const VMachine::CodeRange& range,
@@ -613,21 +614,18 @@ template <bool Counted, typename First, typename... Rest>
                  wholeLoopStep<thisCase == DROPPED_LOOP_STEP_CASE, thisCase == LOOP_DOWN_STEP_CASE>>(vm, pc, budget,
                                                                                                        range))
       return SequenceEnd::checked;  // as for a test
-  }
-  if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
+  } else if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
     static_assert(fits == wholeTestFits<test.field, test.rightCell, test.branchIs>);
     constexpr int condition = Counted ? ANY_CONDITION : test.condition;  // see PURE_GROUP_CASE
     if (ranWhole<Counted, parts, wholeTest<test.field, condition, test.rightCell, test.branchIs>>(vm, pc, budget,
                                                                                                  range))
       return SequenceEnd::checked;  // m0 left where the stack pointer check passed
-  }
-  if constexpr (constexpr ComputedTestShape test = computedTestShape<First, Rest...>(); test.condition >= 0) {
+  } else if constexpr (constexpr ComputedTestShape test = computedTestShape<First, Rest...>(); test.condition >= 0) {
     static_assert(fits == wholeComputedTestFits<test.field>);
     constexpr int condition = Counted ? ANY_CONDITION : test.condition;
     if (ranWhole<Counted, parts, wholeComputedTest<test.op, condition, test.field>>(vm, pc, budget, range))
       return SequenceEnd::checked;  // as for a test
-  }
-  if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
+  } else if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
     static_assert(fits == (thisCase == FIELD_READ_CASE ? wholeFieldReadFits : wholeFieldWriteFits));
     if (ranWhole<Counted, parts, thisCase == FIELD_READ_CASE ? wholeFieldRead : wholeFieldWrite>(vm, pc, budget, range))
       return SequenceEnd::checked;  // the stack pointer left well inside the stack
@@ -647,7 +645,7 @@ template <bool Counted, typename First, typename... Rest>
         return SequenceEnd::checked;  // as for a quick call
       }
     }
-  } else if constexpr (fits == nullptr && runsLocally<First, Rest...>) {
+  } else if constexpr (runsLocally<First, Rest...>) {
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       ExtValue* pointer = vm.stackCell(0);
       holdsIntAsChecked(*pointer);
