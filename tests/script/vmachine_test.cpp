@@ -1596,14 +1596,14 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   // compiles them; k = 2, a float, or the text "2", which the general step takes as the difference does; d = 3,
   // or 0. From a stack pointer of 13 the operands reach m10, from 12 they pass the registers. The field may
   // be the float M.v = 2.5 instead of T.x.
-  // The left operand may be read through a register instead.
+  // The left operand may be read through a register instead, and the tests may be of other comparisons.
   auto computedTests = [](const char* k, const char* d = "3", const char* start = "", const char* field = "T.x",
-                          const char* left = "s0") {
-    const std::string l = left;
+                          const char* left = "s0", const char* fieldTest = ">=", const char* valueTest = "==") {
+    const std::string l = left, f = fieldTest, v = valueTest;
     return std::string(start) + "move 0,m7\nmove 3,T.x\npush 0\n:_l\npush s0\nsetif s0,<,10,s0\n" +
            "if m[m0++],==,0,:_e\npush s0\npush " + k + "\nsub " + l + ",s1\ninc m0\nmove " + field + ",m[--m0]\n" +
-           "setif s1,>=,s0,s1\ninc m0\nif ~=,m[m0++],:_a\nadd 1,m7\n:_a\npush s0\npush " + d + "\nmod " + l + ",s1\n" +
-           "inc m0\nsetif s0,==,0,s0\nif ~=,m[m0++],:_b\nadd 100,m7\n:_b\npush s0\ninc s1\ninc m0\njump :_l\n" +
+           "setif s1," + f + ",s0,s1\ninc m0\nif ~=,m[m0++],:_a\nadd 1,m7\n:_a\npush s0\npush " + d + "\nmod " + l +
+           ",s1\ninc m0\nsetif s0," + v + ",0,s0\nif ~=,m[m0++],:_b\nadd 100,m7\n:_b\npush s0\ninc s1\ninc m0\njump :_l\n" +
            ":_e\ninc m0\nreturn";
   };
   const std::string computed = computedTests("2"), computedFloat = computedTests("2.5"),
@@ -1611,7 +1611,10 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                     computedAtEnd = computedTests("2", "3", "move 13,m0\n"),
                     computedPastEnd = computedTests("2", "3", "move 12,m0\n"),
                     computedFloatField = computedTests("2", "3", "", "M.v"),
-                    computedThroughRegister = computedTests("2", "3", "move 7,m1\nmove 1,m8\n", "T.x", "m[m1+1]");
+                    computedThroughRegister = computedTests("2", "3", "move 7,m1\nmove 1,m8\n", "T.x", "m[m1+1]"),
+                    computedLess = computedTests("2", "3", "", "T.x", "s0", "<", "!="),
+                    computedLessEq = computedTests("2", "3", "", "T.x", "s0", "<=", ">"),
+                    computedGreater = computedTests("2", "3", "", "T.x", "s0", ">", "<");
   // fib(4) as compiled, into m7.
   const char* const fib =
       "push 4\ncall :fib\nmove s0,m7\ninc m0\nreturn\n:fib\npush s0\nsetif s0,<,2,s0\nif ~=,m[m0++],:_else\n"
@@ -1890,6 +1893,13 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 0},
       {"a difference tested against a float field", computedFloatField.c_str(),
        plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 405, plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 409},
+      // The other comparisons (i - 2 < 3 and i % 3 != 0; <= and >; > and <), with a sum in place of the difference.
+      {"computed tests of < and !=", computedLess.c_str(), plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 605,
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 601},
+      {"computed tests of <= and >", computedLessEq.c_str(), plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 606,
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 602},
+      {"computed tests of > and <", computedGreater.c_str(), plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 8},
       {"i++ of a variable below the top", upStep, plain(OP_INC, MODE_OFFSET, MODE_NONE), 5,
        plain(OP_DEC, MODE_OFFSET, MODE_NONE), 10},
       {"j-- of a variable below the top", downStep, plain(OP_DEC, MODE_OFFSET, MODE_NONE), 5,
