@@ -36,8 +36,10 @@ class ViewportClear : public ::testing::Test {
     target->releaseFixedPrograms();
   }
 
-  // A fresh target with the window in pixels, y down, over the backdrop.
+  // A fresh target with the window in pixels, y down, over the backdrop. A
+  // target leaves its programs to its owner: the last one's are released first.
   void prepare(const Case& c) {
+    if (target) target->releaseFixedPrograms();
     target = std::make_unique<GLCTarget>();
     glViewport(0, 0, kWidth, kHeight);
     glDisable(GL_SCISSOR_TEST);
