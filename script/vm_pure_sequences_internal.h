@@ -109,8 +109,8 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   G(S, Q, COMPUTED_FIELD_TEST, MOD_BY_CELL) G(S, Q, COMPUTED_VALUE_TEST, MOD_BY_CELL)
 
 // A group of tests, SHAPE(S, Q, condition, args...) for each of the six
-// comparisons. Their whole forms read the comparison from its word, so the
-// pure loop runs a group with one case body (PURE_SEQUENCE_GROUPS).
+// comparisons. Their whole forms can read the comparison from its word, so
+// the counted loop runs a group with one case body (PURE_GROUP_CASE).
 #define EACH_CONDITION(S, Q, SHAPE, ...) EACH_CONDITION_THEN(S, S, Q, SHAPE, __VA_ARGS__)
 // The same, the last of the six as LAST(parts...).
 #define EACH_CONDITION_THEN(S, LAST, Q, SHAPE, ...)                                                                   \
@@ -120,8 +120,9 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
 
 // Runs of instructions as S(parts...), and groups of them as G(S, Q, SHAPE,
 // args...), a longer one before its start: a first instruction followed by
-// the words of the other parts is run with them as one case. Each part keeps its own entry, for a jump to it and a stop
-// between two. Only the last part may jump.
+// the words of the other parts is run with them as one case. Each part keeps
+// its own entry, for a jump to it and a stop between two. Only the last part
+// may jump.
 #define PURE_SEQUENCES(S, Q) PURE_SEQUENCE_GROUPS(S, Q, EACH_CONDITION)
 #define PURE_SEQUENCE_GROUPS(S, Q, G)                                                                                 \
   /* inc mN; if mN,<,limit,:loop (of a register, not m0: no local form) */                                            \

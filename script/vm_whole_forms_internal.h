@@ -476,7 +476,8 @@ template <int Op, int Condition, bool Field>
     constexpr int branch = test + 6, end = branch + 3;
     const int condition = testCondition<Condition>(pc[test], false);
     if (condition < 0 || pc[branch] != testBranchWord(false)) return nullptr;
-    const int32_t result = holdsBetween<Condition>(condition, value, reinterpret_cast<const ExtValue*>(pc[test + 3])->asInt());
+    const int32_t right = reinterpret_cast<const ExtValue*>(pc[test + 3])->asInt();
+    const int32_t result = holdsBetween<Condition>(condition, value, right);
     VMWord* next = pc + end;
     if (!result) {
       next = reinterpret_cast<VMWord*>(pc[end - 1]);
