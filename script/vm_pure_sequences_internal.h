@@ -31,6 +31,7 @@ namespace vm_step {
 #define MOVE_CELL(Q) PURE_PART(Q, H_MOVE, OP_MOVE, MODE_OFFSET, MODE_OFFSET)   /* move s0,s1 */
 #define ADD_CELL(Q) PURE_PART(Q, H_ADD, OP_ADD, MODE_OFFSET, MODE_OFFSET)      /* add s0,s1 */
 #define SUB_CELL(Q) PURE_PART(Q, H_SUB, OP_SUB, MODE_OFFSET, MODE_OFFSET)      /* sub s0,s1 */
+#define MUL_CELL(Q) PURE_PART(Q, H_MUL, OP_MUL, MODE_OFFSET, MODE_OFFSET)      /* mul s0,s1 */
 #define MOD_BY_CELL(Q) PURE_PART(Q, H_MOD, OP_MOD, MODE_OFFSET, MODE_OFFSET)   /* mod s0,s1 */
 #define DROP_CELLS(Q) PURE_PART(Q, H_ADD, OP_ADD, MODE_CONSTANT, MODE_REGISTER) /* add 1,m0 */
 #define DROP_CELL(Q) PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_REGISTER)          /* inc m0 */
@@ -91,7 +92,11 @@ namespace vm_step {
 #define PUSHED_TEST(S, Q, condition, FIRST, BRANCH) S(FIRST(Q), SET_IF(Q, condition, MODE_CONSTANT), BRANCH(Q))
 #define PUSHED_CELL_TEST(S, Q, condition, FIRST, BRANCH)                                                              \
   S(FIRST(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))
+/* both sides pushed, as a loop's i < n: push s0; push s5; setif s1,<,s0,s1; inc m0; if ... */                      \
+#define PUSHED_PAIR_TEST(S, Q, condition, FIRST, BRANCH)                                                              \
+  S(FIRST(Q), PUSH_CELL(Q), SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))
 #define TEST_GROUPS(S, Q, G, BRANCH)                                                                                  \
+  G(S, Q, PUSHED_PAIR_TEST, PUSH_CELL, BRANCH)                                                                        \
   G(S, Q, PUSHED_TEST, PUSH_CELL, BRANCH) G(S, Q, PUSHED_CELL_TEST, PUSH_CELL, BRANCH)                                \
   G(S, Q, PUSHED_TEST, PUSHED_FIELD, BRANCH) G(S, Q, PUSHED_CELL_TEST, PUSHED_FIELD, BRANCH)
 #define ALONE_TESTS(S, Q, condition, BRANCH)                                                                          \
@@ -139,8 +144,13 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   S(DROP_CELL(Q), PUSH_CELL(Q), PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET), DROP_CELL(Q), JUMP_PART(Q))         \
   /* j-- as a loop's statement: push s1; dec s2; inc m0; jump :top */                                                 \
   S(PUSH_CELL(Q), PURE_UNARY_PART(Q, H_DEC, OP_DEC, MODE_OFFSET), DROP_CELL(Q), JUMP_PART(Q))                       \
+  /* i++ and j-- as statements elsewhere: push s3; inc s4; inc m0 */                                                  \
+  S(PUSH_CELL(Q), PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_OFFSET), DROP_CELL(Q))                                      \
+  S(PUSH_CELL(Q), PURE_UNARY_PART(Q, H_DEC, OP_DEC, MODE_OFFSET), DROP_CELL(Q))                                      \
   /* s += i & mask: push s0; and mask,s0; add s0,s2; move s2,s0; inc m0 */                                           \
   S(PUSH_CELL(Q), PURE_PART(Q, H_AND, OP_AND, MODE_CONSTANT, MODE_OFFSET), ADD_CELL(Q), MOVE_CELL(Q), DROP_CELL(Q))  \
+  /* s += x * y: uniq s1; mul s0,s1; inc m0; add s0,s2; move s2,s0; inc m0 */                                        \
+  S(UNIQ_CELL(Q), MUL_CELL(Q), DROP_CELL(Q), ADD_CELL(Q), MOVE_CELL(Q), DROP_CELL(Q))                                 \
   /* s += expression: add s0,s2; move s2,s0; inc m0 */                                                                \
   S(ADD_CELL(Q), MOVE_CELL(Q), DROP_CELL(Q))                                                                          \
   /* an argument: push s0; sub 1,s0; call :f */                                                                       \
@@ -150,6 +160,8 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   /* push s2; push s1; move s1,m1; call [m1].name; inc m0; move s-1,s0; as a statement, */                            \
   /* move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0, after the pushes and a remainder as the argument */      \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                     \
+  /* the same on the last result, b[k][c]: push s4; move s1,m1; call [m1].name; inc m0; move s-1,s0 */               \
+  S(PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                        \
   S(PUSH_CELL(Q), PUSH_CELL(Q), MOD_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELLS(Q), XMOVE_CELL(Q))       \
   S(TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                                 \
   S(TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELLS(Q), XMOVE_CELL(Q))                                               \
@@ -295,6 +307,8 @@ inline constexpr int CALL_RESULT_CASE = partsCase({PUSH_CELL(PART_ITEM), PUSH_CE
 inline constexpr int CALL_REMAINDER_CASE =
     partsCase({PUSH_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), MOD_CELL(PART_ITEM), TO_REGISTER(PART_ITEM),
                CALL_ON_CELL(PART_ITEM), DROP_CELLS(PART_ITEM), XMOVE_CELL(PART_ITEM)});
+inline constexpr int CALL_PUSHED_CASE = partsCase({PUSH_CELL(PART_ITEM), TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM),
+                                             DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM)});
 inline constexpr int CALL_MOVED_CASE =
     partsCase({TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM), DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM)});
 inline constexpr int CALL_STATEMENT_CASE =
@@ -309,6 +323,7 @@ struct QuickCallShape {
 constexpr QuickCallShape quickCallShape(int sequence) {
   if (sequence == CALL_RESULT_CASE) return {2, false, false};
   if (sequence == CALL_REMAINDER_CASE) return {2, true, true};
+  if (sequence == CALL_PUSHED_CASE) return {1, false, false};
   if (sequence == CALL_MOVED_CASE) return {0, false, false};
   if (sequence == CALL_STATEMENT_CASE) return {0, false, true};
   return {};

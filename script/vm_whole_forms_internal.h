@@ -122,9 +122,11 @@ inline bool wholeFieldWriteFits(const VMWord* pc) {
 // A variable's quick call, its result left on the stack top: with Pushes 2,
 // push sA; push sB; move s1,m1; call [m1].name; inc m0; move s-1,s0 (in an
 // expression; as a statement, with a Remainder the argument: push sA; push
-// sB; mod n,s0; move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0), else
-// from the move on, ending either way. The object stays in m1 (mostly
-// already there: no count changes) and its pushed copy is not made. The
+// sB; mod n,s0; move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0); with
+// Pushes 1, the argument pushed on the object last computed (b[k][c]): push
+// sB; move s1,m1; ...; else from the move on, ending either way. The object
+// stays in m1 (mostly already there: no count changes) and its pushed copy
+// (Pushes 2) is not made. The
 // count of parts run (0: none, nothing changed), pc past them: where the
 // quick form refuses, or the move is left a result it reports, the loop
 // goes on from that part.
@@ -138,7 +140,7 @@ template <int Pushes, bool Remainder, bool Statement>
 bool wholeQuickCallFits(const VMWord* pc) {
   using Layout = QuickCallLayout<Pushes, Remainder, Statement>;
   constexpr int at = Layout::at, end = Layout::end;
-  if (Pushes && (pc[1] | pc[3] | pc[5] | pc[7])) return false;
+  if ((Pushes && (pc[1] | pc[3])) || (Pushes == 2 && (pc[5] | pc[7]))) return false;
   const auto* divisor = reinterpret_cast<const ExtValue*>(pc[9]);
   if (Remainder && ((pc[10] | pc[11]) || divisor->getType() != TypeInt || divisor->asInt() == 0)) return false;
   if (pc[at + 1] || pc[at + 2] != 1 || pc[at + 3] != 1 || pc[at + 5] != 1 || pc[end - 4] ||
@@ -155,7 +157,7 @@ template <int Pushes, bool Remainder, bool Statement>
 [[gnu::always_inline]] inline int wholeQuickCall(VMachine& vm, VMWord*& pc) {
   using Layout = QuickCallLayout<Pushes, Remainder, Statement>;
   constexpr int before = Layout::before, at = Layout::at, end = Layout::end;
-  if ((Pushes && (pc[4] != PUSH_CELL(PART_WORD) || pc[at] != TO_REGISTER(PART_WORD))) ||
+  if ((Pushes == 2 && pc[4] != PUSH_CELL(PART_WORD)) || (Pushes && pc[at] != TO_REGISTER(PART_WORD)) ||
       (Remainder && pc[8] != MOD_CELL(PART_WORD)) || withoutStackCount(pc[at + 4]) != CALL_ON_CELL(PART_WORD) ||
       (Statement ? pc[at + 9] != DROP_CELLS(PART_WORD) || pc[at + 12] != XMOVE_CELL(PART_WORD)
                  : pc[at + 9] != DROP_CELL(PART_WORD) || pc[at + 11] != MOVE_CELL(PART_WORD)))
@@ -163,13 +165,21 @@ template <int Pushes, bool Remainder, bool Statement>
   const auto* divisor = reinterpret_cast<const ExtValue*>(pc[9]);
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
-  // In bounds: with pushes a stack top of 12..511, sA at most s(511-top) and
-  // s(B-1) at most s(511-top); else a top below 511, the object s1 in the stack.
+  // In bounds: with two pushes a stack top of 12..511, sA at most s(511-top)
+  // and s(B-1) at most s(511-top); with one a top of 11..511, sB at most
+  // s(511-top); else a top below 511, the object s1 in the stack.
   const int64_t top = pointer->asInt();
   const uint64_t room = VMachine::STACK_SIZE - top;
   ExtValue* cells = pointer + top;
   ExtValue *object, *argument, *result;
-  if constexpr (Pushes) {
+  if constexpr (Pushes == 1) {
+    const uint64_t b = pc[2];
+    if (static_cast<uint64_t>(top - 11) >= VMachine::STACK_SIZE - 11 || b >= room) return 0;
+    object = cells;
+    argument = cells + b;
+    result = cells - 1;
+    if (!holdsNothing(*result) || !holdsNothing(*argument) || argument->isInvalid()) return 0;
+  } else if constexpr (Pushes) {
     const uint64_t a = pc[2], b = pc[6];
     if (static_cast<uint64_t>(top - 12) >= VMachine::STACK_SIZE - 12 || a >= room || b > room) return 0;
     object = cells + a;
@@ -197,12 +207,12 @@ template <int Pushes, bool Remainder, bool Statement>
   const bool called = runQuick(row, site.target, result, result);
   // The move reads its source with the message: an invalid result is left to it.
   if (called && (Statement || !result->isInvalid()) && result[1].assignUnlessLast(*result)) {
-    pointer->setInt(static_cast<int32_t>(Pushes ? top - 1 : top + 1));
+    pointer->setInt(static_cast<int32_t>(top + 1 - Pushes));
     pc += end;
     return before + 4;
   }
   // As far as the parts ran: the object's copy pushed, the call and the stack pointer's inc.
-  if constexpr (Pushes) result[1].assignUnlessLast(*object);
+  if constexpr (Pushes == 2) result[1].assignUnlessLast(*object);
   pointer->setInt(static_cast<int32_t>(top - Pushes + called));
   pc += called ? end - 5 : at + 4;
   return before + (called ? 3 : 1);
@@ -310,7 +320,7 @@ template <int Condition>
 }
 struct TestShape {
   int condition = -1;  // none: the parts are not a test after its push
-  bool field = false, rightCell = false, branchIs = false;
+  bool field = false, rightCell = false, branchIs = false, pair = false;
 };
 template <typename... Parts>
 constexpr TestShape testShape() {
@@ -320,35 +330,41 @@ constexpr TestShape testShape() {
     for (bool field : {false, true})
       for (bool rightCell : {false, true})
         for (bool branchIs : {false, true})
-          if (n == (rightCell ? 4 : 3) && words[0] == (field ? PUSHED_FIELD(PART_WORD) : PUSH_CELL(PART_WORD)) &&
-              words[1] == testSetWord(condition, rightCell) && words[n - 1] == testBranchWord(branchIs) &&
-              (!rightCell || words[2] == DROP_CELL(PART_WORD)))
-            return {condition, field, rightCell, branchIs};
+          for (bool pair : {false, true}) {
+            const VMWord* test = words + pair;  // after the left side's push (pair) the test as without
+            if (n == (rightCell ? 4 : 3) + pair && (!pair || (rightCell && !field && words[0] == PUSH_CELL(PART_WORD))) &&
+                test[0] == (field ? PUSHED_FIELD(PART_WORD) : PUSH_CELL(PART_WORD)) &&
+                test[1] == testSetWord(condition, rightCell) && words[n - 1] == testBranchWord(branchIs) &&
+                (!rightCell || test[2] == DROP_CELL(PART_WORD)))
+              return {condition, field, rightCell, branchIs, pair};
+          }
   return {};
 }
 
 // A test on ints as a whole: push sA, or a fixed object's int field pushed;
 // setif s0,c,K,s0, or setif s1,c,s0,s1; inc m0 (rightCell: against the cell
-// below); the branch on the popped result, if m[m0++],==,K,:end (branchIs) or
-// if ~=,m[m0++],:else. The cells and m0 end as the parts leave them: the
-// pushed cell holds the result (rightCell: the value, the cell below the
-// result). Null, nothing changed, wherever a part would not run so. The
+// below, which Pair pushes first: push sL; push sA; ...); the branch on the
+// popped result, if m[m0++],==,K,:end (branchIs) or if ~=,m[m0++],:else. The
+// cells and m0 end as the parts leave them: the pushed cell holds the result
+// (rightCell: the value, the cell below the result). Null, nothing changed, wherever a part would not run so. The
 // comparison c is Condition, or (ANY_CONDITION) read from its word, so that
 // the six tests of a group can share one form.
-template <bool Field, bool RightCell, bool BranchIs>
+template <bool Field, bool RightCell, bool BranchIs, bool Pair>
 struct TestLayout {
-  static constexpr int set = Field ? 7 : 4;  // the words of each instruction
+  static constexpr int set = (Field ? 7 : 4) + (Pair ? 4 : 0);  // the words of each instruction
   static constexpr int drop = set + (RightCell ? 7 : 6);
   static constexpr int branch = drop + (RightCell ? 2 : 0);
   static constexpr int end = branch + (BranchIs ? 4 : 3);
 };
-template <bool Field, bool RightCell, bool BranchIs>
+template <bool Field, bool RightCell, bool BranchIs, bool Pair>
 bool wholeTestFits(const VMWord* pc) {
-  using Layout = TestLayout<Field, RightCell, BranchIs>;
+  static_assert(!Pair || (RightCell && !Field));
+  using Layout = TestLayout<Field, RightCell, BranchIs, Pair>;
   constexpr int set = Layout::set, drop = Layout::drop, branch = Layout::branch;
   // Every register m0; the comparison's cells s0, s0 (rightCell: s1, s0, s1).
   VMWord registers = pc[Field ? 6 : 1] | pc[set + 1] | pc[branch + 1];
   if constexpr (!Field) registers |= pc[3];
+  if constexpr (Pair) registers |= pc[5] | pc[7];
   if constexpr (RightCell)
     registers |= pc[set + 3] | pc[set + 5] | pc[drop + 1] | (pc[set + 2] - 1) | pc[set + 4] | (pc[set + 6] - 1);
   else
@@ -357,15 +373,39 @@ bool wholeTestFits(const VMWord* pc) {
   if (!RightCell && reinterpret_cast<const ExtValue*>(pc[set + 3])->getType() != TypeInt) return false;
   return !BranchIs || reinterpret_cast<const ExtValue*>(pc[branch + 2])->getType() == TypeInt;
 }
-template <bool Field, int Condition, bool RightCell, bool BranchIs>
+template <bool Field, int Condition, bool RightCell, bool BranchIs, bool Pair>
 [[gnu::always_inline]] inline VMWord* wholeTest(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
-  using Layout = TestLayout<Field, RightCell, BranchIs>;
+  using Layout = TestLayout<Field, RightCell, BranchIs, Pair>;
   constexpr int set = Layout::set, drop = Layout::drop, branch = Layout::branch, end = Layout::end;
   const int condition = testCondition<Condition>(pc[set], RightCell);
-  if (condition < 0 || pc[branch] != testBranchWord(BranchIs) || (RightCell && pc[drop] != DROP_CELL(PART_WORD)))
+  if (condition < 0 || pc[branch] != testBranchWord(BranchIs) || (RightCell && pc[drop] != DROP_CELL(PART_WORD)) ||
+      (Pair && pc[4] != PUSH_CELL(PART_WORD)))
     return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
+  if constexpr (Pair) {
+    // Both pushed cells above the registers, the two sources in the stack.
+    const int64_t top = pointer->asInt();
+    if (static_cast<uint64_t>(top - 2 - REGISTER_CELLS) >= VMachine::STACK_SIZE - REGISTER_CELLS) return nullptr;
+    ExtValue* below = pointer + top - 1;
+    ExtValue* pushed = below - 1;
+    const ExtValue* left = localCell(vm, top + static_cast<int64_t>(pc[2]));
+    const ExtValue* right = pc[6] ? localCell(vm, top - 1 + static_cast<int64_t>(pc[6])) : left;  // s0: the left
+    if (!left || !right || left->getType() != TypeInt || right->getType() != TypeInt || !takesInt(*below) ||
+        !takesInt(*pushed))
+      return nullptr;
+    const int32_t x = left->asInt(), y = right->asInt();
+    const int32_t result = holdsBetween<Condition>(condition, x, y);
+    const int32_t jumpsAt = BranchIs ? reinterpret_cast<const ExtValue*>(pc[branch + 2])->asInt() : 0;
+    VMWord* next = pc + end;
+    if (result == jumpsAt) {
+      next = reinterpret_cast<VMWord*>(pc[end - 1]);
+      if (!code.contains(next)) return nullptr;
+    }
+    pushed->setInt(y);
+    below->setInt(result);
+    return next;
+  }
   const int64_t top = pointer->asInt();
   // The pushed cell above the registers; the cell below it in the stack.
   if (static_cast<uint64_t>(top - 1 - REGISTER_CELLS) >= VMachine::STACK_SIZE - REGISTER_CELLS ||
@@ -442,7 +482,7 @@ bool wholeComputedTestFits(const VMWord* pc) {
   constexpr int test = COMPUTED_TEST_AT, branch = test + 6;
   if ((pc[1] | pc[2] | pc[3] | pc[6]) || pc[4] != 1) return false;
   if constexpr (Field) {
-    return wholeTestFits<true, true, false>(pc + test);
+    return wholeTestFits<true, true, false, false>(pc + test);
   } else {
     return !(pc[test + 1] | pc[test + 2] | pc[test + 4] | pc[test + 5] | pc[branch + 1]) &&
            reinterpret_cast<const ExtValue*>(pc[test + 3])->getType() == TypeInt;
@@ -468,7 +508,7 @@ template <int Op, int Condition, bool Field>
     const int32_t before = left->asInt();
     left->setInt(value);
     pointer->setInt(static_cast<int32_t>(top + 1));
-    if (VMWord* next = wholeTest<true, Condition, true, false>(vm, pc + test, code)) return next;
+    if (VMWord* next = wholeTest<true, Condition, true, false, false>(vm, pc + test, code)) return next;
     left->setInt(before);
     pointer->setInt(static_cast<int32_t>(top));
     return nullptr;
@@ -581,7 +621,7 @@ constexpr WholeFits wholeFormFits() {
   if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE || thisCase == LOOP_DOWN_STEP_CASE)
     return wholeLoopStepFits<thisCase == DROPPED_LOOP_STEP_CASE, thisCase == LOOP_DOWN_STEP_CASE>;
   else if constexpr (test.condition >= 0)
-    return wholeTestFits<test.field, test.rightCell, test.branchIs>;
+    return wholeTestFits<test.field, test.rightCell, test.branchIs, test.pair>;
   else if constexpr (computed.condition >= 0)
     return wholeComputedTestFits<computed.field>;
   else if constexpr (thisCase == FIELD_READ_CASE)
@@ -616,10 +656,10 @@ template <bool Counted, typename First, typename... Rest>
                                                                                                        range))
       return SequenceEnd::checked;  // as for a test
   } else if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
-    static_assert(fits == wholeTestFits<test.field, test.rightCell, test.branchIs>);
+    static_assert(fits == wholeTestFits<test.field, test.rightCell, test.branchIs, test.pair>);
     constexpr int condition = Counted ? ANY_CONDITION : test.condition;  // see PURE_GROUP_CASE
-    if (ranWhole<Counted, parts, wholeTest<test.field, condition, test.rightCell, test.branchIs>>(vm, pc, budget,
-                                                                                                 range))
+    if (ranWhole<Counted, parts, wholeTest<test.field, condition, test.rightCell, test.branchIs, test.pair>>(
+            vm, pc, budget, range))
       return SequenceEnd::checked;  // m0 left where the stack pointer check passed
   } else if constexpr (constexpr ComputedTestShape test = computedTestShape<First, Rest...>(); test.condition >= 0) {
     static_assert(fits == wholeComputedTestFits<test.field>);

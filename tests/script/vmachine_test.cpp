@@ -1576,6 +1576,24 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
            "add 2,m0\nreturn";
   };
   const std::string rightSide = pushedRightSide("5"), floatRightSide = pushedRightSide("4.5");
+  // The same with both sides pushed, i < n as a for loop over a variable limit compiles it.
+  auto pushedSides = [](const char* n) {
+    return std::string("move 0,m7\npush ") + n + "\npush 0\n:_l\npush s0\npush s2\nsetif s1,<,s0,s1\ninc m0\n" +
+           "if m[m0++],==,0,:_e\nadd 1,m7\nif m7,>=,10,:_e\npush s0\ninc s1\ninc m0\njump :_l\n:_e\nadd 2,m0\nreturn";
+  };
+  const std::string bothSides = pushedSides("5"), bothSidesFloat = pushedSides("4.5");
+  // i++ and j-- as statements in a loop over i = s0 = 0..4 (at most 10 turns) with j = s1 from 10: m7 the turns less j.
+  const char* const stepStatements =
+      "move 0,m7\npush 10\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\nadd 1,m7\n"
+      "if m7,>=,10,:_e\npush s0\ninc s1\ninc m0\npush s1\ndec s2\ninc m0\njump :_l\n:_e\nsub s1,m7\nadd 2,m0\nreturn";
+  // d += i * k as compiled, for i = 0..4 (d = s1): k = 3 into m7, or k = 1.5 (m7 1 where d is 15).
+  auto productSum = [](const char* k, const char* end) {
+    return std::string("push 0\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\npush s0\npush ") + k +
+           "\nuniq s1\nmul s0,s1\ninc m0\nadd s0,s2\nmove s2,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\n" +
+           end + "\nadd 2,m0\nreturn";
+  };
+  const std::string products = productSum("3", "move s1,m7"),
+                    floatProducts = productSum("1.5", "setif s1,==,15.0,m7");
   const char* const stepPastStack =
       "move 0,m7\nmove 510,m0\n:_l\nadd 1,m7\nif m7,>=,3,:_e\npush s2\ndec s3\ninc m0\njump :_l\n:_e\nreturn";
   // s += i & 3 (or * 2), for i = 0..9, the sum left in m7.
@@ -1672,10 +1690,13 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       "add 2,m0\nreturn";
   // A compiled loop over i = s0 = 0..4 with v = s1, v.add(argument) as a statement and m7 += v[i], the get
   // first or after the add: v[i] = i % 3 is summed in m7.
-  auto vectorCalls = [](const char* start, const char* vector, const char* argument, bool getFirst) {
+  // The get may push its index alone, on v pushed before (as b[k][c] reads the row b[k]).
+  auto vectorCalls = [](const char* start, const char* vector, const char* argument, bool getFirst,
+                        bool onePush = false) {
     const std::string add = std::string("push s1\npush s1\n") + argument +
                             "\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n";
-    const std::string get = "push s1\npush s1\nmove s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
+    const std::string get = std::string(onePush ? "push s1\njump :_g\n:_g\npush s1\n" : "push s1\npush s1\n") +
+                            "move s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
     return std::string(start) + "move 0,m7\npush invalid\n" + vector + "\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\n" +
            "if m[m0++],==,0,:_e\n" + (getFirst ? get + add : add + get) + "push s0\ninc s1\ninc m0\njump :_l\n" +
            ":_e\nadd 2,m0\nreturn";
@@ -1686,12 +1707,18 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                     byZero = vectorCalls("", "call Vector.new", "mod 0,s0", false),
                     numberCalls = vectorCalls("", "move 4,s0", "mod 3,s0", false),
                     vectorAtEnd = vectorCalls("move 14,m0\n", "call Vector.new", "mod 3,s0", false),
-                    vectorPastEnd = vectorCalls("move 13,m0\n", "call Vector.new", "mod 3,s0", false);
+                    vectorPastEnd = vectorCalls("move 13,m0\n", "call Vector.new", "mod 3,s0", false),
+                    rowGets = vectorCalls("", "call Vector.new", "mod 3,s0", false, true),
+                    rowGetsPastEnd = vectorCalls("", "call Vector.new", "mod 3,s0", true, true),
+                    rowGetsOfNumbers = vectorCalls("", "move 4,s0", "mod 3,s0", false, true),
+                    rowGetsAtEnd = vectorCalls("move 14,m0\n", "call Vector.new", "mod 3,s0", false, true),
+                    rowGetsPastStack = vectorCalls("move 13,m0\n", "call Vector.new", "mod 3,s0", false, true);
   code.addObject(&VectorObject::getStaticParam());
   // The tests of a condition as compiled, each bit of m7 one that held, on an int, a float, a text and an
   // object (the arguments of :t) against 3 and T.x = 3, and on T.x against 2: after the push of the left
-  // side or of the field, against a value or the pushed field or value, for an if and for a loop. From a
-  // stack pointer of 13 their pushes reach m10, from 12 they pass the stack's end. The field (each site's
+  // side or of the field, against a value or the pushed field or value, for an if and for a loop; and
+  // both sides pushed, the argument against itself and against a 2 below it. From a
+  // stack pointer of 14 their pushes reach m10, from 13 they pass the stack's end. The field (each site's
   // cache filled at its first read) may be T.obj, read by a getter, or the float M.v of the read-only M.
   auto conditionTests = [](const char* condition, const char* start = "", const char* field = "T.x") {
     const std::string c = condition, f = field;
@@ -1701,17 +1728,19 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
              label + "\n";
     };
     return std::string(start) + "move 0,m7\nmove 3,T.x\npush 3\ncall :t\npush 2.5\ncall :t\npush \"3\"\ncall :t\n" +
-           "push T.*\ncall :t\ninc m0\nreturn\n:t\nmul 64,m7\n" +
+           "push T.*\ncall :t\ninc m0\nreturn\n:t\nmul 256,m7\n" +
            "push s0\nsetif s0," + c + ",3,s0\n" + test(false, 1) + "push s0\nsetif s0," + c + ",3,s0\n" + test(true, 2) +
            "push s0\nmove " + f + ",m[--m0]\nsetif s1," + c + ",s0,s1\ninc m0\n" + test(true, 4) +
            "push s0\npush 3\nsetif s1," + c + ",s0,s1\ninc m0\n" + test(false, 8) +
            "move " + f + ",m[--m0]\nsetif s0," + c + ",2,s0\n" + test(false, 16) +
-           "push s0\nmove " + f + ",m[--m0]\nsetif s1," + c + ",s0,s1\ninc m0\n" + test(false, 32) + "inc m0\nreturn";
+           "push s0\nmove " + f + ",m[--m0]\nsetif s1," + c + ",s0,s1\ninc m0\n" + test(false, 32) +
+           "push s0\npush s0\nsetif s1," + c + ",s0,s1\ninc m0\n" + test(true, 64) +
+           "push 2\npush s1\npush s1\nsetif s1," + c + ",s0,s1\ninc m0\n" + test(false, 128) + "inc m0\ninc m0\nreturn";
   };
   const char* const conditions[] = {"<", "<=", ">", ">=", "==", "!="};
   std::vector<std::string> tested;
   for (const char* condition : conditions) tested.push_back(conditionTests(condition));
-  const std::string atEnd = conditionTests("<", "move 13,m0\n"), pastEnd = conditionTests("<", "move 12,m0\n"),
+  const std::string atEnd = conditionTests("<", "move 14,m0\n"), pastEnd = conditionTests("<", "move 13,m0\n"),
                     getter = conditionTests("<", "", "T.obj"), readOnly = conditionTests("<", "", "M.v");
   MutableParam fields("M");
   fields.addProperty(nullptr, "v", "f");
@@ -1853,16 +1882,17 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
       {"a vector's calls past the stack's end", vectorPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
-      {"< against a value", tested[0].c_str(), setIf(OperatorLess, MODE_CONSTANT), 192902, setIf(OperatorGreater, MODE_CONSTANT), 188806},
-      {"<= against a cell", tested[1].c_str(), setIf(OperatorLessEq, MODE_OFFSET), 12513670, setIf(OperatorGreaterEq, MODE_OFFSET), 12497286},
-      {"> against a cell", tested[2].c_str(), setIf(OperatorGreater, MODE_OFFSET), 4261270, setIf(OperatorLess, MODE_OFFSET), 4277654},
-      {">= against a value", tested[3].c_str(), setIf(OperatorGreaterEq, MODE_CONSTANT), 16582038, setIf(OperatorLessEq, MODE_CONSTANT), 16586134},
-      {"== against a value", tested[4].c_str(), setIf(OperatorEqual, MODE_CONSTANT), 12321158, setIf(OperatorNotEqual, MODE_CONSTANT), 12063110},
-      {"!= against a cell", tested[5].c_str(), setIf(OperatorNotEqual, MODE_OFFSET), 4453782, setIf(OperatorEqual, MODE_OFFSET), 5485974},
-      {"tests reaching the stack's end", atEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 192902, setIf(OperatorGreater, MODE_OFFSET), 176518},
+      {"< against a value", tested[0].c_str(), setIf(OperatorLess, MODE_CONSTANT), 3081798, setIf(OperatorGreater, MODE_CONSTANT), 3016262},
+      {"<= against a cell", tested[1].c_str(), setIf(OperatorLessEq, MODE_OFFSET), 1869563462, setIf(OperatorGreaterEq, MODE_OFFSET), 1869301318},
+      {"> against a cell", tested[2].c_str(), setIf(OperatorGreater, MODE_OFFSET), -1869605290, setIf(OperatorLess, MODE_OFFSET), -1869343146},
+      {">= against a value", tested[3].c_str(), setIf(OperatorGreaterEq, MODE_CONSTANT), -3123626, setIf(OperatorLessEq, MODE_CONSTANT), -3058090},
+      {"== against a value", tested[4].c_str(), setIf(OperatorEqual, MODE_CONSTANT), 1866483270, setIf(OperatorNotEqual, MODE_CONSTANT), 1849771590},
+      {"!= against a cell", tested[5].c_str(), setIf(OperatorNotEqual, MODE_OFFSET), -1866525162, setIf(OperatorEqual, MODE_OFFSET), -1799678442},
+      {"tests reaching the stack's end", atEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 3081798,
+       setIf(OperatorGreater, MODE_OFFSET), 2819654},
       {"tests past the stack's end", pastEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 0, setIf(OperatorGreater, MODE_OFFSET), 0},
-      {"a field read by a getter", getter.c_str(), setIf(OperatorLess, MODE_OFFSET), 1110406, setIf(OperatorGreater, MODE_OFFSET), 1110406},
-      {"a field of a read-only object", readOnly.c_str(), setIf(OperatorLess, MODE_OFFSET), 45446, setIf(OperatorGreater, MODE_OFFSET), 1094022},
+      {"a field read by a getter", getter.c_str(), setIf(OperatorLess, MODE_OFFSET), 68093510, setIf(OperatorGreater, MODE_OFFSET), 68093510},
+      {"a field of a read-only object", readOnly.c_str(), setIf(OperatorLess, MODE_OFFSET), 722502, setIf(OperatorGreater, MODE_OFFSET), 67831366},
       {"a quick getter of a variable", quickGetters, plain(OP_MOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET), 30,
        plain(OP_XMOVE, MODE_MEMBER_NAME + 1, MODE_OFFSET), 30},
       {"a quick getter of a fixed object", quickGetters, plain(OP_MOVE, MODE_MEMBER_NAME, MODE_REGISTER), 30,
@@ -1908,6 +1938,28 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        setIf(OperatorGreater, MODE_OFFSET), 0},
       {"a test against a pushed float", floatRightSide.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
        setIf(OperatorGreater, MODE_OFFSET), 0},
+      {"i++ as a statement", stepStatements, plain(OP_INC, MODE_OFFSET, MODE_NONE), 0,
+       plain(OP_DEC, MODE_OFFSET, MODE_NONE), 9},
+      {"j-- as a statement", stepStatements, plain(OP_DEC, MODE_OFFSET, MODE_NONE), 0,
+       plain(OP_INC, MODE_OFFSET, MODE_NONE), -10},
+      {"d += i * k", products.c_str(), plain(OP_MUL, MODE_OFFSET, MODE_OFFSET), 30,
+       plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), -5},
+      {"d += i * k of a float", floatProducts.c_str(), plain(OP_MUL, MODE_OFFSET, MODE_OFFSET), 1,
+       plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a vector's get of an index pushed alone", rowGets.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"a get of an index pushed alone past the vector's end", rowGetsPastEnd.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a get of an index pushed alone on a number", rowGetsOfNumbers.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a get of an index pushed alone at the stack's end", rowGetsAtEnd.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"a get of an index pushed alone past the stack's end", rowGetsPastStack.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a test after the push of both sides", bothSides.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
+       setIf(OperatorGreater, MODE_OFFSET), 0},
+      {"a test of both sides pushed against a float", bothSidesFloat.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
       {"j-- of a cell past the stack's end", stepPastStack, plain(OP_DEC, MODE_OFFSET, MODE_NONE), 3,
        plain(OP_INC, MODE_OFFSET, MODE_NONE), 3},
       // Operands that the whole forms do not take: their runs are decoded as their parts.
