@@ -175,10 +175,14 @@ inline const ParamEntry* keptProcedure(const ParamInterface* describer, uint64_t
 }
 
 // A kept procedure's quick form; a Vector's get and set, the index reads and
-// writes v[i] and v[i] = x, inline as direct accesses.
+// writes v[i] and v[i] = x, inline as direct accesses, and (Statement: where
+// a call's result is dropped, as v.add(x) mostly is) its add.
+template <bool Statement = false>
 [[gnu::always_inline]] inline bool runQuick(const ParamEntry* row, void* target, ExtValue* arguments,
                                             ExtValue* result) {
   const ParamQuickProcedure quick = row->function.quick;
+  if constexpr (Statement)
+    if (quick == &VectorObject::quickAdd) return VectorObject::quickAdd(target, arguments, result);
   if (quick == &VectorObject::quickGet) return VectorObject::quickGet(target, arguments, result);
   if (quick == &VectorObject::quickSet) return VectorObject::quickSet(target, arguments, result);
   return quick(target, arguments, result);

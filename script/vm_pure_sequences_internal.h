@@ -159,6 +159,9 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   /* a call of a variable's procedure, the object pushed before its arguments: in an expression, */                   \
   /* push s2; push s1; move s1,m1; call [m1].name; inc m0; move s-1,s0; as a statement, */                            \
   /* move s1,m1; call [m1].name; add 1,m0; xmove s-1,s0, after the pushes and a remainder as the argument */      \
+  /* the result added to a variable, s += v[i]: then add s0,s2; move s2,s0; inc m0 */                              \
+  S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), ADD_CELL(Q),           \
+    MOVE_CELL(Q), DROP_CELL(Q))                                                                                       \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                     \
   /* the same on the last result, b[k][c]: push s4; move s1,m1; call [m1].name; inc m0; move s-1,s0 */               \
   S(PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                        \
@@ -197,7 +200,7 @@ struct SequencePart {
   int handler;
   VMWord word;
 };
-inline constexpr int MAX_SEQUENCE = 7;
+inline constexpr int MAX_SEQUENCE = 9;
 struct PureSequence {
   SequencePart parts[MAX_SEQUENCE];
   constexpr int length() const {
@@ -307,6 +310,10 @@ inline constexpr int CALL_RESULT_CASE = partsCase({PUSH_CELL(PART_ITEM), PUSH_CE
 inline constexpr int CALL_REMAINDER_CASE =
     partsCase({PUSH_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), MOD_CELL(PART_ITEM), TO_REGISTER(PART_ITEM),
                CALL_ON_CELL(PART_ITEM), DROP_CELLS(PART_ITEM), XMOVE_CELL(PART_ITEM)});
+inline constexpr int CALL_SUM_CASE =
+    partsCase({PUSH_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM),
+               DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM), ADD_CELL(PART_ITEM), MOVE_CELL(PART_ITEM),
+               DROP_CELL(PART_ITEM)});
 inline constexpr int CALL_PUSHED_CASE = partsCase({PUSH_CELL(PART_ITEM), TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM),
                                              DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM)});
 inline constexpr int CALL_MOVED_CASE =
@@ -314,14 +321,15 @@ inline constexpr int CALL_MOVED_CASE =
 inline constexpr int CALL_STATEMENT_CASE =
     partsCase({TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM), DROP_CELLS(PART_ITEM), XMOVE_CELL(PART_ITEM)});
 // A quick call's whole form by its sequence: the pushes before the move into
-// m1, a remainder among them, a statement's ending; no pushes count (-1) for
-// a sequence of another kind.
+// m1, a remainder among them, a statement's ending, the result's sum after
+// it; no pushes count (-1) for a sequence of another kind.
 struct QuickCallShape {
   int pushes = -1;
-  bool remainder = false, statement = false;
+  bool remainder = false, statement = false, sum = false;
 };
 constexpr QuickCallShape quickCallShape(int sequence) {
   if (sequence == CALL_RESULT_CASE) return {2, false, false};
+  if (sequence == CALL_SUM_CASE) return {2, false, false, true};
   if (sequence == CALL_REMAINDER_CASE) return {2, true, true};
   if (sequence == CALL_PUSHED_CASE) return {1, false, false};
   if (sequence == CALL_MOVED_CASE) return {0, false, false};
@@ -338,6 +346,12 @@ inline constexpr int DROPPED_LOOP_STEP_CASE = partsCase(
 #define DEC_CELL(Q) PURE_UNARY_PART(Q, H_DEC, OP_DEC, MODE_OFFSET) /* dec s1 */
 inline constexpr int LOOP_DOWN_STEP_CASE =
     partsCase({PUSH_CELL(PART_ITEM), DEC_CELL(PART_ITEM), DROP_CELL(PART_ITEM), JUMP_PART(PART_ITEM)});
+// A for loop's test, i < n of a value or a variable, where its step jumps.
+inline constexpr int LOOP_TEST_CASE = partsCase(
+    {PUSH_CELL(PART_ITEM), SET_IF(PART_ITEM, OperatorLess, MODE_CONSTANT), IF_POPPED_IS(PART_ITEM)});
+inline constexpr int PAIR_LOOP_TEST_CASE =
+    partsCase({PUSH_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), SET_IF(PART_ITEM, OperatorLess, MODE_OFFSET),
+               DROP_CELL(PART_ITEM), IF_POPPED_IS(PART_ITEM)});
 #undef PART_ITEM
 
 }  // namespace vm_step

@@ -136,7 +136,30 @@ struct QuickCallLayout {
   static constexpr int at = 4 * before;              // its word
   static constexpr int end = at + (Statement ? 17 : 16);
 };
-template <int Pushes, bool Remainder, bool Statement>
+// add s0,sK; move sK,s0; inc m0: the value on the stack top, an int, added
+// to the variable sK, also left above the stack top (s += v[i]). Null,
+// nothing changed, where a part would not run so.
+inline bool wholeResultSumFits(const VMWord* pc) {
+  const VMWord k = pc[4];
+  return !(pc[1] | pc[2] | pc[3] | pc[6] | pc[8] | pc[9] | pc[11]) && pc[7] == k && k >= 1 &&
+         k < VMachine::STACK_SIZE - REGISTER_CELLS;
+}
+[[gnu::always_inline]] inline VMWord* wholeResultSum(VMachine& vm, VMWord* pc) {
+  if (pc[0] != ADD_CELL(PART_WORD) || pc[5] != MOVE_CELL(PART_WORD) || pc[10] != DROP_CELL(PART_WORD)) return nullptr;
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  const int64_t top = pointer->asInt();
+  ExtValue* value = localCell(vm, top);
+  ExtValue* sum = localCell(vm, top + static_cast<int64_t>(pc[4]));  // in the stack: so is the top below it
+  if (!value || !sum || value->getType() != TypeInt || sum->getType() != TypeInt) return nullptr;
+  const int32_t total = wrapAdd(sum->asInt(), value->asInt());
+  sum->setInt(total);
+  value->setInt(total);
+  pointer->setInt(static_cast<int32_t>(top + 1));
+  return pc + 12;
+}
+
+template <int Pushes, bool Remainder, bool Statement, bool Sum = false>
 bool wholeQuickCallFits(const VMWord* pc) {
   using Layout = QuickCallLayout<Pushes, Remainder, Statement>;
   constexpr int at = Layout::at, end = Layout::end;
@@ -150,7 +173,7 @@ bool wholeQuickCallFits(const VMWord* pc) {
     const auto* one = reinterpret_cast<const ExtValue*>(pc[at + 10]);
     return !pc[at + 11] && one->getType() == TypeInt && one->asInt() == 1;
   } else {
-    return !pc[at + 10];
+    return !pc[at + 10] && (!Sum || wholeResultSumFits(pc + end));
   }
 }
 template <int Pushes, bool Remainder, bool Statement>
@@ -178,7 +201,10 @@ template <int Pushes, bool Remainder, bool Statement>
     object = cells;
     argument = cells + b;
     result = cells - 1;
-    if (!holdsNothing(*result) || !holdsNothing(*argument) || argument->isInvalid()) return 0;
+    // The pushed cell mostly still holds a copy of the object, the result of the read before.
+    if (object->getType() != TypeObject || result->getType() == TypeString ||
+        !dropsNoLastReference(*result, object) || !holdsNothing(*argument) || argument->isInvalid())
+      return 0;
   } else if constexpr (Pushes) {
     const uint64_t a = pc[2], b = pc[6];
     if (static_cast<uint64_t>(top - 12) >= VMachine::STACK_SIZE - 12 || a >= room || b > room) return 0;
@@ -204,7 +230,7 @@ template <int Pushes, bool Remainder, bool Statement>
     result->setInt(wrapRemainder(argument->asInt(), divisor->asInt()));
   else if constexpr (Pushes)
     result->assignUnlessLast(*argument);
-  const bool called = runQuick(row, site.target, result, result);
+  const bool called = runQuick<Statement>(row, site.target, result, result);
   // The move reads its source with the message: an invalid result is left to it.
   if (called && (Statement || !result->isInvalid()) && result[1].assignUnlessLast(*result)) {
     pointer->setInt(static_cast<int32_t>(top + 1 - Pushes));
@@ -610,6 +636,20 @@ template <bool Counted, int64_t Parts, auto Whole>
   return true;
 }
 
+// After a loop's step, the loop's test where it jumps (slot: that word's
+// entry) as decoded, when it is a for loop's: the dispatch saved at every turn.
+template <bool Counted>
+[[gnu::always_inline]] inline void runLoopTest(VMachine& vm, VMWord*& pc, int64_t& budget,
+                                               const std::atomic<uint64_t>& slot, const VMachine::CodeRange& range) {
+  const uint64_t entry = slot.load(std::memory_order_relaxed);
+  if (*pc != static_cast<int32_t>(entry)) return;
+  const int sequence = DecodedInstruction::inlineCase(entry);
+  if (sequence == LOOP_TEST_CASE)
+    ranWhole<Counted, 3, wholeTest<false, OperatorLess, false, true, false>>(vm, pc, budget, range);
+  else if (sequence == PAIR_LOOP_TEST_CASE)
+    ranWhole<Counted, 5, wholeTest<false, OperatorLess, true, true, true>>(vm, pc, budget, range);
+}
+
 // The operands a sequence's whole form takes as given, checked as it is
 // decoded (null: a sequence without one); runSequence runs the same form.
 using WholeFits = bool (*)(const VMWord*);
@@ -629,7 +669,7 @@ constexpr WholeFits wholeFormFits() {
   else if constexpr (thisCase == FIELD_WRITE_CASE)
     return wholeFieldWriteFits;
   else if constexpr (constexpr QuickCallShape call = quickCallShape(thisCase); call.pushes >= 0)
-    return wholeQuickCallFits<call.pushes, call.remainder, call.statement>;
+    return wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>;
   else if constexpr (thisCase == FETCHED_MEMBER_CASE)
     return wholeFetchedMemberFits;
   else
@@ -651,10 +691,13 @@ template <bool Counted, typename First, typename... Rest>
   constexpr WholeFits fits = wholeFormFits<First, Rest...>();
   if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE || thisCase == LOOP_DOWN_STEP_CASE) {
     static_assert(fits == wholeLoopStepFits<thisCase == DROPPED_LOOP_STEP_CASE, thisCase == LOOP_DOWN_STEP_CASE>);
+    const VMWord* step = pc;
     if (ranWhole<Counted, parts,
                  wholeLoopStep<thisCase == DROPPED_LOOP_STEP_CASE, thisCase == LOOP_DOWN_STEP_CASE>>(vm, pc, budget,
-                                                                                                       range))
-      return SequenceEnd::checked;  // as for a test
+                                                                                                       range)) {
+      runLoopTest<Counted>(vm, pc, budget, (&slot)[pc - step], range);  // entries lie as the words do
+      return SequenceEnd::checked;                                      // as for a test
+    }
   } else if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
     static_assert(fits == wholeTestFits<test.field, test.rightCell, test.branchIs, test.pair>);
     constexpr int condition = Counted ? ANY_CONDITION : test.condition;  // see PURE_GROUP_CASE
@@ -671,9 +714,16 @@ template <bool Counted, typename First, typename... Rest>
     if (ranWhole<Counted, parts, thisCase == FIELD_READ_CASE ? wholeFieldRead : wholeFieldWrite>(vm, pc, budget, range))
       return SequenceEnd::checked;  // the stack pointer left well inside the stack
   } else if constexpr (constexpr QuickCallShape call = quickCallShape(thisCase); call.pushes >= 0) {
-    static_assert(fits == wholeQuickCallFits<call.pushes, call.remainder, call.statement>);
+    static_assert(fits == wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
-      if (const int ran = wholeQuickCall<call.pushes, call.remainder, call.statement>(vm, pc)) {
+      if (int ran = wholeQuickCall<call.pushes, call.remainder, call.statement>(vm, pc)) {
+        // The sum after the call where the call ran whole; else its parts run as dispatched.
+        if constexpr (call.sum) {
+          if (VMWord* next = ran == call.pushes + 4 ? wholeResultSum(vm, pc) : nullptr) {
+            pc = next;
+            ran += 3;
+          }
+        }
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;  // as for a field read
       }

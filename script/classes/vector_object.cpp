@@ -33,13 +33,6 @@ void p_insert(void* object, ExtValue* arguments, ExtValue*) {
   self(object)->setOrInsert(arguments[1].getInt(), arguments[0], true);
 }
 void p_add(void* object, ExtValue* arguments, ExtValue* result) { result->setInt(self(object)->add(arguments[0])); }
-// Growing may log: left to p_add.
-bool quick_add(void* object, ExtValue* arguments, ExtValue* result) {
-  int index = self(object)->addInRoom(arguments[0]);
-  if (index < 0) return false;
-  result->setInt(index);
-  return true;
-}
 void p_find(void* object, ExtValue* arguments, ExtValue* result) { result->setInt(self(object)->find(arguments[0])); }
 void get_avg(void* object, ExtValue* result) { *result = self(object)->average(); }
 void get_stdev(void* object, ExtValue* result) { *result = self(object)->standardDeviation(); }
@@ -85,7 +78,7 @@ constexpr ParamEntry vectorTable[] = {
      "object[position]=value can be always used instead of object.set(position,value)"},
     {"insert", 0, PARAM_INSTANCEMEMBER, "Insert value at position", "p(d position,x value)", 0, p_insert, nullptr,
      nullptr},
-    {"add", 0, PARAM_INSTANCEMEMBER, "Append at the end", "p(x value)", 0, {p_add, quick_add}, nullptr,
+    {"add", 0, PARAM_INSTANCEMEMBER, "Append at the end", "p(x value)", 0, {p_add, VectorObject::quickAdd}, nullptr,
      nullptr},
     {"find", 0, PARAM_READONLY | PARAM_INSTANCEMEMBER, "Find", "p d(x value)", 0, p_find, nullptr,
      "returns the element index or -1 if not found"},

@@ -61,6 +61,13 @@ class VectorObject : public DestrBase {
     *result = *value;
     return true;
   }
+  // Growing may log: left to the add procedure.
+  static bool quickAdd(void* object, ExtValue* arguments, ExtValue* result) {
+    const int index = of(object)->addInRoom(arguments[0]);
+    if (index < 0) return false;
+    result->setInt(index);
+    return true;
+  }
   static bool quickSet(void* object, ExtValue* arguments, ExtValue*) {
     if (arguments[1].getType() != TypeInt) return false;
     VectorObject* vector = of(object);

@@ -1690,12 +1690,15 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       "add 2,m0\nreturn";
   // A compiled loop over i = s0 = 0..4 with v = s1, v.add(argument) as a statement and m7 += v[i], the get
   // first or after the add: v[i] = i % 3 is summed in m7.
-  // The get may push its index alone, on v pushed before (as b[k][c] reads the row b[k]).
+  // The get may push its index alone, on v pushed before (as b[k][c] reads the row b[k]), where the
+  // cell it pushes into may still hold v.
+  const char* const onePush = "push s1\njump :_g\n:_g\npush s1\n";
+  const char* const onePushOverV = "push s1\npush s0\ninc m0\npush s1\n";
   auto vectorCalls = [](const char* start, const char* vector, const char* argument, bool getFirst,
-                        bool onePush = false) {
+                        const char* getPushes = "push s1\npush s1\n") {
     const std::string add = std::string("push s1\npush s1\n") + argument +
                             "\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n";
-    const std::string get = std::string(onePush ? "push s1\njump :_g\n:_g\npush s1\n" : "push s1\npush s1\n") +
+    const std::string get = std::string(getPushes) +
                             "move s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
     return std::string(start) + "move 0,m7\npush invalid\n" + vector + "\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\n" +
            "if m[m0++],==,0,:_e\n" + (getFirst ? get + add : add + get) + "push s0\ninc s1\ninc m0\njump :_l\n" +
@@ -1708,11 +1711,24 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                     numberCalls = vectorCalls("", "move 4,s0", "mod 3,s0", false),
                     vectorAtEnd = vectorCalls("move 14,m0\n", "call Vector.new", "mod 3,s0", false),
                     vectorPastEnd = vectorCalls("move 13,m0\n", "call Vector.new", "mod 3,s0", false),
-                    rowGets = vectorCalls("", "call Vector.new", "mod 3,s0", false, true),
-                    rowGetsPastEnd = vectorCalls("", "call Vector.new", "mod 3,s0", true, true),
-                    rowGetsOfNumbers = vectorCalls("", "move 4,s0", "mod 3,s0", false, true),
-                    rowGetsAtEnd = vectorCalls("move 14,m0\n", "call Vector.new", "mod 3,s0", false, true),
-                    rowGetsPastStack = vectorCalls("move 13,m0\n", "call Vector.new", "mod 3,s0", false, true);
+                    rowGets = vectorCalls("", "call Vector.new", "mod 3,s0", false, onePush),
+                    rowGetsOverV = vectorCalls("", "call Vector.new", "mod 3,s0", false, onePushOverV),
+                    rowGetsPastEnd = vectorCalls("", "call Vector.new", "mod 3,s0", true, onePush),
+                    rowGetsOfNumbers = vectorCalls("", "move 4,s0", "mod 3,s0", false, onePush),
+                    rowGetsAtEnd = vectorCalls("move 14,m0\n", "call Vector.new", "mod 3,s0", false, onePush),
+                    rowGetsPastStack = vectorCalls("move 13,m0\n", "call Vector.new", "mod 3,s0", false, onePush);
+  // The same loop adding v[i] to a variable s = s2 from 0 (or start), s += v[i] as compiled: the sum into m7, or
+  // (end) a test of it.
+  auto vectorSum = [](const char* argument, const char* end = "move s2,m7", const char* start = "0") {
+    return std::string("move 0,m7\npush ") + start + "\npush invalid\ncall Vector.new\npush 0\n:_l\npush s0\n" +
+           "setif s0,<,5,s0\n" +
+           "if m[m0++],==,0,:_e\npush s1\npush s1\n" + argument +
+           "\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s1\npush s1\nmove s1,m1\n" +
+           "call [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,s3\nmove s3,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n" +
+           ":_e\n" + end + "\nadd 3,m0\nreturn";
+  };
+  const std::string vectorSums = vectorSum("mod 3,s0"), floatSums = vectorSum("move 1.5,s0", "setif s2,==,7.5,m7"),
+                    textSums = vectorSum("move \"x\",s0", "setif s2,==,\"xxxxx\",m7", "\"\"");
   code.addObject(&VectorObject::getStaticParam());
   // The tests of a condition as compiled, each bit of m7 one that held, on an int, a float, a text and an
   // object (the arguments of :t) against 3 and T.x = 3, and on T.x against 2: after the push of the left
@@ -1868,6 +1884,12 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4},
       {"a vector's add with its result's drop changed", vectorLoop.c_str(),
        plain(OP_ADD, MODE_CONSTANT, MODE_REGISTER), 4, plain(OP_SUB, MODE_CONSTANT, MODE_REGISTER), 4},
+      {"s += v[i]", vectorSums.c_str(), plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), -4},
+      {"s += v[i] of floats", floatSums.c_str(), plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 1,
+       plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 0},
+      {"s += v[i] of texts", textSums.c_str(), plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 1,
+       plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 0},
       {"a vector's get past its end", outOfRange.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"a vector's add of a remainder changed", vectorLoop.c_str(), plain(OP_MOD, MODE_CONSTANT, MODE_OFFSET), 4,
@@ -1948,6 +1970,8 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_ADD, MODE_OFFSET, MODE_OFFSET), 0},
       {"a vector's get of an index pushed alone", rowGets.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"a get of an index pushed over a copy of the vector", rowGetsOverV.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
       {"a get of an index pushed alone past the vector's end", rowGetsPastEnd.c_str(),
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"a get of an index pushed alone on a number", rowGetsOfNumbers.c_str(),
