@@ -354,8 +354,24 @@ void GUIControl::drawBackground() {
   if (!clearViewportIfCovered(gl, size.x, size.y, color)) gl.drawArrays(GL_TRIANGLE_FAN, 0, 4);
 }
 
+bool GUIControl::hidesParent() const {
+  if (!visible || !parent || animation || alpha < 1 || !transform.isTranslation()) return false;
+  const Rectf r = getRect();
+  if (r.x > 0 || r.y > 0 || r.x + r.width < parent->size.x || r.y + r.height < parent->size.y) return false;
+  if ((color & kOpaqueAlpha) == kOpaqueAlpha) return true;
+  for (auto c = children.rbegin(); c != children.rend(); ++c)
+    if ((*c)->hidesParent()) return true;
+  return false;
+}
+
 void GUIControl::drawChildren() {
-  for (drawIndex = 0; drawIndex < int(children.size()); drawIndex++) {
+  // Only the top's area holds all that its children draw (below it an earlier child may reach
+  // beyond its parent), so only there does a child that hides the area hide the children before it.
+  int first = 0;
+  if (!parent)
+    for (int i = int(children.size()) - 1; i > 0 && first == 0; i--)
+      if (children[size_t(i)]->hidesParent()) first = i;
+  for (drawIndex = first; drawIndex < int(children.size()); drawIndex++) {
     GUIControl* child = children[size_t(drawIndex)];
     if (child->visible) drawChild(child);
   }

@@ -136,7 +136,11 @@ class GUIControl : public RefCount, public GUIControlGeometry, public GUIKeyHand
   // Lays out when the parent is laid out already; false when it had to wait.
   bool layoutIfParentDone();
   void drawBackground();
+  // At the top of a tree drawing starts at the last child that hides it all (hidesParent).
   void drawChildren();
+  // Shown, not animating, placed without a turn over all of its parent, and opaque there: by its own
+  // background or through a child that hides it in turn. Nothing its parent drew before it shows then.
+  bool hidesParent() const;
   // Steps the child's animation, lays it out when needed, draws it under its transform.
   void drawChild(GUIControl* child);
   // No hidden or clipping ancestor hides it and it meets the root's screen.

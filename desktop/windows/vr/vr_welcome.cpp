@@ -27,7 +27,8 @@ VRWelcome::VRWelcome(int options, bool cancellable, const GUICallbackRef& owner,
     : options(options), owner(owner), vr(gameInput), backdrop(new Background), doc(new GUIDocView) {
   addChild(backdrop);
   backdrop->decref();
-  color = 0xee000000;  // the view behind stays hidden until "Continue"
+  // Opaque: the screens behind stay hidden until "Continue", and are not drawn at all meanwhile.
+  color = 0xff000000;
   addChild(doc);
   doc->decref();
   proceed = addButton("Continue", CONTINUE);

@@ -33,7 +33,7 @@ void VRWelcome::Background::animate(float t) {
 }
 
 bool VRWelcome::Background::findTiles() {
-  if (!tiles.empty()) return true;
+  if (!unitTriangles.empty()) return true;
   GUITextureRef& picture = outlines[0]->texture;
   if (!isTextureReady(picture)) return false;
   GLCTarget& gl = GLCTarget::instance();
@@ -44,10 +44,11 @@ bool VRWelcome::Background::findTiles() {
   if (w <= 0 || h <= 0) return false;
   std::vector<uint8_t> texels(size_t(w) * size_t(h) * 4);
   glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-  tiles = panelTiles(texels.data(), w, h, TILE_TEXELS);
-  textureWidth = float(w);
-  textureHeight = float(h);
-  return !tiles.empty();
+  // Placed over the unit square the tiles' corners are their texture coordinates.
+  std::vector<float> texCoords;
+  appendTileTriangles(panelTiles(texels.data(), w, h, TILE_TEXELS), float(w), float(h), {0, 0, 1, 1}, unitTriangles,
+                      texCoords);
+  return !unitTriangles.empty();
 }
 
 void VRWelcome::Background::drawTiles() {
@@ -58,18 +59,19 @@ void VRWelcome::Background::drawTiles() {
   gl.disableClientState(GL_COLOR_ARRAY);
   gl.enableClientState(GL_VERTEX_ARRAY);
   gl.enableClientState(GL_TEXTURE_COORD_ARRAY);
-  std::vector<float> positions, texCoords;
+  gl.vertexPointer(2, GL_FLOAT, 0, unitTriangles.data());
+  gl.texCoordPointer(2, GL_FLOAT, 0, unitTriangles.data());
+  const Matrix4 found = gl.currentMatrix();
   for (const GUIImage* image : outlines) {
     const uint32_t c = image->color2;
     if (!image->visible || (c >> 24) == 0) continue;
-    // Mapped as the stretched picture is: texel row 0 at the image's top.
-    positions.clear();
-    texCoords.clear();
-    appendTileTriangles(tiles, textureWidth, textureHeight, image->getRect(), positions, texCoords);
+    // The unit square stretched over the image, texel row 0 at its top, as the stretched picture is.
+    const Rectf r = image->getRect();
+    gl.translatef(r.x, r.y, 0);
+    gl.scalef(r.width, r.height, 1);
     gl.color4ub(GLubyte(c >> 16), GLubyte(c >> 8), GLubyte(c), GLubyte(c >> 24));
-    gl.vertexPointer(2, GL_FLOAT, 0, positions.data());
-    gl.texCoordPointer(2, GL_FLOAT, 0, texCoords.data());
-    gl.drawArrays(GL_TRIANGLES, 0, GLsizei(positions.size() / 2));
+    gl.drawArrays(GL_TRIANGLES, 0, GLsizei(unitTriangles.size() / 2));
+    gl.loadMatrix(found);
   }
   gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
   gl.color4f(1, 1, 1, 1);

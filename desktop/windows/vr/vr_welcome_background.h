@@ -5,7 +5,6 @@
 // which leaves most of the fill of seven screen-sized images out.
 #pragma once
 
-#include "desktop/base/float_vectors.h"
 #include "desktop/gui/controls/gui_image.h"
 #include "desktop/gui/core/gui_control.h"
 #include "desktop/windows/vr/vr_welcome.h"
@@ -27,9 +26,9 @@ class VRWelcome::Background : public GUIControl {
  private:
   // The picture's tiles, read from its texture once it is loaded; false while there are none.
   bool findTiles();
+  // Each outline through its own matrix over the same triangles: nothing is built per frame.
   void drawTiles();
 
-  GUIImage* outlines[OUTLINES];  // the tree holds them; without a texture they draw themselves
-  std::vector<Rectf> tiles;      // in texels of the picture, rows as stored
-  float textureWidth = 0, textureHeight = 0;
+  GUIImage* outlines[OUTLINES];       // the tree holds them; without a texture they draw themselves
+  std::vector<float> unitTriangles;  // the tiles' triangles over the unit square, x and y per corner
 };

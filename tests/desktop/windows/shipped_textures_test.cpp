@@ -13,9 +13,13 @@
 #include "desktop/render/texture/texture_loader.h"
 #include "desktop/windows/vr/gl_display_vr_link.h"
 #include "desktop/windows/vr/panel_tiles.h"
+#include "desktop/render/gl/glc_target.h"
+#include "desktop/windows/vr/vr_app_gui.h"
+#include "desktop/windows/vr/vr_mode_switch.h"
 #include "desktop/windows/vr/vr_welcome_background.h"
 #include "sim/simulator/simulator.h"
 #include "tests/desktop/app/running_app.h"
+#include "tests/desktop/render/gl_window_environment.h"
 #include "tests/desktop/windows/shipped_resources.h"
 #include "foundation/files/stdio_file_system.h"
 #include "foundation/files/virt_file.h"
@@ -24,6 +28,7 @@
 #include "tests/test_support.h"
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -91,6 +96,51 @@ TEST_F(ShippedTextures, StartMenuFocusAndVRModeFindEveryPicture) {
   display->setMode(1);
   frames(3);
   EXPECT_EQ(missingTextures(log), "") << "VR mode";
+}
+
+// The welcome's outlines drawn on their tiles give the window the pixels the
+// whole stretched pictures give.
+TEST_F(ShippedTextures, TheWelcomeOutlinesOnTheirTilesLookAsTheWholePictures) {
+  copyShippedResources(ZYLO_DATA_DIR, dir.path() + "/res");
+  ASSERT_TRUE(app.start(dir.path(), glwindow::kWidth, glwindow::kHeight, installVRMode));
+  auto* display = dynamic_cast<GLDisplay*>(appSimulator()->runningInterface);
+  ASSERT_NE(display, nullptr);
+  display->setMode(1);
+  frames(3);
+  ASSERT_TRUE(vrAppGUI() && vrAppGUI()->welcome());
+  VRWelcome::Background& outlines = *vrAppGUI()->welcome()->background();
+  // Textures load a few a frame.
+  for (int i = 0; i < 200 && !isTextureReady(outlines.outline(0)->texture); i++) frames(1);
+  ASSERT_TRUE(isTextureReady(outlines.outline(0)->texture));
+  const auto drawn = [&](const std::function<void()>& draw) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw();
+    std::vector<unsigned char> rgba(size_t(glwindow::kWidth * glwindow::kHeight * 4));
+    glReadPixels(0, 0, glwindow::kWidth, glwindow::kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+  };
+  const std::vector<unsigned char> tiled = drawn([&] { outlines.draw(); });
+  // The same time again, each picture whole, added as the tiles are.
+  const std::vector<unsigned char> whole = drawn([&] {
+    GLCTarget& gl = GLCTarget::instance();
+    gl.blendFunc(GL_SRC_ALPHA, GL_ONE);
+    for (int k = 0; k < VRWelcome::Background::OUTLINES; k++) {
+      GUIImage* image = outlines.outline(k);
+      const Matrix4 found = gl.currentMatrix();
+      gl.translatef(image->getRect().x, image->getRect().y, 0);
+      image->draw();
+      gl.loadMatrix(found);
+    }
+    gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  });
+  int lit = 0, apart = 0;
+  for (size_t i = 0; i < tiled.size(); i += 4) {
+    lit += whole[i] > 8;
+    apart += std::abs(int(tiled[i]) - int(whole[i])) > 2;
+  }
+  EXPECT_GT(lit, glwindow::kWidth) << "outlines on the window";
+  EXPECT_EQ(apart, 0);
 }
 
 // Pictures of controls the running application reaches only with a shop, a

@@ -8,6 +8,8 @@
 #include "tests/desktop/gui/gui_window_drawing.h"
 #include "tests/desktop/render/gl_window_environment.h"
 #include "tests/desktop/render/shaded_fragments.h"
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -70,6 +72,72 @@ TEST_F(Drawing, AnOpaqueBackgroundOverTheWholeWindowIsClearedNotShaded) {
   EXPECT_EQ(colourAt(12, 12), 0x00ff00u);
   if (shaded < 0) GTEST_SKIP() << "the driver does not count shaded fragments";
   EXPECT_LE(shaded, 2 * 16 * 16) << "the child's square, not the whole window";
+}
+
+// At the top of the tree a later child that hides all of it leaves the children before it undrawn;
+// below the top an earlier child may reach beyond its parent, so it is drawn however its parent is hidden.
+TEST_F(Drawing, OnlyAtTheRootAChildHidingItAllLeavesTheChildrenBeforeItUndrawn) {
+  struct Case {
+    const char* note;
+    uint32_t coverColour;
+    std::function<void(Recorder& cover, Recorder& inside)> change;
+    bool underDrawn;
+  };
+  const Case cases[] = {
+      {"opaque over all of the root", 0xff00ff00, {}, false},
+      {"translucent", 0xee00ff00, {}, true},
+      {"a pixel short of the right edge", 0xff00ff00, [](Recorder& c, Recorder&) { c.setSize(kWidth - 1, kHeight); },
+       true},
+      {"a pixel short of the top", 0xff00ff00, [](Recorder& c, Recorder&) { c.setRect(0, 1, kWidth, kHeight); }, true},
+      {"fading", 0xff00ff00, [](Recorder& c, Recorder&) { c.alpha = 0.5f; }, true},
+      {"animating", 0xff00ff00,
+       [](Recorder& c, Recorder&) {
+         c.animSaveStart();
+         c.color2 = 0;
+         c.animSaveEnd();
+         c.animStart(nullptr, 1000);
+       },
+       true},
+      {"turned", 0xff00ff00,
+       [](Recorder& c, Recorder&) {
+         Transform2D t = Transform2D::rotation(0.01f);
+         t.scale(2, 2);
+         c.setGeometry(t);
+       },
+       true},
+      {"hidden", 0xff00ff00, [](Recorder& c, Recorder&) { c.setVisible(false); }, true},
+      {"without a colour, through its last child opaque over all of it", 0,
+       [](Recorder&, Recorder& inside) { inside.setRect(0, 0, kWidth, kHeight); }, false},
+      {"without a colour, its opaque child short of its bottom", 0,
+       [](Recorder&, Recorder& inside) { inside.setRect(0, 0, kWidth, kHeight - 1); }, true},
+  };
+  for (const Case& k : cases) {
+    coloured(root, "under", 0, 0, kWidth, kHeight, 0xffff0000);
+    Recorder* cover = coloured(root, "cover", 0, 0, kWidth, kHeight, k.coverColour);
+    Recorder* inside = coloured(cover, "inside", 0, 0, 8, 8, 0xff00ff00);
+    coloured(root, "over", 0, 0, 4, 4, 0xff0000ff);
+    if (k.change) k.change(*cover, *inside);
+    take();
+    root->draw();
+    const Journal drawn = take();
+    const bool under = std::find(drawn.begin(), drawn.end(), "under.draw") != drawn.end();
+    EXPECT_EQ(under, k.underDrawn) << k.note;
+    EXPECT_EQ(drawn.back(), "over.draw") << k.note;
+    if (!k.underDrawn) {
+      EXPECT_EQ(colourAt(kWidth / 2, kHeight / 2), 0x00ff00u) << k.note;
+    }
+    cover->stopAnimation(false);
+    root->removeAllChildren();
+  }
+  Recorder* container = add(root, "container", 8, 8, 16, 16);
+  coloured(container, "reaching", -8, -8, 32, 32, 0xffff0000);
+  coloured(container, "cover", 0, 0, 16, 16, 0xff00ff00);
+  take();
+  glClear(GL_COLOR_BUFFER_BIT);
+  root->draw();
+  EXPECT_EQ(take(), (Journal{"container.draw", "reaching.draw", "cover.draw"}));
+  EXPECT_EQ(colourAt(2, 2), 0xff0000u) << "what reaches beyond the container";
+  EXPECT_EQ(colourAt(16, 16), 0x00ff00u);
 }
 
 TEST_F(Drawing, RemovalsDuringDrawingKeepTheLoopOnTheRightSibling) {

@@ -38,6 +38,7 @@
 #include "sim/simulator/simulator.h"
 #include "tests/desktop/app/running_app.h"
 #include "tests/desktop/gui/tap_control.h"
+#include "tests/desktop/render/shaded_fragments.h"
 #include "tests/foundation/temp_dir.h"
 #include "tests/test_support.h"
 #include <chrono>
@@ -85,7 +86,11 @@ class Probe : public GUIControl {
     keys.push_back(k);
     return true;
   }
-  int touches = 0, ended = 0;
+  void draw() override {
+    draws++;
+    GUIControl::draw();
+  }
+  int touches = 0, ended = 0, draws = 0;
   std::vector<int> keys;
 };
 
@@ -161,6 +166,33 @@ TEST_F(VRInApp, ModeOneWelcomesThenContinueAndLeavingSetTheBackground) {
   EXPECT_EQ(display->getMode(), 0);
   EXPECT_EQ(background(), GLDisplayVRLink::BACKGROUND_NORMAL);
   EXPECT_EQ(app->getParent(), nullptr);
+}
+
+// The welcome hides the whole screen: what lies under it costs no drawing until it fades.
+TEST_F(VRInApp, TheScreenUnderTheWelcomeIsNotDrawnUntilItFades) {
+  Probe* probe = addProbe();
+  display->setMode(1);
+  frames(2);
+  VRWelcome* welcome = vrAppGUI() ? vrAppGUI()->welcome() : nullptr;
+  ASSERT_NE(welcome, nullptr);
+  probe->draws = 0;
+  const long long frame = shadedFragments([&] { frames(1); });
+  EXPECT_EQ(probe->draws, 0) << "the application's screen under the welcome";
+  const long long own = shadedFragments([&] { welcome->draw(); });
+  if (frame >= 0) {
+    EXPECT_LE(frame, own) << "the frame shades the welcome's outlines, message and buttons, nothing else";
+  }
+  tapControl(welcome->cancelButton());
+  frames(1);
+  ASSERT_TRUE(welcome->isAnimating());
+  frames(1);
+  EXPECT_GT(probe->draws, 0) << "while the welcome fades";
+  setAppTime(appTime() + 1);
+  frames(2);
+  EXPECT_EQ(vrAppGUI()->welcome(), nullptr);
+  probe->draws = 0;
+  frames(1);
+  EXPECT_EQ(probe->draws, 1);
 }
 
 TEST_F(VRInApp, EnteringScalesTheRigAndHangsTheWorldUnderTheLevelHead) {
