@@ -10,6 +10,7 @@
 #include "script/vm_member_cache_internal.h"
 #include "script/vm_pure_handlers_internal.h"
 #include "script/vm_pure_sequences_internal.h"
+#include "script/vm_whole_copies_internal.h"
 #include "script/vmachine.h"
 #include <atomic>
 #include <type_traits>
@@ -592,6 +593,10 @@ constexpr WholeFits wholeFormFits() {
     return wholeQuickCallFits<call.pushes, call.remainder, call.statement>;
   else if constexpr (thisCase == FETCHED_MEMBER_CASE)
     return wholeFetchedMemberFits;
+  else if constexpr (thisCase == PUSH_PAIR_CASE)
+    return wholePushPairFits;
+  else if constexpr (thisCase == INDEX_WRITE_CASE)
+    return wholeIndexWriteFits;
   else
     return nullptr;
 }
@@ -642,6 +647,19 @@ template <bool Counted, typename First, typename... Rest>
     static_assert(fits == wholeFetchedMemberFits);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       if (const int ran = wholeFetchedMember(vm, pc)) {
+        if constexpr (Counted) budget -= ran;
+        return SequenceEnd::checked;  // as for a quick call
+      }
+    }
+  } else if constexpr (thisCase == PUSH_PAIR_CASE || thisCase == INDEX_WRITE_CASE) {
+    static_assert(fits == (thisCase == PUSH_PAIR_CASE ? wholePushPairFits : wholeIndexWriteFits));
+    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
+      int ran;
+      if constexpr (thisCase == PUSH_PAIR_CASE)
+        ran = wholePushPair(vm, pc, range);
+      else
+        ran = wholeIndexWrite(vm, pc);
+      if (ran) {
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;  // as for a quick call
       }
