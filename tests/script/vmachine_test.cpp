@@ -1746,8 +1746,8 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   code.addObject(&DictionaryObject::getStaticParam());
   // A compiled loop over i = s0 = 0..4 with o = s1 made by OBJECT: o.add(i % 3) (FILL), then o[i] = i + 10 as
   // a statement, the object, index and value pushed (INDEX and VALUE change the pushed index and value, after
-  // BEFORE), and m7 += o[i] (READ): 60 in m7. From a stack pointer of 17 the write's pushes reach m10, from
-  // 16 they pass the stack's end.
+  // BEFORE), and m7 += o[i] (READ): 60 in m7. The loop may run again from another stack pointer (START), the
+  // write's site then known: from 17 its pushes reach m10, from 16 they pass the stack's end.
   const std::string fill = "push s1\npush s1\nmod 3,s0\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n";
   const std::string readBack =
       "push s1\npush s1\nmove s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
@@ -1760,10 +1760,11 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
     w.fill = fill;
     w.read = readBack;
     change(w);
-    return w.start + "move 0,m7\npush invalid\n" + w.object + "\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\n" +
-           "if m[m0++],==,0,:_e\n" + w.fill + w.before + "push s1\npush s1\n" + w.index + "push s2\n" + w.value +
-           "move s2,m1\npush s1\npush s1\ncall [m1].\"set\"\nadd 4,m0\nmove s-2,s0\ninc m0\n" + w.read +
-           "push s0\ninc s1\ninc m0\njump :_l\n:_e\nadd 2,m0\nreturn";
+    const std::string again = w.start.empty() ? "" : "inc m8\nif m8,>=,2,:_d\n" + w.start + "jump :_o\n:_d\n";
+    return "move 0,m8\n:_o\nmove 0,m7\npush invalid\n" + std::string(w.object) + "\npush 0\n:_l\npush s0\n" +
+           "setif s0,<,5,s0\nif m[m0++],==,0,:_e\n" + w.fill + w.before + "push s1\npush s1\n" + w.index + "push s2\n" +
+           w.value + "move s2,m1\npush s1\npush s1\ncall [m1].\"set\"\nadd 4,m0\nmove s-2,s0\ninc m0\n" + w.read +
+           "push s0\ninc s1\ninc m0\njump :_l\n:_e\nadd 2,m0\n" + again + "return";
   };
   // A new vector's only reference left in m1, or in the cell the write pushes its index or value to.
   const std::string lastInM1 = "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n";
@@ -1797,22 +1798,24 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                       w.object = "call Dictionary.new", w.fill = "", w.index = "move \"k\",s0\n";
                       w.read = "push s1\npush \"k\"\nmove s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
                     });
-  // Two pushes of any cells, push s1; push s2, of an object and a text, the text dropped by the statement
-  // after them, an invalid value, or the only reference to a vector where one of them pushes; from a stack
-  // pointer of 12 the pushes reach m10, from 11 they pass the stack's end.
-  auto pushPair = [](const char* start, const char* second, const char* before, const char* after) {
-    return std::string(start) + "move 7,m7\npush " + second + "\npush T.*\n" + before + "push s0\npush s2\n" + after +
-           "inc m0\ninc m0\nmove s1,m8\nmove 1,m7\ninc m0\ninc m0\nreturn";
+  // Two pushes of any cells, push s0; push s2 of an object and a text (or an invalid value), then AFTER: with
+  // nothing there the statement after them drops the text. BEFORE may leave the only reference to a vector
+  // where one of them pushes. They may run again from another stack pointer (START), the code after them
+  // decoded: from 12 they reach m10, from 11 they pass the stack's end.
+  auto pushPair = [](const std::string& start, const char* second, const char* before, const char* after) {
+    const std::string again = start.empty() ? "" : "inc m6\nif m6,>=,2,:_d\n" + start + "jump :_o\n:_d\n";
+    return std::string("move 0,m6\n:_o\nmove 7,m7\npush ") + second + "\npush T.*\n" + before + "push s0\npush s2\n" +
+           after + "inc m0\ninc m0\nmove s1,m8\nmove 1,m7\ninc m0\ninc m0\n" + again + "return";
   };
-  const std::string pushedObjects = pushPair("", "\"text\"", "", "add 0,m0\n"),
+  const std::string pushedObjects = pushPair("", "\"text\"", "", "move 2,m7\n"),
                     droppedText = pushPair("", "\"text\"", "", ""),
-                    pushedInvalid = pushPair("", "invalid", "", "add 0,m0\n"),
-                    lastAtFirst = pushPair("", "\"text\"", "push invalid\ncall Vector.new\ninc m0\n", "add 0,m0\n"),
+                    pushedInvalid = pushPair("", "invalid", "", "move 2,m7\n"),
+                    lastAtFirst = pushPair("", "\"text\"", "push invalid\ncall Vector.new\ninc m0\n", "move 2,m7\n"),
                     lastAtSecond = pushPair("", "\"text\"",
                                             "push invalid\ncall Vector.new\nmove s0,s-1\nmove 0,s0\ninc m0\n",
-                                            "add 0,m0\n"),
-                    pairAtEnd = pushPair("move 14,m0\n", "\"text\"", "", "add 0,m0\n"),
-                    pairPastEnd = pushPair("move 13,m0\n", "\"text\"", "", "add 0,m0\n");
+                                            "move 2,m7\n"),
+                    pairAtEnd = pushPair("move 14,m0\n", "\"text\"", "", "move 2,m7\n"),
+                    pairPastEnd = pushPair("move 13,m0\n", "\"text\"", "", "move 2,m7\n");
   // The tests of a condition as compiled, each bit of m7 one that held, on an int, a float, a text and an
   // object (the arguments of :t) against 3 and T.x = 3, and on T.x against 2: after the push of the left
   // side or of the field, against a value or the pushed field or value, for an if and for a loop. From a
