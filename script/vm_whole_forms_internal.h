@@ -4,6 +4,8 @@
 // quick call of a variable's procedure; a member of a fetched object; a test
 // and its branch; a computed test; a loop's step; the local forms run in a
 // row; the checks decoding makes (wholeFormFits); a sequence's run (runSequence).
+// The runs that copy cells, pushes and an index write, have theirs in
+// vm_whole_copies_internal.h.
 #pragma once
 
 #include "script/vm_local_parts_internal.h"
