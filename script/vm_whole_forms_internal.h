@@ -4,12 +4,15 @@
 // quick call of a variable's procedure; a member of a fetched object; a test
 // and its branch; a computed test; a loop's step; the local forms run in a
 // row; the checks decoding makes (wholeFormFits); a sequence's run (runSequence).
+// The runs that copy cells, pushes and an index write, have theirs in
+// vm_whole_copies_internal.h.
 #pragma once
 
 #include "script/vm_local_parts_internal.h"
 #include "script/vm_member_cache_internal.h"
 #include "script/vm_pure_handlers_internal.h"
 #include "script/vm_pure_sequences_internal.h"
+#include "script/vm_whole_copies_internal.h"
 #include "script/vmachine.h"
 #include <atomic>
 #include <type_traits>
@@ -672,6 +675,10 @@ constexpr WholeFits wholeFormFits() {
     return wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>;
   else if constexpr (thisCase == FETCHED_MEMBER_CASE)
     return wholeFetchedMemberFits;
+  else if constexpr (thisCase == PUSH_PAIR_CASE)
+    return wholePushPairFits;
+  else if constexpr (thisCase == INDEX_WRITE_CASE)
+    return wholeIndexWriteFits;
   else
     return nullptr;
 }
@@ -732,6 +739,19 @@ template <bool Counted, typename First, typename... Rest>
     static_assert(fits == wholeFetchedMemberFits);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       if (const int ran = wholeFetchedMember(vm, pc)) {
+        if constexpr (Counted) budget -= ran;
+        return SequenceEnd::checked;  // as for a quick call
+      }
+    }
+  } else if constexpr (thisCase == PUSH_PAIR_CASE || thisCase == INDEX_WRITE_CASE) {
+    static_assert(fits == (thisCase == PUSH_PAIR_CASE ? wholePushPairFits : wholeIndexWriteFits));
+    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
+      int ran;
+      if constexpr (thisCase == PUSH_PAIR_CASE)
+        ran = wholePushPair(vm, pc, range);
+      else
+        ran = wholeIndexWrite(vm, pc);
+      if (ran) {
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;  // as for a quick call
       }

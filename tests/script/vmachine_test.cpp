@@ -12,6 +12,7 @@
 #include "foundation/param/param_list.h"
 #include "script/asm_compiler.h"
 #include "script/opcodes.h"
+#include "script/classes/dictionary_object.h"
 #include "script/classes/ref_object.h"
 #include "script/classes/vector_object.h"
 #include "script/vm_code.h"
@@ -534,15 +535,15 @@ TEST_F(Machine, ADroppedTextIsNotCopied) {
 }
 
 // A counted object that notes, when deleted, its name and the machine's m5
-// at that moment (the loops below count their turns in m5), and may turn
-// tracing on there, as code run by a destructor may: the machine must heed it
-// at once.
+// (or another register) at that moment (the loops below count their turns in
+// m5), and may turn tracing on there, as code run by a destructor may: the
+// machine must heed it at once.
 class Probe : public DestrBase {
  public:
-  Probe(VMachine& vm, std::vector<std::string>& deaths, std::string name, bool traces = false)
-      : vm(vm), deaths(deaths), name(name), traces(traces) {}
+  Probe(VMachine& vm, std::vector<std::string>& deaths, std::string name, bool traces = false, int noted = 5)
+      : vm(vm), deaths(deaths), name(name), traces(traces), noted(noted) {}
   ~Probe() override {
-    deaths.push_back(name + "@" + vm.stackCell(5)->getString().c_str());
+    deaths.push_back(name + "@" + vm.stackCell(noted)->getString().c_str());
     if (traces) vm.trace = 1;
   }
 
@@ -551,6 +552,7 @@ class Probe : public DestrBase {
   std::vector<std::string>& deaths;
   std::string name;
   bool traces;
+  int noted;
 };
 
 // The move that drops an object's last reference deletes it at that
@@ -606,6 +608,59 @@ TEST_F(Machine, AMoveOverAnObjectsLastReferenceDeletesItThere) {
       EXPECT_EQ(deaths.back().rfind("shared@", 0), 0u) << text << " pass " << pass;
     }
   }
+}
+
+// A fused run whose part would drop an object's last reference (in m1, or
+// in a cell a push writes) leaves it to that part: the object goes there, with
+// m0 as that part leaves it, and the tracing it turns on prints the parts after.
+TEST_F(Machine, AFusedRunLeavesALastReferenceToThePartThatDropsIt) {
+  struct Case {
+    const char* note;
+    const char* text;  // with the vector [0, 0, 0] in m11
+    int cell;          // holding the probe
+    int deathAt;       // m0 then
+    const char* after;  // an instruction traced after it
+  };
+  // v[2] = 7 as a statement, and two pushes of two cells, from m0 = 500.
+  const char* const indexWrite =
+      "push m11\npush 2\npush 7\nmove s2,m1\npush s1\npush s1\ncall [m1].\"set\"\nadd 4,m0\nmove s-2,s0\n"
+      "inc m0\nreturn";
+  const char* const twoPushes = "push m11\npush 3\npush s0\npush s2\nadd 4,m0\nreturn";
+  const Case cases[] = {
+      {"an index write's object over m1", indexWrite, 1, 497, "call"},
+      {"an index write's pushed index", indexWrite, 496, 496, "call"},
+      {"an index write's pushed value", indexWrite, 495, 495, "call"},
+      {"the first of two pushes", twoPushes, 497, 497, "add"},
+      {"the second of two pushes", twoPushes, 496, 496, "add"},
+  };
+  code.addObject(&VectorObject::getStaticParam());
+  std::vector<std::string> deaths;
+  for (const Case& c : cases) {
+    code.setSource(SString(c.text));
+    for (int pass = 0; pass < 2; pass++) {
+      // A first run decodes the code; the second runs it decoded, plainly and under a step limit.
+      for (bool probed : {false, true}) {
+        vm.reset();
+        deaths.clear();
+        cell(0).setInt(500);
+        auto* vector = new VectorObject();
+        for (int i = 0; i < 3; i++) vector->add(ExtValue(0));
+        cell(11) = ExtValue(VectorObject::makeDynamicObject(vector));
+        if (probed) cell(c.cell) = ExtValue(ExtObject::refCounted(new Probe(vm, deaths, "p", true, 0), &thing));
+        vm.limits.stepLimit = pass == 1 ? 1000 : 0;
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(vm.execute(&code)) << c.note;
+        std::string printed = testing::internal::GetCapturedStdout();
+        vm.trace = 0;
+        vm.limits = VMachine::VMLimits();
+        if (!probed) continue;
+        EXPECT_EQ(deaths, std::vector<std::string>{"p@" + std::to_string(c.deathAt)}) << c.note << " pass " << pass;
+        EXPECT_NE(printed.find(c.after), std::string::npos) << c.note << " pass " << pass << " printed " << printed;
+        EXPECT_EQ(cell(11).getString(), SString(c.text == indexWrite ? "[0,0,7]" : "[0,0,0]")) << c.note;
+      }
+    }
+  }
+  code.removeObject(&VectorObject::getStaticParam());
 }
 
 // Moves between two cells holding the same object keep its count; it goes
@@ -1730,6 +1785,79 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   const std::string vectorSums = vectorSum("mod 3,s0"), floatSums = vectorSum("move 1.5,s0", "setif s2,==,7.5,m7"),
                     textSums = vectorSum("move \"x\",s0", "setif s2,==,\"xxxxx\",m7", "\"\"");
   code.addObject(&VectorObject::getStaticParam());
+  code.addObject(&DictionaryObject::getStaticParam());
+  // A compiled loop over i = s0 = 0..4 with o = s1 made by OBJECT: o.add(i % 3) (FILL), then o[i] = i + 10 as
+  // a statement, the object, index and value pushed (INDEX and VALUE change the pushed index and value, after
+  // BEFORE), and m7 += o[i] (READ): 60 in m7. The loop may run again from another stack pointer (START), the
+  // write's site then known: from 17 its pushes reach m10, from 16 they pass the stack's end.
+  const std::string fill = "push s1\npush s1\nmod 3,s0\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n";
+  const std::string readBack =
+      "push s1\npush s1\nmove s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
+  struct IndexWrite {
+    const char* object = "call Vector.new";
+    std::string fill, before, index, value = "add 10,s0\n", read, start;
+  };
+  auto indexWrites = [&fill, &readBack](const std::function<void(IndexWrite&)>& change) {
+    IndexWrite w;
+    w.fill = fill;
+    w.read = readBack;
+    change(w);
+    const std::string again = w.start.empty() ? "" : "inc m8\nif m8,>=,2,:_d\n" + w.start + "jump :_o\n:_d\n";
+    return "move 0,m8\n:_o\nmove 0,m7\npush invalid\n" + std::string(w.object) + "\npush 0\n:_l\npush s0\n" +
+           "setif s0,<,5,s0\nif m[m0++],==,0,:_e\n" + w.fill + w.before + "push s1\npush s1\n" + w.index + "push s2\n" +
+           w.value + "move s2,m1\npush s1\npush s1\ncall [m1].\"set\"\nadd 4,m0\nmove s-2,s0\ninc m0\n" + w.read +
+           "push s0\ninc s1\ninc m0\njump :_l\n:_e\nadd 2,m0\n" + again + "return";
+  };
+  // A new vector's only reference left in m1, or in the cell the write pushes its index or value to.
+  const std::string lastInM1 = "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n";
+  auto lastAbove = [](int cell) {
+    return "push invalid\ncall Vector.new\nmove s0,s-" + std::to_string(cell) + "\nmove 0,s0\ninc m0\n";
+  };
+  // A fixed vector of five slots, written by the runs one after another.
+  VectorObject fixedVector;
+  for (int i = 0; i < 5; i++) fixedVector.add(ExtValue(0));
+  Param writable(VectorObject::getParamTable(), static_cast<DestrBase*>(&fixedVector), "WV"),
+      readOnlyVector(VectorObject::getParamTable(), static_cast<DestrBase*>(&fixedVector), "RV");
+  code.addObject(&writable);
+  code.addObject(&readOnlyVector, true);
+  const std::string indexWrite = indexWrites([](IndexWrite&) {}),
+                    pastItsEnd = indexWrites([](IndexWrite& w) { w.index = "add 5,s0\n"; }),
+                    negativeIndex = indexWrites([](IndexWrite& w) { w.index = "sub 9,s0\n"; }),
+                    floatIndex = indexWrites([](IndexWrite& w) { w.index = "add 0.5,s0\n"; }),
+                    textIndex = indexWrites([](IndexWrite& w) { w.index = "move \"1\",s0\n"; }),
+                    textValue = indexWrites([](IndexWrite& w) { w.value = "move \"x\",s0\n", w.read = ""; }),
+                    objectValue = indexWrites([](IndexWrite& w) { w.value = "move T.*,s0\n", w.read = ""; }),
+                    invalidValue = indexWrites([](IndexWrite& w) { w.value = "move invalid,s0\n", w.read = ""; }),
+                    fixedWrite = indexWrites([](IndexWrite& w) { w.object = "move WV.*,s0", w.fill = ""; }),
+                    readOnlyWrite = indexWrites([](IndexWrite& w) { w.object = "move RV.*,s0", w.fill = ""; }),
+                    numberWrite = indexWrites([](IndexWrite& w) { w.object = "move 4,s0", w.fill = w.read = ""; }),
+                    lastReferenceInM1 = indexWrites([&lastInM1](IndexWrite& w) { w.before = lastInM1; }),
+                    lastReferenceAtIndex = indexWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(3); }),
+                    lastReferenceAtValue = indexWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(4); }),
+                    writeAtEnd = indexWrites([](IndexWrite& w) { w.start = "move 17,m0\n"; }),
+                    writePastEnd = indexWrites([](IndexWrite& w) { w.start = "move 16,m0\n"; }),
+                    textKey = indexWrites([](IndexWrite& w) {
+                      w.object = "call Dictionary.new", w.fill = "", w.index = "move \"k\",s0\n";
+                      w.read = "push s1\npush \"k\"\nmove s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
+                    });
+  // Two pushes of any cells, push s0; push s2 of an object and a text (or an invalid value), then AFTER: with
+  // nothing there the statement after them drops the text. BEFORE may leave the only reference to a vector
+  // where one of them pushes. They may run again from another stack pointer (START), the code after them
+  // decoded: from 12 they reach m10, from 11 they pass the stack's end.
+  auto pushPair = [](const std::string& start, const char* second, const char* before, const char* after) {
+    const std::string again = start.empty() ? "" : "inc m6\nif m6,>=,2,:_d\n" + start + "jump :_o\n:_d\n";
+    return std::string("move 0,m6\n:_o\nmove 7,m7\npush ") + second + "\npush T.*\n" + before + "push s0\npush s2\n" +
+           after + "inc m0\ninc m0\nmove s1,m8\nmove 1,m7\ninc m0\ninc m0\n" + again + "return";
+  };
+  const std::string pushedObjects = pushPair("", "\"text\"", "", "move 2,m7\n"),
+                    droppedText = pushPair("", "\"text\"", "", ""),
+                    pushedInvalid = pushPair("", "invalid", "", "move 2,m7\n"),
+                    lastAtFirst = pushPair("", "\"text\"", "push invalid\ncall Vector.new\ninc m0\n", "move 2,m7\n"),
+                    lastAtSecond = pushPair("", "\"text\"",
+                                            "push invalid\ncall Vector.new\nmove s0,s-1\nmove 0,s0\ninc m0\n",
+                                            "move 2,m7\n"),
+                    pairAtEnd = pushPair("move 14,m0\n", "\"text\"", "", "move 2,m7\n"),
+                    pairPastEnd = pushPair("move 13,m0\n", "\"text\"", "", "move 2,m7\n");
   // The tests of a condition as compiled, each bit of m7 one that held, on an int, a float, a text and an
   // object (the arguments of :t) against 3 and T.x = 3, and on T.x against 2: after the push of the left
   // side or of the field, against a value or the pushed field or value, for an if and for a loop; and
@@ -1904,6 +2032,56 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
       {"a vector's calls past the stack's end", vectorPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      // The write through an index as a statement, its object's quick set run inline, and where a part refuses.
+      {"an index write", indexWrite.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index write past a vector's end", pastItsEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"an index write at a negative index", negativeIndex.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"an index write at a float index", floatIndex.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index write at a text index", textIndex.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 14,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 14},
+      {"an index write of a text", textValue.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"an index write of an object", objectValue.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"an index write of an invalid value", invalidValue.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"an index write of a fixed vector", fixedWrite.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index write of a read-only vector", readOnlyWrite.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index write of a number", numberWrite.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"an index write over the last reference in m1", lastReferenceInM1.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index pushed over a last reference", lastReferenceAtIndex.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET),
+       60, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"a value pushed over a last reference", lastReferenceAtValue.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET),
+       60, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index write at the stack's end", writeAtEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index write past the stack's end", writePastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a dictionary's write by a text key", textKey.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      // Two pushes of any cells, and where the second refuses.
+      {"two pushes of an object and a text", pushedObjects.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_PUSH), 1,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_PUSH), 1},
+      {"a pushed text dropped", droppedText.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_PUSH), 1,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_PUSH), 1},
+      {"an invalid value pushed second", pushedInvalid.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_PUSH), 1,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_PUSH), 1},
+      {"a first push over a last reference", lastAtFirst.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_PUSH), 1,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_PUSH), 1},
+      {"a second push over a last reference", lastAtSecond.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_PUSH), 1,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_PUSH), 1},
+      {"two pushes at the stack's end", pairAtEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_PUSH), 1,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_PUSH), 1},
+      {"two pushes past the stack's end", pairPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_PUSH), 7,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_PUSH), 7},
       {"< against a value", tested[0].c_str(), setIf(OperatorLess, MODE_CONSTANT), 3081798, setIf(OperatorGreater, MODE_CONSTANT), 3016262},
       {"<= against a cell", tested[1].c_str(), setIf(OperatorLessEq, MODE_OFFSET), 1869563462, setIf(OperatorGreaterEq, MODE_OFFSET), 1869301318},
       {"> against a cell", tested[2].c_str(), setIf(OperatorGreater, MODE_OFFSET), -1869605290, setIf(OperatorLess, MODE_OFFSET), -1869343146},
@@ -2023,6 +2201,8 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   }
   code.removeObject(&fields);
   code.removeObject(&quick);
+  code.removeObject(&writable);
+  code.removeObject(&readOnlyVector);
 }
 
 // Native calls, member reads and calls into another code run inside the fast
