@@ -10,6 +10,7 @@
 #include "script/vm_member_cache_internal.h"
 #include "script/vm_pure_handlers_internal.h"
 #include "script/vm_pure_sequences_internal.h"
+#include "script/vm_vector_forms_internal.h"
 #include "script/vmachine.h"
 #include <atomic>
 #include <type_traits>
@@ -672,6 +673,14 @@ constexpr WholeFits wholeFormFits() {
     return wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>;
   else if constexpr (thisCase == FETCHED_MEMBER_CASE)
     return wholeFetchedMemberFits;
+  else if constexpr (thisCase == VECTOR_START_CASE)
+    return wholeVectorStartFits;
+  else if constexpr (thisCase == CONSTANT_ELEMENT_CASE)
+    return wholeConstantElementFits;
+  else if constexpr (thisCase == PUSHED_ELEMENT_CASE)
+    return wholePushedElementFits;
+  else if constexpr (thisCase == NULL_TEST_CASE || thisCase == CONSTANT_READ_CASE)
+    return wholeConstantReadFits<thisCase == NULL_TEST_CASE>;
   else
     return nullptr;
 }
@@ -732,6 +741,14 @@ template <bool Counted, typename First, typename... Rest>
     static_assert(fits == wholeFetchedMemberFits);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       if (const int ran = wholeFetchedMember(vm, pc)) {
+        if constexpr (Counted) budget -= ran;
+        return SequenceEnd::checked;  // as for a quick call
+      }
+    }
+  } else if constexpr (isVectorForm(thisCase)) {
+    static_assert(fits != nullptr);
+    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
+      if (const int ran = wholeVectorForm<thisCase>(vm, pc, range)) {
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;  // as for a quick call
       }
