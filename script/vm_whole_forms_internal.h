@@ -746,7 +746,6 @@ template <bool Counted, typename First, typename... Rest>
       }
     }
   } else if constexpr (isVectorForm(thisCase)) {
-    static_assert(fits != nullptr);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       if (const int ran = wholeVectorForm<thisCase>(vm, pc, range)) {
         if constexpr (Counted) budget -= ran;

@@ -269,9 +269,9 @@ int VectorObject::add(const ExtValue& value) {
   return size() - 1;
 }
 
-int VectorObject::addGrowing(const ExtValue& value) {
+int VectorObject::addQuietly(const ExtValue& value) {
+  if (const int added = addInRoom(value); added >= 0 || size() >= kMaxSize) return added;
   const int index = size();
-  if (index >= kMaxSize) return -1;
   ExtValue copy(value);  // before any move: value may lie in this vector
   try {
     values.reserve(static_cast<size_t>(grownRoom()));

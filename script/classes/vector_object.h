@@ -101,11 +101,8 @@ class VectorObject : public DestrBase {
     return index;
   }
   // As add where that logs nothing: -1 and nothing done where it would (past
-  // kMaxSize, out of memory). Inline while the list has room.
-  int addQuietly(const ExtValue& value) {
-    const int index = addInRoom(value);
-    return index >= 0 ? index : addGrowing(value);
-  }
+  // kMaxSize, out of memory).
+  int addQuietly(const ExtValue& value);
   // True when the list may grow by extra slots holding textBytes of copied
   // texts; otherwise logs under method.
   bool canGrowBy(int64_t extra, const char* method, int64_t textBytes = 0) const;
@@ -172,8 +169,6 @@ class VectorObject : public DestrBase {
   bool reserveOneMore(const char* method);
   // The room reserveOneMore makes when the list is full.
   int64_t grownRoom() const { return std::min<int64_t>(2 * static_cast<int64_t>(values.size()) + 3, kMaxSize); }
-  // addQuietly when the list is full.
-  int addGrowing(const ExtValue& value);
   // Appends copies of the first count slots of source (room already made, so
   // source may be this vector).
   void appendSlots(const VectorObject& source, int count);
