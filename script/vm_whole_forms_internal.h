@@ -4,6 +4,7 @@
 // quick call of a variable's procedure; a member of a fetched object; a test
 // and its branch; a computed test; a loop's step; the local forms run in a
 // row; the checks decoding makes (wholeFormFits); a sequence's run (runSequence).
+// A vector literal's forms and a read at a constant index are in vm_vector_forms_internal.h.
 #pragma once
 
 #include "script/vm_local_parts_internal.h"
