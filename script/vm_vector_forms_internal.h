@@ -46,6 +46,14 @@ inline VMWord vectorAddRow() {
   return row;
 }
 
+// A literal's form gives the count of parts run and pc past them. Out of
+// both loops: each allocates or calls anyway, and inline they left the
+// dispatch too few registers (pc stored at every instruction).
+struct LiteralRun {
+  int ran;
+  VMWord* pc;
+};
+
 // add -2,m0; call Vector.new; move s0,s1: the literal's two cells
 // reserved, a new vector made in the first and copied into the second,
 // where the literal's elements are added (CONSTANT_ELEMENT, PUSHED_ELEMENT).
@@ -60,29 +68,23 @@ inline bool wholeVectorStartFits(const VMWord* pc) {
          reinterpret_cast<const ParamInterface*>(pc[call + 1]) == vectorClass() && !pc[call + 2] && name &&
          *name == "new" && !(pc[move + 1] | pc[move + 2] | pc[move + 3]) && pc[move + 4] == 1;
 }
-[[gnu::always_inline]] inline int wholeVectorStart(VMachine& vm, VMWord*& pc) {
+[[gnu::noinline]] inline LiteralRun wholeVectorStart(VMachine& vm, VMWord* pc) {
   constexpr int call = VectorStartLayout::call, move = VectorStartLayout::move, end = VectorStartLayout::end;
-  if (withoutStackCount(pc[call]) != CALL_FIXED(PART_WORD) || pc[move] != MOVE_CELL(PART_WORD)) return 0;
+  if (withoutStackCount(pc[call]) != CALL_FIXED(PART_WORD) || pc[move] != MOVE_CELL(PART_WORD)) return {0, pc};
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   // Both cells in the stack, above the registers: the stack pointer check after the add passes.
   const int64_t top = int64_t{pointer->asInt()} - 2;
-  if (static_cast<uint64_t>(top - REGISTER_CELLS) > VMachine::STACK_SIZE - 2 - REGISTER_CELLS) return 0;
+  if (static_cast<uint64_t>(top - REGISTER_CELLS) > VMachine::STACK_SIZE - 2 - REGISTER_CELLS) return {0, pc};
   // Until the call's site keeps the row, step calls it.
-  if (!keptProcedure(reinterpret_cast<const ParamInterface*>(pc[call + 1]), OWN_STAMP, pc + call + 4)) return 0;
+  if (!keptProcedure(reinterpret_cast<const ParamInterface*>(pc[call + 1]), OWN_STAMP, pc + call + 4))
+    return {0, pc};
   ExtValue* made = pointer + top;
   pointer->setInt(static_cast<int32_t>(top));
-  if (!made->releaseUnlessLast()) {
-    pc += call;
-    return 1;
-  }
+  if (!made->releaseUnlessLast()) return {1, pc + call};
   made->setObject(VectorObject::makeDynamicObject(new VectorObject()));
-  if (!made[1].assignUnlessLast(*made)) {
-    pc += move;
-    return 2;
-  }
-  pc += end;
-  return 3;
+  if (!made[1].assignUnlessLast(*made)) return {2, pc + move};
+  return {3, pc + end};
 }
 
 // move s1,m1; call [m1].Vector:add,K: the constant K added to the literal's
@@ -91,26 +93,22 @@ inline bool wholeVectorStartFits(const VMWord* pc) {
 inline bool wholeConstantElementFits(const VMWord* pc) {
   return !pc[1] && pc[2] == 1 && pc[3] == 1 && pc[5] == 1 && pc[6] == vectorAddRow();
 }
-[[gnu::always_inline]] inline int wholeConstantElement(VMachine& vm, VMWord*& pc) {
+[[gnu::noinline]] inline LiteralRun wholeConstantElement(VMachine& vm, VMWord* pc) {
   constexpr int call = 4, end = 8;
-  if (pc[call] != CALL_ROW_WITH_NUMBER(PART_WORD)) return 0;
+  if (pc[call] != CALL_ROW_WITH_NUMBER(PART_WORD)) return {0, pc};
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   const int64_t top = pointer->asInt();
-  if (top >= VMachine::STACK_SIZE - 1) return 0;
+  if (top >= VMachine::STACK_SIZE - 1) return {0, pc};
   ExtValue* result = pointer + top;
   const ExtValue* held = result + 1;
   VectorObject* vector = writableVector(*held);
-  if (!vector || !dropsNoLastReference(*result, held) || !vm.stackCell(1)->assignUnlessLast(*held)) return 0;
+  if (!vector || !dropsNoLastReference(*result, held) || !vm.stackCell(1)->assignUnlessLast(*held)) return {0, pc};
   const int index = vector->addQuietly(*reinterpret_cast<const ExtValue*>(pc[call + 3]));
-  if (index < 0) {
-    pc += call;
-    return 1;
-  }
+  if (index < 0) return {1, pc + call};
   result->releaseUnlessLast();
   result->setInt(index);
-  pc += end;
-  return 2;
+  return {2, pc + end};
 }
 
 // move s2,m1; call [m1].Vector:add; inc m0: the value on the stack top
@@ -119,27 +117,23 @@ inline bool wholeConstantElementFits(const VMWord* pc) {
 inline bool wholePushedElementFits(const VMWord* pc) {
   return !pc[1] && pc[2] == 2 && pc[3] == 1 && pc[5] == 1 && pc[6] == vectorAddRow() && !pc[8];
 }
-[[gnu::always_inline]] inline int wholePushedElement(VMachine& vm, VMWord*& pc) {
+[[gnu::noinline]] inline LiteralRun wholePushedElement(VMachine& vm, VMWord* pc) {
   constexpr int call = 4, drop = 7, end = 9;
-  if (pc[call] != CALL_ROW_ON_CELL(PART_WORD) || pc[drop] != DROP_CELL(PART_WORD)) return 0;
+  if (pc[call] != CALL_ROW_ON_CELL(PART_WORD) || pc[drop] != DROP_CELL(PART_WORD)) return {0, pc};
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   const int64_t top = pointer->asInt();
-  if (top >= VMachine::STACK_SIZE - 2) return 0;
+  if (top >= VMachine::STACK_SIZE - 2) return {0, pc};
   ExtValue* value = pointer + top;
   const ExtValue* held = value + 2;
   VectorObject* vector = writableVector(*held);
-  if (!vector || !vm.stackCell(1)->assignUnlessLast(*held)) return 0;
+  if (!vector || !vm.stackCell(1)->assignUnlessLast(*held)) return {0, pc};
   const int index = vector->addQuietly(*value);
-  if (index < 0) {
-    pc += call;
-    return 1;
-  }
+  if (index < 0) return {1, pc + call};
   value->releaseUnlessLast();  // the vector holds a copy: not the last reference
   value->setInt(index);
   pointer->setInt(static_cast<int32_t>(top + 1));
-  pc += end;
-  return 3;
+  return {3, pc + end};
 }
 
 // push sK; move s0,m1; call [m1]."get",J: the element J of the vector sK
@@ -230,14 +224,19 @@ constexpr bool isVectorForm(int sequence) {
 template <int Sequence>
 [[gnu::always_inline]] inline int wholeVectorForm(VMachine& vm, VMWord*& pc, const VMachine::CodeRange& code) {
   static_assert(isVectorForm(Sequence));
-  if constexpr (Sequence == VECTOR_START_CASE)
-    return wholeVectorStart(vm, pc);
-  else if constexpr (Sequence == CONSTANT_ELEMENT_CASE)
-    return wholeConstantElement(vm, pc);
-  else if constexpr (Sequence == PUSHED_ELEMENT_CASE)
-    return wholePushedElement(vm, pc);
-  else
+  if constexpr (Sequence == NULL_TEST_CASE || Sequence == CONSTANT_READ_CASE) {
     return wholeConstantRead<Sequence == NULL_TEST_CASE>(vm, pc, code);
+  } else {
+    LiteralRun run;
+    if constexpr (Sequence == VECTOR_START_CASE)
+      run = wholeVectorStart(vm, pc);
+    else if constexpr (Sequence == CONSTANT_ELEMENT_CASE)
+      run = wholeConstantElement(vm, pc);
+    else
+      run = wholePushedElement(vm, pc);
+    pc = run.pc;
+    return run.ran;
+  }
 }
 
 }  // namespace vm_step
