@@ -84,6 +84,21 @@ namespace vm_step {
   Q(H_NATIVE_CALL + (MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS,                                   \
     makeInstruction(OP_CALL, MODE_MEMBER_NAME + 1, MODE_NONE, MODE_NONE, MODE_NONE),                                   \
     (VMachine::pureNativeCall<MODE_MEMBER_NAME + 1, 0>), nullptr)
+#define CALL_FIXED(Q) /* call Obj.name, its arguments on the stack */                                                \
+  Q(H_NATIVE_CALL + (MODE_MEMBER_NAME - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS,                                       \
+    makeInstruction(OP_CALL, MODE_MEMBER_NAME, MODE_NONE, MODE_NONE, MODE_NONE),                                       \
+    (VMachine::pureNativeCall<MODE_MEMBER_NAME, 0>), nullptr)
+#define CALL_ON_CELL_WITH_NUMBER(Q) /* call [m1].name,0: one constant argument */                                     \
+  Q(H_NATIVE_CALL + (MODE_MEMBER_NAME + 1 - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + 1,                               \
+    makeInstruction(OP_CALL, MODE_MEMBER_NAME + 1, MODE_CONSTANT, MODE_NONE, MODE_NONE),                             \
+    (VMachine::pureNativeCall<MODE_MEMBER_NAME + 1, 1>), nullptr)
+/* call [m1].Class:name of a class's row, its arguments on the stack or one constant: no pure handler (alone, step's) */
+#define CALL_ROW_ON_CELL(Q)                                                                                           \
+  Q(H_NATIVE_CALL + NATIVE_CALL_COUNTS,                                                                               \
+    makeInstruction(OP_CALL, MODE_MEMBER_INDEX + 1, MODE_NONE, MODE_NONE, MODE_NONE), nullptr, nullptr)
+#define CALL_ROW_WITH_NUMBER(Q)                                                                                       \
+  Q(H_NATIVE_CALL + NATIVE_CALL_COUNTS + 1,                                                                           \
+    makeInstruction(OP_CALL, MODE_MEMBER_INDEX + 1, MODE_CONSTANT, MODE_NONE, MODE_NONE), nullptr, nullptr)
 
 // A compiled test of a condition and its branch (a loop's, an if's), with
 // a value or a pushed cell as its right side: after the push of its left
@@ -112,6 +127,19 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
 #define COMPUTED_TEST_GROUPS(S, Q, G)                                                                                 \
   G(S, Q, COMPUTED_FIELD_TEST, SUB_CELL) G(S, Q, COMPUTED_VALUE_TEST, SUB_CELL)                                       \
   G(S, Q, COMPUTED_FIELD_TEST, MOD_BY_CELL) G(S, Q, COMPUTED_VALUE_TEST, MOD_BY_CELL)
+
+// A vector literal's start, add -2,m0; call Vector.new; move s0,s1, and its
+// elements, a constant as move s1,m1; call [m1].Vector:add,K and a computed
+// one as move s2,m1; call [m1].Vector:add; inc m0; a read at a constant
+// index, push sK; move s0,m1; call [m1]."get",J, and its test against null
+// by an if, then setif s0,==,null,s0; if ~=,m[m0++],:else.
+#define VECTOR_SEQUENCES(S, Q)                                                                                        \
+  S(DROP_CELLS(Q), CALL_FIXED(Q), MOVE_CELL(Q))                                                                       \
+  S(TO_REGISTER(Q), CALL_ROW_WITH_NUMBER(Q))                                                                          \
+  S(TO_REGISTER(Q), CALL_ROW_ON_CELL(Q), DROP_CELL(Q))                                                                \
+  S(PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL_WITH_NUMBER(Q), SET_IF(Q, OperatorEqual, MODE_CONSTANT),               \
+    IF_POPPED_FALSE(Q))                                                                                               \
+  S(PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL_WITH_NUMBER(Q))
 
 // A group of tests, SHAPE(S, Q, condition, args...) for each of the six
 // comparisons. Their whole forms can read the comparison from its word, so
@@ -197,7 +225,8 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   /* (a sum or a move stays single: on floats, as in s += Math.sin(i), a refused run cost more than it saved) */     \
   S(SUB_CELL(Q), DROP_CELL(Q)) S(MOD_BY_CELL(Q), DROP_CELL(Q))                                                        \
   /* the object and the first argument pushed before a computed argument: after the longer runs they start */        \
-  S(PUSH_CELL(Q), PUSH_CELL(Q))
+  S(PUSH_CELL(Q), PUSH_CELL(Q))                                                                                       \
+  VECTOR_SEQUENCES(S, Q)
 
 struct SequencePart {
   int handler;
@@ -355,6 +384,16 @@ inline constexpr int LOOP_TEST_CASE = partsCase(
 inline constexpr int PAIR_LOOP_TEST_CASE =
     partsCase({PUSH_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), SET_IF(PART_ITEM, OperatorLess, MODE_OFFSET),
                DROP_CELL(PART_ITEM), IF_POPPED_IS(PART_ITEM)});
+inline constexpr int VECTOR_START_CASE =
+    partsCase({DROP_CELLS(PART_ITEM), CALL_FIXED(PART_ITEM), MOVE_CELL(PART_ITEM)});
+inline constexpr int CONSTANT_ELEMENT_CASE = partsCase({TO_REGISTER(PART_ITEM), CALL_ROW_WITH_NUMBER(PART_ITEM)});
+inline constexpr int PUSHED_ELEMENT_CASE =
+    partsCase({TO_REGISTER(PART_ITEM), CALL_ROW_ON_CELL(PART_ITEM), DROP_CELL(PART_ITEM)});
+inline constexpr int NULL_TEST_CASE =
+    partsCase({PUSH_CELL(PART_ITEM), TO_REGISTER(PART_ITEM), CALL_ON_CELL_WITH_NUMBER(PART_ITEM),
+               SET_IF(PART_ITEM, OperatorEqual, MODE_CONSTANT), IF_POPPED_FALSE(PART_ITEM)});
+inline constexpr int CONSTANT_READ_CASE =
+    partsCase({PUSH_CELL(PART_ITEM), TO_REGISTER(PART_ITEM), CALL_ON_CELL_WITH_NUMBER(PART_ITEM)});
 #undef PART_ITEM
 
 }  // namespace vm_step

@@ -4,8 +4,9 @@
 // quick call of a variable's procedure; a member of a fetched object; a test
 // and its branch; a computed test; a loop's step; the local forms run in a
 // row; the checks decoding makes (wholeFormFits); a sequence's run (runSequence).
-// The runs that copy cells, pushes and an index write, have theirs in
-// vm_whole_copies_internal.h.
+// The forms of the runs that copy cells (two pushes, an index write) are in
+// vm_whole_copies_internal.h, those of a vector literal and of a read at a
+// constant index in vm_vector_forms_internal.h.
 #pragma once
 
 #include "script/vm_local_parts_internal.h"
@@ -13,6 +14,7 @@
 #include "script/vm_pure_handlers_internal.h"
 #include "script/vm_pure_sequences_internal.h"
 #include "script/vm_whole_copies_internal.h"
+#include "script/vm_vector_forms_internal.h"
 #include "script/vmachine.h"
 #include <atomic>
 #include <type_traits>
@@ -679,6 +681,14 @@ constexpr WholeFits wholeFormFits() {
     return wholePushPairFits;
   else if constexpr (thisCase == INDEX_WRITE_CASE)
     return wholeIndexWriteFits;
+  else if constexpr (thisCase == VECTOR_START_CASE)
+    return wholeVectorStartFits;
+  else if constexpr (thisCase == CONSTANT_ELEMENT_CASE)
+    return wholeConstantElementFits;
+  else if constexpr (thisCase == PUSHED_ELEMENT_CASE)
+    return wholePushedElementFits;
+  else if constexpr (thisCase == NULL_TEST_CASE || thisCase == CONSTANT_READ_CASE)
+    return wholeConstantReadFits<thisCase == NULL_TEST_CASE>;
   else
     return nullptr;
 }
@@ -752,6 +762,13 @@ template <bool Counted, typename First, typename... Rest>
       else
         ran = wholeIndexWrite(vm, pc);
       if (ran) {
+        if constexpr (Counted) budget -= ran;
+        return SequenceEnd::checked;  // as for a quick call
+      }
+    }
+  } else if constexpr (isVectorForm(thisCase)) {
+    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
+      if (const int ran = wholeVectorForm<thisCase>(vm, pc, range)) {
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;  // as for a quick call
       }

@@ -196,8 +196,7 @@ bool VectorObject::reserveFor(int64_t total, const char* method) {
 
 bool VectorObject::reserveOneMore(const char* method) {
   if (values.size() < values.capacity()) return true;
-  int64_t doubled = 2 * static_cast<int64_t>(values.size()) + 3;
-  return reserveFor(std::min<int64_t>(doubled, kMaxSize), method);
+  return reserveFor(grownRoom(), method);
 }
 
 void VectorObject::remove(const ExtValue& index) {
@@ -268,6 +267,19 @@ int VectorObject::add(const ExtValue& value) {
   if (!reserveOneMore("add")) return -1;
   values.push_back(std::move(copy));
   return size() - 1;
+}
+
+int VectorObject::addQuietly(const ExtValue& value) {
+  if (const int added = addInRoom(value); added >= 0 || size() >= kMaxSize) return added;
+  const int index = size();
+  ExtValue copy(value);  // before any move: value may lie in this vector
+  try {
+    values.reserve(static_cast<size_t>(grownRoom()));
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  values.push_back(std::move(copy));
+  return index;
 }
 
 void VectorObject::appendSlots(const VectorObject& source, int count) {

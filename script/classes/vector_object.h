@@ -20,6 +20,7 @@
 #include "foundation/value/ext_value.h"
 #include "foundation/math/pt3d.h"
 #include "foundation/text/sstring.h"
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -99,6 +100,9 @@ class VectorObject : public DestrBase {
     values.push_back(value);
     return index;
   }
+  // As add where that logs nothing: -1 and nothing done where it would (past
+  // kMaxSize, out of memory).
+  int addQuietly(const ExtValue& value);
   // True when the list may grow by extra slots holding textBytes of copied
   // texts; otherwise logs under method.
   bool canGrowBy(int64_t extra, const char* method, int64_t textBytes = 0) const;
@@ -163,6 +167,8 @@ class VectorObject : public DestrBase {
   bool reserveFor(int64_t total, const char* method);
   // Room for one more slot, doubling the room (up to kMaxSize) when full.
   bool reserveOneMore(const char* method);
+  // The room reserveOneMore makes when the list is full.
+  int64_t grownRoom() const { return std::min<int64_t>(2 * static_cast<int64_t>(values.size()) + 3, kMaxSize); }
   // Appends copies of the first count slots of source (room already made, so
   // source may be this vector).
   void appendSlots(const VectorObject& source, int count);

@@ -1858,6 +1858,41 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                                             "move 2,m7\n"),
                     pairAtEnd = pushPair("move 14,m0\n", "\"text\"", "", "move 2,m7\n"),
                     pairPastEnd = pushPair("move 13,m0\n", "\"text\"", "", "move 2,m7\n");
+  // A compiled loop over i = s0 = 0..4 making t = [K, i], a constant element and a computed one, then adding
+  // 10 to m7 where t[0] == null and t[J] to m7: 60 for K null and J 1, from a stack pointer of 500, or of 14
+  // (the literal's push reaches m10) and 13 (it passes the stack's end). The cells the literal and the reads
+  // write may hold a vector's last reference, made before the loop (kept) or before the reads (stale), and
+  // the literal's vector may be a number instead (number). m6 holds the row of Vector:add, for the calls
+  // changed to [m1].[m6].
+  auto vectorLiterals = [](const char* start, const char* kept, const char* constant, const char* index = "1",
+                           const char* stale = "", const char* number = "") {
+    return std::string(start) + "move 6,m6\nmove 0,m7\npush 0\n" + kept + ":_l\npush s0\nsetif s0,<,5,s0\n" +
+           "if m[m0++],==,0,:_e\nadd -2,m0\ncall Vector.new\nmove s0,s1\n" + number + "move s1,m1\n" +
+           "call [m1].Vector:add," + constant + "\npush s2\nmove s2,m1\ncall [m1].Vector:add\ninc m0\ninc m0\n" +
+           stale + "push s0\nmove s0,m1\ncall [m1].\"get\",0\nsetif s0,==,null,s0\nif ~=,m[m0++],:_n\n" +
+           "add 10,m7\n:_n\npush s0\nmove s0,m1\ncall [m1].\"get\"," + index + "\nadd s0,m7\ninc m0\ninc m0\n" +
+           "push s0\ninc s1\ninc m0\njump :_l\n:_e\ninc m0\nreturn";
+  };
+  // Literals left on the stack, each one cell further, until the fourth one's cells would pass its end.
+  const char* const literalsDown =
+      "move 0,m7\nmove 14,m0\n:_l\nadd 1,m7\nadd -2,m0\ncall Vector.new\nmove s0,s1\ninc m0\njump :_l";
+  const char* const lastInLiteral = "add -2,m0\ncall Vector.new\nadd 2,m0\n";
+  const char* const lastLiteralInM1 = "dec m0\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n";
+  const std::string literals = vectorLiterals("", "", "null"), floatElement = vectorLiterals("", "", "2.5"),
+                    textElement = vectorLiterals("", "", "\"x\""), pastVector = vectorLiterals("", "", "null", "5"),
+                    literalAtEnd = vectorLiterals("move 14,m0\n", "", "null"),
+                    pushPastEnd = vectorLiterals("move 13,m0\n", "", "null"),
+                    lastLiteralCell = vectorLiterals("", lastInLiteral, "null"),
+                    lastInRegister = vectorLiterals("", lastLiteralInM1, "null"),
+                    lastInReadRegister = vectorLiterals("", "", "null", "1", lastLiteralInM1),
+                    lastPushedCell = vectorLiterals("", "", "null", "1", "dec m0\ncall Vector.new\ninc m0\n"),
+                    numberLiteral = vectorLiterals("", "", "null", "1", "", "move 4,s1\n");
+  const VMWord rowCall = makeInstruction(OP_CALL, MODE_MEMBER_INDEX + 1, MODE_NONE, MODE_NONE, MODE_NONE);
+  const VMWord rowCallWithConstant =
+      makeInstruction(OP_CALL, MODE_MEMBER_INDEX + 1, MODE_CONSTANT, MODE_NONE, MODE_NONE);
+  const VMWord dynamicCall = makeInstruction(OP_CALL, MODE_MEMBER_DYNAMIC + 1, MODE_NONE, MODE_NONE, MODE_NONE);
+  const VMWord dynamicCallWithConstant =
+      makeInstruction(OP_CALL, MODE_MEMBER_DYNAMIC + 1, MODE_CONSTANT, MODE_NONE, MODE_NONE);
   // The tests of a condition as compiled, each bit of m7 one that held, on an int, a float, a text and an
   // object (the arguments of :t) against 3 and T.x = 3, and on T.x against 2: after the push of the left
   // side or of the field, against a value or the pushed field or value, for an if and for a loop; and
@@ -2082,6 +2117,33 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_PUSH), 1},
       {"two pushes past the stack's end", pairPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_PUSH), 7,
        plain(OP_XMOVE, MODE_OFFSET, MODE_PUSH), 7},
+      {"a vector literal's start", literals.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"a literal's constant element", literals.c_str(), rowCallWithConstant, 60, dynamicCallWithConstant, 60},
+      {"a literal's computed element", literals.c_str(), rowCall, 60, dynamicCall, 60},
+      {"an element read at a constant index and tested against null", literals.c_str(),
+       setIf(OperatorEqual, MODE_CONSTANT), 60, setIf(OperatorNotEqual, MODE_CONSTANT), 10},
+      {"an element read at a constant index", literals.c_str(), plain(OP_ADD, MODE_OFFSET, MODE_REGISTER), 60,
+       plain(OP_SUB, MODE_OFFSET, MODE_REGISTER), 40},
+      {"a float element tested against null", floatElement.c_str(), setIf(OperatorEqual, MODE_CONSTANT), 10,
+       setIf(OperatorNotEqual, MODE_CONSTANT), 60},
+      {"a text element", textElement.c_str(), rowCallWithConstant, 10, dynamicCallWithConstant, 10},
+      {"a read past the vector's end", pastVector.c_str(), plain(OP_ADD, MODE_OFFSET, MODE_REGISTER), 50,
+       plain(OP_SUB, MODE_OFFSET, MODE_REGISTER), 50},
+      {"literals reaching the registers", literalAtEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"a literal's push past the registers", pushPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"literals down to the registers", literalsDown, plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"a last reference in a literal's cell", lastLiteralCell.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"a last reference in m1", lastInRegister.c_str(), rowCallWithConstant, 60, dynamicCallWithConstant, 60},
+      {"a last reference in m1 where a read keeps its vector", lastInReadRegister.c_str(),
+       setIf(OperatorEqual, MODE_CONSTANT), 60, setIf(OperatorNotEqual, MODE_CONSTANT), 10},
+      {"a last reference where a read pushes", lastPushedCell.c_str(), setIf(OperatorEqual, MODE_CONSTANT), 60,
+       setIf(OperatorNotEqual, MODE_CONSTANT), 10},
+      {"a literal's elements added to a number", numberLiteral.c_str(), rowCall, 0, dynamicCall, 0},
       {"< against a value", tested[0].c_str(), setIf(OperatorLess, MODE_CONSTANT), 3081798, setIf(OperatorGreater, MODE_CONSTANT), 3016262},
       {"<= against a cell", tested[1].c_str(), setIf(OperatorLessEq, MODE_OFFSET), 1869563462, setIf(OperatorGreaterEq, MODE_OFFSET), 1869301318},
       {"> against a cell", tested[2].c_str(), setIf(OperatorGreater, MODE_OFFSET), -1869605290, setIf(OperatorLess, MODE_OFFSET), -1869343146},

@@ -98,6 +98,19 @@ TEST_F(VectorObjectTest, AddGivesTheNewIndex) {
   EXPECT_EQ(v.getString(), "[5,z]");
 }
 
+// The machine's own add of a literal's elements: as add, growing the room
+// it had whenever full, and quietly.
+TEST_F(VectorObjectTest, QuietAddGivesEachNewIndexAsItGrows) {
+  VectorObject vector;
+  LogCapture log;
+  for (int n = 0; n < 20; n++) EXPECT_EQ(vector.addQuietly(i(n * 10)), n);
+  EXPECT_EQ(vector.addQuietly(ExtValue("z")), 20);
+  EXPECT_EQ(vector.size(), 21);
+  EXPECT_EQ(*vector.element(7), i(70));
+  EXPECT_EQ(vector.element(20)->getString(), "z");
+  EXPECT_EQ(log.text(), "");
+}
+
 TEST_F(VectorObjectTest, FindComparesTypeAndValue) {
   ExtValue v = vectorOf({i(1), ExtValue("1")});
   member(v, "set", {i(4), ExtValue()});
