@@ -1863,15 +1863,15 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   // (the literal's push reaches m10) and 13 (it passes the stack's end). The cells the literal and the reads
   // write may hold a vector's last reference, made before the loop (kept) or before the reads (stale), and
   // the literal's vector may be a number instead (number). m6 holds the row of Vector:add, for the calls
-  // changed to [m1].[m6].
+  // changed to [m1].[m6]. A sum that is not an int is tested at the end (end).
   auto vectorLiterals = [](const char* start, const char* kept, const char* constant, const char* index = "1",
-                           const char* stale = "", const char* number = "") {
+                           const char* stale = "", const char* number = "", const char* end = "") {
     return std::string(start) + "move 6,m6\nmove 0,m7\npush 0\n" + kept + ":_l\npush s0\nsetif s0,<,5,s0\n" +
            "if m[m0++],==,0,:_e\nadd -2,m0\ncall Vector.new\nmove s0,s1\n" + number + "move s1,m1\n" +
            "call [m1].Vector:add," + constant + "\npush s2\nmove s2,m1\ncall [m1].Vector:add\ninc m0\ninc m0\n" +
            stale + "push s0\nmove s0,m1\ncall [m1].\"get\",0\nsetif s0,==,null,s0\nif ~=,m[m0++],:_n\n" +
            "add 10,m7\n:_n\npush s0\nmove s0,m1\ncall [m1].\"get\"," + index + "\nadd s0,m7\ninc m0\ninc m0\n" +
-           "push s0\ninc s1\ninc m0\njump :_l\n:_e\ninc m0\nreturn";
+           "push s0\ninc s1\ninc m0\njump :_l\n:_e\n" + end + "inc m0\nreturn";
   };
   // Literals left on the stack, each one cell further, until the fourth one's cells would pass its end.
   const char* const literalsDown =
@@ -1879,6 +1879,7 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   const char* const lastInLiteral = "add -2,m0\ncall Vector.new\nadd 2,m0\n";
   const char* const lastLiteralInM1 = "dec m0\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n";
   const std::string literals = vectorLiterals("", "", "null"), floatElement = vectorLiterals("", "", "2.5"),
+                    floatRead = vectorLiterals("", "", "2.5", "0", "", "", "setif m7,==,12.5,m7\n"),
                     textElement = vectorLiterals("", "", "\"x\""), pastVector = vectorLiterals("", "", "null", "5"),
                     literalAtEnd = vectorLiterals("move 14,m0\n", "", "null"),
                     pushPastEnd = vectorLiterals("move 13,m0\n", "", "null"),
@@ -2127,6 +2128,8 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_SUB, MODE_OFFSET, MODE_REGISTER), 40},
       {"a float element tested against null", floatElement.c_str(), setIf(OperatorEqual, MODE_CONSTANT), 10,
        setIf(OperatorNotEqual, MODE_CONSTANT), 60},
+      {"a float element read at a constant index", floatRead.c_str(), setIf(OperatorEqual, MODE_CONSTANT), 1,
+       setIf(OperatorNotEqual, MODE_CONSTANT), 0},
       {"a text element", textElement.c_str(), rowCallWithConstant, 10, dynamicCallWithConstant, 10},
       {"a read past the vector's end", pastVector.c_str(), plain(OP_ADD, MODE_OFFSET, MODE_REGISTER), 50,
        plain(OP_SUB, MODE_OFFSET, MODE_REGISTER), 50},
