@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -382,7 +383,8 @@ TEST_F(Zylos, RefusedGrowthInALoopPrintsAFewLines) {
 
 // One refused call per command line: each run stays far below the error
 // bound, so the console itself folds the repeats, and what scripts print in
-// between keeps its place.
+// between keeps its place. A run of repeats longer than the console's window
+// shows a count per window, so the counts of each run are summed.
 TEST_F(Zylos, RepeatedErrorsOfSeparateRunsFoldInOrder) {
   writeQuietStandard();
   std::vector<std::string> lines(1500, "Vector.new().set(40000000, 0);");
@@ -392,16 +394,24 @@ TEST_F(Zylos, RepeatedErrorsOfSeparateRunsFoldInOrder) {
   lines.insert(lines.end(), 2, "Vector.new().set(40000000, 0);");
   lines.push_back("File.stdout.writeString(\"file\\n\");");
   Result r = runLines(lines);
-  std::vector<std::string> printed;
+  // Each run as "<first error> +<repeats counted>", then what was printed after it.
+  std::vector<std::string> runs;
+  const std::regex count(R"(\(the message above came (\d+) more times?\))");
   std::istringstream in(r.out);
-  for (std::string line; std::getline(in, line);) printed.push_back(line);
-  ASSERT_EQ(printed.size(), 9u) << r.out;
-  EXPECT_TRUE(contains(printed[1], "(the message above came 1499 more times)")) << r.out;
-  EXPECT_EQ(printed[2], "Script.Message: print") << r.out;
-  EXPECT_TRUE(contains(printed[4], "(the message above came 2 more times)")) << r.out;
-  EXPECT_EQ(printed[5], "cli") << r.out;
-  EXPECT_TRUE(contains(printed[7], "(the message above came 1 more time)")) << r.out;
-  EXPECT_EQ(printed[8], "file") << r.out;
+  int counted = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, count)) {
+      counted += std::stoi(m[1]);
+      continue;
+    }
+    if (!runs.empty() && contains(runs.back(), "[ERROR]")) runs.back() += " +" + std::to_string(counted);
+    counted = 0;
+    runs.push_back(contains(line, "[ERROR] VectorObject.set") ? "[ERROR]" : line);
+  }
+  const std::vector<std::string> expected = {"[ERROR] +1499", "Script.Message: print", "[ERROR] +2", "cli",
+                                             "[ERROR] +1", "file"};
+  EXPECT_EQ(runs, expected) << r.out;
 }
 
 // Runs zylos in a detached tmux pane and returns the pane's title after the arguments ran.
