@@ -378,6 +378,9 @@ inline constexpr int DROPPED_LOOP_STEP_CASE = partsCase(
 #define DEC_CELL(Q) PURE_UNARY_PART(Q, H_DEC, OP_DEC, MODE_OFFSET) /* dec s1 */
 inline constexpr int LOOP_DOWN_STEP_CASE =
     partsCase({PUSH_CELL(PART_ITEM), DEC_CELL(PART_ITEM), DROP_CELL(PART_ITEM), JUMP_PART(PART_ITEM)});
+inline constexpr int STEP_STATEMENT_CASE = partsCase({PUSH_CELL(PART_ITEM), INC_CELL(PART_ITEM), DROP_CELL(PART_ITEM)});
+inline constexpr int STEP_DOWN_STATEMENT_CASE =
+    partsCase({PUSH_CELL(PART_ITEM), DEC_CELL(PART_ITEM), DROP_CELL(PART_ITEM)});
 // A for loop's test, i < n of a value or a variable, where its step jumps.
 inline constexpr int LOOP_TEST_CASE = partsCase(
     {PUSH_CELL(PART_ITEM), SET_IF(PART_ITEM, OperatorLess, MODE_CONSTANT), IF_POPPED_IS(PART_ITEM)});

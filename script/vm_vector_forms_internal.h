@@ -22,19 +22,19 @@ namespace vm_step {
 // the first part refused (a last reference a cell would drop, a vector that
 // cannot grow without a message).
 
-// The class description of every vector a script makes.
-inline const ParamInterface* vectorClass() {
-  static const ParamInterface* const description = &VectorObject::getStaticParam();
-  return description;
-}
+// The class description of every vector a script makes, read without a
+// guard: the forms that run most call nothing out of line.
+inline const ParamInterface* const scriptVectorClass = &VectorObject::getStaticParam();
+inline const ParamInterface* vectorClass() { return scriptVectorClass; }
 
 // The vector a call of Vector:name changes, of a writable reference in a
 // cell; null for any other value.
-[[gnu::always_inline]] inline VectorObject* writableVector(const ExtValue& cell) {
+[[gnu::always_inline]] inline VectorObject* writableVector(const ExtValue& cell,
+                                                          const ParamInterface* vectorClass = vectorClass()) {
   if (cell.getType() != TypeObject) return nullptr;
   const ExtObject& reference = cell.asObject();
   constexpr int32_t flags = ExtObject::FlagBoundObject | ExtObject::FlagReadOnly;
-  if (reference.getParam() != vectorClass() || (reference.getFlags() & flags) != ExtObject::FlagBoundObject ||
+  if (reference.getParam() != vectorClass || (reference.getFlags() & flags) != ExtObject::FlagBoundObject ||
       !reference.getObject())
     return nullptr;
   return VectorObject::of(reference.getObject());

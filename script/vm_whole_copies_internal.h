@@ -10,6 +10,7 @@
 #include "script/vm_pure_handlers_internal.h"
 #include "script/vm_pure_sequences_internal.h"
 #include "script/vm_step_internal.h"
+#include "script/vm_vector_index_internal.h"
 #include "script/vmachine.h"
 
 namespace vm_step {
@@ -94,6 +95,11 @@ inline bool wholeIndexWriteFits(const VMWord* pc) {
   ExtValue* value = pointer + top;
   const ExtValue* index = value + 1;
   ExtValue* object = value + 2;
+  if (writeElementWhole(vm, value, pc + call + 3)) {
+    pointer->setInt(static_cast<int32_t>(top + 3));
+    pc += end;
+    return 7;
+  }
   // The call refuses an object as its value, whose last reference its result may drop.
   if (object->getType() != TypeObject || object->asObject().isReadOnly() || index->isInvalid() ||
       value->isInvalid() || value->getType() == TypeObject)

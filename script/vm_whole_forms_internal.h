@@ -15,6 +15,7 @@
 #include "script/vm_pure_sequences_internal.h"
 #include "script/vm_whole_copies_internal.h"
 #include "script/vm_vector_forms_internal.h"
+#include "script/vm_vector_index_internal.h"
 #include "script/vmachine.h"
 #include <atomic>
 #include <type_traits>
@@ -141,6 +142,18 @@ struct QuickCallLayout {
   static constexpr int at = 4 * before;              // its word
   static constexpr int end = at + (Statement ? 17 : 16);
 };
+// The words of the parts after the first, which decoding found there.
+template <int Pushes, bool Remainder, bool Statement>
+[[gnu::always_inline]] inline bool quickCallWordsFit(const VMWord* pc) {
+  constexpr int at = QuickCallLayout<Pushes, Remainder, Statement>::at;
+  // A call carrying its count is found by its word without it.
+  const VMWord call = pc[at + 4];
+  return (Pushes < 2 || pc[4] == PUSH_CELL(PART_WORD)) && (!Pushes || pc[at] == TO_REGISTER(PART_WORD)) &&
+         (!Remainder || pc[8] == MOD_CELL(PART_WORD)) &&
+         (call == CALL_ON_CELL(PART_WORD) || withoutStackCount(call) == CALL_ON_CELL(PART_WORD)) &&
+         (Statement ? pc[at + 9] == DROP_CELLS(PART_WORD) && pc[at + 12] == XMOVE_CELL(PART_WORD)
+                    : pc[at + 9] == DROP_CELL(PART_WORD) && pc[at + 11] == MOVE_CELL(PART_WORD));
+}
 // add s0,sK; move sK,s0; inc m0: the value on the stack top, an int, added
 // to the variable sK, also left above the stack top (s += v[i]). Null,
 // nothing changed, where a part would not run so.
@@ -185,11 +198,14 @@ template <int Pushes, bool Remainder, bool Statement>
 [[gnu::always_inline]] inline int wholeQuickCall(VMachine& vm, VMWord*& pc) {
   using Layout = QuickCallLayout<Pushes, Remainder, Statement>;
   constexpr int before = Layout::before, at = Layout::at, end = Layout::end;
-  if ((Pushes == 2 && pc[4] != PUSH_CELL(PART_WORD)) || (Pushes && pc[at] != TO_REGISTER(PART_WORD)) ||
-      (Remainder && pc[8] != MOD_CELL(PART_WORD)) || withoutStackCount(pc[at + 4]) != CALL_ON_CELL(PART_WORD) ||
-      (Statement ? pc[at + 9] != DROP_CELLS(PART_WORD) || pc[at + 12] != XMOVE_CELL(PART_WORD)
-                 : pc[at + 9] != DROP_CELL(PART_WORD) || pc[at + 11] != MOVE_CELL(PART_WORD)))
-    return 0;
+  if (!quickCallWordsFit<Pushes, Remainder, Statement>(pc)) return 0;
+  if constexpr (Pushes == 2 && !Remainder && !Statement) {
+    static_assert(ElementReadLayout::cache == at + 7 && ElementReadLayout::end == end);
+    if (VMWord* next = wholeElementRead(vm, pc)) {
+      pc = next;
+      return before + 4;
+    }
+  }
   const auto* divisor = reinterpret_cast<const ExtValue*>(pc[9]);
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
@@ -563,40 +579,42 @@ template <int Op, int Condition, bool Field>
 // i++ as a loop's statement and its jump back, push s0; inc s1; inc m0;
 // jump :top, on an int (Dropped: after inc m0, a call statement's dropped
 // result; Down: i-- of any variable sK, push sK; dec sK+1, as a while
-// loop's in a function): the pushed cell keeps i, the variable holds i + 1
-// (i - 1). Null, nothing changed, wherever a part would not run so.
+// loop's in a function; without Jump: i++ or i-- of any variable as a
+// statement, its jump or the next instruction left to the loop): the pushed
+// cell keeps i, the variable holds i + 1 (i - 1). Null, nothing changed,
+// wherever a part would not run so.
 template <bool Dropped>
 struct LoopStepLayout {
   static constexpr int push = Dropped ? 2 : 0;  // the words of each instruction
   static constexpr int inc = push + 4, drop = inc + 3, jump = drop + 2;
 };
-template <bool Dropped, bool Down>
+template <bool Dropped, bool Down, bool Jump = true>
 bool wholeLoopStepFits(const VMWord* pc) {
   using Layout = LoopStepLayout<Dropped>;
   constexpr int push = Layout::push, inc = Layout::inc, drop = Layout::drop;
-  // Every register m0; the variable sK before the push and sK+1 after it, K 0 or (Down) less than the
-  // cells above the registers.
+  // Every register m0; the variable sK before the push and sK+1 after it, K 0 or (Down, a statement) less
+  // than the cells above the registers.
   const VMWord k = pc[push + 2];
   return !(pc[push + 1] | pc[push + 3] | pc[inc + 1] | pc[drop + 1] | (Dropped ? pc[1] : 0)) &&
-         (Down ? k >= 0 && k < VMachine::STACK_SIZE - 1 - REGISTER_CELLS : k == 0) && pc[inc + 2] == k + 1;
+         (Down || !Jump ? k >= 0 && k < VMachine::STACK_SIZE - 1 - REGISTER_CELLS : k == 0) && pc[inc + 2] == k + 1;
 }
-template <bool Dropped, bool Down>
+template <bool Dropped, bool Down, bool Jump = true>
 [[gnu::always_inline]] inline VMWord* wholeLoopStep(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
   using Layout = LoopStepLayout<Dropped>;
   constexpr int push = Layout::push, inc = Layout::inc, drop = Layout::drop, jump = Layout::jump;
   if (pc[inc] != (Down ? DEC_CELL(PART_WORD) : INC_CELL(PART_WORD)) || pc[drop] != DROP_CELL(PART_WORD) ||
-      pc[jump] != JUMP_PART(PART_WORD) || (Dropped && pc[push] != PUSH_CELL(PART_WORD)))
+      (Jump && pc[jump] != JUMP_PART(PART_WORD)) || (Dropped && pc[push] != PUSH_CELL(PART_WORD)))
     return nullptr;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   const int64_t top = int64_t{pointer->asInt()} + Dropped;  // m0 may be the largest int
   // The pushed cell above the registers, the variable in the stack: one test of both.
-  const uint64_t k = Down ? pc[push + 2] : 0;
+  const uint64_t k = Down || !Jump ? pc[push + 2] : 0;
   if (static_cast<uint64_t>(top - 1 - REGISTER_CELLS) >= VMachine::STACK_SIZE - 1 - REGISTER_CELLS - k) return nullptr;
   ExtValue* pushed = pointer + top - 1;
   ExtValue* variable = pushed + 1 + k;
-  auto* target = reinterpret_cast<VMWord*>(pc[jump + 1]);
-  if (variable->getType() != TypeInt || !takesInt(*pushed) || !code.contains(target)) return nullptr;
+  auto* target = Jump ? reinterpret_cast<VMWord*>(pc[jump + 1]) : pc + jump;
+  if (variable->getType() != TypeInt || !takesInt(*pushed) || (Jump && !code.contains(target))) return nullptr;
   const int32_t value = variable->asInt();
   pushed->setInt(value);
   variable->setInt(Down ? wrapDecrement(value) : wrapIncrement(value));
@@ -665,6 +683,8 @@ constexpr WholeFits wholeFormFits() {
   constexpr ComputedTestShape computed = computedTestShape<First, Rest...>();
   if constexpr (thisCase == LOOP_STEP_CASE || thisCase == DROPPED_LOOP_STEP_CASE || thisCase == LOOP_DOWN_STEP_CASE)
     return wholeLoopStepFits<thisCase == DROPPED_LOOP_STEP_CASE, thisCase == LOOP_DOWN_STEP_CASE>;
+  else if constexpr (thisCase == STEP_STATEMENT_CASE || thisCase == STEP_DOWN_STATEMENT_CASE)
+    return wholeLoopStepFits<false, thisCase == STEP_DOWN_STATEMENT_CASE, false>;
   else if constexpr (test.condition >= 0)
     return wholeTestFits<test.field, test.rightCell, test.branchIs, test.pair>;
   else if constexpr (computed.condition >= 0)
@@ -715,6 +735,11 @@ template <bool Counted, typename First, typename... Rest>
       runLoopTest<Counted>(vm, pc, budget, (&slot)[pc - step], range);  // entries lie as the words do
       return SequenceEnd::checked;                                      // as for a test
     }
+  } else if constexpr (thisCase == STEP_STATEMENT_CASE || thisCase == STEP_DOWN_STATEMENT_CASE) {
+    static_assert(fits == wholeLoopStepFits<false, thisCase == STEP_DOWN_STATEMENT_CASE, false>);
+    if (ranWhole<Counted, parts, wholeLoopStep<false, thisCase == STEP_DOWN_STATEMENT_CASE, false>>(vm, pc, budget,
+                                                                                                     range))
+      return SequenceEnd::checked;  // m0 left as it was
   } else if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
     static_assert(fits == wholeTestFits<test.field, test.rightCell, test.branchIs, test.pair>);
     constexpr int condition = Counted ? ANY_CONDITION : test.condition;  // see PURE_GROUP_CASE

@@ -43,8 +43,10 @@ class VectorObject : public DestrBase {
   int size() const { return static_cast<int>(values.size()); }
   // The value in slot i, or null for an empty slot or an index outside the list.
   const ExtValue* element(int i) const {
-    // One unsigned test for both ends.
-    return (static_cast<size_t>(i) < values.size() && !emptySlots.contains(i)) ? &values[i] : nullptr;
+    // One unsigned test for both ends, of the slot's address: no division by a value's size.
+    const uintptr_t slot = reinterpret_cast<uintptr_t>(values.data()) + static_cast<uint32_t>(i) * sizeof(ExtValue);
+    if (slot >= reinterpret_cast<uintptr_t>(values.data() + values.size())) return nullptr;
+    return emptySlots.none() || !emptySlots.contains(i) ? reinterpret_cast<const ExtValue*>(slot) : nullptr;
   }
 
   // The vector a procedure of the class is called on.
@@ -70,14 +72,15 @@ class VectorObject : public DestrBase {
     return true;
   }
   static bool quickSet(void* object, ExtValue* arguments, ExtValue*) {
-    if (arguments[1].getType() != TypeInt) return false;
-    VectorObject* vector = of(object);
-    const int position = arguments[1].asInt();
-    if (static_cast<size_t>(position) >= vector->values.size() || !vector->emptySlots.none()) return false;
-    ExtValue& slot = vector->values[position];
-    if (slot.getType() == TypeObject) return false;
-    slot = arguments[0];
+    ExtValue* slot = arguments[1].getType() == TypeInt ? of(object)->slotSetInPlace(arguments[1].asInt()) : nullptr;
+    if (!slot) return false;
+    *slot = arguments[0];
     return true;
+  }
+  // The slot i that quickSet writes: inside a list without empty slots, holding no object.
+  ExtValue* slotSetInPlace(int i) {
+    ExtValue* slot = const_cast<ExtValue*>(element(i));
+    return slot && emptySlots.none() && slot->getType() != TypeObject ? slot : nullptr;
   }
 
   // Deletes all values.
