@@ -95,7 +95,8 @@ inline bool wholeIndexWriteFits(const VMWord* pc) {
   ExtValue* value = pointer + top;
   const ExtValue* index = value + 1;
   ExtValue* object = value + 2;
-  if (writeElementWhole(vm, value, pc + call + 3)) {
+  // A vector's, at an int index (a dictionary's key is mostly a text: no call).
+  if (index->getType() == TypeInt && writeElementWhole(vm, value, pc + call + 3)) {
     pointer->setInt(static_cast<int32_t>(top + 3));
     pc += end;
     return 7;

@@ -1649,6 +1649,10 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   };
   const std::string products = productSum("3", "move s1,m7"),
                     floatProducts = productSum("1.5", "setif s1,==,15.0,m7");
+  std::string stepsOverText = stepStatements;  // a text where i++ pushes i
+  stepsOverText.insert(stepsOverText.find("push s0\ninc s1"), "move \"x\",s-1\n");
+  const char* const statementPastStack =
+      "move 0,m7\nmove 510,m0\n:_l\nadd 1,m7\nif m7,>=,3,:_e\npush s2\ninc s3\ninc m0\njump :_l\n:_e\nreturn";
   const char* const stepPastStack =
       "move 0,m7\nmove 510,m0\n:_l\nadd 1,m7\nif m7,>=,3,:_e\npush s2\ndec s3\ninc m0\njump :_l\n:_e\nreturn";
   // s += i & 3 (or * 2), for i = 0..9, the sum left in m7.
@@ -1772,6 +1776,23 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                     rowGetsOfNumbers = vectorCalls("", "move 4,s0", "mod 3,s0", false, onePush),
                     rowGetsAtEnd = vectorCalls("move 14,m0\n", "call Vector.new", "mod 3,s0", false, onePush),
                     rowGetsPastStack = vectorCalls("move 13,m0\n", "call Vector.new", "mod 3,s0", false, onePush);
+  // A compiled loop over i = s0 = 0..4 with k = s1 and v = s2 made by OBJECT: v.add(i % 3, or the value ELEMENT
+  // computes over it), then v[k] read as compiled and USEd, after BEFORE, in m7 and m8.
+  auto elementReads = [](const char* k, const char* element = "mod 3,s0", const char* before = "",
+                         const char* use = "add s0,m7", const char* object = "call Vector.new") {
+    return std::string("move 0,m7\npush invalid\n") + object + "\npush " + k + "\npush 0\n:_l\npush s0\n" +
+           "setif s0,<,5,s0\nif m[m0++],==,0,:_e\npush s2\npush s1\n" + element +
+           "\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n" + before +
+           "push s2\npush s2\nmove s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\n" + use +
+           "\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\nadd 3,m0\nreturn";
+  };
+  const std::string elementAtK = elementReads("1"), elementAtNegative = elementReads("-1"),
+                    objectElements = elementReads("1", "call Vector.new", "", "add 1,m7\nmove s0,m8"),
+                    textElements = elementReads("1", "move \"x\",s0", "", "add 1,m7\nmove s0,m8"),
+                    readOverLastInM1 = elementReads(
+                        "1", "mod 3,s0", "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n"),
+                    readOverTextInM1 = elementReads("1", "mod 3,s0", "move \"t\",m1\n"),
+                    readOfReadOnly = elementReads("1", "mod 3,s0", "", "add s0,m7", "move RV.*,s0");
   // The same loop adding v[i] to a variable s = s2 from 0 (or start), s += v[i] as compiled: the sum into m7, or
   // (end) a test of it.
   auto vectorSum = [](const char* argument, const char* end = "move s2,m7", const char* start = "0") {
@@ -1840,6 +1861,19 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                       w.object = "call Dictionary.new", w.fill = "", w.index = "move \"k\",s0\n";
                       w.read = "push s1\npush \"k\"\nmove s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
                     });
+  // The same writes over texts or objects in the slots, into a vector with empty slots (a write at 9 first), and
+  // with a text in m1.
+  auto filledWith = [](const char* element) {
+    return std::string("push s1\npush s1\nmove ") + element +
+           ",s0\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n";
+  };
+  const std::string overTexts = indexWrites([&filledWith](IndexWrite& w) { w.fill = filledWith("\"x\""); }),
+                    overObjects = indexWrites([&filledWith](IndexWrite& w) { w.fill = filledWith("T.*"); }),
+                    withEmptySlots = indexWrites([](IndexWrite& w) {
+                      w.before = "push s1\npush 9\npush 1\nmove s2,m1\npush s1\npush s1\ncall [m1].\"set\"\n"
+                                 "add 4,m0\nmove s-2,s0\ninc m0\n";
+                    }),
+                    writeOverTextInM1 = indexWrites([](IndexWrite& w) { w.before = "move \"t\",m1\n"; });
   // Two pushes of any cells, push s0; push s2 of an object and a text (or an invalid value), then AFTER: with
   // nothing there the statement after them drops the text. BEFORE may leave the only reference to a vector
   // where one of them pushes. They may run again from another stack pointer (START), the code after them
@@ -2068,6 +2102,21 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
       {"a vector's calls past the stack's end", vectorPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      // The read at an index in a variable, its vector's element copied in place, and where it is left to the call.
+      {"an element read at a variable index", elementAtK.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"an element read at a negative index", elementAtNegative.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"elements that are vectors", objectElements.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 5,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 5},
+      {"elements that are texts", textElements.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 5,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 5},
+      {"an element read over the last reference in m1", readOverLastInM1.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"an element read over a text in m1", readOverTextInM1.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"an element read of a read-only vector", readOfReadOnly.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       // The write through an index as a statement, its object's quick set run inline, and where a part refuses.
       {"an index write", indexWrite.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
@@ -2102,6 +2151,14 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
       {"an index write past the stack's end", writePastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"a dictionary's write by a text key", textKey.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index write over texts", overTexts.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index write over objects", overObjects.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index write into a vector with empty slots", withEmptySlots.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"an index write over a text in m1", writeOverTextInM1.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
       // Two pushes of any cells, and where the second refuses.
       {"two pushes of an object and a text", pushedObjects.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_PUSH), 1,
@@ -2207,6 +2264,10 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_DEC, MODE_OFFSET, MODE_NONE), 9},
       {"j-- as a statement", stepStatements, plain(OP_DEC, MODE_OFFSET, MODE_NONE), 0,
        plain(OP_INC, MODE_OFFSET, MODE_NONE), -10},
+      {"i++ as a statement where a text lies", stepsOverText.c_str(), plain(OP_INC, MODE_OFFSET, MODE_NONE), 0,
+       plain(OP_DEC, MODE_OFFSET, MODE_NONE), 9},
+      {"i++ of a cell past the stack's end", statementPastStack, plain(OP_INC, MODE_OFFSET, MODE_NONE), 3,
+       plain(OP_DEC, MODE_OFFSET, MODE_NONE), 3},
       {"d += i * k", products.c_str(), plain(OP_MUL, MODE_OFFSET, MODE_OFFSET), 30,
        plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), -5},
       {"d += i * k of a float", floatProducts.c_str(), plain(OP_MUL, MODE_OFFSET, MODE_OFFSET), 1,

@@ -10,6 +10,7 @@
 #include "tests/test_support.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -301,6 +302,31 @@ TEST_F(VectorObjectTest, CloneSharesObjectsAndCopiesSlots) {
   EXPECT_EQ(copy.getString(), "[[1,2],s,null,4]");
   member(v, "clear");
   EXPECT_EQ(copy.getString(), "[[1,2],s,null,4]");
+}
+
+// The machine reads slots in place: outside the values and at an empty slot
+// there is none; the quick set writes in place only where no slot is empty
+// and the slot holds no object (whose reference may be the last).
+TEST_F(VectorObjectTest, SlotsReadInPlaceOnlyInsideTheValues) {
+  ExtValue full = vectorOf({i(1), ExtValue(), vectorOf({})});
+  ExtValue padded = vectorOf({i(1)});
+  member(padded, "set", {i(3), i(4)});  // slots 1 and 2 empty
+  struct Case {
+    const ExtValue* vector;
+    int index;
+    bool held, settable;
+  };
+  const Case cases[] = {
+      {&full, 0, true, true},           {&full, 1, true, true},          {&full, 2, true, false},
+      {&full, 3, false, false},         {&full, -1, false, false},       {&full, INT32_MIN, false, false},
+      {&full, INT32_MAX, false, false}, {&padded, 1, false, false},      {&padded, 3, true, false},
+      {&padded, 0, true, false},        {&padded, 4, false, false},
+  };
+  for (const Case& c : cases) {
+    VectorObject* v = vectorIn(*c.vector);
+    EXPECT_EQ(v->element(c.index) != nullptr, c.held) << c.index;
+    EXPECT_EQ(v->slotSetInPlace(c.index) != nullptr, c.settable) << c.index;
+  }
 }
 
 // What each slot of a vector is: E empty, n a stored null, v any other value.
