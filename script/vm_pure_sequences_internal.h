@@ -321,6 +321,10 @@ constexpr bool leavesStackPointer(int index) {
          index == H_QUICK_GETTER_READ || index == H_QUICK_GETTER_READ + CELL_MODES;
 }
 
+// A call's word, that word or (carrying its argument count) that word with
+// its count: one compare in the common case.
+constexpr bool isCallWord(VMWord word, VMWord call) { return word == call || withoutStackCount(word) == call; }
+
 // The stack pointer is any cell's write away.
 [[gnu::always_inline]] inline bool stackPointerFails(VMachine& vm) {
   const ExtValue* pointer = vm.stackCell(0);

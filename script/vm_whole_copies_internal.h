@@ -84,7 +84,7 @@ inline bool wholeIndexWriteFits(const VMWord* pc) {
   constexpr int push = IndexWriteLayout::push, call = IndexWriteLayout::call, drop = IndexWriteLayout::drop,
                 move = IndexWriteLayout::move, end = IndexWriteLayout::end;
   if (pc[push] != PUSH_CELL(PART_WORD) || pc[push + 4] != PUSH_CELL(PART_WORD) ||
-      withoutStackCount(pc[call]) != CALL_ON_CELL(PART_WORD) || pc[drop] != DROP_CELLS(PART_WORD) ||
+      !isCallWord(pc[call], CALL_ON_CELL(PART_WORD)) || pc[drop] != DROP_CELLS(PART_WORD) ||
       pc[move] != MOVE_CELL(PART_WORD) || pc[end - 2] != DROP_CELL(PART_WORD))
     return 0;
   ExtValue* pointer = vm.stackCell(0);
@@ -97,6 +97,7 @@ inline bool wholeIndexWriteFits(const VMWord* pc) {
   ExtValue* object = value + 2;
   // A vector's, at an int index (a dictionary's key is mostly a text: no call).
   if (index->getType() == TypeInt && writeElementWhole(vm, value, pc + call + 3)) {
+    holdsIntAsChecked(*pointer);  // not written there
     pointer->setInt(static_cast<int32_t>(top + 3));
     pc += end;
     return 7;

@@ -146,11 +146,8 @@ struct QuickCallLayout {
 template <int Pushes, bool Remainder, bool Statement>
 [[gnu::always_inline]] inline bool quickCallWordsFit(const VMWord* pc) {
   constexpr int at = QuickCallLayout<Pushes, Remainder, Statement>::at;
-  // A call carrying its count is found by its word without it.
-  const VMWord call = pc[at + 4];
   return (Pushes < 2 || pc[4] == PUSH_CELL(PART_WORD)) && (!Pushes || pc[at] == TO_REGISTER(PART_WORD)) &&
-         (!Remainder || pc[8] == MOD_CELL(PART_WORD)) &&
-         (call == CALL_ON_CELL(PART_WORD) || withoutStackCount(call) == CALL_ON_CELL(PART_WORD)) &&
+         (!Remainder || pc[8] == MOD_CELL(PART_WORD)) && isCallWord(pc[at + 4], CALL_ON_CELL(PART_WORD)) &&
          (Statement ? pc[at + 9] == DROP_CELLS(PART_WORD) && pc[at + 12] == XMOVE_CELL(PART_WORD)
                     : pc[at + 9] == DROP_CELL(PART_WORD) && pc[at + 11] == MOVE_CELL(PART_WORD));
 }
