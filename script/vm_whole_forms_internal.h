@@ -618,6 +618,7 @@ template <bool Dropped, bool Down, bool Jump = true>
   if constexpr (Dropped) pointer->setInt(static_cast<int32_t>(top));
   return target;
 }
+inline constexpr VMWord STEP_JUMP_WORD = JUMP_PART(PART_WORD);
 #undef PART_WORD
 
 // Runs Part and those after it in their local forms, each while the one
@@ -734,9 +735,20 @@ template <bool Counted, typename First, typename... Rest>
     }
   } else if constexpr (thisCase == STEP_STATEMENT_CASE || thisCase == STEP_DOWN_STATEMENT_CASE) {
     static_assert(fits == wholeLoopStepFits<false, thisCase == STEP_DOWN_STATEMENT_CASE, false>);
+    const VMWord* step = pc;
     if (ranWhole<Counted, parts, wholeLoopStep<false, thisCase == STEP_DOWN_STATEMENT_CASE, false>>(vm, pc, budget,
-                                                                                                     range))
+                                                                                                     range)) {
+      // A while loop's jump back after it, decoded (its target inside the code), as its part runs it: the
+      // dispatch saved at every turn.
+      const uint64_t entry = (&slot)[pc - step].load(std::memory_order_relaxed);
+      if (*pc == STEP_JUMP_WORD && DecodedInstruction::matches(entry, STEP_JUMP_WORD) && (!Counted || budget > 0)) {
+        if (auto* target = reinterpret_cast<VMWord*>(pc[1]); range.contains(target)) {
+          pc = target;
+          if constexpr (Counted) budget--;
+        }
+      }
       return SequenceEnd::checked;  // m0 left as it was
+    }
   } else if constexpr (constexpr TestShape test = testShape<First, Rest...>(); test.condition >= 0) {
     static_assert(fits == wholeTestFits<test.field, test.rightCell, test.branchIs, test.pair>);
     constexpr int condition = Counted ? ANY_CONDITION : test.condition;  // see PURE_GROUP_CASE
