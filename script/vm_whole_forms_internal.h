@@ -6,13 +6,16 @@
 // row; the checks decoding makes (wholeFormFits); a sequence's run (runSequence).
 // The forms of the runs that copy cells (two pushes, an index write) are in
 // vm_whole_copies_internal.h, those of a vector literal and of a read at a
-// constant index in vm_vector_forms_internal.h.
+// constant index in vm_vector_forms_internal.h, a Vector's index read as a
+// quick call in vm_vector_reads_internal.h, s += x * y in vm_product_sum_internal.h.
 #pragma once
 
 #include "script/vm_local_parts_internal.h"
 #include "script/vm_member_cache_internal.h"
 #include "script/vm_pure_handlers_internal.h"
 #include "script/vm_pure_sequences_internal.h"
+#include "script/vm_product_sum_internal.h"
+#include "script/vm_vector_reads_internal.h"
 #include "script/vm_whole_copies_internal.h"
 #include "script/vm_vector_forms_internal.h"
 #include "script/vmachine.h"
@@ -186,7 +189,7 @@ template <int Pushes, bool Remainder, bool Statement>
   using Layout = QuickCallLayout<Pushes, Remainder, Statement>;
   constexpr int before = Layout::before, at = Layout::at, end = Layout::end;
   if ((Pushes == 2 && pc[4] != PUSH_CELL(PART_WORD)) || (Pushes && pc[at] != TO_REGISTER(PART_WORD)) ||
-      (Remainder && pc[8] != MOD_CELL(PART_WORD)) || withoutStackCount(pc[at + 4]) != CALL_ON_CELL(PART_WORD) ||
+      (Remainder && pc[8] != MOD_CELL(PART_WORD)) || !isCallWord<CALL_ON_CELL(PART_WORD)>(pc[at + 4]) ||
       (Statement ? pc[at + 9] != DROP_CELLS(PART_WORD) || pc[at + 12] != XMOVE_CELL(PART_WORD)
                  : pc[at + 9] != DROP_CELL(PART_WORD) || pc[at + 11] != MOVE_CELL(PART_WORD)))
     return 0;
@@ -669,6 +672,8 @@ constexpr WholeFits wholeFormFits() {
     return wholeTestFits<test.field, test.rightCell, test.branchIs, test.pair>;
   else if constexpr (computed.condition >= 0)
     return wholeComputedTestFits<computed.field>;
+  else if constexpr (thisCase == PRODUCT_SUM_CASE)
+    return wholeProductSumFits;
   else if constexpr (thisCase == FIELD_READ_CASE)
     return wholeFieldReadFits;
   else if constexpr (thisCase == FIELD_WRITE_CASE)
@@ -726,6 +731,9 @@ template <bool Counted, typename First, typename... Rest>
     constexpr int condition = Counted ? ANY_CONDITION : test.condition;
     if (ranWhole<Counted, parts, wholeComputedTest<test.op, condition, test.field>>(vm, pc, budget, range))
       return SequenceEnd::checked;  // as for a test
+  } else if constexpr (thisCase == PRODUCT_SUM_CASE) {
+    static_assert(fits == wholeProductSumFits);
+    if (ranWhole<Counted, parts, wholeProductSum>(vm, pc, budget, range)) return SequenceEnd::checked;
   } else if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
     static_assert(fits == (thisCase == FIELD_READ_CASE ? wholeFieldReadFits : wholeFieldWriteFits));
     if (ranWhole<Counted, parts, thisCase == FIELD_READ_CASE ? wholeFieldRead : wholeFieldWrite>(vm, pc, budget, range))
@@ -733,7 +741,9 @@ template <bool Counted, typename First, typename... Rest>
   } else if constexpr (constexpr QuickCallShape call = quickCallShape(thisCase); call.pushes >= 0) {
     static_assert(fits == wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
-      if (int ran = wholeQuickCall<call.pushes, call.remainder, call.statement>(vm, pc)) {
+      int ran = 0;
+      if constexpr (!call.remainder && !call.statement) ran = wholeVectorRead<call.pushes>(vm, pc);
+      if (ran || (ran = wholeQuickCall<call.pushes, call.remainder, call.statement>(vm, pc))) {
         // The sum after the call where the call ran whole; else its parts run as dispatched.
         if constexpr (call.sum) {
           if (VMWord* next = ran == call.pushes + 4 ? wholeResultSum(vm, pc) : nullptr) {

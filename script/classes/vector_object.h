@@ -43,8 +43,12 @@ class VectorObject : public DestrBase {
   int size() const { return static_cast<int>(values.size()); }
   // The value in slot i, or null for an empty slot or an index outside the list.
   const ExtValue* element(int i) const {
-    // One unsigned test for both ends.
-    return (static_cast<size_t>(i) < values.size() && !emptySlots.contains(i)) ? &values[i] : nullptr;
+    // One unsigned test for both ends, of the slot's offset in bytes: no
+    // division by a slot's size. A vector never padded has no empty slots.
+    const uintptr_t offset = static_cast<uint32_t>(i) * uintptr_t{sizeof(ExtValue)};
+    const uintptr_t bytes = reinterpret_cast<uintptr_t>(values.data() + values.size()) -
+                            reinterpret_cast<uintptr_t>(values.data());
+    return offset < bytes && (emptySlots.none() || !emptySlots.contains(i)) ? &values[i] : nullptr;
   }
 
   // The vector a procedure of the class is called on.

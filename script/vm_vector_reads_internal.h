@@ -1,0 +1,125 @@
+// script/vm_vector_reads_internal.h - an index read v[i] of a Vector, as a variable's quick call of get, computed as a whole.
+//
+// Sections: the element a kept get reads; the read with its index and
+// object pushed, with the index pushed alone and with neither.
+#pragma once
+
+#include "script/classes/vector_object.h"
+#include "script/vm_local_parts_internal.h"
+#include "script/vm_member_cache_internal.h"
+#include "script/vm_pure_handlers_internal.h"
+#include "script/vm_pure_sequences_internal.h"
+#include "script/vmachine.h"
+
+namespace vm_step {
+
+#define PART_WORD(index, word, pure, local) word
+
+// Whether word is the call Plain (its arguments on the stack), its argument
+// count in it or not: the plain one, mostly compiled, at one compare.
+template <VMWord Plain>
+[[gnu::always_inline]] inline bool isCallWord(VMWord word) {
+  // A count sets STACK_COUNT_MARK in the last field, which is 0 in Plain.
+  static_assert(withoutStackCount(Plain | STACK_COUNT_MARK) == Plain && !(Plain & (2 * STACK_COUNT_MARK - 1)));
+  return word == Plain || (word & ~VMWord(STACK_COUNT_MARK - 1)) == (Plain | STACK_COUNT_MARK);
+}
+
+// The row of a Vector's get, as a call site keeps it (keptProcedure), and
+// the class description of every vector a script makes: found once, read
+// at one check.
+struct VectorGet {
+  VMWord row;
+  const ParamInterface* vectorClass;
+};
+inline const VectorGet& vectorGet() {
+  static const VectorGet found = [] {
+    Param& vector = VectorObject::getStaticParam();
+    const ParamEntry* get = vector.getProcedureRow(vector.findId("get"));
+    // Without a quick get, a row no site keeps.
+    static const ParamEntry none{};
+    return VectorGet{reinterpret_cast<VMWord>(get && get->function.quick == &VectorObject::quickGet ? get : &none),
+                     &vector};
+  }();
+  return found;
+}
+
+// The element that a call site keeping the row of a Vector's get (cache[0]
+// is get.row) reads from the vector in a cell (a writable reference, of the
+// class every script's vector has) at an int index, while the site's stamp
+// stands and the slot holds a value: null for anything else (another object,
+// no value, an invalid one, which the move after the call reports), left to
+// wholeQuickCall and the parts.
+[[gnu::always_inline]] inline const ExtValue* keptVectorElement(const VectorGet& get, const ExtValue& object,
+                                                                const ExtValue& index, const VMWord* cache) {
+  if (object.getType() != TypeObject || index.getType() != TypeInt) return nullptr;
+  const ExtObject& reference = object.asObject();
+  constexpr int32_t flags = ExtObject::FlagBoundObject | ExtObject::FlagReadOnly;
+  if (reference.getParam() != get.vectorClass || (reference.getFlags() & flags) != ExtObject::FlagBoundObject ||
+      !reference.getObject() || !stampHit(get.vectorClass, BOUND_STAMP, cache[1]))
+    return nullptr;
+  const ExtValue* element = VectorObject::of(reference.getObject())->element(index.asInt());
+  return element && !element->isInvalid() ? element : nullptr;
+}
+
+// The runs of a quick call in an expression as wholeQuickCall takes them,
+// where the call is a Vector's get: with Pushes 2, push sA; push sB; move
+// s1,m1; call [m1].name; inc m0; move s-1,s0; with Pushes 1 the index pushed
+// on the object last computed (b[k][c]), push sB; move s1,m1; ...; with
+// Pushes 0 from the move on, the index on the stack top and the object below
+// it. The element is copied straight into the two cells the parts leave it
+// in, the object kept in m1; what those cells held is released as the parts
+// release it, never the last reference (m1 holds the object, the cells below
+// the stack top hold nothing else). The count of parts run, pc past them; 0,
+// nothing changed, where wholeQuickCall is to try.
+template <int Pushes>
+[[gnu::always_inline]] inline int wholeVectorRead(VMachine& vm, VMWord*& pc) {
+  constexpr int at = 4 * Pushes, end = at + 16;  // the words of the move into m1 and past the last part
+  // Other calls told apart at one compare of the cache word, which lies in
+  // the code whatever the parts' words now are; the row is read nowhere
+  // (one of a table rebuilt since may be gone).
+  const VectorGet& get = vectorGet();
+  if (pc[at + 7] != get.row || (Pushes == 2 && pc[4] != PUSH_CELL(PART_WORD)) ||
+      (Pushes && pc[at] != TO_REGISTER(PART_WORD)) || !isCallWord<CALL_ON_CELL(PART_WORD)>(pc[at + 4]) ||
+      pc[at + 9] != DROP_CELL(PART_WORD) || pc[at + 11] != MOVE_CELL(PART_WORD))
+    return 0;
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  // In bounds as for wholeQuickCall.
+  const int64_t top = pointer->asInt();
+  const uint64_t room = VMachine::STACK_SIZE - top;
+  ExtValue* cells = pointer + top;
+  const ExtValue *object, *index;
+  ExtValue* result;  // and result[1]: the cells the element is left in
+  if constexpr (Pushes == 2) {
+    const uint64_t a = pc[2], b = pc[6];
+    if (static_cast<uint64_t>(top - 12) >= VMachine::STACK_SIZE - 12 || a >= room || b > room) return 0;
+    object = cells + a;
+    index = b == 0 ? object : cells + (b - 1);
+    result = cells - 2;
+    if (!holdsNothing(result[0]) || !holdsNothing(result[1])) return 0;
+  } else if constexpr (Pushes == 1) {
+    const uint64_t b = pc[2];
+    if (static_cast<uint64_t>(top - 11) >= VMachine::STACK_SIZE - 11 || b >= room) return 0;
+    object = cells;
+    index = cells + b;
+    result = cells - 1;
+    // The pushed cell mostly still holds a copy of the object, the result of the read before.
+    if (result->getType() == TypeString || !dropsNoLastReference(*result, object)) return 0;
+  } else {
+    if (top >= VMachine::STACK_SIZE - 1) return 0;
+    object = cells + 1;
+    index = result = cells;
+  }
+  const ExtValue* element = keptVectorElement(get, *object, *index, pc + at + 7);
+  if (!element || !vm.stackCell(1)->assignUnlessLast(*object)) return 0;
+  // The cell of the object itself (Pushes 0 and 1) let go of last, after the index cell.
+  result[0].assignUnlessLast(*element);
+  result[1].assignUnlessLast(*element);
+  pointer->setInt(static_cast<int32_t>(top + 1 - Pushes));
+  pc += end;
+  return Pushes + 4;
+}
+
+#undef PART_WORD
+
+}  // namespace vm_step
