@@ -1,7 +1,8 @@
 // script/vm_vector_reads_internal.h - an index read v[i] of a Vector, as a variable's quick call of get, computed as a whole.
 //
 // Sections: the element a kept get reads; the read with its index and
-// object pushed, with the index pushed alone and with neither.
+// object pushed, with the index pushed alone and with neither; two reads in
+// a row, an element of a row.
 #pragma once
 
 #include "script/classes/vector_object.h"
@@ -71,17 +72,23 @@ inline const VectorGet& vectorGet() {
 // release it, never the last reference (m1 holds the object, the cells below
 // the stack top hold nothing else). The count of parts run, pc past them; 0,
 // nothing changed, where wholeQuickCall is to try.
+// The words of such a run, and its site keeping the row of a Vector's get:
+// other calls told apart at one compare of the cache word, which lies in the
+// code whatever the parts' words now are; the row is read nowhere (one of a
+// table rebuilt since may be gone).
+template <int Pushes>
+[[gnu::always_inline]] inline bool isVectorRead(const VMWord* pc, const VectorGet& get) {
+  constexpr int at = 4 * Pushes;  // the words of the move into m1
+  return pc[at + 7] == get.row && (Pushes != 2 || pc[4] == PUSH_CELL(PART_WORD)) &&
+         (!Pushes || pc[at] == TO_REGISTER(PART_WORD)) && isCallWord<CALL_ON_CELL(PART_WORD)>(pc[at + 4]) &&
+         pc[at + 9] == DROP_CELL(PART_WORD) && pc[at + 11] == MOVE_CELL(PART_WORD);
+}
+
 template <int Pushes>
 [[gnu::always_inline]] inline int wholeVectorRead(VMachine& vm, VMWord*& pc) {
   constexpr int at = 4 * Pushes, end = at + 16;  // the words of the move into m1 and past the last part
-  // Other calls told apart at one compare of the cache word, which lies in
-  // the code whatever the parts' words now are; the row is read nowhere
-  // (one of a table rebuilt since may be gone).
   const VectorGet& get = vectorGet();
-  if (pc[at + 7] != get.row || (Pushes == 2 && pc[4] != PUSH_CELL(PART_WORD)) ||
-      (Pushes && pc[at] != TO_REGISTER(PART_WORD)) || !isCallWord<CALL_ON_CELL(PART_WORD)>(pc[at + 4]) ||
-      pc[at + 9] != DROP_CELL(PART_WORD) || pc[at + 11] != MOVE_CELL(PART_WORD))
-    return 0;
+  if (!isVectorRead<Pushes>(pc, get)) return 0;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   // In bounds as for wholeQuickCall.
@@ -118,6 +125,47 @@ template <int Pushes>
   pointer->setInt(static_cast<int32_t>(top + 1 - Pushes));
   pc += end;
   return Pushes + 4;
+}
+
+#define PART_ITEM(index, word, pure, local) SequencePart{index, word}
+inline constexpr int ROW_ELEMENT_CASE =
+    partsCase({PUSH_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), TO_REGISTER(PART_ITEM), CALL_ON_CELL(PART_ITEM),
+               DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM), PUSH_CELL(PART_ITEM), TO_REGISTER(PART_ITEM),
+               CALL_ON_CELL(PART_ITEM), DROP_CELL(PART_ITEM), MOVE_CELL(PART_ITEM)});
+#undef PART_ITEM
+
+// Two such reads in a row, b[k][c]: push sA; push sB; move s1,m1; call
+// [m1].name; inc m0; move s-1,s0, then push sC; move s1,m1; call [m1].name;
+// inc m0; move s-1,s0, both calls a Vector's get. The row b[k], which the
+// first read leaves in two cells and the second drops from both, is left
+// in m1 alone, the element in those two cells: the counts change only
+// where the parts leave them changed. True, pc past the reads, where both
+// run so; false, nothing changed, where the first is to run alone.
+[[gnu::always_inline]] inline bool wholeRowElement(VMachine& vm, VMWord*& pc) {
+  constexpr int second = 24, end = second + 20;  // the words of the second read and past it
+  VMWord* read = pc + second;
+  const VectorGet& get = vectorGet();
+  if (!isVectorRead<2>(pc, get) || read[0] != PUSH_CELL(PART_WORD) || !isVectorRead<1>(read, get)) return false;
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  // In bounds as for the reads one by one: a stack top of 12..511, sA and
+  // s(B-1) at most s(511-top), sC, pushed a cell lower, not the row (C > 0).
+  const int64_t top = pointer->asInt();
+  const uint64_t room = VMachine::STACK_SIZE - top, a = pc[2], b = pc[6], c = read[2];
+  if (static_cast<uint64_t>(top - 12) >= VMachine::STACK_SIZE - 12 || a >= room || b > room || c - 1 >= room)
+    return false;
+  ExtValue* cells = pointer + top;
+  const ExtValue* object = cells + a;
+  ExtValue* result = cells - 2;
+  if (!holdsNothing(result[0]) || !holdsNothing(result[1])) return false;
+  const ExtValue* row = keptVectorElement(get, *object, b == 0 ? *object : cells[b - 1], pc + 15);
+  const ExtValue* element = row ? keptVectorElement(get, *row, cells[c - 1], read + 11) : nullptr;
+  if (!element || !vm.stackCell(1)->assignUnlessLast(*row)) return false;
+  result[0].assignUnlessLast(*element);
+  result[1].assignUnlessLast(*element);
+  pointer->setInt(static_cast<int32_t>(top - 1));
+  pc += end;
+  return true;
 }
 
 #undef PART_WORD

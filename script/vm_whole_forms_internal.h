@@ -680,6 +680,8 @@ constexpr WholeFits wholeFormFits() {
     return wholeFieldWriteFits;
   else if constexpr (constexpr QuickCallShape call = quickCallShape(thisCase); call.pushes >= 0)
     return wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>;
+  else if constexpr (thisCase == ROW_ELEMENT_CASE)
+    return [](const VMWord* pc) { return wholeQuickCallFits<2, false, false>(pc) && wholeQuickCallFits<1, false, false>(pc + 24); };
   else if constexpr (thisCase == FETCHED_MEMBER_CASE)
     return wholeFetchedMemberFits;
   else if constexpr (thisCase == PUSH_PAIR_CASE)
@@ -753,6 +755,21 @@ template <bool Counted, typename First, typename... Rest>
         }
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;  // as for a field read
+      }
+    }
+  } else if constexpr (thisCase == ROW_ELEMENT_CASE) {
+    // Else the row's read alone, as the run of its six parts; the loop dispatches the element's.
+    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
+      if (wholeRowElement(vm, pc)) {
+        if constexpr (Counted) budget -= parts;
+        return SequenceEnd::checked;  // as for a quick call
+      }
+    }
+    if (!Counted || budget >= 6) {
+      int ran = wholeVectorRead<2>(vm, pc);
+      if (ran || (ran = wholeQuickCall<2, false, false>(vm, pc))) {
+        if constexpr (Counted) budget -= ran;
+        return SequenceEnd::checked;
       }
     }
   } else if constexpr (thisCase == FETCHED_MEMBER_CASE) {
