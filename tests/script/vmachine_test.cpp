@@ -1946,19 +1946,21 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                     getAfterLastInM1 = vectorCalls("", "call Vector.new", "mod 3,s0", false, getsAfterLastInM1.c_str()),
                     rowGetAfterLastInM1 =
                         vectorCalls("", "call Vector.new", "mod 3,s0", false, rowGetsAfterLastInM1.c_str());
-  // A compiled loop over i = s0 = 0..4 with b = s1 and r = s2: r.add(i), b.add(r), then m7 += b[i][i] (ROW: the
-  // row read b[i], its index pushed with b or computed, BEFORE it), each row of b the vector r: 10 in m7.
-  auto matrixReads = [](const std::string& row, const std::string& before = "") {
-    return "move 0,m7\npush invalid\ncall Vector.new\npush invalid\ncall Vector.new\npush 0\n:_l\npush s0\n"
-           "setif s0,<,5,s0\nif m[m0++],==,0,:_e\npush s2\npush s1\nmove s1,m1\ncall [m1].add\nadd 1,m0\n"
-           "xmove s-1,s0\ninc m0\npush s1\npush s3\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n" +
+  // A compiled loop over i = s0 = 0..4 with b = s1 and r = s2: r.add(i + 10), b.add(r), then m7 += b[i][i] (ROW:
+  // the row read b[i], its index pushed with b or computed, BEFORE it), each row of b the vector r (or ADDED,
+  // the number i): 60 in m7.
+  auto matrixReads = [](const std::string& row, const std::string& before = "", const char* added = "push s3\n") {
+    return std::string("move 0,m7\npush invalid\ncall Vector.new\npush invalid\ncall Vector.new\npush 0\n:_l\n"
+                       "push s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\npush s2\npush s1\nadd 10,s0\nmove s1,m1\n"
+                       "call [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s1\n") + added + "move s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n" +
            before + row + "move s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\npush s1\nmove s1,m1\n" +
            "call [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\n" +
            "add 3,m0\nreturn";
   };
   const std::string matrix = matrixReads("push s1\npush s1\n"), computedRows = matrixReads(computedIndex),
                     rowsPastEnd = matrixReads("push s1\npush s1\nadd 1,s0\n"),
-                    rowsAfterLastInM1 = matrixReads("push s1\npush s1\n", lastInM1);
+                    rowsAfterLastInM1 = matrixReads("push s1\npush s1\n", lastInM1),
+                    rowsOfNumbers = matrixReads("push s1\npush s1\n", "", "push s1\n");
   // d += i * k with the sum's variable past the stack's end (clamped to its last cell, 7), or one variable
   // added and another moved.
   const char* const productPastStack =
@@ -2267,14 +2269,16 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
       {"a get of an index pushed alone after a last reference left in m1", rowGetAfterLastInM1.c_str(),
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
-      {"b[i][i] of a vector of vectors", matrix.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10,
-       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
-      {"b[i][i] of a computed row index", computedRows.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10,
-       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"b[i][i] of a vector of vectors", matrix.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"b[i][i] of a computed row index", computedRows.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
       {"b[i + 1][i] past the rows", rowsPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"b[i][i] after a last reference left in m1", rowsAfterLastInM1.c_str(),
-       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"b[i][i] of rows that are numbers", rowsOfNumbers.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"d += i * k of a variable past the stack's end", productPastStack, plain(OP_MUL, MODE_OFFSET, MODE_OFFSET), 19,
        plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 6},
       {"d += i * k added to one cell and moved from another", productOfOtherCells,
