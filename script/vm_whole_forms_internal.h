@@ -608,6 +608,14 @@ template <bool Dropped, bool Down>
 }
 #undef PART_WORD
 
+// The first of two reads in a row (ROW_ELEMENT_CASE) as the read alone,
+// where they cannot run as one: out of both loops, which the case would
+// make slower to compile, for a run that is mostly not a Vector's.
+[[gnu::noinline]] inline int rowReadAlone(VMachine& vm, VMWord*& pc) {
+  const int ran = wholeVectorRead<2>(vm, pc);
+  return ran ? ran : wholeQuickCall<2, false, false>(vm, pc);
+}
+
 // Runs Part and those after it in their local forms, each while the one
 // before ran and its word is the part's (the first's checked by the caller);
 // the count of those run.
@@ -733,7 +741,7 @@ template <bool Counted, typename First, typename... Rest>
     constexpr int condition = Counted ? ANY_CONDITION : test.condition;
     if (ranWhole<Counted, parts, wholeComputedTest<test.op, condition, test.field>>(vm, pc, budget, range))
       return SequenceEnd::checked;  // as for a test
-  } else if constexpr (thisCase == PRODUCT_SUM_CASE) {
+  } else if constexpr (thisCase == PRODUCT_SUM_CASE && !Counted) {  // under limits in the local forms
     static_assert(fits == wholeProductSumFits);
     if (ranWhole<Counted, parts, wholeProductSum>(vm, pc, budget, range)) return SequenceEnd::checked;
   } else if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
@@ -744,7 +752,8 @@ template <bool Counted, typename First, typename... Rest>
     static_assert(fits == wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       int ran = 0;
-      if constexpr (!call.remainder && !call.statement) ran = wholeVectorRead<call.pushes>(vm, pc);
+      // (Under limits the general form alone: the loop took a fifth longer to compile with both.)
+      if constexpr (!Counted && !call.remainder && !call.statement) ran = wholeVectorRead<call.pushes>(vm, pc);
       if (ran || (ran = wholeQuickCall<call.pushes, call.remainder, call.statement>(vm, pc))) {
         // The sum after the call where the call ran whole; else its parts run as dispatched.
         if constexpr (call.sum) {
@@ -758,16 +767,13 @@ template <bool Counted, typename First, typename... Rest>
       }
     }
   } else if constexpr (thisCase == ROW_ELEMENT_CASE) {
-    // Else the row's read alone, as the run of its six parts; the loop dispatches the element's.
-    if (!Counted || budget > (int64_t)sizeof...(Rest)) {
-      if (wholeRowElement(vm, pc)) {
-        if constexpr (Counted) budget -= parts;
-        return SequenceEnd::checked;  // as for a quick call
-      }
+    // Else (and under limits, as for a quick call) the row's read alone, as the run of its six
+    // parts; the loop dispatches the element's.
+    if constexpr (!Counted) {
+      if (wholeRowElement(vm, pc)) return SequenceEnd::checked;  // as for a quick call
     }
     if (!Counted || budget >= 6) {
-      int ran = wholeVectorRead<2>(vm, pc);
-      if (ran || (ran = wholeQuickCall<2, false, false>(vm, pc))) {
+      if (const int ran = rowReadAlone(vm, pc)) {
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;
       }
