@@ -773,7 +773,14 @@ template <bool Counted, typename First, typename... Rest>
       if (wholeRowElement(vm, pc)) return SequenceEnd::checked;  // as for a quick call
     }
     if (!Counted || budget >= 6) {
-      if (const int ran = rowReadAlone(vm, pc)) {
+      int ran;
+      if constexpr (Counted) {
+        ran = rowReadAlone(vm, pc);
+      } else {
+        ran = wholeVectorRead<2>(vm, pc);
+        if (!ran) ran = wholeQuickCall<2, false, false>(vm, pc);
+      }
+      if (ran) {
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;
       }
