@@ -190,6 +190,9 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   /* the result added to a variable, s += v[i]: then add s0,s2; move s2,s0; inc m0 */                              \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), ADD_CELL(Q),           \
     MOVE_CELL(Q), DROP_CELL(Q))                                                                                       \
+  /* two such reads in a row (taken before the read alone), b[k][c]: the row's, then its element's, push sC; ... */ \
+  S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), PUSH_CELL(Q),          \
+    TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                                      \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                     \
   /* the same on the last result, b[k][c]: push s4; move s1,m1; call [m1].name; inc m0; move s-1,s0 */               \
   S(PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                        \
@@ -232,7 +235,7 @@ struct SequencePart {
   int handler;
   VMWord word;
 };
-inline constexpr int MAX_SEQUENCE = 9;
+inline constexpr int MAX_SEQUENCE = 11;
 struct PureSequence {
   SequencePart parts[MAX_SEQUENCE];
   constexpr int length() const {

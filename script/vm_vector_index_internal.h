@@ -1,15 +1,14 @@
-// script/vm_vector_index_internal.h - a Vector's element read and written at an int index inside a whole form.
+// script/vm_vector_index_internal.h - a Vector's element written at an int index inside a whole form.
 //
-// Sections: the site that keeps a Vector's procedure; an element read (v[i]
-// in an expression, the quick call's whole form); an element written (v[i] =
-// x as a statement, the index write's whole form).
+// Sections: the site that keeps a Vector's procedure; an element written
+// (v[i] = x as a statement, the index write's whole form).
 //
-// The general forms find any object's quick procedure through its class and
-// copy any values; these take the common case of a script's vector, whose
+// The general form finds any object's quick procedure through its class and
+// copies any values; this takes the common case of a script's vector, whose
 // class is known, and of numbers, which are copied as words, with the checks
-// their general forms make and in fewer steps. They leave what the general
-// forms leave; where a value or a vector is not of that case, they change
-// nothing and the general form runs.
+// the general form makes and in fewer steps. It leaves what the general form
+// leaves; where a value or a vector is not of that case, it changes nothing
+// and the general form runs.
 #pragma once
 
 #include "script/classes/vector_object.h"
@@ -52,44 +51,6 @@ template <bool Empty>
   if (reg.getType() == TypeString) return false;
   copiesInline<false>(reg, object);
   return reg.assignUnlessLast(object);
-}
-
-// push sA; push sB; move s1,m1; call [m1].name; inc m0; move s-1,s0 of the
-// vector sA and the int sB, v[i] in an expression, its words checked: the element, a number,
-// null or an object, left where the call and the move leave it, in the two
-// cells above the stack top (holding nothing before), the vector kept in
-// m1, the stack top one cell up; pc past the run. Null, nothing changed, for
-// anything else: the quick call's general form runs.
-struct ElementReadLayout {
-  static constexpr int cache = 15, end = 24;  // the call's cache words, the run's end
-};
-[[gnu::noinline]] inline VMWord* wholeElementRead(VMachine& vm, VMWord* pc) {
-  ExtValue* pointer = vm.stackCell(0);
-  holdsIntAsChecked(*pointer);
-  // In bounds: a stack top of 12..511, sA and s(B-1) at most s(511-top) (s-1 the index: no int).
-  const int64_t top = pointer->asInt();
-  const uint64_t a = pc[2], b = pc[6], room = VMachine::STACK_SIZE - top;
-  if (static_cast<uint64_t>(top - 12) >= VMachine::STACK_SIZE - 12 || a >= room || b - 1 >= room) return nullptr;
-  ExtValue* cells = pointer + top;
-  const ExtValue& object = cells[a];
-  const ExtValue& index = cells[b - 1];
-  ExtValue* result = cells - 2;
-  if (index.getType() != TypeInt || !holdsNothing(result[0]) || !holdsNothing(result[1])) return nullptr;
-  const ParamInterface* vectorClass = vm_step::vectorClass();
-  VectorObject* vector = writableVector(object, vectorClass);
-  if (!vector || !keepsVectorProcedure(vectorClass, pc + ElementReadLayout::cache, &VectorObject::quickGet))
-    return nullptr;
-  const ExtValue* element = vector->element(index.asInt());
-  // A text's copy is made out of line: left to the general form, as m1 holding one.
-  if (!element || element->getType() == TypeString || element->isInvalid() || !keepObject(*vm.stackCell(1), object))
-    return nullptr;
-  copiesInline<true>(result[0], *element);
-  result[0].assignUnlessLast(*element);
-  copiesInline<true>(result[1], *element);
-  result[1].assignUnlessLast(*element);
-  holdsIntAsChecked(*pointer);
-  pointer->setInt(static_cast<int32_t>(top - 1));
-  return pc + ElementReadLayout::end;
 }
 
 // v[i] = x as a statement, the parts after the pushes of v, i and x (value

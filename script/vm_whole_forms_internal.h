@@ -6,13 +6,16 @@
 // row; the checks decoding makes (wholeFormFits); a sequence's run (runSequence).
 // The forms of the runs that copy cells (two pushes, an index write) are in
 // vm_whole_copies_internal.h, those of a vector literal and of a read at a
-// constant index in vm_vector_forms_internal.h.
+// constant index in vm_vector_forms_internal.h, a Vector's index read as a
+// quick call in vm_vector_reads_internal.h, s += x * y in vm_product_sum_internal.h.
 #pragma once
 
 #include "script/vm_local_parts_internal.h"
 #include "script/vm_member_cache_internal.h"
 #include "script/vm_pure_handlers_internal.h"
 #include "script/vm_pure_sequences_internal.h"
+#include "script/vm_product_sum_internal.h"
+#include "script/vm_vector_reads_internal.h"
 #include "script/vm_whole_copies_internal.h"
 #include "script/vm_vector_forms_internal.h"
 #include "script/vm_vector_index_internal.h"
@@ -196,14 +199,9 @@ template <int Pushes, bool Remainder, bool Statement>
   using Layout = QuickCallLayout<Pushes, Remainder, Statement>;
   constexpr int before = Layout::before, at = Layout::at, end = Layout::end;
   if (!quickCallWordsFit<Pushes, Remainder, Statement>(pc)) return 0;
-  if constexpr (Pushes == 2 && !Remainder && !Statement) {
-    static_assert(ElementReadLayout::cache == at + 7 && ElementReadLayout::end == end);
-    if (VMWord* next = wholeElementRead(vm, pc)) {
-      pc = next;
-      return before + 4;
-    }
-  }
+  // Native code may have changed the divisor since decoding: a 0 is left to the part, which reports it.
   const auto* divisor = reinterpret_cast<const ExtValue*>(pc[9]);
+  if (Remainder && (divisor->getType() != TypeInt || divisor->asInt() == 0)) return 0;
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   // In bounds: with two pushes a stack top of 12..511, sA at most s(511-top)
@@ -621,6 +619,14 @@ template <bool Dropped, bool Down, bool Jump = true>
 inline constexpr VMWord STEP_JUMP_WORD = JUMP_PART(PART_WORD);
 #undef PART_WORD
 
+// The first of two reads in a row (ROW_ELEMENT_CASE) as the read alone,
+// where they cannot run as one: out of both loops, which the case would
+// make slower to compile, for a run that is mostly not a Vector's.
+[[gnu::noinline]] inline int rowReadAlone(VMachine& vm, VMWord*& pc) {
+  const int ran = wholeVectorRead<2>(vm, pc);
+  return ran ? ran : wholeQuickCall<2, false, false>(vm, pc);
+}
+
 // Runs Part and those after it in their local forms, each while the one
 // before ran and its word is the part's (the first's checked by the caller);
 // the count of those run.
@@ -687,12 +693,16 @@ constexpr WholeFits wholeFormFits() {
     return wholeTestFits<test.field, test.rightCell, test.branchIs, test.pair>;
   else if constexpr (computed.condition >= 0)
     return wholeComputedTestFits<computed.field>;
+  else if constexpr (thisCase == PRODUCT_SUM_CASE)
+    return wholeProductSumFits;
   else if constexpr (thisCase == FIELD_READ_CASE)
     return wholeFieldReadFits;
   else if constexpr (thisCase == FIELD_WRITE_CASE)
     return wholeFieldWriteFits;
   else if constexpr (constexpr QuickCallShape call = quickCallShape(thisCase); call.pushes >= 0)
     return wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>;
+  else if constexpr (thisCase == ROW_ELEMENT_CASE)
+    return [](const VMWord* pc) { return wholeQuickCallFits<2, false, false>(pc) && wholeQuickCallFits<1, false, false>(pc + 24); };
   else if constexpr (thisCase == FETCHED_MEMBER_CASE)
     return wholeFetchedMemberFits;
   else if constexpr (thisCase == PUSH_PAIR_CASE)
@@ -760,6 +770,9 @@ template <bool Counted, typename First, typename... Rest>
     constexpr int condition = Counted ? ANY_CONDITION : test.condition;
     if (ranWhole<Counted, parts, wholeComputedTest<test.op, condition, test.field>>(vm, pc, budget, range))
       return SequenceEnd::checked;  // as for a test
+  } else if constexpr (thisCase == PRODUCT_SUM_CASE && !Counted) {  // under limits in the local forms
+    static_assert(fits == wholeProductSumFits);
+    if (ranWhole<Counted, parts, wholeProductSum>(vm, pc, budget, range)) return SequenceEnd::checked;
   } else if constexpr (thisCase == FIELD_READ_CASE || thisCase == FIELD_WRITE_CASE) {
     static_assert(fits == (thisCase == FIELD_READ_CASE ? wholeFieldReadFits : wholeFieldWriteFits));
     if (ranWhole<Counted, parts, thisCase == FIELD_READ_CASE ? wholeFieldRead : wholeFieldWrite>(vm, pc, budget, range))
@@ -767,7 +780,10 @@ template <bool Counted, typename First, typename... Rest>
   } else if constexpr (constexpr QuickCallShape call = quickCallShape(thisCase); call.pushes >= 0) {
     static_assert(fits == wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
-      if (int ran = wholeQuickCall<call.pushes, call.remainder, call.statement>(vm, pc)) {
+      int ran = 0;
+      // (Under limits the general form alone: the loop took a fifth longer to compile with both.)
+      if constexpr (!Counted && !call.remainder && !call.statement) ran = wholeVectorRead<call.pushes>(vm, pc);
+      if (ran || (ran = wholeQuickCall<call.pushes, call.remainder, call.statement>(vm, pc))) {
         // The sum after the call where the call ran whole; else its parts run as dispatched.
         if constexpr (call.sum) {
           if (VMWord* next = ran == call.pushes + 4 ? wholeResultSum(vm, pc) : nullptr) {
@@ -777,6 +793,25 @@ template <bool Counted, typename First, typename... Rest>
         }
         if constexpr (Counted) budget -= ran;
         return SequenceEnd::checked;  // as for a field read
+      }
+    }
+  } else if constexpr (thisCase == ROW_ELEMENT_CASE) {
+    // Else (and under limits, as for a quick call) the row's read alone, as the run of its six
+    // parts; the loop dispatches the element's.
+    if constexpr (!Counted) {
+      if (wholeRowElement(vm, pc)) return SequenceEnd::checked;  // as for a quick call
+    }
+    if (!Counted || budget >= 6) {
+      int ran;
+      if constexpr (Counted) {
+        ran = rowReadAlone(vm, pc);
+      } else {
+        ran = wholeVectorRead<2>(vm, pc);
+        if (!ran) ran = wholeQuickCall<2, false, false>(vm, pc);
+      }
+      if (ran) {
+        if constexpr (Counted) budget -= ran;
+        return SequenceEnd::checked;
       }
     }
   } else if constexpr (thisCase == FETCHED_MEMBER_CASE) {

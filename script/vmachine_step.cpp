@@ -101,6 +101,12 @@ constexpr auto sequencesOfHandler = [] {
   return begins;
 }();
 static_assert(sequencesOfHandler[HANDLER_COUNT] == (int)sequencesByStart.size());
+// The second parts' words in that order, which decoding searches.
+constexpr auto secondWordsByStart = [] {
+  std::array<VMWord, sequencesByStart.size()> words{};
+  for (size_t k = 0; k < words.size(); k++) words[k] = pureSequences[sequencesByStart[k]].parts[1].word;
+  return words;
+}();
 
 uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, bool& stop) {
   int op = instructionOpcode(word);
@@ -135,24 +141,27 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
   const VMWord* second = operands + words;
   if (second >= code->end()) return decodedEntry(word, words, index);
   // Those of this first handler are ordered by their second part's word.
-  const int* first = sequencesByStart.data() + sequencesOfHandler[index];
-  const int* last = sequencesByStart.data() + sequencesOfHandler[index + 1];
+  const VMWord* seconds = secondWordsByStart.data();
+  const VMWord* last = seconds + sequencesOfHandler[index + 1];
   const VMWord secondWord = withoutStackCount(*second);
-  const int* candidate = std::lower_bound(
-      first, last, secondWord, [](int sequence, VMWord key) { return pureSequences[sequence].parts[1].word < key; });
-  for (; candidate != last && pureSequences[*candidate].parts[1].word == secondWord; ++candidate) {
-    const int i = *candidate;
+  for (const VMWord* candidate = std::lower_bound(seconds + sequencesOfHandler[index], last, secondWord);
+       candidate != last && *candidate == secondWord; ++candidate) {
+    const int i = sequencesByStart[candidate - seconds];
     const SequenceLayout& layout = sequenceLayouts[i];
     const VMWord* after = second;
     int n = 1;
     for (; n < layout.length; n++) {
       const SequencePart& part = pureSequences[i].parts[n];
-      if (after >= code->end() || withoutStackCount(*after) != part.word || layout.operandWords[n] >= code->end() - after ||
-          handlerIndex(part.word) != part.handler)
+      if (after >= code->end() || (*after != part.word && withoutStackCount(*after) != part.word) ||
+          layout.operandWords[n] >= code->end() - after)
         break;
       after += 1 + layout.operandWords[n];
     }
-    if (n == layout.length && (!sequenceFits[i] || sequenceFits[i](operands - 1)))
+    // The parts' handlers, those their words are decoded to, once all words matched.
+    const SequencePart* parts = pureSequences[i].parts;
+    if (n == layout.length &&
+        std::all_of(parts + 1, parts + n, [](const SequencePart& part) { return handlerIndex(part.word) == part.handler; }) &&
+        (!sequenceFits[i] || sequenceFits[i](operands - 1)))
       return DecodedInstruction::make(word, words, index, FIRST_SEQUENCE_CASE + i);
   }
   return decodedEntry(word, words, index);

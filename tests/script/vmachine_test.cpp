@@ -1969,6 +1969,40 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   auto zeroTest = [](int condition, int left) {
     return makeInstruction(OP_IF, MODE_CONDITION + condition, left, MODE_LOCAL_LABEL, MODE_NONE);
   };
+  // The gets of a vector with the index computed (the vector and the index pushed, then changed in place), and
+  // with a vector's last reference left in m1 before the get pushes.
+  const char* const computedIndex = "push s1\npush s1\nadd 0,s0\n";
+  const std::string computedGets = vectorCalls("", "call Vector.new", "mod 3,s0", false, computedIndex),
+                    computedGetsPastEnd = vectorCalls("", "call Vector.new", "mod 3,s0", true, computedIndex),
+                    computedGetsAtEnd = vectorCalls("move 14,m0\n", "call Vector.new", "mod 3,s0", false, computedIndex),
+                    computedGetsOfNumbers = vectorCalls("", "move 4,s0", "mod 3,s0", false, computedIndex),
+                    getsAfterLastInM1 = lastInM1 + "push s1\npush s1\n", rowGetsAfterLastInM1 = lastInM1 + onePush,
+                    getAfterLastInM1 = vectorCalls("", "call Vector.new", "mod 3,s0", false, getsAfterLastInM1.c_str()),
+                    rowGetAfterLastInM1 =
+                        vectorCalls("", "call Vector.new", "mod 3,s0", false, rowGetsAfterLastInM1.c_str());
+  // A compiled loop over i = s0 = 0..4 with b = s1 and r = s2: r.add(i + 10), b.add(r), then m7 += b[i][i] (ROW:
+  // the row read b[i], its index pushed with b or computed, BEFORE it), each row of b the vector r (or ADDED,
+  // the number i): 60 in m7.
+  auto matrixReads = [](const std::string& row, const std::string& before = "", const char* added = "push s3\n") {
+    return std::string("move 0,m7\npush invalid\ncall Vector.new\npush invalid\ncall Vector.new\npush 0\n:_l\n"
+                       "push s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\npush s2\npush s1\nadd 10,s0\nmove s1,m1\n"
+                       "call [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s1\n") + added + "move s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n" +
+           before + row + "move s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\npush s1\nmove s1,m1\n" +
+           "call [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\npush s0\ninc s1\ninc m0\njump :_l\n:_e\n" +
+           "add 3,m0\nreturn";
+  };
+  const std::string matrix = matrixReads("push s1\npush s1\n"), computedRows = matrixReads(computedIndex),
+                    rowsPastEnd = matrixReads("push s1\npush s1\nadd 1,s0\n"),
+                    rowsAfterLastInM1 = matrixReads("push s1\npush s1\n", lastInM1),
+                    rowsOfNumbers = matrixReads("push s1\npush s1\n", "", "push s1\n");
+  // d += i * k with the sum's variable past the stack's end (clamped to its last cell, 7), or one variable
+  // added and another moved.
+  const char* const productPastStack =
+      "move 0,m7\nmove 7,s11\npush 3\npush 4\nuniq s1\nmul s0,s1\ninc m0\nadd s0,s20\nmove s20,s0\ninc m0\nmove s-1,m7\n"
+      "add 1,m0\nreturn";
+  const char* const productOfOtherCells =
+      "move 0,m7\npush 5\npush 1\npush 3\npush 4\nuniq s1\nmul s0,s1\ninc m0\nadd s0,s2\nmove s3,s0\ninc m0\n"
+      "move s0,m7\nadd s1,m7\nadd 3,m0\nreturn";
   const VMWord incTest = test(MODE_REGISTER, OperatorLess, MODE_CONSTANT);
   const VMWord incTestChanged = test(MODE_REGISTER, OperatorLessEq, MODE_CONSTANT);
   const Case cases[] = {
@@ -2284,6 +2318,32 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
       {"a get of an index pushed alone past the stack's end", rowGetsPastStack.c_str(),
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a vector's get of a computed index", computedGets.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"a get of a computed index past the vector's end", computedGetsPastEnd.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a get of a computed index at the stack's end", computedGetsAtEnd.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"a get of a computed index on a number", computedGetsOfNumbers.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"a get after a vector's last reference left in m1", getAfterLastInM1.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"a get of an index pushed alone after a last reference left in m1", rowGetAfterLastInM1.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"b[i][i] of a vector of vectors", matrix.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"b[i][i] of a computed row index", computedRows.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"b[i + 1][i] past the rows", rowsPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"b[i][i] after a last reference left in m1", rowsAfterLastInM1.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"b[i][i] of rows that are numbers", rowsOfNumbers.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"d += i * k of a variable past the stack's end", productPastStack, plain(OP_MUL, MODE_OFFSET, MODE_OFFSET), 19,
+       plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 6},
+      {"d += i * k added to one cell and moved from another", productOfOtherCells,
+       plain(OP_MUL, MODE_OFFSET, MODE_OFFSET), 18, plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 5},
       {"a test after the push of both sides", bothSides.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
        setIf(OperatorGreater, MODE_OFFSET), 0},
       {"a test of both sides pushed against a float", bothSidesFloat.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
@@ -2742,6 +2802,25 @@ TEST_F(Machine, ChangedCodeWordsAreSeenByTheNextRun) {
   };
   EXPECT_TRUE(vm.execute(&code));
   EXPECT_EQ(cell(2), ExtValue(8));
+}
+
+// A remainder's divisor changed to 0 by native code between two turns of a
+// fused call on it: the run sees the new divisor and leaves it to the part,
+// which reports it, instead of dividing by it.
+TEST_F(Machine, ADivisorChangedToZeroDuringARunIsReportedNotDivided) {
+  LogCapture log;
+  code.setSource(SString(
+      "move 0,m7\nmove T.*,m[--m0]\npush 0\n:_l\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\n"
+      "push s1\npush s1\nmod 3,s0\nmove s1,m1\ncall [m1].twice\nadd 1,m0\nxmove s-1,s0\nadd s0,m7\ninc m0\n"
+      "call T.hook\npush s0\ninc s1\ninc m0\njump :_l\n:_e\nadd 2,m0\nreturn"));
+  ASSERT_EQ(code.ensureCompiled(), VMCode::COMPILED);
+  VMWord* mod = std::find_if(code.begin(), code.end(), [](VMWord w) { return instructionOpcode(w) == OP_MOD; });
+  ASSERT_NE(mod, code.end());
+  const ExtValue zero(0);
+  hook = [&] { mod[1] = reinterpret_cast<VMWord>(&zero); };
+  vm.execute(&code);
+  EXPECT_EQ(cell(7), ExtValue(0)) << "the first turn, 2 * (0 % 3)";
+  EXPECT_TRUE(log.text().find("zero") != std::string::npos) << log.text();
 }
 
 TEST_F(Machine, CodeChangedDuringTheRunStopsIt) {

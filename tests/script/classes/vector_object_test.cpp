@@ -40,6 +40,20 @@ TEST_F(VectorObjectTest, SetPastTheEndPadsWithEmptySlots) {
   EXPECT_EQ(log.entries().size(), 0u) << log.text();
 }
 
+// element() gives a slot holding a value: none outside the slots, at either end, nor at an empty one.
+TEST_F(VectorObjectTest, ElementsLieInsideTheSlotsThatHoldValues) {
+  ExtValue v = vectorOf({i(10), i(11), i(12)});
+  const VectorObject& vector = *vectorIn(v);
+  for (int k = 0; k < 3; k++) EXPECT_EQ(*vector.element(k), i(10 + k)) << k;
+  for (int k : {3, 4, -1, INT32_MIN, INT32_MAX, 1 << 30}) EXPECT_EQ(vector.element(k), nullptr) << k;
+  member(v, "set", {i(5), i(15)});
+  EXPECT_EQ(vector.element(2), &vector.element(0)[2]);
+  EXPECT_EQ(vector.element(3), nullptr);
+  EXPECT_EQ(vector.element(4), nullptr);
+  EXPECT_EQ(*vector.element(5), i(15));
+  EXPECT_EQ(vector.element(6), nullptr);
+}
+
 TEST_F(VectorObjectTest, InvalidIndexLogsAndGivesNull) {
   struct Case {
     int size, index;
