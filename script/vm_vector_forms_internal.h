@@ -30,11 +30,11 @@ inline const ParamInterface* vectorClass() { return scriptVectorClass; }
 // The vector a call of Vector:name changes, of a writable reference in a
 // cell; null for any other value.
 [[gnu::always_inline]] inline VectorObject* writableVector(const ExtValue& cell,
-                                                          const ParamInterface* vectorClass = vectorClass()) {
+                                                          const ParamInterface* scriptClass = vectorClass()) {
   if (cell.getType() != TypeObject) return nullptr;
   const ExtObject& reference = cell.asObject();
   constexpr int32_t flags = ExtObject::FlagBoundObject | ExtObject::FlagReadOnly;
-  if (reference.getParam() != vectorClass || (reference.getFlags() & flags) != ExtObject::FlagBoundObject ||
+  if (reference.getParam() != scriptClass || (reference.getFlags() & flags) != ExtObject::FlagBoundObject ||
       !reference.getObject())
     return nullptr;
   return VectorObject::of(reference.getObject());
