@@ -43,6 +43,7 @@ inline bool wholeProductSumFits(const VMWord* pc) {
   const int32_t total = wrapAdd(sum->asInt(), wrapMultiply(left->asInt(), right->asInt()));
   left->setInt(total);
   sum->setInt(total);
+  holdsIntAsChecked(*pointer);  // the loop's variable and the stack top lie above it
   pointer->setInt(static_cast<int32_t>(top + 2));
   return pc + 22;
 }

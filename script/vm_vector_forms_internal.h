@@ -1,8 +1,8 @@
 // script/vm_vector_forms_internal.h - a vector literal's runs and a read at a constant index, computed as a whole.
 //
-// Sections: a Vector in a cell; a literal's start; the add of a constant
-// element and of a computed one; a read at a constant index and its test
-// against null.
+// Sections: a Vector in a cell and the procedures a call site keeps of it; a
+// literal's start; the add of a constant element and of a computed one; a
+// read at a constant index and its test against null.
 #pragma once
 
 #include "script/classes/vector_object.h"
@@ -27,14 +27,33 @@ namespace vm_step {
 inline const ParamInterface* const scriptVectorClass = &VectorObject::getStaticParam();
 inline const ParamInterface* vectorClass() { return scriptVectorClass; }
 
+// The row of a Vector's procedure of that quick form, as a call site keeps it
+// (keptProcedure), found once at start: a form compares one word with it.
+// Without that quick form, a row no site keeps.
+inline VMWord vectorProcedureRow(const char* name, ParamQuickProcedure quick) {
+  Param& vector = VectorObject::getStaticParam();
+  const ParamEntry* row = vector.getProcedureRow(vector.findId(name));
+  static const ParamEntry none{};
+  return reinterpret_cast<VMWord>(row && row->function.quick == quick ? row : &none);
+}
+inline const VMWord vectorGetRow = vectorProcedureRow("get", &VectorObject::quickGet);
+inline const VMWord vectorSetRow = vectorProcedureRow("set", &VectorObject::quickSet);
+
+// The call site (its cache words) keeps that row while the class's stamp
+// stands: the call's name is that procedure's on every vector a script
+// makes. The row itself is read nowhere (one of a table rebuilt since may be
+// gone).
+[[gnu::always_inline]] inline bool keepsVectorProcedure(const VMWord* cache, VMWord row) {
+  return cache[0] == row && stampHit(vectorClass(), BOUND_STAMP, cache[1]);
+}
+
 // The vector a call of Vector:name changes, of a writable reference in a
 // cell; null for any other value.
-[[gnu::always_inline]] inline VectorObject* writableVector(const ExtValue& cell,
-                                                          const ParamInterface* scriptClass = vectorClass()) {
+[[gnu::always_inline]] inline VectorObject* writableVector(const ExtValue& cell) {
   if (cell.getType() != TypeObject) return nullptr;
   const ExtObject& reference = cell.asObject();
   constexpr int32_t flags = ExtObject::FlagBoundObject | ExtObject::FlagReadOnly;
-  if (reference.getParam() != scriptClass || (reference.getFlags() & flags) != ExtObject::FlagBoundObject ||
+  if (reference.getParam() != vectorClass() || (reference.getFlags() & flags) != ExtObject::FlagBoundObject ||
       !reference.getObject())
     return nullptr;
   return VectorObject::of(reference.getObject());

@@ -1,7 +1,7 @@
 // script/vm_vector_index_internal.h - a Vector's element written at an int index inside a whole form.
 //
-// Sections: the site that keeps a Vector's procedure; an element written
-// (v[i] = x as a statement, the index write's whole form).
+// Sections: a number's copy made inline; an element written (v[i] = x as a
+// statement, the index write's whole form).
 //
 // The general form finds any object's quick procedure through its class and
 // copies any values; this takes the common case of a script's vector, whose
@@ -19,14 +19,6 @@
 #include <cassert>
 
 namespace vm_step {
-
-// The call site (its cache words) keeps a Vector's procedure of that quick
-// form: the call's name is that procedure's on every vector a script makes.
-[[gnu::always_inline]] inline bool keepsVectorProcedure(const ParamInterface* vectorClass, const VMWord* cache,
-                                                        ParamQuickProcedure quick) {
-  const ParamEntry* row = keptProcedure(vectorClass, BOUND_STAMP, cache);
-  return row && row->function.quick == quick;
-}
 
 // A number or null, which a copy takes as it is and whose cell releases nothing.
 [[gnu::always_inline]] inline bool holdsNumberOrNull(const ExtValue& value) {
@@ -66,11 +58,9 @@ template <bool Empty>
   if (index->getType() != TypeInt || !holdsNumberOrNull(*value) || !holdsNothing(value[-1]) ||
       !holdsNothing(*arguments))
     return false;
-  const ParamInterface* vectorClass = vm_step::vectorClass();
-  VectorObject* vector = writableVector(*object, vectorClass);
-  ExtValue* slot = vector && keepsVectorProcedure(vectorClass, cache, &VectorObject::quickSet)
-                       ? vector->slotSetInPlace(index->asInt())
-                       : nullptr;
+  VectorObject* vector = writableVector(*object);
+  ExtValue* slot =
+      vector && keepsVectorProcedure(cache, vectorSetRow) ? vector->slotSetInPlace(index->asInt()) : nullptr;
   // A text in the slot is released out of line: left to the general form.
   if (!slot || !holdsNothing(*slot) || !keepObject(*vm.stackCell(1), *object)) return false;
   copiesInline<true>(value[-1], *index);

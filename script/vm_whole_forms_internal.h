@@ -612,6 +612,7 @@ template <bool Dropped, bool Down, bool Jump = true>
   if (variable->getType() != TypeInt || !takesInt(*pushed) || (Jump && !code.contains(target))) return nullptr;
   const int32_t value = variable->asInt();
   pushed->setInt(value);
+  holdsIntAsChecked(*variable);  // a cell apart from the pushed one
   variable->setInt(Down ? wrapDecrement(value) : wrapIncrement(value));
   if constexpr (Dropped) pointer->setInt(static_cast<int32_t>(top));
   return target;
@@ -781,6 +782,18 @@ template <bool Counted, typename First, typename... Rest>
     static_assert(fits == wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
       int ran = 0;
+      if constexpr (!Counted && call.pushes == 2 && !call.remainder && !call.statement && !call.sum) {
+        // A read followed by an element of a row, decoded there (its case read first: the entry past the
+        // code's end is 0), run at this dispatch.
+        const uint64_t entry = (&slot)[PUSHED_READ_WORDS].load(std::memory_order_relaxed);
+        if (DecodedInstruction::inlineCase(entry) == ROW_ELEMENT_CASE &&
+            pc[PUSHED_READ_WORDS] == static_cast<int32_t>(entry)) {
+          if (VMWord* next = wholeReadThenRowElement(vm, pc)) {
+            pc = next;
+            return SequenceEnd::checked;
+          }
+        }
+      }
       // (Under limits the general form alone: the loop took a fifth longer to compile with both.)
       if constexpr (!Counted && !call.remainder && !call.statement) ran = wholeVectorRead<call.pushes>(vm, pc);
       if (ran || (ran = wholeQuickCall<call.pushes, call.remainder, call.statement>(vm, pc))) {

@@ -1995,6 +1995,44 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                     rowsPastEnd = matrixReads("push s1\npush s1\nadd 1,s0\n"),
                     rowsAfterLastInM1 = matrixReads("push s1\npush s1\n", lastInM1),
                     rowsOfNumbers = matrixReads("push s1\npush s1\n", "", "push s1\n");
+  // The same vectors with r[i] = i + 1, read as r[i] (READ: v and its index pushed) and left on the stack, then
+  // b[i][i] (its pushes ROW, then COLUMN, the read's number, one past the end, when either is s1), both added to
+  // m7 by USE, after BEFORE (and with START at the loop's start); ADDED as above: 30 in m7. From a stack pointer
+  // of 16 the reads reach the registers' end, from 15 the second stops the run; a text put in r's cell leaves
+  // b[0][0] alone in m7.
+  auto readThenRows = [](const char* row = "push s2\npush s2\n", const char* column = "push s2\n",
+                         const std::string& before = "", const char* read = "push s2\npush s1\n",
+                         const char* added = "push s3\n", const char* use = "add s0,m7\ninc m0\nadd s0,m7\ninc m0\n",
+                         const char* start = "") {
+    const std::string get = "move s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\n";
+    return std::string(start) + "move 0,m7\npush invalid\ncall Vector.new\npush invalid\ncall Vector.new\npush 0\n" +
+           ":_l\npush s0\nsetif s0,<,5,s0\nif m[m0++],==,0,:_e\npush s2\npush s1\nadd 1,s0\nmove s1,m1\n" +
+           "call [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s1\n" + added +
+           "move s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n" + before + read + get + row + get + column +
+           get + use + "push s0\ninc s1\ninc m0\njump :_l\n:_e\nadd 3,m0\nreturn";
+  };
+  // The read's number as an index, a number left where it lies, to be read if the runs took that cell as it
+  // was: b[i][r[i]] with 0 there; b[r[i]][i] with 1 there, where b is 7 before its rows and r[i] is i % 2, so
+  // that every other row is the 7.
+  std::string rowOfReadNumber = readThenRows("push s2\npush s1\n", "push s2\n", "move 1,s-1\n");
+  rowOfReadNumber.replace(rowOfReadNumber.find("add 1,s0"), 8, "mod 2,s0");
+  rowOfReadNumber.insert(rowOfReadNumber.find("push 0\n"),
+                         "push s0\npush 7\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\n");
+  const std::string readThenRow = readThenRows(),
+                    columnOfReadNumber = readThenRows("push s2\npush s2\n", "push s1\n", "move 0,s-1\n"),
+                    rowAfterReadOfRow = readThenRows("push s2\npush s2\n", "push s2\n", "", "push s1\npush s1\n",
+                                                     "push s3\n", "add s0,m7\ninc m0\ninc m0\n"),
+                    readThenRowAfterLastInM1 = readThenRows("push s2\npush s2\n", "push s2\n", lastInM1),
+                    readThenRowOfNumbers =
+                        readThenRows("push s2\npush s2\n", "push s2\n", "", "push s2\npush s1\n", "push s1\n"),
+                    readThenRowPastEnd = readThenRows("push s2\npush s2\nadd 1,s0\n"),
+                    readThenRowOfText = readThenRows("push s2\npush s2\n", "push s2\n", "move \"x\",s2\n"),
+                    readThenRowAtStackEnd = readThenRows("push s2\npush s2\n", "push s2\n", "", "push s2\npush s1\n",
+                                                         "push s3\n", "add s0,m7\ninc m0\nadd s0,m7\ninc m0\n",
+                                                         "move 16,m0\n"),
+                    readThenRowPastStackEnd =
+                        readThenRows("push s2\npush s2\n", "push s2\n", "", "push s2\npush s1\n", "push s3\n",
+                                     "add s0,m7\ninc m0\nadd s0,m7\ninc m0\n", "move 15,m0\n");
   // d += i * k with the sum's variable past the stack's end (clamped to its last cell, 7), or one variable
   // added and another moved.
   const char* const productPastStack =
@@ -2340,6 +2378,26 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
       {"b[i][i] of rows that are numbers", rowsOfNumbers.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"v[i] then b[i][i]", readThenRow.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 30,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 30},
+      {"v[i] then b[v[i]][i]", rowOfReadNumber.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 4,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
+      {"v[i] then b[i][v[i]]", columnOfReadNumber.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 15,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 15},
+      {"b[i], a row, then b[i][i]", rowAfterReadOfRow.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 15,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 15},
+      {"v[i] then b[i][i] after a last reference left in m1", readThenRowAfterLastInM1.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 30, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 30},
+      {"v[i] then b[i][i] of rows that are numbers", readThenRowOfNumbers.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 15, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 15},
+      {"v[i] then b[i + 1][i] past the rows", readThenRowPastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET),
+       15, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 15},
+      {"v[i] then b[i][i] where v is a text", readThenRowOfText.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 1,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 1},
+      {"v[i] then b[i][i] at the stack's end", readThenRowAtStackEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET),
+       30, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 30},
+      {"v[i] then b[i][i] past the stack's end", readThenRowPastStackEnd.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"d += i * k of a variable past the stack's end", productPastStack, plain(OP_MUL, MODE_OFFSET, MODE_OFFSET), 19,
        plain(OP_SUB, MODE_OFFSET, MODE_OFFSET), 6},
       {"d += i * k added to one cell and moved from another", productOfOtherCells,
