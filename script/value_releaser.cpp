@@ -12,8 +12,15 @@ namespace {
 thread_local bool running = false;
 thread_local std::vector<ExtValue>* pending = nullptr;  // made when first needed, freed after the drain
 
+// The object a queued value refers to is fetched from memory while others
+// are released: freeing a large structure visits blocks long out of the cache.
+void fetchObjectOf(const ExtValue& value) {
+  if (value.getType() == TypeObject) __builtin_prefetch(value.asObject().getObject(), 1);
+}
+
 void queue(ExtValue& value) {
   if (!pending) pending = new std::vector<ExtValue>();
+  fetchObjectOf(value);
   pending->push_back(std::move(value));
 }
 
@@ -23,6 +30,7 @@ void drain() {
   while (pending && !pending->empty()) {
     ExtValue next(std::move(pending->back()));
     pending->pop_back();
+    if (!pending->empty()) fetchObjectOf(pending->back());  // the next one, unless next queues more
   }
   delete pending;
   pending = nullptr;

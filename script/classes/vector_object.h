@@ -1,8 +1,8 @@
 // script/classes/vector_object.h - VectorObject, the script class Vector: a list of values indexed from 0.
 //
-// The values lie in one array, so a long vector costs one block instead of a
-// heap block per element, and copying n of them is one reservation and n
-// plain copies. A slot is a value or empty (padding past the end by set or
+// The values lie in one array (VectorSlots), so a long vector costs one block
+// instead of a heap block per element, and copying n of them is one
+// reservation and n plain copies; a short one holds them in its own block. A slot is a value or empty (padding past the end by set or
 // insert); an empty slot holds null, so it reads and prints as null, and
 // element() gives null for it. Which slots are empty is kept in a bitmap
 // beside the values that ends at the last empty slot, so a vector that was
@@ -20,8 +20,10 @@
 #include "foundation/value/ext_value.h"
 #include "foundation/math/pt3d.h"
 #include "foundation/text/sstring.h"
+#include "script/classes/vector_slots.h"
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class Param;
@@ -35,10 +37,14 @@ class VectorObject : public DestrBase {
   // meet the same limits whatever a value takes.
   static constexpr int64_t kGrowthBytesPerSlot = 40;
 
-  VectorObject() = default;
+  // Not defaulted: new VectorObject() would first zero the whole block, the room in place among it.
+  VectorObject() {}
   // The three floats x, y and z.
   explicit VectorObject(const Pt3D& point);
   ~VectorObject() override;
+  // Blocks come from and go back to this thread's VectorBlockCache.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 
   int size() const { return static_cast<int>(values.size()); }
   // The value in slot i, or null for an empty slot or an index outside the list.
@@ -99,7 +105,7 @@ class VectorObject : public DestrBase {
     // Room already made, and one slot is within every limit: value cannot move.
     static_assert(kGrowthBytesPerSlot <= kMaxGrowthBytes);
     const int index = size();
-    if (values.size() >= values.capacity() || index >= kMaxSize) return -1;
+    if (index >= values.capacity() || index >= kMaxSize) return -1;
     values.push_back(value);
     return index;
   }
@@ -171,7 +177,7 @@ class VectorObject : public DestrBase {
   // Room for one more slot, doubling the room (up to kMaxSize) when full.
   bool reserveOneMore(const char* method);
   // The room reserveOneMore makes when the list is full.
-  int64_t grownRoom() const { return std::min<int64_t>(2 * static_cast<int64_t>(values.size()) + 3, kMaxSize); }
+  int64_t grownRoom() const { return std::min<int64_t>(2 * static_cast<int64_t>(size()) + 3, kMaxSize); }
   // Appends copies of the first count slots of source (room already made, so
   // source may be this vector).
   void appendSlots(const VectorObject& source, int count);
@@ -180,8 +186,8 @@ class VectorObject : public DestrBase {
   void appendTaken(const std::vector<ExtValue*>& order, const ExtValue* base, const EmptySlots& baseEmpty);
   // Releases values that were taken out of a vector; containers among them go
   // through ValueReleaser, so a deep chain does not recurse.
-  static void releaseValues(std::vector<ExtValue>& taken);
+  static void releaseValues(std::span<ExtValue> taken);
 
-  std::vector<ExtValue> values;  // an empty slot holds null
+  VectorSlots values;  // an empty slot holds null
   EmptySlots emptySlots;
 };
