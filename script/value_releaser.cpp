@@ -14,8 +14,12 @@ thread_local std::vector<ExtValue>* pending = nullptr;  // made when first neede
 
 // The object a queued value refers to is fetched from memory while others
 // are released: freeing a large structure visits blocks long out of the cache.
+// Its first two lines hold a small container's count and values.
 void fetchObjectOf(const ExtValue& value) {
-  if (value.getType() == TypeObject) __builtin_prefetch(value.asObject().getObject(), 1);
+  if (value.getType() != TypeObject) return;
+  const char* object = static_cast<const char*>(value.asObject().getObject());
+  __builtin_prefetch(object, 1);
+  __builtin_prefetch(object + 64, 1);
 }
 
 void queue(ExtValue& value) {

@@ -1,6 +1,7 @@
 // script/classes/vector_block_cache.cpp - VectorBlockCache, the freed blocks of Vectors that each thread keeps for its next ones.
 #include "script/classes/vector_block_cache.h"
 
+#include <algorithm>
 #include <new>
 
 // Real calls under AddressSanitizer, nothing otherwise.
@@ -48,8 +49,10 @@ void* VectorBlockCache::take(size_t size) {
   ASAN_UNPOISON_MEMORY_REGION(block, size);
   kept.first = block->next;
   kept.count--;
-  // The next block is written soon: fetched meanwhile, as the script makes this one's contents.
-  if (kept.first) __builtin_prefetch(kept.first, 1);
+  // The next block is written soon: fetched meanwhile, as the script makes
+  // this one's contents. Every line of it: a block need not start one.
+  if (const char* next = reinterpret_cast<const char*>(kept.first))
+    for (size_t offset = 0; offset < size + 63; offset += 64) __builtin_prefetch(next + std::min(offset, size - 1), 1);
   return block;
 }
 

@@ -110,46 +110,55 @@ static_assert(paramFieldCountMatches(vectorTable));
 
 // --- Empty slots ---
 
+void VectorObject::EmptySlots::trim() {
+  while (!words->empty() && words->back() == 0) words->pop_back();
+  if (words->empty()) words.reset();
+}
+
 void VectorObject::EmptySlots::add(int from, int to) {
   if (from >= to) return;
+  if (!words) words = std::make_unique<Words>();
+  Words& bits = *words;
   size_t needed = (static_cast<size_t>(to) + 63) / 64;
-  if (words.size() < needed) words.resize(needed, 0);
+  if (bits.size() < needed) bits.resize(needed, 0);
   for (int i = from; i < to;) {
     int bit = i % 64;
     int count = std::min(64 - bit, to - i);
     uint64_t run = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
-    words[i / 64] |= run << bit;
+    bits[i / 64] |= run << bit;
     i += count;
   }
 }
 
 void VectorObject::EmptySlots::remove(int i) {
   size_t word = static_cast<size_t>(i) / 64;
-  if (word >= words.size()) return;
-  words[word] &= ~(uint64_t{1} << (i % 64));
-  while (!words.empty() && words.back() == 0) words.pop_back();
+  if (!words || word >= words->size()) return;
+  (*words)[word] &= ~(uint64_t{1} << (i % 64));
+  trim();
 }
 
 void VectorObject::EmptySlots::insertAt(int i) {
   size_t first = static_cast<size_t>(i) / 64;
-  if (first >= words.size()) return;
-  if (words.back() >> 63) words.push_back(0);
-  for (size_t w = words.size() - 1; w > first; w--) words[w] = (words[w] << 1) | (words[w - 1] >> 63);
+  if (!words || first >= words->size()) return;
+  Words& bits = *words;
+  if (bits.back() >> 63) bits.push_back(0);
+  for (size_t w = bits.size() - 1; w > first; w--) bits[w] = (bits[w] << 1) | (bits[w - 1] >> 63);
   uint64_t below = (uint64_t{1} << (i % 64)) - 1;
-  words[first] = (words[first] & below) | ((words[first] & ~below) << 1);
+  bits[first] = (bits[first] & below) | ((bits[first] & ~below) << 1);
 }
 
 void VectorObject::EmptySlots::eraseAt(int i) {
   size_t first = static_cast<size_t>(i) / 64;
-  if (first >= words.size()) return;
+  if (!words || first >= words->size()) return;
+  Words& bits = *words;
   uint64_t below = (uint64_t{1} << (i % 64)) - 1;
-  uint64_t word = words[first];
-  words[first] = (word & below) | ((word >> 1) & ~below);
-  for (size_t w = first; w + 1 < words.size(); w++) {
-    words[w] |= (words[w + 1] & 1) << 63;
-    words[w + 1] >>= 1;
+  uint64_t word = bits[first];
+  bits[first] = (word & below) | ((word >> 1) & ~below);
+  for (size_t w = first; w + 1 < bits.size(); w++) {
+    bits[w] |= (bits[w + 1] & 1) << 63;
+    bits[w + 1] >>= 1;
   }
-  while (!words.empty() && words.back() == 0) words.pop_back();
+  trim();
 }
 
 // --- Values ---

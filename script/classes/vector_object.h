@@ -23,6 +23,7 @@
 #include "script/classes/vector_slots.h"
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -49,10 +50,9 @@ class VectorObject : public DestrBase {
   int size() const { return static_cast<int>(values.size()); }
   // The value in slot i, or null for an empty slot or an index outside the list.
   const ExtValue* element(int i) const {
-    // One unsigned test for both ends, of the slot's address: no division by a value's size.
-    const uintptr_t slot = reinterpret_cast<uintptr_t>(values.data()) + static_cast<uint32_t>(i) * sizeof(ExtValue);
-    if (slot >= reinterpret_cast<uintptr_t>(values.data() + values.size())) return nullptr;
-    return emptySlots.none() || !emptySlots.contains(i) ? reinterpret_cast<const ExtValue*>(slot) : nullptr;
+    // One unsigned test for both ends.
+    if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(values.size())) return nullptr;
+    return emptySlots.none() || !emptySlots.contains(i) ? values.data() + i : nullptr;
   }
 
   // The vector a procedure of the class is called on.
@@ -149,12 +149,21 @@ class VectorObject : public DestrBase {
   // clear, so appending changes nothing here.
   class EmptySlots {
    public:
+    EmptySlots() = default;
+    EmptySlots(const EmptySlots& other) : words(other.words ? std::make_unique<Words>(*other.words) : nullptr) {}
+    EmptySlots& operator=(const EmptySlots& other) {
+      if (this != &other) words = other.words ? std::make_unique<Words>(*other.words) : nullptr;
+      return *this;
+    }
+    EmptySlots(EmptySlots&&) noexcept = default;
+    EmptySlots& operator=(EmptySlots&&) noexcept = default;
+
     bool contains(int i) const {
       size_t word = static_cast<size_t>(i) / 64;
-      return word < words.size() && ((words[word] >> (i % 64)) & 1) != 0;
+      return words && word < words->size() && (((*words)[word] >> (i % 64)) & 1) != 0;
     }
-    bool none() const { return words.empty(); }
-    void clear() { words.clear(); }
+    bool none() const { return !words; }
+    void clear() { words.reset(); }
     // Marks slots from..to-1 empty.
     void add(int from, int to);
     // Marks slot i as holding a value.
@@ -165,7 +174,12 @@ class VectorObject : public DestrBase {
     void eraseAt(int i);
 
    private:
-    std::vector<uint64_t> words;
+    using Words = std::vector<uint64_t>;
+    // Drops the clear words at the end, and the words once none is left.
+    void trim();
+
+    // Null while no slot is empty, as in most vectors, whose blocks stay one pointer smaller.
+    std::unique_ptr<Words> words;
   };
 
   // Bytes of the texts in the first count slots, as copies would take them.

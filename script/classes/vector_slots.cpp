@@ -45,14 +45,6 @@ void VectorSlots::takeFrom(VectorSlots& source) noexcept {
   source.room = kInPlace;
 }
 
-void VectorSlots::destroyAll() {
-  for (int i = 0; i < count; i++) first[i].~ExtValue();
-  if (first != inPlace()) ::operator delete(first);
-  first = inPlace();
-  count = 0;
-  room = kInPlace;
-}
-
 void VectorSlots::padTo(int total) {
   assert(total <= room);
   for (; count < total; count++) new (first + count) ExtValue();

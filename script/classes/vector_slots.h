@@ -13,6 +13,7 @@
 #include "foundation/value/ext_value.h"
 #include <cassert>
 #include <cstdint>
+#include <new>
 #include <utility>
 
 class VectorSlots {
@@ -70,7 +71,14 @@ class VectorSlots {
   // Takes source's values into this array, which holds none and no heap array.
   void takeFrom(VectorSlots& source) noexcept;
   // Deletes the values and the heap array; this array holds nothing after.
-  void destroyAll();
+  // Inline: every vector's release runs it, mostly over a few values in place.
+  void destroyAll() {
+    for (ExtValue& value : *this) value.~ExtValue();
+    if (first != inPlace()) ::operator delete(first);
+    first = inPlace();
+    count = 0;
+    room = kInPlace;
+  }
 
   ExtValue* first = inPlace();
   int32_t count = 0;
