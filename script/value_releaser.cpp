@@ -12,8 +12,19 @@ namespace {
 thread_local bool running = false;
 thread_local std::vector<ExtValue>* pending = nullptr;  // made when first needed, freed after the drain
 
+// The object a queued value refers to is fetched from memory while others
+// are released: freeing a large structure visits blocks long out of the cache.
+// Its first two lines hold a small container's count and values.
+void fetchObjectOf(const ExtValue& value) {
+  if (value.getType() != TypeObject) return;
+  const char* object = static_cast<const char*>(value.asObject().getObject());
+  __builtin_prefetch(object, 1);
+  __builtin_prefetch(object + 64, 1);
+}
+
 void queue(ExtValue& value) {
   if (!pending) pending = new std::vector<ExtValue>();
+  fetchObjectOf(value);
   pending->push_back(std::move(value));
 }
 
@@ -23,6 +34,7 @@ void drain() {
   while (pending && !pending->empty()) {
     ExtValue next(std::move(pending->back()));
     pending->pop_back();
+    if (!pending->empty()) fetchObjectOf(pending->back());  // the next one, unless next queues more
   }
   delete pending;
   pending = nullptr;

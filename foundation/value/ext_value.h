@@ -59,34 +59,52 @@ class ExtValue {
   explicit ExtValue(const char* text);
   explicit ExtValue(const ExtObject& object);
   // Numbers, null and invalid own nothing: their copies, assignments and
-  // destruction stay inline, since every machine step makes several.
+  // destruction stay inline, since every machine step makes several. So do
+  // an object's copies and moves into a value that holds no payload, which
+  // take or pass one reference; texts and releases go out of line.
   ExtValue(const ExtValue& other) : type(other.type) {
     if (other.type == TypeFloat)
       doubleValue = other.doubleValue;
-    else if (other.holdsPayload())
+    else if (other.type == TypeObject)
+      new (&objectValue) ExtObject(other.objectValue);
+    else if (other.type == TypeString)
       copyPayloadFrom(other);
     else
       intValue = other.intValue;
   }
   // A moved-from value is null.
   ExtValue(ExtValue&& other) noexcept : type(TypeNull) {
-    if (other.holdsPayload()) {
+    if (other.type == TypeObject)
+      takeObject(other);
+    else if (other.type == TypeString)
       movePayload(other);
-      return;
-    }
-    takeNumber(other);
+    else
+      takeNumber(other);
   }
   ExtValue& operator=(const ExtValue& other) {
-    if (!holdsPayload() && !other.holdsPayload()) {
-      copyNumber(other);
-      return *this;
+    if (!holdsPayload()) {
+      if (!other.holdsPayload()) {
+        copyNumber(other);
+        return *this;
+      }
+      if (other.type == TypeObject) {
+        new (&objectValue) ExtObject(other.objectValue);
+        type = TypeObject;
+        return *this;
+      }
     }
     return assignPayload(other);
   }
   ExtValue& operator=(ExtValue&& other) noexcept {
-    if (!holdsPayload() && !other.holdsPayload()) {
-      takeNumber(other);
-      return *this;
+    if (!holdsPayload()) {
+      if (!other.holdsPayload()) {
+        takeNumber(other);
+        return *this;
+      }
+      if (other.type == TypeObject) {
+        takeObject(other);
+        return *this;
+      }
     }
     return movePayloadFrom(other);
   }
@@ -268,6 +286,12 @@ class ExtValue {
       doubleValue = other.doubleValue;
     else
       intValue = other.intValue;
+  }
+  // Takes other's object reference (this holds no payload) and leaves other null.
+  void takeObject(ExtValue& other) {
+    new (&objectValue) ExtObject(std::move(other.objectValue));
+    type = TypeObject;
+    other.type = TypeNull;  // the emptied reference needs no destruction
   }
   // Takes other's number, null or invalid (this holds no payload) and leaves other null.
   void takeNumber(ExtValue& other) {

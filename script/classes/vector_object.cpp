@@ -8,6 +8,7 @@
 #include "script/value_releaser_internal.h"
 #include "script/value_serializer.h"
 #include "script/vector_element_comparator_internal.h"
+#include "script/classes/vector_block_cache.h"
 #include "script/classes/vector_iterator_object.h"
 #include <algorithm>
 #include <cmath>
@@ -109,58 +110,76 @@ static_assert(paramFieldCountMatches(vectorTable));
 
 // --- Empty slots ---
 
+void VectorObject::EmptySlots::trim() {
+  while (!words->empty() && words->back() == 0) words->pop_back();
+  if (words->empty()) words.reset();
+}
+
 void VectorObject::EmptySlots::add(int from, int to) {
   if (from >= to) return;
+  if (!words) words = std::make_unique<Words>();
+  Words& bits = *words;
   size_t needed = (static_cast<size_t>(to) + 63) / 64;
-  if (words.size() < needed) words.resize(needed, 0);
+  if (bits.size() < needed) bits.resize(needed, 0);
   for (int i = from; i < to;) {
     int bit = i % 64;
     int count = std::min(64 - bit, to - i);
     uint64_t run = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
-    words[i / 64] |= run << bit;
+    bits[i / 64] |= run << bit;
     i += count;
   }
 }
 
 void VectorObject::EmptySlots::remove(int i) {
   size_t word = static_cast<size_t>(i) / 64;
-  if (word >= words.size()) return;
-  words[word] &= ~(uint64_t{1} << (i % 64));
-  while (!words.empty() && words.back() == 0) words.pop_back();
+  if (!words || word >= words->size()) return;
+  (*words)[word] &= ~(uint64_t{1} << (i % 64));
+  trim();
 }
 
 void VectorObject::EmptySlots::insertAt(int i) {
   size_t first = static_cast<size_t>(i) / 64;
-  if (first >= words.size()) return;
-  if (words.back() >> 63) words.push_back(0);
-  for (size_t w = words.size() - 1; w > first; w--) words[w] = (words[w] << 1) | (words[w - 1] >> 63);
+  if (!words || first >= words->size()) return;
+  Words& bits = *words;
+  if (bits.back() >> 63) bits.push_back(0);
+  for (size_t w = bits.size() - 1; w > first; w--) bits[w] = (bits[w] << 1) | (bits[w - 1] >> 63);
   uint64_t below = (uint64_t{1} << (i % 64)) - 1;
-  words[first] = (words[first] & below) | ((words[first] & ~below) << 1);
+  bits[first] = (bits[first] & below) | ((bits[first] & ~below) << 1);
 }
 
 void VectorObject::EmptySlots::eraseAt(int i) {
   size_t first = static_cast<size_t>(i) / 64;
-  if (first >= words.size()) return;
+  if (!words || first >= words->size()) return;
+  Words& bits = *words;
   uint64_t below = (uint64_t{1} << (i % 64)) - 1;
-  uint64_t word = words[first];
-  words[first] = (word & below) | ((word >> 1) & ~below);
-  for (size_t w = first; w + 1 < words.size(); w++) {
-    words[w] |= (words[w + 1] & 1) << 63;
-    words[w + 1] >>= 1;
+  uint64_t word = bits[first];
+  bits[first] = (word & below) | ((word >> 1) & ~below);
+  for (size_t w = first; w + 1 < bits.size(); w++) {
+    bits[w] |= (bits[w + 1] & 1) << 63;
+    bits[w + 1] >>= 1;
   }
-  while (!words.empty() && words.back() == 0) words.pop_back();
+  trim();
 }
 
 // --- Values ---
 
 VectorObject::VectorObject(const Pt3D& point) {
   values.reserve(3);
-  for (double coordinate : {point.x, point.y, point.z}) values.emplace_back(coordinate);
+  for (double coordinate : {point.x, point.y, point.z}) values.push_back(ExtValue(coordinate));
 }
 
 VectorObject::~VectorObject() { releaseValues(values); }
 
-void VectorObject::releaseValues(std::vector<ExtValue>& taken) {
+void* VectorObject::operator new(size_t size) {
+  if (void* block = size == sizeof(VectorObject) ? VectorBlockCache::take(size) : nullptr) return block;
+  return ::operator new(size);
+}
+
+void VectorObject::operator delete(void* block, size_t size) {
+  if (size != sizeof(VectorObject) || !VectorBlockCache::keep(block, size)) ::operator delete(block, size);
+}
+
+void VectorObject::releaseValues(std::span<ExtValue> taken) {
   for (ExtValue& value : taken)
     if (value.getType() == TypeObject) ValueReleaser::release(std::move(value));
 }
@@ -168,8 +187,7 @@ void VectorObject::releaseValues(std::vector<ExtValue>& taken) {
 void VectorObject::clear() {
   if (values.empty()) return;
   // Detach first: releasing a value may run destructors that use this vector.
-  std::vector<ExtValue> released;
-  released.swap(values);
+  VectorSlots released(std::move(values));
   emptySlots.clear();
   releaseValues(released);
 }
@@ -184,9 +202,9 @@ bool VectorObject::checkIndex(int index, const char* method) const {
 }
 
 bool VectorObject::reserveFor(int64_t total, const char* method) {
-  if (total <= static_cast<int64_t>(values.capacity())) return true;
+  if (total <= values.capacity()) return true;
   try {
-    values.reserve(static_cast<size_t>(total));
+    values.reserve(total);
   } catch (const std::bad_alloc&) {
     logPrintf("VectorObject", method, LOG_CRITICAL, "Out of memory for %lld elements", (long long)total);
     return false;
@@ -195,7 +213,7 @@ bool VectorObject::reserveFor(int64_t total, const char* method) {
 }
 
 bool VectorObject::reserveOneMore(const char* method) {
-  if (values.size() < values.capacity()) return true;
+  if (size() < values.capacity()) return true;
   return reserveFor(grownRoom(), method);
 }
 
@@ -203,7 +221,7 @@ void VectorObject::remove(const ExtValue& index) {
   int i = index.getInt();
   if (!checkIndex(i, "remove")) return;
   ExtValue removed(std::move(values[i]));
-  values.erase(values.begin() + i);
+  values.erase(i);
   emptySlots.eraseAt(i);
   ValueReleaser::release(std::move(removed));
 }
@@ -245,11 +263,11 @@ void VectorObject::setOrInsert(int position, const ExtValue& value, bool insert)
   ExtValue copy(value);  // before any move: value may lie in this vector
   if (needed > size && !(needed == size + 1 ? reserveOneMore(method) : reserveFor(needed, method))) return;
   if (position > size) {  // empty slots up to the position
-    values.resize(position);
+    values.padTo(position);
     emptySlots.add(size, position);
   }
   if (insert || position == this->size()) {
-    values.insert(values.begin() + position, std::move(copy));
+    values.insert(position, std::move(copy));
     emptySlots.insertAt(position);
   } else {
     ExtValue old(std::move(values[position]));
@@ -274,7 +292,7 @@ int VectorObject::addQuietly(const ExtValue& value) {
   const int index = size();
   ExtValue copy(value);  // before any move: value may lie in this vector
   try {
-    values.reserve(static_cast<size_t>(grownRoom()));
+    values.reserve(grownRoom());
   } catch (const std::bad_alloc&) {
     return -1;
   }
@@ -364,16 +382,15 @@ void VectorObject::sort(const ExtValue& comparator) {
   ExtObject function = comparator.getObject();
   if (!function.getParam() || !function.getTarget("FunctionReference", true, false)) {
     // Comparing values runs no script: the values stay where they are meanwhile.
+    VectorSlots unsorted(std::move(values));
+    EmptySlots unsortedEmpty = std::exchange(emptySlots, EmptySlots());
     std::vector<ExtValue*> order;
-    order.reserve(values.size());
-    for (ExtValue& value : values) order.push_back(&value);
+    order.reserve(unsorted.size());
+    for (ExtValue& value : unsorted) order.push_back(&value);
     mergeSort(order.data(), (int)order.size(),
               [](const ExtValue* a, const ExtValue* b) { return a->compare(*b) == CompareLess; });
-    std::vector<ExtValue> unsorted;
-    unsorted.swap(values);
-    EmptySlots unsortedEmpty = std::exchange(emptySlots, EmptySlots());
     if (!reserveFor((int64_t)unsorted.size(), "sort")) {  // left as it was
-      values.swap(unsorted);
+      values = std::move(unsorted);
       emptySlots = std::move(unsortedEmpty);
       return;
     }
@@ -382,7 +399,7 @@ void VectorObject::sort(const ExtValue& comparator) {
   }
   // The script may change or empty this vector while it compares: sort copies
   // that nobody else can touch and put them in place at the end.
-  std::vector<ExtValue> snapshot(values);
+  std::vector<ExtValue> snapshot(values.begin(), values.end());
   EmptySlots snapshotEmpty = emptySlots;
   std::vector<ExtValue*> order;
   order.reserve(snapshot.size());
@@ -398,7 +415,7 @@ void VectorObject::sort(const ExtValue& comparator) {
 VectorObject* VectorObject::clone() const {
   VectorObject* copy = new VectorObject();
   if (copy->reserveFor(size(), "clone")) {
-    copy->values = values;
+    for (const ExtValue& value : values) copy->values.push_back(value);
     copy->emptySlots = emptySlots;
   }
   return copy;

@@ -1,8 +1,8 @@
 // script/classes/vector_object.h - VectorObject, the script class Vector: a list of values indexed from 0.
 //
-// The values lie in one array, so a long vector costs one block instead of a
-// heap block per element, and copying n of them is one reservation and n
-// plain copies. A slot is a value or empty (padding past the end by set or
+// The values lie in one array (VectorSlots), so a long vector costs one block
+// instead of a heap block per element, and copying n of them is one
+// reservation and n plain copies; a short one holds them in its own block. A slot is a value or empty (padding past the end by set or
 // insert); an empty slot holds null, so it reads and prints as null, and
 // element() gives null for it. Which slots are empty is kept in a bitmap
 // beside the values that ends at the last empty slot, so a vector that was
@@ -20,8 +20,11 @@
 #include "foundation/value/ext_value.h"
 #include "foundation/math/pt3d.h"
 #include "foundation/text/sstring.h"
+#include "script/classes/vector_slots.h"
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 class Param;
@@ -35,18 +38,21 @@ class VectorObject : public DestrBase {
   // meet the same limits whatever a value takes.
   static constexpr int64_t kGrowthBytesPerSlot = 40;
 
-  VectorObject() = default;
+  // Not defaulted: new VectorObject() would first zero the whole block, the room in place among it.
+  VectorObject() {}
   // The three floats x, y and z.
   explicit VectorObject(const Pt3D& point);
   ~VectorObject() override;
+  // Blocks come from and go back to this thread's VectorBlockCache.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 
   int size() const { return static_cast<int>(values.size()); }
   // The value in slot i, or null for an empty slot or an index outside the list.
   const ExtValue* element(int i) const {
-    // One unsigned test for both ends, of the slot's address: no division by a value's size.
-    const uintptr_t slot = reinterpret_cast<uintptr_t>(values.data()) + static_cast<uint32_t>(i) * sizeof(ExtValue);
-    if (slot >= reinterpret_cast<uintptr_t>(values.data() + values.size())) return nullptr;
-    return emptySlots.none() || !emptySlots.contains(i) ? reinterpret_cast<const ExtValue*>(slot) : nullptr;
+    // One unsigned test for both ends.
+    if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(values.size())) return nullptr;
+    return emptySlots.none() || !emptySlots.contains(i) ? values.data() + i : nullptr;
   }
 
   // The vector a procedure of the class is called on.
@@ -99,7 +105,7 @@ class VectorObject : public DestrBase {
     // Room already made, and one slot is within every limit: value cannot move.
     static_assert(kGrowthBytesPerSlot <= kMaxGrowthBytes);
     const int index = size();
-    if (values.size() >= values.capacity() || index >= kMaxSize) return -1;
+    if (index >= values.capacity() || index >= kMaxSize) return -1;
     values.push_back(value);
     return index;
   }
@@ -143,12 +149,21 @@ class VectorObject : public DestrBase {
   // clear, so appending changes nothing here.
   class EmptySlots {
    public:
+    EmptySlots() = default;
+    EmptySlots(const EmptySlots& other) : words(other.words ? std::make_unique<Words>(*other.words) : nullptr) {}
+    EmptySlots& operator=(const EmptySlots& other) {
+      if (this != &other) words = other.words ? std::make_unique<Words>(*other.words) : nullptr;
+      return *this;
+    }
+    EmptySlots(EmptySlots&&) noexcept = default;
+    EmptySlots& operator=(EmptySlots&&) noexcept = default;
+
     bool contains(int i) const {
       size_t word = static_cast<size_t>(i) / 64;
-      return word < words.size() && ((words[word] >> (i % 64)) & 1) != 0;
+      return words && word < words->size() && (((*words)[word] >> (i % 64)) & 1) != 0;
     }
-    bool none() const { return words.empty(); }
-    void clear() { words.clear(); }
+    bool none() const { return !words; }
+    void clear() { words.reset(); }
     // Marks slots from..to-1 empty.
     void add(int from, int to);
     // Marks slot i as holding a value.
@@ -159,7 +174,12 @@ class VectorObject : public DestrBase {
     void eraseAt(int i);
 
    private:
-    std::vector<uint64_t> words;
+    using Words = std::vector<uint64_t>;
+    // Drops the clear words at the end, and the words once none is left.
+    void trim();
+
+    // Null while no slot is empty, as in most vectors, whose blocks stay one pointer smaller.
+    std::unique_ptr<Words> words;
   };
 
   // Bytes of the texts in the first count slots, as copies would take them.
@@ -171,7 +191,7 @@ class VectorObject : public DestrBase {
   // Room for one more slot, doubling the room (up to kMaxSize) when full.
   bool reserveOneMore(const char* method);
   // The room reserveOneMore makes when the list is full.
-  int64_t grownRoom() const { return std::min<int64_t>(2 * static_cast<int64_t>(values.size()) + 3, kMaxSize); }
+  int64_t grownRoom() const { return std::min<int64_t>(2 * static_cast<int64_t>(size()) + 3, kMaxSize); }
   // Appends copies of the first count slots of source (room already made, so
   // source may be this vector).
   void appendSlots(const VectorObject& source, int count);
@@ -180,8 +200,8 @@ class VectorObject : public DestrBase {
   void appendTaken(const std::vector<ExtValue*>& order, const ExtValue* base, const EmptySlots& baseEmpty);
   // Releases values that were taken out of a vector; containers among them go
   // through ValueReleaser, so a deep chain does not recurse.
-  static void releaseValues(std::vector<ExtValue>& taken);
+  static void releaseValues(std::span<ExtValue> taken);
 
-  std::vector<ExtValue> values;  // an empty slot holds null
+  VectorSlots values;  // an empty slot holds null
   EmptySlots emptySlots;
 };
