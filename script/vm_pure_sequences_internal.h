@@ -141,6 +141,14 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
     IF_POPPED_FALSE(Q))                                                                                               \
   S(PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL_WITH_NUMBER(Q))
 
+// A Vector's get as a quick call, push sA; push sB; move s1,m1; call
+// [m1].name; inc m0; move s-1,s0, and the element's test against a
+// variable with its branch, push sP; setif s1,c,s0,s1; inc m0; if
+// ~=,m[m0++],:end (while (v[i] < p)).
+#define VECTOR_READ_TEST(S, Q, condition, BRANCH)                                                                    \
+  S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), PUSH_CELL(Q),           \
+    SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))
+
 // A group of tests, SHAPE(S, Q, condition, args...) for each of the six
 // comparisons. Their whole forms can read the comparison from its word, so
 // the counted loop runs a group with one case body (PURE_GROUP_CASE).
@@ -190,6 +198,8 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   /* the result added to a variable, s += v[i]: then add s0,s2; move s2,s0; inc m0 */                              \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), ADD_CELL(Q),           \
     MOVE_CELL(Q), DROP_CELL(Q))                                                                                       \
+  /* the read tested against a variable, v[i] < p (taken before the read alone) */                                 \
+  VECTOR_READ_TEST(S, Q, OperatorLess, IF_POPPED_FALSE) VECTOR_READ_TEST(S, Q, OperatorGreater, IF_POPPED_FALSE)       \
   /* two such reads in a row (taken before the read alone), b[k][c]: the row's, then its element's, push sC; ... */ \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), PUSH_CELL(Q),          \
     TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                                      \

@@ -7,7 +7,8 @@
 // The forms of the runs that copy cells (two pushes, an index write) are in
 // vm_whole_copies_internal.h, those of a vector literal and of a read at a
 // constant index in vm_vector_forms_internal.h, a Vector's index read as a
-// quick call in vm_vector_reads_internal.h, s += x * y in vm_product_sum_internal.h.
+// quick call in vm_vector_reads_internal.h (and with the test of its element
+// in vm_vector_read_test_internal.h), s += x * y in vm_product_sum_internal.h.
 #pragma once
 
 #include "script/vm_local_parts_internal.h"
@@ -19,6 +20,7 @@
 #include "script/vm_whole_copies_internal.h"
 #include "script/vm_vector_forms_internal.h"
 #include "script/vm_vector_index_internal.h"
+#include "script/vm_vector_read_test_internal.h"
 #include "script/vmachine.h"
 #include <atomic>
 #include <type_traits>
@@ -703,6 +705,8 @@ constexpr WholeFits wholeFormFits() {
     return wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>;
   else if constexpr (thisCase == ROW_ELEMENT_CASE)
     return [](const VMWord* pc) { return wholeQuickCallFits<2, false, false>(pc) && wholeQuickCallFits<1, false, false>(pc + 24); };
+  else if constexpr (isVectorReadTest(thisCase))
+    return wholeVectorReadTestFits;
   else if constexpr (thisCase == FETCHED_MEMBER_CASE)
     return wholeFetchedMemberFits;
   else if constexpr (thisCase == PUSH_PAIR_CASE)
@@ -814,6 +818,14 @@ template <bool Counted, typename First, typename... Rest>
         return SequenceEnd::checked;
       }
     }
+  } else if constexpr (isVectorReadTest(thisCase)) {
+    static_assert(fits == wholeVectorReadTestFits);
+    // Its first part too, where neither the run nor the read runs whole: the case calls one function.
+    const ReadTestRun run = wholeVectorReadTest(vm, pc, Counted ? budget : INT64_MAX, range, slot);
+    if (!run.ran) return SequenceEnd::handOver;
+    pc = run.pc;
+    if constexpr (Counted) budget -= run.ran;
+    return run.ran == 1 ? SequenceEnd::next : SequenceEnd::checked;  // as for the push alone, else as for a test
   } else if constexpr (thisCase == FETCHED_MEMBER_CASE) {
     static_assert(fits == wholeFetchedMemberFits);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {

@@ -1793,6 +1793,34 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                         "1", "mod 3,s0", "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n"),
                     readOverTextInM1 = elementReads("1", "mod 3,s0", "move \"t\",m1\n"),
                     readOfReadOnly = elementReads("1", "mod 3,s0", "", "add s0,m7", "move RV.*,s0");
+  // A vector v = s2 filled by OBJECT with ELEMENT over i = 0..4, then a while loop's test of v[i] against p = s0
+  // as compiled, while (v[i] < p) i++ from i = s1 = FROM (STEP: inc or dec, TEST: the comparison), after BEFORE:
+  // its turns in m7, at most 10, and i in m8. From the stack pointer START; p pushed for the test as PUSHED.
+  auto elementTests = [](const char* p, const char* element = "", const char* from = "0", const char* step = "inc",
+                         const char* test = "<", const char* before = "", const char* object = "call Vector.new",
+                         const char* start = "", const char* pushed = "s1") {
+    return std::string(start) + "move 0,m7\npush invalid\n" + object + "\npush 0\n:_f\npush s0\n" +
+           "setif s0,<,5,s0\nif m[m0++],==,0,:_g\npush s1\npush s1\n" + element +
+           "\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_f\n" +
+           ":_g\nmove " + from + ",s0\npush " + p + "\n" + before + ":_l\npush s2\npush s2\nmove s1,m1\n" +
+           "call [m1].\"get\"\ninc m0\nmove s-1,s0\npush " + pushed + "\nsetif s1," + test + ",s0,s1\ninc m0\n" +
+           "if ~=,m[m0++],:_e\nadd 1,m7\nif m7,>=,10,:_e\npush s1\n" + step + " s2\ninc m0\njump :_l\n:_e\n" +
+           "move s1,m8\nadd 3,m0\nreturn";
+  };
+  const std::string elementsBelow = elementTests("3"), elementsAbove = elementTests("1", "", "4", "dec", ">"),
+                    floatElementsBelow = elementTests("1", "mul 0.5,s0"),
+                    elementsBelowFloat = elementTests("2.5"),
+                    textElementsBelow = elementTests("3", "move \"x\",s0"),
+                    nullElementsBelow = elementTests("3", "move null,s0"),
+                    elementsBelowPastEnd = elementTests("10"),
+                    elementsBelowTheVector = elementTests("s1"),
+                    elementsBelowOverLastInM1 =
+                        elementTests("3", "", "0", "inc", "<", "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n"),
+                    readOnlyElementsBelow = elementTests("3", "", "0", "inc", "<", "", "move RV.*,s0"),
+                    elementsBelowAtStackEnd = elementTests("3", "", "0", "inc", "<", "", "call Vector.new", "move 15,m0\n"),
+                    elementsBelowPastStack = elementTests("3", "", "0", "inc", "<", "", "call Vector.new", "move 14,m0\n"),
+                    elementsBelowCellPastStack = elementTests("3", "", "0", "inc", "<", "", "call Vector.new", "", "s16"),
+                    elementsBelowLastCell = elementTests("3", "", "0", "inc", "<", "", "call Vector.new", "", "s15");
   // The same loop adding v[i] to a variable s = s2 from 0 (or start), s += v[i] as compiled: the sum into m7, or
   // (end) a test of it.
   auto vectorSum = [](const char* argument, const char* end = "move s2,m7", const char* start = "0") {
@@ -2151,6 +2179,33 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
       {"an element read of a read-only vector", readOfReadOnly.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      // The read tested against a variable in a while loop's test, and where the run is left to the read or its parts.
+      {"v[i] < p", elementsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 3, setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[j] > p", elementsAbove.c_str(), setIf(OperatorGreater, MODE_OFFSET), 3, setIf(OperatorLess, MODE_OFFSET), 0},
+      {"v[i] < p of float elements", floatElementsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 2,
+       setIf(OperatorLessEq, MODE_OFFSET), 3},
+      {"v[i] < p of a float p", elementsBelowFloat.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorGreater, MODE_OFFSET), 0},
+      {"v[i] < p of text elements", textElementsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorNotEqual, MODE_OFFSET), 0},
+      {"v[i] < p of null elements", nullElementsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorEqual, MODE_OFFSET), 0},
+      {"v[i] < p read past the vector's end", elementsBelowPastEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
+       setIf(OperatorGreater, MODE_OFFSET), 0},
+      {"v[i] < v of the vector itself", elementsBelowTheVector.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorNotEqual, MODE_OFFSET), 0},
+      {"v[i] < p over the last reference in m1", elementsBelowOverLastInM1.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[i] < p of a read-only vector", readOnlyElementsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[i] < p at the stack's end", elementsBelowAtStackEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[i] < p of the stack's last cell", elementsBelowLastCell.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[i] < p of a cell past the stack's end", elementsBelowCellPastStack.c_str(), setIf(OperatorLess, MODE_OFFSET),
+       0, setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[i] < p pushing past the stack's end", elementsBelowPastStack.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
       // The write through an index as a statement, its object's quick set run inline, and where a part refuses.
       {"an index write", indexWrite.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},

@@ -1,0 +1,109 @@
+// script/vm_vector_read_test.cpp - the whole form of an index read and the test of its element, out of both pure loops.
+//
+// Sections: the words and operands of the run; the run as a whole; the read alone.
+#include "script/vm_vector_read_test_internal.h"
+
+#include "script/vm_vector_reads_internal.h"
+#include "script/vm_whole_forms_internal.h"
+
+namespace vm_step {
+
+#define PART_WORD(index, word, pure, local) word
+
+namespace {
+
+// The test after the read's 24 words, as wholeTest lays out one after its push.
+constexpr int TEST_AT = 24;
+using ReadTestLayout = TestLayout<false, true, false, false>;
+constexpr int READ_TEST_END = TEST_AT + ReadTestLayout::end;
+
+// The test's words, the comparison read from its own: -1 for a run of other words.
+int readTestCondition(const VMWord* test) {
+  if (test[0] != PUSH_CELL(PART_WORD) || test[ReadTestLayout::drop] != DROP_CELL(PART_WORD) ||
+      test[ReadTestLayout::branch] != testBranchWord(false))
+    return -1;
+  return testCondition<ANY_CONDITION>(test[ReadTestLayout::set], true);
+}
+
+// The register holds the very reference the cell holds: a copy changes nothing.
+[[gnu::always_inline]] inline bool holdsReference(const ExtValue& reg, const ExtValue& cell) {
+  const ExtObject &held = reg.asObject(), &copied = cell.asObject();
+  return reg.getType() == TypeObject && held.getObject() == copied.getObject() &&
+         held.getParam() == copied.getParam() && held.getFlags() == copied.getFlags();
+}
+
+// The ten parts on an int element and an int variable: the pushed cell
+// keeps the variable, the cell below it the test's result, which the
+// branch pops; m1 holds the vector and m0 is where it was. The cells the
+// read's pushes would use hold nothing to release, as for wholeVectorRead.
+VMWord* readThenTest(VMachine& vm, VMWord* pc, const VMachine::CodeRange& code) {
+  const VMWord* test = pc + TEST_AT;
+  const int condition = readTestCondition(test);
+  if (condition < 0 || !isVectorRead<2>(pc, vectorGetRow())) return nullptr;
+  ExtValue* pointer = vm.stackCell(0);
+  holdsIntAsChecked(*pointer);
+  // In bounds as for the read alone; the variable, pushed on the read's
+  // result, is that result (s0) or a cell at most s(511-top).
+  const int64_t top = pointer->asInt();
+  const uint64_t room = VMachine::STACK_SIZE - top, a = pc[2], b = pc[6], p = test[2];
+  if (static_cast<uint64_t>(top - 12) >= VMachine::STACK_SIZE - 12 || a >= room || b > room || p > room)
+    return nullptr;
+  ExtValue* cells = pointer + top;
+  const ExtValue* object = cells + a;
+  ExtValue* result = cells - 2;  // the test's pushed cell, then the cell of its result
+  if (!holdsNothing(result[0]) || !holdsNothing(result[1])) return nullptr;
+  const ExtValue* element = keptVectorElement(*object, b == 0 ? *object : cells[b - 1], pc + 15);
+  if (!element || element->getType() != TypeInt) return nullptr;
+  const ExtValue& variable = p == 0 ? *element : cells[p - 1];
+  if (variable.getType() != TypeInt) return nullptr;
+  const int32_t x = element->asInt(), y = variable.asInt();
+  const int32_t holds = holdsBetween<ANY_CONDITION>(condition, x, y);
+  VMWord* next = pc + READ_TEST_END;
+  if (!holds) {
+    next = reinterpret_cast<VMWord*>(pc[READ_TEST_END - 1]);
+    if (!code.contains(next)) return nullptr;
+  }
+  // m1 mostly holds the vector already, from the read before: then nothing to copy, and no call to make.
+  if (!holdsReference(*vm.stackCell(1), *object)) return nullptr;
+  result[0].setInt(y);
+  result[1].setInt(holds);
+  return next;
+}
+
+}  // namespace
+
+bool wholeVectorReadTestFits(const VMWord* pc) {
+  return wholeQuickCallFits<2, false, false>(pc) && wholeTestFits<false, true, false, false>(pc + TEST_AT);
+}
+
+namespace {
+
+// Out of the run's form, which then needs no register saved: the read's
+// forms call out of line.
+[[gnu::noinline]] ReadTestRun readAlone(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code,
+                                        std::atomic<uint64_t>& slot) {
+  constexpr int readParts = 6;
+  if (budget >= readParts) {
+    if (const int ran = wholeVectorRead<2>(vm, pc)) return {ran, pc};
+    if (const int ran = wholeQuickCall<2, false, false>(vm, pc)) return {ran, pc};
+  }
+  VMWord* next = budget >= 1 ? pureBinary<OP_MOVE, MODE_OFFSET, MODE_PUSH>(vm, pc + 1, PUSH_CELL(PART_WORD), code, slot)
+                             : nullptr;
+  return next ? ReadTestRun{1, next} : ReadTestRun{0, pc};
+}
+
+}  // namespace
+
+[[gnu::flatten]] ReadTestRun wholeVectorReadTest(VMachine& vm, VMWord* pc, int64_t budget,
+                                                 const VMachine::CodeRange& code, std::atomic<uint64_t>& slot) {
+  constexpr int parts = 10;
+  if (budget >= parts) {
+    if (VMWord* next = readThenTest(vm, pc, code)) return {parts, next};
+  }
+  // (m1 holding another value, as at a loop's first turn, is left to the read.)
+  return readAlone(vm, pc, budget, code, slot);
+}
+
+#undef PART_WORD
+
+}  // namespace vm_step
