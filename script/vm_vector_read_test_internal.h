@@ -28,14 +28,16 @@ constexpr bool isVectorReadTest(int sequence) {
 bool wholeVectorReadTestFits(const VMWord* pc);
 // The run as a whole where the element and the variable are ints and all
 // ten parts are within the budget: the cells, m1 and m0 as the parts leave
-// them, pc at the branch's end or its target; 10 parts run. Else the read
-// alone, as the read's own case runs it, where its six parts are within the
-// budget, else the first part alone (slot its entry): pc past them, the count
-// of parts run. None run, nothing changed, where none can: the first part is
-// handed over. pc goes in and out by value: a loop's pc taken by address is
-// kept in memory at every instruction.
+// them, pc at the branch's end or its target; where the test holds and a
+// while loop's step back to the read follows, that step and the next turn's
+// run too, as long as they run so within the budget. Else the read alone,
+// as the read's own case runs it, where its six parts are within the
+// budget, else the first part alone (slot its entry). The count of parts
+// run and pc past them: none, nothing changed, where none can run (the
+// first part is handed over). pc goes in and out by value: a loop's pc
+// taken by address is kept in memory at every instruction.
 struct ReadTestRun {
-  int ran;
+  int64_t ran;
   VMWord* pc;
 };
 ReadTestRun wholeVectorReadTest(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code,

@@ -1793,34 +1793,55 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                         "1", "mod 3,s0", "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n"),
                     readOverTextInM1 = elementReads("1", "mod 3,s0", "move \"t\",m1\n"),
                     readOfReadOnly = elementReads("1", "mod 3,s0", "", "add s0,m7", "move RV.*,s0");
-  // A vector v = s2 filled by OBJECT with ELEMENT over i = 0..4, then a while loop's test of v[i] against p = s0
-  // as compiled, while (v[i] < p) i++ from i = s1 = FROM (STEP: inc or dec, TEST: the comparison), after BEFORE:
-  // its turns in m7, at most 10, and i in m8. From the stack pointer START; p pushed for the test as PUSHED.
-  auto elementTests = [](const char* p, const char* element = "", const char* from = "0", const char* step = "inc",
-                         const char* test = "<", const char* before = "", const char* object = "call Vector.new",
-                         const char* start = "", const char* pushed = "s1") {
-    return std::string(start) + "move 0,m7\npush invalid\n" + object + "\npush 0\n:_f\npush s0\n" +
-           "setif s0,<,5,s0\nif m[m0++],==,0,:_g\npush s1\npush s1\n" + element +
-           "\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_f\n" +
-           ":_g\nmove " + from + ",s0\npush " + p + "\n" + before + ":_l\npush s2\npush s2\nmove s1,m1\n" +
-           "call [m1].\"get\"\ninc m0\nmove s-1,s0\npush " + pushed + "\nsetif s1," + test + ",s0,s1\ninc m0\n" +
-           "if ~=,m[m0++],:_e\nadd 1,m7\nif m7,>=,10,:_e\npush s1\n" + step + " s2\ninc m0\njump :_l\n:_e\n" +
-           "move s1,m8\nadd 3,m0\nreturn";
+  // A vector v = s2 filled by its object with element over i = 0..4, then a while loop's test of v[i] against
+  // p = s0 (pushed for the test as pushed) as compiled, while (v[i] < p) i++ from i = s1 = from (step: inc or
+  // dec, test: the comparison), after before: its turns counted in m7 by count (at most 10), which otherwise
+  // leaves the loop's step right after its test; i moved by end. From the stack pointer start.
+  struct ElementTest {
+    std::string p = "3", element, from = "0", step = "push s1\ninc s2", test = "<", before,
+                object = "call Vector.new", start, pushed = "s1", count = "add 1,m7\nif m7,>=,10,:_e\n",
+                end = "move s1,m8";
   };
-  const std::string elementsBelow = elementTests("3"), elementsAbove = elementTests("1", "", "4", "dec", ">"),
-                    floatElementsBelow = elementTests("1", "mul 0.5,s0"),
-                    elementsBelowFloat = elementTests("2.5"),
-                    textElementsBelow = elementTests("3", "move \"x\",s0"),
-                    nullElementsBelow = elementTests("3", "move null,s0"),
-                    elementsBelowPastEnd = elementTests("10"),
-                    elementsBelowTheVector = elementTests("s1"),
-                    elementsBelowOverLastInM1 =
-                        elementTests("3", "", "0", "inc", "<", "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n"),
-                    readOnlyElementsBelow = elementTests("3", "", "0", "inc", "<", "", "move RV.*,s0"),
-                    elementsBelowAtStackEnd = elementTests("3", "", "0", "inc", "<", "", "call Vector.new", "move 15,m0\n"),
-                    elementsBelowPastStack = elementTests("3", "", "0", "inc", "<", "", "call Vector.new", "move 14,m0\n"),
-                    elementsBelowCellPastStack = elementTests("3", "", "0", "inc", "<", "", "call Vector.new", "", "s16"),
-                    elementsBelowLastCell = elementTests("3", "", "0", "inc", "<", "", "call Vector.new", "", "s15");
+  auto elementTests = [](const std::function<void(ElementTest&)>& change) {
+    ElementTest t;
+    change(t);
+    return t.start + "move 0,m7\npush invalid\n" + t.object + "\npush 0\n:_f\npush s0\n" +
+           "setif s0,<,5,s0\nif m[m0++],==,0,:_g\npush s1\npush s1\n" + t.element +
+           "\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_f\n" +
+           ":_g\nmove " + t.from + ",s0\npush " + t.p + "\n" + t.before + ":_l\npush s2\npush s2\nmove s1,m1\n" +
+           "call [m1].\"get\"\ninc m0\nmove s-1,s0\npush " + t.pushed + "\nsetif s1," + t.test + ",s0,s1\ninc m0\n" +
+           "if ~=,m[m0++],:_e\n" + t.count + t.step + "\ninc m0\njump :_l\n:_e\n" + t.end + "\nadd 3,m0\nreturn";
+  };
+  const std::string vectorInM1 = "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n";
+  const std::string
+      elementsBelow = elementTests([](ElementTest&) {}),
+      elementsAbove = elementTests([](ElementTest& t) { t.p = "1", t.from = "4", t.step = "push s1\ndec s2", t.test = ">"; }),
+      floatElementsBelow = elementTests([](ElementTest& t) { t.p = "1", t.element = "mul 0.5,s0"; }),
+      elementsBelowFloat = elementTests([](ElementTest& t) { t.p = "2.5"; }),
+      textElementsBelow = elementTests([](ElementTest& t) { t.element = "move \"x\",s0"; }),
+      nullElementsBelow = elementTests([](ElementTest& t) { t.element = "move null,s0"; }),
+      elementsBelowPastEnd = elementTests([](ElementTest& t) { t.p = "10"; }),
+      elementsBelowTheVector = elementTests([](ElementTest& t) { t.p = "s1"; }),
+      elementsBelowOverLastInM1 = elementTests([&](ElementTest& t) { t.before = vectorInM1; }),
+      readOnlyElementsBelow = elementTests([](ElementTest& t) { t.object = "move RV.*,s0"; }),
+      elementsBelowAtStackEnd = elementTests([](ElementTest& t) { t.start = "move 15,m0\n"; }),
+      elementsBelowPastStack = elementTests([](ElementTest& t) { t.start = "move 14,m0\n"; }),
+      elementsBelowCellPastStack = elementTests([](ElementTest& t) { t.pushed = "s16"; }),
+      elementsBelowLastCell = elementTests([](ElementTest& t) { t.pushed = "s15"; }),
+      // The step right after the test, as compiled: i (j, p) into m7.
+      stepsBelow = elementTests([](ElementTest& t) { t.count = "", t.end = "move s1,m7"; }),
+      stepsAbove = elementTests([](ElementTest& t) {
+        t.p = "1", t.from = "4", t.step = "push s1\ndec s2", t.test = ">", t.count = "", t.end = "move s1,m7";
+      }),
+      stepsPastEnd = elementTests([](ElementTest& t) { t.p = "10", t.count = "", t.end = "move s1,m7"; }),
+      stepsOfP = elementTests([](ElementTest& t) { t.step = "push s0\ndec s1", t.count = "", t.end = "move s0,m7"; }),
+      stepsOverLastInM1 =
+          elementTests([&](ElementTest& t) { t.before = vectorInM1, t.count = "", t.end = "move s1,m7"; }),
+      stepsAtStackEnd =
+          elementTests([](ElementTest& t) { t.start = "move 15,m0\n", t.count = "", t.end = "move s1,m7"; }),
+      stepsWithMore = elementTests([](ElementTest& t) {
+        t.step = "push s1\ninc s2\ninc m0\npush s2\ninc s3", t.count = "", t.end = "move s1,m7";
+      });
   // The same loop adding v[i] to a variable s = s2 from 0 (or start), s += v[i] as compiled: the sum into m7, or
   // (end) a test of it.
   auto vectorSum = [](const char* argument, const char* end = "move s2,m7", const char* start = "0") {
@@ -2204,6 +2225,20 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        setIf(OperatorGreaterEq, MODE_OFFSET), 0},
       {"v[i] < p of a cell past the stack's end", elementsBelowCellPastStack.c_str(), setIf(OperatorLess, MODE_OFFSET),
        0, setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"while (v[i] < p) i++", stepsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorLessEq, MODE_OFFSET), 4},
+      {"while (v[j] > p) j--", stepsAbove.c_str(), setIf(OperatorGreater, MODE_OFFSET), 1,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"while (v[i] < p) i++ past the vector's end", stepsPastEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
+       setIf(OperatorEqual, MODE_OFFSET), 0},
+      {"while (v[i] < p) p--", stepsOfP.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorGreater, MODE_OFFSET), 3},
+      {"while (v[i] < p) i++ over the last reference in m1", stepsOverLastInM1.c_str(),
+       setIf(OperatorLess, MODE_OFFSET), 3, setIf(OperatorLessEq, MODE_OFFSET), 4},
+      {"while (v[i] < p) i++ at the stack's end", stepsAtStackEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorLessEq, MODE_OFFSET), 4},
+      {"while (v[i] < p) with more than its step", stepsWithMore.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorLessEq, MODE_OFFSET), 4},
       {"v[i] < p pushing past the stack's end", elementsBelowPastStack.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
        setIf(OperatorGreaterEq, MODE_OFFSET), 0},
       // The write through an index as a statement, its object's quick set run inline, and where a part refuses.
