@@ -199,7 +199,7 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), ADD_CELL(Q),           \
     MOVE_CELL(Q), DROP_CELL(Q))                                                                                       \
   /* the read tested against a variable, v[i] < p (taken before the read alone) */                                 \
-  VECTOR_READ_TEST(S, Q, OperatorLess, IF_POPPED_FALSE) VECTOR_READ_TEST(S, Q, OperatorGreater, IF_POPPED_FALSE)       \
+  G(S, Q, VECTOR_READ_TEST, IF_POPPED_FALSE)                                                                          \
   /* two such reads in a row (taken before the read alone), b[k][c]: the row's, then its element's, push sC; ... */ \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), PUSH_CELL(Q),          \
     TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                                      \

@@ -123,27 +123,22 @@ namespace {
 
 // Out of the run's form, which then needs no register saved: the read's
 // forms call out of line.
-[[gnu::noinline]] ReadTestRun readAlone(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code,
-                                        std::atomic<uint64_t>& slot) {
+[[gnu::noinline]] ReadTestRun readAlone(VMachine& vm, VMWord* pc, int64_t budget) {
   constexpr int readParts = 6;
-  if (budget >= readParts) {
-    if (const int ran = wholeVectorRead<2>(vm, pc)) return {ran, pc};
-    if (const int ran = wholeQuickCall<2, false, false>(vm, pc)) return {ran, pc};
-  }
-  VMWord* next = budget >= 1 ? pureBinary<OP_MOVE, MODE_OFFSET, MODE_PUSH>(vm, pc + 1, PUSH_CELL(PART_WORD), code, slot)
-                             : nullptr;
-  return next ? ReadTestRun{1, next} : ReadTestRun{0, pc};
+  if (budget < readParts) return {0, pc};
+  if (const int ran = wholeVectorRead<2>(vm, pc)) return {ran, pc};
+  return {wholeQuickCall<2, false, false>(vm, pc), pc};
 }
 
 }  // namespace
 
 [[gnu::flatten]] ReadTestRun wholeVectorReadTest(VMachine& vm, VMWord* pc, int64_t budget,
-                                                 const VMachine::CodeRange& code, std::atomic<uint64_t>& slot) {
+                                                 const VMachine::CodeRange& code) {
   if (budget >= 10) {
     if (const ReadTestRun run = runElementTests(vm, pc, budget, code); run.ran) return run;
   }
   // (m1 holding another value, as at a loop's first turn, is left to the read.)
-  return readAlone(vm, pc, budget, code, slot);
+  return readAlone(vm, pc, budget);
 }
 
 #undef PART_WORD

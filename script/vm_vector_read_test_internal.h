@@ -5,7 +5,6 @@
 
 #include "script/vm_pure_sequences_internal.h"
 #include "script/vmachine.h"
-#include <atomic>
 #include <cstdint>
 
 namespace vm_step {
@@ -14,10 +13,11 @@ namespace vm_step {
 // test on an element, as in while (v[i] < p), one case for the ten parts.
 constexpr bool isVectorReadTest(int sequence) {
 #define PART_ITEM(index, word, pure, local) SequencePart{index, word}
+#define READ_TEST_ITEM(S, Q, condition, BRANCH) VECTOR_READ_TEST(S, Q, condition, BRANCH),
 #define READ_TEST_CASE(...) partsCase({__VA_ARGS__})
-  constexpr int cases[] = {VECTOR_READ_TEST(READ_TEST_CASE, PART_ITEM, OperatorLess, IF_POPPED_FALSE),
-                           VECTOR_READ_TEST(READ_TEST_CASE, PART_ITEM, OperatorGreater, IF_POPPED_FALSE)};
+  constexpr int cases[] = {EACH_CONDITION(READ_TEST_CASE, PART_ITEM, READ_TEST_ITEM, IF_POPPED_FALSE)};
 #undef READ_TEST_CASE
+#undef READ_TEST_ITEM
 #undef PART_ITEM
   for (int each : cases)
     if (each && each == sequence) return true;
@@ -32,15 +32,14 @@ bool wholeVectorReadTestFits(const VMWord* pc);
 // while loop's step back to the read follows, that step and the next turn's
 // run too, as long as they run so within the budget. Else the read alone,
 // as the read's own case runs it, where its six parts are within the
-// budget, else the first part alone (slot its entry). The count of parts
-// run and pc past them: none, nothing changed, where none can run (the
-// first part is handed over). pc goes in and out by value: a loop's pc
-// taken by address is kept in memory at every instruction.
+// budget. The count of parts run and pc past them: none, nothing changed,
+// where neither runs (the first part is then handed over: a read that is
+// not of a vector nor a quick procedure's). pc goes in and out by value: a
+// loop's pc taken by address is kept in memory at every instruction.
 struct ReadTestRun {
   int64_t ran;
   VMWord* pc;
 };
-ReadTestRun wholeVectorReadTest(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code,
-                                std::atomic<uint64_t>& slot);
+ReadTestRun wholeVectorReadTest(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code);
 
 }  // namespace vm_step

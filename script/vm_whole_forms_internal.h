@@ -820,12 +820,12 @@ template <bool Counted, typename First, typename... Rest>
     }
   } else if constexpr (isVectorReadTest(thisCase)) {
     static_assert(fits == wholeVectorReadTestFits);
-    // Its first part too, where neither the run nor the read runs whole: the case calls one function.
-    const ReadTestRun run = wholeVectorReadTest(vm, pc, Counted ? budget : INT64_MAX, range, slot);
+    // Else its first part by step: the case makes one call.
+    const ReadTestRun run = wholeVectorReadTest(vm, pc, Counted ? budget : INT64_MAX, range);
     if (!run.ran) return SequenceEnd::handOver;
     pc = run.pc;
     if constexpr (Counted) budget -= run.ran;
-    return run.ran == 1 ? SequenceEnd::next : SequenceEnd::checked;  // as for the push alone, else as for a test
+    return SequenceEnd::checked;  // as for a test
   } else if constexpr (thisCase == FETCHED_MEMBER_CASE) {
     static_assert(fits == wholeFetchedMemberFits);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {
