@@ -212,6 +212,9 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   /* an assignment through an index as a statement, v[i] = x, the object, index and value pushed: */                \
   /* move s2,m1; push s1; push s1; call [m1]."set"; add 4,m0; move s-2,s0; inc m0 */                                 \
   S(TO_REGISTER(Q), PUSH_CELL(Q), PUSH_CELL(Q), CALL_ON_CELL(Q), DROP_CELLS(Q), MOVE_CELL(Q), DROP_CELL(Q))          \
+  /* the same with the pushes of three variables, v[j] = t: push sA; push sB; push sC; move s2,m1; ... */           \
+  S(PUSH_CELL(Q), PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), PUSH_CELL(Q), PUSH_CELL(Q), CALL_ON_CELL(Q),          \
+    DROP_CELLS(Q), MOVE_CELL(Q), DROP_CELL(Q))                                                                        \
   /* the end of a function without a value, after a statement: inc m0; move invalid,s0; return */                    \
   S(DROP_CELL(Q), PURE_PART(Q, H_MOVE, OP_MOVE, MODE_CONSTANT, MODE_OFFSET), RETURN_PART(Q))                         \
   /* return of a sum of calls: uniq s1; add s0,s1; inc m0; move s0,s1; add 1,m0; return */                           \

@@ -8,7 +8,8 @@
 // vm_whole_copies_internal.h, those of a vector literal and of a read at a
 // constant index in vm_vector_forms_internal.h, a Vector's index read as a
 // quick call in vm_vector_reads_internal.h (and with the test of its element
-// in vm_vector_read_test_internal.h), s += x * y in vm_product_sum_internal.h.
+// in vm_vector_read_test_internal.h), s += x * y in vm_product_sum_internal.h, v[j] = t with its pushes
+// in vm_pushed_index_write_internal.h.
 #pragma once
 
 #include "script/vm_local_parts_internal.h"
@@ -16,6 +17,7 @@
 #include "script/vm_pure_handlers_internal.h"
 #include "script/vm_pure_sequences_internal.h"
 #include "script/vm_product_sum_internal.h"
+#include "script/vm_pushed_index_write_internal.h"
 #include "script/vm_vector_reads_internal.h"
 #include "script/vm_whole_copies_internal.h"
 #include "script/vm_vector_forms_internal.h"
@@ -707,6 +709,8 @@ constexpr WholeFits wholeFormFits() {
     return [](const VMWord* pc) { return wholeQuickCallFits<2, false, false>(pc) && wholeQuickCallFits<1, false, false>(pc + 24); };
   else if constexpr (isVectorReadTest(thisCase))
     return wholeVectorReadTestFits;
+  else if constexpr (thisCase == PUSHED_INDEX_WRITE_CASE)
+    return wholePushedIndexWriteFits;
   else if constexpr (thisCase == FETCHED_MEMBER_CASE)
     return wholeFetchedMemberFits;
   else if constexpr (thisCase == PUSH_PAIR_CASE)
@@ -826,6 +830,14 @@ template <bool Counted, typename First, typename... Rest>
     pc = run.pc;
     if constexpr (Counted) budget -= run.ran;
     return SequenceEnd::checked;  // as for a test
+  } else if constexpr (thisCase == PUSHED_INDEX_WRITE_CASE) {
+    static_assert(fits == wholePushedIndexWriteFits);
+    // Else its first part by step, as for the element test.
+    const PushedWriteRun run = wholePushedIndexWrite(vm, pc, Counted ? budget : INT64_MAX, range);
+    if (!run.ran) return SequenceEnd::handOver;
+    pc = run.pc;
+    if constexpr (Counted) budget -= run.ran;
+    return SequenceEnd::checked;  // as for a quick call
   } else if constexpr (thisCase == FETCHED_MEMBER_CASE) {
     static_assert(fits == wholeFetchedMemberFits);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {

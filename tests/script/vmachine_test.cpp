@@ -1923,6 +1923,38 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                                  "add 4,m0\nmove s-2,s0\ninc m0\n";
                     }),
                     writeOverTextInM1 = indexWrites([](IndexWrite& w) { w.before = "move \"t\",m1\n"; });
+  // The same of a variable, o[i] = i, over a vector of i + 7: the three pushes and the write one run.
+  auto variableWrites = [&indexWrites](const std::function<void(IndexWrite&)>& change) {
+    return indexWrites([&change](IndexWrite& w) {
+      w.value = "";
+      w.fill.replace(w.fill.find("mod 3"), 5, "add 7");
+      change(w);
+    });
+  };
+  const std::string variableWrite = variableWrites([](IndexWrite&) {}),
+                    variableWriteOfReadOnly = variableWrites([](IndexWrite& w) { w.object = "move RV.*,s0", w.fill = ""; }),
+                    variableWriteOfFixed = variableWrites([](IndexWrite& w) { w.object = "move WV.*,s0", w.fill = ""; }),
+                    variableWriteOfNumber =
+                        variableWrites([](IndexWrite& w) { w.object = "move 4,s0", w.fill = w.read = ""; }),
+                    variableWriteOverLastInM1 = variableWrites([&lastInM1](IndexWrite& w) { w.before = lastInM1; }),
+                    variableWriteOverLastAtIndex = variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(3); }),
+                    variableWriteOverLastAtValue = variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(5); }),
+                    variableWriteOverLastAtVector = variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(1); }),
+                    variableWriteOverLastAtPushedIndex =
+                        variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(2); }),
+                    variableWriteOverLastAtCallIndex =
+                        variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(4); }),
+                    variableWriteAtEnd = variableWrites([](IndexWrite& w) { w.start = "move 17,m0\n"; }),
+                    variableWritePastEnd = variableWrites([](IndexWrite& w) { w.start = "move 16,m0\n"; }),
+                    variableWriteOverTexts = variableWrites([&filledWith](IndexWrite& w) { w.fill = filledWith("\"x\""); }),
+                    variableWriteWithEmptySlots = variableWrites([](IndexWrite& w) {
+                      w.before = "push s1\npush 9\npush 1\nmove s2,m1\npush s1\npush s1\ncall [m1].\"set\"\n"
+                                 "add 4,m0\nmove s-2,s0\ninc m0\n";
+                    }),
+                    variableWriteOfDictionary = variableWrites([](IndexWrite& w) {
+                      w.object = "call Dictionary.new", w.fill = "";
+                      w.read = "push s1\npush s1\nmove s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
+                    });
   // Two pushes of any cells, push s0; push s2 of an object and a text (or an invalid value), then AFTER: with
   // nothing there the statement after them drops the text. BEFORE may leave the only reference to a vector
   // where one of them pushes. They may run again from another stack pointer (START), the code after them
@@ -2276,6 +2308,36 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"a dictionary's write by a text key", textKey.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"o[i] = i", variableWrite.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i of a read-only vector", variableWriteOfReadOnly.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"o[i] = i of a fixed vector", variableWriteOfFixed.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i of a number", variableWriteOfNumber.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"o[i] = i over the last reference in m1", variableWriteOverLastInM1.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i with a last reference where the index is pushed", variableWriteOverLastAtIndex.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i with a last reference where the call's value is", variableWriteOverLastAtValue.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i with a last reference where the vector is pushed", variableWriteOverLastAtVector.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i with a last reference where its index is pushed", variableWriteOverLastAtPushedIndex.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i with a last reference where the call's index is", variableWriteOverLastAtCallIndex.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i at the stack's end", variableWriteAtEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i past the stack's end", variableWritePastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"o[i] = i over texts", variableWriteOverTexts.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i into a vector with empty slots", variableWriteWithEmptySlots.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i of a dictionary", variableWriteOfDictionary.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 6,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 6},
       {"an index write over texts", overTexts.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
       {"an index write over objects", overObjects.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
