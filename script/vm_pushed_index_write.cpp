@@ -16,8 +16,9 @@ namespace {
 constexpr int WRITE_AT = 12;  // the words of the three pushes
 constexpr int PUSHED_WRITE_END = WRITE_AT + IndexWriteLayout::end;
 
-// A number or null into a cell holding nothing: copied inline, nothing released.
+// A number or null into a cell holding nothing (made sure of): copied inline, nothing released.
 [[gnu::always_inline]] inline void copyNumber(ExtValue& cell, const ExtValue& number) {
+  if (!holdsNothing(cell) || !holdsNumberOrNull(number)) __builtin_unreachable();
   [[maybe_unused]] const bool copied = cell.assignUnlessLast(number);
   assert(copied);
 }
@@ -58,12 +59,14 @@ PushedWriteRun writeWhole(VMachine& vm, VMWord* pc) {
   // A text in the slot is released out of line: left to the parts.
   if (!slot || !holdsNothing(*slot) || !keepObject(*vm.stackCell(1), *object)) return {0, pc};
   const int32_t i = index->asInt();
-  copyNumber(*slot, *value);
-  copyNumber(written[0], *value);
-  copyNumber(written[2], *value);
-  copyNumber(written[4], *value);
-  written[1].setInt(i);
-  written[3].setInt(i);
+  if (value->getType() == TypeInt) {  // the common case
+    const int32_t x = value->asInt();
+    for (ExtValue* cell : {slot, written, written + 2, written + 4}) storeInt(*cell, x);
+  } else {
+    for (ExtValue* cell : {slot, written, written + 2, written + 4}) copyNumber(*cell, *value);
+  }
+  storeInt(written[1], i);
+  storeInt(written[3], i);
   return {10, pc + PUSHED_WRITE_END};
 }
 

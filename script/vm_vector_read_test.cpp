@@ -87,9 +87,9 @@ ReadTestRun runElementTests(VMachine& vm, VMWord* pc, int64_t budget, const VMac
   if (!vector || !stampHit(vectorClass(), BOUND_STAMP, pc[16]) || !holdsReference(*vm.stackCell(1), *object))
     return {0, pc};
   const ExtValue* index = b == 0 ? object : cells + (b - 1);
-  const StepBack step = stepBack(pc + READ_TEST_END, pc, room);
-  ExtValue* stepped = cells + step.k;
   VMWord* const end = reinterpret_cast<VMWord*>(pc[READ_TEST_END - 1]);
+  StepBack step;  // looked for at the first test that holds
+  ExtValue* stepped = nullptr;
   int64_t ran = 0;
   for (;;) {
     const ExtValue* element = index->getType() == TypeInt ? vector->element(index->asInt()) : nullptr;
@@ -99,16 +99,20 @@ ReadTestRun runElementTests(VMachine& vm, VMWord* pc, int64_t budget, const VMac
     const int32_t y = variable.asInt();
     const int32_t holds = holdsBetween<ANY_CONDITION>(condition, element->asInt(), y);
     if (!holds && !code.contains(end)) return {ran, pc};
-    result[0].setInt(y);
-    result[1].setInt(holds);
+    storeInt(result[0], y);
+    storeInt(result[1], holds);
     ran += testParts;
     if (!holds) return {ran, end};
     // The step and the next turn's read within the budget, on an int.
-    if (step.k < 0 || budget - ran < stepParts + testParts || stepped->getType() != TypeInt)
-      return {ran, pc + READ_TEST_END};
+    if (!stepped) {
+      step = stepBack(pc + READ_TEST_END, pc, room);
+      if (step.k < 0) return {ran, pc + READ_TEST_END};
+      stepped = cells + step.k;
+    }
+    if (budget - ran < stepParts + testParts || stepped->getType() != TypeInt) return {ran, pc + READ_TEST_END};
     const int32_t value = stepped->asInt();
-    result[1].setInt(value);
-    stepped->setInt(step.down ? wrapDecrement(value) : wrapIncrement(value));
+    storeInt(result[1], value);
+    storeInt(*stepped, step.down ? wrapDecrement(value) : wrapIncrement(value));
     ran += stepParts;
   }
 }
