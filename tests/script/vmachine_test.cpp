@@ -1796,11 +1796,12 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
   // A vector v = s2 filled by its object with element over i = 0..4, then a while loop's test of v[i] against
   // p = s0 (pushed for the test as pushed) as compiled, while (v[i] < p) i++ from i = s1 = from (step: inc or
   // dec, test: the comparison), after before: its turns counted in m7 by count (at most 10), which otherwise
-  // leaves the loop's step right after its test; i moved by end. From the stack pointer start.
+  // leaves the loop's step right after its test; i moved by end. From the stack pointer start; the step jumps
+  // back to the label back.
   struct ElementTest {
     std::string p = "3", element, from = "0", step = "push s1\ninc s2", test = "<", before,
                 object = "call Vector.new", start, pushed = "s1", count = "add 1,m7\nif m7,>=,10,:_e\n",
-                end = "move s1,m8";
+                end = "move s1,m8", back = "_l";
   };
   auto elementTests = [](const std::function<void(ElementTest&)>& change) {
     ElementTest t;
@@ -1810,7 +1811,7 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
            "\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_f\n" +
            ":_g\nmove " + t.from + ",s0\npush " + t.p + "\n" + t.before + ":_l\npush s2\npush s2\nmove s1,m1\n" +
            "call [m1].\"get\"\ninc m0\nmove s-1,s0\npush " + t.pushed + "\nsetif s1," + t.test + ",s0,s1\ninc m0\n" +
-           "if ~=,m[m0++],:_e\n" + t.count + t.step + "\ninc m0\njump :_l\n:_e\n" + t.end + "\nadd 3,m0\nreturn";
+           "if ~=,m[m0++],:_e\n" + t.count + t.step + "\ninc m0\njump :" + t.back + "\n:_e\n" + t.end + "\nadd 3,m0\nreturn";
   };
   const std::string vectorInM1 = "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n";
   const std::string
@@ -1839,6 +1840,11 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
           elementTests([&](ElementTest& t) { t.before = vectorInM1, t.count = "", t.end = "move s1,m7"; }),
       stepsAtStackEnd =
           elementTests([](ElementTest& t) { t.start = "move 15,m0\n", t.count = "", t.end = "move s1,m7"; }),
+      stepsOfPPushingI =
+          elementTests([](ElementTest& t) { t.step = "push s1\ndec s1", t.count = "", t.end = "move s0,m7"; }),
+      stepsBackBeforeTheRead = elementTests([](ElementTest& t) {
+        t.start = "move 0,m9\n", t.before = ":_m\nadd 1,m9\n", t.back = "_m", t.count = "", t.end = "move m9,m7";
+      }),
       stepsWithMore = elementTests([](ElementTest& t) {
         t.step = "push s1\ninc s2\ninc m0\npush s2\ninc s3", t.count = "", t.end = "move s1,m7";
       });
@@ -2269,6 +2275,10 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        setIf(OperatorLess, MODE_OFFSET), 3, setIf(OperatorLessEq, MODE_OFFSET), 4},
       {"while (v[i] < p) i++ at the stack's end", stepsAtStackEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
        setIf(OperatorLessEq, MODE_OFFSET), 4},
+      {"while (v[i] < p) p-- pushing i", stepsOfPPushingI.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorGreater, MODE_OFFSET), 3},
+      {"while (v[i] < p) i++ jumping back before the read", stepsBackBeforeTheRead.c_str(),
+       setIf(OperatorLess, MODE_OFFSET), 4, setIf(OperatorLessEq, MODE_OFFSET), 5},
       {"while (v[i] < p) with more than its step", stepsWithMore.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
        setIf(OperatorLessEq, MODE_OFFSET), 4},
       {"v[i] < p pushing past the stack's end", elementsBelowPastStack.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
