@@ -164,8 +164,10 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
 // the words of the other parts is run with them as one case. Each part keeps
 // its own entry, for a jump to it and a stop between two. Only the last part
 // may jump.
-#define PURE_SEQUENCES(S, Q) PURE_SEQUENCE_GROUPS(S, Q, EACH_CONDITION)
-#define PURE_SEQUENCE_GROUPS(S, Q, G)                                                                                 \
+// A group as W(S, Q, SHAPE, args...) has a whole form that reads the
+// comparison from its word in both loops: one case body in each.
+#define PURE_SEQUENCES(S, Q) PURE_SEQUENCE_GROUPS(S, Q, EACH_CONDITION, EACH_CONDITION)
+#define PURE_SEQUENCE_GROUPS(S, Q, G, W)                                                                              \
   /* inc mN; if mN,<,limit,:loop (of a register, not m0: no local form) */                                            \
   S(PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_REGISTER),                                                                 \
     Q(conditionHandler(H_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess),                                             \
@@ -199,7 +201,7 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), ADD_CELL(Q),           \
     MOVE_CELL(Q), DROP_CELL(Q))                                                                                       \
   /* the read tested against a variable, v[i] < p (taken before the read alone) */                                 \
-  G(S, Q, VECTOR_READ_TEST, IF_POPPED_FALSE)                                                                          \
+  W(S, Q, VECTOR_READ_TEST, IF_POPPED_FALSE)                                                                          \
   /* two such reads in a row (taken before the read alone), b[k][c]: the row's, then its element's, push sC; ... */ \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), PUSH_CELL(Q),          \
     TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                                      \
