@@ -1943,7 +1943,7 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                     variableWriteOfNumber =
                         variableWrites([](IndexWrite& w) { w.object = "move 4,s0", w.fill = w.read = ""; }),
                     variableWriteOverLastInM1 = variableWrites([&lastInM1](IndexWrite& w) { w.before = lastInM1; }),
-                    variableWriteOverLastAtIndex = variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(3); }),
+                    variableWriteOverLastAtPushedValue = variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(3); }),
                     variableWriteOverLastAtValue = variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(5); }),
                     variableWriteOverLastAtVector = variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(1); }),
                     variableWriteOverLastAtPushedIndex =
@@ -2328,7 +2328,7 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"o[i] = i over the last reference in m1", variableWriteOverLastInM1.c_str(),
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
-      {"o[i] = i with a last reference where the index is pushed", variableWriteOverLastAtIndex.c_str(),
+      {"o[i] = i with a last reference where the value is pushed", variableWriteOverLastAtPushedValue.c_str(),
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
       {"o[i] = i with a last reference where the call's value is", variableWriteOverLastAtValue.c_str(),
        plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
