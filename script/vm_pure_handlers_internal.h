@@ -79,6 +79,11 @@ static_assert(TypeObject == TypeString + 1);
 inline bool holdsNothing(const ExtValue& value) {
   return static_cast<uint32_t>(value.getType() - TypeString) > TypeObject - TypeString;
 }
+// An int into a cell a form has made sure holds nothing: stored inline, nothing to release.
+[[gnu::always_inline]] inline void storeInt(ExtValue& cell, int32_t value) {
+  if (!holdsNothing(cell)) __builtin_unreachable();
+  cell.setInt(value);
+}
 
 // The cell of mode M, as addressCell finds it; null when a register it reads
 // holds no int (converting one may warn). The register it read is put in

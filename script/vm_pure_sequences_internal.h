@@ -141,6 +141,14 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
     IF_POPPED_FALSE(Q))                                                                                               \
   S(PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL_WITH_NUMBER(Q))
 
+// A Vector's get as a quick call, push sA; push sB; move s1,m1; call
+// [m1].name; inc m0; move s-1,s0, and the element's test against a
+// variable with its branch, push sP; setif s1,c,s0,s1; inc m0; if
+// ~=,m[m0++],:end (while (v[i] < p)).
+#define VECTOR_READ_TEST(S, Q, condition, BRANCH)                                                                    \
+  S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), PUSH_CELL(Q),           \
+    SET_IF(Q, condition, MODE_OFFSET), DROP_CELL(Q), BRANCH(Q))
+
 // A group of tests, SHAPE(S, Q, condition, args...) for each of the six
 // comparisons. Their whole forms can read the comparison from its word, so
 // the counted loop runs a group with one case body (PURE_GROUP_CASE).
@@ -156,8 +164,10 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
 // the words of the other parts is run with them as one case. Each part keeps
 // its own entry, for a jump to it and a stop between two. Only the last part
 // may jump.
-#define PURE_SEQUENCES(S, Q) PURE_SEQUENCE_GROUPS(S, Q, EACH_CONDITION)
-#define PURE_SEQUENCE_GROUPS(S, Q, G)                                                                                 \
+// A group as W(S, Q, SHAPE, args...) has a whole form that reads the
+// comparison from its word in both loops: one case body in each.
+#define PURE_SEQUENCES(S, Q) PURE_SEQUENCE_GROUPS(S, Q, EACH_CONDITION, EACH_CONDITION)
+#define PURE_SEQUENCE_GROUPS(S, Q, G, W)                                                                              \
   /* inc mN; if mN,<,limit,:loop (of a register, not m0: no local form) */                                            \
   S(PURE_UNARY_PART(Q, H_INC, OP_INC, MODE_REGISTER),                                                                 \
     Q(conditionHandler(H_IF, MODE_REGISTER, MODE_CONSTANT, OperatorLess),                                             \
@@ -190,6 +200,8 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   /* the result added to a variable, s += v[i]: then add s0,s2; move s2,s0; inc m0 */                              \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), ADD_CELL(Q),           \
     MOVE_CELL(Q), DROP_CELL(Q))                                                                                       \
+  /* the read tested against a variable, v[i] < p (taken before the read alone) */                                 \
+  W(S, Q, VECTOR_READ_TEST, IF_POPPED_FALSE)                                                                          \
   /* two such reads in a row (taken before the read alone), b[k][c]: the row's, then its element's, push sC; ... */ \
   S(PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q), PUSH_CELL(Q),          \
     TO_REGISTER(Q), CALL_ON_CELL(Q), DROP_CELL(Q), MOVE_CELL(Q))                                                      \
@@ -202,6 +214,9 @@ static_assert(OperatorLess < CONDITION_KINDS, "each comparison its own kind");
   /* an assignment through an index as a statement, v[i] = x, the object, index and value pushed: */                \
   /* move s2,m1; push s1; push s1; call [m1]."set"; add 4,m0; move s-2,s0; inc m0 */                                 \
   S(TO_REGISTER(Q), PUSH_CELL(Q), PUSH_CELL(Q), CALL_ON_CELL(Q), DROP_CELLS(Q), MOVE_CELL(Q), DROP_CELL(Q))          \
+  /* the same with the pushes of three variables, v[j] = t: push sA; push sB; push sC; move s2,m1; ... */           \
+  S(PUSH_CELL(Q), PUSH_CELL(Q), PUSH_CELL(Q), TO_REGISTER(Q), PUSH_CELL(Q), PUSH_CELL(Q), CALL_ON_CELL(Q),          \
+    DROP_CELLS(Q), MOVE_CELL(Q), DROP_CELL(Q))                                                                        \
   /* the end of a function without a value, after a statement: inc m0; move invalid,s0; return */                    \
   S(DROP_CELL(Q), PURE_PART(Q, H_MOVE, OP_MOVE, MODE_CONSTANT, MODE_OFFSET), RETURN_PART(Q))                         \
   /* return of a sum of calls: uniq s1; add s0,s1; inc m0; move s0,s1; add 1,m0; return */                           \

@@ -7,7 +7,9 @@
 // The forms of the runs that copy cells (two pushes, an index write) are in
 // vm_whole_copies_internal.h, those of a vector literal and of a read at a
 // constant index in vm_vector_forms_internal.h, a Vector's index read as a
-// quick call in vm_vector_reads_internal.h, s += x * y in vm_product_sum_internal.h.
+// quick call in vm_vector_reads_internal.h (and with the test of its element
+// in vm_vector_read_test_internal.h), s += x * y in vm_product_sum_internal.h, v[j] = t with its pushes
+// in vm_pushed_index_write_internal.h.
 #pragma once
 
 #include "script/vm_local_parts_internal.h"
@@ -15,10 +17,12 @@
 #include "script/vm_pure_handlers_internal.h"
 #include "script/vm_pure_sequences_internal.h"
 #include "script/vm_product_sum_internal.h"
+#include "script/vm_pushed_index_write_internal.h"
 #include "script/vm_vector_reads_internal.h"
 #include "script/vm_whole_copies_internal.h"
 #include "script/vm_vector_forms_internal.h"
 #include "script/vm_vector_index_internal.h"
+#include "script/vm_vector_read_test_internal.h"
 #include "script/vmachine.h"
 #include <atomic>
 #include <type_traits>
@@ -704,6 +708,10 @@ constexpr WholeFits wholeFormFits() {
     return wholeQuickCallFits<call.pushes, call.remainder, call.statement, call.sum>;
   else if constexpr (thisCase == ROW_ELEMENT_CASE)
     return [](const VMWord* pc) { return wholeQuickCallFits<2, false, false>(pc) && wholeQuickCallFits<1, false, false>(pc + 24); };
+  else if constexpr (isVectorReadTest(thisCase))
+    return wholeVectorReadTestFits;
+  else if constexpr (thisCase == PUSHED_INDEX_WRITE_CASE)
+    return wholePushedIndexWriteFits;
   else if constexpr (thisCase == FETCHED_MEMBER_CASE)
     return wholeFetchedMemberFits;
   else if constexpr (thisCase == PUSH_PAIR_CASE)
@@ -827,6 +835,22 @@ template <bool Counted, typename First, typename... Rest>
         return SequenceEnd::checked;
       }
     }
+  } else if constexpr (isVectorReadTest(thisCase)) {
+    static_assert(fits == wholeVectorReadTestFits);
+    // Else its first part by step: the case makes one call.
+    const ReadTestRun run = wholeVectorReadTest(vm, pc, Counted ? budget : INT64_MAX, range);
+    if (!run.ran) return SequenceEnd::handOver;
+    pc = run.pc;
+    if constexpr (Counted) budget -= run.ran;
+    return SequenceEnd::checked;  // as for a test
+  } else if constexpr (thisCase == PUSHED_INDEX_WRITE_CASE) {
+    static_assert(fits == wholePushedIndexWriteFits);
+    // Else its first part by step, as for the element test.
+    const PushedWriteRun run = wholePushedIndexWrite(vm, pc, Counted ? budget : INT64_MAX, range);
+    if (!run.ran) return SequenceEnd::handOver;
+    pc = run.pc;
+    if constexpr (Counted) budget -= run.ran;
+    return SequenceEnd::checked;  // as for a quick call
   } else if constexpr (thisCase == FETCHED_MEMBER_CASE) {
     static_assert(fits == wholeFetchedMemberFits);
     if (!Counted || budget > (int64_t)sizeof...(Rest)) {

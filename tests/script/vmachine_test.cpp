@@ -1793,6 +1793,61 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                         "1", "mod 3,s0", "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n"),
                     readOverTextInM1 = elementReads("1", "mod 3,s0", "move \"t\",m1\n"),
                     readOfReadOnly = elementReads("1", "mod 3,s0", "", "add s0,m7", "move RV.*,s0");
+  // A vector v = s2 filled by its object with element over i = 0..4, then a while loop's test of v[i] against
+  // p = s0 (pushed for the test as pushed) as compiled, while (v[i] < p) i++ from i = s1 = from (step: inc or
+  // dec, test: the comparison), after before: its turns counted in m7 by count (at most 10), which otherwise
+  // leaves the loop's step right after its test; i moved by end. From the stack pointer start; the step jumps
+  // back to the label back.
+  struct ElementTest {
+    std::string p = "3", element, from = "0", step = "push s1\ninc s2", test = "<", before,
+                object = "call Vector.new", start, pushed = "s1", count = "add 1,m7\nif m7,>=,10,:_e\n",
+                end = "move s1,m8", back = "_l";
+  };
+  auto elementTests = [](const std::function<void(ElementTest&)>& change) {
+    ElementTest t;
+    change(t);
+    return t.start + "move 0,m7\npush invalid\n" + t.object + "\npush 0\n:_f\npush s0\n" +
+           "setif s0,<,5,s0\nif m[m0++],==,0,:_g\npush s1\npush s1\n" + t.element +
+           "\nmove s1,m1\ncall [m1].add\nadd 1,m0\nxmove s-1,s0\ninc m0\npush s0\ninc s1\ninc m0\njump :_f\n" +
+           ":_g\nmove " + t.from + ",s0\npush " + t.p + "\n" + t.before + ":_l\npush s2\npush s2\nmove s1,m1\n" +
+           "call [m1].\"get\"\ninc m0\nmove s-1,s0\npush " + t.pushed + "\nsetif s1," + t.test + ",s0,s1\ninc m0\n" +
+           "if ~=,m[m0++],:_e\n" + t.count + t.step + "\ninc m0\njump :" + t.back + "\n:_e\n" + t.end + "\nadd 3,m0\nreturn";
+  };
+  const std::string vectorInM1 = "push invalid\ncall Vector.new\nmove s0,m1\nmove 0,s0\ninc m0\n";
+  const std::string
+      elementsBelow = elementTests([](ElementTest&) {}),
+      elementsAbove = elementTests([](ElementTest& t) { t.p = "1", t.from = "4", t.step = "push s1\ndec s2", t.test = ">"; }),
+      floatElementsBelow = elementTests([](ElementTest& t) { t.p = "1", t.element = "mul 0.5,s0"; }),
+      elementsBelowFloat = elementTests([](ElementTest& t) { t.p = "2.5"; }),
+      textElementsBelow = elementTests([](ElementTest& t) { t.element = "move \"x\",s0"; }),
+      nullElementsBelow = elementTests([](ElementTest& t) { t.element = "move null,s0"; }),
+      elementsBelowPastEnd = elementTests([](ElementTest& t) { t.p = "10"; }),
+      elementsBelowTheVector = elementTests([](ElementTest& t) { t.p = "s1"; }),
+      elementsBelowOverLastInM1 = elementTests([&](ElementTest& t) { t.before = vectorInM1; }),
+      readOnlyElementsBelow = elementTests([](ElementTest& t) { t.object = "move RV.*,s0"; }),
+      elementsBelowAtStackEnd = elementTests([](ElementTest& t) { t.start = "move 15,m0\n"; }),
+      elementsBelowPastStack = elementTests([](ElementTest& t) { t.start = "move 14,m0\n"; }),
+      elementsBelowCellPastStack = elementTests([](ElementTest& t) { t.pushed = "s16"; }),
+      elementsBelowLastCell = elementTests([](ElementTest& t) { t.pushed = "s15"; }),
+      // The step right after the test, as compiled: i (j, p) into m7.
+      stepsBelow = elementTests([](ElementTest& t) { t.count = "", t.end = "move s1,m7"; }),
+      stepsAbove = elementTests([](ElementTest& t) {
+        t.p = "1", t.from = "4", t.step = "push s1\ndec s2", t.test = ">", t.count = "", t.end = "move s1,m7";
+      }),
+      stepsPastEnd = elementTests([](ElementTest& t) { t.p = "10", t.count = "", t.end = "move s1,m7"; }),
+      stepsOfP = elementTests([](ElementTest& t) { t.step = "push s0\ndec s1", t.count = "", t.end = "move s0,m7"; }),
+      stepsOverLastInM1 =
+          elementTests([&](ElementTest& t) { t.before = vectorInM1, t.count = "", t.end = "move s1,m7"; }),
+      stepsAtStackEnd =
+          elementTests([](ElementTest& t) { t.start = "move 15,m0\n", t.count = "", t.end = "move s1,m7"; }),
+      stepsOfPPushingI =
+          elementTests([](ElementTest& t) { t.step = "push s1\ndec s1", t.count = "", t.end = "move s0,m7"; }),
+      stepsBackBeforeTheRead = elementTests([](ElementTest& t) {
+        t.start = "move 0,m9\n", t.before = ":_m\nadd 1,m9\n", t.back = "_m", t.count = "", t.end = "move m9,m7";
+      }),
+      stepsWithMore = elementTests([](ElementTest& t) {
+        t.step = "push s1\ninc s2\ninc m0\npush s2\ninc s3", t.count = "", t.end = "move s1,m7";
+      });
   // The same loop adding v[i] to a variable s = s2 from 0 (or start), s += v[i] as compiled: the sum into m7, or
   // (end) a test of it.
   auto vectorSum = [](const char* argument, const char* end = "move s2,m7", const char* start = "0") {
@@ -1874,6 +1929,38 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
                                  "add 4,m0\nmove s-2,s0\ninc m0\n";
                     }),
                     writeOverTextInM1 = indexWrites([](IndexWrite& w) { w.before = "move \"t\",m1\n"; });
+  // The same of a variable, o[i] = i, over a vector of i + 7: the three pushes and the write one run.
+  auto variableWrites = [&indexWrites](const std::function<void(IndexWrite&)>& change) {
+    return indexWrites([&change](IndexWrite& w) {
+      w.value = "";
+      w.fill.replace(w.fill.find("mod 3"), 5, "add 7");
+      change(w);
+    });
+  };
+  const std::string variableWrite = variableWrites([](IndexWrite&) {}),
+                    variableWriteOfReadOnly = variableWrites([](IndexWrite& w) { w.object = "move RV.*,s0", w.fill = ""; }),
+                    variableWriteOfFixed = variableWrites([](IndexWrite& w) { w.object = "move WV.*,s0", w.fill = ""; }),
+                    variableWriteOfNumber =
+                        variableWrites([](IndexWrite& w) { w.object = "move 4,s0", w.fill = w.read = ""; }),
+                    variableWriteOverLastInM1 = variableWrites([&lastInM1](IndexWrite& w) { w.before = lastInM1; }),
+                    variableWriteOverLastAtPushedValue = variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(3); }),
+                    variableWriteOverLastAtValue = variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(5); }),
+                    variableWriteOverLastAtVector = variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(1); }),
+                    variableWriteOverLastAtPushedIndex =
+                        variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(2); }),
+                    variableWriteOverLastAtCallIndex =
+                        variableWrites([&lastAbove](IndexWrite& w) { w.before = lastAbove(4); }),
+                    variableWriteAtEnd = variableWrites([](IndexWrite& w) { w.start = "move 17,m0\n"; }),
+                    variableWritePastEnd = variableWrites([](IndexWrite& w) { w.start = "move 16,m0\n"; }),
+                    variableWriteOverTexts = variableWrites([&filledWith](IndexWrite& w) { w.fill = filledWith("\"x\""); }),
+                    variableWriteWithEmptySlots = variableWrites([](IndexWrite& w) {
+                      w.before = "push s1\npush 9\npush 1\nmove s2,m1\npush s1\npush s1\ncall [m1].\"set\"\n"
+                                 "add 4,m0\nmove s-2,s0\ninc m0\n";
+                    }),
+                    variableWriteOfDictionary = variableWrites([](IndexWrite& w) {
+                      w.object = "call Dictionary.new", w.fill = "";
+                      w.read = "push s1\npush s1\nmove s1,m1\ncall [m1].\"get\"\ninc m0\nmove s-1,s0\nadd s0,m7\ninc m0\n";
+                    });
   // Two pushes of any cells, push s0; push s2 of an object and a text (or an invalid value), then AFTER: with
   // nothing there the statement after them drops the text. BEFORE may leave the only reference to a vector
   // where one of them pushes. They may run again from another stack pointer (START), the code after them
@@ -2189,6 +2276,51 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 4},
       {"an element read of a read-only vector", readOfReadOnly.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      // The read tested against a variable in a while loop's test, and where the run is left to the read or its parts.
+      {"v[i] < p", elementsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 3, setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[j] > p", elementsAbove.c_str(), setIf(OperatorGreater, MODE_OFFSET), 3, setIf(OperatorLess, MODE_OFFSET), 0},
+      {"v[i] < p of float elements", floatElementsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 2,
+       setIf(OperatorLessEq, MODE_OFFSET), 3},
+      {"v[i] < p of a float p", elementsBelowFloat.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorGreater, MODE_OFFSET), 0},
+      {"v[i] < p of text elements", textElementsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorNotEqual, MODE_OFFSET), 0},
+      {"v[i] < p of null elements", nullElementsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorEqual, MODE_OFFSET), 0},
+      {"v[i] < p read past the vector's end", elementsBelowPastEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
+       setIf(OperatorGreater, MODE_OFFSET), 0},
+      {"v[i] < v of the vector itself", elementsBelowTheVector.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorNotEqual, MODE_OFFSET), 0},
+      {"v[i] < p over the last reference in m1", elementsBelowOverLastInM1.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[i] < p of a read-only vector", readOnlyElementsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[i] < p at the stack's end", elementsBelowAtStackEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[i] < p of the stack's last cell", elementsBelowLastCell.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"v[i] < p of a cell past the stack's end", elementsBelowCellPastStack.c_str(), setIf(OperatorLess, MODE_OFFSET),
+       0, setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"while (v[i] < p) i++", stepsBelow.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorLessEq, MODE_OFFSET), 4},
+      {"while (v[j] > p) j--", stepsAbove.c_str(), setIf(OperatorGreater, MODE_OFFSET), 1,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
+      {"while (v[i] < p) i++ past the vector's end", stepsPastEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 5,
+       setIf(OperatorEqual, MODE_OFFSET), 0},
+      {"while (v[i] < p) p--", stepsOfP.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorGreater, MODE_OFFSET), 3},
+      {"while (v[i] < p) i++ over the last reference in m1", stepsOverLastInM1.c_str(),
+       setIf(OperatorLess, MODE_OFFSET), 3, setIf(OperatorLessEq, MODE_OFFSET), 4},
+      {"while (v[i] < p) i++ at the stack's end", stepsAtStackEnd.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorLessEq, MODE_OFFSET), 4},
+      {"while (v[i] < p) p-- pushing i", stepsOfPPushingI.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorGreater, MODE_OFFSET), 3},
+      {"while (v[i] < p) i++ jumping back before the read", stepsBackBeforeTheRead.c_str(),
+       setIf(OperatorLess, MODE_OFFSET), 4, setIf(OperatorLessEq, MODE_OFFSET), 5},
+      {"while (v[i] < p) with more than its step", stepsWithMore.c_str(), setIf(OperatorLess, MODE_OFFSET), 3,
+       setIf(OperatorLessEq, MODE_OFFSET), 4},
+      {"v[i] < p pushing past the stack's end", elementsBelowPastStack.c_str(), setIf(OperatorLess, MODE_OFFSET), 0,
+       setIf(OperatorGreaterEq, MODE_OFFSET), 0},
       // The write through an index as a statement, its object's quick set run inline, and where a part refuses.
       {"an index write", indexWrite.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
@@ -2224,6 +2356,36 @@ TEST_F(Machine, SequencesOfInstructionsMatchTheGeneralStepAtAnyStop) {
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
       {"a dictionary's write by a text key", textKey.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"o[i] = i", variableWrite.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i of a read-only vector", variableWriteOfReadOnly.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
+      {"o[i] = i of a fixed vector", variableWriteOfFixed.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i of a number", variableWriteOfNumber.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"o[i] = i over the last reference in m1", variableWriteOverLastInM1.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i with a last reference where the value is pushed", variableWriteOverLastAtPushedValue.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i with a last reference where the call's value is", variableWriteOverLastAtValue.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i with a last reference where the vector is pushed", variableWriteOverLastAtVector.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i with a last reference where its index is pushed", variableWriteOverLastAtPushedIndex.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i with a last reference where the call's index is", variableWriteOverLastAtCallIndex.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i at the stack's end", variableWriteAtEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i past the stack's end", variableWritePastEnd.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 0,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 0},
+      {"o[i] = i over texts", variableWriteOverTexts.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i into a vector with empty slots", variableWriteWithEmptySlots.c_str(),
+       plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 10, plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 10},
+      {"o[i] = i of a dictionary", variableWriteOfDictionary.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 6,
+       plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 6},
       {"an index write over texts", overTexts.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
        plain(OP_XMOVE, MODE_OFFSET, MODE_OFFSET), 60},
       {"an index write over objects", overObjects.c_str(), plain(OP_MOVE, MODE_OFFSET, MODE_OFFSET), 60,
