@@ -51,9 +51,8 @@ PushedWriteRun writeWhole(VMachine& vm, VMWord* pc) {
       !holdsNothing(written[3]) || !holdsNothing(written[4]) || index->getType() != TypeInt ||
       !holdsNumberOrNull(*value))
     return {0, pc};
-  const ParamInterface* vectorClass = vm_step::vectorClass();
-  VectorObject* vector = writableVector(*object, vectorClass);
-  ExtValue* slot = vector && keepsVectorProcedure(vectorClass, write + IndexWriteLayout::call + 3, &VectorObject::quickSet)
+  VectorObject* vector = writableVector(*object);
+  ExtValue* slot = vector && keepsVectorProcedure(write + IndexWriteLayout::call + 3, vectorSetRow)
                        ? vector->slotSetInPlace(index->asInt())
                        : nullptr;
   // A text in the slot is released out of line: left to the parts.

@@ -67,7 +67,7 @@ ReadTestRun runElementTests(VMachine& vm, VMWord* pc, int64_t budget, const VMac
   constexpr int testParts = 10, stepParts = 4;
   const VMWord* test = pc + TEST_AT;
   const int condition = readTestCondition(test);
-  if (condition < 0 || !isVectorRead<2>(pc, vectorGetRow())) return {0, pc};
+  if (condition < 0 || !isVectorRead<2>(pc)) return {0, pc};
   ExtValue* pointer = vm.stackCell(0);
   holdsIntAsChecked(*pointer);
   // In bounds as for the read alone; the variable, pushed on the read's
@@ -84,7 +84,7 @@ ReadTestRun runElementTests(VMachine& vm, VMWord* pc, int64_t budget, const VMac
   // and m1 mostly holds the vector already, from the read before (then
   // nothing to copy, and no call to make).
   const VectorObject* vector = writableVector(*object);
-  if (!vector || !stampHit(vectorClass(), BOUND_STAMP, pc[16]) || !holdsReference(*vm.stackCell(1), *object))
+  if (!vector || !holdsReference(*vm.stackCell(1), *object))
     return {0, pc};
   const ExtValue* index = b == 0 ? object : cells + (b - 1);
   VMWord* const end = reinterpret_cast<VMWord*>(pc[READ_TEST_END - 1]);
