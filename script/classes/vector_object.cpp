@@ -176,7 +176,7 @@ void* VectorObject::operator new(size_t size) {
 }
 
 void VectorObject::operator delete(void* block, size_t size) {
-  if (size != sizeof(VectorObject) || !VectorBlockCache::keep(block, size)) ::operator delete(block, size);
+  if (size != sizeof(VectorObject) || !VectorBlockCache::keep(block, size)) ::operator delete(block);
 }
 
 void VectorObject::releaseValues(std::span<ExtValue> taken) {
