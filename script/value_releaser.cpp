@@ -18,6 +18,7 @@ thread_local std::vector<ExtValue>* pending = nullptr;  // made when first neede
 void fetchObjectOf(const ExtValue& value) {
   if (value.getType() != TypeObject) return;
   const char* object = static_cast<const char*>(value.asObject().getObject());
+  if (!object) return;  // a class's own reference holds no object
   __builtin_prefetch(object, 1);
   __builtin_prefetch(object + 64, 1);
 }
