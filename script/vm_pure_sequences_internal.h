@@ -18,6 +18,14 @@
 
 namespace vm_step {
 
+// What a form run out of the loops ran: the count of parts and pc past them.
+// pc goes in and out by value: a loop's pc taken by address is kept in
+// memory at every instruction.
+struct OutOfLineRun {
+  int64_t ran;
+  VMWord* pc;
+};
+
 // The parts of the runs of instructions that loops and functions make at
 // every turn, as Q(handler index, instruction word, pure handler, its form
 // with the stack pointer in a local or nullptr).

@@ -26,7 +26,7 @@ constexpr int PUSHED_WRITE_END = WRITE_AT + IndexWriteLayout::end;
 // The cells the parts write, from the top down: the vector's (then the
 // value's), the index's, the value's and the call's two arguments hold
 // nothing to release; the value and the index are copied as they are.
-PushedWriteRun writeWhole(VMachine& vm, VMWord* pc) {
+OutOfLineRun writeWhole(VMachine& vm, VMWord* pc) {
   const VMWord* write = pc + WRITE_AT;
   if (pc[4] != PUSH_CELL(PART_WORD) || pc[8] != PUSH_CELL(PART_WORD) || write[0] != TO_REGISTER(PART_WORD) ||
       write[IndexWriteLayout::push] != PUSH_CELL(PART_WORD) || write[IndexWriteLayout::push + 4] != PUSH_CELL(PART_WORD) ||
@@ -77,11 +77,11 @@ bool wholePushedIndexWriteFits(const VMWord* pc) {
          wholeIndexWriteFits(pc + WRITE_AT);
 }
 
-[[gnu::flatten]] PushedWriteRun wholePushedIndexWrite(VMachine& vm, VMWord* pc, int64_t budget,
+[[gnu::flatten]] OutOfLineRun wholePushedIndexWrite(VMachine& vm, VMWord* pc, int64_t budget,
                                                      const VMachine::CodeRange& code) {
   constexpr int parts = 10, pairParts = 2;
   if (budget >= parts) {
-    if (const PushedWriteRun run = writeWhole(vm, pc); run.ran) return run;
+    if (const OutOfLineRun run = writeWhole(vm, pc); run.ran) return run;
   }
   if (budget < pairParts) return {0, pc};
   const int ran = wholePushPair(vm, pc, code);

@@ -27,11 +27,7 @@ bool wholePushedIndexWriteFits(const VMWord* pc);
 // end would drop it; the cells, m1 and m0 as the parts leave them. Else the
 // first two pushes as their own run does them. The count of parts run and pc
 // past them; none, nothing changed, where neither runs (the first part is
-// then handed over). pc in and out by value, as for wholeVectorReadTest.
-struct PushedWriteRun {
-  int ran;
-  VMWord* pc;
-};
-PushedWriteRun wholePushedIndexWrite(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code);
+// then handed over).
+OutOfLineRun wholePushedIndexWrite(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code);
 
 }  // namespace vm_step

@@ -63,7 +63,7 @@ StepBack stepBack(const VMWord* step, const VMWord* read, uint64_t room) {
 // leave them at each turn (the step pushes the variable into the result's
 // cell, which the next test takes back). The parts run and pc past them;
 // none, nothing changed, where the first turn's are not run so.
-ReadTestRun runElementTests(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code) {
+OutOfLineRun runElementTests(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code) {
   constexpr int testParts = 10, stepParts = 4;
   const VMWord* test = pc + TEST_AT;
   const int condition = readTestCondition(test);
@@ -127,7 +127,7 @@ namespace {
 
 // Out of the run's form, which then needs no register saved: the read's
 // forms call out of line.
-[[gnu::noinline]] ReadTestRun readAlone(VMachine& vm, VMWord* pc, int64_t budget) {
+[[gnu::noinline]] OutOfLineRun readAlone(VMachine& vm, VMWord* pc, int64_t budget) {
   constexpr int readParts = 6;
   if (budget < readParts) return {0, pc};
   if (const int ran = wholeVectorRead<2>(vm, pc)) return {ran, pc};
@@ -136,10 +136,10 @@ namespace {
 
 }  // namespace
 
-[[gnu::flatten]] ReadTestRun wholeVectorReadTest(VMachine& vm, VMWord* pc, int64_t budget,
+[[gnu::flatten]] OutOfLineRun wholeVectorReadTest(VMachine& vm, VMWord* pc, int64_t budget,
                                                  const VMachine::CodeRange& code) {
   if (budget >= 10) {
-    if (const ReadTestRun run = runElementTests(vm, pc, budget, code); run.ran) return run;
+    if (const OutOfLineRun run = runElementTests(vm, pc, budget, code); run.ran) return run;
   }
   // (m1 holding another value, as at a loop's first turn, is left to the read.)
   return readAlone(vm, pc, budget);

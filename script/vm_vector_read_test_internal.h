@@ -34,12 +34,7 @@ bool wholeVectorReadTestFits(const VMWord* pc);
 // as the read's own case runs it, where its six parts are within the
 // budget. The count of parts run and pc past them: none, nothing changed,
 // where neither runs (the first part is then handed over: a read that is
-// not of a vector nor a quick procedure's). pc goes in and out by value: a
-// loop's pc taken by address is kept in memory at every instruction.
-struct ReadTestRun {
-  int64_t ran;
-  VMWord* pc;
-};
-ReadTestRun wholeVectorReadTest(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code);
+// not of a vector nor a quick procedure's).
+OutOfLineRun wholeVectorReadTest(VMachine& vm, VMWord* pc, int64_t budget, const VMachine::CodeRange& code);
 
 }  // namespace vm_step

@@ -838,7 +838,7 @@ template <bool Counted, typename First, typename... Rest>
   } else if constexpr (isVectorReadTest(thisCase)) {
     static_assert(fits == wholeVectorReadTestFits);
     // Else its first part by step: the case makes one call.
-    const ReadTestRun run = wholeVectorReadTest(vm, pc, Counted ? budget : INT64_MAX, range);
+    const OutOfLineRun run = wholeVectorReadTest(vm, pc, Counted ? budget : INT64_MAX, range);
     if (!run.ran) return SequenceEnd::handOver;
     pc = run.pc;
     if constexpr (Counted) budget -= run.ran;
@@ -846,7 +846,7 @@ template <bool Counted, typename First, typename... Rest>
   } else if constexpr (thisCase == PUSHED_INDEX_WRITE_CASE) {
     static_assert(fits == wholePushedIndexWriteFits);
     // Else its first part by step, as for the element test.
-    const PushedWriteRun run = wholePushedIndexWrite(vm, pc, Counted ? budget : INT64_MAX, range);
+    const OutOfLineRun run = wholePushedIndexWrite(vm, pc, Counted ? budget : INT64_MAX, range);
     if (!run.ran) return SequenceEnd::handOver;
     pc = run.pc;
     if constexpr (Counted) budget -= run.ran;
