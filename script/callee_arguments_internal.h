@@ -9,10 +9,24 @@
 // text's tokens once before the parse.
 #pragma once
 
+#include "foundation/text/sstring.h"
 #include <map>
 #include <string>
 
 class VMCode;
+
+// Line number (from 1) -> argument count of each call in a translated text
+// whose callee only the machine knows: a function by name that the text does
+// not define (functions, scanFunctionParameters') and a function reference in
+// a stack cell. The counts are read from the lines written around a call: an
+// empty result cell pushed before a call of no arguments, the cell of a
+// reference, and the cleanup after one by name. The assembler puts them in
+// the call words, the text staying as it is.
+std::map<int, int> unboundCallCounts(const std::string& assembler, const std::map<std::string, int>& functions);
+
+// The warning of a call of a script function with more arguments than it
+// declares, at compile time or when the call runs.
+SString droppedArgumentsWarning(const char* function, int declared, int given);
 
 // Name -> parameter count of each "function name[, name...](parameters)" of
 // text, the first definition of a name counting; code tells object names

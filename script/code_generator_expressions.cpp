@@ -410,8 +410,8 @@ void CodeGenerator::functionCall(TranslatorValue& result, const TranslatorValue&
   int n = arguments.labelId;
   int declared = symbols.functionParameterCount(nameOf(function));
   if (declared >= 0 && n > declared) {
-    logPrintf("CodeGenerator", "functionCall", LOG_WARN, "%s() takes %d argument%s, %d given: the extra ones are dropped",
-              text(function), declared, declared == 1 ? "" : "s", n);
+    logPrintf("CodeGenerator", "functionCall", LOG_WARN, "%s",
+              droppedArgumentsWarning(text(function), declared, n).c_str());
     n = dropExtraArguments(n, declared);
   }
   for (; n < declared; n++) {

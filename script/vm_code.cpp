@@ -168,6 +168,7 @@ void VMCode::clear() {
   decodedInstructions.reset();
   cachePositions.clear();
   labels.clear();
+  functionParameters.clear();
   if (globals) globals->clear();
   for (ExtValue* constant : constants) delete constant;
   constants.clear();
@@ -251,6 +252,17 @@ bool VMCode::addLabel(const SString& labelName) {
   if (findLabelIndex(labelName.c_str(), labelName.len()) >= 0) return false;
   labels.push_back({labelName, size()});
   return true;
+}
+
+void VMCode::setParameterCount(const SString& label, int count) {
+  int index = findLabelIndex(label.c_str(), label.len());
+  if (index >= 0) functionParameters.push_back({index, count});
+}
+
+int VMCode::parameterCount(const VMWord* address) const {
+  for (const FunctionParameters& function : functionParameters)
+    if (begin() + function.index == address) return function.count;
+  return -1;
 }
 
 ParamInterface* VMCode::findObject(const char* objectName, int length, int* readOnly) {

@@ -169,7 +169,8 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
   if (mode == MODE_FUNCTION) {
     JumpTarget target(position.pc);
     position.pc = instructionEnd;
-    if (VMCode::resolveJumpTarget(target, position.code)) return pushRecord(instructionEnd) && jumpTo(target);
+    if (VMCode::resolveJumpTarget(target, position.code))
+      return enterFunction(target, instructionEnd, stackArgumentCount(word));
     const SString* targetName = target.getNameConstant()->getStringPtr();
     logPrintf("VMachine", "call", LOG_ERROR, "Unresolved function or label: '%s'",
               targetName ? targetName->c_str() : "");
@@ -185,7 +186,8 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
   }
   if (reference->isCurrent()) {
     JumpTarget target = reference->getTarget();
-    if (VMCode::resolveJumpTarget(target, reference->getCode())) return pushRecord(instructionEnd) && jumpTo(target);
+    if (VMCode::resolveJumpTarget(target, reference->getCode()))
+      return enterFunction(target, instructionEnd, stackArgumentCount(word));
   }
   const SString* targetName =
       reference->isCurrent() ? reference->getTarget().getNameConstant()->getStringPtr() : nullptr;

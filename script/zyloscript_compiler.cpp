@@ -24,7 +24,7 @@ bool isAssemblerText(const SString& text) {
 }  // namespace
 
 bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString& text,
-                                   SString& assembler) {
+                                   SString& assembler, std::map<std::string, int>* parameters) {
   std::string outText, errText, inText(text.c_str(), text.len());
   StringFILE out(outText), err(errText), input(inText);
 
@@ -38,6 +38,7 @@ bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString
   context.input = &input;
   context.code = code;
   context.symbols.functionParameters = scanFunctionParameters(inText, code);
+  if (parameters) *parameters = context.symbols.functionParameters;
 
   context.enable();
   int result = ZyloScriptParser::parse(context);
@@ -78,11 +79,15 @@ void ZyloScriptCompiler::compile(VMCode* code, const char* text) {
     return;
   }
   SString assemblerText;
-  if (!translate(code, code->name, source, assemblerText)) {
+  std::map<std::string, int> parameters;
+  if (!translate(code, code->name, source, assemblerText, &parameters)) {
     code->setStatus(VMCode::INVALID);
     return;
   }
-  assembler.compile(code, assemblerText.c_str());
+  assembler.compile(code, assemblerText.c_str(),
+                    unboundCallCounts(std::string(assemblerText.c_str(), assemblerText.len()), parameters));
+  if (code->getStatus() == VMCode::COMPILED)
+    for (const auto& [function, count] : parameters) code->setParameterCount(SString(function.c_str()), count);
   if (code->getStatus() == VMCode::INVALID)
     logPrintf("ZyloScriptCompiler", "compile", LOG_ERROR, "assembly error %s%s",
               code->name ? "in " : "", code->name ? code->name : "");

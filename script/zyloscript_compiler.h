@@ -12,6 +12,8 @@
 #include "script/asm_compiler.h"
 #include "script/preprocessor_internal.h"
 #include "script/vm_compiler.h"
+#include <map>
+#include <string>
 
 class ZyloScriptCompiler : public VMCompiler {
  public:
@@ -26,7 +28,9 @@ class ZyloScriptCompiler : public VMCompiler {
   // Translates preprocessed text into assembler text. code supplies the object
   // names and globals (null: none); name is the source's file name (may be
   // null). A failure is logged as "compile error ..." and returns false.
-  static bool translate(VMCode* code, const char* name, const SString& text, SString& assembler);
+  // parameters, when given, receives the parameter count of each function the text defines.
+  static bool translate(VMCode* code, const char* name, const SString& text, SString& assembler,
+                        std::map<std::string, int>* parameters = nullptr);
 
  private:
   AsmCompiler assembler;
