@@ -5,8 +5,11 @@
 #include "script/classes/string_object.h"
 #include "tests/script/compiled_script.h"
 #include "tests/test_support.h"
+#include "script/zyloscript_compiler.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,6 +125,40 @@ TEST(CalleeArguments, DefinitionsAreFoundInTheTokensBeforeTheParse) {
   EXPECT_EQ(found, expected);
 }
 
+// The counts read from a translated text: only calls the machine resolves
+// get one, whatever lines come between, and a for loop's increment written
+// after its body is read where it ends up.
+TEST(CalleeArguments, CallsTheCompilerCannotBindAreGivenTheirCount) {
+  const struct {
+    const char* src;
+    std::vector<std::pair<std::string, int>> calls;  // call line -> count, in text order
+  } cases[] = {
+      {"f();", {{"call :f", 0}}},
+      {"f(1);", {{"call :f", 1}}},
+      {"var a = f(1, 2, 3);", {{"call :f", 3}}},
+      {"f(g(), h(1, 2));", {{"call :g", 0}, {"call :h", 2}, {"call :f", 2}}},
+      {"function k(a) { return a; } f(k(1)); k(1, 2); k();", {{"call :f", 1}}},
+      {"var r = function f; call (r)(); call (r)(1); call (r)(1, 2);", {{"call s1", 0}, {"call s1", 1}, {"call s2", 2}}},
+      {"for (var i = 0; i < 3; f(i, 2)) g(i);", {{"call :g", 1}, {"call :f", 2}}},
+      {"var v = [1]; v.add(2);", {}},
+  };
+  for (const auto& c : cases) {
+    SString assembler;
+    std::map<std::string, int> functions;
+    ASSERT_TRUE(ZyloScriptCompiler::translate(nullptr, "main", SString(c.src), assembler, &functions)) << c.src;
+    const std::string text(assembler.c_str(), assembler.len());
+    std::vector<std::string> lines;
+    for (size_t at = 0; at <= text.size();) {
+      size_t end = std::min(text.find('\n', at), text.size());
+      lines.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+    std::vector<std::pair<std::string, int>> found;
+    for (const auto& [line, count] : unboundCallCounts(text, functions)) found.emplace_back(lines[line - 1], count);
+    EXPECT_EQ(found, c.calls) << c.src << "\n" << text;
+  }
+}
+
 namespace {
 
 // Functions of three counts, each giving what it got.
@@ -146,9 +183,10 @@ std::string markedCaller(const std::string& call) {
 }
 
 // Calls the function of name in a script that defines the functions, through
-// a reference pushed on the stack.
-ExtValue callThroughPushedReference(const char* name, int count) {
+// a reference pushed on the stack; a step limit runs it in the counted loop.
+ExtValue callThroughPushedReference(const char* name, int count, int stepLimit = 0) {
   CompiledScript script({});
+  script.machine().limits.stepLimit = stepLimit;
   return script.run((std::string(BOUND_FUNCTIONS) +
                      markedCaller("call (function " + std::string(name) + ")(" + argumentText(count) + ")"))
                         .c_str());
@@ -212,7 +250,9 @@ TEST(CalleeArguments, CallsResolvedWhenTheyRunBindFromTheLeft) {
     const char* name;
     ExtValue (*call)(const char* function, int count);
   } kinds[] = {
-      {"a pushed reference", callThroughPushedReference},
+      {"a pushed reference", [](const char* function, int count) { return callThroughPushedReference(function, count); }},
+      {"a pushed reference, steps counted",
+       [](const char* function, int count) { return callThroughPushedReference(function, count, 100000); }},
       {"another code's function", callAnotherCodesFunction},
       {"native code", callFromNativeCode},
   };
