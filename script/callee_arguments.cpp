@@ -1,4 +1,4 @@
-// script/callee_arguments.cpp - the parameter counts of a text's functions, from its tokens.
+// script/callee_arguments.cpp - a text's parameter counts from its tokens, its calls' counts from its translation.
 #include "script/callee_arguments_internal.h"
 
 #include "foundation/files/string_file.h"

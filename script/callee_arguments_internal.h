@@ -1,4 +1,4 @@
-// script/callee_arguments_internal.h - the parameter counts of the functions that a ZyloScript text defines.
+// script/callee_arguments_internal.h - parameter counts of a text's functions, argument counts of its calls.
 //
 // A call binds its arguments from the left: the translator compares the
 // count written with the count its callee declares wherever it knows the

@@ -138,7 +138,8 @@ TEST(CalleeArguments, CallsTheCompilerCannotBindAreGivenTheirCount) {
       {"var a = f(1, 2, 3);", {{"call :f", 3}}},
       {"f(g(), h(1, 2));", {{"call :g", 0}, {"call :h", 2}, {"call :f", 2}}},
       {"function k(a) { return a; } f(k(1)); k(1, 2); k();", {{"call :f", 1}}},
-      {"var r = function f; call (r)(); call (r)(1); call (r)(1, 2);", {{"call s1", 0}, {"call s1", 1}, {"call s2", 2}}},
+      {"var r = function f; call (r)(); call (r)(1); call (r)(1, 2);",
+       {{"call s1", 0}, {"call s1", 1}, {"call s2", 2}}},
       {"for (var i = 0; i < 3; f(i, 2)) g(i);", {{"call :g", 1}, {"call :f", 2}}},
       {"var v = [1]; v.add(2);", {}},
   };
@@ -216,7 +217,8 @@ ExtValue callFromNativeCode(const char* name, int count) {
   for (const ExtValue& value : values) arguments.push_back(&value);
   ExtValue result;
   const int top = vm.getStackPointer();
-  if (!VMachine::callFunctionReference(reference.asObject(), arguments.data(), count, result)) return ExtValue::invalid();
+  if (!VMachine::callFunctionReference(reference.asObject(), arguments.data(), count, result))
+    return ExtValue::invalid();
   if (vm.getStackPointer() != top) return ExtValue("stack moved");
   return ExtValue(result.getString() + "|SECRET");
 }
@@ -250,7 +252,8 @@ TEST(CalleeArguments, CallsResolvedWhenTheyRunBindFromTheLeft) {
     const char* name;
     ExtValue (*call)(const char* function, int count);
   } kinds[] = {
-      {"a pushed reference", [](const char* function, int count) { return callThroughPushedReference(function, count); }},
+      {"a pushed reference",
+       [](const char* function, int count) { return callThroughPushedReference(function, count); }},
       {"a pushed reference, steps counted",
        [](const char* function, int count) { return callThroughPushedReference(function, count, 100000); }},
       {"another code's function", callAnotherCodesFunction},
