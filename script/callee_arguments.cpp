@@ -65,7 +65,8 @@ SString droppedArgumentsWarning(const char* function, int declared, int given) {
   return text;
 }
 
-std::map<int, int> unboundCallCounts(const std::string& assembler, const std::map<std::string, int>& functions) {
+std::map<int, int> unboundCallCounts(const std::string& assembler, const std::map<std::string, int>& functions,
+                                     const std::set<int>& asmLines) {
   std::vector<std::string_view> lines;
   for (size_t at = 0; at <= assembler.size();) {
     size_t end = std::min(assembler.find('\n', at), assembler.size());
@@ -81,7 +82,8 @@ std::map<int, int> unboundCallCounts(const std::string& assembler, const std::ma
   std::map<int, int> counts;
   for (size_t i = 0; i < lines.size(); i++) {
     std::string_view call = lines[i];
-    if (call.substr(0, 5) != "call " || call.find(',') != std::string_view::npos) continue;
+    if (call.substr(0, 5) != "call " || call.find(',') != std::string_view::npos || asmLines.count((int)i + 1))
+      continue;
     std::string_view target = call.substr(5);
     if (target.empty()) continue;
     const int cell = target[0] == 's' ? number(target.substr(1)) : -1;

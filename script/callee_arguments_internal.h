@@ -11,6 +11,7 @@
 
 #include "foundation/text/sstring.h"
 #include <map>
+#include <set>
 #include <string>
 
 class VMCode;
@@ -20,9 +21,11 @@ class VMCode;
 // not define (functions, scanFunctionParameters') and a function reference in
 // a stack cell. The counts are read from the lines written around a call: an
 // empty result cell pushed before a call of no arguments, the cell of a
-// reference, and the cleanup after one by name. The assembler puts them in
-// the call words, the text staying as it is.
-std::map<int, int> unboundCallCounts(const std::string& assembler, const std::map<std::string, int>& functions);
+// reference, and the cleanup after one by name; the lines of asm blocks
+// (asmLines) are left as written. The assembler puts the counts in the call
+// words, the text staying as it is.
+std::map<int, int> unboundCallCounts(const std::string& assembler, const std::map<std::string, int>& functions,
+                                     const std::set<int>& asmLines);
 
 // The warning of a call of a script function with more arguments than it
 // declares, at compile time or when the call runs.

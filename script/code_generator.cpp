@@ -291,7 +291,11 @@ void CodeGenerator::expressionStatement(const TranslatorValue& e) {
 }
 
 // asmlines -> [asmlines] ASMLINE   (asmblock -> ASM asmlines '}')
-void CodeGenerator::asmLine(const TranslatorValue& line) { emit("%s\n", text(line)); }
+void CodeGenerator::asmLine(const TranslatorValue& line) {
+  // Its calls are as written: none takes a count read from the lines around it.
+  if (!context.savedOut) context.asmLines.insert(context.nextMainLine());
+  emit("%s\n", text(line));
+}
 
 // goto_statement -> "goto" IDENT ';'
 bool CodeGenerator::gotoStatement() {

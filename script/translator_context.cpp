@@ -33,6 +33,12 @@ void TranslatorContext::restoreOutput() {
   savedOut = nullptr;
 }
 
+int TranslatorContext::nextMainLine() {
+  if (!mainOutput) return 0;
+  for (; countedBytes < mainOutput->size(); countedBytes++) countedLines += (*mainOutput)[countedBytes] == '\n';
+  return countedLines + 1;
+}
+
 bool TranslatorContext::isObjectName(const char* text) const {
   int readOnly = 0;
   return code && code->findObject(text, (int)strlen(text), &readOnly) != nullptr;

@@ -16,6 +16,7 @@
 #include "script/translator_symbols_internal.h"
 #include "script/zyloscript_scanner_internal.h"
 #include <cstdint>
+#include <set>
 #include <string>
 
 class VMCode;
@@ -48,6 +49,10 @@ class TranslatorContext : public LoggerBase {
   VirtFILE* err = nullptr;
   VirtFILE* savedOut = nullptr;  // the output replaced by a redirection
   std::string buffer;            // the redirection's text
+  const std::string* mainOutput = nullptr;  // what out writes when not redirected
+  std::set<int> asmLines;        // lines (from 1) of the main output that asm blocks wrote
+  // The number of the main output's next line.
+  int nextMainLine();
   int labelCounter = 0;
   int functionDepth = NO_FUNCTION;       // stack depth at the start of the function body
   int functionLocalLimit = NO_FUNCTION;  // stack depth before the function's parameters
@@ -58,6 +63,8 @@ class TranslatorContext : public LoggerBase {
   uint8_t lineChanged = 1;
   uint8_t fileChanged = 1;
 
+  size_t countedBytes = 0;  // of the main output, whose lines nextMainLine counted
+  int countedLines = 0;
   VMCode* code = nullptr;     // the code being compiled; null: no objects, no code globals
   VirtFILE* input = nullptr;  // what the scanner reads
 

@@ -24,7 +24,7 @@ bool isAssemblerText(const SString& text) {
 }  // namespace
 
 bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString& text,
-                                   SString& assembler, std::map<std::string, int>* parameters) {
+                                   SString& assembler, CallFacts* facts) {
   std::string outText, errText, inText(text.c_str(), text.len());
   StringFILE out(outText), err(errText), input(inText);
 
@@ -38,7 +38,7 @@ bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString
   context.input = &input;
   context.code = code;
   context.symbols.functionParameters = scanFunctionParameters(inText, code);
-  if (parameters) *parameters = context.symbols.functionParameters;
+  context.mainOutput = &outText;
 
   context.enable();
   int result = ZyloScriptParser::parse(context);
@@ -58,6 +58,10 @@ bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString
     return false;
   }
   assembler = SString(outText.c_str(), (int)outText.size());
+  if (facts) {
+    facts->parameters = context.symbols.functionParameters;
+    facts->callCounts = unboundCallCounts(outText, facts->parameters, context.asmLines);
+  }
   return true;
 }
 
@@ -79,15 +83,14 @@ void ZyloScriptCompiler::compile(VMCode* code, const char* text) {
     return;
   }
   SString assemblerText;
-  std::map<std::string, int> parameters;
-  if (!translate(code, code->name, source, assemblerText, &parameters)) {
+  CallFacts facts;
+  if (!translate(code, code->name, source, assemblerText, &facts)) {
     code->setStatus(VMCode::INVALID);
     return;
   }
-  assembler.compile(code, assemblerText.c_str(),
-                    unboundCallCounts(std::string(assemblerText.c_str(), assemblerText.len()), parameters));
+  assembler.compile(code, assemblerText.c_str(), facts.callCounts);
   if (code->getStatus() == VMCode::COMPILED)
-    for (const auto& [function, count] : parameters) code->setParameterCount(SString(function.c_str()), count);
+    for (const auto& [function, count] : facts.parameters) code->setParameterCount(SString(function.c_str()), count);
   if (code->getStatus() == VMCode::INVALID)
     logPrintf("ZyloScriptCompiler", "compile", LOG_ERROR, "assembly error %s%s",
               code->name ? "in " : "", code->name ? code->name : "");

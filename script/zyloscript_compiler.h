@@ -28,9 +28,13 @@ class ZyloScriptCompiler : public VMCompiler {
   // Translates preprocessed text into assembler text. code supplies the object
   // names and globals (null: none); name is the source's file name (may be
   // null). A failure is logged as "compile error ..." and returns false.
-  // parameters, when given, receives the parameter count of each function the text defines.
+  // What the machine needs beside the words, when facts is given.
+  struct CallFacts {
+    std::map<std::string, int> parameters;  // of each function the text defines
+    std::map<int, int> callCounts;          // unboundCallCounts
+  };
   static bool translate(VMCode* code, const char* name, const SString& text, SString& assembler,
-                        std::map<std::string, int>* parameters = nullptr);
+                        CallFacts* facts = nullptr);
 
  private:
   AsmCompiler assembler;

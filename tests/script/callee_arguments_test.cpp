@@ -142,11 +142,14 @@ TEST(CalleeArguments, CallsTheCompilerCannotBindAreGivenTheirCount) {
        {{"call s1", 0}, {"call s1", 1}, {"call s2", 2}}},
       {"for (var i = 0; i < 3; f(i, 2)) g(i);", {{"call :g", 1}, {"call :f", 2}}},
       {"var v = [1]; v.add(2);", {}},
+      // an asm block's call is as written, even after a for loop whose increment is written late
+      {"for (var i = 0; i < 1; f(i)) g();\nasm {\npush 1\ncall :h\n}\nk(1, 2);",
+       {{"call :g", 0}, {"call :f", 1}, {"call :k", 2}}},
   };
   for (const auto& c : cases) {
     SString assembler;
-    std::map<std::string, int> functions;
-    ASSERT_TRUE(ZyloScriptCompiler::translate(nullptr, "main", SString(c.src), assembler, &functions)) << c.src;
+    ZyloScriptCompiler::CallFacts facts;
+    ASSERT_TRUE(ZyloScriptCompiler::translate(nullptr, "main", SString(c.src), assembler, &facts)) << c.src;
     const std::string text(assembler.c_str(), assembler.len());
     std::vector<std::string> lines;
     for (size_t at = 0; at <= text.size();) {
@@ -155,7 +158,7 @@ TEST(CalleeArguments, CallsTheCompilerCannotBindAreGivenTheirCount) {
       at = end + 1;
     }
     std::vector<std::pair<std::string, int>> found;
-    for (const auto& [line, count] : unboundCallCounts(text, functions)) found.emplace_back(lines[line - 1], count);
+    for (const auto& [line, count] : facts.callCounts) found.emplace_back(lines[line - 1], count);
     EXPECT_EQ(found, c.calls) << c.src << "\n" << text;
   }
 }
