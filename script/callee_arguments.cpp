@@ -1,12 +1,9 @@
-// script/callee_arguments.cpp - a text's parameter counts from its tokens, its calls' counts from its translation.
+// script/callee_arguments.cpp - the parameter counts of a text's functions, from its tokens; the extra-arguments warning.
 #include "script/callee_arguments_internal.h"
 
 #include "foundation/files/string_file.h"
 #include "script/translator_context_internal.h"
 #include "zyloscript_parser.tab.h"
-#include <algorithm>
-#include <cstdlib>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -63,45 +60,4 @@ SString droppedArgumentsWarning(const char* function, int declared, int given) {
   text.sprintf("%s() takes %d argument%s, %d given: the extra ones are dropped", function, declared,
                declared == 1 ? "" : "s", given);
   return text;
-}
-
-std::map<int, int> unboundCallCounts(const std::string& assembler, const std::map<std::string, int>& functions,
-                                     const std::set<int>& asmLines) {
-  std::vector<std::string_view> lines;
-  for (size_t at = 0; at <= assembler.size();) {
-    size_t end = std::min(assembler.find('\n', at), assembler.size());
-    lines.emplace_back(assembler.data() + at, end - at);
-    at = end + 1;
-  }
-  auto line = [&lines](size_t i) { return i < lines.size() ? lines[i] : std::string_view(); };
-  // A count of digits, or -1.
-  auto number = [](std::string_view text) {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string_view::npos) return -1;
-    return std::atoi(std::string(text).c_str());
-  };
-  std::map<int, int> counts;
-  for (size_t i = 0; i < lines.size(); i++) {
-    std::string_view call = lines[i];
-    if (call.substr(0, 5) != "call " || call.find(',') != std::string_view::npos || asmLines.count((int)i + 1))
-      continue;
-    std::string_view target = call.substr(5);
-    if (target.empty()) continue;
-    const int cell = target[0] == 's' ? number(target.substr(1)) : -1;
-    if (cell < 0 && (target[0] != ':' || functions.count(std::string(target.substr(1))))) continue;
-    int count;
-    if (i > 0 && lines[i - 1] == "dec m0") {
-      count = 0;
-    } else if (cell >= 0) {
-      count = cell;
-    } else {
-      // "add k,m0" "xmove s-k,s0" after a call of k + 1 arguments.
-      std::string_view add = line(i + 1);
-      const int dropped = add.substr(0, 4) == "add " && add.size() > 7 && add.substr(add.size() - 3) == ",m0"
-                              ? number(add.substr(4, add.size() - 7))
-                              : -1;
-      count = dropped > 0 && line(i + 2) == "xmove s-" + std::to_string(dropped) + ",s0" ? dropped + 1 : 1;
-    }
-    counts[(int)i + 1] = count;
-  }
-  return counts;
 }

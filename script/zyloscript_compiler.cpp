@@ -60,7 +60,7 @@ bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString
   assembler = SString(outText.c_str(), (int)outText.size());
   if (facts) {
     facts->parameters = context.symbols.functionParameters;
-    facts->callCounts = unboundCallCounts(outText, facts->parameters, context.asmLines);
+    facts->callCounts = context.callCounts;
   }
   return true;
 }

@@ -31,7 +31,7 @@ class ZyloScriptCompiler : public VMCompiler {
   // What the machine needs beside the words, when facts is given.
   struct CallFacts {
     std::map<std::string, int> parameters;  // of each function the text defines
-    std::map<int, int> callCounts;          // unboundCallCounts
+    std::map<int, int> callCounts;          // TranslatorContext::callCounts
   };
   static bool translate(VMCode* code, const char* name, const SString& text, SString& assembler,
                         CallFacts* facts = nullptr);

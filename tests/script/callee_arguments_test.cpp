@@ -125,9 +125,9 @@ TEST(CalleeArguments, DefinitionsAreFoundInTheTokensBeforeTheParse) {
   EXPECT_EQ(found, expected);
 }
 
-// The counts read from a translated text: only calls the machine resolves
-// get one, whatever lines come between, and a for loop's increment written
-// after its body is read where it ends up.
+// The counts the translator records beside its text: only calls the
+// machine resolves get one, each on its own call line, a for loop's
+// increment written after its body included.
 TEST(CalleeArguments, CallsTheCompilerCannotBindAreGivenTheirCount) {
   const struct {
     const char* src;
@@ -141,6 +141,8 @@ TEST(CalleeArguments, CallsTheCompilerCannotBindAreGivenTheirCount) {
       {"var r = function f; call (r)(); call (r)(1); call (r)(1, 2);",
        {{"call s1", 0}, {"call s1", 1}, {"call s2", 2}}},
       {"for (var i = 0; i < 3; f(i, 2)) g(i);", {{"call :g", 1}, {"call :f", 2}}},
+      {"for (var i = 0; i < 2; f(i)) for (var j = 0; j < 2; call (function g)(j, i)) h();",
+       {{"call :h", 0}, {"call s2", 2}, {"call :f", 1}}},
       {"var v = [1]; v.add(2);", {}},
       // an asm block's call is as written, even after a for loop whose increment is written late
       {"for (var i = 0; i < 1; f(i)) g();\nasm {\npush 1\ncall :h\n}\nk(1, 2);",
