@@ -52,6 +52,13 @@ void fail(VMCode* code) {
   code->setStatus(VMCode::INVALID);
 }
 
+// Gives a call word with no count and no second operand the count.
+void addStackCount(VMWord& word, int count) {
+  if (instructionOpcode(word) == OP_CALL && instructionMode(word, 1) == MODE_NONE &&
+      instructionMode(word, 3) == MODE_NONE && count >= 0 && count <= MAX_STACK_COUNT)
+    word |= STACK_COUNT_MARK + count;
+}
+
 bool startsWith(const SString& line, const char* prefix) { return strncmp(line.c_str(), prefix, strlen(prefix)) == 0; }
 
 // Splits the operands of an instruction line in place (p just after the
@@ -359,7 +366,9 @@ int AsmCompiler::assembleOperand(VMCode& code, const char* operand, LabelFixups&
   return BAD_OPERAND;
 }
 
-void AsmCompiler::compile(VMCode* code, const char* text) {
+void AsmCompiler::compile(VMCode* code, const char* text) { compile(code, text, {}); }
+
+void AsmCompiler::compile(VMCode* code, const char* text, const std::map<int, int>& callCounts) {
   if (!code) return;
   SString source = text ? SString(text) : code->getSource();
   code->setStatus(VMCode::NOT_COMPILED);
@@ -375,10 +384,13 @@ void AsmCompiler::compile(VMCode* code, const char* text) {
     int shown = length > 0 && p[length - 1] == '\r' ? length - 1 : length;
     if (shown > 0) {
       line.copyFrom(p, shown);
+      const int start = code->size();
       if (!assembly.line(line, lineNumber)) {
         fail(code);
         return;
       }
+      if (auto counted = callCounts.find(lineNumber); counted != callCounts.end() && start < code->size())
+        addStackCount(code->begin()[start], counted->second);
     }
     p += end ? length + 1 : length;
   }

@@ -12,6 +12,7 @@
 
 #include "foundation/text/sstring.h"
 #include "script/vm_compiler.h"
+#include <map>
 #include <vector>
 
 class VMCode;
@@ -29,6 +30,9 @@ class AsmCompiler : public VMCompiler {
   using LabelFixups = std::vector<LabelFixup>;
 
   void compile(VMCode* code, const char* text) override;
+  // As compile, with the call of each line number of callCounts carrying
+  // that argument count in its word, as "call target,#count" would.
+  void compile(VMCode* code, const char* text, const std::map<int, int>& callCounts);
 
   // Parses one operand, appends its words to code (adding its constants and
   // cache positions there) and returns its mode (opcodes.h), or BAD_OPERAND.

@@ -1,4 +1,4 @@
-// script/callee_arguments.cpp - the parameter counts of a text's functions, from its tokens.
+// script/callee_arguments.cpp - the parameter counts of a text's functions, from its tokens; the extra-arguments warning.
 #include "script/callee_arguments_internal.h"
 
 #include "foundation/files/string_file.h"
@@ -53,4 +53,11 @@ std::map<std::string, int> scanFunctionParameters(const std::string& text, VMCod
     if (tokens[i].kind == TOK_FUNCTION && (i == 0 || tokens[i - 1].kind != TOK_CALL))
       readDefinition(tokens, i, parameters);
   return parameters;
+}
+
+SString droppedArgumentsWarning(const char* function, int declared, int given) {
+  SString text;
+  text.sprintf("%s() takes %d argument%s, %d given: the extra ones are dropped", function, declared,
+               declared == 1 ? "" : "s", given);
+  return text;
 }

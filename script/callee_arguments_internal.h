@@ -9,10 +9,15 @@
 // text's tokens once before the parse.
 #pragma once
 
+#include "foundation/text/sstring.h"
 #include <map>
 #include <string>
 
 class VMCode;
+
+// The warning of a call of a script function with more arguments than it
+// declares, at compile time or when the call runs.
+SString droppedArgumentsWarning(const char* function, int declared, int given);
 
 // Name -> parameter count of each "function name[, name...](parameters)" of
 // text, the first definition of a name counting; code tells object names

@@ -673,6 +673,7 @@ void CodeGenerator::forCondition(const TranslatorValue& head, const TranslatorVa
     emit("jump :_loop_end_%d\n", head.labelId);
   }
   context.buffer.clear();
+  context.bufferCallCounts.clear();
   context.redirectOutput();
 }
 
@@ -686,6 +687,7 @@ void CodeGenerator::forIncrement(TranslatorValue& result, const TranslatorValue&
   context.restoreOutput();
   result = TranslatorValue();
   result.value.setString(SString(context.buffer.c_str(), (int)context.buffer.size()));
+  context.incrementCallCounts.push_back(std::move(context.bufferCallCounts));
 }
 
 // for_statement -> for_statement_begin ';' expr_or_empty ';' expr_or_empty ')' pseudoblok_statement
@@ -694,7 +696,8 @@ void CodeGenerator::forEnd(const TranslatorValue& head, const TranslatorValue& i
   emit(":_loop_%d\n", n);
   int k = symbols.loops.back().depth - symbols.depth;
   emitAdd(k);
-  context.out->Vputs(text(increment));
+  context.writeRedirected(text(increment), context.incrementCallCounts.back());
+  context.incrementCallCounts.pop_back();
   if (k != 0) emit("sub %d,m0\n", k);
   emit("jump :_loop1_%d\n:_loop_end_%d\n", n, n);
   endScope(head.savedDepth);

@@ -410,8 +410,8 @@ void CodeGenerator::functionCall(TranslatorValue& result, const TranslatorValue&
   int n = arguments.labelId;
   int declared = symbols.functionParameterCount(nameOf(function));
   if (declared >= 0 && n > declared) {
-    logPrintf("CodeGenerator", "functionCall", LOG_WARN, "%s() takes %d argument%s, %d given: the extra ones are dropped",
-              text(function), declared, declared == 1 ? "" : "s", n);
+    logPrintf("CodeGenerator", "functionCall", LOG_WARN, "%s",
+              droppedArgumentsWarning(text(function), declared, n).c_str());
     n = dropExtraArguments(n, declared);
   }
   for (; n < declared; n++) {
@@ -422,6 +422,8 @@ void CodeGenerator::functionCall(TranslatorValue& result, const TranslatorValue&
     emit("dec m0\n");
     symbols.depth--;
   }
+  // Only the machine knows a function the text does not define: the count goes with the call.
+  if (declared < 0) context.countCall(n);
   emit("call :%s\n", text(function));
   if (n > 1) {
     emit("add %d,m0\nxmove s%d,s0\n", n - 1, 1 - n);
@@ -437,6 +439,7 @@ void CodeGenerator::indirectCall(TranslatorValue& result, const TranslatorValue&
   int n = arguments.labelId;
   int e = emptyResultCell(n);
   int k;
+  context.countCall(n);
   if (!function.isConstant) {
     emit("call s%d\n", n + e);
     k = n + e;

@@ -4,6 +4,7 @@
 #include "foundation/files/string_file.h"
 #include "foundation/log/log.h"
 #include "script/vm_code.h"
+#include <algorithm>
 #include <cstring>
 
 TranslatorContext::TranslatorContext() : LoggerBase(0), symbols(*this), scanner(*this), gen(*this) {}
@@ -31,6 +32,25 @@ void TranslatorContext::restoreOutput() {
   delete out;
   out = savedOut;
   savedOut = nullptr;
+}
+
+void TranslatorContext::countCall(int count) {
+  if (savedOut)
+    bufferCallCounts[1 + (int)std::count(buffer.begin(), buffer.end(), '\n')] = count;
+  else
+    callCounts[nextMainLine()] = count;
+}
+
+void TranslatorContext::writeRedirected(const char* text, const std::map<int, int>& counts) {
+  const int first = nextMainLine();
+  for (const auto& [line, count] : counts) callCounts[first + line - 1] = count;
+  out->Vputs(text);
+}
+
+int TranslatorContext::nextMainLine() {
+  if (!mainOutput) return 0;
+  for (; countedBytes < mainOutput->size(); countedBytes++) countedLines += (*mainOutput)[countedBytes] == '\n';
+  return countedLines + 1;
 }
 
 bool TranslatorContext::isObjectName(const char* text) const {

@@ -16,7 +16,9 @@
 #include "script/translator_symbols_internal.h"
 #include "script/zyloscript_scanner_internal.h"
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 class VMCode;
 class VirtFILE;
@@ -48,6 +50,19 @@ class TranslatorContext : public LoggerBase {
   VirtFILE* err = nullptr;
   VirtFILE* savedOut = nullptr;  // the output replaced by a redirection
   std::string buffer;            // the redirection's text
+  const std::string* mainOutput = nullptr;  // what out writes when not redirected
+  // Line (from 1) -> argument count of each call whose callee only the
+  // machine knows, of the main output; the assembler puts them in the call
+  // words, so the text stays as it is.
+  std::map<int, int> callCounts;
+  // Those of the redirection's text, by its own lines.
+  std::map<int, int> bufferCallCounts;
+  // Those of each for loop's increment, taken with its text until it is written after the body.
+  std::vector<std::map<int, int>> incrementCallCounts;
+  // Records count for the call on the next line written.
+  void countCall(int count);
+  // Writes a redirected text taken before, with the counts taken with it.
+  void writeRedirected(const char* text, const std::map<int, int>& counts);
   int labelCounter = 0;
   int functionDepth = NO_FUNCTION;       // stack depth at the start of the function body
   int functionLocalLimit = NO_FUNCTION;  // stack depth before the function's parameters
@@ -58,6 +73,10 @@ class TranslatorContext : public LoggerBase {
   uint8_t lineChanged = 1;
   uint8_t fileChanged = 1;
 
+  // The number of the main output's next line.
+  int nextMainLine();
+  size_t countedBytes = 0;  // of the main output, whose lines nextMainLine counted
+  int countedLines = 0;
   VMCode* code = nullptr;     // the code being compiled; null: no objects, no code globals
   VirtFILE* input = nullptr;  // what the scanner reads
 

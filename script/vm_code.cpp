@@ -6,6 +6,7 @@
 #include "foundation/param/mutable_param.h"
 #include "foundation/param/param_interface.h"
 #include "script/vm_compiler.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -168,6 +169,7 @@ void VMCode::clear() {
   decodedInstructions.reset();
   cachePositions.clear();
   labels.clear();
+  functionParameters.clear();
   if (globals) globals->clear();
   for (ExtValue* constant : constants) delete constant;
   constants.clear();
@@ -251,6 +253,25 @@ bool VMCode::addLabel(const SString& labelName) {
   if (findLabelIndex(labelName.c_str(), labelName.len()) >= 0) return false;
   labels.push_back({labelName, size()});
   return true;
+}
+
+// Kept in the order of the code, so a call finds its function by halving.
+void VMCode::setParameterCount(const SString& label, int count) {
+  int index = findLabelIndex(label.c_str(), label.len());
+  if (index < 0) return;
+  auto at = std::lower_bound(functionParameters.begin(), functionParameters.end(), index,
+                             [](const FunctionParameters& function, int i) { return function.index < i; });
+  if (at != functionParameters.end() && at->index == index)
+    at->count = count;
+  else
+    functionParameters.insert(at, {index, count});
+}
+
+int VMCode::parameterCount(const VMWord* address) const {
+  const ptrdiff_t index = address - begin();
+  auto at = std::lower_bound(functionParameters.begin(), functionParameters.end(), index,
+                             [](const FunctionParameters& function, ptrdiff_t i) { return function.index < i; });
+  return at != functionParameters.end() && at->index == index ? at->count : -1;
 }
 
 ParamInterface* VMCode::findObject(const char* objectName, int length, int* readOnly) {

@@ -127,6 +127,11 @@ class VMCode : public SListTempl<VMWord> {
   int addGlobal(const char* name, const char* type);
   // Binds a label to the next code word; false when this code has it already.
   bool addLabel(const SString& name);
+  // The parameters a function of this code declares, kept beside its label
+  // for calls whose compiler did not know the callee.
+  void setParameterCount(const SString& label, int count);
+  // Those of the function whose label is at address; -1 when none is known.
+  int parameterCount(const VMWord* address) const;
   // True when the target is (or becomes) resolved; searched from code.
   // Inline for a target resolved before, as a call finds it almost always.
   static bool resolveJumpTarget(JumpTarget target, VMCode* code) {
@@ -181,6 +186,11 @@ class VMCode : public SListTempl<VMWord> {
   SString allowedObjectsText;
   HashTable* allowedObjects = nullptr;
   std::vector<Label> labels;
+  struct FunctionParameters {
+    int index;  // of the label's code word
+    int count;
+  };
+  std::vector<FunctionParameters> functionParameters;
   MutableParam* globals = nullptr;
   std::vector<VMObjectRef> objects;
   PtrListTempl<VMCode*> children;

@@ -36,7 +36,8 @@ int VMachine::handlerIndex(VMWord word) {
     case OP_CALL:
       if (isMember(mode(0)))
         return H_NATIVE_CALL + (mode(0) - MODE_MEMBER_INDEX) * NATIVE_CALL_COUNTS + argumentCount(word);
-      return mode(0) == MODE_FUNCTION ? H_CALL_NAME : H_CALL;
+      // A counted call binds its arguments in execCall.
+      return mode(0) == MODE_FUNCTION && stackArgumentCount(word) < 0 ? H_CALL_NAME : H_CALL;
     case OP_RETURN: return H_RETURN;
     case OP_MOVE: return move(H_MOVE, H_TO_MEMBER);
     case OP_XMOVE: return move(H_XMOVE, H_XMOVE_TO_MEMBER);

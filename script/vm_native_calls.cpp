@@ -152,6 +152,11 @@ bool VMachine::execNativeCall(VMWord word, VMWord* instructionEnd) {
 
 bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
   int mode = instructionMode(word, 0);
+  // A call the compiler bound goes straight in; one with its count is bound first.
+  auto enter = [&](JumpTarget target) {
+    const int given = stackArgumentCount(word);
+    return given < 0 ? pushRecord(instructionEnd) && jumpTo(target) : enterFunction(target, instructionEnd, given);
+  };
   if (isMember(mode))
     return forMemberMode(mode, [&](auto m) {
       constexpr int M = decltype(m)::value;
@@ -169,7 +174,7 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
   if (mode == MODE_FUNCTION) {
     JumpTarget target(position.pc);
     position.pc = instructionEnd;
-    if (VMCode::resolveJumpTarget(target, position.code)) return pushRecord(instructionEnd) && jumpTo(target);
+    if (VMCode::resolveJumpTarget(target, position.code)) return enter(target);
     const SString* targetName = target.getNameConstant()->getStringPtr();
     logPrintf("VMachine", "call", LOG_ERROR, "Unresolved function or label: '%s'",
               targetName ? targetName->c_str() : "");
@@ -185,7 +190,7 @@ bool VMachine::execCall(VMWord word, VMWord* instructionEnd) {
   }
   if (reference->isCurrent()) {
     JumpTarget target = reference->getTarget();
-    if (VMCode::resolveJumpTarget(target, reference->getCode())) return pushRecord(instructionEnd) && jumpTo(target);
+    if (VMCode::resolveJumpTarget(target, reference->getCode())) return enter(target);
   }
   const SString* targetName =
       reference->isCurrent() ? reference->getTarget().getNameConstant()->getStringPtr() : nullptr;

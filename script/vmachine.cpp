@@ -145,11 +145,19 @@ bool VMachine::callFunction(const JumpTargetObject& function, const ExtValue* co
   if (!function.isCurrent() || !enter()) return false;
   JumpTarget target = function.getTarget();
   bool ok = VMCode::resolveJumpTarget(target, function.getCode());
+  // Bound from the left to what the function declares: missing ones null, extra ones dropped.
+  const int declared = ok ? target.getCode()->parameterCount(target.getAddress()) : -1;
+  if (ok && getStackPointer() - std::max({count, declared, 1}) <= 9) {
+    logPrintf("VM", "step", LOG_ERROR, "Stack overflow");
+    ok = false;
+  }
   if (ok) {
+    const int bound = declared < 0 ? count : argumentsBound(target, declared, count);
     int32_t sp = getStackPointer();
     int32_t top = sp;
-    for (int i = 0; i < count; i++) *stackCell(--top) = *arguments[i];
-    if (count == 0) stackCell(--top)->setInvalid();
+    for (int i = 0; i < bound; i++) *stackCell(--top) = *arguments[i];
+    for (int i = bound; i < declared; i++) stackCell(--top)->setNull();
+    if (top == sp) stackCell(--top)->setInvalid();
     setStackPointer(top);
     pushCallRecord();
     ok = jumpTo(target);

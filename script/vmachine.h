@@ -291,6 +291,18 @@ class VMachine {
   // jumpTo's message for a target outside its code; the run stops.
   [[gnu::cold, gnu::noinline]] void reportOutsideTarget();
   bool pushRecord(VMWord* returnAddress);
+  // A call of a script function with given arguments pushed (-1: a count not
+  // known, as bound by the compiler): binds them from the left to what the
+  // function declares, missing ones null and extra ones dropped (warned),
+  // then pushes the record and continues at the resolved target.
+  bool enterFunction(JumpTarget target, VMWord* instructionEnd, int given);
+  // Of the arguments given for declared parameters, those a call pushes (warned when fewer than given).
+  static int argumentsBound(JumpTarget target, int declared, int given);
+  // A code that moves a returned result the given cells down, into the
+  // caller's result cell, drops those cells and returns: a function that
+  // got missing parameters returns through it.
+  VMCode* resultLift(int cells);
+  std::vector<std::unique_ptr<VMCode>> resultLifts;
   // Room for records 0..count-1; callRoom follows.
   [[gnu::cold, gnu::noinline]] void growCallRecords(int count);
 

@@ -24,7 +24,7 @@ bool isAssemblerText(const SString& text) {
 }  // namespace
 
 bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString& text,
-                                   SString& assembler) {
+                                   SString& assembler, CallFacts* facts) {
   std::string outText, errText, inText(text.c_str(), text.len());
   StringFILE out(outText), err(errText), input(inText);
 
@@ -38,6 +38,7 @@ bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString
   context.input = &input;
   context.code = code;
   context.symbols.functionParameters = scanFunctionParameters(inText, code);
+  context.mainOutput = &outText;
 
   context.enable();
   int result = ZyloScriptParser::parse(context);
@@ -57,6 +58,10 @@ bool ZyloScriptCompiler::translate(VMCode* code, const char* name, const SString
     return false;
   }
   assembler = SString(outText.c_str(), (int)outText.size());
+  if (facts) {
+    facts->parameters = context.symbols.functionParameters;
+    facts->callCounts = context.callCounts;
+  }
   return true;
 }
 
@@ -78,11 +83,14 @@ void ZyloScriptCompiler::compile(VMCode* code, const char* text) {
     return;
   }
   SString assemblerText;
-  if (!translate(code, code->name, source, assemblerText)) {
+  CallFacts facts;
+  if (!translate(code, code->name, source, assemblerText, &facts)) {
     code->setStatus(VMCode::INVALID);
     return;
   }
-  assembler.compile(code, assemblerText.c_str());
+  assembler.compile(code, assemblerText.c_str(), facts.callCounts);
+  if (code->getStatus() == VMCode::COMPILED)
+    for (const auto& [function, count] : facts.parameters) code->setParameterCount(SString(function.c_str()), count);
   if (code->getStatus() == VMCode::INVALID)
     logPrintf("ZyloScriptCompiler", "compile", LOG_ERROR, "assembly error %s%s",
               code->name ? "in " : "", code->name ? code->name : "");

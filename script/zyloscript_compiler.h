@@ -12,6 +12,8 @@
 #include "script/asm_compiler.h"
 #include "script/preprocessor_internal.h"
 #include "script/vm_compiler.h"
+#include <map>
+#include <string>
 
 class ZyloScriptCompiler : public VMCompiler {
  public:
@@ -26,7 +28,13 @@ class ZyloScriptCompiler : public VMCompiler {
   // Translates preprocessed text into assembler text. code supplies the object
   // names and globals (null: none); name is the source's file name (may be
   // null). A failure is logged as "compile error ..." and returns false.
-  static bool translate(VMCode* code, const char* name, const SString& text, SString& assembler);
+  // What the machine needs beside the words, when facts is given.
+  struct CallFacts {
+    std::map<std::string, int> parameters;  // of each function the text defines
+    std::map<int, int> callCounts;          // TranslatorContext::callCounts
+  };
+  static bool translate(VMCode* code, const char* name, const SString& text, SString& assembler,
+                        CallFacts* facts = nullptr);
 
  private:
   AsmCompiler assembler;

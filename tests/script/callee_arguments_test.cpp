@@ -5,9 +5,13 @@
 #include "script/classes/string_object.h"
 #include "tests/script/compiled_script.h"
 #include "tests/test_support.h"
+#include "script/zyloscript_compiler.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,4 +123,156 @@ TEST(CalleeArguments, DefinitionsAreFoundInTheTokensBeforeTheParse) {
       nullptr);
   const std::map<std::string, int> expected = {{"f", 2}, {"g", 0}, {"h", 0}};
   EXPECT_EQ(found, expected);
+}
+
+// The counts the translator records beside its text: only calls the
+// machine resolves get one, each on its own call line, a for loop's
+// increment written after its body included.
+TEST(CalleeArguments, CallsTheCompilerCannotBindAreGivenTheirCount) {
+  const struct {
+    const char* src;
+    std::vector<std::pair<std::string, int>> calls;  // call line -> count, in text order
+  } cases[] = {
+      {"f();", {{"call :f", 0}}},
+      {"f(1);", {{"call :f", 1}}},
+      {"var a = f(1, 2, 3);", {{"call :f", 3}}},
+      {"f(g(), h(1, 2));", {{"call :g", 0}, {"call :h", 2}, {"call :f", 2}}},
+      {"function k(a) { return a; } f(k(1)); k(1, 2); k();", {{"call :f", 1}}},
+      {"var r = function f; call (r)(); call (r)(1); call (r)(1, 2);",
+       {{"call s1", 0}, {"call s1", 1}, {"call s2", 2}}},
+      {"for (var i = 0; i < 3; f(i, 2)) g(i);", {{"call :g", 1}, {"call :f", 2}}},
+      {"for (var i = 0; i < 2; f(i)) for (var j = 0; j < 2; call (function g)(j, i)) h();",
+       {{"call :h", 0}, {"call s2", 2}, {"call :f", 1}}},
+      {"var v = [1]; v.add(2);", {}},
+      // an asm block's call is as written, even after a for loop whose increment is written late
+      {"for (var i = 0; i < 1; f(i)) g();\nasm {\npush 1\ncall :h\n}\nk(1, 2);",
+       {{"call :g", 0}, {"call :f", 1}, {"call :k", 2}}},
+  };
+  for (const auto& c : cases) {
+    SString assembler;
+    ZyloScriptCompiler::CallFacts facts;
+    ASSERT_TRUE(ZyloScriptCompiler::translate(nullptr, "main", SString(c.src), assembler, &facts)) << c.src;
+    const std::string text(assembler.c_str(), assembler.len());
+    std::vector<std::string> lines;
+    for (size_t at = 0; at <= text.size();) {
+      size_t end = std::min(text.find('\n', at), text.size());
+      lines.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+    std::vector<std::pair<std::string, int>> found;
+    for (const auto& [line, count] : facts.callCounts) found.emplace_back(lines[line - 1], count);
+    EXPECT_EQ(found, c.calls) << c.src << "\n" << text;
+  }
+}
+
+namespace {
+
+// Functions of three counts, each giving what it got.
+constexpr const char* BOUND_FUNCTIONS =
+    "function none() { return \"none\"; }\n"
+    "function one(a) { return \"\" + a; }\n"
+    "function three(a, b, c) { return \"\" + a + \"/\" + b + \"/\" + c; }\n";
+
+// The arguments 1, 2, ... count, as written in a call.
+std::string argumentText(int count) {
+  std::string text;
+  for (int k = 1; k <= count; k++) text += (k > 1 ? ", " : "") + std::to_string(k);
+  return text;
+}
+
+// A caller whose cells hold a marker, below the call's arguments and above
+// its stack top; the call's result is followed by the caller's own variable.
+std::string markedCaller(const std::string& call) {
+  return "function g() { var s = \"SECRET\"; { var t1 = s, t2 = s, t3 = s, t4 = s; } var keep = s;\n"
+         "  return " + call + " + \"|\" + s; }\n"
+         "return g();\n";
+}
+
+// Calls the function of name in a script that defines the functions, through
+// a reference pushed on the stack; a step limit runs it in the counted loop.
+ExtValue callThroughPushedReference(const char* name, int count, int stepLimit = 0) {
+  CompiledScript script({});
+  script.machine().limits.stepLimit = stepLimit;
+  return script.run((std::string(BOUND_FUNCTIONS) +
+                     markedCaller("call (function " + std::string(name) + ")(" + argumentText(count) + ")"))
+                        .c_str());
+}
+
+// Calls a function of a parent code, which the compiler of the caller does not know.
+ExtValue callAnotherCodesFunction(const char* name, int count) {
+  ZyloScriptCompiler compiler;
+  VMCode parent;
+  parent.compiler = &compiler;
+  parent.setSource(SString(BOUND_FUNCTIONS));
+  if (parent.ensureCompiled() != VMCode::COMPILED) return ExtValue::invalid();
+  CompiledScript script({}, &parent);
+  return script.run(markedCaller(std::string(name) + "(" + argumentText(count) + ")").c_str());
+}
+
+// Calls a reference from native code, as a comparator is called, with the cells above the stack top marked.
+ExtValue callFromNativeCode(const char* name, int count) {
+  CompiledScript script({});
+  ExtValue reference = script.run((std::string(BOUND_FUNCTIONS) + "return function " + name + ";").c_str());
+  if (reference.getType() != TypeObject) return ExtValue::invalid();
+  VMachine& vm = script.machine();
+  for (int k = 1; k <= 8; k++) *vm.stackCell(vm.getStackPointer() - k) = ExtValue("SECRET");
+  std::vector<ExtValue> values;
+  for (int k = 1; k <= count; k++) values.emplace_back(k);
+  std::vector<const ExtValue*> arguments;
+  for (const ExtValue& value : values) arguments.push_back(&value);
+  ExtValue result;
+  const int top = vm.getStackPointer();
+  if (!VMachine::callFunctionReference(reference.asObject(), arguments.data(), count, result))
+    return ExtValue::invalid();
+  if (vm.getStackPointer() != top) return ExtValue("stack moved");
+  return ExtValue(result.getString() + "|SECRET");
+}
+
+struct BoundCallCase {
+  const char* function;
+  int count;
+  const char* bound;    // what the function got
+  const char* warning;  // or null for none
+};
+
+}  // namespace
+
+// Whoever knows the callee, the machine binds the arguments of a call it
+// resolves from the left: missing ones null, extra ones dropped with the
+// compiler's warning, and no cell of the caller read as a parameter.
+TEST(CalleeArguments, CallsResolvedWhenTheyRunBindFromTheLeft) {
+  const BoundCallCase cases[] = {
+      {"none", 0, "none", nullptr},
+      {"none", 2, "none", "none() takes 0 arguments, 2 given: the extra ones are dropped"},
+      {"one", 0, "null", nullptr},
+      {"one", 1, "1", nullptr},
+      {"one", 3, "1", "one() takes 1 argument, 3 given: the extra ones are dropped"},
+      {"three", 0, "null/null/null", nullptr},
+      {"three", 1, "1/null/null", nullptr},
+      {"three", 2, "1/2/null", nullptr},
+      {"three", 3, "1/2/3", nullptr},
+      {"three", 5, "1/2/3", "three() takes 3 arguments, 5 given: the extra ones are dropped"},
+  };
+  const struct {
+    const char* name;
+    ExtValue (*call)(const char* function, int count);
+  } kinds[] = {
+      {"a pushed reference",
+       [](const char* function, int count) { return callThroughPushedReference(function, count); }},
+      {"a pushed reference, steps counted",
+       [](const char* function, int count) { return callThroughPushedReference(function, count, 100000); }},
+      {"another code's function", callAnotherCodesFunction},
+      {"native code", callFromNativeCode},
+  };
+  for (const auto& kind : kinds)
+    for (const BoundCallCase& c : cases) {
+      LogCapture log;
+      const ExtValue result = kind.call(c.function, c.count);
+      const std::string where = std::string(kind.name) + ": " + c.function + "(" + argumentText(c.count) + ")";
+      EXPECT_EQ(result.getString(), SString(c.bound) + "|SECRET") << where << "\n" << log.text();
+      if (c.warning)
+        EXPECT_TRUE(log.has("VMachine", "call", LOG_WARN, c.warning)) << where << "\n" << log.text();
+      else
+        EXPECT_EQ(log.getWarningCount(), 0) << where << "\n" << log.text();
+    }
 }
