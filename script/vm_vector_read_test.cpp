@@ -12,8 +12,8 @@ namespace vm_step {
 
 namespace {
 
-// The test after the read's 24 words, as wholeTest lays out one after its push.
-constexpr int TEST_AT = 24;
+// The test after the read, as wholeTest lays out one after its push.
+constexpr int TEST_AT = PUSHED_READ_WORDS;
 using ReadTestLayout = TestLayout<false, true, false, false>;
 constexpr int READ_TEST_END = TEST_AT + ReadTestLayout::end;
 

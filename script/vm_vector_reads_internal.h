@@ -140,8 +140,10 @@ inline constexpr int ROW_ELEMENT_CASE =
 // first read leaves in two cells and the second drops from both, is left
 // in m1 alone, the element in those two cells: the counts change only
 // where the parts leave them changed.
+// The words of a read with its index and object pushed: where whatever follows it starts.
+inline constexpr int PUSHED_READ_WORDS = 24;
 struct RowElementLayout {
-  static constexpr int second = 24, end = second + 20;  // the words of the second read and past it
+  static constexpr int second = PUSHED_READ_WORDS, end = second + 20;  // the words of the second read and past it
 };
 // The row and its element that such reads find from a stack top of top,
 // and the cells they leave the element in (and result[1]); false where they
@@ -182,10 +184,6 @@ struct RowElement {
   pc += RowElementLayout::end;
   return true;
 }
-
-// The words of a read with its index and object pushed: where a row's
-// element that follows it (b[k][c]) starts.
-inline constexpr int PUSHED_READ_WORDS = 24;
 
 // A read v[i] of a number (as wholeVectorRead<2>) and b[k][c] after it (as
 // wholeRowElement), at one dispatch: v, which the parts keep in m1 until the
