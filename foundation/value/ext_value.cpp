@@ -24,6 +24,15 @@ int32_t referenceNumber(const ExtObject& object) {
   return static_cast<int32_t>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(object.getObject())));
 }
 
+// The characters of an object's text a conversion message shows: a vector
+// of millions made a message of megabytes.
+constexpr int CONVERTED_OBJECT_SHOWN = 200;
+
+// The first limit characters of a text shown in a message, "..." marking the rest.
+SString excerpt(const SString& text, int limit) {
+  return text.len() > limit ? text.substr(0, limit) + SString("...") : text;
+}
+
 }  // namespace
 
 // --- Payload lifetime ---
@@ -196,7 +205,7 @@ int32_t ExtValue::convertToInt() const {
     }
     case TypeObject:
       logPrintf("ExtValue", "getInt", LOG_ERROR, "Getting integer value from object reference (%s)",
-                getString().c_str());
+                excerpt(getString(), CONVERTED_OBJECT_SHOWN).c_str());
       return referenceNumber(objectValue);
     default:
       logPrintf("ExtValue", "getInt", LOG_ERROR, "Getting integer value from %s", getString().c_str());
@@ -214,7 +223,7 @@ double ExtValue::convertToDouble() const {
     }
     case TypeObject:
       logPrintf("ExtValue", "getDouble", LOG_ERROR, "Getting floating point value from object reference (%s)",
-                getString().c_str());
+                excerpt(getString(), CONVERTED_OBJECT_SHOWN).c_str());
       return referenceNumber(objectValue);
     default:
       logPrintf("ExtValue", "getDouble", LOG_ERROR, "Getting floating point value from %s", getString().c_str());
@@ -241,7 +250,7 @@ void* ExtValue::getObjectTarget(const char* className, bool warn) const {
     SString text = getString();
     SString shown;
     if (type == TypeString) shown += '"';
-    shown += text.len() > 30 ? text.substr(0, 30) + SString("...") : text;
+    shown += excerpt(text, 30);
     if (type == TypeString) shown += '"';
     logPrintf("ExtValue", "getObjectTarget", LOG_WARN, "%s object expected, %s found", className, shown.c_str());
   }

@@ -95,6 +95,22 @@ TEST(ExtValueConversion, ObjectsGiveBothGettersOneNumber) {
   EXPECT_TRUE(log.has("ExtValue", "getDouble", LOG_ERROR, "object reference (Error: no such file)"));
 }
 
+// A vector of millions converted to a number made a message of megabytes.
+TEST(ExtValueConversion, AnObjectsLongTextIsShownShortened) {
+  LogCapture log;
+  ExtValue error;
+  error.setError(std::string(5000, 'x').c_str());
+  error.getInt();
+  error.getDouble();
+  ASSERT_EQ(log.entries().size(), 2u);
+  for (const auto& entry : log.entries()) {
+    const std::string& text = entry.text;
+    EXPECT_NE(text.find("(Error: xxx"), std::string::npos) << text;
+    EXPECT_NE(text.find("...)"), std::string::npos) << text;
+    EXPECT_LT(text.size(), 300u) << text;
+  }
+}
+
 TEST(ExtValueParse, NumberKinds) {
   struct Case {
     const char* text;
