@@ -72,7 +72,7 @@ bool VMachine::execute(VMCode* code, const SString* functionName) {
   return ok;
 }
 
-bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell) {
+bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell, int pushed) {
   if (!resultCell && (!handler || handler->getStatus() == VMCode::INVALID)) return false;
   if (!enter()) return false;
   // A run leaves the stack pointer as it found it.
@@ -81,8 +81,21 @@ bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell) {
     setStackPointer(--sp);
     stackCell(sp)->setInvalid();
   }
-  VMWord* words = handler ? handler->targetWords() : nullptr;
+  const int32_t resultAt = sp;
+  VMWord* words = handler && handler->ensureCompiled() == VMCode::COMPILED ? handler->targetWords() : nullptr;
   JumpTarget target(words);
+  // Parameters past those pushed are nulls, not the runner's cells: the
+  // result cell, standing for the first, is emptied, the rest are pushed, and
+  // the result goes back into the runner's cell after.
+  const int declared = pushed >= 0 && words && VMCode::resolveJumpTarget(target, handler) && target.getCode()
+                           ? target.getCode()->parameterCount(target.getAddress())
+                           : -1;
+  if (declared > 0 && pushed == 0) stackCell(sp)->setNull();
+  const int missing = std::max(declared - std::max(pushed, 1), 0);
+  if (missing > 0 && sp - missing > 9) {
+    for (int i = 1; i <= missing; i++) stackCell(sp - i)->setNull();
+    setStackPointer(sp -= missing);
+  }
   bool ok = true;
   // The launch code's call, as the run would make it first; where it could
   // fail or be seen (with a message, a limit, a trace), the run makes it itself.
@@ -96,6 +109,10 @@ bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell) {
     popCallRecord();
   } else {
     ok = handler && handler->getStatus() != VMCode::INVALID && runCode(handler, nullptr);
+  }
+  if (sp != resultAt) {
+    *stackCell(resultAt) = std::move(*stackCell(sp));
+    setStackPointer(sp = resultAt);
   }
   if (resultCell) setStackPointer(sp + 1);
   leave();

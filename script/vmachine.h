@@ -111,8 +111,10 @@ class VMachine {
   // The same for an event handler. While no limit counts the run's steps and
   // no trace is on, the run starts in the handler's function, without the
   // launch code's own call and return, which nothing could tell apart then.
-  bool execute(VMLaunchCode* handler) { return runHandler(handler, false); }
-  bool invoke(VMLaunchCode* handler) { return runHandler(handler, true); }
+  // pushed: the arguments its runner pushed, when it knows them; a handler
+  // that declares more gets nulls for the rest rather than the cells above.
+  bool execute(VMLaunchCode* handler, int pushed = -1) { return runHandler(handler, false, pushed); }
+  bool invoke(VMLaunchCode* handler) { return runHandler(handler, true, 0); }
 
   // Steps until the run ends; restores the stack pointer and unwinds a stopped run.
   void run();
@@ -194,7 +196,7 @@ class VMachine {
   // invoke and invokeFunction: an invalid result cell pushed for the run.
   bool invokeWithResultCell(VMCode* code, const SString* functionName);
   // execute and invoke of a handler, which may skip its launch code's call.
-  bool runHandler(VMLaunchCode* handler, bool resultCell);
+  bool runHandler(VMLaunchCode* handler, bool resultCell, int pushed);
   // Whether a run starting now would count its steps: a limit, or a pause hook for its depth.
   bool runCounts() const {
     return limits.stepLimit || limits.warnSteps || limits.timeoutSeconds > 0 || limits.warnSeconds > 0 ||

@@ -326,7 +326,7 @@ bool Simulator::callWithArgument(VMLaunchCode* handler, const ExtValue& argument
   int32_t sp = vm.getStackPointer() - 1;
   vm.setStackPointer(sp);
   *vm.stackCell(sp) = argument;
-  bool ok = vm.execute(handler);
+  bool ok = vm.execute(handler, 1);
   vm.setStackPointer(vm.getStackPointer() + 1);
   return ok;
 }

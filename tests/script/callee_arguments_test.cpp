@@ -5,6 +5,7 @@
 #include "script/classes/string_object.h"
 #include "tests/script/compiled_script.h"
 #include "tests/test_support.h"
+#include "script/vm_launch_code.h"
 #include "script/zyloscript_compiler.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -274,5 +275,48 @@ TEST(CalleeArguments, CallsResolvedWhenTheyRunBindFromTheLeft) {
         EXPECT_TRUE(log.has("VMachine", "call", LOG_WARN, c.warning)) << where << "\n" << log.text();
       else
         EXPECT_EQ(log.getWarningCount(), 0) << where << "\n" << log.text();
+    }
+}
+
+// An event handler gets what its runner pushed (a creature, or only the
+// result cell) and nulls for the parameters past that, not the runner's
+// cells; it may declare fewer, as onBorn() ignoring its creature. Once the
+// run starts in the function itself, once through the launch code's call.
+TEST(CalleeArguments, HandlersGetNullsForParametersTheirRunnerDidNotPush) {
+  ZyloScriptCompiler compiler;
+  VMCode definition;
+  definition.compiler = &compiler;
+  definition.setSource(SString(BOUND_FUNCTIONS));
+  ASSERT_EQ(definition.ensureCompiled(), VMCode::COMPILED);
+  const struct {
+    const char* function;
+    bool withArgument;  // execute with the argument 1 pushed, else invoke
+    const char* bound;
+  } cases[] = {
+      {"none", false, "none"}, {"none", true, "none"},   {"one", false, "null"},
+      {"one", true, "1"},      {"three", false, "null/null/null"}, {"three", true, "1/null/null"},
+  };
+  for (const int stepLimit : {0, 100000})
+    for (const auto& c : cases) {
+      const std::string where = std::string(c.function) + (c.withArgument ? " executed" : " invoked") +
+                                (stepLimit ? ", steps counted" : "");
+      LogCapture log;
+      VMachine vm;
+      vm.limits.stepLimit = stepLimit;
+      for (int i = 490; i < VMachine::STACK_SIZE; i++) *vm.stackCell(i) = ExtValue("SECRET");
+      vm.setStackPointer(500);
+      VMLaunchCode launch(&definition, SString(c.function));
+      if (c.withArgument) {
+        vm.setStackPointer(499);
+        *vm.stackCell(499) = ExtValue(1);
+        EXPECT_TRUE(vm.execute(&launch, 1)) << where;
+        EXPECT_EQ(vm.getStackPointer(), 499) << where;
+        vm.setStackPointer(500);
+      } else {
+        EXPECT_TRUE(vm.invoke(&launch)) << where;
+      }
+      EXPECT_EQ(vm.getStackPointer(), 500) << where;
+      EXPECT_EQ(vm.stackCell(499)->getString(), SString(c.bound)) << where << "\n" << log.text();
+      EXPECT_EQ(log.getWarningCount(), 0) << where << "\n" << log.text();
     }
 }
