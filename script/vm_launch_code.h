@@ -25,7 +25,23 @@ class VMLaunchCode : public VMCode {
   }
   // The call's target words once the code compiled to its call, else null.
   VMWord* targetWords() { return getStatus() == COMPILED && size() >= 4 ? begin() + 1 : nullptr; }
+  // The parameters the resolved target's function declares (-1: not known),
+  // kept while its code's words stay: asked at every run of the handler.
+  int declaredParameters(JumpTarget target) {
+    VMCode* code = target.getCode();
+    if (target.getAddress() != declared.address || code != declared.code ||
+        code->getGeneration() != declared.generation)
+      declared = {target.getAddress(), code, code->getGeneration(), code->parameterCount(target.getAddress())};
+    return declared.count;
+  }
 
  private:
   bool lookUpDefined();
+
+  struct {
+    const VMWord* address = nullptr;
+    const VMCode* code = nullptr;
+    uint32_t generation = 0;
+    int count = -1;
+  } declared;
 };

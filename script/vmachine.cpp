@@ -88,7 +88,7 @@ bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell, int pushed) {
   // result cell, standing for the first, is emptied, the rest are pushed, and
   // the result goes back into the runner's cell after.
   const int declared = pushed >= 0 && words && VMCode::resolveJumpTarget(target, handler) && target.getCode()
-                           ? target.getCode()->parameterCount(target.getAddress())
+                           ? handler->declaredParameters(target)
                            : -1;
   if (declared > 0 && pushed == 0) stackCell(sp)->setNull();
   const int missing = std::max(declared - std::max(pushed, 1), 0);

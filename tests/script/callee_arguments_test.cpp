@@ -288,6 +288,22 @@ TEST(CalleeArguments, HandlersGetNullsForParametersTheirRunnerDidNotPush) {
   definition.compiler = &compiler;
   definition.setSource(SString(BOUND_FUNCTIONS));
   ASSERT_EQ(definition.ensureCompiled(), VMCode::COMPILED);
+  // What the handler gave, run on a machine whose cells above the run hold a marker.
+  auto run = [](VMachine& vm, VMLaunchCode& launch, bool withArgument, const std::string& where) {
+    for (int i = 490; i < VMachine::STACK_SIZE; i++) *vm.stackCell(i) = ExtValue("SECRET");
+    vm.setStackPointer(500);
+    if (withArgument) {
+      vm.setStackPointer(499);
+      *vm.stackCell(499) = ExtValue(1);
+      EXPECT_TRUE(vm.execute(&launch, 1)) << where;
+      EXPECT_EQ(vm.getStackPointer(), 499) << where;
+      vm.setStackPointer(500);
+    } else {
+      EXPECT_TRUE(vm.invoke(&launch)) << where;
+    }
+    EXPECT_EQ(vm.getStackPointer(), 500) << where;
+    return std::string(vm.stackCell(499)->getString().c_str());
+  };
   const struct {
     const char* function;
     bool withArgument;  // execute with the argument 1 pushed, else invoke
@@ -303,20 +319,15 @@ TEST(CalleeArguments, HandlersGetNullsForParametersTheirRunnerDidNotPush) {
       LogCapture log;
       VMachine vm;
       vm.limits.stepLimit = stepLimit;
-      for (int i = 490; i < VMachine::STACK_SIZE; i++) *vm.stackCell(i) = ExtValue("SECRET");
-      vm.setStackPointer(500);
       VMLaunchCode launch(&definition, SString(c.function));
-      if (c.withArgument) {
-        vm.setStackPointer(499);
-        *vm.stackCell(499) = ExtValue(1);
-        EXPECT_TRUE(vm.execute(&launch, 1)) << where;
-        EXPECT_EQ(vm.getStackPointer(), 499) << where;
-        vm.setStackPointer(500);
-      } else {
-        EXPECT_TRUE(vm.invoke(&launch)) << where;
-      }
-      EXPECT_EQ(vm.getStackPointer(), 500) << where;
-      EXPECT_EQ(vm.stackCell(499)->getString(), SString(c.bound)) << where << "\n" << log.text();
+      EXPECT_EQ(run(vm, launch, c.withArgument, where), c.bound) << where << "\n" << log.text();
       EXPECT_EQ(log.getWarningCount(), 0) << where << "\n" << log.text();
     }
+  // The count kept for a handler follows a new definition of its function.
+  VMachine vm;
+  VMLaunchCode launch(&definition, SString("three"));
+  EXPECT_EQ(run(vm, launch, true, "before"), "1/null/null");
+  definition.setSource(SString("function three(a, b) { return \"\" + a + \"/\" + b; }"));
+  ASSERT_EQ(definition.ensureCompiled(), VMCode::COMPILED);
+  EXPECT_EQ(run(vm, launch, true, "redefined"), "1/null");
 }
