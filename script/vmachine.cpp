@@ -81,27 +81,20 @@ bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell, int pushed) {
     setStackPointer(--sp);
     stackCell(sp)->setInvalid();
   }
-  const int32_t resultAt = sp;
-  VMWord* words = handler && handler->ensureCompiled() == VMCode::COMPILED ? handler->targetWords() : nullptr;
+  if (handler && handler->getStatus() == VMCode::NOT_COMPILED) handler->ensureCompiled();
+  VMWord* words = handler ? handler->targetWords() : nullptr;
   JumpTarget target(words);
-  // Parameters past those pushed are nulls, not the runner's cells: the
-  // result cell, standing for the first, is emptied, the rest are pushed, and
-  // the result goes back into the runner's cell after.
-  const int declared = pushed >= 0 && words && VMCode::resolveJumpTarget(target, handler) && target.getCode()
-                           ? handler->declaredParameters(target)
-                           : -1;
-  if (declared > 0 && pushed == 0) stackCell(sp)->setNull();
-  const int missing = std::max(declared - std::max(pushed, 1), 0);
-  if (missing > 0 && sp - missing > 9) {
-    for (int i = 1; i <= missing; i++) stackCell(sp - i)->setNull();
-    setStackPointer(sp -= missing);
+  VMCode* code = words && VMCode::resolveJumpTarget(target, handler) ? target.getCode() : nullptr;
+  // A handler that declares more parameters than were pushed gets nulls, not the runner's cells.
+  const int32_t resultAt = sp;
+  if ((resultCell ? pushed == 0 : pushed > 0) && code) {
+    const int declared = handler->declaredParameters(target);
+    if (declared > 0) sp = nullParameters(sp, declared, pushed, resultCell);
   }
   bool ok = true;
   // The launch code's call, as the run would make it first; where it could
   // fail or be seen (with a message, a limit, a trace), the run makes it itself.
-  VMCode* code;
-  if (words && !trace && !runCounts() && sp > 9 && VMCode::resolveJumpTarget(target, handler) &&
-      (code = target.getCode()) && code->contains(target.getAddress())) {
+  if (code && !trace && !runCounts() && sp > 9 && code->contains(target.getAddress())) {
     const Position launcherReturn{handler->end() - 1, handler, handler->getGeneration()};
     pushCallRecord();
     setTargetPosition(target);
@@ -110,13 +103,22 @@ bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell, int pushed) {
   } else {
     ok = handler && handler->getStatus() != VMCode::INVALID && runCode(handler, nullptr);
   }
-  if (sp != resultAt) {
+  if (sp != resultAt) [[unlikely]] {
     *stackCell(resultAt) = std::move(*stackCell(sp));
     setStackPointer(sp = resultAt);
   }
   if (resultCell) setStackPointer(sp + 1);
   leave();
   return ok;
+}
+
+int32_t VMachine::nullParameters(int32_t sp, int declared, int pushed, bool resultCell) {
+  if (resultCell) stackCell(sp)->setNull();
+  const int missing = declared - std::max(pushed, 1);
+  if (missing <= 0 || sp - missing <= 9) return sp;
+  for (int i = 1; i <= missing; i++) stackCell(sp - i)->setNull();
+  setStackPointer(sp - missing);
+  return sp - missing;
 }
 
 bool VMachine::runCode(VMCode* code, const SString* functionName) {

@@ -111,8 +111,9 @@ class VMachine {
   // The same for an event handler. While no limit counts the run's steps and
   // no trace is on, the run starts in the handler's function, without the
   // launch code's own call and return, which nothing could tell apart then.
-  // pushed: the arguments its runner pushed, when it knows them; a handler
-  // that declares more gets nulls for the rest rather than the cells above.
+  // pushed: the arguments (one or more) its runner pushed, when it knows
+  // them; a handler that declares more gets nulls for the rest rather than
+  // the cells above. invoke's handler gets nulls for all it declares.
   bool execute(VMLaunchCode* handler, int pushed = -1) { return runHandler(handler, false, pushed); }
   bool invoke(VMLaunchCode* handler) { return runHandler(handler, true, 0); }
 
@@ -197,6 +198,11 @@ class VMachine {
   bool invokeWithResultCell(VMCode* code, const SString* functionName);
   // execute and invoke of a handler, which may skip its launch code's call.
   bool runHandler(VMLaunchCode* handler, bool resultCell, int pushed);
+  // A handler's parameters past those its runner pushed, as nulls: the result
+  // cell standing for the first is emptied, the rest pushed below sp (when
+  // they fit). Returns the stack pointer its function starts at; its result
+  // goes back into the runner's cell after the run.
+  [[gnu::cold, gnu::noinline]] int32_t nullParameters(int32_t sp, int declared, int pushed, bool resultCell);
   // Whether a run starting now would count its steps: a limit, or a pause hook for its depth.
   bool runCounts() const {
     return limits.stepLimit || limits.warnSteps || limits.timeoutSeconds > 0 || limits.warnSeconds > 0 ||
