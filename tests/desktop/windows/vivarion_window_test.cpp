@@ -42,4 +42,17 @@ TEST(VivarionWindow, ClosingTheWindowEndsTheRunWithStatusZero) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << readWholeFile(out);
 }
 
+// The program may destroy its window between a listing and a close request
+// sent to it (after an earlier request): Xlib's default handler ended the test there.
+TEST(VivarionWindow, AskingAWindowThatIsGoneToCloseIsNoError) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+  XSync(display, False);
+  XDestroyWindow(display, window);
+  XSync(display, False);
+  askToClose(display, window);
+  XCloseDisplay(display);
+}
+
 }  // namespace

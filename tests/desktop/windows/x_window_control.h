@@ -29,8 +29,11 @@ inline Window findWindow(Display* display, const char* title) {
   return found;
 }
 
-// What a window manager sends when the user closes a window.
+// What a window manager sends when the user closes a window. The window may
+// be gone already (closing after an earlier request): that error is ignored.
 inline void askToClose(Display* display, Window window) {
+  XSync(display, False);
+  auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   XEvent event = {};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
@@ -39,7 +42,8 @@ inline void askToClose(Display* display, Window window) {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
+  XSync(display, False);
+  XSetErrorHandler(previous);
 }
 
 // The pointer moved and clicked through the X server's XTest extension, as a
