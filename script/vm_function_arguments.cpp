@@ -28,21 +28,18 @@ bool VMachine::enterFunction(JumpTarget target, VMWord* instructionEnd, int give
   if (declared < 0 || declared == given) return pushRecord(instructionEnd) && jumpTo(target);
   const int32_t sp = getStackPointer();
   const int bound = argumentsBound(target, declared, given);
-  // A call of no arguments pushed an empty cell for the result: the function may read it as its first parameter.
-  if (given == 0) stackCell(sp)->setNull();
   if (bound < given) {
     for (int i = 0; i < bound; i++) *stackCell(sp + i) = *stackCell(sp + i + given - bound);
     return pushRecord(instructionEnd) && jumpTo(target);
   }
-  const int lift = declared - std::max(given, 1);
-  if (lift <= 0) return pushRecord(instructionEnd) && jumpTo(target);
-  if (sp - lift <= 9) {
-    logPrintf("VM", "step", LOG_ERROR, "Stack overflow");
+  if (sp - (declared - std::max(given, 1)) <= 9) {
+    reportStackOverflow();
     stopped = true;
     return false;
   }
-  for (int i = 1; i <= lift; i++) stackCell(sp - i)->setNull();
-  setStackPointer(sp - lift);
+  // A call of no arguments pushed an empty cell for the result: the function may read it as its first parameter.
+  const int lift = sp - nullParameters(sp, declared, given, given == 0);
+  if (lift == 0) return pushRecord(instructionEnd) && jumpTo(target);
   if (!pushRecord(instructionEnd)) return false;
   // The lift's record, between the caller's and the function: a return goes through it.
   positionName() = SString::empty();

@@ -112,6 +112,8 @@ bool VMachine::runHandler(VMLaunchCode* handler, bool resultCell, int pushed) {
   return ok;
 }
 
+void VMachine::reportStackOverflow() { logPrintf("VM", "step", LOG_ERROR, "Stack overflow"); }
+
 int32_t VMachine::nullParameters(int32_t sp, int declared, int pushed, bool resultCell) {
   if (resultCell) stackCell(sp)->setNull();
   const int missing = declared - std::max(pushed, 1);
@@ -167,7 +169,7 @@ bool VMachine::callFunction(const JumpTargetObject& function, const ExtValue* co
   // Bound from the left to what the function declares: missing ones null, extra ones dropped.
   const int declared = ok ? target.getCode()->parameterCount(target.getAddress()) : -1;
   if (ok && getStackPointer() - std::max({count, declared, 1}) <= 9) {
-    logPrintf("VM", "step", LOG_ERROR, "Stack overflow");
+    reportStackOverflow();
     ok = false;
   }
   if (ok) {

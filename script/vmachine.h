@@ -198,10 +198,10 @@ class VMachine {
   bool invokeWithResultCell(VMCode* code, const SString* functionName);
   // execute and invoke of a handler, which may skip its launch code's call.
   bool runHandler(VMLaunchCode* handler, bool resultCell, int pushed);
-  // A handler's parameters past those its runner pushed, as nulls: the result
-  // cell standing for the first is emptied, the rest pushed below sp (when
-  // they fit). Returns the stack pointer its function starts at; its result
-  // goes back into the runner's cell after the run.
+  // Parameters past the pushed ones, as nulls: a result cell standing for the
+  // first is emptied, the rest pushed below sp (when they fit). Returns the
+  // stack pointer the function starts at; its result is to go back into the
+  // cell at sp after it returns.
   [[gnu::cold, gnu::noinline]] int32_t nullParameters(int32_t sp, int declared, int pushed, bool resultCell);
   // Whether a run starting now would count its steps: a limit, or a pause hook for its depth.
   bool runCounts() const {
@@ -298,6 +298,8 @@ class VMachine {
   [[gnu::cold, gnu::noinline]] void clearPosition();
   // jumpTo's message for a target outside its code; the run stops.
   [[gnu::cold, gnu::noinline]] void reportOutsideTarget();
+  // The message of a stack with no room left.
+  [[gnu::cold, gnu::noinline]] void reportStackOverflow();
   bool pushRecord(VMWord* returnAddress);
   // A call of a script function with given arguments pushed (-1: a count not
   // known, as bound by the compiler): binds them from the left to what the

@@ -170,7 +170,7 @@ uint64_t VMachine::decode(VMCode* code, VMWord word, const VMWord* operands, boo
 [[gnu::noinline]] bool VMachine::step() {
   if (!position.pc) return false;
   if (getStackPointer() <= 9) {
-    logPrintf("VM", "step", LOG_ERROR, "Stack overflow");
+    reportStackOverflow();
     stopped = true;
     return false;
   }
